@@ -1,0 +1,33 @@
+# One function to add a library folder, one to add a test suite.
+
+# phic_library(<target> <folder> [RECURSE] [LIBS ...]): every .cpp/.h of the folder becomes the library.
+function(phic_library target folder)
+  cmake_parse_arguments(ARG "RECURSE" "" "LIBS;RESOURCES" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  endif()
+  add_library(${target} STATIC ${sources} ${ARG_RESOURCES})
+  target_include_directories(${target} PUBLIC ${folder})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# phic_test_suite(<name> <folder> LIBS ...): one executable from every .cpp of the folder (recursively);
+# CTest runs it once on SQLite and once on PostgreSQL (skipped when no server is named in PHIC_TEST_PG).
+function(phic_test_suite name folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} Qt6::Test)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  add_test(NAME ${name}_sqlite COMMAND ${name})
+  set_tests_properties(${name}_sqlite PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    LABELS "sqlite" TIMEOUT 600)
+  add_test(NAME ${name}_pgsql COMMAND ${name})
+  set_tests_properties(${name}_pgsql PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PHIC_TEST_ENGINE=pgsql;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    LABELS "pgsql" SKIP_RETURN_CODE 77 TIMEOUT 900)
+endfunction()

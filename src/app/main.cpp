@@ -1,0 +1,50 @@
+// The program: QApplication, the screens and the start-up sequence.
+#include "AppSettings.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Globals.h"
+#include "Screens.h"
+#include "Setup.h"
+#include "Startup.h"
+#include "frmMedicare.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("PHIC Claims"));
+    QApplication::setOrganizationName(QStringLiteral("PHIC Claims"));
+    QApplication::setApplicationVersion(QStringLiteral(PHIC_VERSION));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Settings file to use."), QStringLiteral("file"));
+    QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Program folder (holds Reports/)."), QStringLiteral("folder"));
+    QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Load the demo hospital into a new database."));
+    parser.addOptions({config, home, demo});
+    parser.process(app);
+
+    if (parser.isSet(config)) useSettingsFile(parser.value(config));
+    g().AppPath = QDir(parser.isSet(home) ? parser.value(home) : QCoreApplication::applicationDirPath()).absolutePath();
+
+    if (parser.isSet(demo)) {
+        comp::CurrentUserComponent::setConnectionFactory([] {
+            auto c = comp::CurrentUserComponent::openConfiguredConnection();
+            if (database::isEmpty(*c)) database::loadDemoData(*c);
+            return c;
+        });
+    }
+
+    database::registerProcedures();
+    core::registerScreens();
+    mainwindow::registerScreens();
+
+    if (!startup::Main()) return 0;
+    const int rc = app.exec();
+    comp::resetComponents();
+    db::setShared(nullptr);
+    return rc;
+}

@@ -1,0 +1,96 @@
+// Password dialogs.
+#include "PasswordDialog.h"
+
+#include "Connection.h"
+#include "EncryptDecrypt.h"
+#include "Messages.h"
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PasswordDialog::PasswordDialog(const QString& name, QStringList departments, QWidget* parent)
+    : ui::Screen(parent), departments_(std::move(departments)) {
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("Password"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    txtUserID = new QLineEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("ID"), txtUserID);
+    form->addRow(QString(), txtPassword);
+    cmdEnter = new QPushButton(QStringLiteral("&Enter"), this);
+    cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
+    cmdEnter->setAutoDefault(false);
+    layout->addLayout(form);
+    layout->addWidget(cmdEnter, 0, Qt::AlignRight);
+    txtUserID->installEventFilter(this);
+    txtPassword->installEventFilter(this);
+    connect(cmdEnter, &QPushButton::clicked, this, &PasswordDialog::cmdEnter_Click);
+}
+
+void PasswordDialog::loadScreen() {
+    OKCharge = false;
+    attempts_ = 0;
+    txtUserID->clear();
+    txtPassword->clear();
+    txtUserID->setFocus();
+}
+
+bool PasswordDialog::GetPassword(const QString& userId, const QString& password) const {
+    QStringList marks;
+    QVariantList values;
+    for (const QString& d : departments_) {
+        marks << QStringLiteral("?");
+        values << d;
+    }
+    values << userId << passwords::scramble(password);
+    return !db::shared()
+                .query(QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain WHERE DepartmentID IN (") +
+                           marks.join(QStringLiteral(", ")) +
+                           QStringLiteral(") AND Right_Code1 = 'A' AND Right_Code2 = 'S' AND EmployeeID = ? AND Password = ?"),
+                       values, objectName() + QStringLiteral(".GetPassword"))
+                .isEmpty();
+}
+
+void PasswordDialog::cmdEnter_Click() {
+    if (GetPassword(txtUserID->text().trimmed(), txtPassword->text().trimmed())) {
+        OKCharge = true;
+        txtPassword->clear();
+        unload();
+        return;
+    }
+    ui::msg(QStringLiteral("Password not valid!"), ui::Icon::Information);
+    txtPassword->setFocus();
+    if (++attempts_ >= 4) {
+        txtPassword->clear();
+        unload();
+    }
+}
+
+bool PasswordDialog::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            txtPassword->clear();
+            unload();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (o == txtUserID) txtPassword->setFocus();
+            else cmdEnter_Click();
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+frmPassword::frmPassword(QWidget* parent) : PasswordDialog(QStringLiteral("frmPassword"), {QStringLiteral("46")}, parent) {}
+
+frmDeletePassword::frmDeletePassword(QWidget* parent)
+    : PasswordDialog(QStringLiteral("frmDeletePassword"), {QStringLiteral("8"), QStringLiteral("00"), QStringLiteral("PHC")}, parent) {}

@@ -1,0 +1,123 @@
+// Start-up sequence.
+#include "Startup.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "Globals.h"
+#include "ScreenHost.h"
+#include "Settings.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <exception>
+
+namespace startup {
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+QString libraryDisplayName(int index) {
+    static const char* names[] = {"Bexmorin", "Quorel",      "PRJZORVELDLL", "PRJZORVELLISTDLL",
+                                  "Yulwents", "YulwentList", "Tavrine",      "PimselClass",
+                                  "PRJTOLMARE", "PRJSOLVET", "PRJDRAVELIN",  "RVSVelqua"};
+    return index >= 0 && index < 12 ? QLatin1String(names[index]) : QString();
+}
+
+namespace {
+frmSplash* splash() { return static_cast<frmSplash*>(ui::screens().screen(QStringLiteral("frmSplash"))); }
+
+void registerSplash() {
+    if (!ui::screens().isRegistered(QStringLiteral("frmSplash")))
+        ui::screens().registerScreen(QStringLiteral("frmSplash"), [] { return new frmSplash; });
+}
+}  // namespace
+
+bool ConnectClassLibraries() {
+    frmSplash* s = splash();
+    auto raise = [s] { s->pb->setValue(s->pb->value() + 1); };
+    auto cs = [] { return CurrentUser().SQLConnection().connectionString(); };
+    try {
+        if (!CurrentUser().Connected()) return false;
+        raise();
+        if (!ClaimLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!DoctorLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!DoctorListLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!ZipCodeLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!ZipSearchLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!MedicareTypeLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        PatientLibrary().OpenConnection(cs());
+        if (!PatientLibrary().ActiveConnection()) return false;
+        raise();
+        if (!MemberListLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!EmployerList().InitConnection(cs())) return false;
+        raise();
+        if (!BuildFilesLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        if (!RVSLibrary().ConnectLibrary(cs())) return false;
+        raise();
+        return true;
+    } catch (const std::exception&) {
+        s->pb->setVisible(false);
+        s->lblLoad->setText(libraryDisplayName(s->pb->value()) + QStringLiteral(".dll was not able to connect to server."));
+        return false;
+    }
+}
+
+bool Main() {
+    comp::Components& c = comp::components();
+    // the seven objects of the run, in their order (a test may have put its own in place)
+    ClaimLibrary();
+    if (!c.CurrentUser) c.CurrentUser = std::make_unique<comp::CurrentUserComponent>();
+    PatientLibrary();
+    ICDSearch();
+    CodeSearch();
+    SharedClasses();
+    EmployerList();
+
+    CurrentUser().PasswordDeptCode = QStringLiteral("8");
+    CurrentUser().ShowMain();
+    QApplication::processEvents();
+    if (!CurrentUser().Connected()) return false;
+
+    CodeSearch().SearchMode = true;
+    CodeSearch().Initialize_Classes();
+    CodeSearch().setConnection(CurrentUser().SQLConnection());
+    CurrentUser().VELQUAClasses().UseClasses = true;
+    CurrentUser().VELQUAClasses().InitWithDB();
+    SharedClasses().setVelquaUser();
+    SharedClasses().EXEPath = g().AppPath;
+
+    registerSplash();
+    ui::screens().open(QStringLiteral("frmSplash"), {}, ui::Modality::Modeless);
+    splash()->repaint();
+    CurrentUser().SQLConnection().defaultDatabase = QStringLiteral("Medicare");
+    CurrentUser().SQLConnection().commandTimeout = 120;
+
+    const bool connected = ConnectClassLibraries();
+    if (connected) {
+        settings::LoadAll();
+        if (hooks().applyMenuRights) hooks().applyMenuRights();
+        if (hooks().enableDisableOptions) hooks().enableDisableOptions(0);
+        QWidget* mainWindow = ui::screens().screen(QStringLiteral("frmMedicare"));
+        splash()->unload();
+        if (mainWindow) ui::screens().open(QStringLiteral("frmMedicare"), {}, ui::Modality::Modeless);
+    } else {
+        splash()->cmdExit->setVisible(true);
+    }
+    g().ClientReportPath = g().AppPath + QStringLiteral("/Reports/") + g().ClientName;
+    return true;
+}
+
+}  // namespace startup

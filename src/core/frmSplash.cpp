@@ -1,0 +1,45 @@
+// Splash window.
+#include "frmSplash.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmSplash::frmSplash(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QString());
+    setWindowFlags(Qt::SplashScreen);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("PHIC Claims"), this);
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() + 8);
+    f.setBold(true);
+    title->setFont(f);
+    title->setAlignment(Qt::AlignCenter);
+    lblLoad = new QLabel(QStringLiteral(" Loading..."), this);
+    lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    pb = new QProgressBar(this);
+    pb->setObjectName(QStringLiteral("pb"));
+    cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit->setVisible(false);
+    layout->addWidget(title);
+    layout->addWidget(lblLoad);
+    layout->addWidget(pb);
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
+    resize(420, 160);
+    connect(cmdExit, &QPushButton::clicked, this, &frmSplash::cmdExit_Click);
+    loadScreen();
+}
+
+void frmSplash::loadScreen() {
+    pb->setMinimum(0);
+    pb->setMaximum(12);
+    pb->setValue(0);
+    pb->setVisible(true);
+    lblLoad->setText(QStringLiteral(" Loading..."));
+    cmdExit->setVisible(false);
+}
+
+void frmSplash::cmdExit_Click() { unload(); }

@@ -1,0 +1,57 @@
+// Lock screen.
+#include "frmStandBy.h"
+
+#include "Components.h"
+#include "Connection.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmStandBy::frmStandBy(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmStandBy"));
+    setWindowTitle(QStringLiteral(" "));
+    auto* layout = new QVBoxLayout(this);
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(QStringLiteral("STAND BY MODE"), this);
+        QFont f = label->font();
+        f.setPointSize(f.pointSize() + (i == 0 ? 10 : 2));
+        f.setBold(true);
+        label->setFont(f);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+    }
+    vkCmdOK = new QPushButton(QStringLiteral("&Unlock"), this);
+    vkCmdOK->setObjectName(QStringLiteral("vkCmdOK"));
+    layout->addWidget(vkCmdOK, 0, Qt::AlignCenter);
+    resize(420, 200);
+    connect(vkCmdOK, &QPushButton::clicked, this, &frmStandBy::vkCmdOK_Click);
+}
+
+void frmStandBy::vkCmdOK_Click() {
+    comp::components().CurrentUser = std::make_unique<comp::CurrentUserComponent>();
+    CurrentUser().PasswordDeptCode = QStringLiteral("8");
+    CurrentUser().ShowMain();
+    if (!CurrentUser().Connected()) return;
+    CurrentUser().SQLConnection().defaultDatabase = QStringLiteral("Medicare");
+    CurrentUser().SQLConnection().commandTimeout = 120;
+    unlocked_ = true;
+    unload();
+    unlocked_ = false;
+}
+
+void frmStandBy::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) return;  // only a login leaves the lock
+    ui::Screen::keyPressEvent(e);
+}
+
+void frmStandBy::closeEvent(QCloseEvent* e) {
+    // only a login that connects leaves the lock
+    if (!unlocked_) {
+        e->ignore();
+        return;
+    }
+    ui::Screen::closeEvent(e);
+}

@@ -1,0 +1,24 @@
+// The lock screen: nothing of the program can be used until somebody logs in again.
+#pragma once
+
+#include "ScreenHost.h"
+
+class QPushButton;
+
+/// Shown modally by the Lock command. Unlock replaces the current user by a new one and runs the
+/// login again; the window closes only when that login connects.
+class frmStandBy : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit frmStandBy(QWidget* parent = nullptr);
+    QPushButton* vkCmdOK;
+
+    void vkCmdOK_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool unlocked_ = false;
+};

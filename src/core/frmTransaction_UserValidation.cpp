@@ -1,0 +1,129 @@
+// Supervisor re-validation dialog.
+#include "frmTransaction_UserValidation.h"
+
+#include "Connection.h"
+#include "EncryptDecrypt.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Messages.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmTransaction_UserValidation"));
+    setWindowTitle(QString());
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("Access Code Entry"), this);
+    QFont f = heading->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 4);
+    heading->setFont(f);
+    layout->addWidget(heading);
+    layout->addWidget(new QLabel(QStringLiteral("Please sign in to validate user..."), this));
+    layout->addWidget(new QLabel(QStringLiteral("User Code / ID"), this));
+    txtUserID = new QLineEdit(this);
+    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    layout->addWidget(txtUserID);
+    layout->addWidget(new QLabel(QStringLiteral("User Password"), this));
+    txtAccessCode = new QLineEdit(this);
+    txtAccessCode->setObjectName(QStringLiteral("txtAccessCode"));
+    txtAccessCode->setEchoMode(QLineEdit::Password);
+    layout->addWidget(txtAccessCode);
+    // below the visible part: the user signs in with Enter in the password box
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(false);
+    txtIdnum = new QLineEdit(this);
+    txtIdnum->setObjectName(QStringLiteral("txtIdnum"));
+    layout->addWidget(cmdOK);
+    layout->addWidget(txtIdnum);
+    cmdOK->hide();
+    txtIdnum->hide();
+    setFixedHeight(twips::toPixels(2505));
+    txtUserID->installEventFilter(this);
+    txtAccessCode->installEventFilter(this);
+    connect(cmdOK, &QPushButton::clicked, this, &frmTransaction_UserValidation::signIn);
+}
+
+QString frmTransaction_UserValidation::idNum() const { return txtIdnum->text(); }
+void frmTransaction_UserValidation::setIdNum(const QString& v) { txtIdnum->setText(v); }
+
+void frmTransaction_UserValidation::loadScreen() {
+    answered_ = false;
+    txtUserID->clear();
+    txtAccessCode->clear();
+    txtUserID->setFocus();
+}
+
+bool frmTransaction_UserValidation::IsPasswordValid(const QString& userCode, const QString& password) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain "
+                                      "WHERE DepartmentID IN ('8', '00') AND Right_Code1 = 'A' AND Right_Code2 = 'S' "
+                                      "AND EmployeeID = ? AND Password = ?"),
+                       {userCode, passwords::scramble(password)}, QStringLiteral("frmTransaction_UserValidation.IsPasswordValid"))
+                .isEmpty();
+}
+
+void frmTransaction_UserValidation::signIn() {
+    const QString user = txtUserID->text();  // as typed, not trimmed
+    if (IsPasswordValid(user, txtAccessCode->text())) {
+        g().UserValidated = true;
+        db::Connection& c = db::shared();
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ") +
+                      c.dialect().serverNow() + QStringLiteral(", ?)"),
+                  {user, Remarks, txtIdnum->text()}, QStringLiteral("frmTransaction_UserValidation.signIn"));
+    } else {
+        g().UserValidated = false;
+        ui::msg(QStringLiteral("Unauthorized User on this department"), ui::Icon::Information, QStringLiteral("Message"));
+    }
+    answered_ = true;
+    txtAccessCode->clear();
+    unload();
+}
+
+bool frmTransaction_UserValidation::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->text() == QLatin1String("'")) return true;  // an apostrophe is dropped
+        if (k->key() == Qt::Key_Escape) {
+            unload();
+            return true;
+        }
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (o == txtUserID) txtAccessCode->setFocus();
+            else if (o == txtAccessCode) signIn();
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void frmTransaction_UserValidation::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        unload();
+        return;
+    }
+    ui::Screen::keyPressEvent(e);
+}
+
+void frmTransaction_UserValidation::closeEvent(QCloseEvent* e) {
+    // Esc or the close box: no sign-in in this showing, whatever an earlier one answered
+    if (!answered_) g().UserValidated = false;
+    txtAccessCode->clear();
+    txtIdnum->clear();
+    ui::Screen::closeEvent(e);
+}
+
+namespace revalidation {
+bool approve(const QString& remarks, const QString& idNum) {
+    if (g().IsAllowUserVerification)
+        ui::screens().open(QStringLiteral("frmTransaction_UserValidation"),
+                           {{QStringLiteral("Remarks"), remarks}, {QStringLiteral("IdNum"), idNum}});
+    return g().UserValidated;
+}
+}  // namespace revalidation

@@ -1,0 +1,82 @@
+// Password scrambling.
+#include "EncryptDecrypt.h"
+
+#include "AppSettings.h"
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the page is Latin-1.
+const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int ansiCode(QChar c) {
+    const char16_t u = c.unicode();
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] == u) return 0x80 + i;
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+    return '?';
+}
+
+QChar fromAnsi(int code) {
+    if (code >= 0x80 && code <= 0x9F) return QChar(kCp1252High[code - 0x80]);
+    return QChar(code);
+}
+
+QString hexPair(int v) {
+    return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString EncryptDecrypt(const QString& mode, const QString& key, const QString& text) {
+    const int seedValue = passwords::seed();
+    if (key.isEmpty()) return text;
+    if (mode.compare(QLatin1String("E"), Qt::CaseInsensitive) == 0) {
+        QString out = hexPair(seedValue);
+        int previous = seedValue;
+        int keyPos = 0;
+        for (const QChar ch : text) {
+            int value = (ansiCode(ch) + previous) % 255;
+            value ^= ansiCode(key.at(keyPos));
+            keyPos = (keyPos + 1) % int(key.size());
+            out += hexPair(value);
+            previous = value;
+        }
+        return out;
+    }
+    // "D": the pairs back to the text
+    QString out;
+    if (text.size() < 2) return out;
+    bool ok = false;
+    int previous = text.left(2).trimmed().toInt(&ok, 16);
+    if (!ok) return out;
+    int keyPos = 0;
+    for (int i = 2; i + 1 < text.size(); i += 2) {
+        const int value = text.mid(i, 2).trimmed().toInt(&ok, 16);
+        if (!ok) return {};
+        int code = (value ^ ansiCode(key.at(keyPos))) - previous;
+        keyPos = (keyPos + 1) % int(key.size());
+        while (code < 0) code += 255;
+        out += fromAnsi(code);
+        previous = value;
+    }
+    return out;
+}
+
+namespace passwords {
+
+QString key() {
+    return appSettings().value(QStringLiteral("security/passwordKey"), QStringLiteral("QUENTIVARDOSH")).toString();
+}
+
+int seed() {
+    bool ok = false;
+    const int v = appSettings().value(QStringLiteral("security/passwordSeed"), QStringLiteral("A5")).toString().toInt(&ok, 16);
+    return ok && v >= 16 && v <= 255 ? v : 0xA5;
+}
+
+QString scramble(const QString& password) { return EncryptDecrypt(QStringLiteral("E"), key(), password); }
+
+}  // namespace passwords

@@ -1,0 +1,21 @@
+// The database of the program: its schema steps, its procedures and the demo data.
+#pragma once
+
+#include "Schema.h"
+
+namespace db { class Connection; }
+
+namespace database {
+
+/// Every schema step of the program, in number order.
+QList<db::UpgradeStep> upgradeSteps();
+/// Registers every stored procedure of the program (once per run).
+void registerProcedures();
+/// Brings the database to the program's schema and registers the procedures.
+void prepare(db::Connection& c);
+/// Loads the demo hospital into an empty database (scripts/run's first start).
+void loadDemoData(db::Connection& c);
+/// True when the database holds no hospital settings yet.
+bool isEmpty(db::Connection& c);
+
+}  // namespace database

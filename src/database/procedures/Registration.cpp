@@ -1,0 +1,10 @@
+// The list of procedures files.
+#include "Registration.h"
+
+namespace database::procedures {
+
+void registerAll(db::ProcedureRegistry& r) {
+    registerSettings(r);
+}
+
+}  // namespace database::procedures

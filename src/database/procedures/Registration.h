@@ -1,0 +1,13 @@
+// Registration of every procedures file of the program.
+#pragma once
+
+namespace db { class ProcedureRegistry; }
+
+namespace database::procedures {
+
+/// Each procedures file registers its own; registerAll calls them all.
+void registerSettings(db::ProcedureRegistry& r);
+
+void registerAll(db::ProcedureRegistry& r);
+
+}  // namespace database::procedures

@@ -1,0 +1,68 @@
+// The program's number and date formats ("#########0.00", "###,###,##0.00", "mm/dd/yyyy" ...).
+#pragma once
+
+#include "Money.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace fmt {
+
+/// Formats a number with a digit pattern of the program: '#' optional digit, '0' required digit,
+/// ',' anywhere in the whole part turns on thousands separators, '.' followed by the decimals.
+/// Rounds half away from zero. "#######.00" writes 0.5 as ".50"; "###,##0.00" writes 1234.5 as "1,234.50".
+QString number(double value, const QString& pattern);
+inline QString number(Money value, const QString& pattern) { return number(value.toDouble(), pattern); }
+
+/// "#########0.00": plain amounts written into statements and grids.
+inline QString plain(Money m) { return number(m, QStringLiteral("#########0.00")); }
+/// "###,###,##0.00": amounts shown on labels and reports.
+inline QString grouped(Money m) { return number(m, QStringLiteral("###,###,##0.00")); }
+
+/// Reads back a number written with one of the patterns ("1,234.50" gives 1234.5); "" gives 0.
+double readNumber(const QString& text);
+
+}  // namespace fmt
+
+namespace dates {
+
+/// "mm/dd/yyyy"; the empty date (null) gives "".
+QString text(const QDate& d);
+QString text(const QDateTime& d);
+/// "hh:mm:ss" (24-hour).
+QString timeText(const QDateTime& d);
+/// "mm/dd/yyyy hh:mm:ss".
+QString dateTimeText(const QDateTime& d);
+/// "yyyy/mm/dd", the form dates are compared in as text.
+QString compareText(const QDate& d);
+
+/// Reads "mm/dd/yyyy" (also "m/d/yyyy", optionally followed by a time "hh:mm[:ss[.zzz]]" and AM/PM),
+/// "yyyy-mm-dd[ hh:mm:ss]" and the ISO form. The empty-date sentinels ("01/01/1900", "1/1/1900",
+/// "12/30/1899", "1/1/1990"), the masked empty "  /  /    ", "NULL" and "" give the null date.
+QDateTime parse(const QString& text);
+QDate parseDate(const QString& text);
+
+/// True for the texts the old program used for "no date".
+bool isEmptySentinel(const QString& text);
+
+/// The sentinel forms shown where a form or file prints the empty date.
+inline QString emptyDateText() { return QStringLiteral("01/01/1900"); }
+
+/// The exclusive bound of a period that ends on `lastDay` (the system's "lastDay 23:59:59.99"):
+/// midnight of the next day; compare with `<`.
+QDateTime periodEnd(const QDate& lastDay);
+/// Midnight of the first day of a period; compare with `>=`.
+QDateTime periodStart(const QDate& firstDay);
+
+/// A date as a bound value: the null date gives a typed Null (stored as NULL, never as a sentinel).
+QVariant toDb(const QDateTime& d);
+QVariant toDb(const QDate& d);
+
+}  // namespace dates
+
+namespace twips {
+/// Layout sizes of the screens are given in twips: 15 twips to a pixel.
+constexpr int toPixels(int twips) { return (twips + 7) / 15; }
+constexpr int fromPixels(int pixels) { return pixels * 15; }
+}  // namespace twips

@@ -1,0 +1,104 @@
+// Program-wide globals: the hospital settings, the server date, the claim in hand and the lookup-set values.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+/// Every global of the program, one struct reachable through g(); tests reset it with resetGlobals().
+/// Before a loader runs each member holds its type's empty value: false, 0, "" or the empty (null) date.
+struct Globals {
+    // Start-up: hospital factor, rounded to two decimals.
+    double PCF = 0;
+
+    // LoadHospitalSetup
+    QString HospitalCode;
+    bool isPart34onEntry = false;
+    bool isAllowNewTransmital = false;
+    bool isAlloSeniorDiscountPhic = false;
+
+    // ValidateHospitalInfo (the procedure's columns, in its order)
+    QString Administrator;
+    QString AdminTitle;
+    bool isAllowCashMeds = false;
+    bool isAllowOperationDate = false;
+    bool isAllowUpdateSlashingCharges = false;
+    bool isAllowDistributeSlashing = false;
+    bool isAllowPrintOutDiagnosis = false;
+    int AllowedPrintOutDiagnosis = 0;
+    bool isAllowTentativeTransmittal = false;
+    bool isAllowShowElapsedClaims = false;
+    bool isAllowShowRTHClaims = false;
+    bool isAllowMaximize = false;
+    bool isAllowPrintPartV = false;
+    bool isAllowUpdateDoctorPF = false;
+    bool isAllowLateSubmission = false;
+    bool isAllowTransmittalRefiled = false;
+    QString SlashingForm;
+    bool isAllowSlashing = false;
+    bool isAllowSignatoryUserAccount = false;
+    bool isAllowPatientAutomaticCompute = false;
+    bool isAllowEntryAutomaticCompute = false;
+    bool isAllowBuildFileNew = false;
+    bool IsAllowIndexNumber = false;
+    bool isAllowDirectAutomaticCompute = false;
+    bool IsAllowDeleteTransmittal = false;
+    bool IsAllowShowPerformedDate = false;
+    bool IsAllowLockedFormsPrinting = false;
+    QDate FormsImplementationDate;
+    QDate ACRFormsImplementationDate;
+    bool IsAllowSeparatePart45 = false;
+    bool IsAllowEditPatientDays = false;
+    bool IsAllowPart23Signatory = false;
+    QString AccountNum;
+    QDate BenefitsImplementationDate;
+    bool isAllowNewSearchingCaseRate = false;
+    QDate isPBEFImplementationDate;
+    bool EnablePBEF = false;
+    bool isAllowCaseRateTerms = false;
+    QDate AllowCaseRateTermsImplementationDate;
+    bool isAllowFieldsCF2 = false;
+    bool EnablePFPHICValidCF1 = false;
+    bool isValidate90daysCaserate = false;
+    bool isallowSplitCaserate = false;
+    bool isDistributeWholeCaserate = false;
+
+    // LoadServerDate: the database server's date and time, to the whole second.
+    QDateTime ServerDate;
+
+    // LoadHospitalInfo
+    QString HospitalName;
+    QString HospitalAddress;
+    QString ClientName;
+
+    // LoadBuildFileSetting and the re-validation dialog
+    bool IsAllowUserVerification = false;
+    bool UserValidated = false;
+
+    // LoadPhaseSettings
+    bool ActivatePhase1 = false;
+    bool ActivatePhase1_2 = false;
+    bool IsAllowShowReportDescription = false;
+
+    // LoadRegion
+    QString Region;
+
+    // Start-up: folder of the client hospital's own report files.
+    QString ClientReportPath;
+    // The program folder (where "Reports" and the electronic claims files live).
+    QString AppPath;
+
+    // The claim last handled, carried from one screen or command to the next.
+    QString CurrentIDNum;
+    // Discharge date of the current claim, as GetDcrDate last answered it.
+    QString DcrDate;
+};
+
+/// The one instance of the program's globals.
+Globals& g();
+
+/// Puts every global back to its empty value (tests call it in init()).
+void resetGlobals();
+
+/// True when the installation's client code is one of the codes given (exact compare, as the system does).
+bool isClient(std::initializer_list<const char*> codes);

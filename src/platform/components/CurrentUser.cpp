@@ -1,0 +1,151 @@
+// Current-user component: connection, login check and the first administrator.
+#include "CurrentUser.h"
+
+#include "AppSettings.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "EncryptDecrypt.h"
+#include "LoginDialog.h"
+#include "ScreenHost.h"
+#include "Setup.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace comp {
+
+namespace {
+CurrentUserComponent::ConnectionFactory& factory() {
+    static CurrentUserComponent::ConnectionFactory f;
+    return f;
+}
+}  // namespace
+
+void CurrentUserComponent::setConnectionFactory(ConnectionFactory f) { factory() = std::move(f); }
+
+std::shared_ptr<db::Connection> CurrentUserComponent::openConnection() {
+    return factory() ? factory()() : openConfiguredConnection();
+}
+
+std::shared_ptr<db::Connection> CurrentUserComponent::openConfiguredConnection() {
+    QSettings& s = appSettings();
+    db::ConnectionSettings cs;
+    const QString engine = s.value(QStringLiteral("database/engine"), QStringLiteral("sqlite")).toString().toLower();
+    if (engine == QLatin1String("pgsql") || engine == QLatin1String("postgresql")) {
+        cs.engine = db::Engine::PostgreSQL;
+        cs.pgConnInfo = s.value(QStringLiteral("database/conninfo")).toString();
+    } else {
+        cs.engine = db::Engine::SQLite;
+        cs.sqliteFolder = s.value(QStringLiteral("database/folder"),
+                                  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("data")))
+                              .toString();
+    }
+    auto c = db::Connection::open(cs);
+    database::prepare(*c);
+    return c;
+}
+
+CurrentUserComponent::CurrentUserComponent() = default;
+CurrentUserComponent::~CurrentUserComponent() = default;
+
+void CurrentUserComponent::ShowMain() {
+    auto* dialog = new LoginDialog(this);
+    ui::showModal(dialog);
+    delete dialog;
+}
+
+db::Connection& CurrentUserComponent::SQLConnection() const {
+    if (!connection_) throw db::DbError(QStringLiteral("The user is not connected."));
+    return *connection_;
+}
+
+QString CurrentUserComponent::ServerName() const { return connection_ ? connection_->serverName() : QString(); }
+
+bool CurrentUserComponent::CheckUserSettings() const { return connected_ && right2_ == QLatin1String("S"); }
+
+bool CurrentUserComponent::Have_Rights(const QString& code) const {
+    if (!connected_ || code.isEmpty()) return false;
+    return right1_ == code || right2_ == code;
+}
+
+bool CurrentUserComponent::prepareConnection(QString* error) {
+    if (connection_) return true;
+    try {
+        connection_ = openConnection();
+        return true;
+    } catch (const db::DbError& e) {
+        if (error) *error = e.message();
+        return false;
+    }
+}
+
+bool CurrentUserComponent::needsFirstAdministrator() {
+    if (!prepareConnection()) return false;
+    return connection_->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {},
+                              QStringLiteral("CurrentUser.needsFirstAdministrator"))
+               .integer(QStringLiteral("n")) == 0;
+}
+
+bool CurrentUserComponent::login(const QString& employeeId, const QString& password) {
+    connected_ = false;
+    if (!prepareConnection()) return false;
+    const QString id = employeeId.trimmed();
+    if (id.isEmpty()) return false;
+    const db::Recordset rs = connection_->query(
+        QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain WHERE EmployeeID = ? AND Password = ? "
+                       "AND DepartmentID = ?"),
+        {id, passwords::scramble(password), PasswordDeptCode}, QStringLiteral("CurrentUser.login"));
+    if (rs.isEmpty()) return false;
+    loadIdentity(id);
+    connection_->defaultDatabase = QStringLiteral("Medicare");
+    db::setShared(connection_);
+    connected_ = true;
+    return true;
+}
+
+void CurrentUserComponent::loadIdentity(const QString& employeeId) {
+    const db::Recordset rs = connection_->query(
+        QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, m.LastName AS MainLast, "
+                       "n.LastName, n.FirstName, n.Initial FROM Password.tbPasswordMain m "
+                       "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE m.EmployeeID = ?"),
+        {employeeId}, QStringLiteral("CurrentUser.loadIdentity"));
+    employeeCode_ = employeeId;
+    right1_ = rs.text(QStringLiteral("Right_Code1")).trimmed();
+    right2_ = rs.text(QStringLiteral("Right_Code2")).trimmed();
+    const QString last = rs.text(QStringLiteral("LastName"), rs.text(QStringLiteral("MainLast"))).trimmed();
+    const QString first = rs.text(QStringLiteral("FirstName")).trimmed();
+    const QString middle = rs.text(QStringLiteral("Initial")).trimmed();
+    QStringList parts;
+    for (const QString& p : {first, middle, last})
+        if (!p.isEmpty()) parts << p;
+    employeeName_ = parts.isEmpty() ? employeeId : parts.join(QLatin1Char(' '));
+    initials_.clear();
+    for (const QString& p : {first, middle, last})
+        if (!p.isEmpty()) initials_ += p.at(0).toUpper();
+}
+
+bool CurrentUserComponent::createFirstAdministrator(const QString& employeeId, const QString& lastName,
+                                                    const QString& firstName, const QString& password, QString* error) {
+    const QString id = employeeId.trimmed();
+    if (id.isEmpty() || lastName.trimmed().isEmpty() || password.isEmpty()) {
+        if (error) *error = QStringLiteral("Please enter the user code, the name and the password.");
+        return false;
+    }
+    if (!needsFirstAdministrator()) {
+        if (error) *error = QStringLiteral("The first administrator was already created.");
+        return false;
+    }
+    db::Transaction t(*connection_, QStringLiteral("CurrentUser.createFirstAdministrator"));
+    connection_->execute(
+        QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, Right_Code2, "
+                       "LastName) VALUES (?, ?, '8', 'A', 'S', ?)"),
+        {id, passwords::scramble(password), lastName.trimmed()}, QStringLiteral("CurrentUser.createFirstAdministrator"));
+    connection_->execute(
+        QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES (?, ?, ?, '')"),
+        {id, lastName.trimmed(), firstName.trimmed()}, QStringLiteral("CurrentUser.createFirstAdministrator"));
+    t.commit();
+    return true;
+}
+
+}  // namespace comp

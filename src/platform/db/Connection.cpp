@@ -1,0 +1,167 @@
+// Connection: opening, attaching the eight databases, running statements.
+#include "Connection.h"
+
+#include "DbError.h"
+#include "Procedures.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+
+QStringList databaseNames() {
+    return {QStringLiteral("Medicare"), QStringLiteral("Patient_Data"), QStringLiteral("Billing"),
+            QStringLiteral("Build_File"), QStringLiteral("Station"), QStringLiteral("Password"),
+            QStringLiteral("Inventory"), QStringLiteral("REPORTS")};
+}
+
+namespace {
+QAtomicInteger<int> counter;
+std::shared_ptr<Connection>& current() {
+    static std::shared_ptr<Connection> c;
+    return c;
+}
+}  // namespace
+
+Connection::Connection(const ConnectionSettings& settings)
+    : settings_(settings), dialect_(settings.engine),
+      name_(QStringLiteral("phic-%1").arg(counter.fetchAndAddRelaxed(1))) {}
+
+std::shared_ptr<Connection> Connection::open(const ConnectionSettings& settings) {
+    std::shared_ptr<Connection> c(new Connection(settings));
+    c->openDatabase();
+    return c;
+}
+
+Connection::~Connection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::openDatabase() {
+    if (settings_.engine == Engine::SQLite) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
+        // The eight databases are attached to an empty in-memory main, so each is reached by its own name.
+        if (!settings_.sqliteFolder.isEmpty()) QDir().mkpath(settings_.sqliteFolder);
+        for (const QString& name : databaseNames()) {
+            const QString file = settings_.sqliteFolder.isEmpty()
+                                     ? QStringLiteral(":memory:")
+                                     : QDir(settings_.sqliteFolder).filePath(name + QStringLiteral(".db"));
+            execute(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}, QStringLiteral("Connection.open"));
+        }
+        execute(QStringLiteral("PRAGMA foreign_keys = ON"), {}, QStringLiteral("Connection.open"));
+    } else {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+        // libpq reads the whole connection text; the password comes from .pgpass or the service file.
+        db.setConnectOptions(settings_.pgConnInfo);
+        if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
+        execute(QStringLiteral("SET client_min_messages TO warning"), {}, QStringLiteral("Connection.open"));
+        for (const QString& name : databaseNames())
+            execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + name, {}, QStringLiteral("Connection.open"));
+        // Names without a schema mean Medicare, the default database.
+        execute(QStringLiteral("SET search_path TO medicare, public"), {}, QStringLiteral("Connection.open"));
+    }
+}
+
+bool Connection::isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
+QSqlDatabase Connection::handle() const { return QSqlDatabase::database(name_, false); }
+
+void Connection::fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const {
+    throw DbError(what + QStringLiteral(": ") + driverText, sql, driverText, caller);
+}
+
+namespace {
+QSqlQuery prepared(const Connection& c, const QString& sql, const QVariantList& params, const QString& caller,
+                   QSqlDatabase db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (params.isEmpty()) {
+        // statements without values run directly (PostgreSQL cannot prepare DDL, SET or BEGIN)
+        if (!q.exec(sql))
+            throw DbError(QStringLiteral("Statement failed: ") + q.lastError().text(), sql, q.lastError().text(), caller);
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError(QStringLiteral("Statement failed: ") + q.lastError().text(), sql, q.lastError().text(), caller);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, c.dialect().bindValue(params[i]));
+    if (!q.exec())
+        throw DbError(QStringLiteral("Statement failed: ") + q.lastError().text(), sql, q.lastError().text(), caller);
+    return q;
+}
+}  // namespace
+
+Recordset Connection::query(const QString& sql, const QVariantList& params, const QString& caller) {
+    QSqlQuery q = prepared(*this, sql, params, caller, handle());
+    const QSqlRecord rec = q.record();
+    QStringList columns;
+    for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
+    QVector<QVariantList> rows;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) row << dialect_.readValue(q.value(i));
+        rows << row;
+    }
+    return Recordset(columns, rows);
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params, const QString& caller) {
+    QSqlQuery q = prepared(*this, sql, params, caller, handle());
+    return q.numRowsAffected();
+}
+
+qint64 Connection::insert(const QString& sql, const QVariantList& params, const QString& caller) {
+    if (dialect_.isSQLite()) {
+        QSqlQuery q = prepared(*this, sql, params, caller, handle());
+        return q.lastInsertId().toLongLong();
+    }
+    // PostgreSQL answers the key of an identity column through RETURNING.
+    QSqlQuery q = prepared(*this, sql + QStringLiteral(" RETURNING *"), params, caller, handle());
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+Recordset Connection::call(const QString& procedure, const QVariantList& args) {
+    return ProcedureRegistry::instance().call(*this, procedure, args);
+}
+
+bool Connection::tableExists(const QString& schema, const QString& table) {
+    return !query(dialect_.tableExistsQuery(), {schema, table}, QStringLiteral("Connection.tableExists")).isEmpty();
+}
+
+QString Connection::connectionString() const {
+    if (settings_.engine == Engine::SQLite)
+        return QStringLiteral("Provider=SQLite;Data Source=%1")
+            .arg(settings_.sqliteFolder.isEmpty() ? QStringLiteral(":memory:") : settings_.sqliteFolder);
+    // libpq parameters only: a password typed into the settings by mistake is never passed on
+    QString info = settings_.pgConnInfo;
+    info.replace(QRegularExpression(QStringLiteral("password\\s*=\\s*\\S+"), QRegularExpression::CaseInsensitiveOption),
+                 QString());
+    return QStringLiteral("Provider=PostgreSQL;%1").arg(info.simplified());
+}
+
+QString Connection::serverName() const {
+    if (settings_.engine == Engine::SQLite) return QStringLiteral("(local)");
+    const auto m = QRegularExpression(QStringLiteral("host\\s*=\\s*(\\S+)")).match(settings_.pgConnInfo);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("localhost");
+}
+
+Connection& shared() {
+    if (!current()) throw DbError(QStringLiteral("No database connection is open."));
+    return *current();
+}
+std::shared_ptr<Connection> sharedPtr() { return current(); }
+void setShared(std::shared_ptr<Connection> connection) { current() = std::move(connection); }
+bool hasShared() { return bool(current()); }
+
+}  // namespace db

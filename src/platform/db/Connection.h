@@ -1,0 +1,84 @@
+// Connection: the program's one database connection over Qt SQL, on SQLite or PostgreSQL.
+#pragma once
+
+#include "Dialect.h"
+#include "Recordset.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+namespace db {
+
+/// The eight databases of the hospital, reached as schemas by these names.
+QStringList databaseNames();
+
+/// Where the database lives. SQLite: a folder holding one file per database (or all in memory);
+/// PostgreSQL: libpq's own connection parameters (host, port, dbname, user, service); the password
+/// comes from libpq's means (.pgpass, service file), never from the program's settings.
+struct ConnectionSettings {
+    Engine engine = Engine::SQLite;
+    QString sqliteFolder;   // empty: in memory
+    QString pgConnInfo;     // e.g. "host=127.0.0.1 port=5432 dbname=phic user=clerk"
+};
+
+/// The shared connection. Every statement binds its values (`?` placeholders); reads return a
+/// client-side Recordset, writes answer the rows they touched. Errors raise DbError with the
+/// statement (never the values) and the caller's label.
+class Connection {
+public:
+    static std::shared_ptr<Connection> open(const ConnectionSettings& settings);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const Dialect& dialect() const { return dialect_; }
+    Engine engine() const { return dialect_.engine(); }
+    const ConnectionSettings& settings() const { return settings_; }
+
+    /// Runs a SELECT (or any statement returning rows) and copies the whole result.
+    Recordset query(const QString& sql, const QVariantList& params = {}, const QString& caller = {});
+    /// Runs a statement that returns no rows; answers the number of rows it affected.
+    int execute(const QString& sql, const QVariantList& params = {}, const QString& caller = {});
+    /// Runs an INSERT into a table whose first column is its identity key and answers the new key.
+    qint64 insert(const QString& sql, const QVariantList& params = {}, const QString& caller = {});
+    /// Calls a registered procedure by the name the system uses ("Medicare..Medic_X", any case).
+    Recordset call(const QString& procedure, const QVariantList& args = {});
+
+    /// True when the table exists ("Medicare", "tbMedPatient").
+    bool tableExists(const QString& schema, const QString& table);
+
+    /// A description of the database for the class libraries and the status bar; holds no secret.
+    QString connectionString() const;
+    QString serverName() const;
+    /// Kept for the callers that set them after each login; statements name their schema explicitly.
+    QString defaultDatabase = QStringLiteral("Medicare");
+    int commandTimeout = 120;
+
+    bool isOpen() const;
+    QSqlDatabase handle() const;
+
+    // transaction nesting, for Transaction only
+    int transactionDepth() const { return depth_; }
+
+private:
+    friend class Transaction;
+    explicit Connection(const ConnectionSettings& settings);
+    void openDatabase();
+    [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const;
+
+    ConnectionSettings settings_;
+    Dialect dialect_;
+    QString name_;
+    int depth_ = 0;
+    bool rollbackOnly_ = false;
+};
+
+/// The connection every statement of the program runs on (the current user's).
+Connection& shared();
+std::shared_ptr<Connection> sharedPtr();
+void setShared(std::shared_ptr<Connection> connection);
+bool hasShared();
+
+}  // namespace db

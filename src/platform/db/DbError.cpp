@@ -1,0 +1,15 @@
+// Database errors.
+#include "DbError.h"
+
+namespace db {
+
+DbError::DbError(const QString& what, const QString& statement, const QString& driverText, const QString& caller)
+    : std::runtime_error(what.toStdString()), statement_(statement), driverText_(driverText), caller_(caller) {}
+
+QString DbError::message() const {
+    QString text = driverText_.isEmpty() ? QString::fromStdString(what()) : driverText_;
+    if (!caller_.isEmpty()) text += QStringLiteral("\n(") + caller_ + QLatin1Char(')');
+    return text;
+}
+
+}  // namespace db

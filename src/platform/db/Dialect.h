@@ -1,0 +1,56 @@
+// Dialect: the one place where SQLite and PostgreSQL differ (identity, server time, locking, upsert, DDL types).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+/// Every engine difference of the program, one documented function each. No other file branches on the engine.
+class Dialect {
+public:
+    explicit Dialect(Engine e) : engine_(e) {}
+    Engine engine() const { return engine_; }
+    bool isSQLite() const { return engine_ == Engine::SQLite; }
+
+    /// SQL expression of the server's current local date and time (milliseconds kept).
+    QString serverNow() const;
+    /// SQL expression of the server's current date at midnight.
+    QString serverToday() const;
+
+    /// Column definition of a surrogate identity key.
+    QString identityColumn() const;
+    /// Type of a timestamp column.
+    QString timestampType() const;
+
+    /// Suffix of a SELECT that locks the rows it reads until the transaction ends (number allocation).
+    /// SQLite locks the whole file with an immediate transaction instead, so the suffix is empty there.
+    QString forUpdate() const;
+    /// The statement that opens a transaction; `immediate` takes the write lock at once (allocation).
+    QString beginStatement(bool immediate) const;
+
+    /// INSERT ... ON CONFLICT (keys) DO UPDATE SET ... for `table` and `columns`, with `?` placeholders.
+    /// Both engines speak this form; it lives here so a third engine has one place to change.
+    QString upsert(const QString& table, const QStringList& columns, const QStringList& keys) const;
+
+    /// Replaces the DDL tokens of the schema files: @ID@ (identity key), @TS@ (timestamp).
+    QString ddl(QString statement) const;
+
+    /// Converts a bound value to the form the engine stores (timestamps as ISO text on SQLite).
+    QVariant bindValue(const QVariant& v) const;
+
+    /// Converts a value read back to the program's type: SQLite keeps timestamps as ISO text
+    /// ("yyyy-MM-dd HH:mm:ss.zzz"), which comes back as a date and time like PostgreSQL's.
+    QVariant readValue(const QVariant& v) const;
+
+    /// Statement answering the rows of a table's existence check (`schema`.`table`), one bound value each.
+    QString tableExistsQuery() const;
+
+private:
+    Engine engine_;
+};
+
+}  // namespace db

@@ -1,0 +1,76 @@
+// Schema versions and script running.
+#include "Schema.h"
+
+#include "Connection.h"
+#include "DbError.h"
+#include "Transaction.h"
+
+#include <QFile>
+
+namespace db::schema {
+
+namespace {
+void ensureVersionTable(Connection& c) {
+    c.execute(c.dialect().ddl(QStringLiteral(
+                  "CREATE TABLE IF NOT EXISTS Medicare.tbAppSchemaVersion (Version INTEGER NOT NULL PRIMARY KEY, "
+                  "Name VARCHAR(100), AppliedAt @TS@)")),
+              {}, QStringLiteral("schema.version"));
+}
+}  // namespace
+
+int version(Connection& c) {
+    ensureVersionTable(c);
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(MAX(Version), 0) AS v FROM Medicare.tbAppSchemaVersion"), {},
+                QStringLiteral("schema.version"));
+    return rs.integer(QStringLiteral("v"));
+}
+
+int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
+    const int current = version(c);
+    int last = 0;
+    for (const UpgradeStep& s : steps) last = std::max(last, s.number);
+    if (current > last)
+        throw DbError(QStringLiteral("The database is of a newer version (%1) than this program knows (%2). "
+                                     "Please install the newer program.")
+                          .arg(current)
+                          .arg(last));
+    QList<UpgradeStep> todo;
+    for (const UpgradeStep& s : steps)
+        if (s.number > current) todo << s;
+    std::sort(todo.begin(), todo.end(), [](const UpgradeStep& a, const UpgradeStep& b) { return a.number < b.number; });
+    for (const UpgradeStep& s : todo) {
+        Transaction t(c, QStringLiteral("schema step %1 %2").arg(s.number).arg(s.name));
+        s.apply(c);
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name, AppliedAt) VALUES (?, ?, ") +
+                      c.dialect().serverNow() + QStringLiteral(")"),
+                  {s.number, s.name}, QStringLiteral("schema.upgrade"));
+        t.commit();
+    }
+    return int(todo.size());
+}
+
+void runScript(Connection& c, const QString& script, const QString& caller) {
+    QString statement;
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QStringLiteral("--")) || (line.isEmpty() && statement.isEmpty())) continue;
+        statement += raw + QLatin1Char('\n');
+        if (line.endsWith(QLatin1Char(';'))) {
+            statement = statement.trimmed();
+            statement.chop(1);
+            c.execute(c.dialect().ddl(statement), {}, caller);
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty()) c.execute(c.dialect().ddl(statement.trimmed()), {}, caller);
+}
+
+QString resourceText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("Missing schema resource %1").arg(path));
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace db::schema

@@ -1,0 +1,38 @@
+// Schema versions: numbered upgrade steps, each in its own transaction.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace db {
+
+class Connection;
+
+/// One numbered step of the schema. Steps run in number order, each in its own transaction,
+/// and the database records the highest step applied.
+struct UpgradeStep {
+    int number;
+    QString name;
+    std::function<void(Connection&)> apply;
+};
+
+namespace schema {
+
+/// The highest step applied to the database (0 for a new one).
+int version(Connection& c);
+
+/// Applies the steps the database does not have yet. A database whose version is higher than the
+/// last step known to this program is refused with DbError (it was made by a newer program).
+/// Answers the number of steps applied.
+int upgrade(Connection& c, const QList<UpgradeStep>& steps);
+
+/// Runs a script of statements ended by ';' at the end of a line; "--" lines are comments.
+/// The DDL tokens of the dialect (@ID@, @TS@) are replaced first.
+void runScript(Connection& c, const QString& script, const QString& caller);
+
+/// The text of a resource file (":/schema/001_foundation.sql").
+QString resourceText(const QString& path);
+
+}  // namespace schema
+}  // namespace db

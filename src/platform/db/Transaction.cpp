@@ -1,0 +1,57 @@
+// Transaction guard.
+#include "Transaction.h"
+
+#include "Connection.h"
+#include "DbError.h"
+
+namespace db {
+
+Transaction::Transaction(Connection& c, QString caller, Mode mode) : c_(c), caller_(std::move(caller)) {
+    if (c_.depth_ == 0) {
+        c_.execute(c_.dialect().beginStatement(mode == Allocation), {}, caller_);
+        c_.rollbackOnly_ = false;
+        outer_ = true;
+    }
+    ++c_.depth_;
+}
+
+Transaction::~Transaction() {
+    if (!active_) return;
+    try {
+        rollback();
+    } catch (...) {
+        // a failed rollback in a destructor has nowhere to go; the connection ends the transaction itself
+    }
+}
+
+void Transaction::commit() {
+    if (!active_) throw DbError(QStringLiteral("The transaction is no longer active."), {}, {}, caller_);
+    active_ = false;
+    --c_.depth_;
+    if (!outer_) return;
+    if (c_.rollbackOnly_) {
+        c_.rollbackOnly_ = false;
+        c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
+        throw DbError(QStringLiteral("The save was abandoned: a part of it failed."), {}, {}, caller_);
+    }
+    try {
+        c_.execute(QStringLiteral("COMMIT"), {}, caller_);
+    } catch (const DbError&) {
+        try { c_.execute(QStringLiteral("ROLLBACK"), {}, caller_); } catch (const DbError&) {}
+        throw;
+    }
+}
+
+void Transaction::rollback() {
+    if (!active_) return;
+    active_ = false;
+    --c_.depth_;
+    if (!outer_) {
+        c_.rollbackOnly_ = true;
+        return;
+    }
+    c_.rollbackOnly_ = false;
+    c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
+}
+
+}  // namespace db

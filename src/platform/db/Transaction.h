@@ -1,0 +1,34 @@
+// Transaction: the guard of every multi-row save.
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Connection;
+
+/// Opens a transaction on the connection; commit() is explicit and leaving the scope without it
+/// rolls back. Guards nest: an inner guard joins the outer transaction, and an inner guard left
+/// without commit makes the outer commit fail (nothing is half-saved).
+/// `Allocation` takes the write lock at once (SQLite) so that two workstations allocating numbers
+/// queue; on PostgreSQL the allocating SELECT adds Dialect::forUpdate().
+class Transaction {
+public:
+    enum Mode { Normal, Allocation };
+    Transaction(Connection& c, QString caller, Mode mode = Normal);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool isActive() const { return active_; }
+
+private:
+    Connection& c_;
+    QString caller_;
+    bool active_ = true;
+    bool outer_ = false;
+};
+
+}  // namespace db

@@ -1,0 +1,65 @@
+// Key handling.
+#include "Keys.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVector>
+
+namespace ui {
+
+namespace {
+class EnterFilter : public QObject {
+public:
+    EnterFilter(QObject* owner, QVector<QPointer<QWidget>> order) : QObject(owner), order_(std::move(order)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        for (int i = 0; i < order_.size(); ++i) {
+            if (order_[i] != watched) continue;
+            for (int j = i + 1; j < order_.size(); ++j) {
+                if (order_[j] && order_[j]->isEnabled() && order_[j]->isVisible()) {
+                    order_[j]->setFocus(Qt::TabFocusReason);
+                    return true;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QVector<QPointer<QWidget>> order_;
+};
+}  // namespace
+
+void setEntryOrder(const QList<QWidget*>& order) {
+    if (order.isEmpty()) return;
+    QVector<QPointer<QWidget>> list;
+    for (QWidget* w : order) list << w;
+    auto* filter = new EnterFilter(order.first()->window(), list);
+    for (QWidget* w : order) w->installEventFilter(filter);
+}
+
+void upperCaseInput(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper == text) return;
+        const int pos = box->cursorPosition();
+        box->setText(upper);
+        box->setCursorPosition(pos);
+    });
+}
+
+bool isNumericKey(int key, const QString& text, bool allowDot) {
+    if (key == Qt::Key_Backspace) return true;
+    if (text.size() != 1) return false;
+    const QChar c = text.at(0);
+    return c.isDigit() || (allowDot && c == QLatin1Char('.'));
+}
+
+}  // namespace ui

@@ -1,0 +1,22 @@
+// Key handling shared by the screens: Enter moves to the next field, typed letters become capitals.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+/// Enter (or Return) in any of `order` moves the focus to the next widget of the list (the last one
+/// keeps it); screens list their fields in entry order.
+void setEntryOrder(const QList<QWidget*>& order);
+
+/// Letters typed into the box become capitals (the cursor stays where it was).
+void upperCaseInput(QLineEdit* box);
+
+/// True for the keys of a numeric field: digits, Backspace and, when `allowDot`, the full stop.
+bool isNumericKey(int key, const QString& text, bool allowDot);
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+// The shipped message service over QMessageBox and QFileDialog.
+#include "Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+QPointer<QWidget> parentWidget;
+
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning:
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QWidget* owner() { return parentWidget ? parentWidget.data() : QApplication::activeWindow(); }
+
+class ShippedMessages : public MessageService {
+public:
+    void show(const QString& text, const QString& title, Icon icon) override {
+        QMessageBox box(toQt(icon), title.isEmpty() ? appTitle() : title, text, QMessageBox::Ok, owner());
+        box.exec();
+    }
+    bool ask(const QString& text, const QString& title, Icon icon) override {
+        QMessageBox box(toQt(icon), title.isEmpty() ? appTitle() : title, text, QMessageBox::Yes | QMessageBox::No,
+                        owner());
+        return box.exec() == QMessageBox::Yes;
+    }
+    QString saveFileName(const QString& caption, const QString& suggested, const QString& filter) override {
+        return QFileDialog::getSaveFileName(owner(), caption, suggested, filter);
+    }
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override {
+        return QFileDialog::getOpenFileName(owner(), caption, folder, filter);
+    }
+    QString inputText(const QString& prompt, const QString& title, const QString& initial, bool* ok) override {
+        return QInputDialog::getText(owner(), title.isEmpty() ? appTitle() : title, prompt, QLineEdit::Normal, initial, ok);
+    }
+};
+
+ShippedMessages shipped;
+MessageService* installed = nullptr;
+}  // namespace
+
+MessageService& messages() { return installed ? *installed : shipped; }
+void setMessageService(MessageService* service) { installed = service; }
+void setMessageParent(QWidget* parent) { parentWidget = parent; }
+
+void msg(const QString& text, Icon icon, const QString& title) { messages().show(text, title, icon); }
+bool yesNo(const QString& text, const QString& title, Icon icon) { return messages().ask(text, title, icon); }
+
+QString appTitle() { return QStringLiteral("PHIC Claims"); }
+
+}  // namespace ui

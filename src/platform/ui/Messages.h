@@ -1,0 +1,43 @@
+// Messages, questions and file dialogs of the program, through one service tests can script.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace ui {
+
+enum class Icon { None, Information, Warning, Critical, Question, Exclamation };
+
+/// The program's message boxes, yes/no questions and file dialogs. Screens never call QMessageBox
+/// or QFileDialog directly; the shipped service shows them, the test service records and scripts them.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    /// A message box with an OK button. An empty title shows the program's name, as the system's untitled boxes do.
+    virtual void show(const QString& text, const QString& title, Icon icon) = 0;
+    /// A yes/no question; true for Yes.
+    virtual bool ask(const QString& text, const QString& title, Icon icon) = 0;
+    /// A file name to save to; "" when cancelled. `filter` as Qt writes it ("Excel Files (*.xlsx)").
+    virtual QString saveFileName(const QString& caption, const QString& suggested, const QString& filter) = 0;
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    /// A line of text typed by the user; `ok` false when cancelled.
+    virtual QString inputText(const QString& prompt, const QString& title, const QString& initial, bool* ok) = 0;
+};
+
+/// The service in use (the shipped one unless a test set another).
+MessageService& messages();
+/// Installs a service (tests); nullptr puts back the shipped one.
+void setMessageService(MessageService* service);
+/// The window message boxes are parented to (the active window when none is set).
+void setMessageParent(QWidget* parent);
+
+/// Shorthands with the system's usual titles.
+void msg(const QString& text, Icon icon = Icon::Information, const QString& title = {});
+bool yesNo(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::Question);
+
+/// The program's name, shown as the title of boxes that have none.
+QString appTitle();
+
+}  // namespace ui

@@ -1,0 +1,101 @@
+// Screen host: single instances, properties, modal and modeless shows.
+#include "ScreenHost.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace ui {
+
+Screen::Screen(QWidget* parent) : QDialog(parent) {}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    QDialog::closeEvent(e);
+    if (e->isAccepted()) emit unloaded();
+}
+
+void Screen::reject() { close(); }
+
+ScreenHost& ScreenHost::instance() {
+    static ScreenHost host;
+    return host;
+}
+
+void ScreenHost::registerScreen(const QString& name, ScreenFactory factory) { factories_[name] = std::move(factory); }
+bool ScreenHost::isRegistered(const QString& name) const { return factories_.contains(name); }
+
+QWidget* ScreenHost::screen(const QString& name) {
+    auto it = instances_.find(name);
+    if (it != instances_.end() && it.value()) return it.value();
+    const auto f = factories_.constFind(name);
+    if (f == factories_.constEnd()) return nullptr;
+    QWidget* w = f.value()();
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    instances_[name] = w;
+    return w;
+}
+
+bool ScreenHost::isLoaded(const QString& name) const {
+    const auto it = instances_.constFind(name);
+    return it != instances_.constEnd() && it.value();
+}
+
+QWidget* ScreenHost::open(const QString& name, const QVariantMap& properties, Modality modality) {
+    QWidget* w = screen(name);
+    requests_.append({name, properties, modality, w != nullptr});
+    if (!w) return nullptr;
+    for (auto it = properties.begin(); it != properties.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
+    if (auto* s = qobject_cast<Screen*>(w)) s->loadScreen();
+    if (modality == Modality::Modal) {
+        showModal(w);
+    } else {
+        w->show();
+        w->raise();
+    }
+    return w;
+}
+
+QVariant ScreenHost::property(const QString& name, const char* property) {
+    const auto it = instances_.constFind(name);
+    if (it == instances_.constEnd() || !it.value()) return {};
+    return it.value()->property(property);
+}
+
+void ScreenHost::release(const QString& name) {
+    const auto it = instances_.find(name);
+    if (it == instances_.end()) return;
+    delete it.value().data();
+    instances_.erase(it);
+}
+
+void ScreenHost::reset() {
+    for (auto& w : instances_) delete w.data();
+    instances_.clear();
+    scripts_.clear();
+    requests_.clear();
+}
+
+void showModal(QWidget* w) {
+    ScreenHost& host = ScreenHost::instance();
+    if (host.scripted()) {
+        w->show();
+        const auto it = host.scripts_.constFind(w->objectName());
+        if (it != host.scripts_.constEnd()) it.value()(w);
+        if (w->isVisible()) w->close();
+        return;
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->exec();
+        return;
+    }
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (!w->isVisible()) loop.quit(); });
+    poll.start(50);
+    loop.exec();
+}
+
+}  // namespace ui

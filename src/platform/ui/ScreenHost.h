@@ -1,0 +1,94 @@
+// Opening screens by their registered names, with properties, modal or modeless; reading back what they expose.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+namespace ui {
+
+/// Base of the program's screens. The host shows one instance per screen name and calls loadScreen()
+/// at every show (the system's Load: a dialog reads the properties its caller set at this moment).
+/// Closing hides the screen; its properties stay readable for the caller.
+class Screen : public QDialog {
+    Q_OBJECT
+public:
+    explicit Screen(QWidget* parent = nullptr);
+    /// Runs at each show, after the caller's properties were set.
+    virtual void loadScreen() {}
+    /// Closes the screen (the system's Unload).
+    void unload() { close(); }
+
+signals:
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;  // Esc: screens that close on Esc override keyPressEvent or leave this as is
+};
+
+enum class Modality { Modal, Modeless };
+
+/// What a caller asked the host to open; tests read these.
+struct ScreenRequest {
+    QString name;
+    QVariantMap properties;
+    Modality modality;
+    bool opened;  // false when no screen of that name is built yet
+};
+
+using ScreenFactory = std::function<QWidget*()>;
+
+/// The registry of screens. Callers name the screen; the host creates its one instance on first use,
+/// sets the properties (Q_PROPERTY names), shows it and, for a modal show, returns when it closes.
+/// A name with no screen built records the request and opens nothing.
+/// Scripted mode (tests): no modal loop runs; a modal show runs the test's script for that screen
+/// (which may drive and close it) and then closes the screen if it is still open.
+class ScreenHost {
+public:
+    static ScreenHost& instance();
+
+    void registerScreen(const QString& name, ScreenFactory factory);
+    bool isRegistered(const QString& name) const;
+
+    /// The screen's one instance (created on first use); nullptr when no screen of that name is built.
+    QWidget* screen(const QString& name);
+    /// True when the instance exists (the system's "loaded").
+    bool isLoaded(const QString& name) const;
+    /// Opens the screen; answers it (nullptr when not built).
+    QWidget* open(const QString& name, const QVariantMap& properties = {}, Modality modality = Modality::Modal);
+    /// A property the screen exposes; invalid when the screen does not exist.
+    QVariant property(const QString& name, const char* property);
+    /// Destroys the instance (the next use creates a fresh one).
+    void release(const QString& name);
+
+    const QList<ScreenRequest>& requests() const { return requests_; }
+    void clearRequests() { requests_.clear(); }
+
+    void setScripted(bool on) { scripted_ = on; }
+    bool scripted() const { return scripted_; }
+    void script(const QString& name, std::function<void(QWidget*)> fn) { scripts_[name] = std::move(fn); }
+    void clearScripts() { scripts_.clear(); }
+    /// Destroys every instance, clears scripts and requests (tests, between cases).
+    void reset();
+
+private:
+    friend void showModal(QWidget* w);
+    QHash<QString, ScreenFactory> factories_;
+    QHash<QString, QPointer<QWidget>> instances_;
+    QHash<QString, std::function<void(QWidget*)>> scripts_;
+    QList<ScreenRequest> requests_;
+    bool scripted_ = false;
+};
+
+/// Shows a widget modally and returns when it is hidden (scripted mode: returns at once after
+/// running the script registered for its objectName, then hides it).
+void showModal(QWidget* w);
+
+inline ScreenHost& screens() { return ScreenHost::instance(); }
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+// Connection, recordset, transactions, procedures, schema versions and the lookup helper.
+#include "Connection.h"
+#include "DbError.h"
+#include "Fixture.h"
+#include "Lookup.h"
+#include "Procedures.h"
+#include "Schema.h"
+#include "Setup.h"
+#include "TestMain.h"
+#include "Transaction.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Database : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture::resetProgram(); }
+
+    void schemaIsCreatedWithItsVersion() {
+        db::Connection& c = db::shared();
+        QCOMPARE(db::schema::version(c), database::upgradeSteps().last().number);
+        for (const auto& [schema, table] : QList<QPair<QString, QString>>{{"Medicare", "tbMedLogs"},
+                                                                           {"Password", "tbPasswordMain"},
+                                                                           {"Patient_Data", "tbHospitalInfo"},
+                                                                           {"Build_File", "tbcoBuildFileSetting"}})
+            QVERIFY2(c.tableExists(schema, table), qPrintable(schema + "." + table));
+        // upgrading again applies nothing
+        QCOMPARE(db::schema::upgrade(c, database::upgradeSteps()), 0);
+    }
+
+    void newerDatabaseIsRefused() {
+        db::Connection& c = db::shared();
+        c.execute("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name) VALUES (9999, 'future')");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::schema::upgrade(c, database::upgradeSteps()));
+    }
+
+    void upgradeKeepsRowsAndRollsBackAFailedStep() {
+        db::Connection& c = db::shared();
+        const int base = db::schema::version(c);
+        c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('U1', 'kept', '')");
+        QList<db::UpgradeStep> steps = database::upgradeSteps();
+        steps << db::UpgradeStep{base + 1, "add", [](db::Connection& cc) {
+                                     cc.execute("CREATE TABLE Medicare.tbTestStep (Code VARCHAR(10))");
+                                 }};
+        steps << db::UpgradeStep{base + 2, "broken", [](db::Connection& cc) {
+                                     cc.execute("CREATE TABLE Medicare.tbTestBroken (Code VARCHAR(10))");
+                                     cc.execute("INSERT INTO Medicare.tbNoSuchTable VALUES (1)");
+                                 }};
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::schema::upgrade(c, steps));
+        QCOMPARE(db::schema::version(c), base + 1);
+        QVERIFY(c.tableExists("Medicare", "tbTestStep"));
+        QVERIFY(!c.tableExists("Medicare", "tbTestBroken"));
+        QCOMPARE(db::lookupText("SELECT Remarks FROM Medicare.tbMedLogs", {}, "Remarks"), QString("kept"));
+    }
+
+    void recordsetReadsByNameAnyCase() {
+        db::Connection& c = db::shared();
+        c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)",
+                  {"U1", QVariant(QMetaType(QMetaType::QString)), QDateTime(QDate(2024, 3, 1), QTime(8, 30)), "123"});
+        db::Recordset rs = c.query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("userid"), QString("U1"));
+        QCOMPARE(rs.text("USERID"), QString("U1"));
+        QVERIFY(rs.isNull("Remarks"));
+        QCOMPARE(rs.text("Remarks", "none"), QString("none"));
+        QCOMPARE(rs.dateTime("LoginPeriod"), QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
+        QCOMPARE(rs.text("LoginPeriod"), QString("03/01/2024 08:30:00"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, rs.value("NoSuchColumn"));
+        rs.moveNext();
+        QVERIFY(rs.eof());
+    }
+
+    void valuesAreBoundNeverPasted() {
+        db::Connection& c = db::shared();
+        const QString nasty = "O'Brien'); DELETE FROM Medicare.tbMedLogs; --";
+        c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, ?, '')", {"U1", nasty});
+        QCOMPARE(db::lookupText("SELECT Remarks FROM Medicare.tbMedLogs WHERE Remarks = ?", {nasty}, "Remarks"), nasty);
+    }
+
+    void transactionRollsBackUnlessCommitted() {
+        db::Connection& c = db::shared();
+        {
+            db::Transaction t(c, "test");
+            c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'x', '')");
+        }
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"), 0);
+        {
+            db::Transaction outer(c, "outer");
+            c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'x', '')");
+            {
+                db::Transaction inner(c, "inner");  // left without commit: the whole save is abandoned
+            }
+            QVERIFY_THROWS_EXCEPTION(db::DbError, outer.commit());
+        }
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"), 0);
+        {
+            db::Transaction t(c, "test");
+            c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'x', '')");
+            t.commit();
+        }
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"), 1);
+    }
+
+    void procedureNamesInEveryForm_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("prefixed") << "Medicare..Medic_TestEcho";
+        QTest::newRow("dbo") << "Medicare.dbo.Medic_TestEcho";
+        QTest::newRow("bare") << "Medic_TestEcho";
+        QTest::newRow("lower") << "medicare..medic_testecho";
+        QTest::newRow("upper") << "MEDIC_TESTECHO";
+        QTest::newRow("brackets") << "[Medicare].[dbo].[Medic_TestEcho]";
+    }
+    void procedureNamesInEveryForm() {
+        QFETCH(QString, name);
+        db::ProcedureRegistry::instance().add("Medicare..Medic_TestEcho", [](db::Connection&, const db::ProcArgs& a) {
+            return db::Recordset({"First", "Second", "Count"}, {{a.text(0), a.text(1, "missing"), a.count()}});
+        });
+        const db::Recordset rs = db::shared().call(name, {"one"});  // fewer arguments than it takes
+        QCOMPARE(rs.text("first"), QString("one"));
+        QCOMPARE(rs.text("Second"), QString("missing"));
+        QCOMPARE(rs.integer("Count"), 1);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().call("Medicare..Medic_NoSuchProcedure"));
+        QVERIFY(!db::ProcedureRegistry::instance().has("Patient_Data..Medic_TestEcho"));
+    }
+
+    void lookupDefaults_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no row") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'nobody'" << "dflt";
+        QTest::newRow("null") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'N'" << "dflt";
+        QTest::newRow("value") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'V'" << "here";
+        QTest::newRow("first row only") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID IN ('V','W') ORDER BY UserID" << "here";
+    }
+    void lookupDefaults() {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        db::Connection& c = db::shared();
+        c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('N', NULL, ''), ('V', 'here', ''), ('W', 'later', '')");
+        QCOMPARE(db::lookupText(sql, {}, "V", "dflt"), expected);
+        QCOMPARE(db::lookupInt("SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'N'", {}, "v", 7), 7);
+        QCOMPARE(db::lookupFlag("SELECT 1 AS v FROM Medicare.tbMedLogs WHERE UserID = 'V'", {}, "v"), true);
+        QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE UserID = ?", {"zz"}), false);
+    }
+
+    void allocationSerialisesTwoWorkstations() {
+        // two connections on one database: the second allocation waits for the first and sees its number
+        if (fixture::engine() != db::Engine::SQLite) QSKIP("the server run checks locking through FOR UPDATE");
+        QTemporaryDir dir;
+        auto a = db::Connection::open({db::Engine::SQLite, dir.path(), {}});
+        database::prepare(*a);
+        auto b = db::Connection::open({db::Engine::SQLite, dir.path(), {}});
+        a->execute("CREATE TABLE Medicare.tbTestCounter (Num INTEGER)");
+        a->execute("INSERT INTO Medicare.tbTestCounter VALUES (0)");
+        auto next = [](db::Connection& c) {
+            const int n = c.query("SELECT Num FROM Medicare.tbTestCounter" + c.dialect().forUpdate()).integer("Num") + 1;
+            c.execute("UPDATE Medicare.tbTestCounter SET Num = ?", {n});
+            return n;
+        };
+        db::Transaction ta(*a, "a", db::Transaction::Allocation);
+        const int first = next(*a);
+        // b cannot start its allocation while a holds the lock
+        b->execute("PRAGMA busy_timeout = 50");
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Transaction(*b, "b", db::Transaction::Allocation));
+        ta.commit();
+        db::Transaction tb(*b, "b", db::Transaction::Allocation);
+        const int second = next(*b);
+        tb.commit();
+        QCOMPARE(first, 1);
+        QCOMPARE(second, 2);
+    }
+};
+
+PHIC_TEST(tst_Database)
+#include "tst_Database.moc"

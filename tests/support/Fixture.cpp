@@ -1,0 +1,162 @@
+// Fixture databases.
+#include "Fixture.h"
+
+#include "AppSettings.h"
+#include "Components.h"
+#include "DbError.h"
+#include "EncryptDecrypt.h"
+#include "Globals.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "Setup.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace fixture {
+
+namespace {
+struct PgState {
+    std::shared_ptr<db::Connection> connection;
+    QString databaseName;
+    QStringList tables;
+};
+PgState& pg() {
+    static PgState s;
+    return s;
+}
+
+QString adminInfo() { return qEnvironmentVariable("PHIC_TEST_PG"); }
+
+std::shared_ptr<db::Connection> openPostgres() {
+    PgState& s = pg();
+    if (!s.connection) {
+        s.databaseName = QStringLiteral("phic_test_%1").arg(QCoreApplication::applicationPid());
+        {
+            db::ConnectionSettings admin{db::Engine::PostgreSQL, {}, adminInfo()};
+            auto c = db::Connection::open(admin);
+            c->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + s.databaseName);
+            c->execute(QStringLiteral("CREATE DATABASE ") + s.databaseName);
+        }
+        QString info = adminInfo();
+        info.replace(QRegularExpression(QStringLiteral("dbname\\s*=\\s*\\S+")), QString());
+        s.connection = db::Connection::open({db::Engine::PostgreSQL, {}, info + QStringLiteral(" dbname=") + s.databaseName});
+        database::prepare(*s.connection);
+        const db::Recordset rs = s.connection->query(QStringLiteral(
+            "SELECT schemaname || '.' || tablename AS t FROM pg_tables WHERE schemaname IN "
+            "('medicare','patient_data','billing','build_file','station','password','inventory','reports') "
+            "AND tablename <> 'tbappschemaversion'"));
+        for (int i = 0; i < rs.rowCount(); ++i) s.tables << rs.at(i, 0).toString();
+    } else if (!s.tables.isEmpty()) {
+        s.connection->execute(QStringLiteral("TRUNCATE ") + s.tables.join(QStringLiteral(", ")) + QStringLiteral(" RESTART IDENTITY"));
+    }
+    return s.connection;
+}
+}  // namespace
+
+db::Engine engine() {
+    return qEnvironmentVariable("PHIC_TEST_ENGINE").compare(QLatin1String("pgsql"), Qt::CaseInsensitive) == 0
+               ? db::Engine::PostgreSQL
+               : db::Engine::SQLite;
+}
+
+bool postgresConfigured() { return !adminInfo().isEmpty(); }
+
+std::shared_ptr<db::Connection> database() {
+    std::shared_ptr<db::Connection> c;
+    if (engine() == db::Engine::PostgreSQL) {
+        c = openPostgres();
+    } else {
+        c = db::Connection::open({db::Engine::SQLite, {}, {}});
+        database::prepare(*c);
+    }
+    db::setShared(c);
+    comp::CurrentUserComponent::setConnectionFactory([c] { return c; });
+    return c;
+}
+
+std::shared_ptr<db::Connection> resetProgram() {
+    static QTemporaryDir settingsDir;
+    useSettingsFile(settingsDir.filePath(QStringLiteral("test.ini")));
+    appSettings().clear();
+    resetGlobals();
+    comp::resetComponents();
+    ui::screens().reset();
+    ui::screens().setScripted(true);
+    scripted::install();
+    db::setShared(nullptr);
+    return database();
+}
+
+void insert(const QString& table, const QVariantMap& row) {
+    QStringList cols, marks;
+    QVariantList values;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        cols << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    db::shared().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                         values, QStringLiteral("fixture.insert"));
+}
+
+void hospital(const QString& clientName, const QVariantMap& settings) {
+    QVariantMap row{{QStringLiteral("HospitalName"), QStringLiteral("TEST GENERAL HOSPITAL")},
+                    {QStringLiteral("HospitalCode"), QStringLiteral("H12345")},
+                    {QStringLiteral("PCF"), 40.0},
+                    {QStringLiteral("Administrator"), QStringLiteral("DR. ADMIN")},
+                    {QStringLiteral("AdminTitle"), QStringLiteral("Medical Director")},
+                    {QStringLiteral("AllowedPrintOutDiagnosis"), 5},
+                    {QStringLiteral("FormsImplementationDate"), QDateTime(QDate(2009, 4, 5), QTime(0, 0))},
+                    {QStringLiteral("ACRFormsImplementationDate"), QDateTime(QDate(2011, 9, 1), QTime(0, 0))},
+                    {QStringLiteral("BenefitsImplementationDate"), QDateTime(QDate(2013, 1, 1), QTime(0, 0))},
+                    {QStringLiteral("isPBEFImplementationDate"), QDateTime(QDate(2014, 1, 1), QTime(0, 0))},
+                    {QStringLiteral("AllowCaseRateTermsImplementationDate"), QDateTime(QDate(2015, 1, 1), QTime(0, 0))},
+                    {QStringLiteral("AccountNum"), QStringLiteral("ACC-1")},
+                    {QStringLiteral("region"), QStringLiteral("VII")}};
+    for (auto it = settings.begin(); it != settings.end(); ++it) row[it.key()] = it.value();
+    insert(QStringLiteral("Medicare.tbMedHospital"), row);
+    insert(QStringLiteral("Patient_Data.tbHospitalInfo"),
+           {{QStringLiteral("Company"), QStringLiteral("TEST GENERAL HOSPITAL")},
+            {QStringLiteral("Address1"), QStringLiteral("1 MAIN ST, CEBU CITY")},
+            {QStringLiteral("ClientName"), clientName}});
+}
+
+void employee(const QString& id, const QString& password, const QString& department, const QString& right1,
+              const QString& right2, const QString& lastName, const QString& firstName) {
+    insert(QStringLiteral("Password.tbPasswordMain"),
+           {{QStringLiteral("EmployeeID"), id},
+            {QStringLiteral("Password"), passwords::scramble(password)},
+            {QStringLiteral("DepartmentID"), department},
+            {QStringLiteral("Right_Code1"), right1},
+            {QStringLiteral("Right_Code2"), right2},
+            {QStringLiteral("LastName"), lastName}});
+    insert(QStringLiteral("Password.tbPasswordMaster"),
+           {{QStringLiteral("EmployeeID"), id},
+            {QStringLiteral("LastName"), lastName},
+            {QStringLiteral("FirstName"), firstName},
+            {QStringLiteral("Initial"), QString()}});
+}
+
+void login(const QString& id, const QString& password) {
+    CurrentUser().PasswordDeptCode = QStringLiteral("8");
+    if (!CurrentUser().login(id, password)) throw db::DbError(QStringLiteral("fixture login failed for ") + id);
+}
+
+void shutdown() {
+    ui::screens().reset();
+    db::setShared(nullptr);
+    comp::resetComponents();
+    comp::CurrentUserComponent::setConnectionFactory({});
+    PgState& s = pg();
+    if (!s.connection) return;
+    const QString name = s.databaseName;
+    s.connection.reset();
+    try {
+        auto admin = db::Connection::open({db::Engine::PostgreSQL, {}, adminInfo()});
+        admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + name);
+    } catch (const db::DbError&) {
+    }
+}
+
+}  // namespace fixture

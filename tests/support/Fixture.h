@@ -1,0 +1,41 @@
+// Fixture databases and the program's state for tests.
+#pragma once
+
+#include "Connection.h"
+
+#include <QVariantMap>
+#include <memory>
+
+namespace fixture {
+
+/// The engine of this run (PHIC_TEST_ENGINE: "sqlite" or "pgsql").
+db::Engine engine();
+/// True when PHIC_TEST_PG names a PostgreSQL server (libpq connection text of a user who may create databases).
+bool postgresConfigured();
+
+/// A fresh database with the program's schema and procedures, installed as the shared connection
+/// and as the connection every login opens. SQLite: a new in-memory database; PostgreSQL: the
+/// run's own database with every table emptied.
+std::shared_ptr<db::Connection> database();
+
+/// Puts the program back to its start: globals, components, screens (scripted mode), messages
+/// (recorded), settings file (a temporary one), and a fresh fixture database.
+std::shared_ptr<db::Connection> resetProgram();
+
+/// Inserts one row: column names and values (bound).
+void insert(const QString& table, const QVariantMap& row);
+
+/// A hospital settings row (tbMedHospital) with the given columns on top of working defaults,
+/// and the hospital master row (tbHospitalInfo) with the client code.
+void hospital(const QString& clientName = QStringLiteral("TEST"), const QVariantMap& settings = {});
+/// An employee of the password table, with the password scrambled as the table stores it.
+void employee(const QString& id, const QString& password, const QString& department = QStringLiteral("8"),
+              const QString& right1 = QStringLiteral("A"), const QString& right2 = QStringLiteral("S"),
+              const QString& lastName = QStringLiteral("TESTER"), const QString& firstName = QStringLiteral("TINA"));
+/// Logs the employee in as the current user (no window).
+void login(const QString& id, const QString& password);
+
+/// Drops the run's PostgreSQL database (the suite's main calls it).
+void shutdown();
+
+}  // namespace fixture
