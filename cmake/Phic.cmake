@@ -12,6 +12,8 @@ function(phic_library target folder)
   target_include_directories(${target} PUBLIC ${folder})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # a file added to the folder must re-run moc (the glob alone leaves moc's timestamp current)
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
 endfunction()
 
 # phic_test_suite(<name> <folder> LIBS ...): one executable from every .cpp of the folder (recursively);
@@ -22,6 +24,7 @@ function(phic_test_suite name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} Qt6::Test)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
   add_test(NAME ${name}_sqlite COMMAND ${name})
   set_tests_properties(${name}_sqlite PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

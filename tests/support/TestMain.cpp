@@ -23,6 +23,12 @@ int registerTest(const char* name, TestFactory factory) {
 }
 
 int runAll(int argc, char** argv) {
+    // the offscreen platform warns about window features it lacks; those lines hide real output
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+        if (msg.startsWith(QLatin1String("This plugin does not support"))) return;
+        previous(type, ctx, msg);
+    });
     QApplication app(argc, argv);
     if (fixture::engine() == db::Engine::PostgreSQL && !fixture::postgresConfigured()) {
         qInfo("PHIC_TEST_PG names no PostgreSQL server: skipped");

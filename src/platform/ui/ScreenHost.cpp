@@ -8,14 +8,7 @@
 
 namespace ui {
 
-Screen::Screen(QWidget* parent) : QDialog(parent) {}
-
-void Screen::closeEvent(QCloseEvent* e) {
-    QDialog::closeEvent(e);
-    if (e->isAccepted()) emit unloaded();
-}
-
-void Screen::reject() { close(); }
+Screen::Screen(QWidget* parent) : QDialog(parent) { connect(this, &QDialog::finished, this, &Screen::unloaded); }
 
 ScreenHost& ScreenHost::instance() {
     static ScreenHost host;

@@ -24,11 +24,8 @@ public:
     void unload() { close(); }
 
 signals:
+    /// Emitted whenever the screen closes (close box, Esc, unload()).
     void unloaded();
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void reject() override;  // Esc: screens that close on Esc override keyPressEvent or leave this as is
 };
 
 enum class Modality { Modal, Modeless };

@@ -1,0 +1,229 @@
+// Password scrambling, the password dialogs and the supervisor re-validation.
+#include "AppSettings.h"
+#include "Connection.h"
+#include "EncryptDecrypt.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "Lookup.h"
+#include "PasswordDialog.h"
+#include "ScreenHost.h"
+#include "Screens.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmTransaction_UserValidation.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+// Types the ID and password and presses Enter the given number of times.
+std::function<void(QWidget*)> typing(const QString& id, const QString& password, int tries = 1) {
+    return [=](QWidget* w) {
+        w->findChild<QLineEdit*>("txtUserID")->setText(id);
+        w->findChild<QLineEdit*>("txtPassword")->setText(password);
+        for (int i = 0; i < tries && w->isVisible(); ++i) w->findChild<QPushButton*>("cmdEnter")->click();
+    };
+}
+}  // namespace
+
+class tst_Passwords : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        core::registerScreens();
+        fixture::employee("SUP8", "boss", "8");
+        fixture::employee("SUP00", "boss", "00");
+        fixture::employee("CASH46", "cash", "46");
+        fixture::employee("PHC1", "phc", "PHC");
+        fixture::employee("NORIGHT", "boss", "8", "A", "");
+    }
+
+    void scrambling() {
+        const QString key = passwords::key();
+        QCOMPARE(key, QString("QUENTIVARDOSH"));
+        const QString five = EncryptDecrypt("E", key, "ABCDE");
+        QCOMPARE(five.size(), 12);
+        QCOMPARE(five.left(2), QString("A5"));
+        QCOMPARE(EncryptDecrypt("E", key, "ABCDE"), five);
+        QCOMPARE(EncryptDecrypt("E", key, ""), QString("A5"));
+        QVERIFY(EncryptDecrypt("E", key, "ABCDF") != five);
+        QCOMPARE(EncryptDecrypt("D", key, five), QString("ABCDE"));
+        // first character: (code + seed) mod 255, xor the key's first letter
+        const int first = ((int('A') + 0xA5) % 255) ^ int('Q');
+        QCOMPARE(five.mid(2, 2), QString::number(first, 16).toUpper().rightJustified(2, ' '));
+        // a value below 16 is a blank and one digit: pick a character that lands there
+        for (int c = 32; c < 256; ++c) {
+            if (c >= 0x80 && c < 0xA0) continue;
+            const int v = ((c + 0xA5) % 255) ^ int('Q');
+            if (v < 16) {
+                const QString s = EncryptDecrypt("E", key, QString(QChar(c)));
+                QCOMPARE(s.mid(2, 1), QString(" "));
+                QCOMPARE(s.mid(3, 1), QString::number(v, 16).toUpper());
+                return;
+            }
+        }
+        QFAIL("no printable character scrambles below 16 with this seed");
+    }
+
+    void theSeedAndKeyAreSettings() {
+        const QString before = passwords::scramble("pw");
+        appSettings().setValue("security/passwordSeed", "3C");
+        QCOMPARE(passwords::scramble("pw").left(2), QString("3C"));
+        appSettings().setValue("security/passwordKey", "OTHERKEY");
+        QVERIFY(passwords::scramble("pw") != before);
+    }
+
+    void passwordDialogDepartments_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("frmPassword takes 46") << "frmPassword" << "CASH46" << "cash" << true;
+        QTest::newRow("frmPassword refuses 8") << "frmPassword" << "SUP8" << "boss" << false;
+        QTest::newRow("delete takes 8") << "frmDeletePassword" << "SUP8" << "boss" << true;
+        QTest::newRow("delete takes 00") << "frmDeletePassword" << "SUP00" << "boss" << true;
+        QTest::newRow("delete takes PHC") << "frmDeletePassword" << "PHC1" << "phc" << true;
+        QTest::newRow("delete refuses 46") << "frmDeletePassword" << "CASH46" << "cash" << false;
+        QTest::newRow("blanks around are trimmed") << "frmDeletePassword" << "  SUP8 " << " boss  " << true;
+        QTest::newRow("rights A and S needed") << "frmDeletePassword" << "NORIGHT" << "boss" << false;
+        QTest::newRow("wrong password") << "frmDeletePassword" << "SUP8" << "nope" << false;
+        QTest::newRow("a quote in the ID") << "frmDeletePassword" << "SUP8' OR '1'='1" << "boss" << false;
+    }
+    void passwordDialogDepartments() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QFETCH(bool, accepted);
+        ui::screens().script(dialog, typing(id, password));
+        ui::screens().open(dialog);
+        QCOMPARE(ui::screens().property(dialog, "OKCharge").toBool(), accepted);
+        QCOMPARE(scripted::recorder().texts(), accepted ? QStringList() : QStringList({"Password not valid!"}));
+    }
+
+    void threeRefusalsKeepTheDialogTheFourthClosesIt() {
+        bool openAfterThree = false, openAfterFour = true;
+        ui::screens().script("frmDeletePassword", [&](QWidget* w) {
+            typing("SUP8", "nope", 3)(w);
+            openAfterThree = w->isVisible();
+            typing("SUP8", "nope", 1)(w);
+            openAfterFour = w->isVisible();
+        });
+        ui::screens().open("frmDeletePassword");
+        QVERIFY(openAfterThree);
+        QVERIFY(!openAfterFour);
+        QCOMPARE(scripted::recorder().shown.size(), 4);
+        QVERIFY(!ui::screens().property("frmDeletePassword", "OKCharge").toBool());
+        // the next showing starts again with OKCharge False and four tries
+        ui::screens().script("frmDeletePassword", [&](QWidget* w) {
+            typing("SUP8", "nope", 3)(w);
+            typing("SUP8", "boss", 1)(w);
+        });
+        ui::screens().open("frmDeletePassword");
+        QVERIFY(ui::screens().property("frmDeletePassword", "OKCharge").toBool());
+    }
+
+    void escapeAfterARefusalAnswersFalse() {
+        ui::screens().script("frmPassword", [](QWidget* w) {
+            typing("CASH46", "bad")(w);
+            QTest::keyClick(w->findChild<QLineEdit*>("txtPassword"), Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+        });
+        ui::screens().open("frmPassword");
+        QVERIFY(!ui::screens().property("frmPassword", "OKCharge").toBool());
+    }
+};
+
+class tst_Revalidation : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        core::registerScreens();
+        fixture::employee("SUP8", "boss", "8");
+        fixture::employee("SUP46", "boss", "46");
+        g().IsAllowUserVerification = true;
+        g().UserValidated = true;
+    }
+
+    static std::function<void(QWidget*)> signIn(const QString& id, const QString& password) {
+        return [=](QWidget* w) {
+            auto* user = w->findChild<QLineEdit*>("txtUserID");
+            QTest::keyClicks(user, id);
+            QTest::keyClick(user, Qt::Key_Return);
+            auto* pass = w->findChild<QLineEdit*>("txtAccessCode");
+            QTest::keyClicks(pass, password);
+            QTest::keyClick(pass, Qt::Key_Return);
+        };
+    }
+
+    static int logRows() { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"); }
+
+    void aSupervisorSignInWritesOneAuditRow() {
+        ui::screens().script("frmTransaction_UserValidation", signIn("SUP8", "boss"));
+        QVERIFY(revalidation::approve("Save Payment - Batch", "12345"));
+        const db::Recordset rs = db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("UserID"), QString("SUP8"));
+        QCOMPARE(rs.text("Remarks"), QString("Save Payment - Batch"));
+        QCOMPARE(rs.text("IDNum"), QString("12345"));
+        QVERIFY(qAbs(rs.dateTime("LoginPeriod").secsTo(QDateTime::currentDateTime())) < 5);
+        // no claim key given: the row's key is empty, not the last caller's
+        QVERIFY(revalidation::approve("Update Hospital Info"));
+        QCOMPARE(db::lookupText("SELECT IDNum FROM Medicare.tbMedLogs WHERE Remarks = 'Update Hospital Info'", {}, "IDNum", "null"),
+                 QString(""));
+    }
+
+    void refusalsWriteNothing_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << "SUP8" << "nope";
+        QTest::newRow("other department") << "SUP46" << "boss";
+        QTest::newRow("trailing blank") << "SUP8 " << "boss";
+    }
+    void refusalsWriteNothing() {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        ui::screens().script("frmTransaction_UserValidation", signIn(id, password));
+        QVERIFY(!revalidation::approve("Delete patient for transmittal"));
+        QCOMPARE(logRows(), 0);
+        QCOMPARE(scripted::recorder().texts(), QStringList({"Unauthorized User on this department"}));
+        QCOMPARE(scripted::recorder().shown.first().title, QString("Message"));
+    }
+
+    void escapeAfterAnEarlierApprovalAnswersFalse() {
+        ui::screens().script("frmTransaction_UserValidation", signIn("SUP8", "boss"));
+        QVERIFY(revalidation::approve("first"));
+        ui::screens().script("frmTransaction_UserValidation", [](QWidget* w) {
+            QTest::keyClick(w->findChild<QLineEdit*>("txtUserID"), Qt::Key_Escape);
+        });
+        QVERIFY(!revalidation::approve("second"));
+        // closing without a sign-in answers False too
+        g().UserValidated = true;
+        ui::screens().script("frmTransaction_UserValidation", [](QWidget*) {});
+        QVERIFY(!revalidation::approve("third"));
+        QCOMPARE(logRows(), 1);
+    }
+
+    void anApostropheCannotBeTyped() {
+        QString typed;
+        ui::screens().script("frmTransaction_UserValidation", [&](QWidget* w) {
+            auto* user = w->findChild<QLineEdit*>("txtUserID");
+            QTest::keyClicks(user, "SU'P8");
+            typed = user->text();
+        });
+        revalidation::approve("x");
+        QCOMPARE(typed, QString("SUP8"));
+    }
+
+    void switchedOffTheDialogNeverOpens() {
+        g().IsAllowUserVerification = false;
+        QVERIFY(revalidation::approve("anything"));
+        QVERIFY(ui::screens().requests().isEmpty());
+    }
+};
+
+PHIC_TEST(tst_Passwords)
+PHIC_TEST(tst_Revalidation)
+#include "tst_Passwords.moc"

@@ -1,0 +1,181 @@
+// Start-up: the login, the library connections with the splash window, the hand-over to the main window.
+#include "Components.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ScreenHost.h"
+#include "Screens.h"
+#include "Startup.h"
+#include "TestMain.h"
+#include "frmSplash.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+enum Answer { Yes, No, Raise };
+QList<int> calls;  // the library steps that were given the connection string
+
+template <class Base>
+struct FakeLibrary : Base {
+    FakeLibrary(int step, Answer a) : step_(step), a_(a) {}
+    bool ConnectLibrary(const QString& cs) override {
+        calls << step_;
+        if (a_ == Raise) throw std::runtime_error("cannot connect");
+        return a_ == Yes && !cs.isEmpty();
+    }
+    int step_;
+    Answer a_;
+};
+struct FakePatients : comp::PatientStore {
+    explicit FakePatients(Answer a) : a_(a) {}
+    void OpenConnection(const QString&) override {
+        calls << 7;
+        if (a_ == Raise) throw std::runtime_error("cannot connect");
+        connected_ = a_ == Yes;
+    }
+    Answer a_;
+};
+struct FakeEmployers : comp::EmployerStore {
+    explicit FakeEmployers(Answer a) : a_(a) {}
+    bool InitConnection(const QString&) override {
+        calls << 9;
+        if (a_ == Raise) throw std::runtime_error("cannot connect");
+        return a_ == Yes;
+    }
+    Answer a_;
+};
+
+// Puts a fake at library step `failing` answering `a`; every other step answers Yes.
+void installLibraries(int failing, Answer a) {
+    auto pick = [&](int step) { return step == failing ? a : Yes; };
+    comp::Components& c = comp::components();
+    c.ClaimLibrary = std::make_unique<FakeLibrary<comp::ClaimStore>>(1, pick(1));
+    c.DoctorLibrary = std::make_unique<FakeLibrary<comp::DoctorStore>>(2, pick(2));
+    c.DoctorListLibrary = std::make_unique<FakeLibrary<comp::DoctorListSearch>>(3, pick(3));
+    c.ZipCodeLibrary = std::make_unique<FakeLibrary<comp::ZipCodeStore>>(4, pick(4));
+    c.ZipSearchLibrary = std::make_unique<FakeLibrary<comp::ZipSearch>>(5, pick(5));
+    c.MedicareTypeLibrary = std::make_unique<FakeLibrary<comp::MemberTypeStore>>(6, pick(6));
+    c.PatientLibrary = std::make_unique<FakePatients>(pick(7));
+    c.MemberListLibrary = std::make_unique<FakeLibrary<comp::MemberListSearch>>(8, pick(8));
+    c.EmployerList = std::make_unique<FakeEmployers>(pick(9));
+    c.BuildFilesLibrary = std::make_unique<FakeLibrary<comp::BuildFilesStore>>(10, pick(10));
+    c.RVSLibrary = std::make_unique<FakeLibrary<comp::RvsSearch>>(11, pick(11));
+}
+
+void scriptLogin(const QString& id, const QString& password) {
+    ui::screens().script("frmLogin", [id, password](QWidget* w) {
+        w->findChild<QLineEdit*>("txtUserID")->setText(id);
+        w->findChild<QLineEdit*>("txtPassword")->setText(password);
+        w->findChild<QPushButton*>("cmdOK")->click();
+    });
+}
+
+frmSplash* splash() { return static_cast<frmSplash*>(ui::screens().screen("frmSplash")); }
+}  // namespace
+
+class tst_Startup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        core::registerScreens();
+        ui::screens().registerScreen("frmMedicare", [] { return new QWidget; });
+        calls.clear();
+        fixture::hospital("ZUH");
+        fixture::employee("CLERK1", "secret");
+        g().AppPath = "/opt/phic";
+    }
+
+    void failedLoginLeavesNoWindow() {
+        scriptLogin("CLERK1", "wrong");
+        QVERIFY(!startup::Main());
+        QVERIFY(!CurrentUser().Connected());
+        QVERIFY(!ui::screens().isLoaded("frmSplash"));
+        QVERIFY(!ui::screens().isLoaded("frmMedicare"));
+        QVERIFY(calls.isEmpty());
+        QCOMPARE(CurrentUser().PasswordDeptCode, QString("8"));
+        QVERIFY(!CodeSearch().SearchMode);
+    }
+
+    void fullSuccessHandsOverToTheMainWindow() {
+        installLibraries(-1, Yes);
+        scriptLogin("  CLERK1 ", "secret");  // the ID is trimmed
+        QVERIFY(startup::Main());
+        QCOMPARE(calls, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        QCOMPARE(splash()->pb->value(), 12);
+        QVERIFY(!splash()->isVisible());
+        QVERIFY(ui::screens().isLoaded("frmMedicare"));
+        QCOMPARE(g().ClientName, QString("ZUH"));
+        QCOMPARE(g().ClientReportPath, QString("/opt/phic/Reports/ZUH"));
+        QVERIFY(CodeSearch().SearchMode && CodeSearch().initialized() && CodeSearch().hasConnection());
+        QVERIFY(CurrentUser().VELQUAClasses().initialized());
+        QVERIFY(SharedClasses().hasVelquaUser());
+        QCOMPARE(SharedClasses().EXEPath, QString("/opt/phic"));
+        QCOMPARE(CurrentUser().EmployeeCode(), QString("CLERK1"));
+    }
+
+    void theMainWindowLoadsAfterSettingsBeforeRights() {
+        installLibraries(-1, Yes);
+        scriptLogin("CLERK1", "secret");
+        QStringList order;
+        ui::screens().registerScreen("frmMedicare", [&order] {
+            order << "main:" + g().ClientName;
+            return new QWidget;
+        });
+        startup::hooks().applyMenuRights = [&order] { order << "rights"; };
+        startup::hooks().enableDisableOptions = [&order](int page) { order << QString("options %1").arg(page); };
+        QVERIFY(startup::Main());
+        startup::hooks() = {};
+        // the rights step loads the main window in the system; here the window is asked for after it
+        QCOMPARE(order, QStringList({"rights", "options 0", "main:ZUH"}));
+    }
+
+    void aFailingLibraryStopsStartUp_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("barVisible");
+        QTest::newRow("zip search answers False") << 5 << int(No) << " Loading..." << true;
+        QTest::newRow("patient library without connection") << 7 << int(No) << " Loading..." << true;
+        QTest::newRow("patient library raises") << 7 << int(Raise) << "PimselClass.dll was not able to connect to server." << false;
+        QTest::newRow("member types raise") << 6 << int(Raise) << "Tavrine.dll was not able to connect to server." << false;
+        QTest::newRow("claims library answers False") << 1 << int(No) << " Loading..." << true;
+        QTest::newRow("employer list raises") << 9 << int(Raise) << "PRJSOLVET.dll was not able to connect to server." << false;
+        QTest::newRow("relative value scale answers False") << 11 << int(No) << " Loading..." << true;
+    }
+    void aFailingLibraryStopsStartUp() {
+        QFETCH(int, step);
+        QFETCH(int, answer);
+        QFETCH(QString, label);
+        QFETCH(bool, barVisible);
+        installLibraries(step, Answer(answer));
+        scriptLogin("CLERK1", "secret");
+        QVERIFY(startup::Main());
+        QCOMPARE(splash()->pb->value(), step);
+        QCOMPARE(splash()->lblLoad->text(), label);
+        QCOMPARE(splash()->pb->isVisibleTo(splash()), barVisible);
+        QVERIFY(splash()->cmdExit->isVisibleTo(splash()));
+        QVERIFY(splash()->isVisible());
+        QCOMPARE(calls.last(), step);  // no later library was tried
+        QVERIFY(!ui::screens().isLoaded("frmMedicare"));
+        QCOMPARE(g().HospitalName, QString());  // settings not read
+        QCOMPARE(g().ClientReportPath, QString("/opt/phic/Reports/"));
+        splash()->cmdExit->click();
+        QVERIFY(!splash()->isVisible());
+    }
+
+    void shippedLibrariesConnectToTheProgramsDatabase() {
+        scriptLogin("CLERK1", "secret");
+        QVERIFY(startup::Main());
+        QCOMPARE(splash()->pb->value(), 12);
+        QVERIFY(DoctorLibrary().isConnected() && RVSLibrary().isConnected() && PatientLibrary().ActiveConnection());
+        QVERIFY(!DoctorListLibrary().ConnectLibrary("Provider=Other;Data Source=elsewhere"));
+    }
+};
+
+PHIC_TEST(tst_Startup)
+#include "tst_Startup.moc"
