@@ -1,5 +1,20 @@
 # One function to add a library folder, one to add a test suite.
 
+# A file added to a globbed folder re-runs the configure step but not moc (its timestamp stays
+# current): when the file list changed, drop the timestamp so moc runs again.
+function(phic_rerun_moc_on_new_files target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+  string(JOIN "\n" content ${sources})
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # phic_library(<target> <folder> [RECURSE] [LIBS ...]): every .cpp/.h of the folder becomes the library.
 function(phic_library target folder)
   cmake_parse_arguments(ARG "RECURSE" "" "LIBS;RESOURCES" ${ARGN})
@@ -12,8 +27,7 @@ function(phic_library target folder)
   target_include_directories(${target} PUBLIC ${folder})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  # a file added to the folder must re-run moc (the glob alone leaves moc's timestamp current)
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
+  phic_rerun_moc_on_new_files(${target} "${sources}")
 endfunction()
 
 # phic_test_suite(<name> <folder> LIBS ...): one executable from every .cpp of the folder (recursively);
@@ -24,7 +38,7 @@ function(phic_test_suite name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} Qt6::Test)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
+  phic_rerun_moc_on_new_files(${name} "${sources}")
   add_test(NAME ${name}_sqlite COMMAND ${name})
   set_tests_properties(${name}_sqlite PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
