@@ -143,6 +143,16 @@ private slots:
         QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE UserID = ?", {"zz"}), false);
     }
 
+    void demoDataLoadsIntoAnEmptyDatabase() {
+        db::Connection& c = db::shared();
+        QVERIFY(database::isEmpty(c));
+        database::loadDemoData(c);
+        QVERIFY(!database::isEmpty(c));
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Password.tbPasswordMain", {}, "n"), 0);  // no built-in user
+        QCOMPARE(db::lookupText("SELECT ClientName FROM Patient_Data.tbHospitalInfo", {}, "ClientName"), QString("DEMO"));
+        QVERIFY(db::lookupInt("SELECT COUNT(*) AS n FROM Billing.tbBillDailyBill", {}, "n") > 0);
+    }
+
     void allocationSerialisesTwoWorkstations() {
         // two connections on one database: the second allocation waits for the first and sees its number
         if (fixture::engine() != db::Engine::SQLite) QSKIP("the server run checks locking through FOR UPDATE");
