@@ -27,7 +27,7 @@ protected:
                     return true;
                 }
             }
-            return true;
+            return false;
         }
         return false;
     }

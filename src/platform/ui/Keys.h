@@ -9,8 +9,8 @@ class QWidget;
 
 namespace ui {
 
-/// Enter (or Return) in any of `order` moves the focus to the next widget of the list (the last one
-/// keeps it); screens list their fields in entry order.
+/// Enter (or Return) in any of `order` moves the focus to the next enabled, visible widget of the list;
+/// in the last one Enter goes on to the window (its default button). Screens list fields in entry order.
 void setEntryOrder(const QList<QWidget*>& order);
 
 /// Letters typed into the box become capitals (the cursor stays where it was).
