@@ -8,6 +8,7 @@
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "Startup.h"
+#include "UserSetting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,7 +56,7 @@ void frmMedicare::mnuLock_Click() {
     showUser();
     settings::LoadServerDate();
     settings::LoadBuildFileSetting();
-    if (startup::hooks().applyMenuRights) startup::hooks().applyMenuRights();
+    UserSetting::instance().reapplyForCurrentUser();
 }
 
 void frmMedicare::closeEvent(QCloseEvent* e) {
@@ -78,5 +79,6 @@ void frmMedicare::keyPressEvent(QKeyEvent* e) {
 namespace mainwindow {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedicare"), [] { return new frmMedicare; });
+    startup::hooks().applyMenuRights = [] { UserSetting::instance().applyAll(); };
 }
 }  // namespace mainwindow

@@ -88,6 +88,19 @@ struct Globals {
     // The program folder (where "Reports" and the electronic claims files live).
     QString AppPath;
 
+    // Right flags of the logged-in user (menu rights), read by the main window per list tab.
+    bool AllowDataEntry = false;
+    bool AllowAutoCompute = false;
+    bool AllowForm1Entry = false;
+    bool AllowPHICReceivedTagging = false;
+    bool AllowPaymentEntry = false;
+    bool AllowReasonUnderpayment = false;
+    bool AllowSOA = false;
+    bool AllowForm3 = false;
+    bool AllowForm2 = false;
+    bool AllowTransmittalReport = false;
+    bool AllowFeeUpdate = false;
+
     // The claim last handled, carried from one screen or command to the next.
     QString CurrentIDNum;
     // Discharge date of the current claim, as GetDcrDate last answered it.

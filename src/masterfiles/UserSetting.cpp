@@ -1,0 +1,165 @@
+// Menu visibility and rights.
+#include "UserSetting.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Globals.h"
+#include "MenuCatalogue.h"
+#include "ScreenHost.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+
+namespace {
+
+// Items the disabling reset leaves as they are (by number).
+const QSet<int> kKeptEnabled = {22, 123, 129, 227, 228};
+
+// Items the hiding reset leaves as they are (by window and name).
+const QSet<QString> kKeptVisible = {
+    "frmMedicare/mnuOptions", "frmMedicare/mnuSOAComplete", "frmMedicare/mnuCF3MCP", "frmMedicare/mnuCF3NonMCP",
+    "frmMedicare/mnuPHICBatchReceived", "frmMedicare/mnuReprintP34", "frmMedicare/mnuNewFormat",
+    "frmMedicare/mnuStandardForm2", "frmMedicare/mnuPartVBlank", "frmMedicare/mnuRadioLedger",
+    "frmReportList/mnuPaymentSummary", "frmReportList/mnuPaymentSummaryPHIC", "frmReportList/mnuMachineFee",
+    "frmReportList/mnuMonthlyPHICReport", "frmReportList/mnuDailyMedCensusIP", "frmReportList/mnuMedDedClaims",
+    "frmReportList/mnuDedSummary", "frmReportList/mnuDedSummaryInPatient", "frmReportList/mnuDedSummaryOutPatient",
+    "frmReportList/mnuMedDedSummary", "frmReportList/mnuPS", "frmReportList/mnuUnpaid", "frmReportList/mnuUpdate",
+    "frmReportList/mnuUpaidUpdated", "frmReportList/mnuPMCUnpaidbyYear", "frmReportList/mnuMedicpaymentFullypaid",
+    "frmReportList/mnuMedicPaymentByPxIndividual", "frmReportList/mnuMedicPaymentByPxIndividualUnderpaid",
+    "frmReportList/mnuMedicPaymentByPxIndividualOverpaid", "frmReportList/mnuMedicPaymentByPxIndividualFullypaid",
+    "frmReportList/mnuMedicPaymentByPxCompany", "frmReportList/mnuMedicPaymentByPxCompanyFullypaid",
+    "frmReportList/mnuMedicPaymentByPxAll", "frmReportList/mnuMedicPaymentByPxUnpaid",
+    "frmReportList/mnuMedicPaymentByPxOverpaid", "frmReportList/mnuMedicPaymentByPxFullypaid",
+    "frmReportList/mnuMedicpaymentbyIndividualFullypaid", "frmReportList/mnuMedicPaymentByCompany",
+    "frmReportList/mnuMedicpaymentbyCompanyUnderpaid", "frmReportList/mnuMedicpaymentbyCompanyOverpaid",
+    "frmReportList/mnuMedicpaymentbyCompanyFullypaid", "frmReportList/mnuARMTY", "frmReportList/mnuARAll",
+    "frmReportList/mnuARAPY", "frmReportList/mnuYearlyGroupedAging", "frmReportList/mnuYearlyAgingSummary",
+    "frmReportList/mnuARTrasmittalDate", "frmReportList/mnuARTDMemberType", "frmReportList/mnuARTDAPYearly",
+    "frmReportList/mnuARTDAPYearlyGrouped", "frmReportList/mnuARTDAPYearlySummary", "frmReportList/mnuBFNF",
+    "frmReportList/mnuBFOF", "frmReportList/mnuBlankForm4", "frmReportList/mnuBlankForm1",
+    "frmReportList/mnuDetailTransmittalRep", "frmReportList/mnuSummaryTransmittalRep",
+    "frmReportList/mnuMonthlyTransmittalList", "frmReportList/mnuDMCOP", "frmReportList/mnuDoctorsAll",
+    "frmReportList/mnuDoctorsFee", "frmReportList/mnuDetailedDoctorsFee", "frmReportList/mnuSortedbyDoctor",
+    "frmReportList/mnuERLogbook", "frmReportList/mnuMedicareLogBook", "frmReportList/mnuMedicareLogBookSum",
+    "frmReportList/mnulistRadio", "frmReportList/mnuFiledMedClaimsOut", "frmReportList/mnuUnprintedClaimIN",
+    "frmReportList/mnuUntransmittedClaims", "frmReportList/mnuUntransmittedClaimsIN",
+    "frmReportList/mnuUntransmittedClaimsOP", "frmReportList/mnuUnReceivedClaims", "frmReportList/mnuUnclaimRefunds"};
+
+// The right flag a rights row sets with its item.
+bool* flagOf(int id) {
+    Globals& s = g();
+    switch (id) {
+    case 1: return &s.AllowDataEntry;
+    case 4: return &s.AllowAutoCompute;
+    case 6: return &s.AllowForm1Entry;
+    case 9: return &s.AllowPHICReceivedTagging;
+    case 13: return &s.AllowPaymentEntry;
+    case 19: return &s.AllowReasonUnderpayment;
+    case 22: return &s.AllowSOA;
+    case 25: return &s.AllowForm3;
+    case 28: return &s.AllowForm2;
+    case 37: return &s.AllowTransmittalReport;
+    default: return nullptr;
+    }
+}
+
+void clearFlags(bool includingSoa) {
+    Globals& s = g();
+    s.AllowDataEntry = s.AllowAutoCompute = s.AllowForm1Entry = s.AllowPHICReceivedTagging = false;
+    s.AllowPaymentEntry = s.AllowReasonUnderpayment = s.AllowForm3 = s.AllowForm2 = s.AllowTransmittalReport = false;
+    if (includingSoa) s.AllowSOA = false;
+}
+
+}  // namespace
+
+UserSetting& UserSetting::instance() {
+    static UserSetting u;
+    return u;
+}
+
+bool UserSetting::isEnabled(const QAction* a) {
+    const QVariant v = a->property("rightsEnabled");
+    return v.isValid() ? v.toBool() : a->isEnabled();
+}
+
+void UserSetting::setEnabled(QAction* a, bool on) {
+    a->setProperty("rightsEnabled", on);
+    a->setEnabled(on);
+}
+
+QAction* UserSetting::item(const QString& window, const QString& name) {
+    QWidget* w = ui::screens().screen(window);  // loads the window when it is not loaded yet
+    if (!w) return nullptr;
+    if (auto* a = w->findChild<QAction*>(name)) return a;
+    if (auto* m = w->findChild<QMenu*>(name)) return m->menuAction();
+    return nullptr;
+}
+
+void UserSetting::Initialize_Menu() {
+    for (const menus::MenuEntry& e : menus::catalogue()) {
+        if (kKeptEnabled.contains(e.id)) continue;
+        if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) setEnabled(a, false);
+    }
+    if (QAction* a = item(QStringLiteral("frmReportList"), QStringLiteral("mnuPaymentAPVPosted"))) setEnabled(a, false);
+    clearFlags(false);
+}
+
+void UserSetting::Initialize_MenuVisibility() {
+    for (const menus::MenuEntry& e : menus::catalogue()) {
+        if (!e.visibility || kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item))) continue;
+        if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) a->setVisible(false);
+    }
+    for (const char* name : {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable"})
+        if (QAction* a = item(QStringLiteral("frmReportList"), QLatin1String(name))) a->setVisible(false);
+}
+
+void UserSetting::Load_UserSetting() {
+    try {
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+            {CurrentUser().EmployeeCode().trimmed()}, QStringLiteral("UserSetting.Load_UserSetting"));
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
+            if (!e) continue;
+            const bool on = db::Recordset::toFlag(rs.at(r, QStringLiteral("Status")));
+            if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item))) setEnabled(a, on);
+            if (bool* flag = flagOf(e->id)) *flag = on;
+        }
+    } catch (const std::exception& ex) {
+        // the pass ends without a message; what was applied stays, the rest keeps the reset state
+        qWarning("UserSetting.Load_UserSetting: %s", ex.what());
+    }
+}
+
+void UserSetting::Load_MenuSetting() {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu"), {},
+                                                QStringLiteral("UserSetting.Load_MenuSetting"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
+        if (!e || !e->visibility) continue;
+        bool guarded = true;
+        for (const char* guard : e->guards) {
+            const QAction* ga = item(QLatin1String(e->window), QLatin1String(guard));
+            if (!ga || !ga->isVisible()) guarded = false;  // every guard is read
+        }
+        if (!guarded) continue;
+        if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item)))
+            a->setVisible(db::Recordset::toFlag(rs.at(r, QStringLiteral("Status"))));
+    }
+}
+
+void UserSetting::applyAll() {
+    Initialize_MenuVisibility();
+    Load_MenuSetting();
+    Initialize_Menu();
+    Load_UserSetting();
+}
+
+void UserSetting::reapplyForCurrentUser() {
+    Initialize_Menu();
+    clearFlags(true);
+    g().AllowFeeUpdate = false;
+    Load_UserSetting();
+}

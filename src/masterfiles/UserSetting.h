@@ -1,0 +1,39 @@
+// Applying the installation's menu visibility and the logged-in user's menu rights.
+#pragma once
+
+#include <functional>
+
+class QAction;
+class QString;
+
+/// Applies the rows of Medicare.tbMedMenu (per installation: shown or hidden) and of
+/// Medicare.tbMedUserSetting (per employee: enabled or disabled) to the menu items of the main
+/// window and of the reports-and-logbooks window, and sets the right flags of the globals.
+/// A window that is not built yet is passed over.
+class UserSetting {
+public:
+    static UserSetting& instance();
+
+    /// Disables every item the user rows govern (but five) and clears nine right flags.
+    void Initialize_Menu();
+    /// Hides every item the installation rows govern (but the exempt ones) and three reports items.
+    void Initialize_MenuVisibility();
+    /// Applies the logged-in employee's rows; a failure stops the pass without a message (logged).
+    void Load_UserSetting();
+    /// Applies the installation's rows, with the guard items of the catalogue.
+    void Load_MenuSetting();
+
+    /// Start-up and the reports window's loading: the four operations in their order.
+    void applyAll();
+    /// After Lock and after the rights editor saved: every item and flag is reset (AllowSOA too)
+    /// before the rows of the user now logged in are applied, so nobody keeps another's rights.
+    void reapplyForCurrentUser();
+
+    /// The Enabled last set on an item. Qt reports a hidden action as disabled; the rights read the
+    /// value set, whatever the visibility (the action is enabled again when it is shown).
+    static bool isEnabled(const QAction* a);
+    static void setEnabled(QAction* a, bool on);
+
+    /// The menu item of a window by name (an action, or a menu's heading); nullptr when absent.
+    static QAction* item(const QString& window, const QString& name);
+};
