@@ -1,62 +1,405 @@
-// Main window.
+// Main window: layout, loading, resizing, activation, Lock, printer set-up and closing.
 #include "frmMedicare.h"
 
 #include "Busy.h"
 #include "Components.h"
+#include "Connection.h"
+#include "CoreLookups.h"
+#include "DbError.h"
+#include "Formats.h"
 #include "Globals.h"
+#include "ListGrid.h"
+#include "ListSource.h"
 #include "Messages.h"
+#include "Pictures.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "UserSetting.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVersionNumber>
+
+namespace {
+
+constexpr int px(double twipsValue) { return int(twipsValue / 15.0 + (twipsValue >= 0 ? 0.5 : -0.5)); }
+
+// Top of the tab control in the window, in twips.
+constexpr int kTabTop = 1000;
+// Height of the strip of search and filter frames at the top of each page, in twips.
+constexpr int kStripHeight = 650;
+
+template <typename T>
+T* named(T* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+template <typename T>
+T* named(T* w, const char* name, int index) {
+    w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
+    return w;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, QLayout* layout) {
+    auto* g = new QGroupBox(caption, parent);
+    g->setLayout(layout);
+    layout->setContentsMargins(6, 2, 6, 2);
+    return g;
+}
+
+}  // namespace
 
 frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMedicare"));
-    setWindowTitle(QStringLiteral("PhilHealth Claims - version %1").arg(QCoreApplication::applicationVersion()));
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* lock = file->addAction(QStringLiteral("&Lock"));
-    lock->setObjectName(QStringLiteral("mnuLock"));
-    connect(lock, &QAction::triggered, this, &frmMedicare::mnuLock_Click);
-    file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    panel1 = new QLabel(this);
-    panel1->setObjectName(QStringLiteral("panel1"));
-    panel2 = new QLabel(this);
-    panel2->setObjectName(QStringLiteral("panel2"));
-    statusBar()->addWidget(panel1, 1);
-    statusBar()->addPermanentWidget(panel2);
-    ui::setStatusSink([this](const QString& t) { panel1->setText(t); });
-    auto* welcome = new QLabel(this);
-    welcome->setAlignment(Qt::AlignCenter);
-    welcome->setText(g().HospitalName.isEmpty() ? QStringLiteral("PhilHealth Claims") : g().HospitalName);
-    setCentralWidget(welcome);
-    resize(1000, 680);
-    showUser();
+    setWindowTitle(QStringLiteral("VELQUA PhilHealth"));
+    buildMenu();
+    buildToolbar();
+    buildStatusBar();
+    buildPages();
+    buildTimers();
+    showEmptyLists();
+    connectEvents();
+    resize(1024, 720);
+    Form_Load();
 }
+
+frmMedicare::~frmMedicare() { ui::setStatusSink({}); }
 
 QString frmMedicare::idNum() const { return g().CurrentIDNum; }
 void frmMedicare::setIdNum(const QString& v) { g().CurrentIDNum = v; }
 
-void frmMedicare::showUser() {
-    panel2->setText(CurrentUser().Connected()
-                        ? CurrentUser().EmployeeName() + QStringLiteral("  |  ") + CurrentUser().ServerName()
-                        : QString());
+void frmMedicare::buildToolbar() {
+    tbMedicare = named(addToolBar(QStringLiteral("Medicare")), "tbMedicare");
+    tbMedicare->setMovable(false);
+    tbMedicare->setIconSize(QSize(24, 24));
+    static const char* tips[] = {"", "Manual Posting", "", "Data Entry", "Automatic Computation", "Medicare Fee Update", "",
+                                 "Payment Entry", "", "Statement of Accounts", "Form III and IV", "Medicare Claim ( Form II )",
+                                 "Transmittal Report"};
+    for (int i = 1; i <= 12; ++i) {
+        if (i == 2 || i == 6 || i == 8) {
+            tbButtons[size_t(i)] = tbMedicare->addSeparator();
+            continue;
+        }
+        QAction* a = tbMedicare->addAction(mainwindow::pictures::toolbarButton(i), QLatin1String(tips[i]));
+        a->setObjectName(QStringLiteral("tbMedicare_Button%1").arg(i));
+        a->setToolTip(QLatin1String(tips[i]));
+        connect(a, &QAction::triggered, this, [this, i] { tbMedicare_ButtonClick(i); });
+        tbButtons[size_t(i)] = a;
+    }
+
+    // the indicator, the therapy boxes and the two notification buttons, on the toolbar's right
+    auto* extras = new QWidget(tbMedicare);
+    auto* row = new QHBoxLayout(extras);
+    row->setContentsMargins(12, 0, 4, 0);
+    Picture2 = named(new QFrame(extras), "Picture2");
+    auto* pictureRow = new QHBoxLayout(Picture2);
+    pictureRow->setContentsMargins(4, 2, 4, 2);
+    lblExpire = named(new QLabel(QStringLiteral("Expiring PHIC Licenses"), Picture2), "lblExpire");
+    lblExpire->setCursor(Qt::PointingHandCursor);
+    pictureRow->addWidget(lblExpire);
+    Picture2->setCursor(Qt::PointingHandCursor);
+    row->addWidget(Picture2);
+    chkHemo = named(new QCheckBox(QStringLiteral("Hemodialysis"), extras), "chkHemo");
+    chkRT = named(new QCheckBox(QStringLiteral("Radiotherapy"), extras), "chkRT");
+    chkChemo = named(new QCheckBox(QStringLiteral("Chemo"), extras), "chkChemo");
+    for (QCheckBox* box : {chkHemo, chkRT, chkChemo}) row->addWidget(box);
+    btnRTH = named(new QToolButton(extras), "btnRTH");
+    btnRTH->setToolTip(QStringLiteral("List of RTH"));
+    btnRTH->setIconSize(QSize(32, 32));
+    btnRTH->setAutoRaise(true);
+    btnRTH->setVisible(false);
+    btnNotification = named(new QToolButton(extras), "btnNotification");
+    btnNotification->setIconSize(QSize(32, 32));
+    btnNotification->setAutoRaise(true);
+    btnNotification->setIcon(mainwindow::pictures::notificationStill());
+    row->addWidget(btnRTH);
+    row->addWidget(btnNotification);
+    tbMedicare->addWidget(extras);
+    imgNotification = mainwindow::pictures::notificationFrames();
+    ImgListRTH = mainwindow::pictures::returnedClaimsFrames();
 }
 
+void frmMedicare::buildStatusBar() {
+    sbMedicare = named(statusBar(), "sbMedicare");
+    for (int i = 0; i < 4; ++i) {
+        Panels[size_t(i)] = named(new QLabel(sbMedicare), "Panel", i + 1);
+        Panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (i == 0) sbMedicare->addWidget(Panels[0], 1);
+        else sbMedicare->addPermanentWidget(Panels[size_t(i)]);
+    }
+    ui::setStatusSink([this](const QString& t) { Panels[0]->setText(t); });
+}
+
+void frmMedicare::buildPages() {
+    auto* centre = new QWidget(this);
+    setCentralWidget(centre);
+
+    static const char* buttons[] = {"&1. In-Patient", "&2. Out-Patient", "&3. Discharge", "&4. Computed", "&5. Posted"};
+    for (int k = 0; k < 5; ++k) {
+        vkCommand[size_t(k)] = named(new QPushButton(QLatin1String(buttons[k]), centre), k == 0   ? "vkCommand1"
+                                                                                      : k == 1 ? "vkCommand2"
+                                                                                      : k == 2 ? "vkCommand3"
+                                                                                      : k == 3 ? "vkCommand4"
+                                                                                               : "vkCommand5");
+        QFont f(QStringLiteral("Verdana"));
+        f.setBold(true);
+        vkCommand[size_t(k)]->setFont(f);
+        vkCommand[size_t(k)]->setFocusPolicy(Qt::NoFocus);
+    }
+
+    ssTabMed = named(new QTabWidget(centre), "ssTabMed");
+    static const char* searchCaptions[] = {"&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
+                                           "&G. Type Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
+                                           "&O. Type Lastname or Admission no."};
+    static const char* listCaptions[] = {"&B. List of currently confined patients", "&F. List of patients registered as out-patient",
+                                         "&I. List of discharged / billed patients", "&N. List of patients with computed medicare",
+                                         "&R. List of patients with computed medicare"};
+    static const char* sexCaptions[] = {"&E. List by", "&H. List by", "&M. List by"};
+    for (int i = 0; i < 5; ++i) {
+        auto* page = new QWidget;
+        ssTabMed->addTab(page, QLatin1String(buttons[i]));
+        frmMain[size_t(i)] = named(new QFrame(page), "frmMain", i);
+        frmMain[size_t(i)]->setFrameShape(QFrame::NoFrame);
+        QFrame* main = frmMain[size_t(i)];
+
+        auto* strip = new QWidget(main);
+        strip->setObjectName(QStringLiteral("strip_%1").arg(i));
+        auto* stripRow = new QHBoxLayout(strip);
+        stripRow->setContentsMargins(0, 0, 0, 0);
+        auto* searchRow = new QHBoxLayout;
+        txtSearch[size_t(i)] = named(new QLineEdit, "txtSearch", i);
+        cmdSearch[size_t(i)] = named(new QPushButton(QStringLiteral("Search")), "cmdSearch", i);
+        searchRow->addWidget(txtSearch[size_t(i)], 1);
+        searchRow->addWidget(cmdSearch[size_t(i)]);
+        fraSearch[size_t(i)] = named(frame(main, QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
+        stripRow->addWidget(fraSearch[size_t(i)], 2);
+
+        auto optionFrame = [&](const QString& caption, std::initializer_list<QRadioButton*> options) {
+            auto* r = new QHBoxLayout;
+            for (QRadioButton* o : options) r->addWidget(o);
+            QGroupBox* g = frame(main, caption, r);
+            stripRow->addWidget(g);
+            return g;
+        };
+        auto sexGroup = [&](int k) {
+            optAll[size_t(k)] = named(new QRadioButton(QStringLiteral("All")), "optAll", k);
+            optMale[size_t(k)] = named(new QRadioButton(QStringLiteral("Male")), "optMale", k);
+            optFemale[size_t(k)] = named(new QRadioButton(QStringLiteral("Female")), "optFemale", k);
+            optAll[size_t(k)]->setChecked(true);
+            optionFrame(QLatin1String(sexCaptions[k]), {optAll[size_t(k)], optMale[size_t(k)], optFemale[size_t(k)]});
+        };
+        if (i == 1) {
+            optCurrent = named(new QRadioButton(QStringLiteral("Current")), "optCurrent");
+            optPast = named(new QRadioButton(QStringLiteral("Past")), "optPast");
+            optCurrent->setChecked(true);
+            optionFrame(QStringLiteral("&D. Registration"), {optCurrent, optPast});
+            sexGroup(0);
+        } else if (i == 2) {
+            sexGroup(1);
+        } else if (i == 3) {
+            optInOut[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optInOut", 0);
+            optInOut[1] = named(new QRadioButton(QStringLiteral("O.P")), "optInOut", 1);
+            optInOut[0]->setChecked(true);
+            optionFrame(QStringLiteral("&L. Patient Type"), {optInOut[0], optInOut[1]});
+            sexGroup(2);
+            auto* transRow = new QHBoxLayout;
+            lblTransDate = named(new QLabel, "lblTransDate");
+            transRow->addWidget(lblTransDate);
+            Frame2 = named(frame(main, QStringLiteral("Transmittal Date"), transRow), "Frame2");
+            Frame2->setVisible(false);
+            stripRow->addWidget(Frame2);
+            cmdPrintCM = named(new QPushButton(QStringLiteral("Print CM"), main), "cmdPrintCM");
+            stripRow->addWidget(cmdPrintCM);
+        } else if (i == 4) {
+            optPT[0] = named(new QRadioButton(QStringLiteral("I.P.")), "optPT", 0);
+            optPT[1] = named(new QRadioButton(QStringLiteral("O.P.")), "optPT", 1);
+            optPT[2] = named(new QRadioButton(QStringLiteral("Direct Filer")), "optPT", 2);
+            optPT[0]->setChecked(true);
+            optionFrame(QStringLiteral("&P. Patient Type"), {optPT[0], optPT[1], optPT[2]});
+            auto* typeRow = new QHBoxLayout;
+            cmbType = named(new QComboBox, "cmbType");
+            cmbType->setMinimumContentsLength(18);
+            typeRow->addWidget(cmbType);
+            stripRow->addWidget(frame(main, QStringLiteral("&Q. Type"), typeRow));
+            auto* byRow = new QHBoxLayout;
+            lblDeied = named(new QLabel(QStringLiteral("Denied")), "lblDeied");
+            lblRTH = named(new QLabel(QStringLiteral("RTH")), "lblRTH");
+            lblName = named(new QLabel, "lblName");
+            for (QLabel* l : {lblDeied, lblRTH}) {
+                l->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+                l->setVisible(false);
+            }
+            byRow->addWidget(lblName);
+            byRow->addWidget(lblDeied);
+            byRow->addWidget(lblRTH);
+            Frame3 = named(frame(main, QStringLiteral("Transmitted by"), byRow), "Frame3");
+            Frame3->setVisible(false);
+            stripRow->addWidget(Frame3);
+        }
+        stripRow->addStretch(0);
+        strip->setGeometry(0, 0, 900, px(kStripHeight));
+
+        fraList[size_t(i)] = named(new QGroupBox(QLatin1String(listCaptions[i]), main), "fraList", i);
+        flexMSHList[size_t(i)] = named(new ListGrid(fraList[size_t(i)]), "flexMSHList", i);
+        flexMSHList[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);
+        if (i == 3) chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
+        if (i == 4) chkWithPayments = named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]), "chkWithPayments");
+        if (i == 2) {
+            fraList[5] = named(new QGroupBox(QStringLiteral("&J. List of Confinements"), main), "fraList", 5);
+            flexMSHSubList = named(new ListGrid(fraList[5]), "flexMSHSubList");
+        }
+    }
+    chkRecent->setChecked(true);
+    chkWithPayments->setChecked(false);
+    for (int k = 0; k < 5; ++k)
+        vkCommand[size_t(k)]->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
+                                                .arg(k == 0 ? QStringLiteral("#000040") : QStringLiteral("#0000ff")));
+}
+
+void frmMedicare::buildTimers() {
+    auto timer = [this](const char* name, int ms) {
+        auto* t = named(new QTimer(this), name);
+        t->setInterval(ms);
+        return t;
+    };
+    TimerRTH = timer("TimerRTH", 55000);
+    TimerImg2 = timer("TimerImg2", 500);
+    timerImg = timer("timerImg", 500);
+    TimerNotification = timer("TimerNotification", 60000);
+    tmrIdle = timer("tmrIdle", 1000);
+    connect(TimerRTH, &QTimer::timeout, this, &frmMedicare::TimerRTH_Timer);
+    connect(TimerImg2, &QTimer::timeout, this, &frmMedicare::TimerImg2_Timer);
+    connect(timerImg, &QTimer::timeout, this, &frmMedicare::timerImg_Timer);
+}
+
+// Loading, in the system's order.
+void frmMedicare::Form_Load() {
+    SkipSearchFocus = true;
+    const QString name = modLookup::GetEmployeeName(CurrentUser().EmployeeCode());
+    Panel(2)->setText(QStringLiteral(" Server :") + CurrentUser().ServerName());
+    Panel(3)->setText(QStringLiteral(" Current User :") + name);
+    Panel(4)->setText(g().ServerDate.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP")));
+    EnableDisableOptions(ssTabMed->currentIndex());
+
+    cmbType->clear();
+    cmbType->addItem(QStringLiteral("ALL"), 0);
+    for (const mainwindow::source::MemberType& t : mainwindow::source::MemberTypes()) cmbType->addItem(t.name, t.code);
+    cmbType->setCurrentIndex(0);
+
+    if (!isClient({"TUVO"})) menuItem(QStringLiteral("mnuSlashing"))->setVisible(false);
+    for (int i = 0; i < 5; ++i) frmMain[size_t(i)]->setEnabled(i == ssTabMed->currentIndex());
+    showExpiringLicences();
+    if (g().isAllowShowElapsedClaims) CheckNearlyElapsedClaims();
+    if (g().isAllowShowRTHClaims) TimerRTH->start();
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuReason")), false);
+    LoadComplete = true;
+    RepaintPending = true;
+
+    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    setWindowTitle(windowTitle() + QStringLiteral(" v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+    if (!isClient({"RAVO"})) cmdPrintCM->setVisible(false);
+}
+
+// The expiring-licences indicator: a doctor whose accreditation ends exactly 60 days after the
+// server's date. Null dates (the old "NULL" and masked-empty texts) never count.
+void frmMedicare::showExpiringLicences() {
+    db::Connection& c = db::shared();
+    const QDateTime now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now"), {},
+                                  QStringLiteral("frmMedicare.Form_Load"))
+                              .dateTime(QStringLiteral("Now"));
+    const QDate day = now.date().addDays(60);
+    const bool expiring = !c.query(QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor "
+                                                  "WHERE PHICExpireDate IS NOT NULL AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
+                                   {dates::toDb(day), dates::toDb(day.addDays(1))}, QStringLiteral("frmMedicare.Form_Load"))
+                                .isEmpty();
+    if (!expiring) {
+        lblExpire->setVisible(false);
+        Picture2->setVisible(false);
+        return;
+    }
+    const QColor highlight = palette().color(QPalette::Highlight);
+    lblExpire->setStyleSheet(QStringLiteral("color: red; background: %1").arg(highlight.name()));
+    Picture2->setStyleSheet(QStringLiteral("QFrame#Picture2 { background: %1 }").arg(highlight.name()));
+    lblExpire->setVisible(true);
+    Picture2->setVisible(true);
+}
+
+// Sizes in twips, as the system lays the window out; a step that cannot be made is skipped.
+void frmMedicare::Form_Resize() {
+    const double width = twips::fromPixels(this->width());
+    const double height = twips::fromPixels(this->height());
+    const double top = twips::fromPixels(centralWidget()->y()) + kTabTop;
+    const double tabWidth = width - 200, tabHeight = height - top - 1200;
+    if (tabWidth <= 0 || tabHeight <= 0) return;
+    const int buttonWidth = px(1800);
+    for (int k = 0; k < 5; ++k) vkCommand[size_t(k)]->setGeometry(px(100) + k * (buttonWidth + 4), px(150), buttonWidth, px(600));
+    ssTabMed->setGeometry(px(100), px(kTabTop), px(tabWidth), px(tabHeight));
+    const double w = std::round(tabWidth - 150), h = std::round(tabHeight - 540);
+    if (w <= 900 || h <= 1300) return;
+    for (int i = 0; i < 5; ++i) {
+        frmMain[size_t(i)]->setGeometry(px(60), px(60), px(w), px(h));
+        fraList[size_t(i)]->setGeometry(px(30), px(kStripHeight), px(w - 90), px(h - 700));
+        flexMSHList[size_t(i)]->setGeometry(px(150), px(300), px(w - 400), px(h - 1200));
+    }
+    chkRecent->move(px(w - 4500), px(0));
+    chkWithPayments->move(px(w - 4800), px(0));
+    const double half = (h - 700) / 2.0;
+    fraList[2]->setGeometry(px(30), px(kStripHeight), px(w - 90), px(half));
+    fraList[5]->setGeometry(px(30), px(half + 795), fraList[4]->width(), px(half));
+    flexMSHList[2]->setGeometry(px(150), px(300), px(w - 400), px((h - 1200) / 2.15));
+    flexMSHSubList->setGeometry(px(150), px(300), flexMSHList[2]->width(), px((h - 1200) / 2.15));
+    for (int i = 0; i < 5; ++i)
+        if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i))) strip->setGeometry(0, 0, px(w), px(kStripHeight));
+}
+
+void frmMedicare::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmMedicare::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && RepaintPending) {
+        repaint();
+        RepaintPending = false;
+    }
+}
+
+// The Lock command: the stand-by window until somebody logs in, then that user's name, the server
+// date and the re-validation switch, and only that user's rights (every item and flag is reset first).
 void frmMedicare::mnuLock_Click() {
     ui::screens().open(QStringLiteral("frmStandBy"));
-    showUser();
+    Panel(3)->setText(QStringLiteral(" Current User :") + modLookup::GetEmployeeName(CurrentUser().EmployeeCode()));
     settings::LoadServerDate();
     settings::LoadBuildFileSetting();
     UserSetting::instance().reapplyForCurrentUser();
+    applyPageRights(ssTabMed->currentIndex());
+}
+
+void frmMedicare::mnuPrinterSetup_Click() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    dialog.exec();
 }
 
 void frmMedicare::closeEvent(QCloseEvent* e) {
@@ -65,6 +408,8 @@ void frmMedicare::closeEvent(QCloseEvent* e) {
         return;
     }
     e->accept();
+    ui::screens().release(QStringLiteral("frmReportList"));
+    ui::screens().release(QStringLiteral("frmSplash"));
     QApplication::quit();
 }
 
@@ -76,9 +421,21 @@ void frmMedicare::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
+void frmMedicare::guarded(const char* where, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& ex) {
+        qWarning("frmMedicare.%s: %s", where, ex.what());
+        ui::msg(QString::fromUtf8(ex.what()), ui::Icon::Critical, QStringLiteral("Error"));
+    }
+}
+
 namespace mainwindow {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedicare"), [] { return new frmMedicare; });
     startup::hooks().applyMenuRights = [] { UserSetting::instance().applyAll(); };
+    startup::hooks().enableDisableOptions = [](int page) {
+        if (auto* w = qobject_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare")))) w->EnableDisableOptions(page);
+    };
 }
 }  // namespace mainwindow

@@ -1,34 +1,199 @@
-// The main window: the hub from which every screen of the program opens.
+// The main window: the five patient lists, the toolbar, the status bar and the menu of every screen.
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
+#include <array>
+#include <functional>
 
+class ListGrid;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
 
-/// The program's main window. Closing it asks for confirmation and ends the program.
+/// The hub of the program, loaded once (hidden) by start-up and alive until the program ends.
+/// Controls carry the system's names; arrays of the system (txtSearch(i), flexMSHList(i) ...) are
+/// arrays here with the same indexes. The lists are filled only on demand (search, Refresh, Auto Search).
 class frmMedicare : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ idNum WRITE setIdNum)
 public:
     explicit frmMedicare(QWidget* parent = nullptr);
+    ~frmMedicare() override;
 
+    /// The program-wide current claim key (CurrentIDNum); the window keeps no copy.
     QString idNum() const;
     void setIdNum(const QString& v);
 
-    /// The Lock command: the stand-by window until somebody logs in, then the user's name,
-    /// the server date and the re-validation switch again.
-    void mnuLock_Click();
-    void showUser();
+    // ---- public procedures of the window
+    /// Enables the toolbar buttons 3, 4, 5, 7, 9, 10, 11, 12 and their menu items for a page by the rights.
+    void EnableDisableOptions(int tab);
+    /// Reloads the list of a page from its search box and filters.
+    void LoadLists(int tab);
+    /// Fills the Discharge page's confinement sub-list for one hospital number.
+    void LoadSubReceivableList(const QString& hospNum);
+    /// The claim key of the selected row of the shown list, as the cell holds it ("" when none).
+    QString GetIDNUM() const;
+    /// The hospital number of SelectedIDNum ("" when none).
+    QString GetSelectedHospNum() const;
+    int optRegistration() const;
+    int optSex(int index) const;
+    int optPatientType() const;
+    /// Transmittal-tag and filed colours of the Computed (3) or Posted (4) list.
+    void Put_ColorDetails(int tab);
+    /// Claim Form 1 colours of the In-Patient list.
+    void CheckIfPapersComplete(int tab);
+    /// Shows the nearly-elapsed button (blinking) while the procedure answers rows; reads ServerDate again.
+    void CheckNearlyElapsedClaims();
 
-    QLabel* panel1;
-    QLabel* panel2;
+    // ---- events
+    void ssTabMed_Click();
+    void cmdSearch_Click(int index);
+    void mnuRefresh_Click();
+    void mnuAutoSearch_Click();
+    void mnuLock_Click();
+    void mnuPrinterSetup_Click();
+    void txtSearch_Change(int index);
+    /// A filter of page `tab` changed (options, member type).
+    void filter_Click(int tab);
+    void flexMSHList_Click(int index);
+    void flexMSHList_DblClick(int index);
+    void flexMSHList_EnterCell(int index);
+    /// The focus step of the current page's list (focus, click, double click, Up and Down).
+    void flexMSHList_GotFocus();
+    void flexMSHSubList_GotFocus();
+    void flexMSHSubList_Click();
+    /// A click by the user on one of the three therapy boxes.
+    void chkTherapy_Click(QCheckBox* box);
+    void tbMedicare_ButtonClick(int index);
+    void vkCommand_Click(int k);
+    void btnNotification_Click();
+    void btnRTH_Click();
+    void lblExpire_Click();
+    void TimerRTH_Timer();
+    void timerImg_Timer();
+    void TimerImg2_Timer();
+
+    // ---- the commands the toolbar forwards to (their menu items run the same)
+    void mnuMedicareDataEntry_Click();
+    void mnuAutomaticComputation_Click();
+    void mnuPaymentEntry_Click();
+    void PrintStatementOfAccount();
+    void mnuNewFormat_Click();
+    void mnuPPFNew_Click();
+    void mnuTransmittalReport_Click();
+
+    /// A menu item by its name: an action, or a menu's heading (nullptr when absent).
+    QAction* menuItem(const QString& name) const;
+    /// Toolbar button by the system's index 1..12 (2, 6 and 8 are separators).
+    QAction* Buttons(int index) const { return index > 0 && index <= 12 ? tbButtons[size_t(index)] : nullptr; }
+    /// Status-bar panel by the system's number 1..4.
+    QLabel* Panel(int number) const { return Panels[size_t(number - 1)]; }
+
+    // ---- controls
+    QTabWidget* ssTabMed = nullptr;
+    std::array<QFrame*, 5> frmMain{};
+    std::array<QGroupBox*, 5> fraSearch{};
+    std::array<QGroupBox*, 6> fraList{};
+    std::array<QLineEdit*, 5> txtSearch{};
+    std::array<QPushButton*, 5> cmdSearch{};
+    std::array<ListGrid*, 5> flexMSHList{};
+    ListGrid* flexMSHSubList = nullptr;
+    QRadioButton* optCurrent = nullptr;
+    QRadioButton* optPast = nullptr;
+    std::array<QRadioButton*, 3> optAll{};
+    std::array<QRadioButton*, 3> optMale{};
+    std::array<QRadioButton*, 3> optFemale{};
+    std::array<QRadioButton*, 2> optInOut{};
+    std::array<QRadioButton*, 3> optPT{};
+    QComboBox* cmbType = nullptr;
+    QCheckBox* chkRecent = nullptr;
+    QCheckBox* chkWithPayments = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* lblTransDate = nullptr;
+    QLabel* lblDeied = nullptr;
+    QLabel* lblRTH = nullptr;
+    QLabel* lblName = nullptr;
+    QPushButton* cmdPrintCM = nullptr;
+    std::array<QPushButton*, 5> vkCommand{};
+
+    QToolBar* tbMedicare = nullptr;
+    QFrame* Picture2 = nullptr;
+    QLabel* lblExpire = nullptr;
+    QCheckBox* chkHemo = nullptr;
+    QCheckBox* chkRT = nullptr;
+    QCheckBox* chkChemo = nullptr;
+    QToolButton* btnRTH = nullptr;
+    QToolButton* btnNotification = nullptr;
+    QStatusBar* sbMedicare = nullptr;
+
+    QTimer* TimerRTH = nullptr;
+    QTimer* TimerImg2 = nullptr;
+    QTimer* timerImg = nullptr;
+    QTimer* TimerNotification = nullptr;
+    QTimer* tmrIdle = nullptr;
+    QList<QIcon> imgNotification;  // 16 pictures
+    QList<QIcon> ImgListRTH;       // 3 pictures
+    int NotificationPictureIndex = 0;
+    int RTHPictureIndex = 0;
+
+    // ---- window state
+    QString SelectedIDNum;
+    bool Form1Exists = false;
+    bool SkipSearchFocus = false;
+    bool LoadComplete = false;
+    bool RepaintPending = false;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildToolbar();
+    void buildStatusBar();
+    void buildPages();
+    void buildTimers();
+    void connectEvents();
+    /// Every list empty (its heading and one blank row), as before the first search.
+    void showEmptyLists();
+    void Form_Load();
+    void Form_Resize();
+    void showExpiringLicences();
+    /// The per-page rights that a page change applies (also after a user change at Lock).
+    void applyPageRights(int tab);
+    /// Automatic Computation, menu item and toolbar button 4 together.
+    void setAutoComputeEnabled(bool on);
+    /// Enables one statement-of-account version by the claim's accounts.
+    void applySoaVersions(const QString& key);
+    void showTransmittal(int tab, const QString& key);
+    void readTherapyFlags(const QString& key);
+    /// Runs an event's work; a failing statement shows its message and leaves the state reached.
+    void guarded(const char* where, const std::function<void()>& work);
+    QString cell(const ListGrid* grid, int col) const;
+
+    std::array<QAction*, 13> tbButtons{};
+    std::array<QLabel*, 4> Panels{};
 };
 
 namespace mainwindow {
-/// Registers the main window and its start-up hooks.
+/// Registers the main window and its start-up hooks (menu rights, the first page's enabling).
 void registerScreens();
 }  // namespace mainwindow

@@ -1,0 +1,211 @@
+// Procedures of the main window: the Computed and Posted lists, the two claim notifications and the
+// deletion of a direct-filing claim.
+// Tables: Medicare.tbMedActual, Medicare.tbMedComputedLog, Medicare.tbMedCM, Medicare.tbMedPatient,
+// Medicare.tbMedPayment, Medicare.tbMedClaim and the other rows of a claim (delete),
+// Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster, Password.tbPasswordMaster.
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Procedures.h"
+#include "Registration.h"
+#include "Transaction.h"
+
+namespace database::procedures {
+
+namespace {
+
+// Days a claim may wait after discharge before the insurer refuses it, and the days before that
+// limit from which the main window warns.
+constexpr int kFilingDays = 60;
+constexpr int kWarningDays = 15;
+
+const char* kMasterName = "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''))";
+const char* kClaimName = "TRIM(COALESCE(mp.LastName, '') || ', ' || COALESCE(mp.FirstName, '') || ' ' || COALESCE(mp.MiddleName, ''))";
+
+// The name search of the lists: the text's start against the name or, for the "ByID" forms, the key.
+QString searchCondition(const QString& column, const QString& search, QVariantList& params) {
+    const QString text = search.trimmed().toUpper();
+    if (text.isEmpty()) return {};
+    params << text + QLatin1Char('%');
+    return QStringLiteral(" AND UPPER(%1) LIKE ?").arg(column);
+}
+
+QString sexCondition(int sex) {
+    if (sex == 2) return QStringLiteral(" AND m.Sex = 'M'");
+    if (sex == 3) return QStringLiteral(" AND m.Sex = 'F'");
+    return {};
+}
+
+QDateTime serverToday(db::Connection& c) {
+    const QDateTime now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now"), {}, QStringLiteral("serverToday"))
+                              .dateTime(QStringLiteral("Now"));
+    return QDateTime(now.date(), QTime(0, 0));
+}
+
+// Computed list: the claims with a saved computation, of in-patients (table tbPatient) or out-patients.
+QString computedSelect(const QString& patientTable, const QString& account, bool byId, const QString& search, int sex, bool recent,
+                       const QString& today, QVariantList& params) {
+    QString sql = QStringLiteral(
+                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS \"Date Computed\", "
+                      "TRIM(COALESCE(u.LastName, '') || ', ' || COALESCE(u.FirstName, '')) AS \"Computed by\", p.HospNum AS \"Hospital #\", "
+                      "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\" "
+                      "FROM Medicare.tbMedActual a JOIN %3 p ON p.IDNum = a.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                      "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY IDNum) l ON l.IDNum = a.IDNum "
+                      "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
+                      "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum WHERE 1 = 1")
+                      .arg(QLatin1String(kMasterName), account, patientTable);
+    sql += searchCondition(byId ? QStringLiteral("a.IDNum") : QLatin1String(kMasterName), search, params);
+    sql += sexCondition(sex);
+    if (recent) sql += QStringLiteral(" AND l.LastLog >= ") + today;
+    return sql;
+}
+
+db::Recordset computedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
+    const QString search = a.text(0);
+    const int sex = a.integer(1), patientType = a.integer(2);
+    const bool recent = a.integer(3) == 1;
+    const QString today = c.dialect().serverToday();
+    QVariantList params;
+    QStringList parts;
+    if (patientType != 2)
+        parts << computedSelect(QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("COALESCE(p.AccountNum, '')"), byId, search, sex,
+                                recent, today, params);
+    if (patientType != 1)
+        parts << computedSelect(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId, search, sex, recent, today, params);
+    return c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), params,
+                   byId ? QStringLiteral("Medic_PatientComputedListInOutByID") : QStringLiteral("Medic_PatientComputedInOutList"));
+}
+
+// Computed list by name: search text, sex (0-3), patient type (0 both, 1 in, 2 out), computed today only (1).
+db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::ProcArgs& a) { return computedList(c, a, false); }
+// As Medic_PatientComputedInOutList, searching the admission number.
+db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::ProcArgs& a) { return computedList(c, a, true); }
+
+db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
+    const QString search = a.text(0);
+    const bool oneType = a.integer(1) == 2;
+    const QString memberType = a.text(2).trimmed();
+    const int patientType = a.integer(3);
+    const bool withPayments = a.integer(4) == 1;
+    const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(QLatin1String(kClaimName), QLatin1String(kMasterName));
+    QVariantList params;
+    QString sql = QStringLiteral(
+                      "SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
+                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS \"Admitted\", COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS \"Discharged\", "
+                      "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\" "
+                      "FROM Medicare.tbMedPatient mp "
+                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) WHERE 1 = 1")
+                      .arg(name);
+    sql += searchCondition(byId ? QStringLiteral("mp.IDNum") : name, search, params);
+    if (oneType) {
+        sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
+        params << memberType;
+    }
+    if (patientType == 1) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
+    if (patientType == 2) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
+    if (patientType == 3) sql += QStringLiteral(" AND SUBSTR(mp.IDNum, LENGTH(mp.IDNum), 1) = 'D'");
+    if (!withPayments) sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+    return c.query(sql + QStringLiteral(" ORDER BY 1, 5"), params,
+                   byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList"));
+}
+
+// Posted list by name: search, '1' all member types or '2' one (its code next), patient type
+// (0 all, 1 in, 2 out, 3 direct filers), '1' to include the claims with posted payments.
+db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::ProcArgs& a) { return postedList(c, a, false); }
+// As Medic_PatientPostedIPList, searching the admission number.
+db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::ProcArgs& a) { return postedList(c, a, true); }
+
+// The claims of tbMedPatient with their patient, member number, confinement and insurer amount.
+const char* kClaimRows =
+    "SELECT mp.IDNum, CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END AS PatientName, mp.MemberNumber, "
+    "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate, "
+    "COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claims, "
+    "mp.RTHDate "
+    "FROM Medicare.tbMedPatient mp "
+    "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+    "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+    "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+    "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ";
+
+QString claimRows(const QString& condition) {
+    return QString::fromLatin1(kClaimRows).arg(QLatin1String(kClaimName), QLatin1String(kMasterName)) + condition;
+}
+
+QString confinement(const db::Recordset& rs) {
+    return dates::text(rs.dateTime(QStringLiteral("AdmDate"))) + QStringLiteral(" - ") + dates::text(rs.dateTime(QStringLiteral("DcrDate")));
+}
+
+// Nearly elapsed claims: not transmitted, not returned, discharged so long ago that at most 15 days
+// remain of the 60 the insurer allows. Argument: member type code ('0' or '' for all).
+// Columns: IDNum, Patient Name, Member Number, Confinement, Claims (insurer amount), Days (left).
+db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcArgs& a) {
+    const QDateTime today = serverToday(c);
+    const QString memberType = a.text(0).trimmed();
+    QVariantList params;
+    QString condition = QStringLiteral("mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
+                                       "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ?");
+    params << dates::toDb(today.addDays(-kFilingDays)) << dates::toDb(today.addDays(kWarningDays - kFilingDays + 1));
+    if (!memberType.isEmpty() && memberType != QLatin1String("0")) {
+        condition += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
+        params << memberType;
+    }
+    db::Recordset rs = c.query(claimRows(condition) + QStringLiteral(" ORDER BY 5, 1"), params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+    db::Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"), QStringLiteral("Confinement"),
+                       QStringLiteral("Claims"), QStringLiteral("Days")});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const qint64 elapsed = rs.dateTime(QStringLiteral("DcrDate")).date().daysTo(today.date());
+        out.appendRow({rs.text(QStringLiteral("IDNum")), rs.text(QStringLiteral("PatientName")), rs.text(QStringLiteral("MemberNumber")),
+                       confinement(rs), fmt::grouped(rs.money(QStringLiteral("Claims"))), int(kFilingDays - elapsed)});
+    }
+    return out;
+}
+
+// Claims returned to the hospital and not refiled yet. Columns: (row number, blank), IDNum,
+// Patient Name, Member Number, Confinement, Claims (insurer amount), Days (since the return).
+db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
+    const QDateTime today = serverToday(c);
+    db::Recordset rs = c.query(claimRows(QStringLiteral("COALESCE(mp.isTagRTH, 0) = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
+                                   QStringLiteral(" ORDER BY 2, 1"),
+                               {}, QStringLiteral("Medic_CheckRTHClaims"));
+    db::Recordset out({QStringLiteral("No"), QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
+                       QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QDateTime returned = rs.dateTime(QStringLiteral("RTHDate"));
+        out.appendRow({QString(), rs.text(QStringLiteral("IDNum")), rs.text(QStringLiteral("PatientName")), rs.text(QStringLiteral("MemberNumber")),
+                       confinement(rs), fmt::grouped(rs.money(QStringLiteral("Claims"))),
+                       returned.isValid() ? QVariant(int(returned.date().daysTo(today.date()))) : QVariant(QString())});
+    }
+    return out;
+}
+
+// Deletes a direct-filing claim ("D" key, trimmed) with every row of it; other keys are refused.
+db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::ProcArgs& a) {
+    const QString key = a.text(0).trimmed();
+    if (!key.endsWith(QLatin1Char('D')) || key.size() < 2)
+        throw db::DbError(QStringLiteral("Only a direct-filing claim can be deleted here."), QStringLiteral("Medic_DeleteDirectFiling"), {},
+                          QStringLiteral("Medic_DeleteDirectFiling"));
+    db::Transaction t(c, QStringLiteral("Medic_DeleteDirectFiling"));
+    for (const char* table : {"tbMedClaim", "tbMedDiagnosis", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedCM", "tbMedSOA",
+                              "tbMedForm1", "tbMedRelationship", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedPatient"})
+        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {key},
+                  QStringLiteral("Medic_DeleteDirectFiling"));
+    t.commit();
+    return db::noRows();
+}
+
+}  // namespace
+
+void registerMainWindow(db::ProcedureRegistry& r) {
+    r.add(QStringLiteral("Medic_PatientComputedInOutList"), Medic_PatientComputedInOutList);
+    r.add(QStringLiteral("Medic_PatientComputedListInOutByID"), Medic_PatientComputedListInOutByID);
+    r.add(QStringLiteral("Medic_PatientPostedIPList"), Medic_PatientPostedIPList);
+    r.add(QStringLiteral("Medic_PatientPostedListIPByID"), Medic_PatientPostedListIPByID);
+    r.add(QStringLiteral("Medic_CheckNearlyElapsedClaims"), Medic_CheckNearlyElapsedClaims);
+    r.add(QStringLiteral("Medic_CheckRTHClaims"), Medic_CheckRTHClaims);
+    r.add(QStringLiteral("Medic_DeleteDirectFiling"), Medic_DeleteDirectFiling);
+}
+
+}  // namespace database::procedures

@@ -1,0 +1,513 @@
+// Main window: filling the five lists, the search boxes and filters, and what selecting a row does.
+#include "frmMedicare.h"
+
+#include "Busy.h"
+#include "Components.h"
+#include "Connection.h"
+#include "CoreLookups.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "ListSource.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "UserSetting.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// Row colours, as the system gives them (0x00BBGGRR): Claim Form 1 present, credit memo,
+// tagged for transmittal, filed; and the Discharge list's selection.
+const QColor kForm1Colour(202, 215, 249);
+const QColor kCreditMemoColour(192, 192, 255);
+const QColor kTaggedColour(255, 192, 192);
+const QColor kFiledColour(255, 255, 128);
+const QColor kDischargeSelection(192, 192, 255);
+
+// A list's header pattern: headings with their widths in characters.
+struct Pattern {
+    std::vector<std::pair<const char*, int>> columns;
+};
+
+// Loading and empty-list patterns of the lists (0..4) and of the confinement sub-list (5).
+const Pattern kLoading[] = {
+    {{{"Patient Name", 72}, {"Admitted", 32}, {"Discharged", 24}, {"Account #", 25}, {"Admission #", 11}}},
+    {{{"Patient Name", 104}, {"OPD Number", 22}, {"Account Number", 69}, {"Birth Date", 20}}},
+    {{{"Patient Name", 85}, {"Birth Date", 28}, {"Hospital Number", 25}, {"Admission Number", 32}}},
+    {{{"Patient Name", 67}, {"Admission #", 18}, {"Account #", 25}, {"Date Computed", 26}, {"Computed by", 48}}},
+    {{{"Patient Name", 67}, {"Member Number", 14}, {"Admitted", 13}, {"Discharged", 12}, {"Admission #", 12}, {"Transmittal", 14}, {"Refiled", 17}}},
+    {{{"Patient Name", 79}, {"Discharged", 24}, {"Admission #", 35}, {"Account#", 11}}},
+};
+const Pattern kEmpty[] = {
+    {{{"Patient Name", 69}, {"Admitted", 32}, {"Discharged", 24}, {"Account #", 25}, {"Admission #", 11}}},
+    {{{"Patient Name", 101}, {"OPD Number", 22}, {"Account Number", 69}, {"Birth Date", 10}}},
+    {{{"Patient Name", 82}, {"Birth Date", 28}, {"Hospital Number", 26}, {"Admission Number", 32}}},
+    {{{"Patient Name", 77}, {"Admission #", 14}, {"Account #", 13}, {"Date Computed", 16}, {"Computed by", 48}}},
+    {{{"Patient Name", 64}, {"Member Number", 14}, {"Admitted", 13}, {"Discharged", 12}, {"Admission #", 12}, {"Transmittal", 13}, {"Refiled", 11}}},
+    {{{"Patient Name", 76}, {"Discharged", 24}, {"Admission Number", 37}, {"Account Number", 15}}},
+};
+
+// Sets the header row: each heading padded with blanks to its width, which sizes its column.
+void applyPattern(ListGrid* grid, const Pattern& p) {
+    QStringList heads;
+    for (const auto& [text, width] : p.columns) heads << QString::fromLatin1(text).leftJustified(width);
+    grid->setFormatString(heads.join(QLatin1Char('|')));
+    const int charWidth = grid->fontMetrics().averageCharWidth();
+    for (int c = 0; c < int(p.columns.size()); ++c) grid->setColumnWidth(c, p.columns[size_t(c)].second * charWidth);
+}
+
+// A list without rows: headings and one blank row.
+void showEmpty(ListGrid* grid, const Pattern& p) {
+    grid->clear();
+    grid->setColumnCount(int(p.columns.size()));
+    grid->setRowCount(1);
+    applyPattern(grid, p);
+}
+
+// The current cell of a list takes the window-text colour again (when the list has rows).
+void setGridCellForeColor(ListGrid* grid) {
+    if (grid->rowCount() == 0 || grid->currentRow() < 0 || grid->currentColumn() < 0) return;
+    if (QTableWidgetItem* it = grid->item(grid->currentRow(), grid->currentColumn()))
+        it->setForeground(grid->palette().color(QPalette::WindowText));
+}
+
+bool isInPatientKey(const QString& key) { return !key.isEmpty() && key.back().isDigit(); }
+
+// The column of the claim key of each list (the Discharge page's key is the sub-list's column 3).
+int keyColumn(int tab) { return tab == 0 || tab == 4 ? 4 : 1; }
+
+}  // namespace
+
+void frmMedicare::showEmptyLists() {
+    for (int i = 0; i < 5; ++i) showEmpty(flexMSHList[size_t(i)], kEmpty[i]);
+    showEmpty(flexMSHSubList, kEmpty[5]);
+}
+
+void frmMedicare::connectEvents() {
+    connect(ssTabMed, &QTabWidget::currentChanged, this, [this] { ssTabMed_Click(); });
+    for (int i = 0; i < 5; ++i) {
+        connect(cmdSearch[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSearch_Click(i); });
+        connect(txtSearch[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
+        txtSearch[size_t(i)]->installEventFilter(this);
+        ListGrid* grid = flexMSHList[size_t(i)];
+        grid->installEventFilter(this);
+        connect(grid, &ListGrid::rowClicked, this, [this, i] { flexMSHList_Click(i); });
+        connect(grid, &ListGrid::rowDoubleClicked, this, [this, i] { flexMSHList_DblClick(i); });
+        connect(grid, &QTableWidget::currentCellChanged, this, [this, i](int row, int, int oldRow, int) {
+            if (row != oldRow) flexMSHList_EnterCell(i);
+        });
+        connect(grid, &QWidget::customContextMenuRequested, this, [this] {
+            if (QMenu* m = findChild<QMenu*>(QStringLiteral("mnuDataEntry"))) m->popup(QCursor::pos());
+        });
+    }
+    flexMSHSubList->installEventFilter(this);
+    connect(flexMSHSubList, &ListGrid::rowClicked, this, [this] { flexMSHSubList_Click(); });
+    connect(flexMSHSubList, &QTableWidget::currentCellChanged, this, [this] { setGridCellForeColor(flexMSHSubList); });
+
+    for (QRadioButton* o : {optCurrent, optPast}) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(1); });
+    for (int k = 0; k < 3; ++k)
+        for (QRadioButton* o : {optAll[size_t(k)], optMale[size_t(k)], optFemale[size_t(k)]})
+            connect(o, &QRadioButton::clicked, this, [this, k] { filter_Click(k + 1); });
+    for (QRadioButton* o : optInOut) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(3); });
+    for (QRadioButton* o : optPT) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(4); });
+    connect(cmbType, &QComboBox::currentIndexChanged, this, [this] {
+        if (LoadComplete) filter_Click(4);
+    });
+    cmbType->installEventFilter(this);
+
+    for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) connect(box, &QCheckBox::clicked, this, [this, box] { chkTherapy_Click(box); });
+    for (int k = 0; k < 5; ++k) connect(vkCommand[size_t(k)], &QPushButton::clicked, this, [this, k] { vkCommand_Click(k + 1); });
+    connect(btnNotification, &QToolButton::clicked, this, &frmMedicare::btnNotification_Click);
+    connect(btnRTH, &QToolButton::clicked, this, &frmMedicare::btnRTH_Click);
+    lblExpire->installEventFilter(this);
+    Picture2->installEventFilter(this);
+
+    auto on = [this](const char* name, void (frmMedicare::*slot)()) {
+        connect(menuItem(QLatin1String(name)), &QAction::triggered, this, [this, slot] { guarded("menu", [this, slot] { (this->*slot)(); }); });
+    };
+    on("mnuRefresh", &frmMedicare::mnuRefresh_Click);
+    on("mnuAutoSearch", &frmMedicare::mnuAutoSearch_Click);
+    on("mnuLock", &frmMedicare::mnuLock_Click);
+    on("mnuPrinterSetup", &frmMedicare::mnuPrinterSetup_Click);
+    on("mnuMedicareDataEntry", &frmMedicare::mnuMedicareDataEntry_Click);
+    on("mnuAutomaticComputation", &frmMedicare::mnuAutomaticComputation_Click);
+    on("mnuPaymentEntry", &frmMedicare::mnuPaymentEntry_Click);
+    on("mnuNewFormat", &frmMedicare::mnuNewFormat_Click);
+    on("mnuPPFNew", &frmMedicare::mnuPPFNew_Click);
+    on("mnuTransmittalReport", &frmMedicare::mnuTransmittalReport_Click);
+}
+
+bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (int i = 0; i < 5; ++i) {
+            if (watched != txtSearch[size_t(i)]) continue;
+            // Enter searches; an apostrophe becomes a blank; letters become capitals
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                cmdSearch_Click(ssTabMed->currentIndex());
+                return true;
+            }
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                txtSearch[size_t(i)]->insert(text == QLatin1String("'") ? QStringLiteral(" ") : text.toUpper());
+                return true;
+            }
+            return false;
+        }
+        if (watched == cmbType) return !key->text().isEmpty() && key->text().at(0).isPrint();  // a type is only picked from the list
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (std::find(flexMSHList.begin(), flexMSHList.end(), watched) != flexMSHList.end()))
+            guarded("flexMSHList_KeyDown", [this] { flexMSHList_GotFocus(); });
+    } else if (event->type() == QEvent::FocusIn) {
+        if (watched == flexMSHSubList) guarded("flexMSHSubList_GotFocus", [this] { flexMSHSubList_GotFocus(); });
+        else if (std::find(flexMSHList.begin(), flexMSHList.end(), watched) != flexMSHList.end())
+            guarded("flexMSHList_GotFocus", [this] { flexMSHList_GotFocus(); });
+    } else if (event->type() == QEvent::MouseButtonRelease && (watched == lblExpire || watched == Picture2)) {
+        lblExpire_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString frmMedicare::cell(const ListGrid* grid, int col) const {
+    if (grid->Rows() < 2 || col >= grid->Cols()) return {};
+    const int row = grid->Row() > 0 ? grid->Row() : 1;
+    return grid->TextMatrix(row, col);
+}
+
+// ---- loading
+
+int frmMedicare::optRegistration() const { return optPast->isChecked() ? 2 : optCurrent->isChecked() ? 1 : 0; }
+
+int frmMedicare::optSex(int index) const {
+    const size_t k = size_t(index);
+    return optFemale[k]->isChecked() ? 3 : optMale[k]->isChecked() ? 2 : optAll[k]->isChecked() ? 1 : 0;
+}
+
+int frmMedicare::optPatientType() const { return optPT[2]->isChecked() ? 3 : optPT[1]->isChecked() ? 2 : optPT[0]->isChecked() ? 1 : 0; }
+
+void frmMedicare::LoadLists(int tab) {
+    if (tab < 0 || tab > 4) return;
+    ui::Busy busy(QStringLiteral("Loading List..."));
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    const QSignalBlocker quiet(grid);  // filling the list is no cell entry of the user
+    grid->setUpdatesEnabled(false);
+    applyPattern(grid, kLoading[tab]);
+    db::Recordset rs;
+    const QString search = txtSearch[size_t(tab)]->text();
+    const bool byId = !search.trimmed().isEmpty() && search.trimmed().at(0).isDigit();
+    switch (tab) {
+    case 0: rs = mainwindow::source::ListConfinedPatients(search); break;
+    case 1: {
+        bool numeric = false;
+        search.toDouble(&numeric);
+        rs = mainwindow::source::ListOutPatients(numeric ? search + QStringLiteral("B") : search, optRegistration(), optSex(0));
+        break;
+    }
+    case 2:
+        rs = mainwindow::source::ListDischargedPatients(search, optSex(1));
+        break;
+    case 3: {
+        const int sex = optAll[2]->isChecked() ? 1 : optMale[2]->isChecked() ? 2 : optFemale[2]->isChecked() ? 3 : 0;
+        const int type = optInOut[0]->isChecked() ? 1 : optInOut[1]->isChecked() ? 2 : 0;
+        rs = db::shared().call(byId ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID") : QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
+                               {search, QString::number(sex), QString::number(type), QString::number(chkRecent->isChecked() ? 1 : 0)});
+        break;
+    }
+    case 4: {
+        const bool all = cmbType->currentText().trimmed() == QLatin1String("ALL");
+        // the member type goes as its code, never as its place in the list
+        rs = db::shared().call(byId ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID") : QStringLiteral("Medicare..Medic_PatientPostedIPList"),
+                               {search, all ? 1 : 2, all ? QString() : QString::number(cmbType->currentData().toInt()),
+                                QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0});
+        break;
+    }
+    }
+    if (tab == 2) {
+        QPalette p = grid->palette();
+        p.setColor(QPalette::Highlight, kDischargeSelection);
+        p.setColor(QPalette::HighlightedText, Qt::black);
+        grid->setPalette(p);
+    }
+    if (rs.isEmpty()) showEmpty(grid, kEmpty[tab]);
+    else grid->bind(rs);
+    grid->setUpdatesEnabled(true);
+
+    if (tab == 0) CheckIfPapersComplete(0);
+    if (tab == 2) LoadSubReceivableList(cell(grid, 2));
+    if (tab == 3) {
+        if (!rs.isEmpty() && grid->Cols() > 1) {
+            grid->setColWidthTwips(6, 0);
+            for (int r = 1; r < grid->Rows(); ++r)
+                if (grid->TextMatrix(r, 6) == QLatin1String("True")) grid->setRowColors(r, QColor(), kCreditMemoColour);
+        }
+        Put_ColorDetails(3);
+    }
+    if (tab == 4) Put_ColorDetails(4);
+    setGridCellForeColor(grid);
+}
+
+void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
+    ListGrid* grid = flexMSHSubList;
+    const QSignalBlocker quiet(grid);
+    grid->setUpdatesEnabled(false);
+    applyPattern(grid, kLoading[5]);
+    const db::Recordset rs = mainwindow::source::ListPatientConfinements(hospNum);
+    if (rs.isEmpty()) {
+        showEmpty(grid, kEmpty[5]);
+    } else {
+        grid->bind(rs);
+        grid->setCurrentCell(0, 0);
+    }
+    grid->setUpdatesEnabled(true);
+    setGridCellForeColor(grid);
+}
+
+void frmMedicare::Put_ColorDetails(int tab) {
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    if (grid->Cols() <= 1) return;
+    const QSignalBlocker quiet(grid);
+    grid->setUpdatesEnabled(false);
+    for (int r = 1; r < grid->Rows(); ++r) {
+        const QString key = grid->TextMatrix(r, tab == 3 ? 1 : 4);
+        if (!modLookup::GetTransmittalTagDate(key).isEmpty()) grid->setRowColors(r, QColor(), kTaggedColour);
+        else if (modLookup::IsClaimFiled(key)) grid->setRowColors(r, QColor(), kFiledColour);
+    }
+    if (grid->Rows() > 1) grid->setRow(1);
+    grid->setUpdatesEnabled(true);
+}
+
+void frmMedicare::CheckIfPapersComplete(int tab) {
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    for (int r = 1; r < grid->Rows(); ++r)
+        if (mdlMembers::HasForm1(grid->TextMatrix(r, 4))) grid->setRowColors(r, Qt::black, kForm1Colour);
+}
+
+QString frmMedicare::GetIDNUM() const {
+    const int tab = ssTabMed->currentIndex();
+    if (tab == 2) return cell(flexMSHSubList, 3);
+    if (tab < 0 || tab > 4) return {};
+    return cell(flexMSHList[size_t(tab)], keyColumn(tab));
+}
+
+QString frmMedicare::GetSelectedHospNum() const {
+    bool numeric = false;
+    SelectedIDNum.toDouble(&numeric);
+    const QString table = numeric && !SelectedIDNum.isEmpty() ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {SelectedIDNum},
+                                                QStringLiteral("frmMedicare.GetSelectedHospNum"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
+}
+
+// ---- searching
+
+void frmMedicare::cmdSearch_Click(int index) {
+    guarded("cmdSearch_Click", [this] { LoadLists(ssTabMed->currentIndex()); });
+    cmdSearch[size_t(index)]->setEnabled(false);
+}
+
+void frmMedicare::mnuRefresh_Click() { LoadLists(ssTabMed->currentIndex()); }
+
+void frmMedicare::mnuAutoSearch_Click() {
+    // the item's check mark is already toggled by the click
+    const bool on = menuItem(QStringLiteral("mnuAutoSearch"))->isChecked();
+    for (QPushButton* b : cmdSearch) b->setEnabled(!on);
+}
+
+void frmMedicare::txtSearch_Change(int index) {
+    if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) guarded("txtSearch_Change", [this] { LoadLists(ssTabMed->currentIndex()); });
+    else cmdSearch[size_t(index)]->setEnabled(true);
+}
+
+void frmMedicare::filter_Click(int tab) {
+    if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) guarded("filter_Click", [this] { LoadLists(ssTabMed->currentIndex()); });
+    else cmdSearch[size_t(tab)]->setEnabled(true);
+}
+
+// ---- page change and row selection
+
+void frmMedicare::ssTabMed_Click() {
+    const int tab = ssTabMed->currentIndex();
+    for (int i = 0; i < 5; ++i) frmMain[size_t(i)]->setEnabled(i == tab);
+    guarded("ssTabMed_Click", [this, tab] {
+        EnableDisableOptions(tab);
+        if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) LoadLists(tab);
+    });
+    if (SkipSearchFocus) SkipSearchFocus = false;
+    else txtSearch[size_t(tab)]->setFocus();
+    applyPageRights(tab);
+    for (QCheckBox* box : {chkChemo, chkHemo, chkRT}) box->setChecked(false);
+    flexMSHList_Click(tab);
+}
+
+void frmMedicare::applyPageRights(int tab) {
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuReason")), tab == 4 && g().AllowReasonUnderpayment);
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuPHICReceived")), tab == 4 && g().AllowPHICReceivedTagging);
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuForm1")), g().AllowForm1Entry);
+}
+
+void frmMedicare::flexMSHList_GotFocus() {
+    const int tab = ssTabMed->currentIndex();
+    if (tab < 0 || tab > 4) return;
+    ListGrid* grid = flexMSHList[size_t(tab)];
+    const QString key = cell(grid, keyColumn(tab)).trimmed();
+    SelectedIDNum = key;
+    for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) box->setEnabled(!key.isEmpty());
+    readTherapyFlags(key);
+    setGridCellForeColor(grid);
+    const QString package = mdlMembers::GetPatientPackage(key);
+    setWindowTitle(package.isEmpty() ? QStringLiteral("PhilHealth") : QStringLiteral("PhilHealth (") + package + QStringLiteral(")"));
+}
+
+// The therapy flags of the claim's admission or visit; without a row the boxes keep their state.
+void frmMedicare::readTherapyFlags(const QString& key) {
+    if (key.isEmpty()) return;
+    const QString table = isInPatientKey(key) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
+                       "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
+            .arg(table),
+        {key}, QStringLiteral("frmMedicare.flexMSHList_GotFocus"));
+    if (rs.isEmpty()) return;
+    chkHemo->setChecked(rs.flag(QStringLiteral("IsHemodialysis")));
+    chkChemo->setChecked(rs.flag(QStringLiteral("IsChemo")));
+    chkRT->setChecked(rs.flag(QStringLiteral("IsRadiotherapy")));
+}
+
+void frmMedicare::setAutoComputeEnabled(bool on) {
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuAutomaticComputation")), on);
+    Buttons(4)->setEnabled(on);
+}
+
+void frmMedicare::applySoaVersions(const QString& key) {
+    if (modLookup::IsMultipleAccount(key)) UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2")), false);
+    else UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2_MultiAcct")), false);
+}
+
+void frmMedicare::flexMSHList_Click(int index) {
+    guarded("flexMSHList_Click", [this, index] {
+        UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2")), true);
+        UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2_MultiAcct")), true);
+        flexMSHList_GotFocus();
+        ListGrid* grid = flexMSHList[size_t(index)];
+        const QString key = cell(grid, keyColumn(index)).trimmed();
+        if (index == 0 || index == 1) {
+            if (isClient({"PEL"})) {
+                setAutoComputeEnabled(true);
+            } else {
+                Form1Exists = mdlMembers::HasForm1(key);
+                setAutoComputeEnabled(Form1Exists);
+            }
+        }
+        if (index != 2) applySoaVersions(key);
+        if (index == 3) {
+            UserSetting::setEnabled(menuItem(QStringLiteral("mnuCF3MCP")), true);
+            UserSetting::setEnabled(menuItem(QStringLiteral("mnuCF3NonMCP")), true);
+        }
+        if (index == 3 || index == 4) showTransmittal(index, key);
+    });
+}
+
+// The transmittal date (Computed) or the transmitting user and the Denied and RTH marks (Posted).
+void frmMedicare::showTransmittal(int tab, const QString& key) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT A.TransDate, COALESCE(B.LastName, '') || ' , ' || COALESCE(B.FirstName, '') AS UserName, "
+                       "COALESCE(A.PaymentDenied, 0) AS PaymentDenied, COALESCE(A.isTagRTH, 0) AS istagrth "
+                       "FROM Medicare.tbMedPatient A LEFT OUTER JOIN Password.tbPasswordMaster B ON A.TransUserID = B.EmployeeID "
+                       "WHERE A.IDNum = ?"),
+        {key}, QStringLiteral("frmMedicare.flexMSHList_Click"));
+    if (rs.isEmpty()) return;
+    const QDateTime transDate = rs.dateTime(QStringLiteral("TransDate"));
+    if (tab == 3) {
+        if (transDate.isValid()) lblTransDate->setText(dates::text(transDate));
+        Frame2->setVisible(transDate.isValid());
+        return;
+    }
+    // a claim not transmitted shows no transmitting user (not the one of the claim selected before)
+    lblName->setText(transDate.isValid() ? rs.text(QStringLiteral("UserName")) : QString());
+    Frame3->setVisible(transDate.isValid());
+    const bool denied = rs.flag(QStringLiteral("PaymentDenied")), returned = rs.flag(QStringLiteral("istagrth"));
+    lblDeied->setVisible(denied);
+    lblRTH->setVisible(returned);
+    if (denied || returned) Frame3->setVisible(true);
+}
+
+void frmMedicare::flexMSHList_EnterCell(int index) {
+    guarded("flexMSHList_EnterCell", [this, index] {
+        ListGrid* grid = flexMSHList[size_t(index)];
+        if (index == 2 && grid->Row() > 0) LoadSubReceivableList(grid->TextMatrix(grid->Row(), 2));
+        setGridCellForeColor(grid);
+    });
+}
+
+void frmMedicare::flexMSHSubList_GotFocus() {
+    const QString key = cell(flexMSHSubList, 3).trimmed();
+    SelectedIDNum = key;
+    for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) box->setEnabled(!key.isEmpty());
+    readTherapyFlags(key);
+    setGridCellForeColor(flexMSHSubList);
+}
+
+void frmMedicare::flexMSHSubList_Click() {
+    guarded("flexMSHSubList_Click", [this] {
+        flexMSHSubList_GotFocus();
+        if (isClient({"PEL"})) {
+            setAutoComputeEnabled(true);
+            return;
+        }
+        Form1Exists = mdlMembers::HasForm1(SelectedIDNum);
+        setAutoComputeEnabled(Form1Exists);
+    });
+}
+
+void frmMedicare::flexMSHList_DblClick(int index) {
+    guarded("flexMSHList_DblClick", [this, index] {
+        const QString key = cell(flexMSHList[4], 4).trimmed();
+        if (index == 4 && !key.isEmpty() && optPT[2]->isChecked()) {
+            // deleting a direct-filing claim is data entry: it needs that right and leaves an audit row
+            if (!g().AllowDataEntry) {
+                ui::msg(QStringLiteral("Access Denied!"), ui::Icon::Exclamation, QStringLiteral("Message"));
+            } else if (ui::yesNo(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"), ui::Icon::Information)) {
+                db::shared().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
+                modLookup::InsertUserLog(CurrentUser().EmployeeCode(), QStringLiteral("Delete Direct Filing"), key);
+                cmdSearch_Click(4);
+            }
+        }
+        flexMSHList_GotFocus();
+        if (index == 0 || index == 1)
+            ui::screens().open(QStringLiteral("frmPatientAccount"), {{QStringLiteral("HospNum"), GetSelectedHospNum()}});
+    });
+}
+
+// A click on a therapy box writes its flag to the admission (in-patient key) or visit of the key
+// of the current page's selected row; a key without its record changes nothing and says so.
+void frmMedicare::chkTherapy_Click(QCheckBox* box) {
+    guarded("chkTherapy_Click", [this, box] {
+        const int tab = ssTabMed->currentIndex();
+        const QString key = tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1) : cell(flexMSHList[size_t(tab)], 4);
+        const QString column = box == chkHemo ? QStringLiteral("IsHemodialysis") : box == chkChemo ? QStringLiteral("IsChemo") : QStringLiteral("IsRadiotherapy");
+        const QString table = isInPatientKey(key) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tboutPatient");
+        const int changed = db::shared().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(table, column),
+                                                 {box->isChecked() ? 1 : 0, key}, QStringLiteral("frmMedicare.chkTherapy_Click"));
+        if (changed == 0) {
+            box->setChecked(!box->isChecked());
+            ui::msg(QStringLiteral("No admission or out-patient visit was found for this claim; nothing was changed."), ui::Icon::Exclamation,
+                    QStringLiteral("Message"));
+        }
+    });
+}

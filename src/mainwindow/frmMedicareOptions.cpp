@@ -1,0 +1,128 @@
+// Main window: command enabling per page and rights, the toolbar, the list buttons and the two
+// claim notifications with their timers.
+#include "frmMedicare.h"
+
+#include "Connection.h"
+#include "Globals.h"
+#include "ScreenHost.h"
+#include "Settings.h"
+#include "UserSetting.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+// Caption colours of the list buttons: the chosen page and the others.
+const QColor kChosenCaption(0, 0, 64);
+const QColor kOtherCaption(0, 0, 255);
+}  // namespace
+
+void frmMedicare::EnableDisableOptions(int tab) {
+    if (tab < 0 || tab > 4) return;
+    const Globals& s = g();
+    const bool posted = tab == 4;
+    const bool dataEntry = tab >= 3 ? s.AllowDataEntry : isClient({"YV"});
+    const bool autoCompute = !posted && s.AllowAutoCompute;
+    const bool payment = posted && s.AllowPaymentEntry;
+    const bool soa = !posted && s.AllowSOA;
+    const bool form3 = !posted && s.AllowForm3;
+    const bool feeUpdate = (tab == 2 || tab == 3) && s.AllowFeeUpdate;
+
+    Buttons(3)->setEnabled(dataEntry);
+    Buttons(4)->setEnabled(autoCompute);
+    Buttons(5)->setEnabled(feeUpdate);
+    Buttons(7)->setEnabled(payment);
+    Buttons(9)->setEnabled(soa);
+    Buttons(10)->setEnabled(form3);
+    Buttons(11)->setEnabled(posted);
+    Buttons(12)->setEnabled(s.AllowTransmittalReport);
+
+    auto item = [this](const char* name, bool on) { UserSetting::setEnabled(menuItem(QLatin1String(name)), on); };
+    item("mnuMedicareDataEntry", dataEntry);
+    item("mnuAutomaticComputation", autoCompute);
+    item("mnuFeeAdjustment", feeUpdate);
+    item("mnuPaymentEntry", payment);
+    item("mnuSOAComplete", soa);
+    item("mnuForm3", form3);
+    item("mnuMedicareClaim", posted && s.AllowForm2);
+    item("mnuTransmittalReport", s.AllowTransmittalReport);
+}
+
+void frmMedicare::tbMedicare_ButtonClick(int index) {
+    guarded("tbMedicare_ButtonClick", [this, index] {
+        switch (index) {
+        case 3: mnuMedicareDataEntry_Click(); break;
+        case 4: mnuAutomaticComputation_Click(); break;
+        case 7: mnuPaymentEntry_Click(); break;
+        case 9: PrintStatementOfAccount(); break;
+        case 10: mnuNewFormat_Click(); break;
+        case 11: mnuPPFNew_Click(); break;
+        case 12: mnuTransmittalReport_Click(); break;
+        default: break;  // 1, 5 and the separators have no command
+        }
+    });
+}
+
+void frmMedicare::vkCommand_Click(int k) {
+    ssTabMed->setCurrentIndex(k - 1);
+    for (int i = 0; i < 5; ++i) {
+        const QColor caption = i == k - 1 ? kChosenCaption : kOtherCaption;
+        vkCommand[size_t(i)]->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
+                                                .arg(caption.name()));
+    }
+}
+
+// ---- the claim commands of the toolbar; the commands themselves come with the other menu commands
+
+void frmMedicare::mnuMedicareDataEntry_Click() {}
+void frmMedicare::mnuAutomaticComputation_Click() {}
+void frmMedicare::mnuPaymentEntry_Click() {}
+void frmMedicare::PrintStatementOfAccount() {}
+void frmMedicare::mnuNewFormat_Click() {}
+void frmMedicare::mnuPPFNew_Click() {}
+void frmMedicare::mnuTransmittalReport_Click() { ui::screens().open(QStringLiteral("frmTransmittalReport")); }
+
+// ---- notifications
+
+void frmMedicare::CheckNearlyElapsedClaims() {
+    const bool any = !db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("0")}).isEmpty();
+    btnNotification->setVisible(any);
+    if (any) timerImg->start();
+    else timerImg->stop();
+    settings::LoadServerDate();
+}
+
+void frmMedicare::TimerRTH_Timer() {
+    guarded("TimerRTH_Timer", [this] {
+        const bool any = !db::shared().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).isEmpty();
+        btnRTH->setVisible(any);
+        if (any) TimerImg2->start();
+        else TimerImg2->stop();
+    });
+}
+
+namespace {
+// The next picture of a blinking button: pictures 1 .. count-1 in turn (the last is never shown).
+void blink(QToolButton* button, const QList<QIcon>& pictures, int& index) {
+    const int count = int(pictures.size());
+    if (index == 0 || index >= count) index = 1;
+    button->setIcon(pictures[index - 1]);
+    button->setProperty("pictureNumber", index);
+    ++index;
+}
+}  // namespace
+
+void frmMedicare::timerImg_Timer() { blink(btnNotification, imgNotification, NotificationPictureIndex); }
+void frmMedicare::TimerImg2_Timer() { blink(btnRTH, ImgListRTH, RTHPictureIndex); }
+
+void frmMedicare::btnNotification_Click() {
+    ui::screens().open(QStringLiteral("frmNearlyElapsedClaims"));
+    guarded("btnNotification_Click", [this] { CheckNearlyElapsedClaims(); });
+}
+
+void frmMedicare::btnRTH_Click() { ui::screens().open(QStringLiteral("frmRTHList")); }
+
+void frmMedicare::lblExpire_Click() { ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 40}}); }

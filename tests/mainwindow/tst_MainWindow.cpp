@@ -1,0 +1,213 @@
+// The main window's loading, closing, expiring-licences indicator and claim notifications.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "MainFixture.h"
+#include "MenuCatalogue.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "UserSetting.h"
+#include "frmMedicare.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace mainfixture;
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture::resetProgram(); }
+
+    void loadingSetsUpTheWindow() {
+        QCoreApplication::setApplicationVersion("1.4.2");
+        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "Employed - Private"}});
+        fixture::insert("Medicare.tbMedType", {{"Code", 3}, {"Name", "Individually Paying"}});
+        frmMedicare* w = window();
+        QCOMPARE(w->Panel(2)->text(), " Server :" + db::shared().serverName());
+        QCOMPARE(w->Panel(3)->text(), QString(" Current User :CRUZ , ANA"));
+        QCOMPARE(w->Panel(4)->text(), g().ServerDate.toString("MM/dd/yyyy hh:mm:ss AP"));
+        QCOMPARE(w->windowTitle(), QString("VELQUA PhilHealth v.1.4.2"));
+        QCOMPARE(w->cmbType->count(), 3);
+        QCOMPARE(w->cmbType->itemText(0), QString("ALL"));
+        QCOMPARE(w->cmbType->itemText(2), QString("Individually Paying"));
+        QCOMPARE(w->cmbType->itemData(2).toInt(), 3);  // the type's code, not its place
+        QCOMPARE(w->cmbType->currentIndex(), 0);
+        QVERIFY(w->cmdPrintCM->isHidden());
+        QVERIFY(!w->menuItem("mnuSlashing")->isVisible());
+        QVERIFY(!w->menuItem("mnuFeeAdjustment")->isVisible() && !w->menuItem("mnuViewResults")->isVisible() &&
+                !w->menuItem("mnuSOAMaternity")->isVisible());
+        QVERIFY(!w->menuItem("mnuPHICReceived")->isEnabled());
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")));
+        QVERIFY(!w->menuItem("mnuAutoSearch")->isChecked());
+        QVERIFY(w->frmMain[0]->isEnabled() && !w->frmMain[1]->isEnabled() && !w->frmMain[4]->isEnabled());
+        QVERIFY(w->LoadComplete && w->SkipSearchFocus);
+        // nothing fills a list when the window opens
+        QCOMPARE(w->flexMSHList[0]->Rows(), 2);
+        QCOMPARE(w->GetIDNUM(), QString());
+        // with both hospital switches off: no check, no returned-claims timer
+        QVERIFY(!w->btnRTH->isVisibleTo(w) && !w->TimerRTH->isActive());
+        QVERIFY(!w->btnNotification->isHidden() && !w->timerImg->isActive());
+    }
+
+    void clientVariantsOfLoading() {
+        frmMedicare* w = window("RAVO");
+        QVERIFY(!w->cmdPrintCM->isHidden());
+        ui::screens().reset();
+        fixture::resetProgram();
+        w = window("TUVO");
+        QVERIFY(w->menuItem("mnuSlashing")->isVisible());
+    }
+
+    void everyCatalogueItemIsInTheWindow() {
+        frmMedicare* w = window();
+        int items = 0;
+        for (const menus::MenuEntry& e : menus::catalogue()) {
+            if (QLatin1String(e.window) != QLatin1String("frmMedicare")) continue;
+            QVERIFY2(w->menuItem(QLatin1String(e.item)), e.item);
+            ++items;
+        }
+        QCOMPARE(items, 59);
+    }
+
+    void expiringLicences_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("59 days") << 59 << false;
+        QTest::newRow("60 days") << 60 << true;
+        QTest::newRow("61 days") << 61 << false;
+        QTest::newRow("no date") << -1 << false;
+    }
+    void expiringLicences() {
+        QFETCH(int, days);
+        QFETCH(bool, shown);
+        const QVariant expiry = days < 0 ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(today().addDays(days).addSecs(9 * 3600));
+        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D1"}, {"DoctorName", "REYES"}, {"PHICExpireDate", expiry}});
+        frmMedicare* w = window();
+        QCOMPARE(!w->lblExpire->isHidden(), shown);
+        QCOMPARE(!w->Picture2->isHidden(), shown);
+        if (shown) {
+            QTest::mouseClick(w->lblExpire, Qt::LeftButton);
+            QCOMPARE(ui::screens().requests().last().name, QString("frmView2"));
+            QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 40);
+        }
+    }
+
+    void closingAsks() {
+        frmMedicare* w = window();
+        w->show();
+        scripted::Messages& m = scripted::recorder();
+        m.answers.enqueue(false);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QCOMPARE(m.asked.size(), 1);
+        QCOMPARE(m.asked[0].text, QString("Are you sure to close the PhilHealth program?"));
+        QCOMPARE(m.asked[0].title, QString("MESSAGE"));
+        QCOMPARE(m.asked[0].icon, ui::Icon::Question);
+        m.answers.enqueue(true);
+        w->close();
+        QCOMPARE(m.asked.size(), 2);
+        QVERIFY(!w->isVisible());
+    }
+
+    void idNumIsTheCurrentClaim() {
+        frmMedicare* w = window();
+        w->setProperty("IdNum", "2612000101");
+        QCOMPARE(g().CurrentIDNum, QString("2612000101"));
+        g().CurrentIDNum = "261200201B";
+        QCOMPARE(w->property("IdNum").toString(), QString("261200201B"));
+    }
+
+    void nearlyElapsedButtonFollowsItsProcedure() {
+        patient("H1", "SANTOS", "MARIA");
+        admission("2610000001", "H1", today().addDays(-55), today().addDays(-50));
+        posted("2610000001", {{"MemberNumber", "0102"}});
+        frmMedicare* w = window("TEST", {{"isAllowShowElapsedClaims", 1}});
+        QVERIFY(!w->btnNotification->isHidden());
+        QVERIFY(w->timerImg->isActive());
+        // the claim is transmitted meanwhile: the check after the list window hides the button
+        g().ServerDate = {};
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE IDNum = ?", {today(), "2610000001"});
+        w->btnNotification->click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmNearlyElapsedClaims"));
+        QVERIFY(w->btnNotification->isHidden());
+        QVERIFY(!w->timerImg->isActive());
+        QVERIFY(g().ServerDate.isValid());  // read again
+    }
+
+    void nearlyElapsedWindow_data() {
+        QTest::addColumn<int>("daysSinceDischarge");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("44 days") << 44 << false;
+        QTest::newRow("45 days") << 45 << true;
+        QTest::newRow("60 days") << 60 << true;
+        QTest::newRow("61 days") << 61 << false;
+    }
+    void nearlyElapsedWindow() {
+        QFETCH(int, daysSinceDischarge);
+        QFETCH(bool, listed);
+        patient("H1", "SANTOS", "MARIA");
+        admission("2610000001", "H1", today().addDays(-daysSinceDischarge - 3), today().addDays(-daysSinceDischarge).addSecs(3600));
+        posted("2610000001", {{"MemberNumber", "0102"}, {"MemberType", "2"}});
+        const db::Recordset all = db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"0"});
+        QCOMPARE(all.rowCount(), listed ? 1 : 0);
+        if (listed) {
+            QCOMPARE(all.columns(), QStringList({"IDNum", "Patient Name", "Member Number", "Confinement", "Claims", "Days"}));
+            QCOMPARE(all.text("Days"), QString::number(60 - daysSinceDischarge));
+        }
+        QCOMPARE(db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"3"}).rowCount(), 0);
+        QCOMPARE(db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"2"}).rowCount(), listed ? 1 : 0);
+    }
+
+    void returnedClaimsButtonFollowsItsTimer() {
+        frmMedicare* w = window("TEST", {{"isAllowShowRTHClaims", 1}});
+        QVERIFY(w->TimerRTH->isActive());
+        QCOMPARE(w->TimerRTH->interval(), 55000);
+        QVERIFY(w->btnRTH->isHidden());
+        patient("H1", "SANTOS", "MARIA");
+        admission("2610000001", "H1", today().addDays(-20), today().addDays(-15));
+        posted("2610000001", {{"isTagRTH", 1}, {"RTHDate", today().addDays(-2)}});
+        w->TimerRTH_Timer();
+        QVERIFY(!w->btnRTH->isHidden());
+        QVERIFY(w->TimerImg2->isActive());
+        const db::Recordset rs = db::shared().call("Medicare..Medic_CheckRTHClaims");
+        QCOMPARE(rs.columnCount(), 7);
+        QCOMPARE(rs.at(0, 1).toString(), QString("2610000001"));
+        QCOMPARE(rs.text("Days"), QString("2"));
+        w->btnRTH->click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmRTHList"));
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET RefiledNum = 'R-1'");
+        w->TimerRTH_Timer();
+        QVERIFY(w->btnRTH->isHidden());
+        QVERIFY(!w->TimerImg2->isActive());
+    }
+
+    void blinkingCyclesThePictures() {
+        frmMedicare* w = window();
+        QList<int> notification, returned;
+        for (int i = 0; i < 16; ++i) {
+            w->timerImg_Timer();
+            notification << w->btnNotification->property("pictureNumber").toInt();
+        }
+        for (int i = 0; i < 5; ++i) {
+            w->TimerImg2_Timer();
+            returned << w->btnRTH->property("pictureNumber").toInt();
+        }
+        QCOMPARE(notification, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1}));
+        QCOMPARE(returned, QList<int>({1, 2, 1, 2, 1}));
+        QCOMPARE(w->imgNotification.size(), 16);
+        QCOMPARE(w->ImgListRTH.size(), 3);
+    }
+};
+
+PHIC_TEST(tst_MainWindow)
+#include "tst_MainWindow.moc"
