@@ -393,6 +393,8 @@ void frmMedicare::mnuLock_Click() {
     settings::LoadServerDate();
     settings::LoadBuildFileSetting();
     UserSetting::instance().reapplyForCurrentUser();
+    // the page's commands follow the new user's flags at once, not from the next page change
+    EnableDisableOptions(ssTabMed->currentIndex());
     applyPageRights(ssTabMed->currentIndex());
 }
 

@@ -1,0 +1,174 @@
+// Command enabling per page and rights, the toolbar dispatch, and the menu rights of the real window.
+#include "Components.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "MainFixture.h"
+#include "MenuCatalogue.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "Startup.h"
+#include "TestMain.h"
+#include "UserSetting.h"
+#include "frmMedicare.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace mainfixture;
+
+namespace {
+// The right flags by their MenuIDs.
+void setFlags(bool on) {
+    Globals& s = g();
+    s.AllowDataEntry = s.AllowAutoCompute = s.AllowPaymentEntry = s.AllowSOA = s.AllowForm3 = s.AllowForm2 = s.AllowTransmittalReport = on;
+}
+
+// Toolbar button and its menu item, read together: "bm" = both enabled, "b" only the button, "-" neither.
+QString state(frmMedicare* w, int button, const char* item) {
+    const bool b = w->Buttons(button)->isEnabled(), m = UserSetting::isEnabled(w->menuItem(QLatin1String(item)));
+    return b && m ? "bm" : b ? "b" : m ? "m" : "-";
+}
+
+QString row(frmMedicare* w) {
+    return QStringList({state(w, 3, "mnuMedicareDataEntry"), state(w, 4, "mnuAutomaticComputation"), state(w, 5, "mnuFeeAdjustment"),
+                        state(w, 7, "mnuPaymentEntry"), state(w, 9, "mnuSOAComplete"), state(w, 10, "mnuForm3"),
+                        state(w, 11, "mnuMedicareClaim"), state(w, 12, "mnuTransmittalReport")})
+        .join(' ');
+}
+
+void loginScript(const QString& id, const QString& password) {
+    ui::screens().script("frmLogin", [=](QWidget* login) {
+        login->findChild<QLineEdit*>("txtUserID")->setText(id);
+        login->findChild<QLineEdit*>("txtPassword")->setText(password);
+        login->findChild<QPushButton*>("cmdOK")->click();
+    });
+}
+}  // namespace
+
+class tst_CommandEnabling : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture::resetProgram(); }
+
+    // columns: Data Entry (3), Automatic Computation (4), Fee Update (5), Payment Entry (7), SOA (9),
+    // Form III and IV (10), Claim Form 2 (11), Transmittal Report (12)
+    void enablingTable_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("rights");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in-patient, all rights") << "TEST" << true << 0 << "- bm - - bm bm - bm";
+        QTest::newRow("out-patient, all rights") << "TEST" << true << 1 << "- bm - - bm bm - bm";
+        QTest::newRow("discharge, all rights") << "TEST" << true << 2 << "- bm - - bm bm - bm";
+        QTest::newRow("computed, all rights") << "TEST" << true << 3 << "bm bm - - bm bm - bm";
+        QTest::newRow("posted, all rights") << "TEST" << true << 4 << "bm - - bm - - bm bm";
+        QTest::newRow("in-patient, no rights") << "TEST" << false << 0 << "- - - - - - - -";
+        QTest::newRow("computed, no rights") << "TEST" << false << 3 << "- - - - - - - -";
+        QTest::newRow("posted, no rights: button 11 stays") << "TEST" << false << 4 << "- - - - - - b -";
+        QTest::newRow("YV in-patient without data entry right") << "YV" << false << 0 << "bm - - - - - - -";
+        QTest::newRow("YV discharge") << "YV" << false << 2 << "bm - - - - - - -";
+        QTest::newRow("YV computed goes by the right") << "YV" << false << 3 << "- - - - - - - -";
+    }
+    void enablingTable() {
+        QFETCH(QString, client);
+        QFETCH(bool, rights);
+        QFETCH(int, page);
+        QFETCH(QString, expected);
+        frmMedicare* w = window(client);
+        setFlags(rights);
+        w->EnableDisableOptions(page);
+        QCOMPARE(row(w), expected);
+    }
+
+    void startUpAppliesTheFirstPage() {
+        frmMedicare* w = window();
+        setFlags(true);
+        QVERIFY(startup::hooks().enableDisableOptions);
+        startup::hooks().enableDisableOptions(0);
+        QCOMPARE(row(w), QString("- bm - - bm bm - bm"));
+    }
+
+    void toolbarForwardsToTheCommands() {
+        frmMedicare* w = window();
+        w->tbMedicare_ButtonClick(12);
+        QCOMPARE(ui::screens().requests().size(), 1);
+        QCOMPARE(ui::screens().requests().last().name, QString("frmTransmittalReport"));
+        for (int none : {1, 2, 5, 6, 8}) w->tbMedicare_ButtonClick(none);
+        QCOMPARE(ui::screens().requests().size(), 1);
+        QCOMPARE(w->Buttons(1)->toolTip(), QString("Manual Posting"));
+        QCOMPARE(w->Buttons(11)->toolTip(), QString("Medicare Claim ( Form II )"));
+        QVERIFY(w->Buttons(2)->isSeparator() && w->Buttons(6)->isSeparator() && w->Buttons(8)->isSeparator());
+    }
+
+    void rightsRowsEnableExactlyTheirItems() {
+        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "1"}, {"Status", 1}});
+        for (const char* id : {"1", "4", "20", "37", "144"}) right("CLERK", id, 1);
+        right("CLERK", "13", 0);
+        right("OTHER", "2", 1);
+        frmMedicare* w = window();
+        UserSetting::instance().applyAll();
+        QSet<QString> enabled;
+        for (const menus::MenuEntry& e : menus::catalogue())
+            if (QLatin1String(e.window) == QLatin1String("frmMedicare") && UserSetting::isEnabled(w->menuItem(QLatin1String(e.item))))
+                enabled.insert(QLatin1String(e.item));
+        // the rows' items, and two the reset leaves as the window built them (SOA Complete is off from
+        // the window's own enabling at loading, before any right was read)
+        QCOMPARE(enabled, QSet<QString>({"mnuDataEntry", "mnuAutomaticComputation", "mnuReports", "mnuTransmittalReport", "mnuPatientLedger",
+                                         "mnuOptions", "mnuUserSetting"}));
+        QVERIFY(g().AllowDataEntry && g().AllowAutoCompute && g().AllowTransmittalReport && !g().AllowPaymentEntry);
+        QVERIFY(w->menuItem("mnuDataEntry")->isVisible());
+        QVERIFY(!w->menuItem("mnuReports")->isVisible());  // no installation row
+        QVERIFY(w->menuItem("mnuRefresh")->isEnabled() && w->menuItem("mnuLock")->isEnabled());  // outside the rights
+        startup::hooks().enableDisableOptions(0);
+        QVERIFY(w->Buttons(4)->isEnabled() && w->Buttons(12)->isEnabled() && !w->Buttons(9)->isEnabled());
+    }
+
+    void visibilityGuards() {
+        frmMedicare* w = window();
+        UserSetting::instance().applyAll();
+        QAction* radio = w->menuItem("mnuRadioLedger");
+        QVERIFY(radio->isVisible());  // left alone by the reset
+        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "147"}, {"Status", 0}});
+        UserSetting::instance().Load_MenuSetting();  // its guard "Patient Ledger" is hidden: no effect
+        QVERIFY(radio->isVisible());
+        w->menuItem("mnuPatientLedger")->setVisible(true);
+        UserSetting::instance().Load_MenuSetting();
+        QVERIFY(!radio->isVisible());
+    }
+
+    void lockLeavesNothingOfThePreviousUser() {
+        for (const char* id : {"1", "4", "6", "13", "19", "22", "25", "28", "37"}) right("CLERK", id, 1);
+        frmMedicare* w = window();
+        fixture::employee("NEWBIE", "pw2", "8", "", "", "NUEVO", "NINA");
+        UserSetting::instance().applyAll();
+        w->ssTabMed->setCurrentIndex(3);
+        QVERIFY(w->Buttons(4)->isEnabled() && UserSetting::isEnabled(w->menuItem("mnuMedicareDataEntry")));
+        QVERIFY(g().AllowSOA && UserSetting::isEnabled(w->menuItem("mnuCF3MCP")));
+        ui::screens().script("frmStandBy", [](QWidget* standBy) {
+            loginScript("NEWBIE", "pw2");
+            standBy->findChild<QPushButton*>("vkCmdOK")->click();
+        });
+        const QString startDate = w->Panel(4)->text();
+        w->menuItem("mnuLock")->trigger();
+        QCOMPARE(CurrentUser().EmployeeCode(), QString("NEWBIE"));
+        QCOMPARE(w->Panel(3)->text(), QString(" Current User :NUEVO , NINA"));
+        QCOMPARE(w->Panel(4)->text(), startDate);
+        const Globals& s = g();
+        QVERIFY(!s.AllowDataEntry && !s.AllowAutoCompute && !s.AllowForm1Entry && !s.AllowPaymentEntry && !s.AllowReasonUnderpayment &&
+                !s.AllowSOA && !s.AllowForm3 && !s.AllowForm2 && !s.AllowTransmittalReport);
+        for (const menus::MenuEntry& e : menus::catalogue()) {
+            if (QLatin1String(e.window) != QLatin1String("frmMedicare")) continue;
+            // the two items the reset leaves as the window built them, as at start-up
+            if (QByteArray(e.item) == "mnuOptions" || QByteArray(e.item) == "mnuUserSetting") continue;
+            QVERIFY2(!UserSetting::isEnabled(w->menuItem(QLatin1String(e.item))), e.item);
+        }
+        for (int b : {3, 4, 5, 7, 9, 10, 11, 12}) QVERIFY2(!w->Buttons(b)->isEnabled(), qPrintable(QString::number(b)));
+    }
+};
+
+PHIC_TEST(tst_CommandEnabling)
+#include "tst_CommandEnabling.moc"

@@ -1,0 +1,308 @@
+// Page changes, searching, filters, Auto Search, row selection, double click and the therapy boxes.
+#include "Busy.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "MainFixture.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "UserSetting.h"
+#include "frmMedicare.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace mainfixture;
+
+namespace {
+int loads = 0;
+
+// Counts list loads through the status line that every load writes.
+void countLoads() {
+    loads = 0;
+    ui::setStatusSink([](const QString& t) {
+        if (t == QLatin1String("Loading List...")) ++loads;
+    });
+}
+
+int flag(const QString& table, const QString& column, const QString& key) {
+    return db::lookupInt(QStringLiteral("SELECT %1 AS f FROM %2 WHERE IDNum = ?").arg(column, table), {key}, "f");
+}
+
+// A search button's own state (the page's frame disables every control of the pages not shown).
+bool on(frmMedicare* w, int i) { return w->cmdSearch[size_t(i)]->isEnabledTo(w->frmMain[size_t(i)]); }
+
+void clickRow(ListGrid* grid, int row) {
+    grid->setRow(row);
+    emit grid->rowClicked(row);
+}
+}  // namespace
+
+class tst_ListInteraction : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        patient("H1", "AQUINO", "ANA", "F");
+        patient("H2", "BAUTISTA", "BEN", "M");
+        admission("2612000001", "H1", today().addDays(-3));
+        admission("2612000002", "H2", today().addDays(-2));
+        form1("2612000002");
+        visit("261200005B", "H1", today().addSecs(8 * 3600));
+    }
+
+    void searchButtonsAndFilters() {
+        frmMedicare* w = window();
+        w->ssTabMed->setCurrentIndex(2);
+        w->cmdSearch[2]->click();
+        QVERIFY(!w->cmdSearch[2]->isEnabled());
+        w->optMale[1]->click();  // "Male" of the Discharge page
+        QVERIFY(w->cmdSearch[2]->isEnabled());
+        w->cmdSearch[2]->click();
+        QTest::keyClicks(w->txtSearch[2], "x");
+        QVERIFY(w->cmdSearch[2]->isEnabled());
+        // each filter enables its own page's button
+        for (QPushButton* b : w->cmdSearch) b->setEnabled(false);
+        w->ssTabMed->setCurrentIndex(1);
+        w->optPast->click();
+        w->ssTabMed->setCurrentIndex(3);
+        w->optInOut[1]->click();
+        w->ssTabMed->setCurrentIndex(4);
+        w->optPT[2]->click();
+        QVERIFY(on(w, 1) && on(w, 3) && on(w, 4));
+        QVERIFY(!on(w, 0) && !on(w, 2));
+        w->cmbType->setCurrentIndex(-1);
+        w->cmdSearch[4]->setEnabled(false);
+        w->cmbType->setCurrentIndex(0);
+        QVERIFY(on(w, 4));
+    }
+
+    void autoSearchReloadsOnEveryChange() {
+        frmMedicare* w = window();
+        countLoads();
+        QAction* autoSearch = w->menuItem("mnuAutoSearch");
+        autoSearch->trigger();
+        QVERIFY(autoSearch->isChecked());
+        for (int i = 0; i < 5; ++i) QVERIFY(!on(w, i));
+        QTest::keyClicks(w->txtSearch[0], "aq");
+        QCOMPARE(loads, 2);  // one per keystroke
+        QCOMPARE(w->flexMSHList[0]->Rows(), 2);
+        QCOMPARE(w->GetIDNUM(), QString("2612000001"));
+        w->ssTabMed->setCurrentIndex(1);
+        QCOMPARE(loads, 3);
+        w->optPast->click();
+        QCOMPARE(loads, 4);
+        for (int i = 0; i < 5; ++i) QVERIFY(!on(w, i));
+        autoSearch->trigger();
+        for (int i = 0; i < 5; ++i) QVERIFY(on(w, i));
+        w->optCurrent->click();
+        QCOMPARE(loads, 4);
+        w->menuItem("mnuRefresh")->trigger();
+        QCOMPARE(loads, 5);
+    }
+
+    void searchBoxKeys() {
+        frmMedicare* w = window();
+        countLoads();
+        QTest::keyClicks(w->txtSearch[0], "o'bri");
+        QCOMPARE(w->txtSearch[0]->text(), QString("O BRI"));
+        QCOMPARE(loads, 0);
+        w->txtSearch[0]->clear();
+        QTest::keyClicks(w->txtSearch[0], "aquino");
+        QTest::keyClick(w->txtSearch[0], Qt::Key_Return);
+        QCOMPARE(loads, 1);
+        QVERIFY(!w->cmdSearch[0]->isEnabled());
+        QCOMPARE(w->GetIDNUM(), QString("2612000001"));
+        QTest::keyClicks(w->cmbType, "z");  // a type is only picked from the list
+        QCOMPARE(w->cmbType->currentIndex(), 0);
+    }
+
+    void pageChange() {
+        frmMedicare* w = window();
+        w->show();
+        w->txtSearch[0]->setFocus();
+        w->vkCommand[2]->click();
+        QCOMPARE(w->ssTabMed->currentIndex(), 2);
+        QVERIFY(w->frmMain[2]->isEnabled() && !w->frmMain[0]->isEnabled());
+        QVERIFY(!w->SkipSearchFocus);
+        QVERIFY(w->vkCommand[2]->styleSheet().contains("#000040") && w->vkCommand[0]->styleSheet().contains("#0000ff"));
+        w->vkCommand[3]->click();  // from the second change on the search box takes the focus
+        QCOMPARE(w->focusWidget(), w->txtSearch[3]);
+        // Reason and Individual Tagging only on the Posted page, by their rights; Form 1 by its right
+        g().AllowReasonUnderpayment = g().AllowPHICReceivedTagging = true;
+        g().AllowForm1Entry = false;
+        w->ssTabMed->setCurrentIndex(4);
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuReason")) && UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuForm1")));
+        w->ssTabMed->setCurrentIndex(0);
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")) && !UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
+    }
+
+    void rowClickFollowsClaimForm1() {
+        g().AllowAutoCompute = true;
+        frmMedicare* w = window();
+        w->LoadLists(0);
+        ListGrid* grid = w->flexMSHList[0];
+        clickRow(grid, 1);  // no Claim Form 1: off even with the right
+        QCOMPARE(w->SelectedIDNum, QString("2612000001"));
+        QVERIFY(!w->Form1Exists);
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) && !w->Buttons(4)->isEnabled());
+        clickRow(grid, 2);
+        QVERIFY(w->Form1Exists);
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) && w->Buttons(4)->isEnabled());
+        QCOMPARE(w->windowTitle(), QString("PhilHealth"));
+        // one statement-of-account version is left enabled by the claim's accounts
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2")));
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2_MultiAcct")));
+    }
+
+    void rowClickForClientPel() {
+        frmMedicare* w = window("PEL");
+        w->LoadLists(0);
+        clickRow(w->flexMSHList[0], 1);
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")) && w->Buttons(4)->isEnabled());
+    }
+
+    void transmittalFrames() {
+        fixture::employee("SENDER", "pw", "8", "", "", "LIM", "LEO");
+        posted("2612000001", {{"PaymentDenied", 1}});  // denied, not transmitted
+        posted("2612000002", {{"TransDate", QDateTime(QDate(2026, 11, 3), QTime(9, 0))}, {"TransUserID", "SENDER"}, {"isTagRTH", 1}});
+        computed("2612000002", "SENDER", today().addSecs(3600));
+        frmMedicare* w = window();
+        w->chkWithPayments->setChecked(true);
+        w->ssTabMed->setCurrentIndex(4);
+        w->LoadLists(4);
+        clickRow(w->flexMSHList[4], 1);
+        QVERIFY(!w->Frame3->isHidden());
+        QVERIFY(!w->lblDeied->isHidden() && w->lblRTH->isHidden());
+        QCOMPARE(w->lblName->text(), QString());
+        clickRow(w->flexMSHList[4], 2);
+        QCOMPARE(w->lblName->text(), QString("LIM , LEO"));
+        QVERIFY(w->lblDeied->isHidden() && !w->lblRTH->isHidden());
+        w->ssTabMed->setCurrentIndex(3);
+        w->LoadLists(3);
+        clickRow(w->flexMSHList[3], 1);
+        QVERIFY(!w->Frame2->isHidden());
+        QCOMPARE(w->lblTransDate->text(), QString("11/03/2026"));
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuCF3MCP")) && UserSetting::isEnabled(w->menuItem("mnuCF3NonMCP")));
+    }
+
+    void therapyBoxes() {
+        posted("261200005B");
+        frmMedicare* w = window();
+        w->LoadLists(0);
+        clickRow(w->flexMSHList[0], 2);
+        QVERIFY(w->chkHemo->isEnabled() && !w->chkHemo->isChecked());
+        w->chkHemo->click();
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsHemodialysis", "2612000002"), 1);
+        w->chkChemo->click();
+        w->chkChemo->click();
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsChemo", "2612000002"), 0);
+        // a page change clears the boxes and writes nothing
+        w->ssTabMed->setCurrentIndex(1);
+        QVERIFY(!w->chkHemo->isChecked());
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsHemodialysis", "2612000002"), 1);
+        // back on the claim, the focus step shows its flags again
+        w->ssTabMed->setCurrentIndex(0);
+        clickRow(w->flexMSHList[0], 2);
+        QVERIFY(w->chkHemo->isChecked());
+        // an out-patient claim of the Posted list writes its visit
+        w->chkWithPayments->setChecked(true);
+        w->optPT[1]->setChecked(true);
+        w->ssTabMed->setCurrentIndex(4);
+        w->LoadLists(4);
+        clickRow(w->flexMSHList[4], 1);
+        w->chkRT->click();
+        QCOMPARE(flag("Patient_Data.tbOutPatient", "IsRadiotherapy", "261200005B"), 1);
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000001") + flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000002"), 0);
+        // an empty list leaves the boxes disabled
+        w->txtSearch[4]->setText("NOBODY");
+        w->LoadLists(4);
+        clickRow(w->flexMSHList[4], 1);
+        QVERIFY(!w->chkRT->isEnabled());
+    }
+
+    void therapyBoxWithoutItsRecord() {
+        posted("2612000099D", {{"LastName", "EVANGELISTA"}});
+        frmMedicare* w = window();
+        w->chkWithPayments->setChecked(true);
+        w->optPT[2]->setChecked(true);
+        w->ssTabMed->setCurrentIndex(4);
+        w->LoadLists(4);
+        clickRow(w->flexMSHList[4], 1);
+        w->chkHemo->click();
+        QVERIFY(!w->chkHemo->isChecked());
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+    }
+
+    void doubleClickDeletesADirectFiler_data() {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("yes, with the right") << true << true << true;
+        QTest::newRow("no") << true << false << false;
+        QTest::newRow("without the right") << false << true << false;
+    }
+    void doubleClickDeletesADirectFiler() {
+        QFETCH(bool, right);
+        QFETCH(bool, answer);
+        QFETCH(bool, deleted);
+        posted("2612000099D", {{"LastName", "EVANGELISTA"}});
+        fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "2612000099D"}, {"DiagID", 1}});
+        g().AllowDataEntry = right;
+        frmMedicare* w = window();
+        g().AllowDataEntry = right;
+        w->chkWithPayments->setChecked(true);
+        w->optPT[2]->setChecked(true);
+        w->ssTabMed->setCurrentIndex(4);
+        w->LoadLists(4);
+        w->cmdSearch[4]->setEnabled(true);
+        scripted::Messages& m = scripted::recorder();
+        m.answers.enqueue(answer);
+        emit w->flexMSHList[4]->rowDoubleClicked(1);
+        QCOMPARE(m.asked.size(), right ? 1 : 0);
+        if (right) {
+            QCOMPARE(m.asked[0].text, QString("Are you sure you want to delete this record?"));
+            QCOMPARE(m.asked[0].title, QString("Message"));
+        } else {
+            QCOMPARE(m.texts(), QStringList({"Access Denied!"}));
+        }
+        QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {"2612000099D"}), !deleted);
+        QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedDiagnosis WHERE IDNum = ?", {"2612000099D"}), !deleted);
+        QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE IDNum = ? AND UserID = 'CLERK'", {"2612000099D"}), deleted);
+        QCOMPARE(w->cmdSearch[4]->isEnabled(), !deleted);  // the list is searched again after a delete
+        if (deleted) QCOMPARE(w->GetIDNUM(), QString());
+    }
+
+    void doubleClickOpensTheAvailmentHistory() {
+        frmMedicare* w = window();
+        w->LoadLists(0);
+        w->flexMSHList[0]->setRow(2);
+        emit w->flexMSHList[0]->rowDoubleClicked(2);
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(ui::screens().requests().last().name, QString("frmPatientAccount"));
+        QCOMPARE(ui::screens().requests().last().properties.value("HospNum").toString(), QString("H2"));
+        w->ssTabMed->setCurrentIndex(1);
+        w->LoadLists(1);
+        emit w->flexMSHList[1]->rowDoubleClicked(1);
+        QCOMPARE(ui::screens().requests().last().properties.value("HospNum").toString(), QString("H1"));
+        const int opened = int(ui::screens().requests().size());
+        w->ssTabMed->setCurrentIndex(2);
+        emit w->flexMSHList[2]->rowDoubleClicked(1);
+        QCOMPARE(int(ui::screens().requests().size()), opened);
+    }
+};
+
+PHIC_TEST(tst_ListInteraction)
+#include "tst_ListInteraction.moc"

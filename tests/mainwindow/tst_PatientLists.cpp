@@ -1,0 +1,235 @@
+// The five patient lists: their sources, headings, key columns, row colours and GetIDNUM.
+#include "Busy.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "MainFixture.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmMedicare.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace mainfixture;
+
+namespace {
+QColor back(ListGrid* grid, int row) { return grid->item(row - 1, 0)->background().color(); }
+bool plain(ListGrid* grid, int row) { return grid->item(row - 1, 0)->background().style() == Qt::NoBrush; }
+
+QStringList column(ListGrid* grid, int col) {
+    QStringList out;
+    for (int r = 1; r < grid->Rows(); ++r) out << grid->TextMatrix(r, col);
+    return out;
+}
+
+// Three patients: two confined (one with Claim Form 1), one discharged twice; two out-patient visits.
+void hospitalPatients() {
+    patient("H1", "AQUINO", "ANA", "F");
+    patient("H2", "BAUTISTA", "BEN", "M");
+    patient("H3", "CRUZ", "CARLO", "M");
+    admission("2612000001", "H1", today().addDays(-3));
+    admission("2612000002", "H2", today().addDays(-2));
+    admission("2611000003", "H3", today().addDays(-40), today().addDays(-35));
+    admission("2612000004", "H3", today().addDays(-10), today().addDays(-8));
+    form1("2612000002");
+    visit("261200005B", "H1", today().addSecs(8 * 3600));
+    visit("261100006B", "H2", today().addDays(-30));
+}
+}  // namespace
+
+class tst_PatientLists : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture::resetProgram(); }
+
+    void inPatientList() {
+        hospitalPatients();
+        frmMedicare* w = window();
+        w->LoadLists(0);
+        ListGrid* grid = w->flexMSHList[0];
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(grid->TextMatrix(0, 0), QString("Patient Name"));
+        QCOMPARE(grid->TextMatrix(0, 4), QString("Admission #"));
+        QCOMPARE(column(grid, 4), QStringList({"2612000001", "2612000002"}));
+        QVERIFY(grid->TextMatrix(1, 0).startsWith("AQUINO"));
+        QVERIFY(plain(grid, 1));
+        QCOMPARE(back(grid, 2), QColor(202, 215, 249));  // Claim Form 1 present
+        QCOMPARE(grid->item(1, 0)->foreground().color(), QColor(Qt::black));
+        grid->setRow(2);
+        QCOMPARE(w->GetIDNUM(), QString("2612000002"));
+        QCOMPARE(ui::statusText(), QString());  // "Loading List..." cleared afterwards
+        // a search by name or number
+        w->txtSearch[0]->setText("bau");
+        w->LoadLists(0);
+        QCOMPARE(column(grid, 4), QStringList({"2612000002"}));
+    }
+
+    void emptyListHasItsEmptyHeading() {
+        frmMedicare* w = window();
+        w->LoadLists(0);
+        ListGrid* grid = w->flexMSHList[0];
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->Cols(), 5);
+        QCOMPARE(grid->TextMatrix(0, 0), QString("Patient Name").leftJustified(69));
+        QCOMPARE(grid->TextMatrix(0, 4), QString("Admission #"));
+        QCOMPARE(w->GetIDNUM(), QString());
+        w->LoadLists(4);
+        QCOMPARE(w->flexMSHList[4]->TextMatrix(0, 5), QString("Transmittal").leftJustified(13));
+        QCOMPARE(w->flexMSHList[4]->Rows(), 2);
+    }
+
+    void outPatientList() {
+        hospitalPatients();
+        frmMedicare* w = window();
+        w->ssTabMed->setCurrentIndex(1);
+        ListGrid* grid = w->flexMSHList[1];
+        w->LoadLists(1);  // registered today
+        QCOMPARE(column(grid, 1), QStringList({"261200005B"}));
+        QCOMPARE(w->GetIDNUM(), QString("261200005B"));
+        w->optPast->setChecked(true);
+        w->LoadLists(1);
+        QCOMPARE(column(grid, 1), QStringList({"261100006B"}));
+        w->optMale[0]->setChecked(true);
+        w->LoadLists(1);
+        QCOMPARE(column(grid, 1), QStringList({"261100006B"}));
+        w->optFemale[0]->setChecked(true);
+        w->LoadLists(1);
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(w->GetIDNUM(), QString());
+        // digits only: the visit number is searched with its "B"
+        w->optAll[0]->setChecked(true);
+        w->txtSearch[1]->setText("261100006");
+        w->LoadLists(1);
+        QCOMPARE(column(grid, 1), QStringList({"261100006B"}));
+    }
+
+    void dischargeListAndItsConfinements() {
+        hospitalPatients();
+        patient("H4", "DIAZ", "DINA", "F");
+        admission("2610000007", "H4", today().addDays(-60), today().addDays(-55));
+        frmMedicare* w = window();
+        w->ssTabMed->setCurrentIndex(2);
+        w->LoadLists(2);
+        ListGrid* list = w->flexMSHList[2];
+        QCOMPARE(column(list, 2), QStringList({"H3", "H4"}));
+        QCOMPARE(w->flexMSHSubList->TextMatrix(0, 3), QString("Admission #"));
+        QCOMPARE(column(w->flexMSHSubList, 3), QStringList({"2612000004", "2611000003"}));
+        QCOMPARE(w->GetIDNUM(), QString("2612000004"));  // the sub-list's key, not a cell of the list
+        w->flexMSHSubList->setRow(2);
+        QCOMPARE(w->GetIDNUM(), QString("2611000003"));
+        list->setCurrentCell(1, 0);  // the user moves to the second patient
+        QCOMPARE(column(w->flexMSHSubList, 3), QStringList({"2610000007"}));
+        w->optMale[1]->setChecked(true);
+        w->LoadLists(2);
+        QCOMPARE(column(list, 2), QStringList({"H3"}));
+        w->optFemale[1]->setChecked(true);
+        w->optAll[1]->setChecked(false);
+        w->txtSearch[2]->setText("CRUZ");
+        w->LoadLists(2);
+        QCOMPARE(list->Rows(), 2);
+        QCOMPARE(w->flexMSHSubList->Rows(), 2);
+        QCOMPARE(w->flexMSHSubList->TextMatrix(0, 2), QString("Admission Number").leftJustified(37));
+        QCOMPARE(w->GetIDNUM(), QString());
+    }
+
+    void computedList() {
+        hospitalPatients();
+        fixture::employee("NURSE", "pw", "8", "", "", "REYES", "ROSA");
+        computed("2612000001", "NURSE", today().addSecs(9 * 3600));
+        computed("2612000002", "NURSE", today().addSecs(10 * 3600));
+        computed("2611000003", "NURSE", today().addDays(-30));
+        computed("261200005B", "NURSE", today().addSecs(11 * 3600));
+        creditMemo("2612000001");
+        creditMemo("2612000002");
+        posted("2612000002", {{"TransDate", today()}});  // tagged for transmittal
+        frmMedicare* w = window();
+        w->ssTabMed->setCurrentIndex(3);
+        ListGrid* grid = w->flexMSHList[3];
+        w->LoadLists(3);  // in-patients computed today
+        QCOMPARE(column(grid, 1), QStringList({"2612000001", "2612000002"}));
+        QCOMPARE(grid->TextMatrix(0, 3), QString("Date Computed"));
+        QCOMPARE(grid->TextMatrix(1, 4), QString("REYES, ROSA"));
+        QCOMPARE(grid->TextMatrix(1, 5), QString("H1"));
+        QCOMPARE(grid->TextMatrix(1, 6), QString("True"));
+        QVERIFY(grid->isColumnHidden(6));
+        QCOMPARE(back(grid, 1), QColor(192, 192, 255));  // credit memo
+        QCOMPARE(back(grid, 2), QColor(255, 192, 192));  // tagged wins over the credit memo
+        QCOMPARE(w->GetIDNUM(), QString("2612000001"));
+        w->chkRecent->setChecked(false);
+        w->LoadLists(3);
+        QCOMPARE(column(grid, 1), QStringList({"2612000001", "2612000002", "2611000003"}));
+        w->optInOut[1]->setChecked(true);
+        w->LoadLists(3);
+        QCOMPARE(column(grid, 1), QStringList({"261200005B"}));
+        QCOMPARE(grid->TextMatrix(1, 6), QString("False"));
+        // a first non-blank digit searches the admission number, letters after it or not
+        w->optInOut[0]->setChecked(true);
+        w->txtSearch[3]->setText(" 2611");
+        w->LoadLists(3);
+        QCOMPARE(column(grid, 1), QStringList({"2611000003"}));
+        w->txtSearch[3]->setText("261X");
+        w->LoadLists(3);
+        QCOMPARE(grid->Rows(), 2);
+        w->txtSearch[3]->setText("CRU");
+        w->LoadLists(3);
+        QCOMPARE(column(grid, 1), QStringList({"2611000003"}));
+    }
+
+    void postedList() {
+        hospitalPatients();
+        fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "Employed - Government"}});
+        fixture::insert("Medicare.tbMedType", {{"Code", 5}, {"Name", "Sponsored"}});
+        posted("2612000001", {{"MemberType", "5"}, {"MemberNumber", "0101"}, {"TransmittalNum", "T-1"}, {"TransDate", today()}});
+        posted("2611000003", {{"MemberType", "2"}, {"isFiled", 1}});
+        posted("261100006B", {{"MemberType", "2"}});
+        posted("2612000099D", {{"LastName", "EVANGELISTA"}, {"FirstName", "EVA"}, {"AdmDate", today().addDays(-9)}});
+        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "2611000003"}, {"PaymentOrder", 1}, {"Amount", 1500.0}});
+        frmMedicare* w = window();
+        w->ssTabMed->setCurrentIndex(4);
+        ListGrid* grid = w->flexMSHList[4];
+        w->LoadLists(4);  // in-patients without payments
+        QCOMPARE(column(grid, 4), QStringList({"2612000001"}));
+        QCOMPARE(grid->TextMatrix(0, 3), QString("Discharged"));
+        QCOMPARE(grid->TextMatrix(1, 5), QString("T-1"));
+        QCOMPARE(back(grid, 1), QColor(255, 192, 192));
+        w->chkWithPayments->setChecked(true);
+        w->LoadLists(4);
+        QCOMPARE(column(grid, 4), QStringList({"2612000001", "2611000003"}));
+        QCOMPARE(back(grid, 2), QColor(255, 255, 128));  // filed, not tagged
+        w->cmbType->setCurrentIndex(2);  // "Sponsored", code 5
+        w->LoadLists(4);
+        QCOMPARE(column(grid, 4), QStringList({"2612000001"}));
+        w->cmbType->setCurrentIndex(1);
+        w->optPT[1]->setChecked(true);
+        w->LoadLists(4);
+        QCOMPARE(column(grid, 4), QStringList({"261100006B"}));
+        w->cmbType->setCurrentIndex(0);
+        w->optPT[2]->setChecked(true);
+        w->LoadLists(4);
+        QCOMPARE(column(grid, 4), QStringList({"2612000099D"}));
+        QVERIFY(grid->TextMatrix(1, 0).startsWith("EVANGELISTA"));
+        QCOMPARE(w->GetIDNUM(), QString("2612000099D"));
+    }
+
+    void postedProcedureArguments() {
+        hospitalPatients();
+        posted("2612000001", {{"MemberType", "2"}});
+        // name search, all types ('1' and an empty type), in-patients, without payments
+        QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedIPList", {"AQU", 1, "", "1", 0}).rowCount(), 1);
+        QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedIPList", {"BAU", 1, "", "1", 0}).rowCount(), 0);
+        QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedListIPByID", {"26120", 2, "2", "1", 0}).rowCount(), 1);
+        QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedListIPByID", {"26120", 2, "3", "1", 0}).rowCount(), 0);
+        // a quote in the search text is only text
+        QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedIPList", {"O'BRIEN' OR 1=1 --", 1, "", "0", 1}).rowCount(), 0);
+    }
+};
+
+PHIC_TEST(tst_PatientLists)
+#include "tst_PatientLists.moc"
