@@ -189,6 +189,8 @@ GridEntry::GridEntry(QWidget* parent) : QFrame(parent) {
     view_->setItemDelegate(new Delegate(this));
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(kDefaultRowPixels);
+    view_->verticalHeader()->setMinimumSectionSize(1);  // widths and heights as the screens give them
+    view_->horizontalHeader()->setMinimumSectionSize(1);
     view_->horizontalHeader()->setSectionsClickable(false);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
