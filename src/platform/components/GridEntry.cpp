@@ -525,6 +525,7 @@ void GridEntry::beginEdit(bool caret) {
     editing_ = true;
     typed_ = false;
     caret_ = caret;
+    view_->scrollTo(model_->index(row_ - 1, col_));
     placeEditor();
     editor_->show();
     editor_->raise();
@@ -586,7 +587,8 @@ void GridEntry::typeCharacter(int code) {
     cursorSet_ = false;
     int key = code;
     emit CellKeyPress(key);
-    if (key == 0 || !isCellEditable(row_, col_) || !acceptsCharacter(key)) return;
+    // a handler that dropped the key or placed the cursor elsewhere takes the key's place
+    if (key == 0 || cursorSet_ || !isCellEditable(row_, col_) || !acceptsCharacter(key)) return;
     if (!editing_) beginEdit(false);
     if (key == 8) {
         if (editor_->hasSelectedText()) editor_->del();

@@ -175,25 +175,20 @@ void ListGrid::setRowColors(int row, const QColor& fore, const QColor& back) {
     }
 }
 
-QColor ListGrid::CellForeColor(int row, int col) const {
+QColor ListGrid::cellColor(int row, int col, int role, QPalette::ColorRole fallback) const {
     const QTableWidgetItem* it = row > 0 ? item(row - 1, col) : nullptr;
-    const QBrush brush = it ? it->foreground() : QBrush();
-    return brush.style() != Qt::NoBrush ? brush.color() : palette().color(QPalette::Text);
+    const QBrush brush = it ? it->data(role).value<QBrush>() : QBrush();
+    return brush.style() != Qt::NoBrush ? brush.color() : palette().color(fallback);
 }
 
-void ListGrid::setCellForeColor(int row, int col, const QColor& color) {
-    if (QTableWidgetItem* it = cellItem(row, col)) it->setForeground(color.isValid() ? QBrush(color) : QBrush());
+void ListGrid::setCellColor(int row, int col, int role, const QColor& color) {
+    if (QTableWidgetItem* it = cellItem(row, col)) it->setData(role, color.isValid() ? QVariant(QBrush(color)) : QVariant());
 }
 
-QColor ListGrid::CellBackColor(int row, int col) const {
-    const QTableWidgetItem* it = row > 0 ? item(row - 1, col) : nullptr;
-    const QBrush brush = it ? it->background() : QBrush();
-    return brush.style() != Qt::NoBrush ? brush.color() : palette().color(QPalette::Base);
-}
-
-void ListGrid::setCellBackColor(int row, int col, const QColor& color) {
-    if (QTableWidgetItem* it = cellItem(row, col)) it->setBackground(color.isValid() ? QBrush(color) : QBrush());
-}
+QColor ListGrid::CellForeColor(int row, int col) const { return cellColor(row, col, Qt::ForegroundRole, QPalette::Text); }
+void ListGrid::setCellForeColor(int row, int col, const QColor& color) { setCellColor(row, col, Qt::ForegroundRole, color); }
+QColor ListGrid::CellBackColor(int row, int col) const { return cellColor(row, col, Qt::BackgroundRole, QPalette::Base); }
+void ListGrid::setCellBackColor(int row, int col, const QColor& color) { setCellColor(row, col, Qt::BackgroundRole, color); }
 
 void ListGrid::setCellPicture(int row, int col, const QIcon& picture) {
     if (QTableWidgetItem* it = cellItem(row, col)) it->setIcon(picture);

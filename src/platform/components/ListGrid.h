@@ -94,6 +94,8 @@ protected:
 
 private:
     QTableWidgetItem* cellItem(int row, int col);
+    QColor cellColor(int row, int col, int role, QPalette::ColorRole fallback) const;
+    void setCellColor(int row, int col, int role, const QColor& color);
     QRect currentCellRect() const;
 
     int fixedCols_ = 0;
