@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
 
     database::registerProcedures();
     core::registerScreens();
+    comp::registerScreens();
     mainwindow::registerScreens();
 
     if (!startup::Main()) return 0;
