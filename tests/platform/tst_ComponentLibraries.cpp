@@ -6,6 +6,7 @@
 #include "Fixture.h"
 #include "ListGrid.h"
 #include "Lookup.h"
+#include "Schema.h"
 #include "ScreenHost.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
@@ -270,6 +271,23 @@ private slots:
         QCOMPARE(db::lookupText(sql, {"XR01"}, "Coverage"), QString("M"));
         QVERIFY(db::lookupText(sql, {"XR01"}, "MedicareType").isEmpty());
         QVERIFY_THROWS_EXCEPTION(db::DbError, lab.SaveMedicareType("LB01", "Z"));
+    }
+
+    void demoRowsLoad() {
+        db::Connection& c = db::shared();
+        c.execute("DELETE FROM Build_File.tbcoZipCode");
+        db::schema::runScript(c, db::schema::resourceText(":/seed/components.sql"), "demo rows");
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        QCOMPARE(types.Count(), 5);
+        QCOMPARE(types.Item(5).MemberTypeCode, 5);
+        QVERIFY(MedicareTypeLibrary().SelectMemberType("3"));
+        QVERIFY(!MedicareTypeLibrary().MemberTypeAddress1().isEmpty());
+        QVERIFY(ZipCodeLibrary().LoadZipCode("6000"));
+        QVERIFY(DoctorLibrary().LoadDoctor("DR003"));
+        QCOMPARE(DoctorLibrary().LoadedDoctorName(), QString("DR. RAMON O'CAMPO"));
+        QVERIFY(ICDSearch().ValidateICDCode("K50.9", "Diagnosis", c));
+        QVERIFY(CodeSearch().SearchListing(3, "ACC-002"));
+        QCOMPARE(BuildFilesLibrary().DrugsSupplies().SearchItems("").rowCount(), 3);
     }
 };
 
