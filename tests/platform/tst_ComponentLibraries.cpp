@@ -7,6 +7,7 @@
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "Schema.h"
+#include "Setup.h"
 #include "ScreenHost.h"
 #include "SearchWindow.h"
 #include "TestMain.h"
@@ -271,6 +272,21 @@ private slots:
         QCOMPARE(db::lookupText(sql, {"XR01"}, "Coverage"), QString("M"));
         QVERIFY(db::lookupText(sql, {"XR01"}, "MedicareType").isEmpty());
         QVERIFY_THROWS_EXCEPTION(db::DbError, lab.SaveMedicareType("LB01", "Z"));
+    }
+
+    void olderDatabaseUpgradesWithItsRows() {
+        auto c = db::Connection::open({db::Engine::SQLite, {}, {}});
+        const QList<db::UpgradeStep> steps = database::upgradeSteps();
+        db::schema::upgrade(*c, {steps.first()});
+        c->execute("INSERT INTO Medicare.tbMedType (Code, Name) VALUES (1, 'EMPLOYED')");
+        c->execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
+        QVERIFY(db::schema::upgrade(*c, steps) > 0);
+        const db::Recordset rs = c->query("SELECT t.Name, t.Address1, p.HospNum, p.ConditionCode FROM Medicare.tbMedType t, "
+                                          "Patient_Data.tbPatient p");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("Name"), QString("EMPLOYED"));
+        QVERIFY(rs.isNull("Address1") && rs.isNull("ConditionCode"));
+        QCOMPARE(rs.text("HospNum"), QString("H1"));
     }
 
     void demoRowsLoad() {
