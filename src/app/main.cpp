@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     database::registerProcedures();
     core::registerScreens();
     masterfiles::registerScreens();
+    comp::registerScreens();
     mainwindow::registerScreens();
 
     if (!startup::Main()) return 0;
