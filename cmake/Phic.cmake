@@ -41,10 +41,10 @@ function(phic_test_suite name folder)
   phic_rerun_moc_on_new_files(${name} "${sources}")
   add_test(NAME ${name}_sqlite COMMAND ${name})
   set_tests_properties(${name}_sqlite PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     LABELS "sqlite" TIMEOUT 600)
   add_test(NAME ${name}_pgsql COMMAND ${name})
   set_tests_properties(${name}_pgsql PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PHIC_TEST_ENGINE=pgsql;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=pgsql;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     LABELS "pgsql" SKIP_RETURN_CODE 77 TIMEOUT 900)
 endfunction()

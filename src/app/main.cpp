@@ -1,8 +1,10 @@
 // The program: QApplication, the screens and the start-up sequence.
 #include "AppSettings.h"
+#include "Application.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Globals.h"
+#include "MasterfilesScreens.h"
 #include "Screens.h"
 #include "Setup.h"
 #include "Startup.h"
@@ -13,7 +15,7 @@
 #include <QDir>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PHIC Claims"));
     QApplication::setOrganizationName(QStringLiteral("PHIC Claims"));
     QApplication::setApplicationVersion(QStringLiteral(PHIC_VERSION));
@@ -40,6 +42,8 @@ int main(int argc, char* argv[]) {
 
     database::registerProcedures();
     core::registerScreens();
+    masterfiles::registerScreens();
+    comp::registerScreens();
     mainwindow::registerScreens();
 
     if (!startup::Main()) return 0;

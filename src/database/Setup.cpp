@@ -19,6 +19,8 @@ db::UpgradeStep scriptStep(int number, const QString& name, const QString& resou
 QList<db::UpgradeStep> upgradeSteps() {
     return {
         scriptStep(1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")),
+        scriptStep(40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")),
+        scriptStep(70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")),
     };
 }
 
@@ -41,7 +43,8 @@ bool isEmpty(db::Connection& c) {
 
 void loadDemoData(db::Connection& c) {
     db::Transaction t(c, QStringLiteral("database.loadDemoData"));
-    db::schema::runScript(c, db::schema::resourceText(QStringLiteral(":/seed/demo.sql")), QStringLiteral("demo data"));
+    for (const char* file : {":/seed/demo.sql", ":/seed/components.sql"})
+        db::schema::runScript(c, db::schema::resourceText(QLatin1String(file)), QStringLiteral("demo data"));
     t.commit();
 }
 

@@ -1,5 +1,6 @@
 // Menu visibility per installation and rights per user.
 #include "Components.h"
+#include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "MenuCatalogue.h"
@@ -59,6 +60,12 @@ private slots:
         fixture::employee("CLERK", "pw");
         fixture::employee("OTHER", "pw");
         fixture::login("CLERK", "pw");
+        // the cases below set the installation's rows themselves
+        db::shared().execute("DELETE FROM Medicare.tbMedMenu");
+    }
+    void cleanup() {
+        ui::screens().unregisterScreen("frmMedicare");
+        ui::screens().unregisterScreen("frmReportList");
     }
 
     void catalogueNumbers() {

@@ -33,6 +33,7 @@ private slots:
         db::Connection& c = db::shared();
         c.execute("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name) VALUES (9999, 'future')");
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::schema::upgrade(c, database::upgradeSteps()));
+        c.execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version = 9999");  // the server run keeps this table
     }
 
     void upgradeKeepsRowsAndRollsBackAFailedStep() {
@@ -49,9 +50,19 @@ private slots:
                                  }};
         QVERIFY_THROWS_EXCEPTION(db::DbError, db::schema::upgrade(c, steps));
         QCOMPARE(db::schema::version(c), base + 1);
+        // a step numbered below those applied, added later, still runs
+        QList<db::UpgradeStep> late = database::upgradeSteps();
+        late << steps[steps.size() - 2];
+        late << db::UpgradeStep{2, "late", [](db::Connection& cc) { cc.execute("CREATE TABLE Medicare.tbTestLate (Code VARCHAR(10))"); }};
+        QCOMPARE(db::schema::upgrade(c, late), 1);
+        QVERIFY(c.tableExists("Medicare", "tbTestLate"));
         QVERIFY(c.tableExists("Medicare", "tbTestStep"));
         QVERIFY(!c.tableExists("Medicare", "tbTestBroken"));
         QCOMPARE(db::lookupText("SELECT Remarks FROM Medicare.tbMedLogs", {}, "Remarks"), QString("kept"));
+        // the server run keeps the version table and these tables between cases
+        c.execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version > ? OR Version = 2", {base});
+        c.execute("DROP TABLE Medicare.tbTestStep");
+        c.execute("DROP TABLE Medicare.tbTestLate");
     }
 
     void recordsetReadsByNameAnyCase() {

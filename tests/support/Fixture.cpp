@@ -20,6 +20,8 @@ struct PgState {
     std::shared_ptr<db::Connection> connection;
     QString databaseName;
     QStringList tables;
+    // rows the schema steps themselves write (catalogues), put back after each emptying
+    QList<QPair<QString, db::Recordset>> seeded;
 };
 PgState& pg() {
     static PgState s;
@@ -47,8 +49,19 @@ std::shared_ptr<db::Connection> openPostgres() {
             "('medicare','patient_data','billing','build_file','station','password','inventory','reports') "
             "AND tablename <> 'tbappschemaversion'"));
         for (int i = 0; i < rs.rowCount(); ++i) s.tables << rs.at(i, 0).toString();
+        for (const QString& t : s.tables) {
+            db::Recordset rows = s.connection->query(QStringLiteral("SELECT * FROM ") + t);
+            if (!rows.isEmpty()) s.seeded << qMakePair(t, rows);
+        }
     } else if (!s.tables.isEmpty()) {
         s.connection->execute(QStringLiteral("TRUNCATE ") + s.tables.join(QStringLiteral(", ")) + QStringLiteral(" RESTART IDENTITY"));
+        for (const auto& [table, rows] : s.seeded) {
+            QStringList marks;
+            for (int c = 0; c < rows.columnCount(); ++c) marks << QStringLiteral("?");
+            const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(table, rows.columns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            for (int r = 0; r < rows.rowCount(); ++r) s.connection->execute(sql, rows.rows()[r]);
+        }
     }
     return s.connection;
 }

@@ -6,6 +6,7 @@ namespace database::procedures {
 void registerAll(db::ProcedureRegistry& r) {
     registerSettings(r);
     registerMainWindow(r);
+    registerUserRights(r);
 }
 
 }  // namespace database::procedures

@@ -13,13 +13,7 @@ VALUES ('SAN ISIDRO DEMO HOSPITAL', 'RIZAL AVE., DEMO CITY', 'H-100234', '100', 
 INSERT INTO Patient_Data.tbHospitalInfo (Company, Address1, ClientName) VALUES ('SAN ISIDRO DEMO HOSPITAL', 'RIZAL AVE., DEMO CITY', 'DEMO');
 INSERT INTO Build_File.tbcoBuildFileSetting (isAllowUserVerification) VALUES (0);
 
--- member types, by their explicit ordinal
-INSERT INTO Medicare.tbMedType (Code, Name, ReportWord) VALUES (1, 'Employed - Private', 'PRIVATE');
-INSERT INTO Medicare.tbMedType (Code, Name, ReportWord) VALUES (2, 'Employed - Government', 'GOVERNMENT');
-INSERT INTO Medicare.tbMedType (Code, Name, ReportWord) VALUES (3, 'Individually Paying', 'INDIVIDUAL');
-INSERT INTO Medicare.tbMedType (Code, Name, ReportWord) VALUES (4, 'Overseas Workers', 'OFW');
-INSERT INTO Medicare.tbMedType (Code, Name, ReportWord) VALUES (5, 'Sponsored / Indigent', 'SPONSORED');
-INSERT INTO Medicare.tbMedType (Code, Name, ReportWord) VALUES (6, 'Lifetime Member', 'LIFETIME');
+-- admission membership types (member types and diagnoses come with the component libraries' demo rows)
 INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, Sequence, Member) VALUES ('NON', 'NON-MEMBER', 1, 0);
 INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, Sequence, Member) VALUES ('SSS', 'PHIC - PRIVATE', 2, 1);
 INSERT INTO Medicare.tbAdmPHICTable (PHICCode, PHICDescription, Sequence, Member) VALUES ('GSIS', 'PHIC - GOVERNMENT', 3, 1);
@@ -43,12 +37,6 @@ INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) V
 INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) VALUES ('LB', 'LABORATORY', 'L', '40');
 INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) VALUES ('OR', 'OPERATING ROOM', 'O', '50');
 INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) VALUES ('MD', 'DOCTORS FEE', 'P', '60');
-
--- diagnoses
-INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM');
-INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('K35.8', 'OTHER AND UNSPECIFIED ACUTE APPENDICITIS');
-INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('A09', 'INFECTIOUS GASTROENTERITIS AND COLITIS');
-INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('N18.5', 'CHRONIC KIDNEY DISEASE, STAGE 5');
 
 -- patients
 INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex, Own_PHICMemberNumber, HouseStreet, Barangay, ZipCode, Address)

@@ -35,3 +35,8 @@ comp::MemberTypeStore& MedicareTypeLibrary() { return ensure(comp::components().
 comp::MemberListSearch& MemberListLibrary() { return ensure(comp::components().MemberListLibrary); }
 comp::BuildFilesStore& BuildFilesLibrary() { return ensure(comp::components().BuildFilesLibrary); }
 comp::RvsSearch& RVSLibrary() { return ensure(comp::components().RVSLibrary); }
+comp::MemberCheck& MemberCheckLibrary() {
+    auto& p = comp::components().MemberCheckLibrary;
+    if (!p) p = std::make_unique<comp::ManualMemberCheck>();
+    return *p;
+}

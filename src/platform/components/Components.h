@@ -9,6 +9,7 @@
 #include "DoctorStore.h"
 #include "EmployerStore.h"
 #include "IcdSearch.h"
+#include "MemberCheck.h"
 #include "MemberListSearch.h"
 #include "MemberTypeStore.h"
 #include "PatientStore.h"
@@ -22,7 +23,7 @@
 namespace comp {
 
 /// The globals holding the components. Start-up creates the first seven; the other eight come into
-/// being at their first use. Tests put fakes in place before start-up runs.
+/// being at their first use, as does the online member check. Tests put fakes in place before start-up runs.
 struct Components {
     std::unique_ptr<ClaimStore> ClaimLibrary;
     std::unique_ptr<CurrentUserComponent> CurrentUser;
@@ -40,12 +41,18 @@ struct Components {
     std::unique_ptr<MemberListSearch> MemberListLibrary;
     std::unique_ptr<BuildFilesStore> BuildFilesLibrary;
     std::unique_ptr<RvsSearch> RVSLibrary;
+
+    std::unique_ptr<MemberCheck> MemberCheckLibrary;
 };
 
 /// The one set of components.
 Components& components();
 /// Releases every component (tests, between cases).
 void resetComponents();
+
+/// Registers the windows of the component libraries: the search windows, the online member check,
+/// the patient-results viewer and the Claim Form 4 entry window.
+void registerScreens();
 
 }  // namespace comp
 
@@ -65,3 +72,5 @@ comp::MemberTypeStore& MedicareTypeLibrary();
 comp::MemberListSearch& MemberListLibrary();
 comp::BuildFilesStore& BuildFilesLibrary();
 comp::RvsSearch& RVSLibrary();
+/// The online member check (the manual one unless a test installed another).
+comp::MemberCheck& MemberCheckLibrary();

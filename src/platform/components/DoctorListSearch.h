@@ -5,9 +5,11 @@
 
 namespace comp {
 
-/// The doctor search window.
+/// The doctor search window ("frmDoctorSearch").
 class DoctorListSearch : public Library {
 public:
+    /// Shows the doctor search started on `text`; answers the code of the doctor picked, "" when cancelled.
+    QString SearchDoctor(const QString& text);
 };
 
 }  // namespace comp

@@ -9,6 +9,8 @@ namespace comp {
 class EmployerStore : public Library {
 public:
     virtual bool InitConnection(const QString& connectionString) { return connected_ = checkConnection(connectionString); }
+    /// Shows the employer list ("frmEmployerList"); answers the number of the employer picked, "" when cancelled.
+    QString ShowList();
 };
 
 }  // namespace comp

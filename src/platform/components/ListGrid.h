@@ -4,40 +4,100 @@
 #include "Recordset.h"
 
 #include <QColor>
+#include <QHash>
+#include <QIcon>
 #include <QTableWidget>
 
 /// A read-only grid with one fixed heading row, as the system's list grids: row 0 holds the headings
-/// and rows 1..Rows()-1 the data, so TextMatrix(row, col) uses the system's row numbers.
+/// and rows 1..Rows()-1 the data, so TextMatrix(row, col) uses the system's row numbers. Columns count
+/// from 0; the first FixedCols() columns (none unless set) are caption columns. Sizes are in twips.
 class ListGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit ListGrid(QWidget* parent = nullptr);
 
-    /// Shows the result's columns (headings = column names) and rows, in their order; the current
-    /// row becomes 1 when there is a row, 0 otherwise.
+    /// Shows the result's columns (headings = column names) and rows, in their order, after the
+    /// caption columns; the current row becomes 1 when there is a row, 0 otherwise.
     void bind(const db::Recordset& rs);
     /// Headings and alignments from a pattern: "<Name|>Amount|^Code" ('<' left, '>' right, '^' centre).
+    /// Each heading's length in characters (trailing blanks included) sets its column's width; the
+    /// column count is raised to the number of headings, never lowered.
     void setFormatString(const QString& pattern);
-    /// Column width in twips (15 twips to a pixel).
+    /// Column width in twips (15 twips to a pixel); 0 hides the column.
     void setColWidthTwips(int col, int twips);
+    /// The column's width in twips (as set, else as shown; 0 for a hidden column).
+    int ColWidthTwips(int col) const;
 
     /// Row count including the heading row (the system's Rows).
     int Rows() const { return rowCount() + 1; }
+    /// Sets the row count including the heading row (at least 1); new rows are empty.
+    void setRows(int rows);
     int Cols() const { return columnCount(); }
+    void setCols(int cols);
+    /// Caption columns at the left (the system's FixedCols); bind() puts the result after them.
+    int FixedCols() const { return fixedCols_; }
+    void setFixedCols(int cols);
     /// Current row in the system's numbering (0 = heading or none).
     int Row() const;
     void setRow(int row);
+    /// Current column (0 when there is no current cell).
+    int Col() const;
+    void setCol(int col);
     /// Cell text in the system's numbering: row 0 is the heading.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     /// Clears the data rows (the headings stay).
     void clearRows();
+    /// Empties every cell, headings included; the row and column counts stay.
+    void Clear();
+    /// Removes a data row; the rows below move up.
+    void RemoveItem(int row);
     /// Colours of a whole data row.
     void setRowColors(int row, const QColor& fore, const QColor& back = QColor());
+    /// Colours of one data cell; an invalid colour gives the grid's own.
+    QColor CellForeColor(int row, int col) const;
+    void setCellForeColor(int row, int col, const QColor& color);
+    QColor CellBackColor(int row, int col) const;
+    void setCellBackColor(int row, int col, const QColor& color);
+    /// A picture in a data cell (a null icon removes it).
+    void setCellPicture(int row, int col, const QIcon& picture);
+    /// Bold heading of one column.
+    void setHeadingBold(int col, bool bold);
+    /// Colour of the current row's highlight.
+    void setSelectionColor(const QColor& color);
+    /// Height of a data row in twips; 0 hides the row.
+    int RowHeightTwips(int row) const;
+    void setRowHeightTwips(int row, int twips);
+    /// The first data row shown; setting it scrolls that row to the top.
+    int TopRow() const;
+    void setTopRow(int row);
+    /// Drawing off while a list is filled or painted, on again afterwards.
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    /// Geometry of the current cell in twips, in the grid's own coordinates (to lay a box over it).
+    int CellLeft() const;
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
 
 signals:
     /// A click on a data row (its system row number).
     void rowClicked(int row);
     /// A double click on a data row.
     void rowDoubleClicked(int row);
+    /// The current cell changed (by the user or the program); system numbering.
+    void cellEntered(int row, int col);
+    /// Enter or Return in the grid, with the current row.
+    void returnPressed(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTableWidgetItem* cellItem(int row, int col);
+    QColor cellColor(int row, int col, int role, QPalette::ColorRole fallback) const;
+    void setCellColor(int row, int col, int role, const QColor& color);
+    QRect currentCellRect() const;
+
+    int fixedCols_ = 0;
+    QHash<int, int> widthTwips_;
 };

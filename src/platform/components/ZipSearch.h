@@ -5,9 +5,11 @@
 
 namespace comp {
 
-/// The zip-code search window.
+/// The zip-code search window ("frmZipSearch").
 class ZipSearch : public Library {
 public:
+    /// Shows the zip-code search started on `text`; answers the zip code picked, "" when cancelled.
+    QString SearchZipCode(const QString& text);
 };
 
 }  // namespace comp

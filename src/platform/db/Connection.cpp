@@ -67,8 +67,6 @@ void Connection::openDatabase() {
         db.setConnectOptions(settings_.pgConnInfo);
         if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
         execute(QStringLiteral("SET client_min_messages TO warning"), {}, QStringLiteral("Connection.open"));
-        for (const QString& name : databaseNames())
-            execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + name, {}, QStringLiteral("Connection.open"));
         // Names without a schema mean Medicare, the default database.
         execute(QStringLiteral("SET search_path TO medicare, public"), {}, QStringLiteral("Connection.open"));
     }

@@ -6,11 +6,16 @@
 #include "Transaction.h"
 
 #include <QFile>
+#include <QSet>
 
 namespace db::schema {
 
 namespace {
 void ensureVersionTable(Connection& c) {
+    // the eight databases are schemas of one database on a server; SQLite attached them at opening
+    if (!c.dialect().isSQLite())
+        for (const QString& name : databaseNames())
+            c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + name, {}, QStringLiteral("schema.version"));
     c.execute(c.dialect().ddl(QStringLiteral(
                   "CREATE TABLE IF NOT EXISTS Medicare.tbAppSchemaVersion (Version INTEGER NOT NULL PRIMARY KEY, "
                   "Name VARCHAR(100), AppliedAt @TS@)")),
@@ -27,17 +32,23 @@ int version(Connection& c) {
 }
 
 int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
-    const int current = version(c);
-    int last = 0;
-    for (const UpgradeStep& s : steps) last = std::max(last, s.number);
-    if (current > last)
-        throw DbError(QStringLiteral("The database is of a newer version (%1) than this program knows (%2). "
-                                     "Please install the newer program.")
-                          .arg(current)
-                          .arg(last));
+    ensureVersionTable(c);
+    // every step is recorded on its own, so a step numbered below one already applied (work of
+    // another area landing later) still runs
+    const Recordset rs = c.query(QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion"), {},
+                                 QStringLiteral("schema.upgrade"));
+    QSet<int> applied;
+    for (int r = 0; r < rs.rowCount(); ++r) applied.insert(rs.at(r, 0).toInt());
+    QSet<int> known;
+    for (const UpgradeStep& s : steps) known.insert(s.number);
+    for (int v : applied)
+        if (!known.contains(v))
+            throw DbError(QStringLiteral("The database holds schema step %1, which this program does not know: it was "
+                                         "made by a newer program. Please install the newer program.")
+                              .arg(v));
     QList<UpgradeStep> todo;
     for (const UpgradeStep& s : steps)
-        if (s.number > current) todo << s;
+        if (!applied.contains(s.number)) todo << s;
     std::sort(todo.begin(), todo.end(), [](const UpgradeStep& a, const UpgradeStep& b) { return a.number < b.number; });
     for (const UpgradeStep& s : todo) {
         Transaction t(c, QStringLiteral("schema step %1 %2").arg(s.number).arg(s.name));

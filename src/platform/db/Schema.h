@@ -22,8 +22,9 @@ namespace schema {
 /// The highest step applied to the database (0 for a new one).
 int version(Connection& c);
 
-/// Applies the steps the database does not have yet. A database whose version is higher than the
-/// last step known to this program is refused with DbError (it was made by a newer program).
+/// Applies the steps the database does not have yet, in number order (each step is recorded, so a
+/// lower-numbered step added later still runs). A database holding a step this program does not
+/// know is refused with DbError (it was made by a newer program).
 /// Answers the number of steps applied.
 int upgrade(Connection& c, const QList<UpgradeStep>& steps);
 

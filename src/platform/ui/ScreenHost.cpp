@@ -16,6 +16,11 @@ ScreenHost& ScreenHost::instance() {
 }
 
 void ScreenHost::registerScreen(const QString& name, ScreenFactory factory) { factories_[name] = std::move(factory); }
+void ScreenHost::unregisterScreen(const QString& name) {
+    release(name);
+    factories_.remove(name);
+}
+
 bool ScreenHost::isRegistered(const QString& name) const { return factories_.contains(name); }
 
 QWidget* ScreenHost::screen(const QString& name) {

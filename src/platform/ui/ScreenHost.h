@@ -50,6 +50,8 @@ public:
     static ScreenHost& instance();
 
     void registerScreen(const QString& name, ScreenFactory factory);
+    /// Forgets a screen kind (its instance is destroyed).
+    void unregisterScreen(const QString& name);
     bool isRegistered(const QString& name) const;
 
     /// The screen's one instance (created on first use); nullptr when no screen of that name is built.

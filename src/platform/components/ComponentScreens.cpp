@@ -1,0 +1,19 @@
+// Registration of the component libraries' windows.
+#include "Components.h"
+#include "MemberCheck.h"
+#include "PatientResults.h"
+#include "ScreenHost.h"
+#include "SearchWindow.h"
+#include "frmCF4Entry.h"
+
+namespace comp {
+
+void registerScreens() {
+    ui::ScreenHost& host = ui::screens();
+    for (const SearchSpec& spec : searchSpecs()) host.registerScreen(spec.name, [spec] { return new SearchWindow(spec); });
+    host.registerScreen(QStringLiteral("frmMemberCheck"), [] { return new frmMemberCheck; });
+    host.registerScreen(QStringLiteral("frmPatientResults"), [] { return new frmPatientResults; });
+    host.registerScreen(QStringLiteral("frmCF4Entry"), [] { return new frmCF4Entry; });
+}
+
+}  // namespace comp

@@ -1,0 +1,837 @@
+// Grid-entry control.
+#include "GridEntry.h"
+
+#include "Formats.h"
+#include "Money.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kDefaultColumnTwips = 960;
+constexpr int kDefaultRowPixels = 20;
+constexpr int kButtonPixels = 16;
+
+quint64 cellKey(int row, int col) { return (quint64(quint32(row)) << 32) | quint32(col); }
+
+Qt::Alignment toQt(int alignment) {
+    switch (alignment) {
+    case GridEntry::AlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case GridEntry::AlignCentre: return Qt::AlignCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+/// Shift state as the screens read it: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftState(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+/// Mouse button as the screens read it: 1 left, 2 right, 4 middle.
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+/// A cell read as an amount ("1,250.50"), or else by the number it begins with; no number is 0.
+double cellAmount(const QString& text) {
+    static const QRegularExpression amount(QStringLiteral("^\\s*[-+]?(\\d{1,3}(,\\d{3})+|\\d*)(\\.\\d*)?\\s*$"));
+    const QRegularExpressionMatch m = amount.match(text);
+    if (m.hasMatch() && (m.capturedLength(1) > 0 || m.capturedLength(3) > 1)) {
+        QString t = text.trimmed();
+        t.remove(QLatin1Char(','));
+        return t.toDouble();
+    }
+    static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const QRegularExpressionMatch l = leading.match(text);
+    return l.hasMatch() ? l.captured(0).trimmed().toDouble() : 0.0;
+}
+
+bool isAsciiDigit(int code) { return code >= '0' && code <= '9'; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The model shows the grid's cells: row 0 as the heading, rows 1.. as the body.
+
+class GridEntry::Model : public QAbstractTableModel {
+public:
+    explicit Model(GridEntry* grid) : QAbstractTableModel(grid), g_(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : std::max(0, g_->RowCount() - 1);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : g_->cols_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int row = index.row() + 1;
+        const int col = index.column();
+        const bool caption = col < g_->fixedCols_;
+        switch (role) {
+        case Qt::DisplayRole: return g_->CellText(row, col);
+        case Qt::TextAlignmentRole: return int(toQt(g_->columnSetting(g_->colAlign_, col)));
+        case Qt::BackgroundRole: return caption ? QVariant(g_->palette().button()) : QVariant();
+        case Qt::ForegroundRole: return caption ? QVariant(g_->palette().buttonText()) : QVariant();
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal) return {};
+        if (role == Qt::DisplayRole) return g_->CellText(0, section);
+        if (role == Qt::TextAlignmentRole) return int(toQt(g_->columnSetting(g_->colAlign_, section)));
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled | Qt::ItemIsSelectable; }
+
+    void cellChanged(int row, int col) {
+        if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
+        else emit dataChanged(index(row - 1, col), index(row - 1, col));
+    }
+    void allChanged() {
+        if (g_->cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, g_->cols_ - 1);
+        if (rowCount() > 0 && g_->cols_ > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, g_->cols_ - 1));
+    }
+    /// Resizes the body to `rows` grid rows (heading included); `apply` changes the store.
+    void resizeRows(int rows, const std::function<void()>& apply) {
+        const int before = rowCount();
+        const int after = std::max(0, rows - 1);
+        if (after > before) beginInsertRows({}, before, after - 1);
+        else if (after < before) beginRemoveRows({}, after, before - 1);
+        apply();
+        if (after > before) endInsertRows();
+        else if (after < before) endRemoveRows();
+    }
+    void resizeColumns(int cols, const std::function<void()>& apply) {
+        const int before = g_->cols_;
+        if (cols > before) beginInsertColumns({}, before, cols - 1);
+        else if (cols < before) beginRemoveColumns({}, cols, before - 1);
+        apply();
+        if (cols > before) endInsertColumns();
+        else if (cols < before) endRemoveColumns();
+    }
+    void removeGridRow(int row, const std::function<void()>& apply) {
+        beginRemoveRows({}, row - 1, row - 1);
+        apply();
+        endRemoveRows();
+    }
+
+private:
+    GridEntry* g_;
+};
+
+// The view hands every key to the grid; what the grid does not use goes on to the screen.
+class GridEntry::View : public QTableView {
+public:
+    explicit View(GridEntry* grid) : QTableView(grid), g_(grid) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!g_->handleKey(event)) event->ignore();
+    }
+
+private:
+    GridEntry* g_;
+};
+
+// The delegate draws the cell button of the current cell of a button column.
+class GridEntry::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(GridEntry* grid) : QStyledItemDelegate(grid), g_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int row = index.row() + 1;
+        const int col = index.column();
+        if (!g_->columnSetting(g_->colButton_, col) || row != g_->row_ || col != g_->col_) return;
+        QStyleOptionButton button;
+        button.rect = g_->buttonRect(row, col);
+        button.text = QStringLiteral("...");
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        g_->view_->style()->drawControl(QStyle::CE_PushButton, &button, painter, g_->view_);
+    }
+
+private:
+    GridEntry* g_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+GridEntry::GridEntry(QWidget* parent) : QFrame(parent) {
+    cells_ = QVector<QStringList>(2, QStringList(cols_, QString()));
+    colWidth_ = QVector<int>(cols_, kDefaultColumnTwips);
+    colKind_ = colMaxLen_ = colAlign_ = colLocked_ = colLookup_ = colButton_ = QVector<int>(cols_, 0);
+    rowHeight_ = QVector<int>(2, -1);
+    rowLocked_ = QVector<int>(2, 0);
+
+    model_ = new Model(this);
+    view_ = new View(this);
+    view_->setModel(model_);
+    view_->setItemDelegate(new Delegate(this));
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setDefaultSectionSize(kDefaultRowPixels);
+    view_->verticalHeader()->setMinimumSectionSize(1);  // widths and heights as the screens give them
+    view_->horizontalHeader()->setMinimumSectionSize(1);
+    view_->horizontalHeader()->setSectionsClickable(false);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setTabKeyNavigation(false);
+    view_->setWordWrap(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+
+    editor_ = new QLineEdit(view_->viewport());
+    editor_->setObjectName(QStringLiteral("gridEditor"));
+    editor_->setFrame(false);
+    editor_->setFocusPolicy(Qt::NoFocus);
+    editor_->setContextMenuPolicy(Qt::NoContextMenu);
+    editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    editor_->hide();
+
+    view_->viewport()->installEventFilter(this);
+    editor_->installEventFilter(this);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(view_);
+
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
+    connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (!applyingWidth_ && col < colWidth_.size()) colWidth_[col] = twips::fromPixels(size);
+        placeEditor();
+    });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inside = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (inside(old) && !inside(now) && now && now->window() == window()) leaveGrid();
+    });
+
+    for (int c = 0; c < cols_; ++c) applyColumnWidth(c);
+    setScrollBarMode(scrollBars_);
+    syncView();
+}
+
+GridEntry::~GridEntry() {
+    // The view asks the model (which reads this grid's cells) while it is taken down: take it down
+    // while the cells still exist.
+    disconnect(focusWatch_);
+    delete view_;
+}
+
+// ---- cells and cursor
+
+QString GridEntry::CellText(int row, int col) const {
+    if (row < 0 || row >= cells_.size() || col < 0 || col >= cols_) return {};
+    return cells_[row][col];
+}
+
+void GridEntry::setCellText(int row, int col, const QString& text) {
+    if (row < 0 || row >= cells_.size() || col < 0 || col >= cols_) return;
+    if (cells_[row][col] == text) return;
+    cells_[row][col] = text;
+    model_->cellChanged(row, col);
+}
+
+void GridEntry::setCurrentRow(int row) {
+    cursorSet_ = true;
+    endEdit();
+    moveCursor(row, col_);
+}
+
+void GridEntry::setCurrentColumn(int col) {
+    cursorSet_ = true;
+    endEdit();
+    moveCursor(row_, col);
+}
+
+QString GridEntry::CurrentText() const { return editing_ ? editor_->text() : CellText(row_, col_); }
+
+void GridEntry::setCurrentText(const QString& text) {
+    if (editing_) editor_->setText(text);
+    else setCellText(row_, col_, text);
+}
+
+// ---- shape
+
+void GridEntry::setRowCount(int rows) {
+    rows = std::max(1, rows);
+    if (rows == RowCount()) return;
+    if (editing_ && row_ >= rows) cancelEdit();
+    const int before = RowCount();
+    model_->resizeRows(rows, [&] {
+        cells_.resize(rows);
+        for (int r = before; r < rows; ++r) cells_[r] = QStringList(cols_, QString());
+        rowHeight_.resize(rows);
+        rowLocked_.resize(rows);
+        for (int r = before; r < rows; ++r) rowHeight_[r] = -1, rowLocked_[r] = 0;
+        for (auto it = lockedCells_.begin(); it != lockedCells_.end();)
+            it = int(*it >> 32) >= rows ? lockedCells_.erase(it) : std::next(it);
+    });
+    for (int r = before; r < rows; ++r) applyRowHeight(r);
+    moveCursor(row_ == 0 ? 1 : row_, col_);
+}
+
+void GridEntry::setColumnCount(int cols) {
+    cols = std::max(1, cols);
+    if (cols == cols_) return;
+    if (editing_ && col_ >= cols) cancelEdit();
+    const int before = cols_;
+    model_->resizeColumns(cols, [&] {
+        for (QStringList& row : cells_) {
+            while (row.size() < cols) row.append(QString());
+            while (row.size() > cols) row.removeLast();
+        }
+        for (QVector<int>* v : {&colKind_, &colMaxLen_, &colAlign_, &colLocked_, &colLookup_, &colButton_})
+            v->resize(cols);
+        colWidth_.resize(cols);
+        for (int c = before; c < cols; ++c) colWidth_[c] = kDefaultColumnTwips;
+        for (auto it = lockedCells_.begin(); it != lockedCells_.end();)
+            it = int(*it & 0xffffffffu) >= cols ? lockedCells_.erase(it) : std::next(it);
+        cols_ = cols;
+    });
+    for (int c = before; c < cols; ++c) applyColumnWidth(c);
+    moveCursor(row_, col_);
+}
+
+void GridEntry::setFixedColumnCount(int cols) {
+    fixedCols_ = std::max(0, cols);
+    if (editing_ && col_ < fixedCols_) cancelEdit();
+    model_->allChanged();
+}
+
+void GridEntry::setHeaderFormat(const QString& format) {
+    headerFormat_ = format;
+    const QStringList sections = format.split(QLatin1Char('|'));
+    if (sections.size() > cols_) setColumnCount(int(sections.size()));
+    const QFontMetrics fm = view_->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < sections.size(); ++c) {
+        QString text = sections[c];
+        int align = AlignLeft;
+        if (text.startsWith(QLatin1Char('<'))) text.remove(0, 1);
+        else if (text.startsWith(QLatin1Char('>'))) align = AlignRight, text.remove(0, 1);
+        else if (text.startsWith(QLatin1Char('^'))) align = AlignCentre, text.remove(0, 1);
+        colAlign_[c] = align;
+        cells_[0][c] = text;
+        // As the list grids do: the heading's length in characters sets the column's width.
+        colWidth_[c] = twips::fromPixels(fm.averageCharWidth() * int(text.size()) + 8);
+        applyColumnWidth(c);
+    }
+    model_->allChanged();
+}
+
+int GridEntry::ColumnWidth(int col) const { return columnSetting(colWidth_, col); }
+
+void GridEntry::setColumnWidth(int col, int twips) {
+    if (col < 0 || col >= cols_) return;
+    colWidth_[col] = std::max(0, twips);
+    applyColumnWidth(col);
+}
+
+void GridEntry::applyColumnWidth(int col) {
+    applyingWidth_ = true;
+    const int w = colWidth_[col];
+    view_->setColumnHidden(col, w <= 0);
+    if (w > 0) view_->setColumnWidth(col, std::max(1, twips::toPixels(w)));
+    applyingWidth_ = false;
+    placeEditor();
+}
+
+int GridEntry::RowHeight(int row) const {
+    if (row < 0 || row >= RowCount()) return 0;
+    if (rowHeight_[row] >= 0) return rowHeight_[row];
+    return twips::fromPixels(row == 0 ? view_->horizontalHeader()->height() : view_->rowHeight(row - 1));
+}
+
+void GridEntry::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= RowCount()) return;
+    rowHeight_[row] = std::max(0, twips);
+    applyRowHeight(row);
+}
+
+void GridEntry::applyRowHeight(int row) {
+    const int h = rowHeight_[row];
+    if (h < 0) return;
+    if (row == 0) {
+        view_->horizontalHeader()->setFixedHeight(twips::toPixels(h));
+        return;
+    }
+    view_->setRowHidden(row - 1, h == 0);
+    if (h > 0) view_->setRowHeight(row - 1, std::max(1, twips::toPixels(h)));
+    placeEditor();
+}
+
+void GridEntry::setScrollBarMode(int mode) {
+    scrollBars_ = mode;
+    const bool horizontal = mode == 1 || mode == 3;
+    const bool vertical = mode == 2 || mode == 3;
+    view_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void GridEntry::setEditingEnabled(bool on) {
+    editingEnabled_ = on;
+    if (!on) endEdit();
+}
+
+int GridEntry::Width() const { return twips::fromPixels(width()); }
+
+void GridEntry::SetFocus() { view_->setFocus(Qt::OtherFocusReason); }
+
+int GridEntry::CellLeft() const { return twips::fromPixels(cellRect(row_, col_).left()); }
+int GridEntry::CellTop() const { return twips::fromPixels(cellRect(row_, col_).top()); }
+int GridEntry::CellWidth() const { return twips::fromPixels(cellRect(row_, col_).width()); }
+int GridEntry::CellHeight() const { return twips::fromPixels(cellRect(row_, col_).height()); }
+
+QRect GridEntry::cellRect(int row, int col) const {
+    if (row <= 0) {
+        const QHeaderView* header = view_->horizontalHeader();
+        const QRect r(header->sectionViewportPosition(col), 0, header->sectionSize(col), header->height());
+        return {header->mapTo(this, r.topLeft()), r.size()};
+    }
+    const QRect r = view_->visualRect(model_->index(row - 1, col));
+    return {view_->viewport()->mapTo(this, r.topLeft()), r.size()};
+}
+
+QRect GridEntry::buttonRect(int row, int col) const {
+    const QRect r = view_->visualRect(model_->index(row - 1, col));
+    const int w = std::min(kButtonPixels, r.width());
+    return {r.right() - w + 1, r.top(), w, r.height()};
+}
+
+// ---- settings
+
+void GridEntry::SetColumnMaxLength(int col, int chars) {
+    if (col >= 0 && col < cols_) colMaxLen_[col] = std::max(0, chars);
+}
+
+void GridEntry::SetColumnKind(int col, int kind) {
+    if (col >= 0 && col < cols_) colKind_[col] = kind;
+}
+
+void GridEntry::SetColumnAlignment(int col, int alignment) {
+    if (col < 0 || col >= cols_) return;
+    colAlign_[col] = alignment;
+    model_->allChanged();
+}
+
+void GridEntry::LockColumn(int col, bool locked) {
+    if (col >= 0 && col < cols_) colLocked_[col] = locked;
+    if (locked && editing_ && col == col_) endEdit();
+}
+
+void GridEntry::LockRow(int row, bool locked) {
+    if (row >= 0 && row < RowCount()) rowLocked_[row] = locked;
+    if (locked && editing_ && row == row_) endEdit();
+}
+
+void GridEntry::LockCell(int row, int col, bool locked) {
+    if (row < 0 || row >= RowCount() || col < 0 || col >= cols_) return;
+    if (locked) lockedCells_.insert(cellKey(row, col));
+    else lockedCells_.remove(cellKey(row, col));
+    if (locked && editing_ && row == row_ && col == col_) endEdit();
+}
+
+void GridEntry::SetColumnLookup(int col, int on) {
+    if (col >= 0 && col < cols_) colLookup_[col] = on != 0;
+}
+
+void GridEntry::SetColumnButton(int col, int on) {
+    if (col < 0 || col >= cols_) return;
+    colButton_[col] = on != 0;
+    view_->viewport()->update();
+}
+
+bool GridEntry::isCellEditable(int row, int col) const {
+    return isEnabled() && editingEnabled_ && row >= 1 && row < RowCount() && col >= fixedCols_ && col < cols_ &&
+           !colLocked_[col] && !rowLocked_[row] && !lockedCells_.contains(cellKey(row, col));
+}
+
+// ---- operations
+
+void GridEntry::ClearCells() {
+    cancelEdit();
+    for (QStringList& row : cells_)
+        for (QString& cell : row) cell.clear();
+    model_->allChanged();
+}
+
+void GridEntry::RemoveRow(int row) {
+    if (row < 1 || row >= RowCount()) return;
+    endEdit();
+    model_->removeGridRow(row, [&] {
+        cells_.removeAt(row);
+        rowHeight_.removeAt(row);
+        rowLocked_.removeAt(row);
+        QSet<quint64> shifted;
+        for (quint64 key : std::as_const(lockedCells_)) {
+            const int r = int(key >> 32), c = int(key & 0xffffffffu);
+            if (r != row) shifted.insert(cellKey(r > row ? r - 1 : r, c));
+        }
+        lockedCells_ = shifted;
+    });
+    moveCursor(row_ > row ? row_ - 1 : row_, col_);
+    syncView();
+}
+
+void GridEntry::TotalColumn(int firstCol, int totalRow, int lastCol) {
+    if (totalRow < 1 || totalRow >= RowCount()) return;
+    for (int c = std::max(0, firstCol); c <= std::min(std::max(firstCol, lastCol), cols_ - 1); ++c) {
+        if (colKind_[c] == CountKind) {
+            qint64 sum = 0;
+            for (int r = 1; r < totalRow; ++r) sum += std::llround(cellAmount(cells_[r][c]));
+            setCellText(totalRow, c, QString::number(sum));
+        } else {
+            Money sum;
+            for (int r = 1; r < totalRow; ++r) sum += Money::fromDouble(cellAmount(cells_[r][c]));
+            setCellText(totalRow, c, fmt::plain(sum));
+        }
+    }
+}
+
+void GridEntry::RefreshGrid() {
+    view_->viewport()->update();
+    view_->horizontalHeader()->viewport()->update();
+}
+
+// ---- editing
+
+void GridEntry::beginEdit(bool caret) {
+    editOriginal_ = CellText(row_, col_);
+    editor_->setText(editOriginal_);
+    editor_->setAlignment(toQt(colAlign_[col_]));
+    if (caret) editor_->end(false);
+    else editor_->selectAll();
+    editing_ = true;
+    typed_ = false;
+    caret_ = caret;
+    view_->scrollTo(model_->index(row_ - 1, col_));
+    placeEditor();
+    editor_->show();
+    editor_->raise();
+    editor_->setFocus(Qt::OtherFocusReason);
+}
+
+GridEntry::EditEnd GridEntry::endEdit() {
+    EditEnd end;
+    if (!editing_) return end;
+    const QString text = editor_->text();
+    editing_ = false;
+    // Give the focus back to the view before hiding the editor, so that it stays in the grid.
+    if (editor_->hasFocus()) view_->setFocus(Qt::OtherFocusReason);
+    editor_->hide();
+    end.typed = typed_;
+    end.changed = typed_ && text != editOriginal_;
+    typed_ = false;
+    setCellText(row_, col_, text);
+    return end;
+}
+
+void GridEntry::cancelEdit() {
+    if (!editing_) return;
+    editing_ = false;
+    typed_ = false;
+    if (editor_->hasFocus()) view_->setFocus(Qt::OtherFocusReason);
+    editor_->hide();
+}
+
+void GridEntry::placeEditor() {
+    if (!editing_ || row_ < 1) return;
+    QRect r = view_->visualRect(model_->index(row_ - 1, col_));
+    if (columnSetting(colButton_, col_)) r.setRight(r.right() - std::min(kButtonPixels, r.width()));
+    editor_->setGeometry(r);
+}
+
+bool GridEntry::acceptsCharacter(int code) const {
+    if (code == 8) return true;
+    const QChar ch(code);
+    if (!ch.isPrint()) return false;
+    // The text the cell would hold: typing replaces the selection (all of it when an edit opens).
+    QString result = QString(ch);
+    if (editing_) {
+        result = editor_->text();
+        const int start = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+        const int length = editor_->hasSelectedText() ? int(editor_->selectedText().size()) : 0;
+        result.replace(start, length, ch);
+    }
+    const int maxLength = colMaxLen_[col_];
+    if (maxLength > 0 && result.size() > maxLength) return false;
+    switch (colKind_[col_]) {
+    case AmountKind: return isAsciiDigit(code) || (code == '.' && result.count(QLatin1Char('.')) <= 1);
+    case CountKind: return isAsciiDigit(code);
+    default: return true;
+    }
+}
+
+void GridEntry::typeCharacter(int code) {
+    cursorSet_ = false;
+    int key = code;
+    emit CellKeyPress(key);
+    // a handler that dropped the key or placed the cursor elsewhere takes the key's place
+    if (key == 0 || cursorSet_ || !isCellEditable(row_, col_) || !acceptsCharacter(key)) return;
+    if (!editing_) beginEdit(false);
+    if (key == 8) {
+        if (editor_->hasSelectedText()) editor_->del();
+        else editor_->backspace();
+    } else {
+        editor_->insert(QString(QChar(key)));
+    }
+    typed_ = true;
+}
+
+void GridEntry::pressEnter() {
+    cursorSet_ = false;
+    const EditEnd end = endEdit();
+    if (end.changed) emit CellChanged();
+    int key = 13;
+    emit CellKeyPress(key);
+    if (key == 0 || cursorSet_) return;
+    int row = row_, col = col_;
+    if (nextEditableCell(row, col)) moveCursor(row, col);
+}
+
+bool GridEntry::userMoveTo(int row, int col) {
+    cursorSet_ = false;
+    const int left = col_;
+    const EditEnd end = endEdit();
+    if (end.changed) emit CellChanged();
+    if (end.typed) emit CellLeave(left);
+    if (cursorSet_) return false;
+    moveCursor(row, col);
+    return true;
+}
+
+void GridEntry::moveCursor(int row, int col) {
+    const int lastRow = RowCount() - 1;
+    row = std::clamp(row, lastRow >= 1 ? 1 : 0, lastRow);
+    col = std::clamp(col, 0, cols_ - 1);
+    if (row == row_ && col == col_) {
+        syncView();
+        return;
+    }
+    if (editing_) endEdit();
+    row_ = row;
+    col_ = col;
+    syncView();
+    emit CellEnter();
+}
+
+void GridEntry::syncView() {
+    QItemSelectionModel* selection = view_->selectionModel();
+    if (row_ >= 1 && row_ < RowCount()) {
+        const QModelIndex index = model_->index(row_ - 1, col_);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        view_->scrollTo(index);
+    } else {
+        selection->clear();
+    }
+    view_->viewport()->update();
+    placeEditor();
+}
+
+bool GridEntry::isNavigable(int row, int col) const {
+    return row >= 1 && row < RowCount() && col >= 0 && col < cols_ && colWidth_[col] > 0 && rowHeight_[row] != 0;
+}
+
+bool GridEntry::nextEditableCell(int& row, int& col) const {
+    for (int r = row; r < RowCount(); ++r) {
+        for (int c = r == row ? col + 1 : fixedCols_; c < cols_; ++c) {
+            if (isNavigable(r, c) && isCellEditable(r, c)) {
+                row = r;
+                col = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void GridEntry::moveBy(int dRow, int dCol) {
+    int row = row_, col = col_;
+    const int firstCol = std::min(fixedCols_, col_);
+    do {
+        row += dRow;
+        col += dCol;
+    } while (row >= 1 && row < RowCount() && col >= firstCol && col < cols_ && !isNavigable(row, col));
+    if (row < 1 || row >= RowCount() || col < firstCol || col >= cols_) return;
+    userMoveTo(row, col);
+}
+
+void GridEntry::askLookup() {
+    if (columnSetting(colLookup_, col_)) emit CellLookup();
+    else if (columnSetting(colButton_, col_)) emit CellButtonClick();
+}
+
+void GridEntry::leaveGrid() {
+    cursorSet_ = false;
+    const int left = col_;
+    const EditEnd end = endEdit();
+    if (end.changed) emit CellChanged();
+    if (end.typed) emit CellLeave(left);
+    bool cancel = false;
+    emit Validate(cancel);
+    if (cancel) {
+        SetFocus();
+        return;
+    }
+    emit LostFocus();
+}
+
+// ---- keys and mouse
+
+bool GridEntry::handleKey(QKeyEvent* event) {
+    const int shift = shiftState(event->modifiers());
+    int keyCode = event->key();
+    emit CellKeyDown(keyCode, shift);
+    if (keyCode == 0) return true;
+    const bool extend = shift & 1;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: pressEnter(); return true;
+    case Qt::Key_Escape:
+        if (editing_) {
+            cancelEdit();
+            return true;
+        } else {
+            int key = 27;
+            emit CellKeyPress(key);
+        }
+        return false;
+    case Qt::Key_Up: moveBy(-1, 0); return true;
+    case Qt::Key_Down: moveBy(1, 0); return true;
+    case Qt::Key_Left:
+        if (editing_ && caret_) editor_->cursorBackward(extend);
+        else moveBy(0, -1);
+        return true;
+    case Qt::Key_Right:
+        if (editing_ && caret_) editor_->cursorForward(extend);
+        else moveBy(0, 1);
+        return true;
+    case Qt::Key_Home:
+        if (editing_) editor_->home(extend);
+        return editing_;
+    case Qt::Key_End:
+        if (editing_) editor_->end(extend);
+        return editing_;
+    case Qt::Key_Delete:
+        if (editing_ && isCellEditable(row_, col_)) {
+            editor_->del();
+            typed_ = true;
+        }
+        return editing_;
+    case Qt::Key_F2:
+        if (!editing_ && isCellEditable(row_, col_)) beginEdit(true);
+        return true;
+    case Qt::Key_F3: askLookup(); return true;
+    case Qt::Key_Backspace: typeCharacter(8); return true;
+    default: break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        if (editing_ && event->matches(QKeySequence::SelectAll)) editor_->selectAll();
+        else if (editing_ && event->matches(QKeySequence::Copy)) editor_->copy();
+        else return false;
+        return true;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    typeCharacter(text.at(0).unicode());
+    return true;
+}
+
+bool GridEntry::handleMouse(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const QPoint here = view_->viewport()->mapTo(this, pos);
+    const int shift = shiftState(event->modifiers());
+    const int x = twips::fromPixels(here.x()), y = twips::fromPixels(here.y());
+    const QModelIndex index = view_->indexAt(pos);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        pressOnCell_ = index.isValid();
+        pressOnButton_ = false;
+        if (index.isValid()) {
+            const int row = index.row() + 1, col = index.column();
+            if (row != row_ || col != col_) userMoveTo(row, col);
+            pressOnButton_ = event->button() == Qt::LeftButton && row == row_ && col == col_ &&
+                             columnSetting(colButton_, col) && buttonRect(row, col).contains(pos);
+        }
+        if (!editing_) view_->setFocus(Qt::MouseFocusReason);
+        emit CellMouseDown(buttonCode(event->button()), shift, x, y);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        emit CellMouseUp(buttonCode(event->button()), shift, x, y);
+        if (event->button() == Qt::LeftButton && pressOnCell_) {
+            if (pressOnButton_) emit CellButtonClick();
+            else emit CellClick();
+        }
+        pressOnCell_ = pressOnButton_ = false;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (event->button() != Qt::LeftButton || !index.isValid() || index.row() + 1 != row_ || index.column() != col_)
+            return true;
+        emit CellDoubleClick();
+        if (columnSetting(colLookup_, col_)) emit CellLookup();
+        else if (!editing_ && isCellEditable(row_, col_)) beginEdit(true);
+        return true;
+    default: return true;  // moves: no drag selection
+    }
+}
+
+bool GridEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+                // Tab leaves the grid as it does from the view; the focus change ends the edit.
+                view_->setFocus(Qt::TabFocusReason);
+                QCoreApplication::sendEvent(view_, event);
+                return true;
+            }
+            handleKey(key);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress) caret_ = true;  // a click in the text edits in place
+        return false;
+    }
+    if (watched == view_->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return handleMouse(static_cast<QMouseEvent*>(event));
+        case QEvent::ContextMenu: return true;
+        default: return false;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void GridEntry::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) endEdit();
+    QFrame::changeEvent(event);
+}
+
+void GridEntry::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    placeEditor();
+}

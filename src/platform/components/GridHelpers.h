@@ -1,0 +1,19 @@
+// Screen helpers shared by the list grids and the amount fields.
+#pragma once
+
+#include <QColor>
+
+class ListGrid;
+
+/// Puts the window-text colour back on the current cell of a list grid (after a list is filled,
+/// when a cell is entered or left, when the grid gets the focus). A grid without a current data
+/// cell is left as it is. The flag and the colour are the callers' and change nothing.
+void SetGridCellForeColor(ListGrid& grid, bool flag, quint32 colour);
+
+/// Key filter of the amount and percentage fields: keeps Backspace (8), the full stop (46) and the
+/// digits (48 to 57) and turns every other key code into 0 (dropped). The field's text is not
+/// looked at, so a second full stop passes.
+void FilterNumericKey(int& keyAscii);
+
+/// A colour given as the system's 0x00BBGGRR value (16373706 is red 202, green 215, blue 249).
+QColor systemColor(quint32 bgr);

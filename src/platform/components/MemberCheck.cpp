@@ -1,0 +1,96 @@
+// The online member check.
+#include "MemberCheck.h"
+
+#include "Formats.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace comp {
+
+void MemberCheckRequest::setMemberNumber(const QString& typed) {
+    MemberCheckNumberText = typed.trimmed().remove(QLatin1Char('/'));
+    MemberCheckNumber = QString(MemberCheckNumberText).remove(QLatin1Char('-'));
+}
+
+MemberCheckAnswer MemberCheckAnswer::success(const QString& trackingNumber) {
+    MemberCheckAnswer a;
+    a.TrackingNumber = trackingNumber.trimmed();
+    a.ok = !a.storedNumber().isEmpty();
+    if (!a.ok) a.reason = QStringLiteral("No tracking number was given.");
+    return a;
+}
+
+MemberCheckAnswer MemberCheckAnswer::failure(const QString& why) {
+    MemberCheckAnswer a;
+    a.reason = why;
+    return a;
+}
+
+MemberCheckAnswer ManualMemberCheck::MemberCheckTrackingNumber(const MemberCheckRequest& r) {
+    QWidget* w = ui::screens().open(QStringLiteral("frmMemberCheck"),
+                                    {{QStringLiteral("MemberNumber"), r.MemberCheckNumber},
+                                     {QStringLiteral("MemberNumberText"), r.MemberCheckNumberText},
+                                     {QStringLiteral("TotalCharges"), fmt::grouped(r.MemberCheckTotalCharges)},
+                                     {QStringLiteral("ClaimAmount"), fmt::grouped(r.MemberCheckClaimAmount)},
+                                     {QStringLiteral("HospitalCode"), r.MemberCheckHospitalCode},
+                                     {QStringLiteral("HospitalName"), r.MemberCheckHospitalName},
+                                     {QStringLiteral("IdNum"), r.MemberCheckClaimKey}});
+    if (!w) return MemberCheckAnswer::failure(QStringLiteral("The member check window is not available."));
+    if (!w->property("Accepted").toBool()) return MemberCheckAnswer::failure(QStringLiteral("The member check was cancelled."));
+    return MemberCheckAnswer::success(w->property("TrackingNumber").toString());
+}
+
+frmMemberCheck::frmMemberCheck(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmMemberCheck"));
+    setWindowTitle(QStringLiteral("Online Member Check"));
+    auto* layout = new QVBoxLayout(this);
+    lblDetails = new QLabel(this);
+    lblDetails->setObjectName(QStringLiteral("lblDetails"));
+    lblDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lblDetails);
+    layout->addWidget(new QLabel(QStringLiteral("Tracking Number given by PhilHealth:"), this));
+    txtTrackingNumber = new QLineEdit(this);
+    txtTrackingNumber->setObjectName(QStringLiteral("txtTrackingNumber"));
+    txtTrackingNumber->setMaxLength(30);
+    layout->addWidget(txtTrackingNumber);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+    connect(txtTrackingNumber, &QLineEdit::textChanged, this, [this](const QString& text) {
+        cmdOK->setEnabled(!QString(text).remove(QLatin1Char('-')).trimmed().isEmpty());
+    });
+    connect(txtTrackingNumber, &QLineEdit::returnPressed, this, &frmMemberCheck::takeNumber);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMemberCheck::takeNumber);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMemberCheck::close);
+}
+
+void frmMemberCheck::loadScreen() {
+    accepted_ = false;
+    tracking_.clear();
+    txtTrackingNumber->clear();
+    cmdOK->setEnabled(false);
+    lblDetails->setText(QStringLiteral("Claim: %1\nPhilHealth #: %2 (%3)\nTotal Charges: %4\nClaim Amount: %5\nHospital: %6 %7")
+                            .arg(idNum_, memberNumberText_, memberNumber_, totalCharges_, claimAmount_, hospitalCode_,
+                                 hospitalName_));
+    txtTrackingNumber->setFocus();
+}
+
+void frmMemberCheck::takeNumber() {
+    if (!cmdOK->isEnabled()) return;
+    tracking_ = txtTrackingNumber->text().trimmed();
+    accepted_ = true;
+    close();
+}
+
+}  // namespace comp

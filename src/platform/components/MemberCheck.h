@@ -1,0 +1,109 @@
+// The online member check: the insurer's tracking number of a claim.
+#pragma once
+
+#include "Money.h"
+#include "ScreenHost.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace comp {
+
+class CurrentUserComponent;
+
+/// What the claim screens hand to the online member check.
+struct MemberCheckRequest {
+    CurrentUserComponent* MemberCheckUser = nullptr;
+    QString MemberCheckNumberText;  // the member number, trimmed, without "/" (dashes kept)
+    QString MemberCheckNumber;      // the same without "-" as well
+    Money MemberCheckTotalCharges;  // the claim's total actual hospital charges
+    Money MemberCheckClaimAmount;   // what the claim asks: hospital claim plus professional fees
+    int MemberCheckOption = 1;
+    QString MemberCheckHospitalCode;
+    QString MemberCheckHospitalName;  // the hospital record's name
+    QString MemberCheckClaimKey;      // the claim's IDNum, trimmed (empty when the caller has none)
+
+    /// Sets both member-number forms from the number as typed.
+    void setMemberNumber(const QString& typed);
+};
+
+/// The answer: the insurer's tracking number, or a failure (cancelled, refused, unreachable) with
+/// its reason. A success always carries a number.
+struct MemberCheckAnswer {
+    bool ok = false;
+    QString TrackingNumber;  // as the insurer gave it
+    QString reason;          // why it failed
+    explicit operator bool() const { return ok; }
+    /// The tracking number as claims store it: every "-" removed.
+    QString storedNumber() const { return QString(TrackingNumber).remove(QLatin1Char('-')); }
+
+    static MemberCheckAnswer success(const QString& trackingNumber);
+    static MemberCheckAnswer failure(const QString& why);
+};
+
+/// The online member check component (MemberCheckLibrary, created on its first use).
+class MemberCheck {
+public:
+    virtual ~MemberCheck() = default;
+    /// Runs the check for the request; blocks until the insurer's answer is in.
+    virtual MemberCheckAnswer MemberCheckTrackingNumber(const MemberCheckRequest& request) = 0;
+};
+
+/// The shipped check: the clerk makes the check on the insurer's own service and types the tracking
+/// number it gives into "frmMemberCheck", which shows what was sent; cancelling answers a failure.
+class ManualMemberCheck : public MemberCheck {
+public:
+    MemberCheckAnswer MemberCheckTrackingNumber(const MemberCheckRequest& request) override;
+};
+
+/// The window of the manual check: the member, claim and hospital values (read-only) and the box
+/// txtTrackingNumber; "&OK" is enabled once the box holds a number (not only blanks and dashes).
+class frmMemberCheck : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString MemberNumber READ MemberNumber WRITE setMemberNumber)
+    Q_PROPERTY(QString MemberNumberText READ MemberNumberText WRITE setMemberNumberText)
+    Q_PROPERTY(QString TotalCharges READ TotalCharges WRITE setTotalCharges)
+    Q_PROPERTY(QString ClaimAmount READ ClaimAmount WRITE setClaimAmount)
+    Q_PROPERTY(QString HospitalCode READ HospitalCode WRITE setHospitalCode)
+    Q_PROPERTY(QString HospitalName READ HospitalName WRITE setHospitalName)
+    Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+    Q_PROPERTY(QString TrackingNumber READ TrackingNumber)
+    Q_PROPERTY(bool Accepted READ Accepted)
+public:
+    explicit frmMemberCheck(QWidget* parent = nullptr);
+
+    QLabel* lblDetails;
+    QLineEdit* txtTrackingNumber;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+
+    QString MemberNumber() const { return memberNumber_; }
+    void setMemberNumber(const QString& v) { memberNumber_ = v; }
+    QString MemberNumberText() const { return memberNumberText_; }
+    void setMemberNumberText(const QString& v) { memberNumberText_ = v; }
+    QString TotalCharges() const { return totalCharges_; }
+    void setTotalCharges(const QString& v) { totalCharges_ = v; }
+    QString ClaimAmount() const { return claimAmount_; }
+    void setClaimAmount(const QString& v) { claimAmount_ = v; }
+    QString HospitalCode() const { return hospitalCode_; }
+    void setHospitalCode(const QString& v) { hospitalCode_ = v; }
+    QString HospitalName() const { return hospitalName_; }
+    void setHospitalName(const QString& v) { hospitalName_ = v; }
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& v) { idNum_ = v; }
+    QString TrackingNumber() const { return tracking_; }
+    bool Accepted() const { return accepted_; }
+
+    void loadScreen() override;
+
+private:
+    void takeNumber();
+    QString memberNumber_, memberNumberText_, totalCharges_, claimAmount_, hospitalCode_, hospitalName_, idNum_;
+    QString tracking_;
+    bool accepted_ = false;
+};
+
+}  // namespace comp

@@ -1,0 +1,77 @@
+// The patient-results viewer.
+#include "PatientResults.h"
+
+#include "Connection.h"
+#include "Formats.h"
+#include "ListGrid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace comp {
+
+void PatientResultsViewer::ShowForm() {
+    ui::screens().open(QStringLiteral("frmPatientResults"),
+                       {{QStringLiteral("IdNum"), mvarIDNum.trimmed()}, {QStringLiteral("HospNum"), mvarHospNum.trimmed()}});
+}
+
+frmPatientResults::frmPatientResults(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmPatientResults"));
+    setWindowTitle(QStringLiteral("Examination Results"));
+    auto* layout = new QVBoxLayout(this);
+    lblPatient = new QLabel(this);
+    lblPatient->setObjectName(QStringLiteral("lblPatient"));
+    layout->addWidget(lblPatient);
+    grdResults = new ListGrid(this);
+    grdResults->setObjectName(QStringLiteral("grdResults"));
+    grdResults->setMinimumSize(twips::toPixels(11000), twips::toPixels(4500));
+    layout->addWidget(grdResults);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    connect(cmdClose, &QPushButton::clicked, this, &frmPatientResults::close);
+}
+
+void frmPatientResults::loadScreen() {
+    db::Connection& c = db::shared();
+    QString sql = QStringLiteral(
+        "SELECT ExamDate, COALESCE(Section, '') AS Section, COALESCE(ExamName, '') AS ExamName, "
+        "COALESCE(Result, '') AS Result, COALESCE(NormalValues, '') AS NormalValues, "
+        "COALESCE(ReleasedBy, '') AS ReleasedBy FROM Patient_Data.tbPatientExamResult WHERE IDNum = ?");
+    QVariantList params{idNum_};
+    if (!hospNum_.isEmpty()) {
+        sql += QStringLiteral(" AND HospNum = ?");
+        params << hospNum_;
+    }
+    db::Recordset rs = c.query(sql + QStringLiteral(" ORDER BY ExamDate DESC, ResultID"), params,
+                               QStringLiteral("frmPatientResults.loadScreen"));
+    // dates as the program shows them
+    db::Recordset shown(rs.columns());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QVariantList row = rs.rows()[r];
+        row[0] = dates::text(db::Recordset::toDateTime(row[0]));
+        shown.appendRow(row);
+    }
+    grdResults->bind(shown);
+    grdResults->setFormatString(QStringLiteral("<Date|<Section|<Examination|<Result|<Normal Values|<Released By"));
+    const int widths[] = {1200, 1500, 2800, 3200, 1600, 1800};
+    for (int col = 0; col < 6; ++col) grdResults->setColWidthTwips(col, widths[col]);
+
+    const db::Recordset who = c.query(
+        QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName FROM Patient_Data.tbMaster m WHERE m.HospNum = "
+                       "COALESCE(NULLIF(?, ''), (SELECT p.HospNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?), "
+                       "(SELECT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.IDNum = ?))"),
+        {hospNum_, idNum_, idNum_}, QStringLiteral("frmPatientResults.loadScreen"));
+    QString name;
+    if (!who.isEmpty())
+        name = who.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + who.text(QStringLiteral("FirstName")).trimmed() +
+               QLatin1Char(' ') + who.text(QStringLiteral("MiddleName")).trimmed();
+    lblPatient->setText(QStringLiteral("Adm #: %1   Hospital #: %2   %3").arg(idNum_, hospNum_, name.trimmed()));
+}
+
+}  // namespace comp

@@ -1,0 +1,172 @@
+// Claim Form 4 entry window.
+#include "frmCF4Entry.h"
+
+#include "Connection.h"
+#include "Formats.h"
+#include "Messages.h"
+#include "Transaction.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+QPlainTextEdit* textBox(QWidget* parent, const char* name) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setTabChangesFocus(true);
+    box->setMinimumHeight(twips::toPixels(900));
+    return box;
+}
+}  // namespace
+
+frmCF4Entry::frmCF4Entry(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmCF4Entry"));
+    auto* layout = new QVBoxLayout(this);
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    layout->addWidget(lblTitle);
+    layout->addWidget(new QLabel(QStringLiteral("Chief Complaint"), this));
+    layout->addWidget(txtChiefComplaint = textBox(this, "txtChiefComplaint"));
+    layout->addWidget(new QLabel(QStringLiteral("History of Present Illness"), this));
+    layout->addWidget(txtHistoryOfIllness = textBox(this, "txtHistoryOfIllness"));
+    layout->addWidget(new QLabel(QStringLiteral("Pertinent Findings"), this));
+    layout->addWidget(txtPertinentFindings = textBox(this, "txtPertinentFindings"));
+    layout->addWidget(new QLabel(QStringLiteral("Course in the Ward"), this));
+    grdCourse = new QTableWidget(0, 2, this);
+    grdCourse->setObjectName(QStringLiteral("grdCourse"));
+    grdCourse->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Doctor's Order / Action")});
+    grdCourse->setColumnWidth(0, twips::toPixels(1400));
+    grdCourse->horizontalHeader()->setStretchLastSection(true);
+    grdCourse->setMinimumSize(twips::toPixels(9000), twips::toPixels(2400));
+    layout->addWidget(grdCourse);
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    cmdAddRow = button("cmdAddRow", QStringLiteral("&Add Row"));
+    cmdRemoveRow = button("cmdRemoveRow", QStringLiteral("&Remove Row"));
+    buttons->addStretch();
+    cmdSave = button("cmdSave", QStringLiteral("&Save"));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"));
+    layout->addLayout(buttons);
+
+    for (QPlainTextEdit* box : {txtChiefComplaint, txtHistoryOfIllness, txtPertinentFindings})
+        connect(box, &QPlainTextEdit::textChanged, this, [this] { modified_ = true; });
+    connect(grdCourse, &QTableWidget::itemChanged, this, [this] { modified_ = true; });
+    connect(cmdAddRow, &QPushButton::clicked, this, [this] {
+        addRow();
+        grdCourse->setCurrentCell(grdCourse->rowCount() - 1, 0);
+        grdCourse->setFocus();
+    });
+    connect(cmdRemoveRow, &QPushButton::clicked, this, [this] {
+        const int r = grdCourse->currentRow();
+        if (r < 0) return;
+        grdCourse->removeRow(r);
+        modified_ = true;
+    });
+    connect(cmdSave, &QPushButton::clicked, this, [this] {
+        if (saveEntries()) close();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &frmCF4Entry::close);
+}
+
+void frmCF4Entry::addRow(const QString& date, const QString& action) {
+    const int r = grdCourse->rowCount();
+    grdCourse->insertRow(r);
+    grdCourse->setItem(r, 0, new QTableWidgetItem(date));
+    grdCourse->setItem(r, 1, new QTableWidgetItem(action));
+}
+
+void frmCF4Entry::loadScreen() {
+    saved_ = false;
+    setWindowTitle(title_.isEmpty() ? QStringLiteral("CF4 Entries") : title_);
+    lblTitle->setText(title_);
+    txtChiefComplaint->clear();
+    txtHistoryOfIllness->clear();
+    txtPertinentFindings->clear();
+    grdCourse->setRowCount(0);
+    db::Connection& c = db::shared();
+    const QString key = idNum_.trimmed();
+    const db::Recordset head = c.query(
+        QStringLiteral("SELECT ChiefComplaint, HistoryOfIllness, PertinentFindings FROM Medicare.tbMedCF4 WHERE IDNum = ?"),
+        {key}, QStringLiteral("frmCF4Entry.loadScreen"));
+    if (!head.isEmpty()) {
+        txtChiefComplaint->setPlainText(head.text(QStringLiteral("ChiefComplaint")));
+        txtHistoryOfIllness->setPlainText(head.text(QStringLiteral("HistoryOfIllness")));
+        txtPertinentFindings->setPlainText(head.text(QStringLiteral("PertinentFindings")));
+    }
+    const db::Recordset course = c.query(
+        QStringLiteral("SELECT CourseDate, DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? ORDER BY OrderNum"),
+        {key}, QStringLiteral("frmCF4Entry.loadScreen"));
+    for (int r = 0; r < course.rowCount(); ++r)
+        addRow(dates::text(db::Recordset::toDateTime(course.at(r, 0))), db::Recordset::toText(course.at(r, 1)));
+    const bool hasClaim = !key.isEmpty();
+    cmdSave->setEnabled(hasClaim);
+    modified_ = false;
+    txtChiefComplaint->setFocus();
+}
+
+bool frmCF4Entry::saveEntries() {
+    const QString key = idNum_.trimmed();
+    if (key.isEmpty()) return false;
+    struct CourseRow {
+        QDate date;
+        QString action;
+    };
+    QList<CourseRow> rows;
+    for (int r = 0; r < grdCourse->rowCount(); ++r) {
+        const QString dateText = grdCourse->item(r, 0) ? grdCourse->item(r, 0)->text().trimmed() : QString();
+        const QString action = grdCourse->item(r, 1) ? grdCourse->item(r, 1)->text().trimmed() : QString();
+        if (dateText.isEmpty() && action.isEmpty()) continue;
+        const QDate date = dates::parseDate(dateText);
+        if (!date.isValid()) {
+            ui::msg(QStringLiteral("Please enter the date of the course in the ward as mm/dd/yyyy."), ui::Icon::Information,
+                    QStringLiteral("MESSAGE"));
+            grdCourse->setCurrentCell(r, 0);
+            grdCourse->setFocus();
+            return false;
+        }
+        rows << CourseRow{date, action};
+    }
+    db::Connection& c = db::shared();
+    const QString caller = QStringLiteral("frmCF4Entry.saveEntries");
+    const QVariant now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS n"), {}, caller).value(0);
+    db::Transaction t(c, caller);
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedCF4"),
+                                 {QStringLiteral("IDNum"), QStringLiteral("StationID"), QStringLiteral("ChiefComplaint"),
+                                  QStringLiteral("HistoryOfIllness"), QStringLiteral("PertinentFindings"),
+                                  QStringLiteral("EncodedBy"), QStringLiteral("EncodedDate")},
+                                 {QStringLiteral("IDNum")}),
+              {key, stationID_, txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(),
+               txtPertinentFindings->toPlainText(), employeeCode_, db::Recordset::toDateTime(now)},
+              caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF4Course WHERE IDNum = ?"), {key}, caller);
+    for (int i = 0; i < rows.size(); ++i)
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF4Course (IDNum, OrderNum, CourseDate, DoctorsAction) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {key, i + 1, dates::toDb(rows[i].date), rows[i].action}, caller);
+    t.commit();
+    saved_ = true;
+    modified_ = false;
+    ui::msg(QStringLiteral("Claim Form 4 entries saved."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+    return true;
+}
+
+void frmCF4Entry::closeEvent(QCloseEvent* e) {
+    if (modified_ && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"))) {
+        e->ignore();
+        return;
+    }
+    modified_ = false;
+    ui::Screen::closeEvent(e);
+}

@@ -1,0 +1,159 @@
+// The rights editor window.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "MasterfilesScreens.h"
+#include "Procedures.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmUserSetting.h"
+#include "procedures/Registration.h"
+
+#include "DbError.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+int rowOf(ListGrid* g, int col, const QString& text) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, col) == text) return r;
+    return 0;
+}
+void clickTick(ListGrid* g, int row) { emit g->cellClicked(row - 1, 0); }
+int savedRows(const QString& employee) {
+    return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?", {employee}, "n");
+}
+}  // namespace
+
+class tst_frmUserSetting : public QObject {
+    Q_OBJECT
+    frmUserSetting* w = nullptr;
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        masterfiles::registerScreens();
+        fixture::employee("ADMIN", "pw", "8", "A", "S", "ZAMORA", "ANA");
+        fixture::employee("CLERK1", "pw", "00", "", "", "BAUTISTA", "ben");
+        fixture::employee("NURSE1", "pw", "12", "", "", "CRUZ", "carla");
+        fixture::login("ADMIN", "pw");
+        w = static_cast<frmUserSetting*>(ui::screens().screen("frmUserSetting"));
+        w->show();
+        w->loadScreen();
+    }
+    void cleanup() { w->hide(); }
+
+    void theEmployeeListShowsDepartments8And00() {
+        QCOMPARE(w->grdUsers->Rows() - 1, 2);
+        QCOMPARE(w->grdUsers->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(w->grdUsers->TextMatrix(1, 1), QString("CLERK1"));
+        QCOMPARE(w->grdUsers->TextMatrix(1, 2), QString("BAUTISTA, BEN"));
+        QCOMPARE(w->grdUsers->TextMatrix(2, 1), QString("ADMIN"));
+        QVERIFY(!w->sstUserSetting->isTabEnabled(1));
+        QVERIFY(!w->cmdSave->isEnabled());
+        // typing searches the list in capitals and colours the first name that begins with the text
+        QTest::keyClicks(w->txtSearch, "za");
+        QCOMPARE(w->txtSearch->text(), QString("ZA"));
+        QCOMPARE(w->grdUsers->Row(), 2);
+        QCOMPARE(w->grdUsers->item(1, 2)->background().color(), QColor(247, 216, 157));
+        w->txtSearch->clear();
+        QCOMPARE(w->grdUsers->item(1, 2)->background().style(), Qt::NoBrush);
+    }
+
+    void anEmployeeOfAnotherDepartmentIsRefused() {
+        w->grdUsers->setRow(1);
+        w->grdUsers->setTextMatrix(1, 3, "08");
+        w->chooseEmployee();
+        QCOMPARE(scripted::recorder().texts(), QStringList({"Invalid User! Please verify your department!"}));
+        QVERIFY(!w->cmdSave->isEnabled());
+        w->grdUsers->setTextMatrix(1, 3, " 00 ");
+        w->chooseEmployee();
+        QVERIFY(w->cmdSave->isEnabled());
+    }
+
+    void rightsRoundTrip() {
+        fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", "4"}, {"Status", 1}});
+        w->grdUsers->setRow(1);
+        w->chooseEmployee();
+        QCOMPARE(w->lblName->text(), QString("BAUTISTA, BEN"));
+        QCOMPARE(w->grdMenu->Rows() - 1, 7);  // the top-level menus of both windows
+        ListGrid* file = w->gridFile;
+        const int auto4 = rowOf(file, 1, "4");
+        QVERIFY(auto4 > 0);
+        QCOMPARE(file->TextMatrix(auto4, 2), QString("Automatic Computation"));
+        QCOMPARE(file->TextMatrix(auto4, 3), QString("1"));
+        // a click in the tick column toggles; a click elsewhere does nothing
+        emit file->cellClicked(auto4 - 1, 2);
+        QCOMPARE(file->TextMatrix(auto4, 3), QString("1"));
+        clickTick(file, auto4);
+        QCOMPARE(file->TextMatrix(auto4, 3), QString("0"));
+        QCOMPARE(file->item(auto4 - 1, 0)->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        clickTick(file, rowOf(file, 1, "13"));
+        // Select All on Menu, then a tab whose flag is clear is cleared throughout
+        w->tabMenu->setCurrentIndex(0);
+        w->chkSelect->click();
+        QCOMPARE(w->grdMenu->TextMatrix(1, 3), QString("1"));
+        w->tabMenu->setCurrentIndex(1);
+        QVERIFY(!w->chkSelect->isChecked());
+        QCOMPARE(file->TextMatrix(rowOf(file, 1, "13"), 3), QString("0"));
+        w->tabMenu->setCurrentIndex(0);
+        QVERIFY(w->chkSelect->isChecked());
+        clickTick(file, rowOf(file, 1, "13"));
+        w->cmdSave->click();
+        QVERIFY(!w->isVisible());
+        int total = 0;
+        for (ListGrid* g : w->grids()) total += g->Rows() - 1;
+        QCOMPARE(savedRows("CLERK1"), total);
+        auto status = [](const char* id) {
+            return db::lookupInt("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK1' AND MenuID = ?", {id}, "Status");
+        };
+        QCOMPARE(status("4"), 0);
+        QCOMPARE(status("13"), 1);
+        QCOMPARE(status("1"), 1);
+        QCOMPARE(status("2"), 0);
+        QCOMPARE(status("211"), 0);
+    }
+
+    void aGroupWithoutRowsIsEmptiedNotSavedForTheNextEmployee() {
+        w->grdUsers->setRow(2);
+        w->chooseEmployee();
+        QVERIFY(w->grdSpecialButtons->Rows() > 1);
+        db::shared().execute("DELETE FROM Medicare.tbMedMenu WHERE GroupLetter = 'E'");
+        w->sstUserSetting->setCurrentIndex(0);
+        w->grdUsers->setRow(1);
+        w->chooseEmployee();
+        QCOMPARE(w->grdSpecialButtons->Rows(), 1);
+        w->cmdSave->click();
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE MenuID = '211'", {}, "n"), 0);
+    }
+
+    void aFailedSaveKeepsTheWindowAndWritesNothing() {
+        auto& registry = db::ProcedureRegistry::instance();
+        int calls = 0;
+        registry.add("Medic_SaveUserRights", [&calls](db::Connection& c, const db::ProcArgs& a) {
+            if (++calls == 20) throw db::DbError("disk full");
+            c.execute("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)",
+                      {a.text(0), a.text(1), a.integer(2)});
+            return db::noRows();
+        });
+        w->grdUsers->setRow(1);
+        w->chooseEmployee();
+        w->cmdSave->click();
+        database::procedures::registerAll(registry);  // the shipped procedures again
+        QVERIFY(w->isVisible());
+        QCOMPARE(savedRows("CLERK1"), 0);
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QCOMPARE(scripted::recorder().shown.first().title, QString("Error"));
+    }
+};
+
+PHIC_TEST(tst_frmUserSetting)
+#include "tst_frmUserSetting.moc"

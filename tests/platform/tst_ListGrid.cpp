@@ -1,0 +1,170 @@
+// List grid bound to a result, its shape, colours and clicks, and the list-grid and amount-key helpers.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Formats.h"
+#include "GridHelpers.h"
+#include "ListGrid.h"
+#include "TestMain.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+db::Recordset logRows() {
+    return db::shared().query("SELECT UserID, Remarks, IDNum FROM Medicare.tbMedLogs ORDER BY UserID");
+}
+
+}  // namespace
+
+class tst_ListGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        fixture::insert("Medicare.tbMedLogs", {{"UserID", "U1"}, {"Remarks", "first"}, {"IDNum", "1001"}});
+        fixture::insert("Medicare.tbMedLogs", {{"UserID", "U2"}, {"Remarks", QVariant(QMetaType(QMetaType::QString))}, {"IDNum", "1002B"}});
+    }
+
+    void bindShowsTheResultInItsColumnOrder() {
+        ListGrid g;
+        g.bind(logRows());
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.Cols(), 3);
+        QCOMPARE(g.TextMatrix(0, 2).toLower(), QString("idnum"));  // the column's name, as the engine spells it
+        QCOMPARE(g.TextMatrix(1, 0), QString("U1"));
+        QCOMPARE(g.TextMatrix(2, 1), QString());  // Null
+        QCOMPARE(g.TextMatrix(2, 2), QString("1002B"));
+        QCOMPARE(g.Row(), 1);
+
+        // with a caption column the result starts in column 1
+        g.setFixedCols(1);
+        g.bind(logRows());
+        QCOMPARE(g.Cols(), 4);
+        QCOMPARE(g.TextMatrix(0, 0), QString());
+        QCOMPARE(g.TextMatrix(1, 1), QString("U1"));
+        QCOMPARE(g.TextMatrix(2, 3), QString("1002B"));
+
+        // an empty result leaves the headings alone, with no current row
+        g.bind(db::shared().query("SELECT UserID FROM Medicare.tbMedLogs WHERE UserID = ?", {"none"}));
+        QCOMPARE(g.Rows(), 1);
+        QCOMPARE(g.Row(), 0);
+    }
+
+    void formatStringSetsHeadingsAlignmentsAndWidths() {
+        ListGrid g;
+        g.bind(logRows());
+        g.setFormatString("Patient Name          |>Amount|^Code|<Extra");
+        QCOMPARE(g.Cols(), 4);  // raised to the number of headings
+        QCOMPARE(g.TextMatrix(0, 0), QString("Patient Name          "));
+        QCOMPARE(g.TextMatrix(0, 1), QString("Amount"));
+        QVERIFY(g.item(0, 1)->textAlignment() & Qt::AlignRight);
+        QVERIFY(g.item(0, 2)->textAlignment() & Qt::AlignHCenter);
+        // the padded heading makes the wider column
+        QVERIFY(g.ColWidthTwips(0) > 2 * g.ColWidthTwips(1));
+        // a cell written later takes its column's alignment; a heading written keeps it
+        g.setTextMatrix(3, 1, "5.00");
+        QVERIFY(g.item(2, 1)->textAlignment() & Qt::AlignRight);
+        g.setTextMatrix(0, 1, "Total");
+        QVERIFY(g.horizontalHeaderItem(1)->textAlignment() & Qt::AlignRight);
+        g.setFormatString("A|B");  // never lowers the count
+        QCOMPARE(g.Cols(), 4);
+        g.setColWidthTwips(2, 4150);
+        QCOMPARE(g.ColWidthTwips(2), 4150);
+        g.setColWidthTwips(2, 0);
+        QCOMPARE(g.ColWidthTwips(2), 0);
+        QVERIFY(g.isColumnHidden(2));
+    }
+
+    void rowsColoursAndClearing() {
+        ListGrid g;
+        g.setFormatString("<Member # |<Name |<Confinement");
+        g.setRows(2);  // the heading and one blank row
+        QCOMPARE(g.Rows(), 2);
+        QCOMPARE(g.TextMatrix(1, 0), QString());
+        for (int r = 1; r <= 3; ++r) g.setTextMatrix(r, 0, QString::number(r));
+        QCOMPARE(g.Rows(), 4);
+
+        const QColor tagged = systemColor(12632319);
+        QCOMPARE(tagged, QColor(255, 192, 192));
+        g.setRowColors(2, Qt::black, tagged);
+        QCOMPARE(g.CellBackColor(2, 2), tagged);
+        QCOMPARE(g.CellForeColor(2, 0), QColor(Qt::black));
+        g.setCellBackColor(3, 1, QColor(247, 216, 157));
+        QCOMPARE(g.CellBackColor(3, 1), QColor(247, 216, 157));
+        QCOMPARE(g.CellBackColor(1, 1), g.palette().color(QPalette::Base));
+
+        g.setRowHeightTwips(2, 0);  // hidden
+        QCOMPARE(g.RowHeightTwips(2), 0);
+        g.setRowHeightTwips(2, 225);
+        QCOMPARE(g.RowHeightTwips(2), twips::fromPixels(twips::toPixels(225)));
+
+        g.RemoveItem(1);
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(1, 0), QString("2"));
+        g.Clear();  // every cell, headings included; the shape stays
+        QCOMPARE(g.Rows(), 3);
+        QCOMPARE(g.TextMatrix(0, 1), QString());
+        QCOMPARE(g.TextMatrix(1, 0), QString());
+        g.clearRows();
+        QCOMPARE(g.Rows(), 1);
+    }
+
+    void clicksKeysAndTheCurrentCell() {
+        ListGrid g;
+        g.bind(logRows());
+        g.resize(400, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy clicked(&g, &ListGrid::rowClicked);
+        QSignalSpy entered(&g, &ListGrid::cellEntered);
+        QSignalSpy returned(&g, &ListGrid::returnPressed);
+        const QRect cell = g.visualRect(g.model()->index(1, 2));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 2);
+        QCOMPARE(entered.last(), QVariantList({2, 2}));
+        QCOMPARE(g.Row(), 2);
+        QCOMPARE(g.Col(), 2);
+        QTest::keyClick(&g, Qt::Key_Return);
+        QCOMPARE(returned.count(), 1);
+        QCOMPARE(returned.at(0).at(0).toInt(), 2);
+        g.setCol(0);
+        QCOMPARE(entered.last(), QVariantList({2, 0}));
+        QCOMPARE(g.CellLeft(), twips::fromPixels(g.viewport()->mapTo(&g, g.visualRect(g.model()->index(1, 0)).topLeft()).x()));
+        QCOMPARE(g.CellWidth(), twips::fromPixels(g.visualRect(g.model()->index(1, 0)).width()));
+        g.setTopRow(2);
+        QCOMPARE(g.TopRow() >= 1, true);
+    }
+
+    void setGridCellForeColorPutsTheWindowTextColourOnTheCurrentCell() {
+        ListGrid g;
+        g.setFormatString("<A|<B");
+        SetGridCellForeColor(g, true, 0x80000018);  // no data row: nothing to colour, nothing breaks
+        QCOMPARE(g.Rows(), 1);
+        g.bind(logRows());
+        g.setCol(1);
+        g.setCellForeColor(1, 1, Qt::red);
+        SetGridCellForeColor(g, false, 0x80000018);
+        QCOMPARE(g.CellForeColor(1, 1), g.palette().color(QPalette::WindowText));
+        QCOMPARE(g.CellForeColor(2, 1), g.palette().color(QPalette::Text));  // other cells untouched
+    }
+
+    void filterNumericKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("kept");
+        for (int k : {8, 46, 48, 53, 57}) QTest::addRow("keeps %d", k) << k << k;
+        for (int k : {45, 44, 65, 97, 13, 9, 32, 47, 58}) QTest::addRow("drops %d", k) << k << 0;
+    }
+    void filterNumericKey() {
+        QFETCH(int, key);
+        QFETCH(int, kept);
+        FilterNumericKey(key);
+        QCOMPARE(key, kept);
+    }
+};
+
+PHIC_TEST(tst_ListGrid)
+
+#include "tst_ListGrid.moc"
