@@ -1,5 +1,5 @@
-// The main window's list sources. Until the claim store and the member-type library answer these,
-// the same reads are made here over the hospital's tables.
+// The main window's list sources. Until the claim store answers these, the same reads are made here
+// over the hospital's tables.
 #include "ListSource.h"
 
 #include "Connection.h"
@@ -71,15 +71,6 @@ db::Recordset ListPatientConfinements(const QString& hospNum) {
                        "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
             .arg(QLatin1String(kName)),
         {hospNum.trimmed()}, QStringLiteral("ListPatientConfinements"));
-}
-
-QList<MemberType> MemberTypes() {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbMedType ORDER BY Code"), {},
-                                                QStringLiteral("MemberTypes"));
-    QList<MemberType> types;
-    for (int r = 0; r < rs.rowCount(); ++r)
-        types.append({db::Recordset::toText(rs.at(r, 0)).toInt(), db::Recordset::toText(rs.at(r, 1))});
-    return types;
 }
 
 }  // namespace mainwindow::source

@@ -1,9 +1,8 @@
-// Where the main window's first three lists and the member-type choice come from.
+// Where the main window's first three lists come from.
 #pragma once
 
 #include "Recordset.h"
 
-#include <QList>
 #include <QString>
 
 namespace mainwindow::source {
@@ -15,13 +14,5 @@ db::Recordset ListConfinedPatients(const QString& search);
 db::Recordset ListOutPatients(const QString& search, int registration, int sex);
 db::Recordset ListDischargedPatients(const QString& search, int sex);
 db::Recordset ListPatientConfinements(const QString& hospNum);
-
-/// One member type of the member-type library: its code (the ordinal claims store) and its name.
-struct MemberType {
-    int code = 0;
-    QString name;
-};
-/// The member types in the library's order.
-QList<MemberType> MemberTypes();
 
 }  // namespace mainwindow::source

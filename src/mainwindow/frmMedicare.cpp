@@ -9,7 +9,6 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
-#include "ListSource.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "ScreenHost.h"
@@ -303,7 +302,8 @@ void frmMedicare::Form_Load() {
 
     cmbType->clear();
     cmbType->addItem(QStringLiteral("ALL"), 0);
-    for (const mainwindow::source::MemberType& t : mainwindow::source::MemberTypes()) cmbType->addItem(t.name, t.code);
+    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+    for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName, types.Item(n).MemberTypeCode);
     cmbType->setCurrentIndex(0);
 
     if (!isClient({"TUVO"})) menuItem(QStringLiteral("mnuSlashing"))->setVisible(false);

@@ -7,6 +7,7 @@
 #include "CoreLookups.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "GridHelpers.h"
 #include "ListGrid.h"
 #include "ListSource.h"
 #include "Messages.h"
@@ -33,11 +34,11 @@ namespace {
 
 // Row colours, as the system gives them (0x00BBGGRR): Claim Form 1 present, credit memo,
 // tagged for transmittal, filed; and the Discharge list's selection.
-const QColor kForm1Colour(202, 215, 249);
-const QColor kCreditMemoColour(192, 192, 255);
-const QColor kTaggedColour(255, 192, 192);
-const QColor kFiledColour(255, 255, 128);
-const QColor kDischargeSelection(192, 192, 255);
+const QColor kForm1Colour = systemColor(16373706);
+const QColor kCreditMemoColour = systemColor(0xFFC0C0);
+const QColor kTaggedColour = systemColor(12632319);
+const QColor kFiledColour = systemColor(0x80FFFF);
+const QColor kDischargeSelection = systemColor(0xFFC0C0);
 
 // A list's header pattern: headings with their widths in characters.
 struct Pattern {
@@ -67,24 +68,17 @@ void applyPattern(ListGrid* grid, const Pattern& p) {
     QStringList heads;
     for (const auto& [text, width] : p.columns) heads << QString::fromLatin1(text).leftJustified(width);
     grid->setFormatString(heads.join(QLatin1Char('|')));
-    const int charWidth = grid->fontMetrics().averageCharWidth();
-    for (int c = 0; c < int(p.columns.size()); ++c) grid->setColumnWidth(c, p.columns[size_t(c)].second * charWidth);
 }
 
-// A list without rows: headings and one blank row.
+// A list without rows: cleared, two rows (the headings and one blank row) and the empty pattern.
 void showEmpty(ListGrid* grid, const Pattern& p) {
-    grid->clear();
-    grid->setColumnCount(int(p.columns.size()));
-    grid->setRowCount(1);
+    grid->Clear();
+    grid->setRows(2);
+    grid->setCols(int(p.columns.size()));
     applyPattern(grid, p);
 }
 
-// The current cell of a list takes the window-text colour again (when the list has rows).
-void setGridCellForeColor(ListGrid* grid) {
-    if (grid->rowCount() == 0 || grid->currentRow() < 0 || grid->currentColumn() < 0) return;
-    if (QTableWidgetItem* it = grid->item(grid->currentRow(), grid->currentColumn()))
-        it->setForeground(grid->palette().color(QPalette::WindowText));
-}
+void setGridCellForeColor(ListGrid* grid) { SetGridCellForeColor(*grid, false, 0); }
 
 bool isInPatientKey(const QString& key) { return !key.isEmpty() && key.back().isDigit(); }
 
@@ -108,16 +102,14 @@ void frmMedicare::connectEvents() {
         grid->installEventFilter(this);
         connect(grid, &ListGrid::rowClicked, this, [this, i] { flexMSHList_Click(i); });
         connect(grid, &ListGrid::rowDoubleClicked, this, [this, i] { flexMSHList_DblClick(i); });
-        connect(grid, &QTableWidget::currentCellChanged, this, [this, i](int row, int, int oldRow, int) {
-            if (row != oldRow) flexMSHList_EnterCell(i);
-        });
+        connect(grid, &ListGrid::cellEntered, this, [this, i] { flexMSHList_EnterCell(i); });
         connect(grid, &QWidget::customContextMenuRequested, this, [this] {
             if (QMenu* m = findChild<QMenu*>(QStringLiteral("mnuDataEntry"))) m->popup(QCursor::pos());
         });
     }
     flexMSHSubList->installEventFilter(this);
     connect(flexMSHSubList, &ListGrid::rowClicked, this, [this] { flexMSHSubList_Click(); });
-    connect(flexMSHSubList, &QTableWidget::currentCellChanged, this, [this] { setGridCellForeColor(flexMSHSubList); });
+    connect(flexMSHSubList, &ListGrid::cellEntered, this, [this] { setGridCellForeColor(flexMSHSubList); });
 
     for (QRadioButton* o : {optCurrent, optPast}) connect(o, &QRadioButton::clicked, this, [this] { filter_Click(1); });
     for (int k = 0; k < 3; ++k)
@@ -206,7 +198,7 @@ void frmMedicare::LoadLists(int tab) {
     ui::Busy busy(QStringLiteral("Loading List..."));
     ListGrid* grid = flexMSHList[size_t(tab)];
     const QSignalBlocker quiet(grid);  // filling the list is no cell entry of the user
-    grid->setUpdatesEnabled(false);
+    grid->setRedraw(false);
     applyPattern(grid, kLoading[tab]);
     db::Recordset rs;
     const QString search = txtSearch[size_t(tab)]->text();
@@ -238,15 +230,10 @@ void frmMedicare::LoadLists(int tab) {
         break;
     }
     }
-    if (tab == 2) {
-        QPalette p = grid->palette();
-        p.setColor(QPalette::Highlight, kDischargeSelection);
-        p.setColor(QPalette::HighlightedText, Qt::black);
-        grid->setPalette(p);
-    }
+    if (tab == 2) grid->setSelectionColor(kDischargeSelection);
     if (rs.isEmpty()) showEmpty(grid, kEmpty[tab]);
     else grid->bind(rs);
-    grid->setUpdatesEnabled(true);
+    grid->setRedraw(true);
 
     if (tab == 0) CheckIfPapersComplete(0);
     if (tab == 2) LoadSubReceivableList(cell(grid, 2));
@@ -265,7 +252,7 @@ void frmMedicare::LoadLists(int tab) {
 void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
     ListGrid* grid = flexMSHSubList;
     const QSignalBlocker quiet(grid);
-    grid->setUpdatesEnabled(false);
+    grid->setRedraw(false);
     applyPattern(grid, kLoading[5]);
     const db::Recordset rs = mainwindow::source::ListPatientConfinements(hospNum);
     if (rs.isEmpty()) {
@@ -274,7 +261,7 @@ void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
         grid->bind(rs);
         grid->setCurrentCell(0, 0);
     }
-    grid->setUpdatesEnabled(true);
+    grid->setRedraw(true);
     setGridCellForeColor(grid);
 }
 
@@ -282,14 +269,14 @@ void frmMedicare::Put_ColorDetails(int tab) {
     ListGrid* grid = flexMSHList[size_t(tab)];
     if (grid->Cols() <= 1) return;
     const QSignalBlocker quiet(grid);
-    grid->setUpdatesEnabled(false);
+    grid->setRedraw(false);
     for (int r = 1; r < grid->Rows(); ++r) {
         const QString key = grid->TextMatrix(r, tab == 3 ? 1 : 4);
         if (!modLookup::GetTransmittalTagDate(key).isEmpty()) grid->setRowColors(r, QColor(), kTaggedColour);
         else if (modLookup::IsClaimFiled(key)) grid->setRowColors(r, QColor(), kFiledColour);
     }
     if (grid->Rows() > 1) grid->setRow(1);
-    grid->setUpdatesEnabled(true);
+    grid->setRedraw(true);
 }
 
 void frmMedicare::CheckIfPapersComplete(int tab) {

@@ -1,5 +1,6 @@
 // Command enabling per page and rights, the toolbar dispatch, and the menu rights of the real window.
 #include "Components.h"
+#include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "MainFixture.h"
@@ -105,7 +106,7 @@ private slots:
     }
 
     void rightsRowsEnableExactlyTheirItems() {
-        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "1"}, {"Status", 1}});
+        db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 0 WHERE MenuID = '20'");  // the installation hides "Reports"
         for (const char* id : {"1", "4", "20", "37", "144"}) right("CLERK", id, 1);
         right("CLERK", "13", 0);
         right("OTHER", "2", 1);
@@ -121,22 +122,22 @@ private slots:
                                          "mnuOptions", "mnuUserSetting"}));
         QVERIFY(g().AllowDataEntry && g().AllowAutoCompute && g().AllowTransmittalReport && !g().AllowPaymentEntry);
         QVERIFY(w->menuItem("mnuDataEntry")->isVisible());
-        QVERIFY(!w->menuItem("mnuReports")->isVisible());  // no installation row
+        QVERIFY(!w->menuItem("mnuReports")->isVisible());
         QVERIFY(w->menuItem("mnuRefresh")->isEnabled() && w->menuItem("mnuLock")->isEnabled());  // outside the rights
         startup::hooks().enableDisableOptions(0);
         QVERIFY(w->Buttons(4)->isEnabled() && w->Buttons(12)->isEnabled() && !w->Buttons(9)->isEnabled());
     }
 
     void visibilityGuards() {
+        db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 0 WHERE MenuID IN ('144', '147')");
         frmMedicare* w = window();
         UserSetting::instance().applyAll();
         QAction* radio = w->menuItem("mnuRadioLedger");
-        QVERIFY(radio->isVisible());  // left alone by the reset
-        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "147"}, {"Status", 0}});
-        UserSetting::instance().Load_MenuSetting();  // its guard "Patient Ledger" is hidden: no effect
-        QVERIFY(radio->isVisible());
-        w->menuItem("mnuPatientLedger")->setVisible(true);
-        UserSetting::instance().Load_MenuSetting();
+        QVERIFY(!w->menuItem("mnuPatientLedger")->isVisible());
+        QVERIFY(radio->isVisible());  // left alone by the reset; its row counts only under a shown "Patient Ledger"
+        db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 1 WHERE MenuID = '144'");
+        UserSetting::instance().applyAll();
+        QVERIFY(w->menuItem("mnuPatientLedger")->isVisible());
         QVERIFY(!radio->isVisible());
     }
 
