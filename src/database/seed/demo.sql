@@ -75,3 +75,43 @@ INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, 
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('261200201B', 'PH', 'ERYTHROPOIETIN', 'P0101', 1450.00, 1, '2026-12-09 08:00:00.000');
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('261200202B', 'LB', 'STOOL EXAM', 'L0102', 150.00, 1, '2026-12-03 20:00:00.000');
 INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('261200202B', 'PH', 'IV FLUIDS', 'P0102', 540.00, 2, '2026-12-03 20:10:00.000');
+
+-- earlier confinements, so the Discharge page lists a patient with several
+INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, RoomID) VALUES ('2609000101', '000101', '2026-09-02 09:00:00.000', '2026-09-07 15:00:00.000', 'SSS', 'W-203');
+INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, RoomID) VALUES ('2610000104', '000104', '2026-10-20 10:40:00.000', '2026-10-25 09:30:00.000', 'GSIS', 'P-301');
+INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('2609000101', 'BRONCHIAL ASTHMA IN ACUTE EXACERBATION', 'BRONCHIAL ASTHMA');
+INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('2610000104', 'CHRONIC KIDNEY DISEASE', 'CHRONIC KIDNEY DISEASE, STAGE 5');
+
+-- the employee who computed and transmitted the demo claims (no login of their own)
+INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES ('E0101', 'MENDOZA', 'LUZ', 'LM');
+
+-- Claim Form 1 rows (the In-Patient page colours a confinement that has one)
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2612000101', '01-000000501-1', '1', 'E0101', '2026-12-05 11:00:00.000');
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2612000102', '02-000000503-3', '2', 'E0101', '2026-12-09 08:00:00.000');
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2609000101', '01-000000501-1', '1', 'E0101', '2026-09-07 16:00:00.000');
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2610000104', '05-000000504-4', '5', 'E0101', '2026-10-25 10:00:00.000');
+
+-- saved computations (the Computed page), one with a credit memo
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
+VALUES ('2612000101', 'E0101', '000101', 4000.00, 3250.50, 1070.00, 0.00, 3000.00, 2500.00, 900.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
+VALUES ('2609000101', 'E0101', '000101', 5000.00, 2800.00, 950.00, 0.00, 4000.00, 2400.00, 800.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
+VALUES ('2610000104', 'E0101', '000104', 6000.00, 4100.00, 2200.00, 0.00, 4500.00, 3600.00, 1800.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
+VALUES ('261200201B', 'E0101', '000104', 0.00, 1450.00, 0.00, 2600.00, 0.00, 1450.00, 0.00, 2600.00);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2612000101', 'E0101', 'Computation saved', CURRENT_TIMESTAMP);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2609000101', 'E0101', 'Computation saved', '2026-09-08 10:05:00.000');
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2610000104', 'E0101', 'Computation saved', '2026-10-26 14:40:00.000');
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('261200201B', 'E0101', 'Computation saved', '2026-12-09 13:20:00.000');
+INSERT INTO Medicare.tbMedCM (IDNum, CMRoomBoard, CMDrug, CMOthers, CMOR, CMNumber, UserID) VALUES ('2612000101', 500.00, 250.00, 0.00, 0.00, 'CM-2026-0012', 'E0101');
+
+-- claims entered (the Posted page): transmitted and filed; not transmitted and nearly elapsed;
+-- returned to the hospital; filed by the member directly
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal)
+VALUES ('2609000101', '000101', '01-000000501-1', '1', 1, '2026-0001', '2026-09-15 10:00:00.000', 'E0101', 1);
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType) VALUES ('2610000104', '000104', '05-000000504-4', '5');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason)
+VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, directFreason)
+VALUES ('2612000105D', '', '01-000000502-2', '1', '2026-11-20 08:00:00.000', '2026-11-23 12:00:00.000', 'O''CONNOR', 'GRACE', 'LIM', 'F', 'CONFINED IN ANOTHER HOSPITAL');
