@@ -6,6 +6,7 @@ namespace database::procedures {
 void registerAll(db::ProcedureRegistry& r) {
     registerSettings(r);
     registerUserRights(r);
+    registerClaimEntry(r);
 }
 
 }  // namespace database::procedures

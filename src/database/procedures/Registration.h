@@ -8,6 +8,7 @@ namespace database::procedures {
 /// Each procedures file registers its own; registerAll calls them all.
 void registerSettings(db::ProcedureRegistry& r);
 void registerUserRights(db::ProcedureRegistry& r);
+void registerClaimEntry(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
