@@ -19,6 +19,7 @@ db::UpgradeStep scriptStep(int number, const QString& name, const QString& resou
 QList<db::UpgradeStep> upgradeSteps() {
     return {
         scriptStep(1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")),
+        scriptStep(10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")),
     };
 }
 

@@ -5,6 +5,9 @@ namespace database::procedures {
 
 void registerAll(db::ProcedureRegistry& r) {
     registerSettings(r);
+    registerLookups(r);
+    registerPatientSearch(r);
+    registerClaimActions(r);
 }
 
 }  // namespace database::procedures

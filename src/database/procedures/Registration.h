@@ -7,6 +7,9 @@ namespace database::procedures {
 
 /// Each procedures file registers its own; registerAll calls them all.
 void registerSettings(db::ProcedureRegistry& r);
+void registerLookups(db::ProcedureRegistry& r);
+void registerPatientSearch(db::ProcedureRegistry& r);
+void registerClaimActions(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
