@@ -11,7 +11,8 @@ namespace ui {
 Screen::Screen(QWidget* parent) : QDialog(parent) {}
 
 void Screen::closeEvent(QCloseEvent* e) {
-    QDialog::closeEvent(e);
+    // Not QDialog::closeEvent: it calls reject(), which closes again here, and then ignores the
+    // event, so the screen would stay open. A screen that refuses to close ignores the event first.
     if (e->isAccepted()) emit unloaded();
 }
 
