@@ -1,7 +1,6 @@
 // The lookup module: audit log, users and rights, one claim, the patient behind a claim.
 #include "modLookup.h"
 
-#include "ClaimKey.h"
 #include "Components.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -10,17 +9,6 @@
 #include "LookupSupport.h"
 #include "Messages.h"
 #include "mdlMembers.h"
-
-#include <QRegularExpression>
-#include <cmath>
-
-namespace lookupsupport {
-double leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-}  // namespace lookupsupport
 
 namespace modLookup {
 

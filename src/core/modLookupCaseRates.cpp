@@ -2,7 +2,6 @@
 #include "modLookup.h"
 
 #include "ClaimKey.h"
-#include "Components.h"
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -11,7 +10,6 @@
 #include "Messages.h"
 
 #include <QRegularExpression>
-#include <cmath>
 
 namespace modLookup {
 
