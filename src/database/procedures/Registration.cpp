@@ -7,6 +7,9 @@ void registerAll(db::ProcedureRegistry& r) {
     registerSettings(r);
     registerUserRights(r);
     registerClaimEntry(r);
+    registerLookups(r);
+    registerPatientSearch(r);
+    registerClaimActions(r);
 }
 
 }  // namespace database::procedures
