@@ -4,6 +4,9 @@
 #include "PasswordDialog.h"
 #include "ScreenHost.h"
 #include "frmSplash.h"
+#include "frmListPatients.h"
+#include "frmSearch.h"
+#include "frmSearcher.h"
 #include "frmStandBy.h"
 #include "frmTransaction_UserValidation.h"
 
@@ -16,6 +19,9 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmTransaction_UserValidation"), [] { return new frmTransaction_UserValidation; });
     host.registerScreen(QStringLiteral("frmPassword"), [] { return new frmPassword; });
     host.registerScreen(QStringLiteral("frmDeletePassword"), [] { return new frmDeletePassword; });
+    host.registerScreen(QStringLiteral("frmSearch"), [] { return new frmSearch; });
+    host.registerScreen(QStringLiteral("frmListPatients"), [] { return new frmListPatients; });
+    host.registerScreen(QStringLiteral("frmSearcher"), [] { return new frmSearcher; });
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace core {
-/// Registers frmSplash, frmStandBy, frmTransaction_UserValidation, frmPassword and frmDeletePassword.
+/// Registers frmSplash, frmStandBy, frmTransaction_UserValidation, frmPassword, frmDeletePassword,
+/// and the search dialogs frmSearch, frmListPatients and frmSearcher.
 void registerScreens();
 }  // namespace core

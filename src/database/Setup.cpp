@@ -19,6 +19,8 @@ db::UpgradeStep scriptStep(int number, const QString& name, const QString& resou
 QList<db::UpgradeStep> upgradeSteps() {
     return {
         scriptStep(1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")),
+        scriptStep(10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")),
+        scriptStep(30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")),
         scriptStep(40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")),
         scriptStep(70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")),
     };

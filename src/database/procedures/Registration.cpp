@@ -7,6 +7,10 @@ void registerAll(db::ProcedureRegistry& r) {
     registerSettings(r);
     registerMainWindow(r);
     registerUserRights(r);
+    registerClaimEntry(r);
+    registerLookups(r);
+    registerPatientSearch(r);
+    registerClaimActions(r);
 }
 
 }  // namespace database::procedures

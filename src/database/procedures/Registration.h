@@ -9,6 +9,10 @@ namespace database::procedures {
 void registerSettings(db::ProcedureRegistry& r);
 void registerMainWindow(db::ProcedureRegistry& r);
 void registerUserRights(db::ProcedureRegistry& r);
+void registerClaimEntry(db::ProcedureRegistry& r);
+void registerLookups(db::ProcedureRegistry& r);
+void registerPatientSearch(db::ProcedureRegistry& r);
+void registerClaimActions(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

@@ -1,6 +1,8 @@
 // Program-wide globals: the hospital settings, the server date, the claim in hand and the lookup-set values.
 #pragma once
 
+#include "Money.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -105,6 +107,34 @@ struct Globals {
     QString CurrentIDNum;
     // Discharge date of the current claim, as GetDcrDate last answered it.
     QString DcrDate;
+
+    // Values the lookups leave behind for later code (each named by the lookup that sets it).
+    QString UserCurrentName;      // GetEmployeeName: "LAST , FIRST" of the logged-in user
+    QString PatientBirthDate;     // GetBirthDate: "mm/dd/yyyy" or ""
+    QString ActualUserID;         // GetActualUserID: the user who saved the claim's computation
+    QString HospitalClaimAnswer;  // CheckPTB: "Y" or "N"
+    QString Relationship;         // LoadMedRelationship: the member's relationship code
+    QString ORAmount;             // ValidateORNumber: the receipt's amount, "########0.00" ("0" when not found)
+    // LoadDoctorMedicarePF: the insurer's fee of the claim's physician, surgeon and anesthesiologist
+    Money PhysicianPF;
+    Money SurgeonPF;
+    Money AnesthesiologistPF;
+    Money TotalDoctorPF;
+    QString PatientPackageName;   // GetPatientPackage
+    bool HasPatientPackage = false;
+    // LoadDoctorRates: the doctor rates of one claim group and case type (older schedule)
+    Money MaxDailyVisitRate;
+    Money DailyVisitRate;
+    Money SurgeonBelow500Rate;
+    Money SurgeonUp500Rate;
+    Money AnesBelow500Rate;
+    Money AnesUp500Rate;
+    QDate CF4RequireStartDate;    // LoadCF4RequireStartDate (null = the empty date)
+    QDate AdmissionDateValue;     // LoadAdmissionDate (null = the empty date)
+
+    // The patient search dialog's answer to Claim Form 1 entry.
+    QString Form1SelectionKey;    // hospital number of the chosen row
+    QString Form1SelectedIDNum;   // claim key of the chosen row
 };
 
 /// The one instance of the program's globals.

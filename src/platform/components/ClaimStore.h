@@ -1,13 +1,163 @@
-// The claim record store.
+// The claim record store: one current claim for the whole run, its sub-objects, the patient lists.
 #pragma once
 
+#include "ClaimCharges.h"
+#include "ClaimComputation.h"
+#include "ClaimDiagnoses.h"
+#include "ClaimDoctors.h"
+#include "ClaimHospitalInfo.h"
+#include "ClaimMember.h"
+#include "ClaimPayments.h"
+#include "ClaimSignatory.h"
 #include "Library.h"
+#include "Recordset.h"
+
+#include <QDateTime>
+
+namespace db { class Connection; }
 
 namespace comp {
 
-/// The claim record store: holds one current claim for the whole run (opening a claim replaces the one open before).
+/// The user who encodes the claim.
+class ClaimEncoderUser {
+public:
+    QString EncoderEmployeeCode() const { return code_; }
+    void setEncoderEmployeeCode(const QString& v) { code_ = v; }
+
+private:
+    QString code_;
+};
+
+/// The encoder of the current claim.
+class ClaimEncoderRecord {
+public:
+    ClaimEncoderUser& EncoderUser() { return user_; }
+    const ClaimEncoderUser& EncoderUser() const { return user_; }
+
+private:
+    ClaimEncoderUser user_;
+};
+
+/// The claim record store: holds one current claim for the whole run (opening a claim replaces the
+/// one open before). The entry screens set its members and let it save; the other screens read them.
+/// Setting a member stores nothing by itself. Codes as the entry screens hand them over: sex "M"/"F",
+/// relationship "" self, "S", "C", "P"; condition "D"/"E"; case "O", "I", "C", "D"; PTB flag −1/0.
+/// The hospital record, the signatory and the charges object do not depend on the current claim.
 class ClaimStore : public Library {
 public:
+    /// Makes the stored claim of that key the current claim; false, with an empty current claim,
+    /// when the store does not know the key.
+    bool OpenClaim(const QString& idNum);
+    /// Stores the current claim with everything set through its members, in one transaction; an
+    /// error of the save comes back as db::DbError with nothing stored. The key "NEW" (a direct
+    /// filing not yet created) receives a key of its own, "DF" + six digits + "D", which
+    /// ClaimIDNum answers afterwards. The stored claim is then the current claim again, as opened.
+    void SaveClaim();
+    /// Records a Claim Form 2 print: the text the caller gives (the claim key, or what the main
+    /// window passes) and the employee.
+    void RegisterClaimPrint(const QString& text, const QString& employeeCode);
+    /// True while the current claim is a stored one (after an OpenClaim that found it, or a save).
+    bool isClaimOpen() const { return open_; }
+
+    // the main window's lists (columns by position: see ClaimPatientLists.h)
+    db::Recordset ListConfinedPatients(const QString& search);
+    db::Recordset ListOutPatients(const QString& search, int registration, int sex);
+    db::Recordset ListDischargedPatients(const QString& search, int sex);
+    db::Recordset ListPatientConfinements(const QString& hospNum);
+
+    /// The transmittal letters' call before they stage their claims and after the letter closes
+    /// (employee code, transmittal date "mm/dd/yyyy"): see ClaimTransmittalLetter.h.
+    void RefreshTransmittalLetter(const QString& employeeCode, const QString& transDate);
+
+    // the claim itself
+    QString ClaimIDNum() const { return h_.idNum; }
+    void setClaimIDNum(const QString& v) { h_.idNum = v; }
+    QString ClaimHospitalNumber() const { return h_.hospNum; }
+    void setClaimHospitalNumber(const QString& v) { h_.hospNum = v; }
+    QString ClaimLastName() const { return h_.lastName; }
+    void setClaimLastName(const QString& v) { h_.lastName = v; }
+    QString ClaimFirstName() const { return h_.firstName; }
+    void setClaimFirstName(const QString& v) { h_.firstName = v; }
+    QString ClaimMiddleName() const { return h_.middleName; }
+    void setClaimMiddleName(const QString& v) { h_.middleName = v; }
+    /// "LAST, FIRST MIDDLE" (read only).
+    QString ClaimPatientFullName() const;
+    QString ClaimStreet() const { return h_.street; }
+    void setClaimStreet(const QString& v) { h_.street = v; }
+    QString ClaimBarangay() const { return h_.barangay; }
+    void setClaimBarangay(const QString& v) { h_.barangay = v; }
+    QString ClaimZipCode() const { return h_.zipCode; }
+    void setClaimZipCode(const QString& v) { h_.zipCode = v; }
+    /// The place of the patient's zip code (read only): the store keeps no place names, so it is
+    /// empty; the zip-code library gives them.
+    QString ClaimProvince() const { return QString(); }
+    QString ClaimAge() const { return h_.age; }
+    void setClaimAge(const QString& v) { h_.age = v; }
+    QString ClaimSex() const { return h_.sex; }
+    void setClaimSex(const QString& v) { h_.sex = v; }
+    QString ClaimRelationship() const { return h_.relationship; }
+    void setClaimRelationship(const QString& v) { h_.relationship = v; }
+    QString ClaimCondition() const { return h_.condition; }
+    void setClaimCondition(const QString& v) { h_.condition = v; }
+    QString ClaimCaseCode() const { return h_.caseCode; }
+    void setClaimCaseCode(const QString& v) { h_.caseCode = v; }
+    /// −1 true, 0 false.
+    int ClaimPTBFlag() const { return h_.ptb ? -1 : 0; }
+    void setClaimPTBFlag(int v) { h_.ptb = v != 0; }
+    QDateTime ClaimAdmissionDateTime() const { return h_.admission; }
+    void setClaimAdmissionDateTime(const QDateTime& v) { h_.admission = v; }
+    /// Write only: the admission time "hh:mm:ss", which replaces the time of the admission date-time
+    /// when the claim is saved.
+    void setClaimAdmissionTime(const QString& v) { h_.admissionTime = v; }
+    /// The discharge as a text holding a date and a time, kept as handed over.
+    QString ClaimDischargeDateTime() const { return h_.discharge; }
+    void setClaimDischargeDateTime(const QString& v) { h_.discharge = v; }
+    /// The discharge time "hh:mm:ss": as handed over, else the time of the discharge.
+    QString ClaimDischargeTime() const;
+    void setClaimDischargeTime(const QString& v) { h_.dischargeTime = v; }
+    /// The date the claim was first stored (read only).
+    QDateTime ClaimDate() const { return h_.claimDate; }
+    bool ClaimPaymentDenied() const { return h_.paymentDenied; }
+    bool ClaimRefunded() const { return h_.refunded; }
+    QDate ClaimRefundDate() const { return h_.refundDate; }
+
+    // the claim's sub-objects: the same object of the current claim at every call
+    ClaimMemberRecord& ClaimMember() { return member_; }
+    ClaimDiagnosesRecord& ClaimDiagnoses() { return diagnoses_; }
+    ClaimComputationRecord& ClaimComputation() { return computation_; }
+    ClaimDoctorsRecord& ClaimDoctors() { return doctors_; }
+    ClaimEncoderRecord& ClaimEncoder() { return encoder_; }
+    ClaimPaymentsRecord& ClaimPayments() { return payments_; }
+    // independent of the current claim
+    ClaimChargesRecord& ClaimCharges() { return charges_; }
+    ClaimHospitalRecord& ClaimHospitalInfo() { return hospital_; }
+    ClaimSignatoryRecord& ClaimSignatory() { return signatory_; }
+
+private:
+    struct Header {
+        QString idNum, hospNum, lastName, firstName, middleName, street, barangay, zipCode, age, sex, relationship,
+            condition, caseCode, admissionTime, discharge, dischargeTime;
+        bool ptb = false;
+        QDateTime admission, claimDate;
+        bool paymentDenied = false, refunded = false;
+        QDate refundDate;
+    };
+    void clearClaim();
+    bool load(db::Connection& c, const QString& key);
+    QString allocateDirectKey(db::Connection& c);
+    void saveHeader(db::Connection& c, const QString& key);
+
+    bool open_ = false;
+    Header h_;
+    ClaimMemberRecord member_;
+    ClaimDiagnosesRecord diagnoses_;
+    ClaimComputationRecord computation_;
+    ClaimDoctorsRecord doctors_;
+    ClaimEncoderRecord encoder_;
+    ClaimPaymentsRecord payments_;
+    ClaimChargesRecord charges_;
+    ClaimHospitalRecord hospital_;
+    ClaimSignatoryRecord signatory_;
 };
 
 }  // namespace comp

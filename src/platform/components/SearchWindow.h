@@ -80,7 +80,7 @@ private:
 /// picked; "" when the clerk cancelled or no window of that name is built.
 QString runSearch(const QString& name, const QString& text, const QString& filter = {});
 
-/// The specifications of the libraries' search windows (registered by comp::registerScreens()).
+/// The set-up of the libraries' search windows (registered by comp::registerScreens()).
 QList<SearchSpec> searchSpecs();
 
 }  // namespace comp

@@ -1,0 +1,48 @@
+// AdditionalClass.
+#include "AdditionalClass.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Transaction.h"
+
+AdditionalClass& AdditionalClass::shared() {
+    static AdditionalClass instance;
+    return instance;
+}
+
+void AdditionalClass::InsertPettycash(const QString& idNum, const QString& orNumber, const QString& datePaid, const QString& paymentFor,
+                                      const QString& entry, Money refundAmount, Money payment, const QString& name,
+                                      const QString& userId) {
+    db::shared().call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
+                      {idNum.trimmed(), orNumber.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed(),
+                       refundAmount.toDouble(), payment.toDouble(), name.trimmed(), userId.trimmed()});
+}
+
+void AdditionalClass::PurgeData(const QString& key) {
+    db::shared().call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {key, CurrentUser().EmployeeCode()});
+}
+
+bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orNumber, const QString& doctorCode, Money amount,
+                                        const QString& datePaid, Money withholdingTax, Money net, Money vat, Money taxableFee,
+                                        double taxRate, const QString& userId) {
+    try {
+        db::Connection& c = db::shared();
+        db::Transaction t(c, QStringLiteral("AdditionalClass.SavePaymentDoctor"));
+        const int updated = c.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, "
+                                                     "WTax = ?, Net = ?, VAT = ?, TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
+                                      {orNumber, amount.toPlain(), dates::toDb(dates::parse(datePaid)), taxRate, withholdingTax.toPlain(),
+                                       net.toPlain(), vat.toPlain(), taxableFee.toPlain(), idNum, doctorCode},
+                                      QStringLiteral("AdditionalClass.SavePaymentDoctor"));
+        if (updated == 0) return false;  // no fee line of that doctor on the claim: nothing was saved
+        if (isClient({"TUVO", "TANOK"}))
+            c.call(QStringLiteral("MEDICARE..Medic_SaveDoctorPFPayment"),
+                   {idNum.trimmed(), doctorCode.trimmed(), userId.trimmed(), amount.toDouble(), orNumber.trimmed()});
+        t.commit();
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}

@@ -1,0 +1,178 @@
+// Generic search dialog.
+#include "frmSearcher.h"
+
+#include "Connection.h"
+#include "DialogSupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+/// Runs the caller's statement with the criteria bound at each "##" marker.
+db::Recordset runQuery(const QString& query, const QString& criteria) {
+    const QString q = query.trimmed();
+    static const QRegularExpression select(QStringLiteral("^(SELECT|WITH)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (select.match(q).hasMatch()) {
+        QString sql = q;
+        sql.replace(QStringLiteral("'##'"), QStringLiteral("?"));
+        sql.replace(QStringLiteral("##"), QStringLiteral("?"));
+        const QVariantList params(q.count(QStringLiteral("##")), criteria);
+        return db::shared().query(sql, params, QStringLiteral("frmSearcher"));
+    }
+    // a procedure call: its name, then its arguments separated by commas
+    const qsizetype space = q.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QString name = space < 0 ? q : q.left(space);
+    QVariantList args;
+    if (space >= 0) {
+        for (QString arg : q.mid(space + 1).split(QLatin1Char(','))) {
+            arg = arg.trimmed();
+            if (arg == QLatin1String("'##'") || arg == QLatin1String("##")) args << criteria;
+            else if (arg.size() >= 2 && arg.startsWith(QLatin1Char('\'')) && arg.endsWith(QLatin1Char('\'')))
+                args << arg.mid(1, arg.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            else if (!arg.isEmpty()) args << arg;
+        }
+    }
+    return db::shared().call(name, args);
+}
+}  // namespace
+
+frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmSearcher"));
+    auto* layout = new QVBoxLayout(this);
+    lblSTitle = new QLabel(this);
+    lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont big = lblTitle->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 3);
+    lblTitle->setFont(big);
+    lblHospital = new QLabel(this);
+    lblHospital->setObjectName(QStringLiteral("lblHospital"));
+    layout->addWidget(lblHospital);
+    layout->addWidget(lblTitle);
+    layout->addWidget(lblSTitle);
+
+    txtSearchStr = new QLineEdit(this);
+    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
+    layout->addWidget(txtSearchStr);
+
+    auto* frame = new QGroupBox(QStringLiteral("Records List"), this);
+    auto* frameLayout = new QVBoxLayout(frame);
+    grdDispWindow = new ListGrid(frame);
+    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
+    frameLayout->addWidget(grdDispWindow);
+    layout->addWidget(frame, 1);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* b : {cmdSelect, cmdCancel}) {
+        b->setFlat(true);
+        b->setAutoDefault(false);
+    }
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+    resize(twips::toPixels(7000), twips::toPixels(6000));
+
+    dialogsupport::searchBoxKeys(txtSearchStr, dialogsupport::Apostrophe::Drop);
+    dialogsupport::selectAllOnFocus(txtSearchStr);
+    txtSearchStr->installEventFilter(this);
+    grdDispWindow->installEventFilter(this);
+    connect(grdDispWindow, &QTableWidget::currentCellChanged, this, &frmSearcher::showCurrent);
+    connect(grdDispWindow, &ListGrid::rowDoubleClicked, this, [this] {
+        if (cmdSelect->isEnabled()) select();
+    });
+    connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::select);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSearcher::unload);
+}
+
+void frmSearcher::loadScreen() {
+    valid_ = false;
+    grdDispWindow->bind(dialogsupport::withFixedColumn(runQuery(Query, Criteria)));
+    cmdSelect->setEnabled(grdDispWindow->Rows() > 1);
+    lblHospital->setText(g().HospitalName);
+    setWindowTitle(SearchCaption);
+    lblSTitle->setText(SearchCaption);
+    lblTitle->setText(SearchCaption);
+    for (int c = 1; c < grdDispWindow->Cols(); ++c) {
+        if (QTableWidgetItem* head = grdDispWindow->horizontalHeaderItem(c)) {
+            QFont f = head->font();
+            f.setBold(true);
+            head->setFont(f);
+        }
+    }
+    if (grdDispWindow->Rows() > 1) grdDispWindow->setCurrentCell(0, 1);
+    grdDispWindow->setColWidthTwips(0, 200);
+    grdDispWindow->setColWidthTwips(1, 4150);
+    grdDispWindow->setColWidthTwips(2, 2000);
+    showCurrent();
+    txtSearchStr->setFocus();
+}
+
+void frmSearcher::showCurrent() {
+    const int row = grdDispWindow->Row();
+    if (row > 0) txtSearchStr->setText(grdDispWindow->TextMatrix(row, 1));
+}
+
+int frmSearcher::topVisibleRow() const {
+    const int top = grdDispWindow->rowAt(0);
+    return top < 0 ? 1 : top + 1;
+}
+
+void frmSearcher::select() {
+    const int row = grdDispWindow->Row();
+    if (row <= 0) return;
+    code_ = grdDispWindow->TextMatrix(row, 2);
+    description_ = grdDispWindow->TextMatrix(row, 1);
+    valid_ = true;
+    unload();
+}
+
+bool frmSearcher::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        txtSearchStr->setFocus();
+        txtSearchStr->selectAll();
+    }
+    return ui::Screen::event(e);
+}
+
+bool frmSearcher::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (o == txtSearchStr && key == Qt::Key_Down) {
+            if (grdDispWindow->Rows() > 1) grdDispWindow->setCurrentCell(topVisibleRow() - 1, 1);
+            grdDispWindow->setFocus();
+            return true;
+        }
+        if (o == txtSearchStr && enter) {
+            if (grdDispWindow->Rows() > 1) {
+                grdDispWindow->setCurrentCell(topVisibleRow() - 1, 1);
+                select();
+            } else {
+                focusNextChild();
+            }
+            return true;
+        }
+        if (o == grdDispWindow && enter) {
+            if (cmdSelect->isEnabled()) select();
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}

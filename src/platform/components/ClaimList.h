@@ -1,0 +1,56 @@
+// The claim store's lists (diagnoses, doctors, payments): items numbered from 1.
+#pragma once
+
+#include "Money.h"
+
+#include <QString>
+#include <QVariant>
+#include <stdexcept>
+#include <vector>
+
+namespace comp {
+
+/// A list of the current claim, as the claim store's callers use it: `Count`, `Item(n)` with n
+/// counted from 1. Callers never remove items; the store fills and empties lists when it opens a claim.
+template <typename T>
+class ClaimList {
+public:
+    int Count() const { return int(items_.size()); }
+    /// Item n (1 to Count); another n raises std::out_of_range.
+    T& Item(int n) {
+        check(n);
+        return items_[size_t(n - 1)];
+    }
+    const T& Item(int n) const {
+        check(n);
+        return items_[size_t(n - 1)];
+    }
+
+    /// The store's own: item n, the list growing with empty items up to n when it is shorter.
+    T& place(int n) {
+        if (n < 1) throw std::out_of_range("claim list position below 1");
+        while (Count() < n) items_.emplace_back();
+        return items_[size_t(n - 1)];
+    }
+    /// The store's own: empties the list (another claim is opened).
+    void clear() { items_.clear(); }
+
+private:
+    void check(int n) const {
+        if (n < 1 || n > Count()) throw std::out_of_range("claim list item out of range");
+    }
+    std::vector<T> items_;
+};
+
+namespace claimdb {
+/// An amount as a bound value (numeric columns of two decimals).
+inline QVariant amount(Money m) { return m.toDouble(); }
+/// A person's name as the claim records show it: "LAST, FIRST MIDDLE".
+inline QString fullName(const QString& last, const QString& first, const QString& middle) {
+    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
+    if (last.trimmed().isEmpty()) return given;
+    return given.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + given;
+}
+}  // namespace claimdb
+
+}  // namespace comp

@@ -1,0 +1,27 @@
+// The claim store's payments: the claim's rows of the payment table.
+#include "ClaimPayments.h"
+
+#include "Connection.h"
+
+namespace comp {
+
+Money ClaimPaymentsRecord::ClaimTotalPaid() const {
+    Money total;
+    for (int i = 1; i <= items_.Count(); ++i) total += items_.Item(i).PaymentAmount();
+    return total;
+}
+
+void ClaimPaymentsRecord::load(db::Connection& c, const QString& idNum) {
+    items_.clear();
+    const db::Recordset rs = c.query(QStringLiteral("SELECT ORNumber, DatePaid, Amount FROM Medicare.tbMedPayment "
+                                                    "WHERE IDNum = ? ORDER BY PaymentOrder"),
+                                     {idNum}, QStringLiteral("ClaimLibrary.OpenClaim payments"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        ClaimPaymentItem& item = items_.place(r + 1);
+        item.orNumber_ = db::Recordset::toText(rs.at(r, QStringLiteral("ORNumber")));
+        item.datePaid_ = db::Recordset::toDateTime(rs.at(r, QStringLiteral("DatePaid"))).date();
+        item.amount_ = Money::fromVariant(rs.at(r, QStringLiteral("Amount")));
+    }
+}
+
+}  // namespace comp

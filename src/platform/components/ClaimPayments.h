@@ -1,0 +1,40 @@
+// The claim store's payments: the insurer's payments recorded for the current claim (read only).
+#pragma once
+
+#include "ClaimList.h"
+
+#include <QDate>
+
+namespace db { class Connection; }
+
+namespace comp {
+
+/// One payment of the claim.
+class ClaimPaymentItem {
+public:
+    QString PaymentORNumber() const { return orNumber_; }
+    QDate PaymentDatePaid() const { return datePaid_; }
+    Money PaymentAmount() const { return amount_; }
+
+private:
+    friend class ClaimPaymentsRecord;
+    QString orNumber_;
+    QDate datePaid_;
+    Money amount_;
+};
+
+/// The payments of the current claim (`Medicare.tbMedPayment`) in their order; written only by the
+/// payment procedures.
+class ClaimPaymentsRecord {
+public:
+    Money ClaimTotalPaid() const;
+    const ClaimList<ClaimPaymentItem>& PaymentItems() const { return items_; }
+
+    void clear() { items_.clear(); }
+    void load(db::Connection& c, const QString& idNum);
+
+private:
+    ClaimList<ClaimPaymentItem> items_;
+};
+
+}  // namespace comp

@@ -1,0 +1,210 @@
+// The claim record store: opening and saving the current claim, the print register, the lists.
+#include "ClaimStore.h"
+
+#include "ClaimPatientLists.h"
+#include "ClaimTransmittalLetter.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Transaction.h"
+#include "procedures/ClaimEntry.h"
+
+namespace comp {
+
+namespace {
+const QString kSave = QStringLiteral("ClaimLibrary.SaveClaim");
+
+// A date-time with its time replaced by an "hh:mm:ss" text, when that text is a time.
+QDateTime withTime(const QDateTime& d, const QString& time) {
+    const QTime t = QTime::fromString(time.trimmed(), QStringLiteral("HH:mm:ss"));
+    return d.isValid() && t.isValid() ? QDateTime(d.date(), t) : d;
+}
+
+// The discharge as the general date form shows it: the date, and the time unless it is midnight.
+QString generalDate(const QDateTime& d) {
+    if (!d.isValid()) return {};
+    return d.time() == QTime(0, 0) ? dates::text(d) : dates::dateTimeText(d);
+}
+}  // namespace
+
+void ClaimStore::clearClaim() {
+    open_ = false;
+    h_ = Header();
+    member_.clear();
+    diagnoses_.clear();
+    computation_.clear();
+    doctors_.clear();
+    encoder_ = ClaimEncoderRecord();
+    payments_.clear();
+}
+
+bool ClaimStore::OpenClaim(const QString& idNum) {
+    clearClaim();
+    const QString key = idNum.trimmed();
+    if (key.isEmpty()) return false;
+    return open_ = load(db::shared(), key);
+}
+
+bool ClaimStore::load(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.Street, p.Barangay, p.ZipCode, p.Age, "
+                       "p.Sex, p.Condition, p.CaseCode, p.AdmDate, p.DcrDate, p.DischargeText, p.DischargeTime, p.PTBFlag, "
+                       "p.ClaimDate, p.EncoderUserID, p.AdmDiagnosis, p.MemberNumber, p.MemberType, p.PaymentDenied, "
+                       "p.isRefunded, p.RefundDate, r.Relationship "
+                       "FROM Medicare.tbMedPatient p LEFT OUTER JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+                       "WHERE p.IDNum = ?"),
+        {key}, QStringLiteral("ClaimLibrary.OpenClaim"));
+    if (rs.isEmpty()) return false;
+    h_.idNum = rs.text(QStringLiteral("IDNum"));
+    h_.hospNum = rs.text(QStringLiteral("HospNum"));
+    h_.lastName = rs.text(QStringLiteral("LastName"));
+    h_.firstName = rs.text(QStringLiteral("FirstName"));
+    h_.middleName = rs.text(QStringLiteral("MiddleName"));
+    h_.street = rs.text(QStringLiteral("Street"));
+    h_.barangay = rs.text(QStringLiteral("Barangay"));
+    h_.zipCode = rs.text(QStringLiteral("ZipCode"));
+    h_.age = rs.text(QStringLiteral("Age"));
+    h_.sex = rs.text(QStringLiteral("Sex"));
+    h_.condition = rs.text(QStringLiteral("Condition"));
+    h_.caseCode = rs.text(QStringLiteral("CaseCode"));
+    h_.relationship = rs.text(QStringLiteral("Relationship"));
+    h_.ptb = rs.flag(QStringLiteral("PTBFlag"));
+    h_.admission = rs.dateTime(QStringLiteral("AdmDate"));
+    // rows another program made have no discharge text: the discharge date stands for it
+    h_.discharge = rs.isNull(QStringLiteral("DischargeText")) ? generalDate(rs.dateTime(QStringLiteral("DcrDate")))
+                                                              : rs.text(QStringLiteral("DischargeText"));
+    h_.dischargeTime = rs.text(QStringLiteral("DischargeTime"));
+    h_.claimDate = rs.dateTime(QStringLiteral("ClaimDate"));
+    h_.paymentDenied = rs.flag(QStringLiteral("PaymentDenied"));
+    h_.refunded = rs.flag(QStringLiteral("isRefunded"));
+    h_.refundDate = rs.date(QStringLiteral("RefundDate"));
+    encoder_.EncoderUser().setEncoderEmployeeCode(rs.text(QStringLiteral("EncoderUserID")));
+
+    const QString memberNumber = rs.text(QStringLiteral("MemberNumber"));
+    if (!memberNumber.trimmed().isEmpty()) member_.OpenClaimMember(memberNumber);
+    member_.setClaimMemberNumber(memberNumber);
+    member_.setClaimMemberTypeCode(rs.text(QStringLiteral("MemberType")));
+
+    diagnoses_.setClaimAdmittingDiagnosis(rs.text(QStringLiteral("AdmDiagnosis")));
+    diagnoses_.ClaimDiagnosisList().load(c, h_.idNum);
+    computation_.ClaimChargeBreakdown().LoadChargeBreakdown(h_.idNum);
+    computation_.SavedComputation().LoadSavedComputation(h_.idNum);
+    doctors_.load(c, h_.idNum);
+    payments_.load(c, h_.idNum);
+    return true;
+}
+
+QString ClaimStore::ClaimPatientFullName() const { return claimdb::fullName(h_.lastName, h_.firstName, h_.middleName); }
+
+QString ClaimStore::ClaimDischargeTime() const {
+    if (!h_.dischargeTime.trimmed().isEmpty()) return h_.dischargeTime;
+    const QDateTime d = dates::parse(h_.discharge);
+    return d.isValid() ? d.time().toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+void ClaimStore::SaveClaim() {
+    QString key = h_.idNum.trimmed();
+    if (key.isEmpty()) throw db::DbError(QStringLiteral("The claim to save has no admission number."), {}, {}, kSave);
+    db::Connection& c = db::shared();
+    const bool newDirect = key == QLatin1String("NEW");
+    db::Transaction t(c, kSave, newDirect ? db::Transaction::Allocation : db::Transaction::Normal);
+    if (newDirect) key = allocateDirectKey(c);
+    saveHeader(c, key);
+
+    const QString memberNumber = member_.ClaimMemberNumber().trimmed();
+    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedRelationship"), {QStringLiteral("IDNum")}, {key},
+                                   {QStringLiteral("Relationship"), QStringLiteral("MemberNumber")}, {h_.relationship, memberNumber},
+                                   kSave);
+    member_.save(c, encoder_.EncoderUser().EncoderEmployeeCode());
+    if (!memberNumber.isEmpty())
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {memberNumber, key}, kSave);
+
+    diagnoses_.ClaimDiagnosisList().save(c, key);
+    computation_.ClaimChargeBreakdown().save(c, key);
+    doctors_.save(c, key);
+    t.commit();
+
+    clearClaim();
+    open_ = load(c, key);
+}
+
+void ClaimStore::saveHeader(db::Connection& c, const QString& key) {
+    const QDateTime admission = withTime(h_.admission, h_.admissionTime);
+    const QDateTime discharge = withTime(dates::parse(h_.discharge), h_.dischargeTime);
+    QStringList columns{QStringLiteral("HospNum"),       QStringLiteral("LastName"),      QStringLiteral("FirstName"),
+                        QStringLiteral("MiddleName"),    QStringLiteral("Street"),        QStringLiteral("Barangay"),
+                        QStringLiteral("ZipCode"),       QStringLiteral("Age"),           QStringLiteral("Sex"),
+                        QStringLiteral("Condition"),     QStringLiteral("CaseCode"),      QStringLiteral("AdmDate"),
+                        QStringLiteral("DcrDate"),       QStringLiteral("DischargeText"), QStringLiteral("DischargeTime"),
+                        QStringLiteral("PTBFlag"),       QStringLiteral("EncoderUserID"), QStringLiteral("AdmDiagnosis"),
+                        QStringLiteral("MemberNumber")};
+    QVariantList values{h_.hospNum.trimmed(),
+                        h_.lastName,
+                        h_.firstName,
+                        h_.middleName,
+                        h_.street,
+                        h_.barangay,
+                        h_.zipCode,
+                        h_.age,
+                        h_.sex,
+                        h_.condition,
+                        h_.caseCode,
+                        dates::toDb(admission),
+                        dates::toDb(discharge),
+                        h_.discharge,
+                        h_.dischargeTime.trimmed(),
+                        h_.ptb ? QStringLiteral("1") : QStringLiteral("0"),
+                        encoder_.EncoderUser().EncoderEmployeeCode(),
+                        diagnoses_.ClaimAdmittingDiagnosis(),
+                        member_.ClaimMemberNumber().trimmed()};
+    // a claim handed over without a member type keeps the one its computation stored
+    if (const QString type = member_.ClaimMemberTypeCode().trimmed(); !type.isEmpty()) {
+        columns << QStringLiteral("MemberType");
+        values << type;
+    }
+    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key}, columns, values, kSave);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ClaimDate = %1 WHERE IDNum = ? AND ClaimDate IS NULL")
+                  .arg(c.dialect().serverNow()),
+              {key}, kSave);
+}
+
+QString ClaimStore::allocateDirectKey(db::Connection& c) {
+    // "DF" + six digits + "D": the last letter marks a direct filing, the letters in front keep the
+    // keys apart from those made of an admission number and "D"
+    const db::Recordset rs = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE 'DF%D'"), {}, kSave);
+    int next = 1;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString k = rs.at(r, 0).toString();
+        bool ok = false;
+        const int n = k.mid(2, k.size() - 3).toInt(&ok);
+        if (ok && n >= next) next = n + 1;
+    }
+    // another workstation may take the same number at once: the insert then does nothing and the next one is tried
+    const QString insert = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {QStringLiteral("IDNum")});
+    for (;; ++next) {
+        const QString candidate = QStringLiteral("DF%1D").arg(next, 6, 10, QLatin1Char('0'));
+        if (c.execute(insert, {candidate}, kSave) == 1) return candidate;
+    }
+}
+
+void ClaimStore::RegisterClaimPrint(const QString& text, const QString& employeeCode) {
+    db::Connection& c = db::shared();
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedPrintRegister (IDNum, FormID, PrintedBy, PrintedAt) VALUES (?, 'CF2', ?, %1)")
+                  .arg(c.dialect().serverNow()),
+              {text.trimmed().left(20), employeeCode.trimmed()}, QStringLiteral("ClaimLibrary.RegisterClaimPrint"));
+}
+
+db::Recordset ClaimStore::ListConfinedPatients(const QString& search) { return claimlists::confinedPatients(search); }
+db::Recordset ClaimStore::ListOutPatients(const QString& search, int registration, int sex) {
+    return claimlists::outPatients(search, registration, sex);
+}
+db::Recordset ClaimStore::ListDischargedPatients(const QString& search, int sex) {
+    return claimlists::dischargedPatients(search, sex);
+}
+db::Recordset ClaimStore::ListPatientConfinements(const QString& hospNum) { return claimlists::patientConfinements(hospNum); }
+
+void ClaimStore::RefreshTransmittalLetter(const QString& employeeCode, const QString& transDate) {
+    claimletters::refreshTransmittalLetter(employeeCode, transDate);
+}
+
+}  // namespace comp
