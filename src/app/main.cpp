@@ -7,6 +7,7 @@
 #include "Setup.h"
 #include "Startup.h"
 #include "frmMedicare.h"
+#include "frmView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     database::registerProcedures();
     core::registerScreens();
     mainwindow::registerScreens();
+    printing::registerScreens();
 
     if (!startup::Main()) return 0;
     const int rc = app.exec();

@@ -5,6 +5,7 @@ namespace database::procedures {
 
 void registerAll(db::ProcedureRegistry& r) {
     registerSettings(r);
+    registerPrinting(r);
 }
 
 }  // namespace database::procedures

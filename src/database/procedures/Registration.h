@@ -7,6 +7,7 @@ namespace database::procedures {
 
 /// Each procedures file registers its own; registerAll calls them all.
 void registerSettings(db::ProcedureRegistry& r);
+void registerPrinting(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

@@ -11,7 +11,8 @@ namespace ui {
 Screen::Screen(QWidget* parent) : QDialog(parent) {}
 
 void Screen::closeEvent(QCloseEvent* e) {
-    QDialog::closeEvent(e);
+    // QDialog::closeEvent would turn the close of a visible dialog into reject(), which closes again
+    // and is refused, so the screen would never close; a close event left accepted closes it here
     if (e->isAccepted()) emit unloaded();
 }
 
