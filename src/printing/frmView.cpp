@@ -39,11 +39,11 @@ QString describe(const std::exception& e) {
     return QString::fromStdString(e.what());
 }
 
-QToolButton* imageButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon) {
+QToolButton* imageButton(QWidget* parent, const QString& name, const QString& theme, QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
     b->setAutoRaise(true);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(icon)));
     b->setIconSize(QSize(24, 24));
     return b;
 }
@@ -70,9 +70,9 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
     pctMore->setAutoFillBackground(true);
     pctMore->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* panel = new QVBoxLayout(pctMore);
-    imgPrint = imageButton(pctMore, QStringLiteral("imgPrint"), QStyle::SP_DialogSaveButton);
-    imgExcel = imageButton(pctMore, QStringLiteral("imgExcel"), QStyle::SP_FileIcon);
-    imgRTF = imageButton(pctMore, QStringLiteral("imgRTF"), QStyle::SP_FileDialogDetailedView);
+    imgPrint = imageButton(pctMore, QStringLiteral("imgPrint"), QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
+    imgExcel = imageButton(pctMore, QStringLiteral("imgExcel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileIcon);
+    imgRTF = imageButton(pctMore, QStringLiteral("imgRTF"), QStringLiteral("x-office-document"), QStyle::SP_FileDialogDetailedView);
     Label1 = new QLabel(QStringLiteral("Print report without closing the report window"), pctMore);
     Label2 = new QLabel(QStringLiteral("Export Report to Microsoft Excel Document"), pctMore);
     Label3 = new QLabel(QStringLiteral("Export Report to Rich Text Format"), pctMore);
@@ -169,6 +169,8 @@ void frmView::loadScreen() {
             if (!CRViewer1->isViewing()) CRViewer1->setReportSource(nullptr);
         }
     }
+    // what the load itself wrote is no caller's value for the next opening
+    given_.clear();
     if (!failure.isEmpty()) ui::msg(failure, ui::Icon::None, QString());
 }
 

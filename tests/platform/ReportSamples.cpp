@@ -60,6 +60,7 @@ const char* const formReport = R"json({
             {"type": "text", "x": 100, "y": 50, "w": 150, "h": 12, "text": "{?NAME}"},
             {"type": "text", "x": 100, "y": 62, "w": 150, "h": 12, "text": "BLANK LINES", "visible": "!$Preprinted"},
             {"type": "field", "x": 100, "y": 120, "w": 150, "h": 12, "field": "@Options"},
+            {"type": "image", "x": 10, "y": 10, "w": 40, "h": 40, "src": "logo.png"},
             {"type": "barcode", "x": 100, "y": 80, "w": 150, "h": 30, "text": "{?TRACK}"}]})json";
 
 const char* const letterReport = R"json({"parameters": ["WHO"],

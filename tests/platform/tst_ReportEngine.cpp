@@ -167,12 +167,14 @@ private slots:
         r->parameter(2).addCurrentValue("OLD");
         r->parameter(2).setCurrentValue("ABC");
         QCOMPARE(r->layout().dumpLines(), QStringList({"1 95,37 [box 200x100]", "1 105,47 JUAN", "1 105,59 BLANK LINES",
-                                                       "1 105,117 plain", "1 105,77 [barcode ABC]"}));
+                                                       "1 105,117 plain", "1 15,7 [image logo.png]",
+                                                       "1 105,77 [barcode ABC]"}));
         // a named option and a formula in place of rewriting the report
         r->setOption("Preprinted", true);
         r->setFormula("{@Options}", "{?NAME} copy");
         const report::Document& doc = r->layout();
         QCOMPARE(doc.texts(1), QStringList({"JUAN", "JUAN copy"}));
+        QCOMPARE(doc.pages[0].items[3].text, dir_.filePath("logo.png"));  // beside the definition
         const report::Item& bar = doc.pages[0].items.last();
         QCOMPARE(bar.kind, report::Item::Kind::Barcode);
         QCOMPARE(bar.modules, 11 * (3 + 3) + 2);  // start B, three data, check character, stop (13 modules)
@@ -182,7 +184,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(report::ReportError, r->setFormula("NoSuch", "x"));
         // an empty value prints no barcode
         r->parameter(2).setCurrentValue("");
-        QCOMPARE(r->layout().pages[0].items.last().kind, report::Item::Kind::Text);
+        for (const report::Item& it : r->layout().pages[0].items) QVERIFY(it.kind != report::Item::Kind::Barcode);
     }
 
     void filesAreWrittenAndReadBack() {

@@ -57,7 +57,7 @@ private slots:
         prepareCharges("240001", "U1");
     }
     void cleanup() {
-        for (int n : {2, 5, 6, 24, 58, 85, 90, 93}) frmView::removeCase(n);
+        for (int n : {2, 5, 6, 24, 40, 58, 85, 90, 93}) frmView::removeCase(n);
     }
 
     void aNumberWithoutACaseShowsTheFailureAndAnEmptyForm1_data() {
@@ -133,6 +133,14 @@ private slots:
         QCOMPARE(v->property("ReportType").toInt(), 0);
         QCOMPARE(v->property("Title").toString(), QString());
         QCOMPARE(v->property("IdNum").toString(), QString("240001"));
+        // nor does a value the load itself wrote (a ledger's sub-type)
+        const frmView::Case ledger = [](frmView& view) {
+            view.set_strtype("3");
+            view.OpenReportFile("Charges.rpt");
+        };
+        frmView::setLoadCase(40, ledger);
+        QCOMPARE(openView({{"WhatReport", 40}})->property("strtype").toString(), QString("3"));
+        QCOMPARE(openView(report1)->property("strtype").toString(), QString());
     }
 
     void printAndThePanelsPrint() {

@@ -110,6 +110,18 @@ private:
         QVector<Cell> cells;
     };
 
+    /// The context of a report's row whose aggregates add up all its rows.
+    static Ctx wholeReport(Report& rep, const db::Recordset& rows, int row, int depth) {
+        Ctx c;
+        c.report = &rep;
+        c.rows = &rows;
+        c.row = row;
+        c.first = 0;
+        c.last = rows.rowCount() - 1;
+        c.depth = depth;
+        return c;
+    }
+
     // ---- evaluation ----
 
     QVariant aggregate(const QString& fn, const QString& column, const Ctx& ctx) {
@@ -297,13 +309,7 @@ private:
     /// The report header, groups with their details, and the report footer of one report's rows.
     void generate(Report& rep, const db::Recordset& rows, double x, QVector<Instance>& out, bool isMain, int depth) {
         const Definition& d = rep.definition();
-        Ctx all;
-        all.report = &rep;
-        all.rows = &rows;
-        all.depth = depth;
-        all.first = 0;
-        all.last = rows.rowCount() - 1;
-        all.row = rows.isEmpty() ? -1 : 0;
+        const Ctx all = wholeReport(rep, rows, rows.isEmpty() ? -1 : 0, depth);
         emitBand(d.reportHeader, all, x, out, true, false);
 
         const int n = rows.rowCount();
@@ -352,15 +358,7 @@ private:
 
     // ---- pages ----
 
-    Ctx pageCtx(int row) {
-        Ctx c;
-        c.report = &main_;
-        c.rows = &mainRows_;
-        c.row = row;
-        c.first = 0;
-        c.last = mainRows_.rowCount() - 1;
-        return c;
-    }
+    Ctx pageCtx(int row) { return wholeReport(main_, mainRows_, row, 0); }
 
     void drawAt(const Instance& in, double y) {
         for (Item it : in.items) {

@@ -49,7 +49,8 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("toolbar"));
-    printAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Print"));
+    printAction_ = toolbar_->addAction(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogSaveButton)),
+                                      tr("Print"));
     printAction_->setObjectName(QStringLiteral("actPrint"));
     toolbar_->addSeparator();
     firstAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSkipBackward), tr("First Page"));
