@@ -1,6 +1,8 @@
 // The report viewer frame: properties, opening by number, the common tail, printing, exports, print log.
 #include "frmView.h"
 
+#include "modLookup.h"
+
 #include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
@@ -301,10 +303,7 @@ void frmView::LogPrintedForm() {
     const QString remark = printLogRemark(WhatReport, ReportType);
     if (remark.isEmpty()) return;
     try {
-        db::Connection& c = db::shared();
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ") +
-                      c.dialect().serverNow() + QStringLiteral(", ?)"),
-                  {CurrentUser().EmployeeCode(), remark, IdNum.trimmed()}, QStringLiteral("frmView.LogPrintedForm"));
+        modLookup::InsertUserLog(CurrentUser().EmployeeCode(), remark, IdNum.trimmed());
     } catch (const db::DbError& e) {
         ui::msg(e.message(), ui::Icon::Critical);  // the print goes on
     }
