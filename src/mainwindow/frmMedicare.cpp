@@ -4,7 +4,7 @@
 #include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
-#include "CoreLookups.h"
+#include "modLookup.h"
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"

@@ -2,14 +2,15 @@
 #include "frmMedicare.h"
 
 #include "Busy.h"
+#include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
-#include "CoreLookups.h"
+#include "modLookup.h"
+#include "mdlMembers.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridHelpers.h"
 #include "ListGrid.h"
-#include "ListSource.h"
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "UserSetting.h"
@@ -79,8 +80,6 @@ void showEmpty(ListGrid* grid, const Pattern& p) {
 }
 
 void setGridCellForeColor(ListGrid* grid) { SetGridCellForeColor(*grid, false, 0); }
-
-bool isInPatientKey(const QString& key) { return !key.isEmpty() && key.back().isDigit(); }
 
 // The column of the claim key of each list (the Discharge page's key is the sub-list's column 3).
 int keyColumn(int tab) { return tab == 0 || tab == 4 ? 4 : 1; }
@@ -204,15 +203,15 @@ void frmMedicare::LoadLists(int tab) {
     const QString search = txtSearch[size_t(tab)]->text();
     const bool byId = !search.trimmed().isEmpty() && search.trimmed().at(0).isDigit();
     switch (tab) {
-    case 0: rs = mainwindow::source::ListConfinedPatients(search); break;
+    case 0: rs = ClaimLibrary().ListConfinedPatients(search); break;
     case 1: {
         bool numeric = false;
         search.toDouble(&numeric);
-        rs = mainwindow::source::ListOutPatients(numeric ? search + QStringLiteral("B") : search, optRegistration(), optSex(0));
+        rs = ClaimLibrary().ListOutPatients(numeric ? search + QStringLiteral("B") : search, optRegistration(), optSex(0));
         break;
     }
     case 2:
-        rs = mainwindow::source::ListDischargedPatients(search, optSex(1));
+        rs = ClaimLibrary().ListDischargedPatients(search, optSex(1));
         break;
     case 3: {
         const int sex = optAll[2]->isChecked() ? 1 : optMale[2]->isChecked() ? 2 : optFemale[2]->isChecked() ? 3 : 0;
@@ -254,7 +253,7 @@ void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
     const QSignalBlocker quiet(grid);
     grid->setRedraw(false);
     applyPattern(grid, kLoading[5]);
-    const db::Recordset rs = mainwindow::source::ListPatientConfinements(hospNum);
+    const db::Recordset rs = ClaimLibrary().ListPatientConfinements(hospNum);
     if (rs.isEmpty()) {
         showEmpty(grid, kEmpty[5]);
     } else {
@@ -364,7 +363,7 @@ void frmMedicare::flexMSHList_GotFocus() {
 // The therapy flags of the claim's admission or visit; without a row the boxes keep their state.
 void frmMedicare::readTherapyFlags(const QString& key) {
     if (key.isEmpty()) return;
-    const QString table = isInPatientKey(key) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+    const QString table = claimkey::admissionTable(key);
     const db::Recordset rs = db::shared().query(
         QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
                        "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
@@ -488,7 +487,7 @@ void frmMedicare::chkTherapy_Click(QCheckBox* box) {
         const int tab = ssTabMed->currentIndex();
         const QString key = tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1) : cell(flexMSHList[size_t(tab)], 4);
         const QString column = box == chkHemo ? QStringLiteral("IsHemodialysis") : box == chkChemo ? QStringLiteral("IsChemo") : QStringLiteral("IsRadiotherapy");
-        const QString table = isInPatientKey(key) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tboutPatient");
+        const QString table = claimkey::admissionTable(key);
         const int changed = db::shared().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(table, column),
                                                  {box->isChecked() ? 1 : 0, key}, QStringLiteral("frmMedicare.chkTherapy_Click"));
         if (changed == 0) {

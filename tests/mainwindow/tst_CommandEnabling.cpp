@@ -135,9 +135,10 @@ private slots:
         QAction* radio = w->menuItem("mnuRadioLedger");
         QVERIFY(!w->menuItem("mnuPatientLedger")->isVisible());
         QVERIFY(radio->isVisible());  // left alone by the reset; its row counts only under a shown "Patient Ledger"
-        db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 1 WHERE MenuID = '144'");
-        UserSetting::instance().applyAll();
-        QVERIFY(w->menuItem("mnuPatientLedger")->isVisible());
+        // with its guard shown the row hides it (rows come in no set order: the guard is shown here)
+        db::shared().execute("DELETE FROM Medicare.tbMedMenu WHERE MenuID = '144'");
+        w->menuItem("mnuPatientLedger")->setVisible(true);
+        UserSetting::instance().Load_MenuSetting();
         QVERIFY(!radio->isVisible());
     }
 

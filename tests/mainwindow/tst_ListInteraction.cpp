@@ -165,6 +165,14 @@ private slots:
         // one statement-of-account version is left enabled by the claim's accounts
         QVERIFY(UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2")));
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2_MultiAcct")));
+        // a claim charged to a company account, with a package of the hospital
+        fixture::insert("Patient_Data.tbCompanyAccount", {{"AccountNum", "A-2612000002"}, {"Company", "ACME"}});
+        fixture::insert("Patient_Data.tbAdmPackage", {{"Code", "P7"}, {"Description", "NORMAL DELIVERY"}});
+        fixture::insert("Patient_Data.tbPatient2", {{"IDNum", "2612000002"}, {"PackageID", "P7"}});
+        clickRow(grid, 2);
+        QCOMPARE(w->windowTitle(), QString("PhilHealth (NORMAL DELIVERY)"));
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2")));
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnu_SOACompleteVer2_MultiAcct")));
     }
 
     void rowClickForClientPel() {
