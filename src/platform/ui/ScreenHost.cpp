@@ -8,6 +8,14 @@
 
 namespace ui {
 
+namespace {
+// The caller's properties, then the screen's Load.
+void load(QWidget* w, const QVariantMap& properties) {
+    for (auto it = properties.begin(); it != properties.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
+    if (auto* s = qobject_cast<Screen*>(w)) s->loadScreen();
+}
+}  // namespace
+
 Screen::Screen(QWidget* parent) : QDialog(parent) { connect(this, &QDialog::finished, this, &Screen::unloaded); }
 
 ScreenHost& ScreenHost::instance() {
@@ -43,8 +51,7 @@ QWidget* ScreenHost::open(const QString& name, const QVariantMap& properties, Mo
     QWidget* w = screen(name);
     requests_.append({name, properties, modality, w != nullptr});
     if (!w) return nullptr;
-    for (auto it = properties.begin(); it != properties.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
-    if (auto* s = qobject_cast<Screen*>(w)) s->loadScreen();
+    load(w, properties);
     if (modality == Modality::Modal) {
         showModal(w);
     } else {
@@ -52,6 +59,28 @@ QWidget* ScreenHost::open(const QString& name, const QVariantMap& properties, Mo
         w->raise();
     }
     return w;
+}
+
+QWidget* ScreenHost::openSeparate(const QString& name, const QVariantMap& properties) {
+    const auto f = factories_.constFind(name);
+    QWidget* w = f == factories_.constEnd() ? nullptr : f.value()();
+    requests_.append({name, properties, Modality::Modeless, w != nullptr, true});
+    if (!w) return nullptr;
+    if (w->objectName().isEmpty()) w->setObjectName(name);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    separate_.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+    separate_.append(w);
+    load(w, properties);
+    w->show();
+    w->raise();
+    return w;
+}
+
+QList<QWidget*> ScreenHost::separateWindows(const QString& name) const {
+    QList<QWidget*> open;
+    for (const QPointer<QWidget>& w : separate_)
+        if (w && w->objectName() == name && w->isVisible()) open.append(w.data());
+    return open;
 }
 
 QVariant ScreenHost::property(const QString& name, const char* property) {
@@ -70,6 +99,8 @@ void ScreenHost::release(const QString& name) {
 void ScreenHost::reset() {
     for (auto& w : instances_) delete w.data();
     instances_.clear();
+    for (auto& w : separate_) delete w.data();
+    separate_.clear();
     scripts_.clear();
     requests_.clear();
 }

@@ -35,7 +35,8 @@ struct ScreenRequest {
     QString name;
     QVariantMap properties;
     Modality modality;
-    bool opened;  // false when no screen of that name is built yet
+    bool opened;            // false when no screen of that name is built yet
+    bool separate = false;  // a window of its own (openSeparate), not the screen's one instance
 };
 
 using ScreenFactory = std::function<QWidget*()>;
@@ -60,6 +61,13 @@ public:
     bool isLoaded(const QString& name) const;
     /// Opens the screen; answers it (nullptr when not built).
     QWidget* open(const QString& name, const QVariantMap& properties = {}, Modality modality = Modality::Modal);
+    /// Opens a new instance of the screen in a window of its own, modeless, beside the one instance
+    /// that open() uses; the window is destroyed when it closes. For a window that must stay on screen
+    /// while later requests use the screen's one instance (the report viewer's modeless reports).
+    /// Answers it (nullptr when not built).
+    QWidget* openSeparate(const QString& name, const QVariantMap& properties = {});
+    /// The windows of openSeparate still open, of one screen name.
+    QList<QWidget*> separateWindows(const QString& name) const;
     /// A property the screen exposes; invalid when the screen does not exist.
     QVariant property(const QString& name, const char* property);
     /// Destroys the instance (the next use creates a fresh one).
@@ -72,13 +80,15 @@ public:
     bool scripted() const { return scripted_; }
     void script(const QString& name, std::function<void(QWidget*)> fn) { scripts_[name] = std::move(fn); }
     void clearScripts() { scripts_.clear(); }
-    /// Destroys every instance, clears scripts and requests (tests, between cases).
+    /// Destroys every instance and separate window, clears scripts and requests (tests, between cases;
+    /// the program when it ends).
     void reset();
 
 private:
     friend void showModal(QWidget* w);
     QHash<QString, ScreenFactory> factories_;
     QHash<QString, QPointer<QWidget>> instances_;
+    QList<QPointer<QWidget>> separate_;
     QHash<QString, std::function<void(QWidget*)>> scripts_;
     QList<ScreenRequest> requests_;
     bool scripted_ = false;
