@@ -12,6 +12,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerPatientSearch(r);
     registerClaimActions(r);
     registerPrinting(r);
+    registerMainCommands(r);
 }
 
 }  // namespace database::procedures

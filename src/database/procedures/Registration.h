@@ -14,6 +14,7 @@ void registerLookups(db::ProcedureRegistry& r);
 void registerPatientSearch(db::ProcedureRegistry& r);
 void registerClaimActions(db::ProcedureRegistry& r);
 void registerPrinting(db::ProcedureRegistry& r);
+void registerMainCommands(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
