@@ -4,6 +4,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Globals.h"
+#include "MainCommands.h"
 #include "MasterfilesScreens.h"
 #include "Screens.h"
 #include "Setup.h"
@@ -50,7 +51,6 @@ int main(int argc, char* argv[]) {
 
     if (!startup::Main()) return 0;
     const int rc = app.exec();
-    comp::resetComponents();
-    db::setShared(nullptr);
+    mainwindow::closeProgram();
     return rc;
 }

@@ -26,8 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -396,12 +394,6 @@ void frmMedicare::mnuLock_Click() {
     // the page's commands follow the new user's flags at once, not from the next page change
     EnableDisableOptions(ssTabMed->currentIndex());
     applyPageRights(ssTabMed->currentIndex());
-}
-
-void frmMedicare::mnuPrinterSetup_Click() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    dialog.exec();
 }
 
 void frmMedicare::closeEvent(QCloseEvent* e) {

@@ -96,6 +96,58 @@ public:
     void mnuPPFNew_Click();
     void mnuTransmittalReport_Click();
 
+    // ---- the other commands of the menus and the Computed page's "Print CM" (frmMedicareCommands.cpp,
+    //      frmMedicareEntry.cpp, frmMedicarePrints.cpp); items that only open a screen are a table there
+    void mnuPHICReceived_Click();
+    void mnuRTHClaims_Click();
+    void mnuViewResults_Click();
+    void mnuBatchPayment_Click();
+    void mnuBuildFilesClassification_Click();
+    void mnuCaseRateChecklist_Click();
+    void mnuRUV_Click();
+    void mnuUserSetting_Click();
+    void mnuDirect_Click();
+    void mnuForm1_Click();
+    void ClaimForm5Entry_Click();
+    void mnuCF4Entry_Click();
+    void mnuMaternityEntry_Click();
+    void mnuSlashing_Click();
+    void mnuReason_Click();
+    /// Claim Form 2 in the maternity care package layout.
+    void mnuMaternity_Click();
+    void mnuOldFormat_Click();
+    /// The four Claim Form 2 items: the Posted page's claim in layout `formatType`.
+    void printClaimForm2(int formatType, const QString& status);
+    void mnuPart4and5_Click();
+    void mnuPartVStandard_Click();
+    void mnuPartVBlank_Click();
+    void mnu_CSFBlank_Click();
+    void mnu_CSFComplete_Click();
+    /// "SOA Complete" and "Maternity SOA": report 58 of the selected claim, modal.
+    void printStatement(int reportType);
+    /// "PHIC Summary": report 58 of the selected claim in a viewer window of its own.
+    void printPhicSummary(int reportType);
+    void cmdPrintCM_Click();
+    /// Claim Forms 1, 3 (2013) and 4 parts IV and V: the report with the row's key and patient name.
+    void printFormWithName(int whatReport, int reportType);
+    void printCF4Page(int page);
+    /// The older Claim Form 3 of the Computed list's claim (3 maternity, 4 non-maternity package).
+    void printClaimForm3(int reportType);
+    void mnuEECL_Click();
+    void mnuHemoLedger_Click();
+    /// The chemotherapy (3) and radiotherapy (2) ledgers, in a viewer window of their own.
+    void printLedger(int reportType);
+    /// Parts III and IV in the all-case-rates format; Claim Form 2 printing calls it too.
+    void mnuACRFormat_Click();
+    void mnu_dx_Click();
+    /// Opening the "Claim Form 4" menu: tells when the claim's admission precedes Claim Form 4.
+    void mnuCF4_Click();
+    /// The claim's PTB flag ("Y" when not set; "" without a saved computation).
+    static QString GetPTB(const QString& idNum);
+    /// True for a stay of at most one day (every existing out-patient visit).
+    static bool CheckAdmDate(const QString& idNum);
+    static bool isTBDotsPatient(const QString& idNum);
+
     /// A menu item by its name: an action, or a menu's heading (nullptr when absent).
     QAction* menuItem(const QString& name) const;
     /// Toolbar button by the system's index 1..12 (2, 6 and 8 are separators).
@@ -188,6 +240,14 @@ private:
     /// Runs an event's work; a failing statement shows its message and leaves the state reached.
     void guarded(const char* where, const std::function<void()>& work);
     QString cell(const ListGrid* grid, int col) const;
+    // the commands' own helpers
+    void connectCommands();
+    /// The key of the selected row on the first four lists ("" on the Posted page) and its patient name.
+    QString firstFourKey() const;
+    QString firstFourName() const;
+    /// After a saved computation: the row goes; a list of one claim is emptied to one blank row.
+    static void removeSelectedRow(ListGrid* grid);
+    void printForm34(bool newFormat);
 
     std::array<QAction*, 13> tbButtons{};
     std::array<QLabel*, 4> Panels{};

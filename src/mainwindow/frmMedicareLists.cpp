@@ -141,6 +141,7 @@ void frmMedicare::connectEvents() {
     on("mnuNewFormat", &frmMedicare::mnuNewFormat_Click);
     on("mnuPPFNew", &frmMedicare::mnuPPFNew_Click);
     on("mnuTransmittalReport", &frmMedicare::mnuTransmittalReport_Click);
+    connectCommands();
 }
 
 bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {

@@ -75,14 +75,9 @@ void frmMedicare::vkCommand_Click(int k) {
     }
 }
 
-// ---- the claim commands of the toolbar; the commands themselves come with the other menu commands
+// ---- the claim commands of the toolbar are with the other menu commands (frmMedicareEntry.cpp,
+//      frmMedicarePrints.cpp)
 
-void frmMedicare::mnuMedicareDataEntry_Click() {}
-void frmMedicare::mnuAutomaticComputation_Click() {}
-void frmMedicare::mnuPaymentEntry_Click() {}
-void frmMedicare::PrintStatementOfAccount() {}
-void frmMedicare::mnuNewFormat_Click() {}
-void frmMedicare::mnuPPFNew_Click() {}
 void frmMedicare::mnuTransmittalReport_Click() { ui::screens().open(QStringLiteral("frmTransmittalReport")); }
 
 // ---- notifications

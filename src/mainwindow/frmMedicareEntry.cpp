@@ -1,0 +1,206 @@
+// Main window: the commands that open the computation and claim entry screens of the selected claim,
+// chosen by its admission date, and the other entry screens of a claim.
+#include "frmMedicare.h"
+
+#include "Busy.h"
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+
+enum class Scheme { FirstSchedule, DatedRates, AllCaseRates };
+
+// The scheme of a claim by its admission date, compared as "yyyy/mm/dd" texts: before 04/05/2009 the
+// first schedule, before the all-case-rates date the dated rates. A claim without an admission date
+// gives the empty text, which sorts first.
+Scheme schemeOf(const QString& key) {
+    const QString admitted = dates::compareText(dates::parseDate(mdlMembers::GetAdmissionDate(key)));
+    if (admitted < dates::compareText(QDate(2009, 4, 5))) return Scheme::FirstSchedule;
+    if (admitted < dates::compareText(g().ACRFormsImplementationDate)) return Scheme::DatedRates;
+    return Scheme::AllCaseRates;
+}
+
+// The computation screens by scheme, in-patient and out-patient.
+QString computationScreen(Scheme scheme, bool outPatient) {
+    switch (scheme) {
+    case Scheme::FirstSchedule: return outPatient ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
+    case Scheme::DatedRates: return outPatient ? QStringLiteral("frmMedComputationOPNew") : QStringLiteral("frmMedComputationNew");
+    case Scheme::AllCaseRates: break;
+    }
+    return outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR");
+}
+
+// The insurer's 45 days a year, asked for every client and enforced for ZEH only; false stops the command.
+bool withinConfinementDays(const QString& hospNum) {
+    if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) > 44 && isClient({"ZEH"})) {
+        ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."), ui::Icon::Information,
+                QStringLiteral("Warning"));
+        return false;
+    }
+    if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) > 44 && isClient({"ZEH"})) {
+        ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA."), ui::Icon::Information,
+                QStringLiteral("Warning"));
+        return false;
+    }
+    return true;
+}
+
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+}  // namespace
+
+void frmMedicare::removeSelectedRow(ListGrid* grid) {
+    if (grid->Rows() > 2) {
+        grid->RemoveItem(grid->Row() > 0 ? grid->Row() : 1);
+        return;
+    }
+    grid->Clear();
+    grid->setRows(2);
+}
+
+void frmMedicare::mnuAutomaticComputation_Click() {
+    modLookup::InsertUserLog(employee(), QStringLiteral("Open Automatic Computation"), QString());
+    const int tab = ssTabMed->currentIndex();
+    if (tab < 0 || tab > 3) return;  // the Posted list has no computation
+    ListGrid* grid = tab == 2 ? flexMSHSubList : flexMSHList[size_t(tab)];
+    const QString key = cell(grid, tab == 0 ? 4 : tab == 2 ? 3 : 1);
+    if (key.isEmpty()) return;
+
+    const Scheme scheme = schemeOf(key);
+    const bool computedOP = tab == 3 && optInOut[1]->isChecked();
+    const bool outPatient = tab == 1 || computedOP;
+    // on the Computed list only the in-patient screens of the later schemes take the row away
+    bool removeWhenSaved = tab != 3;
+    bool inPatientScreen = !outPatient;
+    if (scheme != Scheme::FirstSchedule) {
+        if (tab == 3) removeWhenSaved = !computedOP;
+        if (tab <= 1 || computedOP) SelectedIDNum = key;
+        const QString hospNum = tab <= 1 ? GetSelectedHospNum() : tab == 2 ? cell(flexMSHList[2], 2) : cell(flexMSHList[3], 5);
+        if (!withinConfinementDays(hospNum)) return;
+        // one client computes an out-patient visit with an emergency-room record as a confinement
+        if (outPatient && isClient({"RAVO"}) && modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER")) inPatientScreen = true;
+        if (tab == 2 && scheme == Scheme::AllCaseRates) {
+            Form1Exists = mdlMembers::HasForm1(key.trimmed());
+            if (!isClient({"PEL"}) && !Form1Exists) {
+                ui::msg(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"), ui::Icon::Information,
+                        QStringLiteral("REMINDERS"));
+                return;
+            }
+        }
+    }
+    QWidget* screen = ui::screens().open(computationScreen(scheme, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
+    if (removeWhenSaved && screen && screen->property("SavedEntry").toBool()) removeSelectedRow(grid);
+}
+
+void frmMedicare::mnuMedicareDataEntry_Click() {
+    modLookup::InsertUserLog(employee(), QStringLiteral("Open PhilHealth Data Entry"), QString());
+    const int tab = ssTabMed->currentIndex();
+    if (!isClient({"YV"}) && tab != 3 && tab != 4) return;
+    if (tab == 4 && optPT[2]->isChecked()) {
+        const QString key = cell(flexMSHList[4], 4);
+        if (!key.isEmpty()) ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
+        return;
+    }
+    const QString key = GetIDNUM();
+    if (key.isEmpty()) return;
+    // a claim without an admission date belongs to no period: no entry screen can be chosen
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(key));
+    if (!admitted.isValid()) return;
+    const QString screen = admitted >= g().ACRFormsImplementationDate ? QStringLiteral("frmEntryACR")
+                           : admitted >= g().FormsImplementationDate  ? QStringLiteral("frmEntry")
+                                                                      : QStringLiteral("frmOldEntry");
+    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+}
+
+void frmMedicare::mnuDirect_Click() {
+    const QString key = ssTabMed->currentIndex() == 4 ? QString() : GetIDNUM();
+    ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key.isEmpty() ? QStringLiteral("NEW") : key}});
+}
+
+// Claim Form 1 entry reads its two keys when it loads: an open window is only brought forward.
+void frmMedicare::mnuForm1_Click() {
+    const QString key = GetIDNUM();
+    modLookup::InsertUserLog(employee(), QStringLiteral("Open PhilHealth Form1 Entry"), key.trimmed());
+    g().Form1SelectionKey = key;
+    g().Form1SelectedIDNum = key;
+    QWidget* open = ui::screens().isLoaded(QStringLiteral("frmForm1Entry")) ? ui::screens().screen(QStringLiteral("frmForm1Entry")) : nullptr;
+    if (open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    ui::screens().open(QStringLiteral("frmForm1Entry"), {}, ui::Modality::Modeless);
+}
+
+void frmMedicare::ClaimForm5Entry_Click() {
+    const QString key = GetIDNUM();
+    if (!key.isEmpty()) SelectedIDNum = key;
+    ui::screens().open(QStringLiteral("ClaimForm5"), {{QStringLiteral("IdNum"), SelectedIDNum}}, ui::Modality::Modeless);
+}
+
+void frmMedicare::mnuCF4Entry_Click() {
+    const QString key = GetIDNUM();
+    QString name;
+    if (!key.isEmpty()) {
+        SelectedIDNum = key;
+        const int tab = ssTabMed->currentIndex();
+        name = cell(tab == 2 ? flexMSHSubList : flexMSHList[size_t(tab)], 0);
+    }
+    comp::Cf4Entry& cf4 = CurrentUser().VELQUAClasses().clsCF4();
+    cf4.IdNum = SelectedIDNum;
+    cf4.StationID = QStringLiteral("PHIC");
+    cf4.Title = QStringLiteral("CF4 Entries - ") + SelectedIDNum.trimmed() + QLatin1Char(' ') + name.trimmed();
+    cf4.EmployeeCode = employee();
+    if (SelectedIDNum.isEmpty()) return;
+    cf4.nonmodal = false;
+    cf4.showEntry();
+}
+
+void frmMedicare::mnuMaternityEntry_Click() {
+    const int tab = ssTabMed->currentIndex();
+    if (tab != 3 && tab != 4) return;
+    const QString key = cell(flexMSHList[size_t(tab)], tab == 3 ? 1 : 4);
+    if (key.isEmpty()) return;
+    ui::screens().open(QStringLiteral("frmMaternity"), {{QStringLiteral("IdNum"), key}});
+}
+
+void frmMedicare::mnuSlashing_Click() {
+    const QString key = GetIDNUM();
+    modLookup::InsertUserLog(employee(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Open Slashing for Pharmacy"), key.trimmed());
+    if (key.isEmpty()) return;
+    ui::screens().open(QStringLiteral("frmSlashingInfo"), {{QStringLiteral("IdNum"), key}});
+}
+
+void frmMedicare::mnuPaymentEntry_Click() {
+    modLookup::InsertUserLog(employee(), QStringLiteral("Open Payment Entry"), QString());
+    if (ssTabMed->currentIndex() != 4) return;
+    const QString key = cell(flexMSHList[4], 4).trimmed();
+    if (!isClient({"ZUH"}) && claimkey::isDirectFiling(key)) {
+        ui::msg(QStringLiteral("You can't post payments for direct filers."), ui::Icon::None);
+        return;
+    }
+    if (key.isEmpty()) return;
+    ui::screens().open(QStringLiteral("frmPaymentList"), {{QStringLiteral("IdNum"), key}});
+}
+
+void frmMedicare::mnuReason_Click() {
+    if (ssTabMed->currentIndex() != 4) return;
+    const QString key = cell(flexMSHList[4], 4).trimmed();
+    if (claimkey::isDirectFiling(key)) {
+        ui::msg(QStringLiteral("You can't post reason for direct filers."), ui::Icon::None);
+        return;
+    }
+    ui::screens().open(QStringLiteral("frmReason"), {{QStringLiteral("IdNum"), key}});
+}
+
+void frmMedicare::mnuMaternity_Click() { printClaimForm2(5, QStringLiteral("Generating Form II (Pre-printed)...")); }

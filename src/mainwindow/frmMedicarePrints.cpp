@@ -1,0 +1,391 @@
+// Main window: the print commands of the selected claim: Parts III and IV, Claim Form 2, Part V, the
+// claim signature form, the statements of account, Claim Forms 1, 3 and 4, the EECL summary and the
+// patient ledgers, and the lookups they use.
+//
+// Every report request names every property its report reads (the report number and its variant
+// included), so no value left by an earlier request reaches another report. The modeless reports
+// (the insurer summaries and the two ledgers) open in a viewer window of their own.
+#include "frmMedicare.h"
+
+#include "Busy.h"
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "MainCommands.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <cmath>
+
+namespace {
+
+const QString kView = QStringLiteral("frmView");
+
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+// A key that reads as a number as a whole (an in-patient admission number), blanks around it allowed.
+bool isNumericKey(const QString& key) {
+    if (key.trimmed().isEmpty()) return false;
+    bool ok = false;
+    key.trimmed().toDouble(&ok);
+    return ok;
+}
+
+// A request of report `whatReport` variant `reportType` of the report viewer, with the other values it reads.
+QVariantMap report(int whatReport, int reportType, QVariantMap values) {
+    values.insert(QStringLiteral("WhatReport"), whatReport);
+    values.insert(QStringLiteral("ReportType"), reportType);
+    return values;
+}
+
+// The status line for as long as a command runs, without the hourglass.
+struct StatusLine {
+    explicit StatusLine(const QString& text) { ui::setStatus(text); }
+    ~StatusLine() { ui::setStatus(QString()); }
+    StatusLine(const StatusLine&) = delete;
+    StatusLine& operator=(const StatusLine&) = delete;
+};
+
+// What Parts III and IV print besides the claim: the saved totals, the hospital number and the room.
+struct Form34Values {
+    QString totalDeduction, totalPF, hospNum, roomID;
+};
+
+// An amount for Parts III and IV: with separators, the empty text for 0.
+QString form34Amount(const db::Recordset& rs, const QString& column) {
+    const Money m = rs.money(column);
+    return m.isZero() ? QString() : fmt::grouped(m);
+}
+
+Form34Values form34Values(const QString& key) {
+    Form34Values v;
+    db::Connection& c = db::shared();
+    const db::Recordset totals = c.call(QStringLiteral("Medic_GetDeductionAndPF"), {key});
+    if (!totals.isEmpty()) {
+        v.totalDeduction = form34Amount(totals, QStringLiteral("TotalMedicare"));
+        v.totalPF = form34Amount(totals, QStringLiteral("TotalPF"));
+    }
+    const QString trimmed = key.trimmed();
+    const db::Recordset rs =
+        isNumericKey(trimmed)
+            ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed}, QStringLiteral("frmMedicare.Form34"))
+            : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {trimmed},
+                      QStringLiteral("frmMedicare.Form34"));
+    if (!rs.isEmpty()) {
+        v.hospNum = rs.text(QStringLiteral("HospNum"));
+        v.roomID = rs.text(QStringLiteral("RoomID"));
+    }
+    return v;
+}
+
+// The user whose computation the work rows belong to: who saved the claim's computation, else the user.
+QString computingUser(const QString& key) {
+    const QString saved = mdlMembers::GetActualUserID(key).trimmed();
+    return saved.isEmpty() ? employee() : saved;
+}
+
+// Pages of Parts III and IV in the all-case-rates format: one per three doctors with a fee, at least one.
+int doctorPages(const QString& key) {
+    const int doctors = int(std::lround(fmt::readNumber(modLookup::GetDoctorPFPages(key)) * 3.0));
+    return std::max(1, (doctors + 2) / 3);
+}
+
+}  // namespace
+
+// ---- Parts III and IV
+
+void frmMedicare::mnuNewFormat_Click() { printForm34(true); }
+void frmMedicare::mnuOldFormat_Click() { printForm34(false); }
+
+void frmMedicare::printForm34(bool newFormat) {
+    const QString key = firstFourKey();
+    if (key.isEmpty()) return;
+    const QString name = firstFourName();
+    ui::Busy busy(QStringLiteral("Gathering Data..."));
+    QString user = employee();
+    int patientType = 1;
+    if (newFormat) {
+        user = computingUser(key);
+        db::Connection& c = db::shared();
+        c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
+        c.call(isNumericKey(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+               {key, user});
+        patientType = isNumericKey(key) ? 1 : 2;
+    } else if (ssTabMed->currentIndex() == 3 && optInOut[1]->isChecked()) {
+        patientType = 2;
+    }
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    charges.PrepareActualCharges(key, user);
+    if (!charges.LoadActualCharges(key, user, patientType)) return;
+    ui::setStatus(QStringLiteral("Generating Report"));
+    const Form34Values v = form34Values(key);
+    QVariantMap values{{QStringLiteral("UserID"), user},
+                       {QStringLiteral("IdNum"), key},
+                       {QStringLiteral("PatientName"), name},
+                       {QStringLiteral("TotalDeduction"), v.totalDeduction},
+                       {QStringLiteral("TotalPF"), v.totalPF}};
+    if (newFormat && isClient({"TIRB"})) {
+        ui::screens().open(QStringLiteral("frmView2"), report(26, 0, values));
+        return;
+    }
+    values.insert(QStringLiteral("HospNum"), v.hospNum);
+    values.insert(QStringLiteral("RoomID"), v.roomID);
+    ui::screens().open(kView, report(newFormat ? 2 : 8, 0, values));
+}
+
+void frmMedicare::mnuACRFormat_Click() {
+    const QString key = firstFourKey();
+    if (key.isEmpty()) return;
+    const QString name = firstFourName();
+    const int pages = doctorPages(key);
+    ui::Busy busy(QStringLiteral("Gathering Data..."));
+    const QString user = computingUser(key);
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    charges.PrepareActualCharges(key, user);
+    if (!charges.LoadActualCharges(key, user, isNumericKey(key) ? 1 : 2)) return;
+    ui::setStatus(QStringLiteral("Generating Report"));
+    const Form34Values v = form34Values(key);
+    for (int k = 1; k <= pages; ++k)
+        ui::screens().open(kView, report(73, 0,
+                                         {{QStringLiteral("UserID"), user},
+                                          {QStringLiteral("IdNum"), key},
+                                          {QStringLiteral("PatientName"), name},
+                                          {QStringLiteral("TotalDeduction"), v.totalDeduction},
+                                          {QStringLiteral("TotalPF"), v.totalPF},
+                                          {QStringLiteral("HospNum"), v.hospNum},
+                                          {QStringLiteral("RoomID"), v.roomID},
+                                          {QStringLiteral("DocCount1"), 3 * k - 2},
+                                          {QStringLiteral("DocCount2"), 3 * k - 1},
+                                          {QStringLiteral("DocCount3"), 3 * k}}));
+}
+
+// ---- Claim Form 2
+
+void frmMedicare::mnuPPFNew_Click() { printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); }
+
+// The Claim Form 2 prints of the Posted list: the claim opened in the claim store with at least five
+// diagnosis lines, printed, and the print registered under the claim's key.
+void frmMedicare::printClaimForm2(int formatType, const QString& status) {
+    if (ssTabMed->currentIndex() != 4) return;
+    const QString key = cell(flexMSHList[4], 4);
+    if (!ClaimLibrary().OpenClaim(key)) return;
+    comp::ClaimDiagnosisList& diagnoses = ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList();
+    for (int n = diagnoses.Count() + 1; n <= 5; ++n) diagnoses.Add(n, QString(), QString());
+    const StatusLine line(status);
+    if (const auto& print = mainwindow::claimForm2Printing().PrintClaimForm2) print(key.trimmed(), formatType, false);
+    ClaimLibrary().RegisterClaimPrint(key.trimmed(), employee());
+}
+
+// ---- Part V, Parts IV and V, claim signature form
+
+void frmMedicare::mnuPart4and5_Click() {
+    const comp::ClaimSignatoryRecord& signatory = ClaimLibrary().ClaimSignatory();
+    ui::screens().open(kView, report(37, 0,
+                                     {{QStringLiteral("MedicType"), QStringLiteral("5")},
+                                      {QStringLiteral("IdNum"), g().CurrentIDNum},
+                                      {QStringLiteral("Signatory"), signatory.SignatoryName().toUpper()},
+                                      {QStringLiteral("OffCap"), signatory.SignatoryCapacity()},
+                                      {QStringLiteral("Title"), QString()},
+                                      {QStringLiteral("TotalPF"), QStringLiteral("0")},
+                                      {QStringLiteral("TotalDeduction"), QStringLiteral("0")}}));
+}
+
+void frmMedicare::mnuPartVStandard_Click() {
+    g().CurrentIDNum = GetIDNUM();
+    // a claim without an admission date belongs to no period: nothing is printed
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum));
+    if (!admitted.isValid()) return;
+    if (admitted >= g().FormsImplementationDate) {
+        const StatusLine line(QStringLiteral("Generating Blank Part 4 And 5..."));
+        if (g().IsAllowSeparatePart45) ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
+        else if (const auto& blank = mainwindow::claimForm2Printing().PrintBlankForm) blank(4);
+        return;
+    }
+    if (g().CurrentIDNum.isEmpty() || isClient({"TANOK"})) return;
+    ui::screens().open(kView, report(37, 0,
+                                     {{QStringLiteral("MedicType"), QStringLiteral("2")},
+                                      {QStringLiteral("Title"), GetPTB(g().CurrentIDNum)},
+                                      {QStringLiteral("IdNum"), g().CurrentIDNum},
+                                      {QStringLiteral("TotalPF"), QStringLiteral("0")},
+                                      {QStringLiteral("TotalDeduction"), QStringLiteral("0")},
+                                      {QStringLiteral("Signatory"), QString()},
+                                      {QStringLiteral("OffCap"), QString()}}));
+}
+
+void frmMedicare::mnuPartVBlank_Click() {
+    if (g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0))) {
+        ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
+        return;
+    }
+    if (isClient({"TANOK"})) return;
+    ui::screens().open(kView, report(37, 0,
+                                     {{QStringLiteral("MedicType"), QStringLiteral("3")},
+                                      {QStringLiteral("Title"), GetPTB(g().CurrentIDNum)},
+                                      {QStringLiteral("IdNum"), g().CurrentIDNum},
+                                      {QStringLiteral("TotalPF"), QStringLiteral("0")},
+                                      {QStringLiteral("TotalDeduction"), QStringLiteral("0")},
+                                      {QStringLiteral("Signatory"), QString()},
+                                      {QStringLiteral("OffCap"), QString()}}));
+}
+
+// The template prints the doctors' places of the first page, as the complete form's first page does.
+void frmMedicare::mnu_CSFBlank_Click() {
+    ui::screens().open(kView, report(85, 1,
+                                     {{QStringLiteral("UserID"), QString()},
+                                      {QStringLiteral("IdNum"), firstFourKey()},
+                                      {QStringLiteral("SignatoryID"), QString()},
+                                      {QStringLiteral("DocCount1"), 1},
+                                      {QStringLiteral("DocCount2"), 2},
+                                      {QStringLiteral("DocCount3"), 3}}));
+}
+
+void frmMedicare::mnu_CSFComplete_Click() {
+    ui::screens().open(QStringLiteral("frmLoadSignatory"),
+                       {{QStringLiteral("TempIDNum"), firstFourKey()}, {QStringLiteral("UserID"), employee()}, {QStringLiteral("ReportType"), 2}});
+}
+
+// ---- statements of account
+
+void frmMedicare::printStatement(int reportType) {
+    const QString key = GetIDNUM();
+    if (key.isEmpty()) return;
+    ui::Busy busy(QStringLiteral("Generating Report"));
+    ui::screens().open(kView, report(58, reportType, {{QStringLiteral("IdNum"), key}}));
+}
+
+void frmMedicare::printPhicSummary(int reportType) {
+    const QString key = GetIDNUM();
+    if (key.isEmpty()) return;
+    ui::screens().openSeparate(kView, report(58, reportType, {{QStringLiteral("IdNum"), key}}));
+}
+
+// The statement of the user's charges work rows; the rows exist only while its viewer is open.
+void frmMedicare::PrintStatementOfAccount() {
+    const QString key = firstFourKey();
+    if (key.isEmpty()) return;
+    ui::Busy busy(QStringLiteral("Gathering Data..."));
+    db::Connection& c = db::shared();
+    const QString user = employee();
+    const auto clear = [&] { c.call(QStringLiteral("Medic_ChargesClearTable"), {key, user}); };
+    clear();
+    try {
+        c.call(isNumericKey(key) ? QStringLiteral("Medic_ChargesPatient") : QStringLiteral("Medic_ChargesPatientOP"), {key, user});
+        ui::setStatus(QStringLiteral("Generating Report"));
+        ui::screens().open(kView, report(1, 0, {{QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}}));
+    } catch (...) {
+        clear();
+        throw;
+    }
+    ui::setStatus(QString());
+    clear();
+}
+
+// The credit memo of the Computed list's claim, when its row says it has one.
+void frmMedicare::cmdPrintCM_Click() {
+    ListGrid* grid = flexMSHList[3];
+    if (cell(grid, grid->Cols() - 1) != QLatin1String("True")) return;
+    ui::screens().open(QStringLiteral("frmView3"), {{QStringLiteral("WhatReport"), 18}, {QStringLiteral("IdNum"), cell(grid, 1)}});
+}
+
+// ---- Claim Forms 1, 3 and 4, EECL, ledgers
+
+void frmMedicare::printFormWithName(int whatReport, int reportType) {
+    ui::screens().open(kView, report(whatReport, reportType,
+                                     {{QStringLiteral("UserID"), QString()},
+                                      {QStringLiteral("IdNum"), firstFourKey()},
+                                      {QStringLiteral("PatientName"), firstFourName()}}));
+}
+
+void frmMedicare::printCF4Page(int page) {
+    const QString key = firstFourKey();
+    if (!key.isEmpty()) {
+        ui::Busy busy(QStringLiteral("Gathering Data..."));
+        ui::screens().open(kView, report(90, page, {{QStringLiteral("UserID"), employee()}, {QStringLiteral("IdNum"), key}}));
+    }
+    ui::setStatus(QString());
+}
+
+// Before the forms-implementation date the older form prints through its own window (front and back).
+void frmMedicare::printClaimForm3(int reportType) {
+    ListGrid* grid = flexMSHList[3];
+    const QString key = cell(grid, 1);
+    if (key.isEmpty()) return;
+    if (g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0))) {
+        ui::screens().open(kView, report(64, reportType, {{QStringLiteral("IdNum"), key.trimmed()}}));
+        return;
+    }
+    ui::screens().open(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), key.trimmed()},
+                                                         {QStringLiteral("PatientName"), cell(grid, 0).trimmed()},
+                                                         {QStringLiteral("DCRDate"), cell(grid, 3).trimmed()}});
+}
+
+void frmMedicare::mnuEECL_Click() {
+    const QString key = GetIDNUM();
+    if (key.isEmpty()) return;
+    ui::Busy busy(QStringLiteral("Generating Report"));
+    ui::screens().open(kView, report(96, 0, {{QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), employee()}}));
+}
+
+void frmMedicare::mnuHemoLedger_Click() {
+    const QString key = GetIDNUM();
+    if (key.isEmpty()) return;
+    ui::screens().open(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), key}, {QStringLiteral("strtype"), 1}, {QStringLiteral("ReportType"), 29}});
+}
+
+// The ledger of the patient's whole history up to today: from the empty date to the server's date.
+void frmMedicare::printLedger(int reportType) {
+    const QString key = GetIDNUM();
+    if (key.isEmpty()) return;
+    ui::screens().openSeparate(kView, report(39, reportType,
+                                             {{QStringLiteral("IdNum"), key},
+                                              {QStringLiteral("StartDate"), dates::emptyDateText()},
+                                              {QStringLiteral("EndDate"), dates::text(g().ServerDate.date())}}));
+}
+
+// ---- View Patient's Diagnosis, the Claim Form 4 check, the claim lookups
+
+void frmMedicare::mnu_dx_Click() {
+    const QString key = firstFourKey();
+    ui::screens().open(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), key.isEmpty() ? QStringLiteral("NEW") : key}, {QStringLiteral("OptView"), 0}});
+}
+
+void frmMedicare::mnuCF4_Click() {
+    const QString key = GetIDNUM();
+    if (!key.isEmpty()) SelectedIDNum = key;
+    modLookup::LoadAdmissionDate(SelectedIDNum);
+    modLookup::LoadCF4RequireStartDate();
+    const QDate admitted = g().AdmissionDateValue, start = g().CF4RequireStartDate;
+    if (admitted.isValid() && start.isValid() && admitted < start)
+        ui::msg(QStringLiteral("CF4 is only available for patients admitted on ") + dates::text(start) + QStringLiteral(" onwards."),
+                ui::Icon::Information);
+}
+
+QString frmMedicare::GetPTB(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
+                                                QStringLiteral("frmMedicare.GetPTB"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB"));
+}
+
+bool frmMedicare::CheckAdmDate(const QString& idNum) {
+    if (!claimkey::isInPatient(idNum))
+        return db::lookupExists(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum});
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {idNum},
+                                                QStringLiteral("frmMedicare.CheckAdmDate"));
+    if (rs.isEmpty()) return false;
+    const QDate admitted = rs.date(QStringLiteral("AdmDate")), discharged = rs.date(QStringLiteral("DcrDate"));
+    return admitted.isValid() && discharged.isValid() && admitted.daysTo(discharged) <= 1;
+}
+
+bool frmMedicare::isTBDotsPatient(const QString& idNum) {
+    return db::lookupFlag(QStringLiteral("SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                          {idNum}, QStringLiteral("isTBDotsPatient"));
+}
