@@ -9,6 +9,7 @@
 #include "Setup.h"
 #include "Startup.h"
 #include "frmMedicare.h"
+#include "frmView.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     masterfiles::registerScreens();
     comp::registerScreens();
     mainwindow::registerScreens();
+    printing::registerScreens();
 
     if (!startup::Main()) return 0;
     const int rc = app.exec();

@@ -11,6 +11,7 @@
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Pictures.h"
+#include "PrintService.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "Startup.h"
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -398,9 +398,9 @@ void frmMedicare::mnuLock_Click() {
     applyPageRights(ssTabMed->currentIndex());
 }
 
+// The printer dialog on the program's printer; nothing is read back.
 void frmMedicare::mnuPrinterSetup_Click() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&report::programPrinter(), this);
     dialog.exec();
 }
 

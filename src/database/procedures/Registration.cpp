@@ -11,6 +11,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerLookups(r);
     registerPatientSearch(r);
     registerClaimActions(r);
+    registerPrinting(r);
 }
 
 }  // namespace database::procedures

@@ -13,6 +13,7 @@ void registerClaimEntry(db::ProcedureRegistry& r);
 void registerLookups(db::ProcedureRegistry& r);
 void registerPatientSearch(db::ProcedureRegistry& r);
 void registerClaimActions(db::ProcedureRegistry& r);
+void registerPrinting(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

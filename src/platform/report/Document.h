@@ -1,0 +1,66 @@
+// The laid-out pages of a report: what is drawn where, and the text dump tests read.
+#pragma once
+
+#include "Definition.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QPainter;
+
+namespace report {
+
+/// One thing placed on a page, in points from the page's top-left corner.
+struct Item {
+    enum class Kind { Text, Line, Box, Image, Barcode };
+    Kind kind = Kind::Text;
+    QRectF rect;
+    QString text;  // Text: the text; Barcode: the data encoded; Image: the file's full path
+    FontDef font;
+    Qt::Alignment align = Qt::AlignLeft;
+    double lineWidth = 0.5;
+    QVector<QRectF> bars;  // Barcode: the bars, in points relative to rect
+    int modules = 0;       // Barcode: the symbol's width in modules
+    bool showText = false;
+};
+
+struct Page {
+    int number = 0;
+    QVector<Item> items;
+};
+
+/// One value of an exported detail row: the value as read and the text as printed.
+struct Cell {
+    QVariant value;
+    QString text;
+    QString format;
+};
+
+struct Document {
+    QString name;
+    QSizeF pageSize;  // points
+    QVector<Page> pages;
+    QStringList detailHeadings;
+    QVector<QVector<Cell>> detailRows;
+
+    int pageCount() const { return int(pages.size()); }
+    /// One line per item, in page order then placing order: "page x,y text" (points, rounded);
+    /// lines, boxes, images and barcodes show as "[line WxH]", "[box WxH]", "[image name]",
+    /// "[barcode data]".
+    QString dump() const;
+    QStringList dumpLines() const;
+    /// The texts of a page (1-based) in placing order.
+    QStringList texts(int page) const;
+    /// The rows of printed text (items sharing a baseline joined left to right), per page.
+    QVector<QVector<QStringList>> lines() const;
+};
+
+/// Draws a page on any paint device (printer, PDF writer, screen) at its resolution; `zoom` scales
+/// it on screen.
+void paintPage(QPainter& painter, const Page& page, double zoom = 1.0);
+
+}  // namespace report

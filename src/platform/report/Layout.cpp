@@ -1,0 +1,431 @@
+// Laying out a report: rows into bands, bands onto pages (page headers and footers, groups with their
+// totals, subreports flowing in their band), and the fixed-position fields of forms.
+#include "Barcode.h"
+#include "Formats.h"
+#include "Report.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <limits>
+
+namespace report {
+
+namespace {
+const QString pageMarker = QStringLiteral("\x02PAGE\x02");
+const QString pagesMarker = QStringLiteral("\x02PAGES\x02");
+constexpr int maxDepth = 6;
+
+QString plainText(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate: return dates::text(v.toDate());
+    case QMetaType::QDateTime: return dates::text(v.toDateTime());
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
+    }
+    default: return v.toString();
+    }
+}
+
+bool isNumberPattern(const QString& format) {
+    static const QRegularExpression re(QStringLiteral("^[#0,.]+$"));
+    return re.match(format).hasMatch();
+}
+
+bool truthy(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && v.typeId() != QMetaType::QString) return d != 0;
+    const QString t = plainText(v).trimmed().toLower();
+    return !t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("false") && t != QLatin1String("n") &&
+           t != QLatin1String("no");
+}
+}  // namespace
+
+/// Formats a value as a field prints it: a number pattern of the program, a date pattern, or plain.
+QString formatValue(const QVariant& v, const QString& format) {
+    if (v.isNull() || !v.isValid()) return {};
+    if (format.isEmpty()) return plainText(v);
+    if (isNumberPattern(format)) {
+        bool ok = false;
+        const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().remove(QLatin1Char(',')).toDouble(&ok)
+                                                          : v.toDouble(&ok);
+        return ok ? fmt::number(d, format) : plainText(v);
+    }
+    QDateTime dt = v.toDateTime();
+    if (v.typeId() == QMetaType::QString) dt = dates::parse(v.toString());
+    return dt.isValid() ? dt.toString(format) : plainText(v);
+}
+
+class Layout {
+public:
+    explicit Layout(Report& report) : main_(report), def_(report.definition()) {}
+
+    std::unique_ptr<Document> run() {
+        doc_ = std::make_unique<Document>();
+        doc_->name = def_.name;
+        doc_->pageSize = def_.pageSize;
+        mainRows_ = main_.fetchRows();
+        QList<Element> detailFields;
+        for (const Element& e : def_.detail.elements)
+            if (e.kind == Element::Kind::Field) detailFields << e;
+        std::stable_sort(detailFields.begin(), detailFields.end(),
+                         [](const Element& a, const Element& b) { return a.rect.x() < b.rect.x(); });
+        detailFields_ = detailFields;
+        for (const Element& e : detailFields_) doc_->detailHeadings << e.heading;
+
+        QVector<Instance> flow;
+        generate(main_, mainRows_, def_.margins.left(), flow, true, 0);
+        for (Instance& in : flow) place(in);
+        if (!page_) startPage();
+        finishPage();
+
+        const QString pages = QString::number(doc_->pages.size());
+        for (Page& p : doc_->pages)
+            for (Item& it : p.items)
+                if (it.text.contains(QLatin1Char('\x02')))
+                    it.text.replace(pageMarker, QString::number(p.number)).replace(pagesMarker, pages);
+        return std::move(doc_);
+    }
+
+private:
+    struct Ctx {
+        Report* report = nullptr;
+        const db::Recordset* rows = nullptr;
+        int row = -1;
+        int first = 0, last = -1;           // the rows an aggregate adds up
+        const QVector<int>* pageRows = nullptr;  // a page footer's rows
+        int depth = 0;
+    };
+    struct Instance {
+        double height = 0;
+        QVector<Item> items;
+        bool reportHeader = false;
+        bool detail = false;
+        int row = -1;
+        QVector<Cell> cells;
+    };
+
+    /// The context of a report's row whose aggregates add up all its rows.
+    static Ctx wholeReport(Report& rep, const db::Recordset& rows, int row, int depth) {
+        Ctx c;
+        c.report = &rep;
+        c.rows = &rows;
+        c.row = row;
+        c.first = 0;
+        c.last = rows.rowCount() - 1;
+        c.depth = depth;
+        return c;
+    }
+
+    // ---- evaluation ----
+
+    QVariant aggregate(const QString& fn, const QString& column, const Ctx& ctx) {
+        QVector<int> rows;
+        if (ctx.pageRows) rows = *ctx.pageRows;
+        else
+            for (int i = ctx.first; i <= ctx.last; ++i) rows << i;
+        if (fn == QLatin1String("count") && column.isEmpty()) return double(rows.size());
+        const int col = ctx.rows ? ctx.rows->columnIndex(column) : -1;
+        if (col < 0) {
+            if (ctx.rows && ctx.rows->columnCount() > 0)
+                throw ReportError(QStringLiteral("Report %1 has no field %2.").arg(ctx.report->name(), column));
+            return 0.0;
+        }
+        double sum = 0;
+        int count = 0;
+        for (int r : rows) {
+            const QVariant v = ctx.rows->at(r, col);
+            if (v.isNull()) continue;
+            ++count;
+            sum += v.typeId() == QMetaType::QString ? v.toString().remove(QLatin1Char(',')).toDouble() : v.toDouble();
+        }
+        return fn == QLatin1String("count") ? double(count) : sum;
+    }
+
+    QVariant evalRef(const QString& raw, const Ctx& ctx) {
+        const QString ref = raw.trimmed();
+        Report& r = *ctx.report;
+        if (ref.startsWith(QLatin1Char('?'))) {
+            ParameterField* p = r.findParameter(ref.mid(1).trimmed().toUpper());
+            if (!p) throw ReportError(QStringLiteral("Report %1 has no parameter field %2.").arg(r.name(), ref.mid(1)));
+            return p->value();
+        }
+        if (ref.startsWith(QLatin1Char('@'))) {
+            if (ctx.depth > maxDepth) throw ReportError(QStringLiteral("Formula %1 refers to itself.").arg(ref));
+            if (!r.formulaNames().contains(ref.mid(1), Qt::CaseInsensitive))
+                throw ReportError(QStringLiteral("Report %1 has no formula %2.").arg(r.name(), ref.mid(1)));
+            Ctx inner = ctx;
+            ++inner.depth;
+            return evalTemplate(r.formula(ref.mid(1)), inner);
+        }
+        if (ref.startsWith(QLatin1Char('$'))) {
+            if (!r.optionNames().contains(ref.mid(1), Qt::CaseInsensitive))
+                throw ReportError(QStringLiteral("Report %1 has no option %2.").arg(r.name(), ref.mid(1)));
+            return r.option(ref.mid(1));
+        }
+        if (ref.startsWith(QLatin1Char('#'))) {
+            const QString what = ref.mid(1).toLower();
+            if (what == QLatin1String("reporttext1")) return r.reportText(1);
+            if (what == QLatin1String("reporttext2")) return r.reportText(2);
+            if (what == QLatin1String("reportdate")) return r.reportDate().isValid() ? QVariant(r.reportDate()) : QVariant();
+            if (what == QLatin1String("printdate")) return QDate::currentDate();
+            if (what == QLatin1String("page")) return pageMarker;
+            if (what == QLatin1String("pages")) return pagesMarker;
+            if (what == QLatin1String("recordcount")) return double(ctx.rows ? ctx.rows->rowCount() : 0);
+            throw ReportError(QStringLiteral("Report %1 refers to an unknown value %2.").arg(r.name(), ref));
+        }
+        static const QRegularExpression agg(QStringLiteral("^(sum|count)\\s*\\(\\s*([^()]*?)\\s*\\)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = agg.match(ref);
+        if (m.hasMatch()) return aggregate(m.captured(1).toLower(), m.captured(2), ctx);
+        if (!ctx.rows || ctx.rows->columnCount() == 0) return {};
+        const int col = ctx.rows->columnIndex(ref);
+        if (col < 0) throw ReportError(QStringLiteral("Report %1 has no field %2.").arg(r.name(), ref));
+        return ctx.row >= 0 && ctx.row < ctx.rows->rowCount() ? ctx.rows->at(ctx.row, col) : QVariant();
+    }
+
+    QString evalTemplate(const QString& tpl, const Ctx& ctx) {
+        static const QRegularExpression token(QStringLiteral("\\{([^{}]+)\\}"));
+        QString out;
+        qsizetype last = 0;
+        for (auto it = token.globalMatch(tpl); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += tpl.mid(last, m.capturedStart() - last);
+            out += plainText(evalRef(m.captured(1), ctx));
+            last = m.capturedEnd();
+        }
+        return out + tpl.mid(last);
+    }
+
+    bool visible(const QString& condition, const Ctx& ctx) {
+        QString c = condition.trimmed();
+        if (c.isEmpty()) return true;
+        bool negate = false;
+        if (c.startsWith(QLatin1Char('!'))) {
+            negate = true;
+            c = c.mid(1);
+        }
+        bool result;
+        const qsizetype ne = c.indexOf(QLatin1String("!="));
+        const qsizetype eq = c.indexOf(QLatin1Char('='));
+        if (ne > 0) result = plainText(evalRef(c.left(ne), ctx)).trimmed() != c.mid(ne + 2).trimmed();
+        else if (eq > 0) result = plainText(evalRef(c.left(eq), ctx)).trimmed() == c.mid(eq + 1).trimmed();
+        else result = truthy(evalRef(c, ctx));
+        return result != negate;
+    }
+
+    // ---- bands ----
+
+    /// Every element of a band (or form), moved right by `x`.
+    Instance render(const QList<Element>& elements, double height, const Ctx& ctx, double x) {
+        return render(elements, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0, height, ctx, x);
+    }
+
+    /// The elements whose top lies in [from, to), moved up by `shift` and right by `x`.
+    Instance render(const QList<Element>& elements, double from, double to, double shift, double height, const Ctx& ctx,
+                    double x) {
+        Instance in;
+        in.height = height;
+        in.row = ctx.row;
+        for (const Element& e : elements) {
+            if (e.kind == Element::Kind::Subreport || e.rect.y() < from || e.rect.y() >= to) continue;
+            if (!visible(e.visible, ctx)) continue;
+            Item it;
+            it.rect = e.rect.translated(x, -shift);
+            it.font = e.font;
+            it.align = e.align;
+            it.lineWidth = e.lineWidth;
+            switch (e.kind) {
+            case Element::Kind::Text:
+                it.text = evalTemplate(e.text, ctx);
+                break;
+            case Element::Kind::Field:
+                it.text = formatValue(evalRef(e.field, ctx), e.format);
+                break;
+            case Element::Kind::Line: it.kind = Item::Kind::Line; break;
+            case Element::Kind::Box: it.kind = Item::Kind::Box; break;
+            case Element::Kind::Image:
+                it.kind = Item::Kind::Image;
+                it.text = ctx.report->definition().folder + QLatin1Char('/') + e.source;
+                break;
+            case Element::Kind::Barcode: {
+                it.kind = Item::Kind::Barcode;
+                it.text = evalTemplate(e.text, ctx);
+                if (it.text.isEmpty()) continue;
+                it.showText = e.showText;
+                const double barHeight = e.showText ? std::max(1.0, e.rect.height() - 10) : e.rect.height();
+                it.bars = code128Bars(it.text, e.rect.width(), barHeight, &it.modules);
+                break;
+            }
+            case Element::Kind::Subreport: break;
+            }
+            in.items.append(it);
+        }
+        return in;
+    }
+
+    /// A band, split around its subreports, whose bands flow in between.
+    void emitBand(const Band& band, const Ctx& ctx, double x, QVector<Instance>& out, bool reportHeader, bool detail) {
+        if (!band.present || !visible(band.visible, ctx)) return;
+        QList<Element> subs;
+        for (const Element& e : band.elements)
+            if (e.kind == Element::Kind::Subreport && visible(e.visible, ctx)) subs << e;
+        std::stable_sort(subs.begin(), subs.end(), [](const Element& a, const Element& b) { return a.rect.y() < b.rect.y(); });
+        double from = -std::numeric_limits<double>::max(), shift = 0;
+        auto push = [&](Instance in) {
+            in.reportHeader = reportHeader;
+            out.append(std::move(in));
+        };
+        const int firstIndex = int(out.size());
+        for (const Element& s : subs) {
+            push(render(band.elements, from, s.rect.y(), shift, s.rect.y() - shift, ctx, x));
+            if (ctx.depth >= maxDepth) throw ReportError(QStringLiteral("Subreports are nested too deeply."));
+            Report& sub = ctx.report->openSubreport(s.subreport);
+            const db::Recordset rows = sub.fetchRows();
+            const int before = int(out.size());
+            generate(sub, rows, x + s.rect.x(), out, false, ctx.depth + 1);
+            for (int i = before; i < out.size(); ++i) {
+                out[i].reportHeader = out[i].reportHeader || reportHeader;
+                out[i].row = ctx.row;  // a page header placed among them reads the outer report's row
+            }
+            from = shift = s.rect.y();
+        }
+        push(render(band.elements, from, std::numeric_limits<double>::max(), shift, band.height - shift, ctx, x));
+        if (detail && ctx.report == &main_) {
+            Instance& first = out[firstIndex];
+            first.detail = true;
+            for (const Element& e : detailFields_) {
+                const QVariant v = visible(e.visible, ctx) ? evalRef(e.field, ctx) : QVariant();
+                first.cells.append(Cell{v, formatValue(v, e.format), e.format});
+            }
+        }
+    }
+
+    /// The report header, groups with their details, and the report footer of one report's rows.
+    void generate(Report& rep, const db::Recordset& rows, double x, QVector<Instance>& out, bool isMain, int depth) {
+        const Definition& d = rep.definition();
+        const Ctx all = wholeReport(rep, rows, rows.isEmpty() ? -1 : 0, depth);
+        emitBand(d.reportHeader, all, x, out, true, false);
+
+        const int n = rows.rowCount();
+        const int levels = int(d.groups.size());
+        QVector<QStringList> keys(n);
+        for (int i = 0; i < n; ++i) {
+            Ctx c = all;
+            c.row = i;
+            for (const GroupDef& g : d.groups) keys[i] << plainText(evalRef(g.field, c));
+        }
+        auto changesAt = [&](int i, int level) {  // a group of `level` starts at row i
+            if (i == 0) return true;
+            for (int h = 0; h <= level; ++h)
+                if (keys[i][h] != keys[i - 1][h]) return true;
+            return false;
+        };
+        QVector<int> start(levels, 0);
+        for (int i = 0; i < n; ++i) {
+            for (int g = 0; g < levels; ++g) {
+                if (!changesAt(i, g)) continue;
+                start[g] = i;
+                int end = i;
+                while (end + 1 < n && !changesAt(end + 1, g)) ++end;
+                Ctx c = all;
+                c.row = i;
+                c.first = i;
+                c.last = end;
+                emitBand(d.groups[g].header, c, x, out, false, false);
+            }
+            Ctx c = all;
+            c.row = i;
+            emitBand(d.detail, c, x, out, false, isMain);
+            for (int g = levels - 1; g >= 0; --g) {
+                if (i + 1 < n && !changesAt(i + 1, g)) continue;
+                Ctx f = all;
+                f.row = i;
+                f.first = start[g];
+                f.last = i;
+                emitBand(d.groups[g].footer, f, x, out, false, false);
+            }
+        }
+        Ctx footer = all;
+        footer.row = n - 1;
+        emitBand(d.reportFooter, footer, x, out, false, false);
+    }
+
+    // ---- pages ----
+
+    Ctx pageCtx(int row) { return wholeReport(main_, mainRows_, row, 0); }
+
+    void drawAt(const Instance& in, double y) {
+        for (Item it : in.items) {
+            it.rect.translate(0, y);
+            page_->items.append(it);
+        }
+    }
+
+    void startPage() {
+        doc_->pages.append(Page{int(doc_->pages.size()) + 1, {}});
+        page_ = &doc_->pages.last();
+        pageRows_.clear();
+        y_ = def_.margins.top();
+        bodyPlaced_ = false;
+        headerDone_ = false;
+        const double footer = def_.pageFooter.present ? def_.pageFooter.height : 0;
+        bottom_ = def_.pageSize.height() - def_.margins.bottom() - footer;
+        if (!def_.form.isEmpty()) drawAt(render(def_.form, 0, pageCtx(mainRows_.isEmpty() ? -1 : 0), 0), 0);
+    }
+
+    void pageHeader(int row) {
+        headerDone_ = true;
+        const Ctx c = pageCtx(row);
+        if (!def_.pageHeader.present || !visible(def_.pageHeader.visible, c)) return;
+        drawAt(render(def_.pageHeader.elements, def_.pageHeader.height, c, def_.margins.left()), y_);
+        y_ += def_.pageHeader.height;
+    }
+
+    void finishPage() {
+        Ctx c = pageCtx(pageRows_.isEmpty() ? -1 : pageRows_.last());
+        c.pageRows = &pageRows_;
+        if (def_.pageFooter.present && visible(def_.pageFooter.visible, c))
+            drawAt(render(def_.pageFooter.elements, def_.pageFooter.height, c, def_.margins.left()),
+                   def_.pageSize.height() - def_.margins.bottom() - def_.pageFooter.height);
+    }
+
+    void place(const Instance& in) {
+        if (!page_) startPage();
+        if (!in.reportHeader && !headerDone_) pageHeader(in.row);
+        if (bodyPlaced_ && y_ + in.height > bottom_ + 0.001) {
+            finishPage();
+            startPage();
+            if (!in.reportHeader) pageHeader(in.row);
+        }
+        drawAt(in, y_);
+        y_ += in.height;
+        bodyPlaced_ = true;
+        if (in.detail) {
+            pageRows_.append(in.row);
+            doc_->detailRows.append(in.cells);
+        }
+    }
+
+    Report& main_;
+    const Definition& def_;
+    db::Recordset mainRows_;
+    QList<Element> detailFields_;
+    std::unique_ptr<Document> doc_;
+    Page* page_ = nullptr;
+    QVector<int> pageRows_;
+    double y_ = 0, bottom_ = 0;
+    bool bodyPlaced_ = false, headerDone_ = false;
+};
+
+const Document& Report::layout() {
+    if (!document_) document_ = Layout(*this).run();
+    return *document_;
+}
+
+}  // namespace report

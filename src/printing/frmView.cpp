@@ -1,0 +1,342 @@
+// The report viewer frame: properties, opening by number, the common tail, printing, exports, print log.
+#include "frmView.h"
+
+#include "modLookup.h"
+
+#include "Busy.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Globals.h"
+#include "Messages.h"
+#include "Report.h"
+#include "ReportCases.h"
+#include "ReportViewer.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QHash<int, frmView::Case>& loadCases() {
+    static QHash<int, frmView::Case> cases{{1, printing::cases::Report1}};
+    return cases;
+}
+
+QHash<int, frmView::Case>& numberCases() {
+    static QHash<int, frmView::Case> cases;
+    return cases;
+}
+
+QString describe(const std::exception& e) {
+    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->message();
+    return QString::fromStdString(e.what());
+}
+
+QToolButton* imageButton(QWidget* parent, const QString& name, const QString& theme, QStyle::StandardPixmap icon) {
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setIcon(QIcon::fromTheme(theme, parent->style()->standardIcon(icon)));
+    b->setIconSize(QSize(24, 24));
+    return b;
+}
+
+}  // namespace
+
+frmView::frmView(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmView"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    resize(900, 700);
+
+    CRViewer1 = new report::ReportViewer(this);
+    CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
+
+    cmdMore = new QPushButton(QStringLiteral("&More"), this);
+    cmdMore->setObjectName(QStringLiteral("cmdMore"));
+    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    for (QPushButton* b : {cmdMore, cmdPrint}) b->setAutoDefault(false);
+
+    pctMore = new QFrame(this);
+    pctMore->setObjectName(QStringLiteral("pctMore"));
+    pctMore->setAutoFillBackground(true);
+    pctMore->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* panel = new QVBoxLayout(pctMore);
+    imgPrint = imageButton(pctMore, QStringLiteral("imgPrint"), QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
+    imgExcel = imageButton(pctMore, QStringLiteral("imgExcel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileIcon);
+    imgRTF = imageButton(pctMore, QStringLiteral("imgRTF"), QStringLiteral("x-office-document"), QStyle::SP_FileDialogDetailedView);
+    Label1 = new QLabel(QStringLiteral("Print report without closing the report window"), pctMore);
+    Label2 = new QLabel(QStringLiteral("Export Report to Microsoft Excel Document"), pctMore);
+    Label3 = new QLabel(QStringLiteral("Export Report to Rich Text Format"), pctMore);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    for (auto [button, label] : {std::pair{imgPrint, Label1}, std::pair{imgExcel, Label2}, std::pair{imgRTF, Label3}}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(button);
+        row->addWidget(label, 1);
+        panel->addLayout(row);
+    }
+    pctMore->adjustSize();
+    pctMore->hide();
+
+    connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(!pctMore->isVisible()); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        try {
+            CRViewer1->printReport();
+        } catch (const std::exception& e) {
+            ui::msg(describe(e), ui::Icon::Critical);
+            return;
+        }
+        unload();
+    });
+    connect(imgPrint, &QToolButton::clicked, this, [this] {
+        try {
+            CRViewer1->printReport();
+        } catch (const std::exception& e) {
+            ui::msg(describe(e), ui::Icon::Critical);
+        }
+    });
+    connect(imgExcel, &QToolButton::clicked, this,
+            [this] { exportTo(int(report::ExportFormat::Excel), QStringLiteral("Microsof Excel (*.xlsx)")); });
+    connect(imgRTF, &QToolButton::clicked, this,
+            [this] { exportTo(int(report::ExportFormat::RichText), QStringLiteral("Rich Text Format (*.rtf)")); });
+    connect(CRViewer1, &report::ReportViewer::printButtonClicked, this, [this](bool*) { LogPrintedForm(); });
+    placeControls();
+}
+
+frmView::~frmView() { CRViewer1->setReportSource(nullptr); }
+
+void frmView::setCaptionName(const QVariant& v) {
+    CaptionName_ = v.toString();
+    given_.insert(QStringLiteral("CaptionName"));
+}
+
+void frmView::setIswHB(const QString& v) {
+    iswHB_ = int(v.trimmed().toDouble());
+    given_.insert(QStringLiteral("iswHB"));
+}
+
+void frmView::setLoadCase(int number, Case c) { loadCases().insert(number, std::move(c)); }
+void frmView::setNumberCase(int number, Case c) { numberCases().insert(number, std::move(c)); }
+void frmView::removeCase(int number) {
+    loadCases().remove(number);
+    numberCases().remove(number);
+}
+
+report::Report* frmView::subreportSlot(int slot) const {
+    return slot >= 1 && slot <= int(subReports_.size()) ? subReports_[size_t(slot - 1)] : nullptr;
+}
+
+// ---- opening by number ----
+
+void frmView::startOpening() {
+    // a value no caller gave in this opening starts empty, whatever an earlier opening left
+    const QMetaObject* mo = metaObject();
+    for (int i = staticMetaObject.propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (!given_.contains(QLatin1String(p.name()))) p.write(this, QVariant(p.metaType()));
+    }
+    given_.clear();
+    setWindowTitle(QStringLiteral("Form1"));
+    Set_Nothing();
+    databaseName_ = QStringLiteral("Medicare");
+}
+
+void frmView::loadScreen() {
+    startOpening();
+    QString failure;
+    {
+        ui::Busy busy;
+        try {
+            const int n = WhatReport;
+            if ((n >= 1 && n <= 64) || n == 73) {
+                if (const Case c = loadCases().value(n)) c(*this);
+            } else if ((n >= 65 && n <= 72) || (n >= 74 && n <= 96)) {
+                LoadReportByNumber(n);
+            }
+            commonTail();
+        } catch (const std::exception& e) {
+            failure = describe(e);
+            if (!CRViewer1->isViewing()) CRViewer1->setReportSource(nullptr);
+        }
+    }
+    // what the load itself wrote is no caller's value for the next opening
+    given_.clear();
+    if (!failure.isEmpty()) ui::msg(failure, ui::Icon::None, QString());
+}
+
+void frmView::LoadReportByNumber(int number) {
+    if (const Case c = numberCases().value(number)) c(*this);
+}
+
+void frmView::commonTail() {
+    if (!Report_) throw report::ReportError(QStringLiteral("There is no report to show."));
+    // the report's data is read on the program's own connection, from the database of its case
+    Report_->setDatabase(databaseName_);
+    for (report::Report* sub : subReports_)
+        if (sub) sub->setDatabase(databaseName_);
+    CRViewer1->setReportSource(Report_.get());
+    CRViewer1->setDisplayToolbar(true);
+    CRViewer1->setEnablePrintButton(true);
+    if ((isClient({"TANOK"}) && ReportType == 4 && WhatReport == 5) ||
+        (isClient({"ZUH"}) && WhatReport == 24 && PaymentRegisterByDate))
+        OfferExportToExcel(windowTitle());
+    CRViewer1->viewReport();
+    if (Direct) CRViewer1->printReport();
+}
+
+// ---- the case pattern ----
+
+void frmView::OpenReportFile(const QString& file, bool clientFile) {
+    const QString path = clientFile ? g().ClientReportPath + QLatin1Char('/') + file
+                                    : g().AppPath + QStringLiteral("/Reports/") + file;
+    Report_ = report::Report::open(path);
+    subReports_.fill(nullptr);
+}
+
+void frmView::SetHospitalTexts() {
+    if (!Report_) throw report::ReportError(QStringLiteral("There is no report to fill."));
+    Report_->setReportText(1, g().HospitalName);
+    Report_->setReportText(2, g().HospitalAddress);
+}
+
+void frmView::FillParameters(report::Report& r, const QList<QPair<QString, QVariant>>& values) {
+    for (report::ParameterField* field : r.parameterFields()) {
+        const QString name = field->name().trimmed().toUpper();
+        for (const auto& [listed, value] : values) {
+            if (listed != name) continue;
+            field->addCurrentValue(value);
+            break;
+        }
+    }
+}
+
+report::Report& frmView::OpenSubreport(int slot, const QString& name, const QList<QPair<QString, QVariant>>& values) {
+    if (!Report_) throw report::ReportError(QStringLiteral("There is no report to open %1 in.").arg(name));
+    if (slot < 1 || slot > int(subReports_.size())) throw report::ReportError(QStringLiteral("There is no subreport slot %1.").arg(slot));
+    report::Report& sub = Report_->openSubreport(name);
+    subReports_[size_t(slot - 1)] = &sub;
+    FillParameters(sub, values);
+    return sub;
+}
+
+void frmView::Set_Nothing() {
+    CRViewer1->setReportSource(nullptr);
+    subReports_.fill(nullptr);
+    Report_.reset();
+}
+
+// ---- export ----
+
+void frmView::OfferExportToExcel(const QString& stem) {
+    if (!ui::yesNo(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"), ui::Icon::None))
+        return;
+    const QString file = QDir(g().AppPath).filePath(stem + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                                                    QStringLiteral(".xlsx"));
+    Report_->exportOptions() = {report::ExportDestination::DiskFile, report::ExportFormat::Excel, file};
+    Report_->exportReport();
+    ui::msg(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(file), ui::Icon::Information,
+            QStringLiteral("Information"));
+}
+
+void frmView::exportTo(int format, const QString& filter) {
+    const QString file = ui::messages().saveFileName(QString(), QString(), filter);
+    if (file.isEmpty() || !Report_) return;
+    try {
+        Report_->exportOptions() = {report::ExportDestination::DiskFile, report::ExportFormat(format), file};
+        Report_->exportReport();
+    } catch (const std::exception&) {
+        return;  // a failed export ends without a message
+    }
+    ui::msg(QStringLiteral("Report was successfully exported to ") + file, ui::Icon::Information, QStringLiteral("Information"));
+}
+
+// ---- print log ----
+
+QString frmView::printLogRemark(int whatReport, int reportType) {
+    switch (whatReport) {
+    case 2: return QStringLiteral("Print Claim Form 1");
+    case 58:
+        switch (reportType) {
+        case 1: return QStringLiteral("Print SOA Complete Version 1");
+        case 2: return QStringLiteral("PHIC Summary Version 1");
+        case 4: return QStringLiteral("Print SOA Complete Version 2");
+        case 5: return QStringLiteral("PHIC Summary Version 2");
+        case 6: return QStringLiteral("Print SOA Complete Version 2 Multiple Acct");
+        default: return {};
+        }
+    case 64:
+        if (reportType == 6) return QStringLiteral("Print Claim Form III - Rev 2013 PartI");
+        if (reportType == 7) return QStringLiteral("Print Claim Form III - Rev 2013 PartII");
+        return {};
+    case 73: return QStringLiteral("Print Claim Form II ACR Part III&IV Complete");
+    case 78: return QStringLiteral("Print Claim Form II ACR Part III&IV Complete - Preprinted");
+    case 85:
+        if (reportType == 2) return QStringLiteral("Print Claim Signature Form - Complete");
+        if (reportType == 5) return QStringLiteral("Print Claim Signature Form - Complete PrePrinted");
+        return {};
+    case 90:
+        switch (reportType) {
+        case 1: return QStringLiteral("Print Claim Form 4 Page 1");
+        case 2: return QStringLiteral("Print Claim Form 4 Page 2");
+        case 3: return QStringLiteral("Print Claim Form 4 Course in the Ward");
+        case 4: return QStringLiteral("Print Claim Form 4 Drugs and Medicines");
+        default: return {};
+        }
+    case 93: return QStringLiteral("Print Patient's Logs");
+    default: return {};
+    }
+}
+
+void frmView::LogPrintedForm() {
+    const QString remark = printLogRemark(WhatReport, ReportType);
+    if (remark.isEmpty()) return;
+    try {
+        modLookup::InsertUserLog(CurrentUser().EmployeeCode(), remark, IdNum.trimmed());
+    } catch (const db::DbError& e) {
+        ui::msg(e.message(), ui::Icon::Critical);  // the print goes on
+    }
+}
+
+// ---- window ----
+
+void frmView::placeControls() {
+    CRViewer1->setGeometry(0, 0, width(), height());
+    const int margin = 4;
+    cmdPrint->adjustSize();
+    cmdMore->adjustSize();
+    const int buttonWidth = std::max(cmdPrint->width(), cmdMore->width());
+    cmdPrint->setGeometry(width() - margin - buttonWidth, margin, buttonWidth, cmdPrint->height());
+    cmdMore->setGeometry(cmdPrint->x() - margin - buttonWidth, margin, buttonWidth, cmdMore->height());
+    pctMore->move(width() - margin - pctMore->width(), cmdPrint->y() + cmdPrint->height() + margin);
+    cmdMore->raise();
+    cmdPrint->raise();
+    pctMore->raise();
+}
+
+void frmView::resizeEvent(QResizeEvent* e) {
+    ui::Screen::resizeEvent(e);
+    placeControls();
+}
+
+void frmView::closeEvent(QCloseEvent* e) {
+    ui::Screen::closeEvent(e);
+    if (e->isAccepted()) Set_Nothing();
+}
+
+namespace printing {
+void registerScreens() {
+    ui::screens().registerScreen(QStringLiteral("frmView"), [] { return new frmView; });
+}
+}  // namespace printing

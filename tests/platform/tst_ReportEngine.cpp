@@ -1,0 +1,263 @@
+// The report engine on small definitions: bands across pages, parameters, subreports, forms with a
+// barcode, and the files it writes.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Report.h"
+#include "ReportSamples.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <zlib.h>
+
+namespace {
+
+/// One member of a zip file (an .xlsx workbook), inflated; empty when absent.
+QByteArray zipMember(const QString& zipFile, const QString& member) {
+    QFile f(zipFile);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray z = f.readAll();
+    auto u16 = [&](qsizetype at) { return quint16(uchar(z[at])) | quint16(uchar(z[at + 1])) << 8; };
+    auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    const qsizetype end = z.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0) return {};
+    qsizetype at = u32(end + 16);
+    for (int i = 0, n = u16(end + 10); i < n; ++i) {
+        const quint16 method = u16(at + 10);
+        const quint32 packed = u32(at + 20), size = u32(at + 24);
+        const quint16 nameLen = u16(at + 28), extraLen = u16(at + 30), commentLen = u16(at + 32);
+        const QString name = QString::fromUtf8(z.mid(at + 46, nameLen));
+        const quint32 local = u32(at + 42);
+        at += 46 + nameLen + extraLen + commentLen;
+        if (name != member) continue;
+        const qsizetype data = local + 30 + u16(local + 26) + u16(local + 28);
+        if (method == 0) return z.mid(data, size);
+        QByteArray out(int(size), '\0');
+        z_stream s{};
+        inflateInit2(&s, -MAX_WBITS);
+        s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(z.constData() + data));
+        s.avail_in = packed;
+        s.next_out = reinterpret_cast<Bytef*>(out.data());
+        s.avail_out = size;
+        inflate(&s, Z_FINISH);
+        inflateEnd(&s);
+        return out;
+    }
+    return {};
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void chargeRow(const QString& user, const QString& group, const QString& description, double amount) {
+    fixture::insert(QStringLiteral("REPORTS.rpt_Charges"), {{QStringLiteral("IDNum"), QStringLiteral("T1")},
+                                                             {QStringLiteral("UserID"), user},
+                                                             {QStringLiteral("Position"), group},
+                                                             {QStringLiteral("Description"), description},
+                                                             {QStringLiteral("Amount"), amount}});
+}
+
+}  // namespace
+
+class tst_ReportEngine : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    QString write(const QString& name, const QByteArray& json) {
+        QFile f(dir_.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(json);
+        return f.fileName();
+    }
+
+    std::unique_ptr<report::Report> grouped() {
+        for (double a : {100.25, 200.0, 300.5, 50.0, 49.25}) chargeRow("U1", "A", QStringLiteral("a%1").arg(a), a);
+        for (double a : {1000.0, 2000.1, 0.9, 9.0}) chargeRow("U1", "B", QStringLiteral("b%1").arg(a), a);
+        chargeRow("U2", "A", "other user", 5.0);
+        auto r = report::Report::open(write("Grouped.rpt", samples::groupedList));
+        r->findParameter("@USER")->addCurrentValue("U1");
+        return r;
+    }
+
+private slots:
+    void init() { fixture::resetProgram(); }
+
+    void groupedListRunsAcrossPagesWithItsTotals() {
+        auto r = grouped();
+        const report::Document& doc = r->layout();
+        QCOMPARE(doc.pageCount(), 2);
+        const QStringList lines = doc.dumpLines();
+        // the report header opens page 1 above the page header; page 2 repeats the page header only
+        QCOMPARE(lines.mid(0, 2), QStringList({"1 10,10 LIST", "1 10,30 HEAD p1"}));
+        QVERIFY(lines.contains("2 10,10 HEAD p2"));
+        QVERIFY(!doc.texts(2).contains("LIST"));
+        // group footers: count and sum of their own rows; the report footer of all rows of this user
+        QCOMPARE(doc.lines()[0].contains(QStringList({"Sub A", "5", "700.00"})), true);
+        QVERIFY(doc.lines()[1].contains(QStringList({"Sub B", "4", "3,010.00"})));
+        QVERIFY(doc.lines()[1].contains(QStringList({"Grand", "9", "3,710.00"})));
+        // page footers at the foot of each page, with the page's own rows and the page count
+        QVERIFY(lines.contains("1 10,175 Page 1 of 2"));
+        QVERIFY(lines.contains("2 10,175 Page 2 of 2"));
+        QVERIFY(doc.lines()[0].contains(QStringList({"Page 1 of 2", "700.00"})));
+        QVERIFY(doc.lines()[1].contains(QStringList({"Page 2 of 2", "3,010.00"})));
+        // the page breaks where the next band would run into the page footer
+        QVERIFY(lines.contains("1 10,150 Group B"));
+        QVERIFY(lines.contains("2 30,25 b1000"));
+        QCOMPARE(doc.detailRows.size(), 9);
+        // laid out once: the same pages until a value changes
+        QCOMPARE(&r->layout(), &doc);
+        r->findParameter("@USER")->setCurrentValue("U2");
+        QCOMPARE(r->layout().pageCount(), 1);
+        QVERIFY(r->layout().texts(1).contains("other user"));
+    }
+
+    void parameterFieldsByNameAndPosition() {
+        const QString path = write("Params.rpt", samples::paramsReport);
+        auto r = report::Report::open(path);
+        QCOMPARE(r->parameterCount(), 6);
+        // names as stored; found by their trimmed, upper-cased form
+        QCOMPARE(r->parameter(1).name(), QString(" @StartDate "));
+        QCOMPARE(r->findParameter("@STARTDATE"), &r->parameter(1));
+        QCOMPARE(r->findParameter("@startdate"), nullptr);
+        QCOMPARE(r->parameter(2).name(), QString("idnum"));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->parameter(7));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->parameter(0));
+        // the last value given wins; replacing leaves one value
+        r->parameter(1).addCurrentValue("01/01/2024");
+        r->parameter(1).addCurrentValue("02/01/2024");
+        r->parameter(2).addCurrentValue("A");
+        r->parameter(2).setCurrentValue("B");
+        QCOMPARE(r->parameter(2).currentValues(), QVariantList({"B"}));
+        r->parameter(3).addCurrentValue("1,234.5");
+        r->parameter(4).addCurrentValue("True");
+        r->parameter(5).addCurrentValue("03/05/2024");
+        QCOMPARE(r->layout().texts(1), QStringList({"02/01/2024|B|1234.5|True|03/05/2024|K0", "1,234.50"}));
+        QCOMPARE(r->parameter(5).value(), QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))));
+    }
+
+    void subreportsTakeTheirOwnParametersAndDatabase() {
+        chargeRow("U1", "A", "main row", 1);
+        chargeRow("U9", "A", "sub row", 2);
+        write("Sub.rpt", samples::subReport);
+        auto r = report::Report::open(write("Main.rpt", samples::mainReport));
+        r->findParameter("@USER")->addCurrentValue("U1");
+        report::Report& sub = r->openSubreport("PART.RPT");
+        QCOMPARE(&r->openSubreport("Part.rpt"), &sub);
+        sub.findParameter("@USER")->addCurrentValue("U9");
+        // the subreport's own database is Medicare until it is told otherwise
+        QVERIFY_THROWS_EXCEPTION(std::exception, r->layout());
+        sub.setDatabase("reports");
+        QCOMPARE(sub.database(), QString("REPORTS"));
+        const QStringList lines = r->layout().dumpLines();
+        // the subreport flows in its band: what lies below it moves down by its length
+        QCOMPARE(lines, QStringList({"1 0,0 main row", "1 0,12 above", "1 40,24 sub row", "1 0,38 below"}));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->openSubreport("Missing.rpt"));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, sub.setDatabase("Medicare; DROP TABLE x"));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->setDatabase("pg_catalog"));
+    }
+
+    void formWithFixedFieldsOptionsAndBarcode() {
+        auto r = report::Report::open(write("Form.rpt", samples::formReport));
+        r->parameter(1).addCurrentValue("JUAN");
+        r->parameter(2).addCurrentValue("OLD");
+        r->parameter(2).setCurrentValue("ABC");
+        QCOMPARE(r->layout().dumpLines(), QStringList({"1 95,37 [box 200x100]", "1 105,47 JUAN", "1 105,59 BLANK LINES",
+                                                       "1 105,117 plain", "1 15,7 [image logo.png]",
+                                                       "1 105,77 [barcode ABC]"}));
+        // a named option and a formula in place of rewriting the report
+        r->setOption("Preprinted", true);
+        r->setFormula("{@Options}", "{?NAME} copy");
+        const report::Document& doc = r->layout();
+        QCOMPARE(doc.texts(1), QStringList({"JUAN", "JUAN copy"}));
+        QCOMPARE(doc.pages[0].items[3].text, dir_.filePath("logo.png"));  // beside the definition
+        const report::Item& bar = doc.pages[0].items.last();
+        QCOMPARE(bar.kind, report::Item::Kind::Barcode);
+        QCOMPARE(bar.modules, 11 * (3 + 3) + 2);  // start B, three data, check character, stop (13 modules)
+        QVERIFY(!bar.bars.isEmpty());
+        for (const QRectF& b : bar.bars) QVERIFY(QRectF(0, 0, 150.01, 30.01).contains(b));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->setOption("NoSuch", 1));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->setFormula("NoSuch", "x"));
+        // an empty value prints no barcode
+        r->parameter(2).setCurrentValue("");
+        for (const report::Item& it : r->layout().pages[0].items) QVERIFY(it.kind != report::Item::Kind::Barcode);
+    }
+
+    void filesAreWrittenAndReadBack() {
+        auto r = grouped();
+        const QString pdf = dir_.filePath("out.pdf"), xlsx = dir_.filePath("out.xlsx"), rtf = dir_.filePath("out.rtf");
+        r->exportPdf(pdf);
+        const QByteArray p = fileBytes(pdf);
+        QVERIFY(p.startsWith("%PDF"));
+        QCOMPARE(QString::fromLatin1(p).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
+
+        r->exportOptions() = {report::ExportDestination::DiskFile, report::ExportFormat::Excel, xlsx};
+        r->exportReport();
+        const QString strings = QString::fromUtf8(zipMember(xlsx, "xl/sharedStrings.xml"));
+        const QString sheet = QString::fromUtf8(zipMember(xlsx, "xl/worksheets/sheet1.xml"));
+        for (const char* s : {"Item", "Amount", "a100.25", "b0.9"}) QVERIFY2(strings.contains(s), s);
+        QVERIFY(!strings.contains("Group A"));  // the detail rows, not the layout
+        QVERIFY(sheet.contains("<v>100.25</v>"));
+        QVERIFY(sheet.contains("<v>2000.1</v>"));
+        QCOMPARE(sheet.count("<row "), 10);  // headings and nine rows
+
+        r->exportOptions().formatType = report::ExportFormat::RichText;
+        r->exportOptions().diskFileName = rtf;
+        r->exportReport();
+        const QString text = QString::fromLatin1(fileBytes(rtf));
+        QVERIFY(text.startsWith("{\\rtf1"));
+        for (const char* s : {"LIST", "HEAD p2", "Sub A", "700.00", "3,710.00", "Page 2 of 2"}) QVERIFY2(text.contains(s), s);
+        QCOMPARE(text.count("\\page\n"), 1);
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir_.filePath("printed.pdf"));
+        r->print(printer);
+        QVERIFY(fileBytes(dir_.filePath("printed.pdf")).startsWith("%PDF"));
+
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->exportXlsx(dir_.filePath("no/such/dir/x.xlsx")));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, r->exportRtf(dir_.filePath("no/such/dir/x.rtf")));
+    }
+
+    void aFormWithoutDetailRowsExportsItsLines() {
+        auto r = report::Report::open(write("Letter.rpt", samples::letterReport));
+        r->parameter(1).addCurrentValue("Sir");
+        r->exportXlsx(dir_.filePath("letter.xlsx"));
+        const QString strings = QString::fromUtf8(zipMember(dir_.filePath("letter.xlsx"), "xl/sharedStrings.xml"));
+        for (const char* s : {"Dear", "Sir", "Regards"}) QVERIFY2(strings.contains(s), s);
+    }
+
+    void faultsAreReported() {
+        const auto message = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const report::ReportError& e) {
+                return e.message();
+            }
+            return QString();
+        };
+        QVERIFY(message([&] { report::Report::open(dir_.filePath("Missing.rpt")); }).contains("Missing.rpt"));
+        const QString bad = write("Bad.rpt", "{ \"parameters\": [ }");
+        QVERIFY(message([&] { report::Report::open(bad); }).startsWith("Report file Bad.rpt:"));
+        const QString kind = write("Kind.rpt", samples::unknownKind);
+        QVERIFY(message([&] { report::Report::open(kind); }).contains("circle"));
+        auto r = report::Report::open(write("Field.rpt", samples::unknownField));
+        QVERIFY(message([&] { r->layout(); }).contains("Two"));
+    }
+
+    void parameterValuesAreBoundIntoTheQuery() {
+        const QString nasty = "O'B'); DELETE --";
+        chargeRow(nasty, "A", "kept", 1);
+        auto r = report::Report::open(write("Grouped.rpt", samples::groupedList));
+        r->findParameter("@USER")->addCurrentValue(nasty);
+        QVERIFY(r->layout().texts(1).contains("kept"));
+        QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM REPORTS.rpt_Charges").integer("n"), 1);
+    }
+};
+
+PHIC_TEST(tst_ReportEngine)
+#include "tst_ReportEngine.moc"
