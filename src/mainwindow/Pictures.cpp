@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
+#include <functional>
 
 namespace mainwindow::pictures {
 
@@ -89,41 +90,39 @@ QList<QIcon> notificationFrames() {
 }
 
 QList<QIcon> returnedClaimsFrames() {
-    QList<QIcon> frames;
-    {
+    // each picture: what lies under the star, then the star (centre y, outer and inner radius, colours)
+    struct Frame {
+        std::function<void(QPainter&)> under;
+        qreal y, outer, inner;
+        QColor line, fill;
+    };
+    const Frame frames[] = {
+        {[](QPainter&) {}, 17, 8, 3.5, QColor(150, 110, 0), QColor(250, 200, 40)},
+        {[](QPainter& p) {
+             p.setPen(Qt::NoPen);
+             p.setBrush(QColor(255, 240, 150));
+             p.drawEllipse(QRectF(1, 1, 30, 30));
+         },
+         17, 14, 6, QColor(180, 60, 0), QColor(255, 150, 20)},
+        {[](QPainter& p) {
+             p.setPen(QColor(90, 90, 90));
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(6, 3, 20, 26));
+         },
+         16, 7, 3, QColor(150, 110, 0), QColor(250, 200, 40)},
+    };
+    QList<QIcon> icons;
+    for (const Frame& f : frames) {
         QPixmap pm = canvas();
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(150, 110, 0));
-        p.setBrush(QColor(250, 200, 40));
-        p.drawPath(star(QPointF(16, 17), 8, 3.5));
-        frames << QIcon(pm);
+        f.under(p);
+        p.setPen(f.line);
+        p.setBrush(f.fill);
+        p.drawPath(star(QPointF(16, f.y), f.outer, f.inner));
+        icons << QIcon(pm);
     }
-    {
-        QPixmap pm = canvas();
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 240, 150));
-        p.drawEllipse(QRectF(1, 1, 30, 30));
-        p.setPen(QColor(180, 60, 0));
-        p.setBrush(QColor(255, 150, 20));
-        p.drawPath(star(QPointF(16, 17), 14, 6));
-        frames << QIcon(pm);
-    }
-    {
-        QPixmap pm = canvas();
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor(90, 90, 90));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 3, 20, 26));
-        p.setPen(QColor(150, 110, 0));
-        p.setBrush(QColor(250, 200, 40));
-        p.drawPath(star(QPointF(16, 16), 7, 3));
-        frames << QIcon(pm);
-    }
-    return frames;
+    return icons;
 }
 
 }  // namespace mainwindow::pictures

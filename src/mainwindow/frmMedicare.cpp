@@ -11,6 +11,7 @@
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Pictures.h"
+#include "PrintService.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "Startup.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -394,6 +396,13 @@ void frmMedicare::mnuLock_Click() {
     // the page's commands follow the new user's flags at once, not from the next page change
     EnableDisableOptions(ssTabMed->currentIndex());
     applyPageRights(ssTabMed->currentIndex());
+}
+
+// The printer dialog on the program's printer; nothing is read back.
+void frmMedicare::mnuPrinterSetup_Click() {
+    QPrintDialog cdMed(&report::programPrinter(), this);
+    cdMed.setObjectName(QStringLiteral("cdMed"));
+    ui::showModal(&cdMed);
 }
 
 void frmMedicare::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,6 @@
 // Main window: the menu commands that open another screen (most with at most a property or two),
-// the rights check before the rights editor, the patient-results viewer, the printer set-up, the
-// wiring of every command to its item, and the end of the program.
+// the rights check before the rights editor, the patient-results viewer, the wiring of every
+// command to its item, and the end of the program.
 #include "frmMedicare.h"
 
 #include "Components.h"
@@ -11,7 +11,6 @@
 #include "MainCommands.h"
 #include "Messages.h"
 #include "PatientResults.h"
-#include "PrintService.h"
 #include "ScreenHost.h"
 #include "UserSetting.h"
 #include "mdlMembers.h"
@@ -19,8 +18,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -222,13 +219,6 @@ void frmMedicare::mnuUserSetting_Click() {
     ui::screens().open(QStringLiteral("frmUserSetting"));
     EnableDisableOptions(ssTabMed->currentIndex());
     applyPageRights(ssTabMed->currentIndex());
-}
-
-// The program's printer: the printer dialog works on the one printer every report prints on.
-void frmMedicare::mnuPrinterSetup_Click() {
-    QPrintDialog cdMed(&report::programPrinter(), this);
-    cdMed.setObjectName(QStringLiteral("cdMed"));
-    ui::showModal(&cdMed);
 }
 
 QString frmMedicare::firstFourKey() const { return ssTabMed->currentIndex() == 4 ? QString() : GetIDNUM(); }

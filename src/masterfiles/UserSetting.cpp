@@ -159,6 +159,12 @@ void UserSetting::applyAll() {
 
 void UserSetting::reapplyForCurrentUser() {
     Initialize_Menu();
+    // the five items the reset leaves alone go back to the state their window builds them in
+    // (enabled), so none keeps the state a previous user's row gave it
+    for (int id : kKeptEnabled) {
+        const menus::MenuEntry* e = menus::find(QString::number(id));
+        if (QAction* a = e ? item(QLatin1String(e->window), QLatin1String(e->item)) : nullptr) setEnabled(a, true);
+    }
     clearFlags(true);
     g().AllowFeeUpdate = false;
     Load_UserSetting();

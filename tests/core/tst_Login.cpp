@@ -57,6 +57,9 @@ private slots:
         QCOMPARE(rs.text("Password"), passwords::scramble("s3cret!"));  // stored scrambled, never in the clear
         QCOMPARE(rs.text("DepartmentID"), QString("8"));
         QCOMPARE(rs.text("Right_Code1") + rs.text("Right_Code2"), QString("AS"));
+        // every numbered menu item is allowed to the first administrator
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'ADMIN1' AND Status = 1", {}, "n"),
+                 db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedMenu", {}, "n"));
         // the next start asks for a login, not for another administrator
         comp::resetComponents();
         ui::screens().script("frmLogin", login("ADMIN1", "wrong"));

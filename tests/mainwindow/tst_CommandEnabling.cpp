@@ -40,14 +40,6 @@ QString row(frmMedicare* w) {
                         state(w, 11, "mnuMedicareClaim"), state(w, 12, "mnuTransmittalReport")})
         .join(' ');
 }
-
-void loginScript(const QString& id, const QString& password) {
-    ui::screens().script("frmLogin", [=](QWidget* login) {
-        login->findChild<QLineEdit*>("txtUserID")->setText(id);
-        login->findChild<QLineEdit*>("txtPassword")->setText(password);
-        login->findChild<QPushButton*>("cmdOK")->click();
-    });
-}
 }  // namespace
 
 class tst_CommandEnabling : public QObject {
@@ -151,7 +143,7 @@ private slots:
         QVERIFY(w->Buttons(4)->isEnabled() && UserSetting::isEnabled(w->menuItem("mnuMedicareDataEntry")));
         QVERIFY(g().AllowSOA && UserSetting::isEnabled(w->menuItem("mnuCF3MCP")));
         ui::screens().script("frmStandBy", [](QWidget* standBy) {
-            loginScript("NEWBIE", "pw2");
+            fixture::scriptLogin("NEWBIE", "pw2");
             standBy->findChild<QPushButton*>("vkCmdOK")->click();
         });
         const QString startDate = w->Panel(4)->text();

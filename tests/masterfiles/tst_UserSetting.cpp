@@ -141,14 +141,17 @@ private slots:
         right("CLERK", "22", 1);
         right("CLERK", "1", 1);
         right("CLERK", "190", 1);
+        right("CLERK", "129", 0);
         UserSetting::instance().applyAll();
         QVERIFY(g().AllowSOA && g().AllowDataEntry);
+        QVERIFY(!item("frmMedicare", "mnuUserSetting")->isEnabled());
         QVERIFY(item("frmReportList", "mnuDailyMedCensusIP")->isEnabled());
         fixture::login("OTHER", "pw");  // Lock and unlock as an employee without rows
         UserSetting::instance().reapplyForCurrentUser();
         QVERIFY(!g().AllowSOA && !g().AllowDataEntry);
         QVERIFY(!item("frmMedicare", "mnuDataEntry")->isEnabled());
         QVERIFY(!item("frmReportList", "mnuDailyMedCensusIP")->isEnabled());
+        QVERIFY(item("frmMedicare", "mnuUserSetting")->isEnabled());  // as the window builds it, not as the last user had it
     }
 
     void aFailingPassLeavesTheResetState() {

@@ -11,6 +11,8 @@
 #include "Setup.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace fixture {
@@ -154,6 +156,14 @@ void employee(const QString& id, const QString& password, const QString& departm
 void login(const QString& id, const QString& password) {
     CurrentUser().PasswordDeptCode = QStringLiteral("8");
     if (!CurrentUser().login(id, password)) throw db::DbError(QStringLiteral("fixture login failed for ") + id);
+}
+
+void scriptLogin(const QString& id, const QString& password) {
+    ui::screens().script(QStringLiteral("frmLogin"), [id, password](QWidget* w) {
+        w->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(id);
+        w->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
+        w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
 }
 
 void shutdown() {

@@ -34,6 +34,9 @@ void employee(const QString& id, const QString& password, const QString& departm
               const QString& lastName = QStringLiteral("TESTER"), const QString& firstName = QStringLiteral("TINA"));
 /// Logs the employee in as the current user (no window).
 void login(const QString& id, const QString& password);
+/// Scripts the login window ("frmLogin") to sign in with these: the next time it shows, it fills the
+/// employee and password and presses OK.
+void scriptLogin(const QString& id, const QString& password);
 
 /// Drops the run's PostgreSQL database (the suite's main calls it).
 void shutdown();

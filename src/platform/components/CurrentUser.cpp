@@ -144,6 +144,10 @@ bool CurrentUserComponent::createFirstAdministrator(const QString& employeeId, c
     connection_->execute(
         QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES (?, ?, ?, '')"),
         {id, lastName.trimmed(), firstName.trimmed()}, QStringLiteral("CurrentUser.createFirstAdministrator"));
+    // the first administrator may use every numbered menu item, so the rights of others can be set
+    connection_->execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                        "SELECT ?, MenuID, 1 FROM Medicare.tbMedMenu"),
+                         {id}, QStringLiteral("CurrentUser.createFirstAdministrator"));
     t.commit();
     return true;
 }
