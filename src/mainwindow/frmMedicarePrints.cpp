@@ -47,6 +47,19 @@ QVariantMap report(int whatReport, int reportType, QVariantMap values) {
     return values;
 }
 
+// Part V of a claim (report 37): `medicType` "2" the standard form, "3" the blank one, titled with the
+// claim's PTB flag; no amounts and no signatory.
+QVariantMap partFive(const QString& medicType, const QString& key) {
+    return report(37, 0,
+                  {{QStringLiteral("MedicType"), medicType},
+                   {QStringLiteral("Title"), frmMedicare::GetPTB(key)},
+                   {QStringLiteral("IdNum"), key},
+                   {QStringLiteral("TotalPF"), QStringLiteral("0")},
+                   {QStringLiteral("TotalDeduction"), QStringLiteral("0")},
+                   {QStringLiteral("Signatory"), QString()},
+                   {QStringLiteral("OffCap"), QString()}});
+}
+
 // The status line for as long as a command runs, without the hourglass.
 struct StatusLine {
     explicit StatusLine(const QString& text) { ui::setStatus(text); }
@@ -211,14 +224,7 @@ void frmMedicare::mnuPartVStandard_Click() {
         return;
     }
     if (g().CurrentIDNum.isEmpty() || isClient({"TANOK"})) return;
-    ui::screens().open(kView, report(37, 0,
-                                     {{QStringLiteral("MedicType"), QStringLiteral("2")},
-                                      {QStringLiteral("Title"), GetPTB(g().CurrentIDNum)},
-                                      {QStringLiteral("IdNum"), g().CurrentIDNum},
-                                      {QStringLiteral("TotalPF"), QStringLiteral("0")},
-                                      {QStringLiteral("TotalDeduction"), QStringLiteral("0")},
-                                      {QStringLiteral("Signatory"), QString()},
-                                      {QStringLiteral("OffCap"), QString()}}));
+    ui::screens().open(kView, partFive(QStringLiteral("2"), g().CurrentIDNum));
 }
 
 void frmMedicare::mnuPartVBlank_Click() {
@@ -227,14 +233,7 @@ void frmMedicare::mnuPartVBlank_Click() {
         return;
     }
     if (isClient({"TANOK"})) return;
-    ui::screens().open(kView, report(37, 0,
-                                     {{QStringLiteral("MedicType"), QStringLiteral("3")},
-                                      {QStringLiteral("Title"), GetPTB(g().CurrentIDNum)},
-                                      {QStringLiteral("IdNum"), g().CurrentIDNum},
-                                      {QStringLiteral("TotalPF"), QStringLiteral("0")},
-                                      {QStringLiteral("TotalDeduction"), QStringLiteral("0")},
-                                      {QStringLiteral("Signatory"), QString()},
-                                      {QStringLiteral("OffCap"), QString()}}));
+    ui::screens().open(kView, partFive(QStringLiteral("3"), g().CurrentIDNum));
 }
 
 // The template prints the doctors' places of the first page, as the complete form's first page does.
