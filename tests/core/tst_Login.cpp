@@ -14,16 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-std::function<void(QWidget*)> login(const QString& id, const QString& password) {
-    return [=](QWidget* w) {
-        w->findChild<QLineEdit*>("txtUserID")->setText(id);
-        w->findChild<QLineEdit*>("txtPassword")->setText(password);
-        w->findChild<QPushButton*>("cmdOK")->click();
-    };
-}
-}  // namespace
-
 class tst_Login : public QObject {
     Q_OBJECT
 private slots:
@@ -62,7 +52,7 @@ private slots:
                  db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedMenu", {}, "n"));
         // the next start asks for a login, not for another administrator
         comp::resetComponents();
-        ui::screens().script("frmLogin", login("ADMIN1", "wrong"));
+        fixture::scriptLogin("ADMIN1", "wrong");
         CurrentUser().PasswordDeptCode = "8";
         CurrentUser().ShowMain();
         QVERIFY(!CurrentUser().Connected());
@@ -87,12 +77,12 @@ private slots:
         bool stayedAfterFailure = false;
         ui::screens().script("frmStandBy", [&](QWidget* w) {
             auto* unlock = w->findChild<QPushButton*>("vkCmdOK");
-            ui::screens().script("frmLogin", login("CLERK", "bad"));
+            fixture::scriptLogin("CLERK", "bad");
             unlock->click();
             stayedAfterFailure = w->isVisible() && !CurrentUser().Connected();
             w->close();  // the close box does not leave the lock
             stayedAfterFailure = stayedAfterFailure && w->isVisible();
-            ui::screens().script("frmLogin", login("CLERK", "pw"));
+            fixture::scriptLogin("CLERK", "pw");
             unlock->click();
         });
         ui::screens().open("frmStandBy");

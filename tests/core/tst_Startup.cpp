@@ -66,14 +66,6 @@ void installLibraries(int failing, Answer a) {
     c.RVSLibrary = std::make_unique<FakeLibrary<comp::RvsSearch>>(11, pick(11));
 }
 
-void scriptLogin(const QString& id, const QString& password) {
-    ui::screens().script("frmLogin", [id, password](QWidget* w) {
-        w->findChild<QLineEdit*>("txtUserID")->setText(id);
-        w->findChild<QLineEdit*>("txtPassword")->setText(password);
-        w->findChild<QPushButton*>("cmdOK")->click();
-    });
-}
-
 frmSplash* splash() { return static_cast<frmSplash*>(ui::screens().screen("frmSplash")); }
 }  // namespace
 
@@ -91,7 +83,7 @@ private slots:
     }
 
     void failedLoginLeavesNoWindow() {
-        scriptLogin("CLERK1", "wrong");
+        fixture::scriptLogin("CLERK1", "wrong");
         QVERIFY(!startup::Main());
         QVERIFY(!CurrentUser().Connected());
         QVERIFY(!ui::screens().isLoaded("frmSplash"));
@@ -103,7 +95,7 @@ private slots:
 
     void fullSuccessHandsOverToTheMainWindow() {
         installLibraries(-1, Yes);
-        scriptLogin("  CLERK1 ", "secret");  // the ID is trimmed
+        fixture::scriptLogin("  CLERK1 ", "secret");  // the ID is trimmed
         QVERIFY(startup::Main());
         QCOMPARE(calls, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
         QCOMPARE(splash()->pb->value(), 12);
@@ -120,7 +112,7 @@ private slots:
 
     void theMainWindowLoadsAfterSettingsBeforeRights() {
         installLibraries(-1, Yes);
-        scriptLogin("CLERK1", "secret");
+        fixture::scriptLogin("CLERK1", "secret");
         QStringList order;
         ui::screens().registerScreen("frmMedicare", [&order] {
             order << "main:" + g().ClientName;
@@ -153,7 +145,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, barVisible);
         installLibraries(step, Answer(answer));
-        scriptLogin("CLERK1", "secret");
+        fixture::scriptLogin("CLERK1", "secret");
         QVERIFY(startup::Main());
         QCOMPARE(splash()->pb->value(), step);
         QCOMPARE(splash()->lblLoad->text(), label);
@@ -169,7 +161,7 @@ private slots:
     }
 
     void shippedLibrariesConnectToTheProgramsDatabase() {
-        scriptLogin("CLERK1", "secret");
+        fixture::scriptLogin("CLERK1", "secret");
         QVERIFY(startup::Main());
         QCOMPARE(splash()->pb->value(), 12);
         QVERIFY(DoctorLibrary().isConnected() && RVSLibrary().isConnected() && PatientLibrary().ActiveConnection());
