@@ -1,5 +1,6 @@
 // The claim store's records that do not depend on the current claim, the print register and the letter staging.
 #include "Claims.h"
+#include "ComponentData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -52,6 +53,18 @@ private slots:
         QCOMPARE(store.ClaimSignatory().SignatoryName(), QStringLiteral("DR. CHOSEN"));
         QCOMPARE(store.ClaimSignatory().SignatoryCapacity(), QStringLiteral("CHIEF"));
         QCOMPARE(store.ClaimHospitalInfo().HospitalInfoName(), QStringLiteral("NEW NAME HOSPITAL"));
+    }
+
+    void provinceComesFromTheZipCode() {
+        fixture::zipCode("6000", "CEBU CITY", "CEBU");
+        comp::ClaimStore& store = ClaimLibrary();
+        store.setClaimZipCode("6000");
+        const QString place = store.ClaimProvince();
+        QVERIFY2(place.contains("CEBU"), qPrintable(place));
+        store.setClaimZipCode("9999");
+        QCOMPARE(store.ClaimProvince(), QString());
+        store.setClaimZipCode("");
+        QCOMPARE(store.ClaimProvince(), QString());
     }
 
     void printsAreRegistered() {

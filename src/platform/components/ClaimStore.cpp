@@ -1,6 +1,8 @@
 // The claim record store: opening and saving the current claim, the print register, the lists.
 #include "ClaimStore.h"
 
+#include "Components.h"
+
 #include "ClaimPatientLists.h"
 #include "ClaimTransmittalLetter.h"
 #include "Connection.h"
@@ -205,6 +207,12 @@ db::Recordset ClaimStore::ListPatientConfinements(const QString& hospNum) { retu
 
 void ClaimStore::RefreshTransmittalLetter(const QString& employeeCode, const QString& transDate) {
     claimletters::refreshTransmittalLetter(employeeCode, transDate);
+}
+
+QString ClaimStore::ClaimProvince() const {
+    if (h_.zipCode.trimmed().isEmpty()) return {};
+    comp::ZipCodeStore& zip = ::ZipCodeLibrary();
+    return zip.LoadZipCode(h_.zipCode) ? zip.ZipPlaceName() : QString();
 }
 
 }  // namespace comp

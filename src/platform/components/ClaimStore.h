@@ -88,9 +88,8 @@ public:
     void setClaimBarangay(const QString& v) { h_.barangay = v; }
     QString ClaimZipCode() const { return h_.zipCode; }
     void setClaimZipCode(const QString& v) { h_.zipCode = v; }
-    /// The place of the patient's zip code (read only): the store keeps no place names, so it is
-    /// empty; the zip-code library gives them.
-    QString ClaimProvince() const { return QString(); }
+    /// The place of the patient's zip code (read only), from the zip-code library; "" when unknown.
+    QString ClaimProvince() const;
     QString ClaimAge() const { return h_.age; }
     void setClaimAge(const QString& v) { h_.age = v; }
     QString ClaimSex() const { return h_.sex; }
