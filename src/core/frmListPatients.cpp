@@ -2,6 +2,7 @@
 #include "frmListPatients.h"
 
 #include "Busy.h"
+#include "GridHelpers.h"
 #include "Connection.h"
 #include "DialogSupport.h"
 #include "Formats.h"
@@ -90,6 +91,7 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     connect(chkWithOutPayment, &QCheckBox::toggled, this, reload);
     connect(chkRange, &QCheckBox::toggled, fraRange, &QWidget::setEnabled);
     connect(flexMSHList, &ListGrid::rowDoubleClicked, this, &frmListPatients::choose);
+    connect(flexMSHList, &QTableWidget::currentCellChanged, this, [this] { SetGridCellForeColor(*flexMSHList, false, 0); });
     connect(cmdOK, &QPushButton::clicked, this, &frmListPatients::choose);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         MemberNumber.clear();
@@ -134,6 +136,7 @@ void frmListPatients::LoadList() {
     }
     cmdOK->setEnabled(found);
     flexMSHList->setEnabled(found);
+    SetGridCellForeColor(*flexMSHList, false, 0);
 }
 
 void frmListPatients::choose() {
