@@ -6,6 +6,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "modLookup.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -73,10 +74,7 @@ void frmTransaction_UserValidation::signIn() {
     const QString user = txtUserID->text();  // as typed, not trimmed
     if (IsPasswordValid(user, txtAccessCode->text())) {
         g().UserValidated = true;
-        db::Connection& c = db::shared();
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ") +
-                      c.dialect().serverNow() + QStringLiteral(", ?)"),
-                  {user, Remarks, txtIdnum->text()}, QStringLiteral("frmTransaction_UserValidation.signIn"));
+        modLookup::InsertUserLog(user, Remarks, txtIdnum->text());  // the supervisor who signed in
     } else {
         g().UserValidated = false;
         ui::msg(QStringLiteral("Unauthorized User on this department"), ui::Icon::Information, QStringLiteral("Message"));
