@@ -1,0 +1,2 @@
+// A platform file that reaches up to core.
+#include "Up.h"
