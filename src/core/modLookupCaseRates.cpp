@@ -52,7 +52,7 @@ bool updatePayment(const QString& procedure, const QVariantList& args) {
         db::shared().call(procedure, args);
         return true;
     } catch (const db::DbError& e) {
-        ui::msg(e.message(), ui::Icon::Critical, QStringLiteral("Error"));
+        ui::showError(e);
         return false;
     }
 }

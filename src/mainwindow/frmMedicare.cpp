@@ -429,7 +429,7 @@ void frmMedicare::guarded(const char* where, const std::function<void()>& work) 
         work();
     } catch (const std::exception& ex) {
         qWarning("frmMedicare.%s: %s", where, ex.what());
-        ui::msg(QString::fromUtf8(ex.what()), ui::Icon::Critical, QStringLiteral("Error"));
+        ui::showError(ex);
     }
 }
 

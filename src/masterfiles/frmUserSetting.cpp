@@ -249,7 +249,7 @@ void frmUserSetting::cmdSave_Click() {
             }
         t.commit();
     } catch (const db::DbError& e) {
-        ui::msg(e.message(), ui::Icon::Critical, QStringLiteral("Error"));
+        ui::showError(e);
         return;
     }
     UserSetting::instance().reapplyForCurrentUser();

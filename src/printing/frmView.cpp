@@ -36,11 +36,6 @@ QHash<int, frmView::Case>& numberCases() {
     return cases;
 }
 
-QString describe(const std::exception& e) {
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->message();
-    return QString::fromStdString(e.what());
-}
-
 QToolButton* imageButton(QWidget* parent, const QString& name, const QString& theme, QStyle::StandardPixmap icon) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -95,7 +90,7 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
         try {
             CRViewer1->printReport();
         } catch (const std::exception& e) {
-            ui::msg(describe(e), ui::Icon::Critical);
+            ui::showError(e, {});
             return;
         }
         unload();
@@ -104,7 +99,7 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
         try {
             CRViewer1->printReport();
         } catch (const std::exception& e) {
-            ui::msg(describe(e), ui::Icon::Critical);
+            ui::showError(e, {});
         }
     });
     connect(imgExcel, &QToolButton::clicked, this,
@@ -167,7 +162,7 @@ void frmView::loadScreen() {
             }
             commonTail();
         } catch (const std::exception& e) {
-            failure = describe(e);
+            failure = errorText(e);
             if (!CRViewer1->isViewing()) CRViewer1->setReportSource(nullptr);
         }
     }
@@ -305,7 +300,7 @@ void frmView::LogPrintedForm() {
     try {
         modLookup::InsertUserLog(CurrentUser().EmployeeCode(), remark, IdNum.trimmed());
     } catch (const db::DbError& e) {
-        ui::msg(e.message(), ui::Icon::Critical);  // the print goes on
+        ui::showError(e, {});  // the print goes on
     }
 }
 

@@ -4,6 +4,8 @@
 #include "Fixture.h"
 #include "Lookup.h"
 #include "Procedures.h"
+#include "Report.h"
+#include "Scripted.h"
 #include "Schema.h"
 #include "Setup.h"
 #include "TestMain.h"
@@ -152,6 +154,27 @@ private slots:
         QCOMPARE(db::lookupInt("SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'N'", {}, "v", 7), 7);
         QCOMPARE(db::lookupFlag("SELECT 1 AS v FROM Medicare.tbMedLogs WHERE UserID = 'V'", {}, "v"), true);
         QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE UserID = ?", {"zz"}), false);
+    }
+
+    // Every error reaches a message box through one text: the caller of a database error, the
+    // description of a report error, and UTF-8 of any other error.
+    void errorsShowOneText() {
+        try {
+            db::shared().query("SELECT NoSuchColumn FROM Medicare.tbMedLogs", {}, "tst_Database.caller");
+            QFAIL("the statement should fail");
+        } catch (const std::exception& e) {
+            ui::showError(e);
+        }
+        ui::showError(report::ReportError("The report file \"X.rpt\" is missing."), {});
+        ui::showError(std::runtime_error("PE\xc3\x91" "A"));
+        const auto& shown = scripted::recorder().shown;
+        QCOMPARE(shown.size(), 3);
+        QVERIFY2(shown[0].text.endsWith("(tst_Database.caller)"), qPrintable(shown[0].text));
+        QCOMPARE(shown[0].title, QString("Error"));
+        QCOMPARE(shown[0].icon, ui::Icon::Critical);
+        QCOMPARE(shown[1].text, QString("The report file \"X.rpt\" is missing."));
+        QCOMPARE(shown[1].title, QString());
+        QCOMPARE(shown[2].text, QString::fromUtf8("PE\xc3\x91" "A"));
     }
 
     void demoDataLoadsIntoAnEmptyDatabase() {

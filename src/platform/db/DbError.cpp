@@ -4,7 +4,7 @@
 namespace db {
 
 DbError::DbError(const QString& what, const QString& statement, const QString& driverText, const QString& caller)
-    : std::runtime_error(what.toStdString()), statement_(statement), driverText_(driverText), caller_(caller) {}
+    : AppError(what), statement_(statement), driverText_(driverText), caller_(caller) {}
 
 QString DbError::message() const {
     QString text = driverText_.isEmpty() ? QString::fromStdString(what()) : driverText_;

@@ -4,6 +4,7 @@
 
 #include "Definition.h"
 #include "Document.h"
+#include "Errors.h"
 #include "Recordset.h"
 
 #include <QDate>
@@ -18,11 +19,10 @@ class QPrinter;
 
 namespace report {
 
-/// Raised by every failing report operation; what() is the description a message box shows.
-class ReportError : public std::runtime_error {
+/// Raised by every failing report operation; message() is the description a message box shows.
+class ReportError : public AppError {
 public:
-    explicit ReportError(const QString& what) : std::runtime_error(what.toStdString()) {}
-    QString message() const { return QString::fromStdString(what()); }
+    using AppError::AppError;
 };
 
 /// One parameter field of a report. The program gives it current values; the value printed (and

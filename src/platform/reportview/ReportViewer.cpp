@@ -124,7 +124,7 @@ void ReportViewer::printFromToolbar() {
     try {
         printReport();
     } catch (const std::exception& e) {
-        ui::msg(QString::fromStdString(e.what()), ui::Icon::Critical);
+        ui::showError(e, {});
     }
 }
 

@@ -1,6 +1,8 @@
 // The shipped message service over QMessageBox and QFileDialog.
 #include "Messages.h"
 
+#include "Errors.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -57,6 +59,7 @@ void setMessageParent(QWidget* parent) { parentWidget = parent; }
 
 void msg(const QString& text, Icon icon, const QString& title) { messages().show(text, title, icon); }
 bool yesNo(const QString& text, const QString& title, Icon icon) { return messages().ask(text, title, icon); }
+void showError(const std::exception& e, const QString& title) { msg(errorText(e), Icon::Critical, title); }
 
 QString appTitle() { return QStringLiteral("PHIC Claims"); }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 class QWidget;
 
@@ -36,6 +37,8 @@ void setMessageParent(QWidget* parent);
 /// Shorthands with the system's usual titles.
 void msg(const QString& text, Icon icon = Icon::Information, const QString& title = {});
 bool yesNo(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::Question);
+/// A critical box with the text of an error (errorText(): the program's own message, or what()).
+void showError(const std::exception& e, const QString& title = QStringLiteral("Error"));
 
 /// The program's name, shown as the title of boxes that have none.
 QString appTitle();
