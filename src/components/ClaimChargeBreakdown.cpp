@@ -34,7 +34,7 @@ bool ChargeBreakdownRecord::LoadChargeBreakdown(const QString& idNum) {
 void ChargeBreakdownRecord::save(db::Connection& c, const QString& idNum) const {
     const QStringList cols = columns();
     QVariantList values;
-    for (int i = 0; i < cols.size(); ++i) values << claimdb::amount(amount(Column(i / 5), Category(i % 5)));
+    for (int i = 0; i < cols.size(); ++i) values << db::money(amount(Column(i / 5), Category(i % 5)));
     database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {idNum}, cols, values,
                                    QStringLiteral("ClaimLibrary.SaveClaim charge breakdown"));
 }

@@ -44,7 +44,7 @@ void SavedComputationRecord::SaveComputation(const QString& idNum, const QString
     QVariantList values;
     for (Money m : {actualRoomBoard, actualDrugs, actualOthers, actualOR, philHealthRoomBoard, philHealthDrugs, philHealthOthers,
                     philHealthOR, patientRoomBoard, patientDrugs, patientOthers, patientOR})
-        values << claimdb::amount(m);
+        values << db::money(m);
     values << hospNum.trimmed() << employeeCode << QString::number(filingCode) << QString::number(patientType) << ruv
            << rvs.trimmed();
     db::Connection& c = db::shared();

@@ -68,9 +68,9 @@ bool MemberTypeStore::LoadMemberTypeRates(const QString& memberType) {
                             : category == QLatin1String("C") ? &catastrophic_
                                                              : nullptr;
         if (!target) continue;  // case D has its own row, read by the screens
-        target->RoomAndBoardRate = rates.at(r, QStringLiteral("RoomAndBoard")).toDouble();
-        target->DrugsRate = rates.at(r, QStringLiteral("Drugs")).toDouble();
-        target->OthersRate = rates.at(r, QStringLiteral("Others")).toDouble();
+        target->RoomAndBoardRate = Money::fromVariant(rates.at(r, QStringLiteral("RoomAndBoard")));
+        target->DrugsRate = Money::fromVariant(rates.at(r, QStringLiteral("Drugs")));
+        target->OthersRate = Money::fromVariant(rates.at(r, QStringLiteral("Others")));
     }
     const db::Recordset fixed = c.query(
         QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item, CaseType"), {type},
@@ -80,8 +80,8 @@ bool MemberTypeStore::LoadMemberTypeRates(const QString& memberType) {
         const int item = fixed.at(r, QStringLiteral("Item")).toInt();
         if (item <= last) continue;  // one amount per item
         // items are numbered by case; a gap reads as 0
-        while (++last < item) orFixed_.amounts_ << 0.0;
-        orFixed_.amounts_ << fixed.at(r, QStringLiteral("Amount")).toDouble();
+        while (++last < item) orFixed_.amounts_ << Money();
+        orFixed_.amounts_ << Money::fromVariant(fixed.at(r, QStringLiteral("Amount")));
     }
     return true;
 }

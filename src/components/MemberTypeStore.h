@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Library.h"
+#include "Money.h"
 
 #include <QList>
 
@@ -33,9 +34,9 @@ private:
 
 /// Limits of one case type under the first benefit schedule.
 struct CaseRates {
-    double RoomAndBoardRate = 0;  // per day
-    double DrugsRate = 0;
-    double OthersRate = 0;
+    Money RoomAndBoardRate;  // per day
+    Money DrugsRate;
+    Money OthersRate;
 };
 
 /// The operating-room fixed amounts of a member type: item n is the amount of case number n.
@@ -43,11 +44,11 @@ class ORFixedRateList {
 public:
     int Count() const { return int(amounts_.size()); }
     /// Amount of item n (from 1); 0 outside 1..Count().
-    double Item(int n) const { return n >= 1 && n <= Count() ? amounts_[n - 1] : 0; }
+    Money Item(int n) const { return n >= 1 && n <= Count() ? amounts_[n - 1] : Money(); }
 
 private:
     friend class MemberTypeStore;
-    QList<double> amounts_;
+    QList<Money> amounts_;
 };
 
 /// Member types (Medicare.tbMedType) and the first schedule's rates by member type (tbMedRates,

@@ -18,7 +18,7 @@ void AdditionalClass::InsertPettycash(const QString& idNum, const QString& orNum
                                       const QString& userId) {
     db::shared().call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
                       {idNum.trimmed(), orNumber.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed(),
-                       refundAmount.toDouble(), payment.toDouble(), name.trimmed(), userId.trimmed()});
+                       db::money(refundAmount), db::money(payment), name.trimmed(), userId.trimmed()});
 }
 
 void AdditionalClass::PurgeData(const QString& key) {
@@ -33,13 +33,13 @@ bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orN
         db::Transaction t(c, QStringLiteral("AdditionalClass.SavePaymentDoctor"));
         const int updated = c.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, "
                                                      "WTax = ?, Net = ?, VAT = ?, TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
-                                      {orNumber, amount.toPlain(), dates::toDb(dates::parse(datePaid)), taxRate, withholdingTax.toPlain(),
-                                       net.toPlain(), vat.toPlain(), taxableFee.toPlain(), idNum, doctorCode},
+                                      {orNumber, db::money(amount), dates::toDb(dates::parse(datePaid)), taxRate, db::money(withholdingTax),
+                                       db::money(net), db::money(vat), db::money(taxableFee), idNum, doctorCode},
                                       QStringLiteral("AdditionalClass.SavePaymentDoctor"));
         if (updated == 0) return false;  // no fee line of that doctor on the claim: nothing was saved
         if (isClient({"TUVO", "TANOK"}))
             c.call(QStringLiteral("MEDICARE..Medic_SaveDoctorPFPayment"),
-                   {idNum.trimmed(), doctorCode.trimmed(), userId.trimmed(), amount.toDouble(), orNumber.trimmed()});
+                   {idNum.trimmed(), doctorCode.trimmed(), userId.trimmed(), db::money(amount), orNumber.trimmed()});
         t.commit();
         return true;
     } catch (const db::DbError&) {

@@ -5,10 +5,10 @@
 
 namespace lookupsupport {
 
-double leadingNumber(const QString& text) {
+Money leadingAmount(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     const auto m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    return m.hasMatch() ? Money::fromText(m.captured(0)) : Money();
 }
 
 }  // namespace lookupsupport

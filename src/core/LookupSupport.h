@@ -41,7 +41,8 @@ inline bool flag(const QVariant& v, bool ifNone) {
 /// A value as an amount; Null and unreadable values are zero.
 inline Money money(const QVariant& v) { return Money::fromVariant(v); }
 
-/// The number at the start of a text (as the system's Val: "12.5abc" gives 12.5, "abc" gives 0).
-double leadingNumber(const QString& text);
+/// The amount at the start of a text, as the system's Val reads it ("1500.25abc" gives 1500.25,
+/// "abc" gives 0), exactly.
+Money leadingAmount(const QString& text);
 
 }  // namespace lookupsupport

@@ -200,7 +200,7 @@ void LoadDoctorMedicarePF(const QString& docCode, const QString& docType) {
     const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarPF FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
                                   {gl.CurrentIDNum, docCode}, QStringLiteral("LoadDoctorMedicarePF"));
     if (!rs.isEmpty()) {
-        const Money fee = Money::fromDouble(leadingNumber(text(rs.value(QStringLiteral("MedicarPF")))));
+        const Money fee = leadingAmount(text(rs.value(QStringLiteral("MedicarPF"))));
         if (docType == QLatin1String("P")) gl.PhysicianPF = fee;
         else if (docType == QLatin1String("S")) gl.SurgeonPF = fee;
         else if (docType == QLatin1String("A")) gl.AnesthesiologistPF = fee;

@@ -124,17 +124,17 @@ bool UpdatePaymentRoomDrugOthers(const QString& key, const QString& orNumber, Mo
                                  Money operatingRoom, Money tax, const QDate& datePaid, const QString& user,
                                  const QString& paymentOrder, const QString& voucher) {
     return updatePayment(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
-                         {key, orNumber, roomAndBoard.toDouble(), drugs.toDouble(), others.toDouble(), operatingRoom.toDouble(),
-                          tax.toDouble(), dates::toDb(datePaid), user, paymentOrder, voucher});
+                         {key, orNumber, db::money(roomAndBoard), db::money(drugs), db::money(others), db::money(operatingRoom),
+                          db::money(tax), dates::toDb(datePaid), user, paymentOrder, voucher});
 }
 
 bool UpdatePaymentRoomDrugOthersBatch(const QString& key, const QString& orNumber, Money roomAndBoard, Money drugs, Money others,
                                       Money operatingRoom, Money tax, const QDate& datePaid, const QString& user,
                                       const QString& paymentOrder, const QString& voucher, Money overPayment, Money amount) {
     return updatePayment(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch"),
-                         {key, orNumber, roomAndBoard.toDouble(), drugs.toDouble(), others.toDouble(), operatingRoom.toDouble(),
-                          tax.toDouble(), dates::toDb(datePaid), user, paymentOrder, voucher, overPayment.toDouble(),
-                          amount.toDouble()});
+                         {key, orNumber, db::money(roomAndBoard), db::money(drugs), db::money(others), db::money(operatingRoom),
+                          db::money(tax), dates::toDb(datePaid), user, paymentOrder, voucher, db::money(overPayment),
+                          db::money(amount)});
 }
 
 // ---- case-rate and computation lookups ----
@@ -239,7 +239,7 @@ int GetCaseRateConditionHours(const QString& caseRateCode, int age) {
 Money GetMedicarePF(const QString& key) {
     const QVariant v = db::lookup(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
                                   {key}, QStringLiteral("MedicarePF"));
-    return Money::fromDouble(leadingNumber(text(v)));
+    return leadingAmount(text(v));
 }
 
 bool IsConfinementWithin90Days(const QString& key) {

@@ -6,24 +6,43 @@
 #include "Transaction.h"
 #include "procedures/Registration.h"
 
+#include <algorithm>
+
 namespace database {
 
 namespace {
-db::UpgradeStep scriptStep(int number, const QString& name, const QString& resource) {
-    return {number, name, [resource, name](db::Connection& c) {
+db::UpgradeStep runScriptStep(const ScriptStep& s) {
+    return {s.number, s.name, [resource = s.resource, name = s.name](db::Connection& c) {
                 db::schema::runScript(c, db::schema::resourceText(resource), QStringLiteral("schema ") + name);
             }};
 }
+
+// Step 41: the company name of a company account gets one width. Step 40 created the table with
+// VARCHAR(100); databases whose step 10 ran first have it from there with VARCHAR(150).
+void widenCompanyAccount(db::Connection& c) {
+    for (const QString& statement : c.dialect().widenColumn(QStringLiteral("Patient_Data.tbCompanyAccount"),
+                                                            QStringLiteral("Company"), QStringLiteral("VARCHAR(150)")))
+        c.execute(statement, {}, QStringLiteral("schema company account width"));
+}
 }  // namespace
 
-QList<db::UpgradeStep> upgradeSteps() {
+QList<ScriptStep> scriptSteps() {
     return {
-        scriptStep(1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")),
-        scriptStep(10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")),
-        scriptStep(30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")),
-        scriptStep(40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")),
-        scriptStep(70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")),
+        {1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")},
+        {10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")},
+        {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
+        {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
+        {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
     };
+}
+
+QList<db::UpgradeStep> upgradeSteps() {
+    QList<db::UpgradeStep> steps;
+    for (const ScriptStep& s : scriptSteps()) steps << runScriptStep(s);
+    steps << db::UpgradeStep{41, QStringLiteral("company account width"), widenCompanyAccount};
+    std::sort(steps.begin(), steps.end(),
+              [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });
+    return steps;
 }
 
 void registerProcedures() {

@@ -7,7 +7,15 @@ namespace db { class Connection; }
 
 namespace database {
 
-/// Every schema step of the program, in number order.
+/// A schema step written as a script: its number, name and resource (":/schema/NNN_name.sql").
+struct ScriptStep {
+    int number;
+    QString name;
+    QString resource;
+};
+/// The steps of upgradeSteps() that are scripts, in number order.
+QList<ScriptStep> scriptSteps();
+/// Every schema step of the program, in number order: the scripts and the steps written in C++.
 QList<db::UpgradeStep> upgradeSteps();
 /// Registers every stored procedure of the program (once per run).
 void registerProcedures();

@@ -141,15 +141,15 @@ private slots:
 
         comp::MemberTypeStore& lib = MedicareTypeLibrary();
         QVERIFY(lib.LoadMemberTypeRates(" 1"));
-        QCOMPARE(lib.OrdinaryCaseRates().RoomAndBoardRate, 300.0);
-        QCOMPARE(lib.IntensiveCaseRates().DrugsRate, 4000.0);
-        QCOMPARE(lib.CatastrophicCaseRates().OthersRate, 14000.0);
+        QCOMPARE(lib.OrdinaryCaseRates().RoomAndBoardRate, Money::fromCentavos(30000));
+        QCOMPARE(lib.IntensiveCaseRates().DrugsRate, Money::fromCentavos(400000));
+        QCOMPARE(lib.CatastrophicCaseRates().OthersRate, Money::fromCentavos(1400000));
         QCOMPARE(lib.ORFixedRates().Count(), 3);    // items by case number; the missing case 2 reads 0
-        QCOMPARE(lib.ORFixedRates().Item(1), 1000.0);
-        QCOMPARE(lib.ORFixedRates().Item(2), 0.0);
-        QCOMPARE(lib.ORFixedRates().Item(3), 3000.0);  // one amount per item
+        QCOMPARE(lib.ORFixedRates().Item(1), Money::fromCentavos(100000));
+        QCOMPARE(lib.ORFixedRates().Item(2), Money());
+        QCOMPARE(lib.ORFixedRates().Item(3), Money::fromCentavos(300000));  // one amount per item
         QVERIFY(!lib.LoadMemberTypeRates("7"));
-        QCOMPARE(lib.OrdinaryCaseRates().RoomAndBoardRate, 0.0);
+        QCOMPARE(lib.OrdinaryCaseRates().RoomAndBoardRate, Money());
         QCOMPARE(lib.ORFixedRates().Count(), 0);
     }
 

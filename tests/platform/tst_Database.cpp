@@ -11,8 +11,46 @@
 #include "TestMain.h"
 #include "Transaction.h"
 
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+/// The tables a schema script creates, lower-case and schema-qualified (a bare name is Medicare's).
+QStringList createdTables(const QString& script) {
+    QString text;
+    for (const QString& line : script.split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--"))) text += line + QLatin1Char('\n');
+    static const QRegularExpression create(
+        QStringLiteral("\\bCREATE\\s+(?:TEMP(?:ORARY)?\\s+)?TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?([\\w.\"\\[\\]]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (auto it = create.globalMatch(text); it.hasNext();) {
+        QString name = it.next().captured(1).toLower();
+        name.remove(QLatin1Char('"')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        if (!name.contains(QLatin1Char('.'))) name.prepend(QLatin1String("medicare."));
+        names << name;
+    }
+    return names;
+}
+
+/// Every table that more than one step creates, with the steps ("patient_data.tbx: 10, 40").
+QStringList tablesCreatedTwice(const QList<QPair<int, QString>>& steps) {
+    QMap<QString, QList<int>> creators;
+    for (const auto& [number, script] : steps)
+        for (const QString& table : createdTables(script)) creators[table] << number;
+    QStringList twice;
+    for (auto it = creators.begin(); it != creators.end(); ++it) {
+        if (it.value().size() < 2) continue;
+        QStringList numbers;
+        for (int n : it.value()) numbers << QString::number(n);
+        twice << it.key() + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
+    }
+    return twice;
+}
+}  // namespace
 
 class tst_Database : public QObject {
     Q_OBJECT
@@ -65,6 +103,49 @@ private slots:
         c.execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version > ? OR Version = 2", {base});
         c.execute("DROP TABLE Medicare.tbTestStep");
         c.execute("DROP TABLE Medicare.tbTestLate");
+    }
+
+    void eachTableIsCreatedByOneStep() {
+        // the check itself: names are compared whatever their case, quoting and schema spelling
+        const QList<QPair<int, QString>> sample{
+            {1, "CREATE TABLE IF NOT EXISTS Medicare.tbA (x INTEGER);\n-- CREATE TABLE Medicare.tbB (x INTEGER);"},
+            {2, "create table medicare.TBA (x INTEGER);\nCREATE TABLE \"Medicare\".tbC (x INTEGER);"},
+            {3, "CREATE TABLE tbC (x INTEGER);"}};
+        QCOMPARE(tablesCreatedTwice(sample), QStringList({"medicare.tba: 1, 2", "medicare.tbc: 2, 3"}));
+        // every script the program holds is a step, and no two steps create one table
+        QList<QPair<int, QString>> scripts;
+        QStringList resources;
+        for (const database::ScriptStep& s : database::scriptSteps()) {
+            scripts << qMakePair(s.number, db::schema::resourceText(s.resource));
+            resources << s.resource;
+        }
+        for (const QString& file : QDir(QStringLiteral(":/schema")).entryList(QDir::Files))
+            QVERIFY2(resources.contains(QStringLiteral(":/schema/") + file), qPrintable(file + " is no schema step"));
+        QVERIFY(!createdTables(scripts.first().second).isEmpty());
+        const QStringList twice = tablesCreatedTwice(scripts);
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral("; "))));
+    }
+
+    void olderDatabaseKeepsItsCompanyAccounts() {
+        // a database made up to step 40 (the company name 100 wide), with a company account
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> upTo40;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number <= 40) upTo40 << s;
+        db::schema::upgrade(*c, upTo40);
+        QCOMPARE(db::schema::version(*c), 40);
+        const QString old = QString("OLD COMPANY ").leftJustified(100, QLatin1Char('X'));
+        c->execute("INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES (?, ?)", {"ACC-OLD", old});
+        // the program's steps: the width step among them, the row kept
+        QVERIFY(db::schema::upgrade(*c, database::upgradeSteps()) > 0);
+        QCOMPARE(db::schema::version(*c), database::upgradeSteps().last().number);
+        const QString company = "SELECT Company FROM Patient_Data.tbCompanyAccount WHERE AccountNum = ?";
+        QCOMPARE(c->query(company, {"ACC-OLD"}).text("Company"), old);
+        // the company name now takes 150 characters on every engine
+        const QString wide = QString("NEW COMPANY ").leftJustified(150, QLatin1Char('Y'));
+        c->execute("INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES (?, ?)", {"ACC-NEW", wide});
+        QCOMPARE(c->query(company, {"ACC-NEW"}).text("Company"), wide);
+        QCOMPARE(c->query("SELECT COUNT(*) AS n FROM Patient_Data.tbCompanyAccount").integer("n"), 2);
     }
 
     void recordsetReadsByNameAnyCase() {

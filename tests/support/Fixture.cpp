@@ -24,6 +24,7 @@ struct PgState {
     QStringList tables;
     // rows the schema steps themselves write (catalogues), put back after each emptying
     QList<QPair<QString, db::Recordset>> seeded;
+    bool scratchMade = false;  // scratchDatabase() made the run's scratch database
 };
 PgState& pg() {
     static PgState s;
@@ -31,6 +32,21 @@ PgState& pg() {
 }
 
 QString adminInfo() { return qEnvironmentVariable("PHIC_TEST_PG"); }
+
+/// The connection text of the run's server with another database name.
+QString infoFor(const QString& databaseName) {
+    QString info = adminInfo();
+    info.replace(QRegularExpression(QStringLiteral("dbname\\s*=\\s*\\S+")), QString());
+    return info + QStringLiteral(" dbname=") + databaseName;
+}
+
+QString scratchName() { return QStringLiteral("phic_test_%1_scratch").arg(QCoreApplication::applicationPid()); }
+
+void dropScratch() {
+    auto admin = db::Connection::open({db::Engine::PostgreSQL, {}, adminInfo()});
+    // a connection a failed test left open is ended with the database
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + scratchName() + QStringLiteral(" WITH (FORCE)"));
+}
 
 std::shared_ptr<db::Connection> openPostgres() {
     PgState& s = pg();
@@ -42,9 +58,7 @@ std::shared_ptr<db::Connection> openPostgres() {
             c->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + s.databaseName);
             c->execute(QStringLiteral("CREATE DATABASE ") + s.databaseName);
         }
-        QString info = adminInfo();
-        info.replace(QRegularExpression(QStringLiteral("dbname\\s*=\\s*\\S+")), QString());
-        s.connection = db::Connection::open({db::Engine::PostgreSQL, {}, info + QStringLiteral(" dbname=") + s.databaseName});
+        s.connection = db::Connection::open({db::Engine::PostgreSQL, {}, infoFor(s.databaseName)});
         database::prepare(*s.connection);
         const db::Recordset rs = s.connection->query(QStringLiteral(
             "SELECT schemaname || '.' || tablename AS t FROM pg_tables WHERE schemaname IN "
@@ -88,6 +102,17 @@ std::shared_ptr<db::Connection> database() {
     db::setShared(c);
     comp::CurrentUserComponent::setConnectionFactory([c] { return c; });
     return c;
+}
+
+std::shared_ptr<db::Connection> scratchDatabase() {
+    if (engine() != db::Engine::PostgreSQL) return db::Connection::open({db::Engine::SQLite, {}, {}});
+    dropScratch();
+    {
+        auto admin = db::Connection::open({db::Engine::PostgreSQL, {}, adminInfo()});
+        admin->execute(QStringLiteral("CREATE DATABASE ") + scratchName());
+    }
+    pg().scratchMade = true;
+    return db::Connection::open({db::Engine::PostgreSQL, {}, infoFor(scratchName())});
 }
 
 std::shared_ptr<db::Connection> resetProgram() {
@@ -172,6 +197,13 @@ void shutdown() {
     comp::resetComponents();
     comp::CurrentUserComponent::setConnectionFactory({});
     PgState& s = pg();
+    if (s.scratchMade) {
+        try {
+            dropScratch();
+        } catch (const db::DbError&) {
+        }
+        s.scratchMade = false;
+    }
     if (!s.connection) return;
     const QString name = s.databaseName;
     s.connection.reset();

@@ -18,6 +18,11 @@ bool postgresConfigured();
 /// run's own database with every table emptied.
 std::shared_ptr<db::Connection> database();
 
+/// A second database of this run's engine with no schema at all, for upgrade tests (it is not the
+/// shared connection). SQLite: a new in-memory database; PostgreSQL: a scratch database of the run,
+/// made anew at each call and dropped at shutdown.
+std::shared_ptr<db::Connection> scratchDatabase();
+
 /// Puts the program back to its start: globals, components, screens (scripted mode), messages
 /// (recorded), settings file (a temporary one), and a fresh fixture database.
 std::shared_ptr<db::Connection> resetProgram();

@@ -18,7 +18,7 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-QVariant amount(const ProcArgs& a, int i) { return Money::fromVariant(a.at(i)).toPlain(); }
+QVariant amount(const ProcArgs& a, int i) { return db::money(a.money(i)); }
 
 void auditRow(Connection& c, const QString& user, const QString& remark, const QString& key, const QString& caller) {
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ") + c.dialect().serverNow() +
@@ -50,7 +50,7 @@ Recordset Medic_InsertPettyCash(Connection& c, const ProcArgs& a) {
 // (claim, doctor, user, amount, OR number).
 Recordset Medic_SaveDoctorPFPayment(Connection& c, const ProcArgs& a) {
     const QString remark = QStringLiteral("PF Payment: Doctor ") + a.text(1).trimmed() + QStringLiteral(", OR# ") + a.text(4).trimmed() +
-                           QStringLiteral(", Amount ") + Money::fromVariant(a.at(3)).toPlain();
+                           QStringLiteral(", Amount ") + a.money(3).toPlain();
     auditRow(c, a.text(2).trimmed(), remark, a.text(0).trimmed(), QStringLiteral("Medic_SaveDoctorPFPayment"));
     return db::noRows();
 }

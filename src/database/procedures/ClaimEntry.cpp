@@ -12,7 +12,6 @@
 namespace database::claimentry {
 
 namespace {
-QVariant money(Money m) { return m.toDouble(); }
 QVariant optionalText(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
 }  // namespace
 
@@ -73,9 +72,9 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
                         row.order,
                         row.services,
                         dates::toDb(row.datePerformed),
-                        money(row.actualPF),
-                        money(row.philHealthPF),
-                        money(row.patientPF)};
+                        db::money(row.actualPF),
+                        db::money(row.philHealthPF),
+                        db::money(row.patientPF)};
     if (row.name) { columns << QStringLiteral("DoctorName"); values << optionalText(row.name); }
     if (row.phicNumber) { columns << QStringLiteral("PHICNumber"); values << optionalText(row.phicNumber); }
     if (row.tinNumber) { columns << QStringLiteral("TinNumber"); values << optionalText(row.tinNumber); }
@@ -137,9 +136,9 @@ db::Recordset Medic_SaveDoctors(db::Connection& c, const db::ProcArgs& a) {
     row.code = a.text(1);
     row.services = a.text(2);
     row.datePerformed = dates::parseDate(a.text(3));
-    row.actualPF = Money::fromDouble(a.number(4));
-    row.philHealthPF = Money::fromDouble(a.number(5));
-    row.patientPF = Money::fromDouble(a.number(6));
+    row.actualPF = a.money(4);
+    row.philHealthPF = a.money(5);
+    row.patientPF = a.money(6);
     row.order = a.integer(7);
     row.type = a.text(8).trimmed();
     if (row.type.isEmpty()) row.type = QStringLiteral("P");

@@ -7,12 +7,8 @@ CREATE TABLE IF NOT EXISTS Patient_Data.tbAdmPackage (
     PRIMARY KEY (Code)
 );
 
--- Company accounts of the hospital's billing (accounts charged to a company).
-CREATE TABLE IF NOT EXISTS Patient_Data.tbCompanyAccount (
-    AccountNum VARCHAR(20) NOT NULL,
-    Company VARCHAR(150),
-    PRIMARY KEY (AccountNum)
-);
+-- The company accounts the lookups read (Patient_Data.tbCompanyAccount) belong to the component
+-- libraries: step 40 creates the table and step 41 gives its company name one width.
 
 -- The dated copies of the case-rate table: admissions from ValidFrom up to (not including) ValidTo
 -- read Medicare.tbmedpackage_New<DateValue>; admissions outside every period read the current table.

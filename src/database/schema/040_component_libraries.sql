@@ -13,7 +13,8 @@ ALTER TABLE Patient_Data.tbPatient ADD COLUMN AttendingDoctorID VARCHAR(20);
 -- The company account billed for an out-patient visit.
 ALTER TABLE Patient_Data.tbOutPatient ADD COLUMN AccountNum VARCHAR(20);
 
--- Company accounts (charge accounts of companies).
+-- Company accounts (charge accounts of companies). Only this step creates the table (older databases
+-- may hold it from step 10, which once created it too, 150 wide); step 41 gives Company one width, 150.
 CREATE TABLE IF NOT EXISTS Patient_Data.tbCompanyAccount (
     AccountNum VARCHAR(20) NOT NULL,
     Company VARCHAR(100),

@@ -50,8 +50,14 @@ QString Dialect::ddl(QString statement) const {
     return statement;
 }
 
+QStringList Dialect::widenColumn(const QString& table, const QString& column, const QString& type) const {
+    if (isSQLite()) return {};
+    return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column, type)};
+}
+
 QVariant Dialect::bindValue(const QVariant& v) const {
     if (v.isNull()) return v;
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toPlain();
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         // both engines take the same text: SQLite stores it as is, PostgreSQL casts it to its column's type

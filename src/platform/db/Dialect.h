@@ -1,6 +1,8 @@
 // Dialect: the one place where SQLite and PostgreSQL differ (identity, server time, locking, upsert, DDL types).
 #pragma once
 
+#include "Money.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -39,7 +41,15 @@ public:
     /// Replaces the DDL tokens of the schema files: @ID@ (identity key), @TS@ (timestamp).
     QString ddl(QString statement) const;
 
-    /// Converts a bound value to the form the engine stores (timestamps as ISO text on SQLite).
+    /// The statements that widen a text column to `type` (e.g. "VARCHAR(150)"), keeping every row.
+    /// PostgreSQL changes the column's type; SQLite does not enforce the width of a VARCHAR, so there
+    /// it takes no statement.
+    QStringList widenColumn(const QString& table, const QString& column, const QString& type) const;
+
+    /// Converts a bound value to the form the engine stores: timestamps and dates as ISO text, truth
+    /// values as 0/1, amounts (db::money) as their exact decimal text ("1234.50"), which PostgreSQL
+    /// reads into its numeric column digit by digit and SQLite's numeric affinity stores as the number
+    /// it writes; no amount reaches either engine as a double of the program's.
     QVariant bindValue(const QVariant& v) const;
 
     /// Converts a value read back to the program's type: SQLite keeps timestamps as ISO text
@@ -52,5 +62,10 @@ public:
 private:
     Engine engine_;
 };
+
+/// The one way an amount is bound to a statement or handed to a procedure: the value keeps its
+/// centavos until the dialect binds it as exact decimal text. Bind amounts into amount columns (or
+/// compare them with one); read them back with Recordset::money() or Money::fromVariant().
+inline QVariant money(Money m) { return QVariant::fromValue(m); }
 
 }  // namespace db

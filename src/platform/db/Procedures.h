@@ -23,6 +23,9 @@ public:
     QString text(int i, const QString& ifNull = {}) const;
     int integer(int i, int ifNull = 0) const;
     double number(int i, double ifNull = 0) const;
+    /// An amount argument read exactly (Money::fromVariant): db::money values, decimal text
+    /// ("1,234.50"), numbers; Null and unreadable values are zero.
+    Money money(int i) const { return Money::fromVariant(at(i)); }
     bool flag(int i, bool ifNull = false) const;
     QDateTime dateTime(int i) const;
     const QVariantList& values() const { return v_; }

@@ -136,15 +136,17 @@ private:
                 throw ReportError(QStringLiteral("Report %1 has no field %2.").arg(ctx.report->name(), column));
             return 0.0;
         }
-        double sum = 0;
+        // sums add amounts exactly, in whole centavos; the total is handed on as the number nearest it,
+        // which the formats write back to the centavo
+        Money sum;
         int count = 0;
         for (int r : rows) {
             const QVariant v = ctx.rows->at(r, col);
             if (v.isNull()) continue;
             ++count;
-            sum += v.typeId() == QMetaType::QString ? v.toString().remove(QLatin1Char(',')).toDouble() : v.toDouble();
+            sum += Money::fromVariant(v);
         }
-        return fn == QLatin1String("count") ? double(count) : sum;
+        return fn == QLatin1String("count") ? double(count) : sum.toDouble();
     }
 
     QVariant evalRef(const QString& raw, const Ctx& ctx) {

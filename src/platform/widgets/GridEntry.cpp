@@ -52,17 +52,14 @@ int buttonCode(Qt::MouseButton b) {
 }
 
 /// A cell read as an amount ("1,250.50"), or else by the number it begins with; no number is 0.
-double cellAmount(const QString& text) {
+/// Read exactly, to the centavo.
+Money cellAmount(const QString& text) {
     static const QRegularExpression amount(QStringLiteral("^\\s*[-+]?(\\d{1,3}(,\\d{3})+|\\d*)(\\.\\d*)?\\s*$"));
     const QRegularExpressionMatch m = amount.match(text);
-    if (m.hasMatch() && (m.capturedLength(1) > 0 || m.capturedLength(3) > 1)) {
-        QString t = text.trimmed();
-        t.remove(QLatin1Char(','));
-        return t.toDouble();
-    }
+    if (m.hasMatch() && (m.capturedLength(1) > 0 || m.capturedLength(3) > 1)) return Money::fromText(text);
     static const QRegularExpression leading(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     const QRegularExpressionMatch l = leading.match(text);
-    return l.hasMatch() ? l.captured(0).trimmed().toDouble() : 0.0;
+    return l.hasMatch() ? Money::fromText(l.captured(0)) : Money();
 }
 
 bool isAsciiDigit(int code) { return code >= '0' && code <= '9'; }
@@ -499,11 +496,11 @@ void GridEntry::TotalColumn(int firstCol, int totalRow, int lastCol) {
     for (int c = std::max(0, firstCol); c <= std::min(std::max(firstCol, lastCol), cols_ - 1); ++c) {
         if (colKind_[c] == CountKind) {
             qint64 sum = 0;
-            for (int r = 1; r < totalRow; ++r) sum += std::llround(cellAmount(cells_[r][c]));
+            for (int r = 1; r < totalRow; ++r) sum += std::llround(cellAmount(cells_[r][c]).toDouble());
             setCellText(totalRow, c, QString::number(sum));
         } else {
             Money sum;
-            for (int r = 1; r < totalRow; ++r) sum += Money::fromDouble(cellAmount(cells_[r][c]));
+            for (int r = 1; r < totalRow; ++r) sum += cellAmount(cells_[r][c]);
             setCellText(totalRow, c, fmt::plain(sum));
         }
     }
