@@ -1,24 +1,16 @@
 // The claim store's charges object: preparation through the claim entry procedures, totals by category.
 #include "ClaimCharges.h"
 
+#include "ClaimKey.h"
 #include "Connection.h"
 
 namespace comp {
 
-namespace {
-bool allDigits(const QString& key) {
-    if (key.isEmpty()) return false;
-    for (const QChar ch : key)
-        if (!ch.isDigit()) return false;
-    return true;
-}
-}  // namespace
-
 void ClaimChargesRecord::PrepareActualCharges(const QString& idNum, const QString& userId) {
-    const QString key = idNum.trimmed();
+    const QString key = claimkey::normalized(idNum);
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, userId});
-    c.call(allDigits(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+    c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {key, userId});
 }
 

@@ -31,7 +31,9 @@ db::Recordset searched(const QString& sql, const QString& search, const QString&
 
 db::Recordset confinedPatients(const QString& search) {
     return searched(QStringLiteral("SELECT %1 AS \"Patient Name\", p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", "
-                                   "p.AccountNum AS \"Account #\", p.IDNum AS \"Admission #\" "
+                                   "p.AccountNum AS \"Account #\", p.IDNum AS \"Admission #\", "
+                                   "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedForm1 f WHERE f.IDNum = p.IDNum) THEN 1 ELSE 0 END "
+                                   "AS \"Form 1\" "
                                    "FROM Patient_Data.tbPatient p LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                                    "WHERE p.DcrDate IS NULL%2 ORDER BY 1, p.IDNum"),
                     search, QStringLiteral("p.IDNum"), QStringLiteral("ClaimLibrary.ListConfinedPatients"));

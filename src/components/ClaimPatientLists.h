@@ -11,7 +11,9 @@ namespace comp::claimlists {
 /// list's number; an empty search lists all. The columns read by position stand first in the order below.
 
 /// Admitted patients not yet discharged: 0 "Patient Name", 1 "Admitted", 2 "Discharged",
-/// 3 "Account #", 4 "Admission #" (the claim key). Number searched: the admission number.
+/// 3 "Account #", 4 "Admission #" (the claim key), then "Form 1" (1 when the claim has its Claim
+/// Form 1 row: the row colour of the main window, which does not show the column). Number searched:
+/// the admission number.
 db::Recordset confinedPatients(const QString& search);
 /// Out-patient visits: 0 "Patient Name", 1 "OPD Number" (the claim key), 2 "Account Number",
 /// 3 "Birth Date". `registration` 1 visits of today on, 2 earlier visits, other values all;

@@ -3,6 +3,7 @@
 
 #include "Components.h"
 
+#include "ClaimKey.h"
 #include "ClaimPatientLists.h"
 #include "ClaimTransmittalLetter.h"
 #include "Connection.h"
@@ -173,10 +174,12 @@ void ClaimStore::saveHeader(db::Connection& c, const QString& key) {
 QString ClaimStore::allocateDirectKey(db::Connection& c) {
     // "DF" + six digits + "D": the last letter marks a direct filing, the letters in front keep the
     // keys apart from those made of an admission number and "D"
-    const db::Recordset rs = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE 'DF%D'"), {}, kSave);
+    const db::Recordset rs = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE 'DF%' AND ") +
+                                         claimkey::sqlIsDirectFiling(QStringLiteral("IDNum")),
+                                     {}, kSave);
     int next = 1;
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const QString k = rs.at(r, 0).toString();
+        const QString k = claimkey::normalized(rs.at(r, 0).toString());
         bool ok = false;
         const int n = k.mid(2, k.size() - 3).toInt(&ok);
         if (ok && n >= next) next = n + 1;
@@ -184,7 +187,7 @@ QString ClaimStore::allocateDirectKey(db::Connection& c) {
     // another workstation may take the same number at once: the insert then does nothing and the next one is tried
     const QString insert = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {QStringLiteral("IDNum")});
     for (;; ++next) {
-        const QString candidate = QStringLiteral("DF%1D").arg(next, 6, 10, QLatin1Char('0'));
+        const QString candidate = claimkey::directFilingKey(QStringLiteral("DF%1").arg(next, 6, 10, QLatin1Char('0')));
         if (c.execute(insert, {candidate}, kSave) == 1) return candidate;
     }
 }

@@ -37,12 +37,8 @@ Money categoryAmount(const QString& procedure, const QString& column, const QStr
 // ---- admission and discharge ----
 
 QString GetAdmissionDate(const QString& idNum) {
-    const QString table = claimkey::isInPatient(idNum)     ? QStringLiteral("Patient_Data.tbPatient")
-                          : claimkey::isOutPatient(idNum)  ? QStringLiteral("Patient_Data.tbOutPatient")
-                          : claimkey::isDirectFiling(idNum) ? QStringLiteral("Medicare.tbMedPatient")
-                                                            : QStringLiteral("Patient_Data.tbPatient");
-    const db::Recordset rs = rows(QStringLiteral("SELECT AdmDate FROM ") + table + QStringLiteral(" WHERE IDNum = ?"), {idNum},
-                                  QStringLiteral("GetAdmissionDate"));
+    const db::Recordset rs = rows(QStringLiteral("SELECT AdmDate FROM ") + claimkey::confinementTable(idNum) + QStringLiteral(" WHERE IDNum = ?"),
+                                  {claimkey::normalized(idNum)}, QStringLiteral("GetAdmissionDate"));
     return rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("AdmDate")));
 }
 
@@ -63,7 +59,7 @@ bool IsValidDischarge(const QDateTime& dcrDate, const QDateTime& admDate, const 
 QString GetDischargeDate(const QString& idNum) {
     const db::Recordset rs = rows(QStringLiteral("SELECT AdmDate, DcrDate FROM ") + claimkey::admissionTable(idNum) +
                                       QStringLiteral(" WHERE IDNum = ?"),
-                                  {idNum}, QStringLiteral("GetDischargeDate"));
+                                  {claimkey::normalized(idNum)}, QStringLiteral("GetDischargeDate"));
     if (rs.isEmpty()) return {};
     const QDateTime adm = rs.dateTime(QStringLiteral("AdmDate"));
     if (!adm.isValid()) return {};
@@ -74,7 +70,7 @@ QString GetDischargeDate(const QString& idNum) {
 QString GetDcrDate(const QString& idNum) {
     g().DcrDate.clear();
     const db::Recordset rs = rows(QStringLiteral("SELECT DcrDate FROM ") + claimkey::admissionTable(idNum) + QStringLiteral(" WHERE IDNum = ?"),
-                                  {idNum}, QStringLiteral("GetDcrDate"));
+                                  {claimkey::normalized(idNum)}, QStringLiteral("GetDcrDate"));
     const QString dcr = rs.isEmpty() ? QString() : db::Recordset::toText(rs.dateTime(QStringLiteral("DcrDate")));
     g().DcrDate = dcr;
     return dcr;
@@ -117,7 +113,7 @@ int GetPatientMemberType(const QString& idNum) {
 bool IsPHICMember(const QString& idNum) {
     return db::lookupFlag(QStringLiteral("SELECT COALESCE(B.Member, 0) AS Member FROM ") + claimkey::admissionTable(idNum) +
                               QStringLiteral(" A LEFT JOIN Medicare.tbAdmPHICTable B ON A.MedicareType = B.PHICCode WHERE A.IDNum = ?"),
-                          {idNum}, QStringLiteral("Member"));
+                          {claimkey::normalized(idNum)}, QStringLiteral("Member"));
 }
 
 bool IsHemodialysisOutPatient(const QString& idNum) {
@@ -264,7 +260,7 @@ QString GetPatientPackage(const QString& idNum) {
     const QString table = claimkey::isInPatient(idNum) ? QStringLiteral("Patient_Data.tbPatient2") : QStringLiteral("Patient_Data.tbOutPatient");
     const QString name = db::lookupText(QStringLiteral("SELECT COALESCE(P.Description, '') AS Package FROM ") + table +
                                             QStringLiteral(" A LEFT JOIN Patient_Data.tbAdmPackage P ON P.Code = A.PackageID WHERE A.IDNum = ?"),
-                                        {idNum.trimmed()}, QStringLiteral("Package"));
+                                        {claimkey::normalized(idNum)}, QStringLiteral("Package"));
     g().PatientPackageName = name;
     g().HasPatientPackage = !name.isEmpty();
     return name;

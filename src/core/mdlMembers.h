@@ -9,8 +9,10 @@
 
 /// Every function runs one statement on the shared connection with its values bound, reads the
 /// first row by column name and answers a fixed default when nothing is found (also for a Null
-/// column). A key's last character chooses the admission table: a digit the in-patient table,
-/// anything else the out-patient table (only GetAdmissionDate reads the claim row of a "D" key).
+/// column). The kind of a key chooses the admission table by the rules of claimkey (ClaimKey.h): a
+/// digit the in-patient table, anything else the out-patient table (claimkey::admissionTable); only
+/// GetAdmissionDate reads the claim row of a "D" key (claimkey::confinementTable). The functions that
+/// choose a table so look up the key without its blanks (claimkey::normalized).
 namespace mdlMembers {
 
 // ---- admission and discharge ----

@@ -1,6 +1,7 @@
 // The lookup module: audit log, users and rights, one claim, the patient behind a claim.
 #include "modLookup.h"
 
+#include "ClaimKey.h"
 #include "Components.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -141,12 +142,10 @@ bool IsMultipleAccount(const QString& key) {
 }
 
 Money GetCFChargeAmount(const QString& key) {
-    bool numeric = false;
-    key.trimmed().toDouble(&numeric);
-    const QString table = numeric ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    const QString table = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
     const QVariant v = db::lookup(QStringLiteral("SELECT ABS(COALESCE(Amount, 0)) AS Amount FROM ") + table +
                                       QStringLiteral(" WHERE IDNum = ? AND RevenueID = 'CF'"),
-                                  {key}, QStringLiteral("Amount"));
+                                  {claimkey::normalized(key)}, QStringLiteral("Amount"));
     return money(v);
 }
 

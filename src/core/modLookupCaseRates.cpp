@@ -264,7 +264,7 @@ void LoadCF4RequireStartDate() {
 
 void LoadAdmissionDate(const QString& key) {
     const db::Recordset rs = rows(QStringLiteral("SELECT AdmDate FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?"),
-                                  {key}, QStringLiteral("LoadAdmissionDate"));
+                                  {claimkey::normalized(key)}, QStringLiteral("LoadAdmissionDate"));
     if (rs.isEmpty()) return;
     const QDate d = rs.date(QStringLiteral("AdmDate"));
     if (d.isValid()) g().AdmissionDateValue = d;

@@ -23,6 +23,9 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+namespace db {
+class Recordset;
+}
 
 /// The hub of the program, loaded once (hidden) by start-up and alive until the program ends.
 /// Controls carry the system's names; arrays of the system (txtSearch(i), flexMSHList(i) ...) are
@@ -52,10 +55,11 @@ public:
     int optRegistration() const;
     int optSex(int index) const;
     int optPatientType() const;
-    /// Transmittal-tag and filed colours of the Computed (3) or Posted (4) list.
-    void Put_ColorDetails(int tab);
-    /// Claim Form 1 colours of the In-Patient list.
-    void CheckIfPapersComplete(int tab);
+    /// Transmittal-tag and filed colours of the Computed (3) or Posted (4) list, from the "Tag Date"
+    /// and "Filed" columns of the list statement's answer `rs` (one row per grid row, no query).
+    void Put_ColorDetails(int tab, const db::Recordset& rs);
+    /// Claim Form 1 colours of the In-Patient list, from the "Form 1" column of its answer `rs`.
+    void CheckIfPapersComplete(int tab, const db::Recordset& rs);
     /// Shows the nearly-elapsed button (blinking) while the procedure answers rows; reads ServerDate again.
     void CheckNearlyElapsedClaims();
 

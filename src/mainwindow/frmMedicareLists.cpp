@@ -84,6 +84,35 @@ void setGridCellForeColor(ListGrid* grid) { SetGridCellForeColor(*grid, false, 0
 // The column of the claim key of each list (the Discharge page's key is the sub-list's column 3).
 int keyColumn(int tab) { return tab == 0 || tab == 4 ? 4 : 1; }
 
+// The columns a list's statement answers after the shown ones for the row colours: Claim Form 1
+// present (In-Patient list), transmittal tag date and filed flag (Computed and Posted lists). The
+// colours read them by row from the statement's answer; the grid never shows them.
+const QString kForm1Column = QStringLiteral("Form 1");
+const QString kTagDateColumn = QStringLiteral("Tag Date");
+const QString kFiledColumn = QStringLiteral("Filed");
+
+// The statement's answer as the grid shows it: without the colour columns.
+db::Recordset shownColumns(const db::Recordset& rs) {
+    QList<int> keep;
+    QStringList columns;
+    for (int c = 0; c < rs.columnCount(); ++c) {
+        const QString& name = rs.columns()[c];
+        if (name == kForm1Column || name == kTagDateColumn || name == kFiledColumn) continue;
+        keep << c;
+        columns << name;
+    }
+    if (keep.size() == rs.columnCount()) return rs;
+    QVector<QVariantList> rows;
+    rows.reserve(rs.rowCount());
+    for (const QVariantList& row : rs.rows()) {
+        QVariantList shown;
+        shown.reserve(keep.size());
+        for (int c : keep) shown << row.value(c);
+        rows << shown;
+    }
+    return db::Recordset(columns, rows);
+}
+
 }  // namespace
 
 void frmMedicare::showEmptyLists() {
@@ -208,7 +237,7 @@ void frmMedicare::LoadLists(int tab) {
     case 1: {
         bool numeric = false;
         search.toDouble(&numeric);
-        rs = ClaimLibrary().ListOutPatients(numeric ? search + QStringLiteral("B") : search, optRegistration(), optSex(0));
+        rs = ClaimLibrary().ListOutPatients(numeric ? claimkey::outPatientKey(search) : search, optRegistration(), optSex(0));
         break;
     }
     case 2:
@@ -232,10 +261,10 @@ void frmMedicare::LoadLists(int tab) {
     }
     if (tab == 2) grid->setSelectionColor(kDischargeSelection);
     if (rs.isEmpty()) showEmpty(grid, kEmpty[tab]);
-    else grid->bind(rs);
+    else grid->bind(shownColumns(rs));
     grid->setRedraw(true);
 
-    if (tab == 0) CheckIfPapersComplete(0);
+    if (tab == 0) CheckIfPapersComplete(0, rs);
     if (tab == 2) LoadSubReceivableList(cell(grid, 2));
     if (tab == 3) {
         if (!rs.isEmpty() && grid->Cols() > 1) {
@@ -243,9 +272,9 @@ void frmMedicare::LoadLists(int tab) {
             for (int r = 1; r < grid->Rows(); ++r)
                 if (grid->TextMatrix(r, 6) == QLatin1String("True")) grid->setRowColors(r, QColor(), kCreditMemoColour);
         }
-        Put_ColorDetails(3);
+        Put_ColorDetails(3, rs);
     }
-    if (tab == 4) Put_ColorDetails(4);
+    if (tab == 4) Put_ColorDetails(4, rs);
     setGridCellForeColor(grid);
 }
 
@@ -265,24 +294,23 @@ void frmMedicare::LoadSubReceivableList(const QString& hospNum) {
     setGridCellForeColor(grid);
 }
 
-void frmMedicare::Put_ColorDetails(int tab) {
+void frmMedicare::Put_ColorDetails(int tab, const db::Recordset& rs) {
     ListGrid* grid = flexMSHList[size_t(tab)];
     if (grid->Cols() <= 1) return;
     const QSignalBlocker quiet(grid);
     grid->setRedraw(false);
-    for (int r = 1; r < grid->Rows(); ++r) {
-        const QString key = grid->TextMatrix(r, tab == 3 ? 1 : 4);
-        if (!modLookup::GetTransmittalTagDate(key).isEmpty()) grid->setRowColors(r, QColor(), kTaggedColour);
-        else if (modLookup::IsClaimFiled(key)) grid->setRowColors(r, QColor(), kFiledColour);
+    for (int r = 1; r < grid->Rows() && r <= rs.rowCount(); ++r) {
+        if (db::Recordset::toDateTime(rs.at(r - 1, kTagDateColumn)).isValid()) grid->setRowColors(r, QColor(), kTaggedColour);
+        else if (db::Recordset::toFlag(rs.at(r - 1, kFiledColumn))) grid->setRowColors(r, QColor(), kFiledColour);
     }
     if (grid->Rows() > 1) grid->setRow(1);
     grid->setRedraw(true);
 }
 
-void frmMedicare::CheckIfPapersComplete(int tab) {
+void frmMedicare::CheckIfPapersComplete(int tab, const db::Recordset& rs) {
     ListGrid* grid = flexMSHList[size_t(tab)];
-    for (int r = 1; r < grid->Rows(); ++r)
-        if (mdlMembers::HasForm1(grid->TextMatrix(r, 4))) grid->setRowColors(r, Qt::black, kForm1Colour);
+    for (int r = 1; r < grid->Rows() && r <= rs.rowCount(); ++r)
+        if (db::Recordset::toFlag(rs.at(r - 1, kForm1Column))) grid->setRowColors(r, Qt::black, kForm1Colour);
 }
 
 QString frmMedicare::GetIDNUM() const {
@@ -293,11 +321,9 @@ QString frmMedicare::GetIDNUM() const {
 }
 
 QString frmMedicare::GetSelectedHospNum() const {
-    bool numeric = false;
-    SelectedIDNum.toDouble(&numeric);
-    const QString table = numeric && !SelectedIDNum.isEmpty() ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {SelectedIDNum},
-                                                QStringLiteral("frmMedicare.GetSelectedHospNum"));
+    const QString key = claimkey::normalized(SelectedIDNum);
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
+                                                {key}, QStringLiteral("frmMedicare.GetSelectedHospNum"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
 }
 
@@ -486,7 +512,8 @@ void frmMedicare::flexMSHList_DblClick(int index) {
 void frmMedicare::chkTherapy_Click(QCheckBox* box) {
     guarded("chkTherapy_Click", [this, box] {
         const int tab = ssTabMed->currentIndex();
-        const QString key = tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1) : cell(flexMSHList[size_t(tab)], 4);
+        const QString key =
+            claimkey::normalized(tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1) : cell(flexMSHList[size_t(tab)], 4));
         const QString column = box == chkHemo ? QStringLiteral("IsHemodialysis") : box == chkChemo ? QStringLiteral("IsChemo") : QStringLiteral("IsRadiotherapy");
         const QString table = claimkey::admissionTable(key);
         const int changed = db::shared().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(table, column),

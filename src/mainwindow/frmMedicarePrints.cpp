@@ -32,14 +32,6 @@ const QString kView = QStringLiteral("frmView");
 
 QString employee() { return CurrentUser().EmployeeCode(); }
 
-// A key that reads as a number as a whole (an in-patient admission number), blanks around it allowed.
-bool isNumericKey(const QString& key) {
-    if (key.trimmed().isEmpty()) return false;
-    bool ok = false;
-    key.trimmed().toDouble(&ok);
-    return ok;
-}
-
 // A request of report `whatReport` variant `reportType` of the report viewer, with the other values it reads.
 QVariantMap report(int whatReport, int reportType, QVariantMap values) {
     values.insert(QStringLiteral("WhatReport"), whatReport);
@@ -87,9 +79,9 @@ Form34Values form34Values(const QString& key) {
         v.totalDeduction = form34Amount(totals, QStringLiteral("TotalMedicare"));
         v.totalPF = form34Amount(totals, QStringLiteral("TotalPF"));
     }
-    const QString trimmed = key.trimmed();
+    const QString trimmed = claimkey::normalized(key);
     const db::Recordset rs =
-        isNumericKey(trimmed)
+        claimkey::isInPatient(trimmed)
             ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed}, QStringLiteral("frmMedicare.Form34"))
             : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {trimmed},
                       QStringLiteral("frmMedicare.Form34"));
@@ -130,9 +122,9 @@ void frmMedicare::printForm34(bool newFormat) {
         user = computingUser(key);
         db::Connection& c = db::shared();
         c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
-        c.call(isNumericKey(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
                {key, user});
-        patientType = isNumericKey(key) ? 1 : 2;
+        patientType = claimkey::isInPatient(key) ? 1 : 2;
     } else if (ssTabMed->currentIndex() == 3 && optInOut[1]->isChecked()) {
         patientType = 2;
     }
@@ -164,7 +156,7 @@ void frmMedicare::mnuACRFormat_Click() {
     const QString user = computingUser(key);
     comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
     charges.PrepareActualCharges(key, user);
-    if (!charges.LoadActualCharges(key, user, isNumericKey(key) ? 1 : 2)) return;
+    if (!charges.LoadActualCharges(key, user, claimkey::isInPatient(key) ? 1 : 2)) return;
     ui::setStatus(QStringLiteral("Generating Report"));
     const Form34Values v = form34Values(key);
     for (int k = 1; k <= pages; ++k)
@@ -277,7 +269,7 @@ void frmMedicare::PrintStatementOfAccount() {
     const auto clear = [&] { c.call(QStringLiteral("Medic_ChargesClearTable"), {key, user}); };
     clear();
     try {
-        c.call(isNumericKey(key) ? QStringLiteral("Medic_ChargesPatient") : QStringLiteral("Medic_ChargesPatientOP"), {key, user});
+        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medic_ChargesPatient") : QStringLiteral("Medic_ChargesPatientOP"), {key, user});
         ui::setStatus(QStringLiteral("Generating Report"));
         ui::screens().open(kView, report(1, 0, {{QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}}));
     } catch (...) {
@@ -375,9 +367,10 @@ QString frmMedicare::GetPTB(const QString& idNum) {
 }
 
 bool frmMedicare::CheckAdmDate(const QString& idNum) {
-    if (!claimkey::isInPatient(idNum))
-        return db::lookupExists(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum});
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {idNum},
+    const QString key = claimkey::normalized(idNum);
+    if (!claimkey::isInPatient(key))
+        return db::lookupExists(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {key});
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
                                                 QStringLiteral("frmMedicare.CheckAdmDate"));
     if (rs.isEmpty()) return false;
     const QDate admitted = rs.date(QStringLiteral("AdmDate")), discharged = rs.date(QStringLiteral("DcrDate"));

@@ -24,6 +24,38 @@ class tst_Lookups : public QObject {
 private slots:
     void init() { fixture::resetProgram(); }
 
+    // A failing lookup's error names the function that called it and the place ("function (file:line)"),
+    // not the lookup helper, and never a bound value.
+    void failingLookupNamesItsCaller() {
+        const QString sql = "SELECT Nothing FROM Medicare.tbNoSuchTable WHERE IDNum = ?";
+        const QVariantList params{"SECRET-4711"};
+        QStringList callers;
+        try {
+            db::lookupText(sql, params, "Nothing");
+        } catch (const db::DbError& e) {
+            callers << e.caller();
+            QVERIFY(e.message().contains(e.caller()));
+            QVERIFY(!e.message().contains("SECRET-4711"));
+            QVERIFY(!QString::fromStdString(e.what()).contains("SECRET-4711"));
+        }
+        try {
+            db::lookupFlag(sql, params, "Nothing");
+        } catch (const db::DbError& e) {
+            callers << e.caller();
+        }
+        try {
+            db::lookupExists(sql, params);
+        } catch (const db::DbError& e) {
+            callers << e.caller();
+        }
+        QCOMPARE(callers.size(), 3);
+        for (const QString& caller : callers) {
+            QVERIFY2(caller.contains("tst_Lookups::failingLookupNamesItsCaller"), qPrintable(caller));
+            QVERIFY2(caller.contains("(tst_Lookups.cpp:"), qPrintable(caller));
+            QVERIFY(!caller.contains("SECRET-4711"));
+        }
+    }
+
     void auditRowCarriesUserRemarkServerTimeAndKey() {
         db::Connection& c = db::shared();
         const QDateTime before = c.query("SELECT " + c.dialect().serverNow() + " AS n").dateTime("n");

@@ -1,10 +1,13 @@
 // The five patient lists: their sources, headings, key columns, row colours and GetIDNUM.
 #include "Busy.h"
+#include "CommandsFixture.h"
 #include "Connection.h"
+#include "DbError.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "MainFixture.h"
+#include "Procedures.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -48,6 +51,7 @@ class tst_PatientLists : public QObject {
     Q_OBJECT
 private slots:
     void init() { fixture::resetProgram(); }
+    void cleanup() { commands::restoreProcedures(); }
 
     void inPatientList() {
         hospitalPatients();
@@ -216,6 +220,81 @@ private slots:
         QCOMPARE(column(grid, 4), QStringList({"2612000099D"}));
         QVERIFY(grid->TextMatrix(1, 0).startsWith("EVANGELISTA"));
         QCOMPARE(w->GetIDNUM(), QString("2612000099D"));
+    }
+
+    // Lists of several rows: each row's colour (Claim Form 1; transmittal tag, filed) comes from the
+    // list's own statement, not from a look-up per row (the tag procedure the rows used to call fails
+    // here), and the grids show the columns they showed.
+    void rowColoursOfSeveralRowsComeFromTheListStatement() {
+        hospitalPatients();
+        admission("2612000008", "H1", today().addDays(-1));
+        form1("2612000008");
+        fixture::employee("NURSE", "pw", "8", "", "", "REYES", "ROSA");
+        for (const char* key : {"2612000001", "2612000002", "2611000003", "2612000004", "2612000008"})
+            computed(key, "NURSE", today().addSecs(9 * 3600));
+        // tagged; filed; both (the tag wins); the empty date and not filed; 2612000008 has no claim row
+        posted("2612000001", {{"TransDate", today()}});
+        posted("2612000002", {{"isFiled", 1}});
+        posted("2611000003", {{"TransDate", today()}, {"isFiled", 1}});
+        posted("2612000004", {{"TransDate", QDateTime(QDate(1900, 1, 1), QTime(0, 0))}});
+        frmMedicare* w = window();
+        db::ProcedureRegistry::instance().add(
+            "Medic_PatientTagForTransmittal",
+            [](db::Connection&, const db::ProcArgs&) -> db::Recordset { throw db::DbError("a look-up per row"); });
+        const QColor tagged(255, 192, 192), filed(255, 255, 128), form1Present(202, 215, 249);
+
+        w->LoadLists(0);
+        ListGrid* confined = w->flexMSHList[0];
+        QCOMPARE(column(confined, 4), QStringList({"2612000001", "2612000008", "2612000002"}));
+        QCOMPARE(confined->Cols(), 5);
+        QVERIFY(plain(confined, 1));
+        QCOMPARE(back(confined, 2), form1Present);
+        QCOMPARE(back(confined, 3), form1Present);
+
+        w->ssTabMed->setCurrentIndex(3);
+        w->LoadLists(3);
+        ListGrid* computedList = w->flexMSHList[3];
+        QCOMPARE(column(computedList, 1),
+                 QStringList({"2612000001", "2612000008", "2612000002", "2611000003", "2612000004"}));
+        QCOMPARE(computedList->Cols(), 7);
+        QCOMPARE(computedList->TextMatrix(0, 6), QString("CM"));
+        QVERIFY(computedList->isColumnHidden(6));
+        QCOMPARE(back(computedList, 1), tagged);
+        QVERIFY(plain(computedList, 2));
+        QCOMPARE(back(computedList, 3), filed);
+        QCOMPARE(back(computedList, 4), tagged);
+        QVERIFY(plain(computedList, 5));
+
+        w->ssTabMed->setCurrentIndex(4);
+        w->LoadLists(4);
+        ListGrid* postedList = w->flexMSHList[4];
+        QCOMPARE(column(postedList, 4), QStringList({"2612000001", "2612000002", "2611000003", "2612000004"}));
+        QCOMPARE(postedList->Cols(), 7);
+        QCOMPARE(postedList->TextMatrix(0, 6), QString("Refiled"));
+        QCOMPARE(back(postedList, 1), tagged);
+        QCOMPARE(back(postedList, 2), filed);
+        QCOMPARE(back(postedList, 3), tagged);
+        QVERIFY(plain(postedList, 4));
+        QCOMPARE(scripted::recorder().shown.size(), 0);
+    }
+
+    // A read of the colour loop that fails (here a list answer without its colour columns) stops the
+    // loop: one message, not one per row.
+    void aFailingReadInTheColourLoopShowsOneMessage() {
+        hospitalPatients();
+        frmMedicare* w = window();
+        w->ssTabMed->setCurrentIndex(4);
+        db::ProcedureRegistry::instance().add("Medic_PatientPostedIPList", [](db::Connection&, const db::ProcArgs&) {
+            db::Recordset rs(
+                {"Patient Name", "Member Number", "Admitted", "Discharged", "Admission #", "Transmittal", "Refiled"});
+            for (const char* key : {"2612000001", "2612000002", "2611000003"})
+                rs.appendRow({"A", "", QVariant(), QVariant(), key, "", ""});
+            return rs;
+        });
+        scripted::recorder().clear();
+        w->cmdSearch_Click(4);
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QCOMPARE(column(w->flexMSHList[4], 4), QStringList({"2612000001", "2612000002", "2611000003"}));
     }
 
     void postedProcedureArguments() {

@@ -35,12 +35,9 @@ struct Admission {
 };
 
 Admission admissionOf(Connection& c, const QString& key) {
-    const QString table = claimkey::isInPatient(key)      ? QStringLiteral("Patient_Data.tbPatient")
-                          : claimkey::isOutPatient(key)   ? QStringLiteral("Patient_Data.tbOutPatient")
-                          : claimkey::isDirectFiling(key) ? QStringLiteral("Medicare.tbMedPatient")
-                                                          : QStringLiteral("Patient_Data.tbPatient");
-    const Recordset rs = c.query(QStringLiteral("SELECT HospNum, AdmDate, DcrDate FROM ") + table + QStringLiteral(" WHERE IDNum = ?"), {key},
-                                 QStringLiteral("admissionOf"));
+    const Recordset rs = c.query(QStringLiteral("SELECT HospNum, AdmDate, DcrDate FROM ") + claimkey::confinementTable(key) +
+                                     QStringLiteral(" WHERE IDNum = ?"),
+                                 {claimkey::normalized(key)}, QStringLiteral("admissionOf"));
     if (rs.isEmpty()) return {};
     return {true, rs.text(QStringLiteral("HospNum")), rs.dateTime(QStringLiteral("AdmDate")), rs.dateTime(QStringLiteral("DcrDate"))};
 }
@@ -238,7 +235,7 @@ Recordset Medic_GetMemberType(Connection& c, const ProcArgs& a) {
 
 // Function: "LAST, FIRST MIDDLE" of the claim's patient (Null when unknown).
 Recordset funcGetFullName(Connection& c, const ProcArgs& a) {
-    const QString key = a.text(0);
+    const QString key = claimkey::normalized(a.text(0));
     Recordset rs;
     if (claimkey::isDirectFiling(key)) {
         rs = c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
@@ -298,7 +295,7 @@ Recordset Medic_GetCaseRateWithoutRestriction(Connection& c, const ProcArgs& a) 
 
 // The admission when it is a hemodialysis or chemotherapy confinement.
 Recordset Medic_CheckIfHemoChemo(Connection& c, const ProcArgs& a) {
-    const QString key = a.text(0);
+    const QString key = claimkey::normalized(a.text(0));
     return c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
                        QStringLiteral(" WHERE IDNum = ? AND (COALESCE(IsHemodialysis, 0) = 1 OR COALESCE(IsChemo, 0) = 1)"),
                    {key}, QStringLiteral("Medic_CheckIfHemoChemo"));
@@ -330,7 +327,7 @@ Recordset Medic_CaseRateCondition(Connection& c, const ProcArgs& a) {
 
 // The patient's other confinements discharged in the 90 days before this admission.
 Recordset Medic_Confinementwithin90Days(Connection& c, const ProcArgs& a) {
-    const QString key = a.text(0);
+    const QString key = claimkey::normalized(a.text(0));
     const Admission adm = admissionOf(c, key);
     Recordset out({QStringLiteral("IDNum"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate")});
     if (!adm.found || !adm.admitted.isValid() || adm.hospNum.isEmpty()) return out;

@@ -3,6 +3,7 @@
 // Tables: Medicare.tbMedActual, Medicare.tbMedComputedLog, Medicare.tbMedCM, Medicare.tbMedPatient,
 // Medicare.tbMedPayment, Medicare.tbMedClaim and the other rows of a claim (delete),
 // Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster, Password.tbPasswordMaster.
+#include "ClaimKey.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -30,6 +31,13 @@ QString searchCondition(const QString& column, const QString& search, QVariantLi
     return QStringLiteral(" AND UPPER(%1) LIKE ?").arg(column);
 }
 
+// The facts of the lists' row colours, read from the claim row `alias` of tbMedPatient in the list's own
+// statement and answered after the shown columns (the main window reads them by name and does not show
+// them): "Tag Date" the transmittal tag date (Null when not tagged), "Filed" 1 for a filed claim.
+QString colourColumns(const char* alias) {
+    return QStringLiteral("%1.TransDate AS \"Tag Date\", COALESCE(%1.isFiled, 0) AS \"Filed\"").arg(QLatin1String(alias));
+}
+
 QString sexCondition(int sex) {
     if (sex == 2) return QStringLiteral(" AND m.Sex = 'M'");
     if (sex == 3) return QStringLiteral(" AND m.Sex = 'F'");
@@ -43,18 +51,20 @@ QDateTime serverToday(db::Connection& c) {
 }
 
 // Computed list: the claims with a saved computation, of in-patients (table tbPatient) or out-patients.
+// Columns: the seven of the list (the last, "CM", hidden), then the colour columns.
 QString computedSelect(const QString& patientTable, const QString& account, bool byId, const QString& search, int sex, bool recent,
                        const QString& today, QVariantList& params) {
     QString sql = QStringLiteral(
                       "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS \"Date Computed\", "
                       "TRIM(COALESCE(u.LastName, '') || ', ' || COALESCE(u.FirstName, '')) AS \"Computed by\", p.HospNum AS \"Hospital #\", "
-                      "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\" "
+                      "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\", %4 "
                       "FROM Medicare.tbMedActual a JOIN %3 p ON p.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                       "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY IDNum) l ON l.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
-                      "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum WHERE 1 = 1")
-                      .arg(QLatin1String(kMasterName), account, patientTable);
+                      "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum "
+                      "LEFT OUTER JOIN Medicare.tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1")
+                      .arg(QLatin1String(kMasterName), account, patientTable, colourColumns("t"));
     sql += searchCondition(byId ? QStringLiteral("a.IDNum") : QLatin1String(kMasterName), search, params);
     sql += sexCondition(sex);
     if (recent) sql += QStringLiteral(" AND l.LastLog >= ") + today;
@@ -93,12 +103,12 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     QString sql = QStringLiteral(
                       "SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
                       "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS \"Admitted\", COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS \"Discharged\", "
-                      "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\" "
+                      "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\", %2 "
                       "FROM Medicare.tbMedPatient mp "
                       "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) WHERE 1 = 1")
-                      .arg(name);
+                      .arg(name, colourColumns("mp"));
     sql += searchCondition(byId ? QStringLiteral("mp.IDNum") : name, search, params);
     if (oneType) {
         sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
@@ -106,7 +116,7 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     }
     if (patientType == 1) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 2) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
-    if (patientType == 3) sql += QStringLiteral(" AND SUBSTR(mp.IDNum, LENGTH(mp.IDNum), 1) = 'D'");
+    if (patientType == 3) sql += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
     if (!withPayments) sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
     return c.query(sql + QStringLiteral(" ORDER BY 1, 5"), params,
                    byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList"));
@@ -114,6 +124,7 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
 
 // Posted list by name: search, '1' all member types or '2' one (its code next), patient type
 // (0 all, 1 in, 2 out, 3 direct filers), '1' to include the claims with posted payments.
+// Columns: the seven of the list, then the colour columns.
 db::Recordset Medic_PatientPostedIPList(db::Connection& c, const db::ProcArgs& a) { return postedList(c, a, false); }
 // As Medic_PatientPostedIPList, searching the admission number.
 db::Recordset Medic_PatientPostedListIPByID(db::Connection& c, const db::ProcArgs& a) { return postedList(c, a, true); }
@@ -183,8 +194,8 @@ db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
 
 // Deletes a direct-filing claim ("D" key, trimmed) with every row of it; other keys are refused.
 db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::ProcArgs& a) {
-    const QString key = a.text(0).trimmed();
-    if (!key.endsWith(QLatin1Char('D')) || key.size() < 2)
+    const QString key = claimkey::normalized(a.text(0));
+    if (!claimkey::isDirectFiling(key) || key.size() < 2)
         throw db::DbError(QStringLiteral("Only a direct-filing claim can be deleted here."), QStringLiteral("Medic_DeleteDirectFiling"), {},
                           QStringLiteral("Medic_DeleteDirectFiling"));
     db::Transaction t(c, QStringLiteral("Medic_DeleteDirectFiling"));
