@@ -45,12 +45,6 @@ private:
 namespace claimdb {
 /// An amount as a bound value (numeric columns of two decimals).
 inline QVariant amount(Money m) { return m.toDouble(); }
-/// A person's name as the claim records show it: "LAST, FIRST MIDDLE".
-inline QString fullName(const QString& last, const QString& first, const QString& middle) {
-    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
-    if (last.trimmed().isEmpty()) return given;
-    return given.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + given;
-}
 }  // namespace claimdb
 
 }  // namespace comp

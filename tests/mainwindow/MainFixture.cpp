@@ -11,9 +11,7 @@
 namespace mainfixture {
 
 QDateTime today() {
-    db::Connection& c = db::shared();
-    const QDateTime now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now")).dateTime(QStringLiteral("Now"));
-    return QDateTime(now.date(), QTime(0, 0));
+    return QDateTime(db::shared().serverTime().date(), QTime(0, 0));
 }
 
 void patient(const QString& hospNum, const QString& lastName, const QString& firstName, const QString& sex) {

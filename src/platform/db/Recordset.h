@@ -25,7 +25,6 @@ public:
     int columnCount() const { return int(columns_.size()); }
     int rowCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.isEmpty(); }
-    bool hasColumn(const QString& name) const;
     int columnIndex(const QString& name) const;  // -1 when absent
 
     // cursor
