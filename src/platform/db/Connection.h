@@ -66,9 +66,6 @@ public:
     bool isOpen() const;
     QSqlDatabase handle() const;
 
-    // transaction nesting, for Transaction only
-    int transactionDepth() const { return depth_; }
-
 private:
     friend class Transaction;
     explicit Connection(const ConnectionSettings& settings);

@@ -29,11 +29,9 @@ public:
 
     // cursor
     bool eof() const { return pos_ >= rows_.size(); }
-    bool bof() const { return pos_ < 0; }
     void moveFirst() { pos_ = 0; }
     void moveNext() { ++pos_; }
     int position() const { return pos_; }
-    void setPosition(int row) { pos_ = row; }
 
     // the current row, by column name or position
     QVariant value(const QString& column) const;

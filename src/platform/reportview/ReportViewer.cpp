@@ -87,7 +87,6 @@ void ReportViewer::setReportSource(Report* report) {
 }
 
 void ReportViewer::setDisplayToolbar(bool on) {
-    displayToolbar_ = on;
     toolbar_->setVisible(on);
 }
 
