@@ -34,7 +34,8 @@ void ChargeBreakdownRecord::save(db::Connection& c, const QString& idNum) const 
     const QStringList cols = columns();
     QVariantList values;
     for (int i = 0; i < cols.size(); ++i) values << claimdb::amount(amount(Column(i / 5), Category(i % 5)));
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedClaim"), QStringList{QStringLiteral("IDNum")} + cols, {QStringLiteral("IDNum")}),
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedClaim"), QStringList{QStringLiteral("IDNum")} + cols,
+                                 {QStringLiteral("IDNum")}),
               QVariantList{idNum} + values, QStringLiteral("ClaimLibrary.SaveClaim charge breakdown"));
 }
 

@@ -78,15 +78,16 @@ void ClaimMemberRecord::save(db::Connection& c, const QString& userId) const {
     if (n.isEmpty()) return;
     const QString caller = QStringLiteral("ClaimLibrary.SaveClaim member");
     const QString key = storedKey(c, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"), n, caller);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedMember"),
-                                 {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                                  QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
-                                  QStringLiteral("ZipCode"), QStringLiteral("BirthDate"), QStringLiteral("EmployerNum"),
-                                  QStringLiteral("MemberType"), QStringLiteral("UserID")},
-                                 {QStringLiteral("MemberNumber")}),
-              {key, lastName_, firstName_, middleName_, street_, barangay_, zipCode_, dates::toDb(birthDate_),
-               employer_.ClaimEmployerNumber().trimmed(), typeCode_.trimmed(), userId},
-              caller);
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedMember"),
+                           {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                            QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+                            QStringLiteral("ZipCode"), QStringLiteral("BirthDate"), QStringLiteral("EmployerNum"),
+                            QStringLiteral("MemberType"), QStringLiteral("UserID")},
+                           {QStringLiteral("MemberNumber")}),
+        {key, lastName_, firstName_, middleName_, street_, barangay_, zipCode_, dates::toDb(birthDate_),
+         employer_.ClaimEmployerNumber().trimmed(), typeCode_.trimmed(), userId},
+        caller);
     employer_.save(c);
 }
 

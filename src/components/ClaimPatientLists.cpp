@@ -8,7 +8,8 @@ namespace comp::claimlists {
 
 namespace {
 // The patient's name as the lists show it.
-const QString kName = personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+const QString kName =
+    personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
 
 QString sexFilter(int sex) {
     if (sex == 2) return QStringLiteral(" AND m.Sex = 'M'");

@@ -49,7 +49,8 @@ void SavedComputationRecord::SaveComputation(const QString& idNum, const QString
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("ClaimLibrary.SaveComputation");
     db::Transaction t(c, caller);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + cols, {QStringLiteral("IDNum")}),
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + cols,
+                                 {QStringLiteral("IDNum")}),
               QVariantList{key} + values, caller);
     t.commit();
     LoadSavedComputation(key);

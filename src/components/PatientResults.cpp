@@ -68,9 +68,10 @@ void frmPatientResults::loadScreen() {
                        "COALESCE(NULLIF(?, ''), (SELECT p.HospNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?), "
                        "(SELECT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.IDNum = ?))"),
         {hospNum_, idNum_, idNum_}, QStringLiteral("frmPatientResults.loadScreen"));
-    const QString name = who.isEmpty() ? QString()
-                                       : personname::display(who.text(QStringLiteral("LastName")), who.text(QStringLiteral("FirstName")),
-                                                             who.text(QStringLiteral("MiddleName")));
+    const QString name =
+        who.isEmpty() ? QString()
+                      : personname::display(who.text(QStringLiteral("LastName")), who.text(QStringLiteral("FirstName")),
+                                            who.text(QStringLiteral("MiddleName")));
     lblPatient->setText(QStringLiteral("Adm #: %1   Hospital #: %2   %3").arg(idNum_, hospNum_, name));
 }
 

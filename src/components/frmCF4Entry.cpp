@@ -142,14 +142,15 @@ bool frmCF4Entry::saveEntries() {
     const QString caller = QStringLiteral("frmCF4Entry.saveEntries");
     const QDateTime now = c.serverTime(caller);
     db::Transaction t(c, caller);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedCF4"),
-                                 {QStringLiteral("IDNum"), QStringLiteral("StationID"), QStringLiteral("ChiefComplaint"),
-                                  QStringLiteral("HistoryOfIllness"), QStringLiteral("PertinentFindings"),
-                                  QStringLiteral("EncodedBy"), QStringLiteral("EncodedDate")},
-                                 {QStringLiteral("IDNum")}),
-              {key, stationID_, txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(),
-               txtPertinentFindings->toPlainText(), employeeCode_, now},
-              caller);
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedCF4"),
+                           {QStringLiteral("IDNum"), QStringLiteral("StationID"), QStringLiteral("ChiefComplaint"),
+                            QStringLiteral("HistoryOfIllness"), QStringLiteral("PertinentFindings"),
+                            QStringLiteral("EncodedBy"), QStringLiteral("EncodedDate")},
+                           {QStringLiteral("IDNum")}),
+        {key, stationID_, txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(),
+         txtPertinentFindings->toPlainText(), employeeCode_, now},
+        caller);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF4Course WHERE IDNum = ?"), {key}, caller);
     for (int i = 0; i < rows.size(); ++i)
         c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF4Course (IDNum, OrderNum, CourseDate, DoctorsAction) "

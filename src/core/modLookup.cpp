@@ -31,10 +31,10 @@ QString GetUserName(const QString& employeeCode) {
 }
 
 QString GetEmployeeName(const QString& employeeCode) {
-    const QString name = db::lookupText(
-        QStringLiteral("SELECT %1 AS EmployeeName FROM Password.tbPasswordMaster WHERE EmployeeID = ?")
-            .arg(personname::userSql(QStringLiteral("LastName"), QStringLiteral("FirstName"))),
-        {employeeCode}, QStringLiteral("EmployeeName"));
+    const QString name =
+        db::lookupText(QStringLiteral("SELECT %1 AS EmployeeName FROM Password.tbPasswordMaster WHERE EmployeeID = ?")
+                           .arg(personname::userSql(QStringLiteral("LastName"), QStringLiteral("FirstName"))),
+                       {employeeCode}, QStringLiteral("EmployeeName"));
     g().UserCurrentName = name;
     return name;
 }

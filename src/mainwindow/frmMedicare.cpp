@@ -348,7 +348,9 @@ void frmMedicare::Form_Resize() {
     const double tabWidth = width - 200, tabHeight = height - top - 1200;
     if (tabWidth <= 0 || tabHeight <= 0) return;
     const int buttonWidth = toPixels(1800);
-    for (int k = 0; k < 5; ++k) vkCommand[size_t(k)]->setGeometry(toPixels(100) + k * (buttonWidth + 4), toPixels(150), buttonWidth, toPixels(600));
+    for (int k = 0; k < 5; ++k)
+        vkCommand[size_t(k)]->setGeometry(toPixels(100) + k * (buttonWidth + 4), toPixels(150), buttonWidth,
+                                          toPixels(600));
     ssTabMed->setGeometry(toPixels(100), toPixels(kTabTop), toPixels(tabWidth), toPixels(tabHeight));
     const double w = std::round(tabWidth - 150), h = std::round(tabHeight - 540);
     if (w <= 900 || h <= 1300) return;
@@ -365,7 +367,8 @@ void frmMedicare::Form_Resize() {
     flexMSHList[2]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels((h - 1200) / 2.15));
     flexMSHSubList->setGeometry(toPixels(150), toPixels(300), flexMSHList[2]->width(), toPixels((h - 1200) / 2.15));
     for (int i = 0; i < 5; ++i)
-        if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i))) strip->setGeometry(0, 0, toPixels(w), toPixels(kStripHeight));
+        if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i)))
+            strip->setGeometry(0, 0, toPixels(w), toPixels(kStripHeight));
 }
 
 void frmMedicare::resizeEvent(QResizeEvent* e) {

@@ -148,7 +148,8 @@ void frmUserSetting::LoadEmployees() {
                        "LEFT OUTER JOIN Password.tbPasswordMain M ON P.EmployeeID = M.EmployeeID "
                        "WHERE UPPER(M.LastName) LIKE ? AND (M.DepartmentID = '00' OR M.DepartmentID = '8') "
                        "ORDER BY UPPER(M.LastName)")
-            .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"), QStringLiteral("P.Initial"))),
+            .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"),
+                                        QStringLiteral("P.Initial"))),
         {txtSearch->text().trimmed() + QLatin1Char('%')}, QStringLiteral("frmUserSetting.LoadEmployees"));
     // the list shows a row number before the code, name and department
     db::Recordset numbered({QStringLiteral("#"), QStringLiteral("Code "), QStringLiteral("Employee Name"), QStringLiteral("Dept")});

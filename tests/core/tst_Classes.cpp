@@ -105,7 +105,8 @@ private slots:
             QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare." + table + " WHERE IDNum = '100'", {}, "n"), 0);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedDiagnosis WHERE IDNum = '200'", {}, "n"), 1);
         // the purge's audit row, through the audit-trail writer: user, remark, the server's time, the claim
-        const db::Recordset log = db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
+        const db::Recordset log =
+            db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
         QCOMPARE(log.rowCount(), 1);  // none for the untagged claim
         QCOMPARE(log.text("UserID"), QString("E01"));
         QCOMPARE(log.text("Remarks"), QString("Purge Adm#: 100"));

@@ -10,9 +10,7 @@
 
 namespace mainfixture {
 
-QDateTime today() {
-    return QDateTime(db::shared().serverTime().date(), QTime(0, 0));
-}
+QDateTime today() { return QDateTime(db::shared().serverTime().date(), QTime(0, 0)); }
 
 void patient(const QString& hospNum, const QString& lastName, const QString& firstName, const QString& sex) {
     fixture::insert(QStringLiteral("Patient_Data.tbMaster"), {{QStringLiteral("HospNum"), hospNum},

@@ -119,10 +119,13 @@ private slots:
         db::Connection& c = db::shared();
         const QString table = "Medicare.tbMedDiagnosis";
         const QStringList keys{"IDNum", "DiagID"};
-        QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis", "ICDCode"}, keys), {"100", 1, "FEVER", "R50.9"}), 1);
+        QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis", "ICDCode"}, keys),
+                           {"100", 1, "FEVER", "R50.9"}),
+                 1);
         QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis"}, keys), {"100", 1, "DENGUE"}), 1);
         QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis"}, keys), {"100", 2, "COUGH"}), 1);
-        const db::Recordset rs = c.query("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis ORDER BY DiagID");
+        const db::Recordset rs =
+            c.query("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis ORDER BY DiagID");
         QCOMPARE(rs.rowCount(), 2);
         QCOMPARE(rs.text("Diagnosis"), QString("DENGUE"));
         QCOMPARE(rs.text("ICDCode"), QString("R50.9"));  // a column not given keeps its value

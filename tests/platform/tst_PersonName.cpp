@@ -17,8 +17,10 @@ private slots:
         QTest::addColumn<QVariant>("middle");
         QTest::addColumn<QString>("expected");
         const QVariant null(QMetaType(QMetaType::QString));
-        QTest::newRow("all parts") << QVariant("DELA CRUZ") << QVariant("JUAN") << QVariant("SANTOS") << "DELA CRUZ, JUAN SANTOS";
-        QTest::newRow("spaces around") << QVariant(" REYES ") << QVariant(" ANA ") << QVariant(" LIM ") << "REYES, ANA LIM";
+        QTest::newRow("all parts") << QVariant("DELA CRUZ") << QVariant("JUAN") << QVariant("SANTOS")
+                                   << "DELA CRUZ, JUAN SANTOS";
+        QTest::newRow("spaces around") << QVariant(" REYES ") << QVariant(" ANA ") << QVariant(" LIM ")
+                                       << "REYES, ANA LIM";
         QTest::newRow("no middle") << QVariant("REYES") << QVariant("ANA") << QVariant("") << "REYES, ANA";
         QTest::newRow("null middle") << QVariant("REYES") << QVariant("ANA") << null << "REYES, ANA";
         QTest::newRow("no first") << QVariant("REYES") << QVariant("  ") << QVariant("LIM") << "REYES, LIM";
@@ -34,7 +36,9 @@ private slots:
         QCOMPARE(personname::display(last.toString(), first.toString(), middle.toString()), expected);
         const QString part = "CAST(? AS VARCHAR(40))";
         db::Connection& c = db::shared();
-        QCOMPARE(c.query("SELECT " + personname::displaySql(part, part, part) + " AS n", {last, first, middle}).text("n"), expected);
+        QCOMPARE(
+            c.query("SELECT " + personname::displaySql(part, part, part) + " AS n", {last, first, middle}).text("n"),
+            expected);
         // two parts: the name without a middle name
         const QString two = personname::display(last.toString(), first.toString());
         QCOMPARE(c.query("SELECT " + personname::displaySql(part, part) + " AS n", {last, first}).text("n"), two);

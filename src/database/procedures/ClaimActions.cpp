@@ -46,7 +46,8 @@ Recordset Medic_InsertPettyCash(Connection& c, const ProcArgs& a) {
 Recordset Medic_SaveDoctorPFPayment(Connection& c, const ProcArgs& a) {
     const QString remark = QStringLiteral("PF Payment: Doctor ") + a.text(1).trimmed() + QStringLiteral(", OR# ") + a.text(4).trimmed() +
                            QStringLiteral(", Amount ") + Money::fromVariant(a.at(3)).toPlain();
-    database::writeAuditRow(c, a.text(2).trimmed(), remark, a.text(0).trimmed(), QStringLiteral("Medic_SaveDoctorPFPayment"));
+    database::writeAuditRow(c, a.text(2).trimmed(), remark, a.text(0).trimmed(),
+                            QStringLiteral("Medic_SaveDoctorPFPayment"));
     return db::noRows();
 }
 
@@ -99,7 +100,8 @@ Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
         c.execute(QStringLiteral("DELETE FROM Medicare.") + QLatin1String(table) + QStringLiteral(" WHERE IDNum = ?"), {key},
                   QStringLiteral("Medic_PurgeMarkedPermanently"));
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key}, QStringLiteral("Medic_PurgeMarkedPermanently"));
-    database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(), QStringLiteral("Medic_PurgeMarkedPermanently"));
+    database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(),
+                            QStringLiteral("Medic_PurgeMarkedPermanently"));
     t.commit();
     return db::noRows();
 }

@@ -70,8 +70,8 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
     }
 
     const QStringList keys{QStringLiteral("IDNum"), QStringLiteral("DocCode")};
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDoctors"), keys + columns, keys), QVariantList{key, code} + values,
-              QStringLiteral("claimentry.saveDoctor"));
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDoctors"), keys + columns, keys),
+              QVariantList{key, code} + values, QStringLiteral("claimentry.saveDoctor"));
 }
 
 void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const DiagnosisColumns& columns) {
@@ -95,7 +95,8 @@ void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const Di
     }
     const QString caller = QStringLiteral("claimentry.saveDiagnosis");
     if (!blank)
-        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDiagnosis"), QStringList{QStringLiteral("IDNum"), QStringLiteral("DiagID")} + names,
+        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                                     QStringList{QStringLiteral("IDNum"), QStringLiteral("DiagID")} + names,
                                      {QStringLiteral("IDNum"), QStringLiteral("DiagID")}),
                   QVariantList{key, diagId} + values, caller);
     else if (!names.isEmpty())  // blank values empty a stored row, they never add one

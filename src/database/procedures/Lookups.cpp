@@ -245,8 +245,9 @@ Recordset funcGetFullName(Connection& c, const ProcArgs& a) {
                      {key}, QStringLiteral("funcGetFullName"));
     }
     if (rs.isEmpty()) return value(QStringLiteral("PatientName"), QVariant(QMetaType(QMetaType::QString)));
-    return value(QStringLiteral("PatientName"), personname::display(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                                                                   rs.text(QStringLiteral("MiddleName"))));
+    return value(QStringLiteral("PatientName"),
+                 personname::display(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                                     rs.text(QStringLiteral("MiddleName"))));
 }
 
 // The company account of the hospital's list, when the account is one.

@@ -20,8 +20,10 @@ namespace {
 constexpr int kFilingDays = 60;
 constexpr int kWarningDays = 15;
 
-const QString kMasterName = personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
-const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"), QStringLiteral("mp.MiddleName"));
+const QString kMasterName =
+    personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                  QStringLiteral("mp.MiddleName"));
 
 // The name search of the lists: the text's start against the name or, for the "ByID" forms, the key.
 QString searchCondition(const QString& column, const QString& search, QVariantList& params) {
@@ -45,12 +47,14 @@ QDateTime serverToday(db::Connection& c) {
 QString computedSelect(const QString& patientTable, const QString& account, bool byId, const QString& search, int sex, bool recent,
                        const QString& today, QVariantList& params) {
     QString sql = QStringLiteral(
-                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS \"Date Computed\", "
+                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS "
+                      "\"Date Computed\", "
                       "%4 AS \"Computed by\", p.HospNum AS \"Hospital #\", "
                       "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\" "
                       "FROM Medicare.tbMedActual a JOIN %3 p ON p.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                      "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY IDNum) l ON l.IDNum = a.IDNum "
+                      "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY "
+                      "IDNum) l ON l.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
                       "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum WHERE 1 = 1")
                       .arg(kMasterName, account, patientTable,

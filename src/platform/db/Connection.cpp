@@ -51,7 +51,8 @@ void Connection::openDatabase() {
     for (const QString& name : databaseNames())
         if (name.compare(settings_.defaultDatabase, Qt::CaseInsensitive) == 0) defaultDatabase = name;
     if (defaultDatabase.isEmpty())
-        fail(QStringLiteral("Cannot open the database"), {}, QStringLiteral("unknown default database ") + settings_.defaultDatabase,
+        fail(QStringLiteral("Cannot open the database"), {},
+             QStringLiteral("unknown default database ") + settings_.defaultDatabase,
              QStringLiteral("Connection.open"));
     if (settings_.engine == Engine::SQLite) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
@@ -73,7 +74,9 @@ void Connection::openDatabase() {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
         // libpq reads the whole connection text; the password comes from .pgpass or the service file.
         db.setConnectOptions(settings_.pgConnInfo);
-        if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
+        if (!db.open())
+            fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(),
+                 QStringLiteral("Connection.open"));
     }
     for (const QString& statement : dialect_.sessionSetup(defaultDatabase, settings_.commandTimeout))
         execute(statement, {}, QStringLiteral("Connection.open"));

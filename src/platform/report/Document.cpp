@@ -35,7 +35,6 @@ QStringList Document::dumpLines() const {
     return out;
 }
 
-
 QStringList Document::texts(int page) const {
     QStringList out;
     if (page < 1 || page > pages.size()) return out;

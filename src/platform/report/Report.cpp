@@ -224,7 +224,8 @@ db::Recordset Report::fetchRows() {
         } else if (ref.startsWith(QLatin1String("name:"))) {
             QStringList parts = ref.mid(5).split(QLatin1Char(','));
             for (QString& part : parts) part = part.trimmed();
-            const bool columns = std::all_of(parts.cbegin(), parts.cend(), [](const QString& p) { return column.match(p).hasMatch(); });
+            const bool columns =
+                std::all_of(parts.cbegin(), parts.cend(), [](const QString& p) { return column.match(p).hasMatch(); });
             if (parts.size() < 2 || parts.size() > 3 || !columns)
                 throw ReportError(QStringLiteral("Report %1: {%2} names two or three columns.").arg(name(), ref));
             sql += personname::displaySql(parts[0], parts[1], parts.value(2));
