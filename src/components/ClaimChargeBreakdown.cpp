@@ -3,7 +3,6 @@
 
 #include "ClaimList.h"
 #include "Connection.h"
-#include "procedures/ClaimEntry.h"
 
 namespace comp {
 
@@ -35,8 +34,9 @@ void ChargeBreakdownRecord::save(db::Connection& c, const QString& idNum) const 
     const QStringList cols = columns();
     QVariantList values;
     for (int i = 0; i < cols.size(); ++i) values << db::money(amount(Column(i / 5), Category(i % 5)));
-    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {idNum}, cols, values,
-                                   QStringLiteral("ClaimLibrary.SaveClaim charge breakdown"));
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedClaim"), QStringList{QStringLiteral("IDNum")} + cols,
+                                 {QStringLiteral("IDNum")}),
+              QVariantList{idNum} + values, QStringLiteral("ClaimLibrary.SaveClaim charge breakdown"));
 }
 
 }  // namespace comp

@@ -42,13 +42,4 @@ private:
     std::vector<T> items_;
 };
 
-namespace claimdb {
-/// A person's name as the claim records show it: "LAST, FIRST MIDDLE".
-inline QString fullName(const QString& last, const QString& first, const QString& middle) {
-    const QString given = (first.trimmed() + QLatin1Char(' ') + middle.trimmed()).trimmed();
-    if (last.trimmed().isEmpty()) return given;
-    return given.isEmpty() ? last.trimmed() : last.trimmed() + QStringLiteral(", ") + given;
-}
-}  // namespace claimdb
-
 }  // namespace comp

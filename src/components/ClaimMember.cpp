@@ -4,7 +4,7 @@
 #include "ClaimList.h"
 #include "Connection.h"
 #include "Formats.h"
-#include "procedures/ClaimEntry.h"
+#include "PersonName.h"
 
 namespace comp {
 
@@ -41,11 +41,13 @@ void ClaimEmployerRecord::save(db::Connection& c) const {
     if (n.isEmpty()) return;
     const QString caller = QStringLiteral("ClaimLibrary.SaveClaim employer");
     const QString key = storedKey(c, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), n, caller);
-    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {key}, {QStringLiteral("Name"), QStringLiteral("Address")},
-                                   {name_, address_}, caller);
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedEmployer"),
+                                 {QStringLiteral("EmployerNum"), QStringLiteral("Name"), QStringLiteral("Address")},
+                                 {QStringLiteral("EmployerNum")}),
+              {key, name_, address_}, caller);
 }
 
-QString ClaimMemberRecord::ClaimMemberName() const { return claimdb::fullName(lastName_, firstName_, middleName_); }
+QString ClaimMemberRecord::ClaimMemberName() const { return personname::display(lastName_, firstName_, middleName_); }
 
 bool ClaimMemberRecord::OpenClaimMember(const QString& number) {
     const QString n = number.trimmed();
@@ -76,12 +78,14 @@ void ClaimMemberRecord::save(db::Connection& c, const QString& userId) const {
     if (n.isEmpty()) return;
     const QString caller = QStringLiteral("ClaimLibrary.SaveClaim member");
     const QString key = storedKey(c, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"), n, caller);
-    database::claimentry::writeRow(
-        c, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {key},
-        {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"),
-         QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("BirthDate"), QStringLiteral("EmployerNum"),
-         QStringLiteral("MemberType"), QStringLiteral("UserID")},
-        {lastName_, firstName_, middleName_, street_, barangay_, zipCode_, dates::toDb(birthDate_),
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedMember"),
+                           {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                            QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+                            QStringLiteral("ZipCode"), QStringLiteral("BirthDate"), QStringLiteral("EmployerNum"),
+                            QStringLiteral("MemberType"), QStringLiteral("UserID")},
+                           {QStringLiteral("MemberNumber")}),
+        {key, lastName_, firstName_, middleName_, street_, barangay_, zipCode_, dates::toDb(birthDate_),
          employer_.ClaimEmployerNumber().trimmed(), typeCode_.trimmed(), userId},
         caller);
     employer_.save(c);

@@ -2,12 +2,14 @@
 #include "ClaimPatientLists.h"
 
 #include "Connection.h"
+#include "PersonName.h"
 
 namespace comp::claimlists {
 
 namespace {
 // The patient's name as the lists show it.
-const char* kName = "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''))";
+const QString kName =
+    personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
 
 QString sexFilter(int sex) {
     if (sex == 2) return QStringLiteral(" AND m.Sex = 'M'");
@@ -23,9 +25,9 @@ db::Recordset searched(const QString& sql, const QString& search, const QString&
     QString filter;
     if (!text.isEmpty()) {
         params << text + QLatin1Char('%') << text + QLatin1Char('%');
-        filter = QStringLiteral(" AND (UPPER(%1) LIKE ? OR UPPER(%2) LIKE ?)").arg(QLatin1String(kName), numberColumn);
+        filter = QStringLiteral(" AND (UPPER(%1) LIKE ? OR UPPER(%2) LIKE ?)").arg(kName, numberColumn);
     }
-    return db::shared().query(sql.arg(QLatin1String(kName), filter), params, caller);
+    return db::shared().query(sql.arg(kName, filter), params, caller);
 }
 }  // namespace
 
@@ -68,7 +70,7 @@ db::Recordset patientConfinements(const QString& hospNum) {
                        "p.IDNum AS \"Admission #\" "
                        "FROM Patient_Data.tbPatient p LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
                        "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
-            .arg(QLatin1String(kName)),
+            .arg(kName),
         {hospNum.trimmed()}, QStringLiteral("ClaimLibrary.ListPatientConfinements"));
 }
 

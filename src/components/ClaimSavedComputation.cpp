@@ -4,7 +4,6 @@
 #include "ClaimList.h"
 #include "Connection.h"
 #include "Transaction.h"
-#include "procedures/ClaimEntry.h"
 
 namespace comp {
 
@@ -50,7 +49,9 @@ void SavedComputationRecord::SaveComputation(const QString& idNum, const QString
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("ClaimLibrary.SaveComputation");
     db::Transaction t(c, caller);
-    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("IDNum")}, {key}, cols, values, caller);
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + cols,
+                                 {QStringLiteral("IDNum")}),
+              QVariantList{key} + values, caller);
     t.commit();
     LoadSavedComputation(key);
 }

@@ -9,8 +9,8 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "PersonName.h"
 #include "Transaction.h"
-#include "procedures/ClaimEntry.h"
 
 namespace comp {
 
@@ -97,7 +97,9 @@ bool ClaimStore::load(db::Connection& c, const QString& key) {
     return true;
 }
 
-QString ClaimStore::ClaimPatientFullName() const { return claimdb::fullName(h_.lastName, h_.firstName, h_.middleName); }
+QString ClaimStore::ClaimPatientFullName() const {
+    return personname::display(h_.lastName, h_.firstName, h_.middleName);
+}
 
 QString ClaimStore::ClaimDischargeTime() const {
     if (!h_.dischargeTime.trimmed().isEmpty()) return h_.dischargeTime;
@@ -115,9 +117,11 @@ void ClaimStore::SaveClaim() {
     saveHeader(c, key);
 
     const QString memberNumber = member_.ClaimMemberNumber().trimmed();
-    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedRelationship"), {QStringLiteral("IDNum")}, {key},
-                                   {QStringLiteral("Relationship"), QStringLiteral("MemberNumber")}, {h_.relationship, memberNumber},
-                                   kSave);
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedRelationship"),
+                           {QStringLiteral("IDNum"), QStringLiteral("Relationship"), QStringLiteral("MemberNumber")},
+                           {QStringLiteral("IDNum")}),
+        {key, h_.relationship, memberNumber}, kSave);
     member_.save(c, encoder_.EncoderUser().EncoderEmployeeCode());
     if (!memberNumber.isEmpty())
         c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {memberNumber, key}, kSave);
@@ -165,7 +169,9 @@ void ClaimStore::saveHeader(db::Connection& c, const QString& key) {
         columns << QStringLiteral("MemberType");
         values << type;
     }
-    database::claimentry::writeRow(c, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key}, columns, values, kSave);
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"),
+                                 QStringList{QStringLiteral("IDNum")} + columns, {QStringLiteral("IDNum")}),
+              QVariantList{key} + values, kSave);
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ClaimDate = %1 WHERE IDNum = ? AND ClaimDate IS NULL")
                   .arg(c.dialect().serverNow()),
               {key}, kSave);

@@ -98,7 +98,6 @@ bool CurrentUserComponent::login(const QString& employeeId, const QString& passw
         {id, passwords::scramble(password), PasswordDeptCode}, QStringLiteral("CurrentUser.login"));
     if (rs.isEmpty()) return false;
     loadIdentity(id);
-    connection_->defaultDatabase = QStringLiteral("Medicare");
     db::setShared(connection_);
     connected_ = true;
     return true;

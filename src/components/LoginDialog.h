@@ -27,8 +27,6 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
-    bool firstAdministratorMode() const { return firstAdmin_; }
-
 private:
     void accept() override;
     CurrentUserComponent* user_;

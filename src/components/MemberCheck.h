@@ -12,11 +12,8 @@ class QPushButton;
 
 namespace comp {
 
-class CurrentUserComponent;
-
 /// What the claim screens hand to the online member check.
 struct MemberCheckRequest {
-    CurrentUserComponent* MemberCheckUser = nullptr;
     QString MemberCheckNumberText;  // the member number, trimmed, without "/" (dashes kept)
     QString MemberCheckNumber;      // the same without "-" as well
     Money MemberCheckTotalCharges;  // the claim's total actual hospital charges

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "ListGrid.h"
+#include "PersonName.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,11 +68,11 @@ void frmPatientResults::loadScreen() {
                        "COALESCE(NULLIF(?, ''), (SELECT p.HospNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?), "
                        "(SELECT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.IDNum = ?))"),
         {hospNum_, idNum_, idNum_}, QStringLiteral("frmPatientResults.loadScreen"));
-    QString name;
-    if (!who.isEmpty())
-        name = who.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + who.text(QStringLiteral("FirstName")).trimmed() +
-               QLatin1Char(' ') + who.text(QStringLiteral("MiddleName")).trimmed();
-    lblPatient->setText(QStringLiteral("Adm #: %1   Hospital #: %2   %3").arg(idNum_, hospNum_, name.trimmed()));
+    const QString name =
+        who.isEmpty() ? QString()
+                      : personname::display(who.text(QStringLiteral("LastName")), who.text(QStringLiteral("FirstName")),
+                                            who.text(QStringLiteral("MiddleName")));
+    lblPatient->setText(QStringLiteral("Adm #: %1   Hospital #: %2   %3").arg(idNum_, hospNum_, name));
 }
 
 }  // namespace comp

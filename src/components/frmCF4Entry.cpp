@@ -140,16 +140,17 @@ bool frmCF4Entry::saveEntries() {
     }
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("frmCF4Entry.saveEntries");
-    const QVariant now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS n"), {}, caller).value(0);
+    const QDateTime now = c.serverTime(caller);
     db::Transaction t(c, caller);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedCF4"),
-                                 {QStringLiteral("IDNum"), QStringLiteral("StationID"), QStringLiteral("ChiefComplaint"),
-                                  QStringLiteral("HistoryOfIllness"), QStringLiteral("PertinentFindings"),
-                                  QStringLiteral("EncodedBy"), QStringLiteral("EncodedDate")},
-                                 {QStringLiteral("IDNum")}),
-              {key, stationID_, txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(),
-               txtPertinentFindings->toPlainText(), employeeCode_, db::Recordset::toDateTime(now)},
-              caller);
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedCF4"),
+                           {QStringLiteral("IDNum"), QStringLiteral("StationID"), QStringLiteral("ChiefComplaint"),
+                            QStringLiteral("HistoryOfIllness"), QStringLiteral("PertinentFindings"),
+                            QStringLiteral("EncodedBy"), QStringLiteral("EncodedDate")},
+                           {QStringLiteral("IDNum")}),
+        {key, stationID_, txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(),
+         txtPertinentFindings->toPlainText(), employeeCode_, now},
+        caller);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF4Course WHERE IDNum = ?"), {key}, caller);
     for (int i = 0; i < rows.size(); ++i)
         c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF4Course (IDNum, OrderNum, CourseDate, DoctorsAction) "

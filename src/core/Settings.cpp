@@ -95,10 +95,8 @@ void ValidateHospitalInfo() {
 }
 
 void LoadServerDate() {
-    const db::Recordset rs = read(QStringLiteral("SELECT ") + db::shared().dialect().serverNow() + QStringLiteral(" AS ServerDate"),
-                                  QStringLiteral("LoadServerDate"));
-    if (rs.isEmpty()) return;
-    const QDateTime d = rs.dateTime(QStringLiteral("ServerDate"));
+    const QDateTime d = db::shared().serverTime(QStringLiteral("LoadServerDate"));
+    if (!d.isValid()) return;
     // to the whole second: the fraction is dropped, not rounded
     g().ServerDate = QDateTime(d.date(), QTime(d.time().hour(), d.time().minute(), d.time().second()));
 }

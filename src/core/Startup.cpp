@@ -102,8 +102,6 @@ bool Main() {
     registerSplash();
     ui::screens().open(QStringLiteral("frmSplash"), {}, ui::Modality::Modeless);
     splash()->repaint();
-    CurrentUser().SQLConnection().defaultDatabase = QStringLiteral("Medicare");
-    CurrentUser().SQLConnection().commandTimeout = 120;
 
     const bool connected = ConnectClassLibraries();
     if (connected) {

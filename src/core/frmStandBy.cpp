@@ -35,8 +35,6 @@ void frmStandBy::vkCmdOK_Click() {
     CurrentUser().PasswordDeptCode = QStringLiteral("8");
     CurrentUser().ShowMain();
     if (!CurrentUser().Connected()) return;
-    CurrentUser().SQLConnection().defaultDatabase = QStringLiteral("Medicare");
-    CurrentUser().SQLConnection().commandTimeout = 120;
     unlocked_ = true;
     unload();
     unlocked_ = false;

@@ -1,6 +1,7 @@
 // The lookup module: audit log, users and rights, one claim, the patient behind a claim.
 #include "modLookup.h"
 
+#include "AuditLog.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "DbError.h"
@@ -9,6 +10,7 @@
 #include "Lookup.h"
 #include "LookupSupport.h"
 #include "Messages.h"
+#include "PersonName.h"
 #include "mdlMembers.h"
 
 namespace modLookup {
@@ -22,10 +24,7 @@ QString employeeCode() { return CurrentUser().EmployeeCode(); }
 // ---- audit log, users, rights, switches, report names ----
 
 void InsertUserLog(const QString& user, const QString& remark, const QString& idNum) {
-    db::Connection& c = db::shared();
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ") +
-                  c.dialect().serverNow() + QStringLiteral(", ?)"),
-              {user, remark, idNum.isNull() ? QString(QLatin1String("")) : idNum}, QStringLiteral("InsertUserLog"));
+    database::writeAuditRow(db::shared(), user, remark, idNum, QStringLiteral("InsertUserLog"));
 }
 
 QString GetUserName(const QString& employeeCode) {
@@ -33,10 +32,10 @@ QString GetUserName(const QString& employeeCode) {
 }
 
 QString GetEmployeeName(const QString& employeeCode) {
-    const QString name = db::lookupText(
-        QStringLiteral("SELECT COALESCE(LastName, '') || ' , ' || COALESCE(FirstName, '') AS EmployeeName "
-                       "FROM Password.tbPasswordMaster WHERE EmployeeID = ?"),
-        {employeeCode}, QStringLiteral("EmployeeName"));
+    const QString name =
+        db::lookupText(QStringLiteral("SELECT %1 AS EmployeeName FROM Password.tbPasswordMaster WHERE EmployeeID = ?")
+                           .arg(personname::userSql(QStringLiteral("LastName"), QStringLiteral("FirstName"))),
+                       {employeeCode}, QStringLiteral("EmployeeName"));
     g().UserCurrentName = name;
     return name;
 }

@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr int px(double twipsValue) { return int(twipsValue / 15.0 + (twipsValue >= 0 ? 0.5 : -0.5)); }
-
 // Top of the tab control in the window, in twips.
 constexpr int kTabTop = 1000;
 // Height of the strip of search and filter frames at the top of each page, in twips.
@@ -256,7 +254,7 @@ void frmMedicare::buildPages() {
             stripRow->addWidget(Frame3);
         }
         stripRow->addStretch(0);
-        strip->setGeometry(0, 0, 900, px(kStripHeight));
+        strip->setGeometry(0, 0, 900, twips::toPixels(kStripHeight));
 
         fraList[size_t(i)] = named(new QGroupBox(QLatin1String(listCaptions[i]), main), "fraList", i);
         flexMSHList[size_t(i)] = named(new ListGrid(fraList[size_t(i)]), "flexMSHList", i);
@@ -324,10 +322,7 @@ void frmMedicare::Form_Load() {
 // server's date. Null dates (the old "NULL" and masked-empty texts) never count.
 void frmMedicare::showExpiringLicences() {
     db::Connection& c = db::shared();
-    const QDateTime now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now"), {},
-                                  QStringLiteral("frmMedicare.Form_Load"))
-                              .dateTime(QStringLiteral("Now"));
-    const QDate day = now.date().addDays(60);
+    const QDate day = c.serverTime(QStringLiteral("frmMedicare.Form_Load")).date().addDays(60);
     const bool expiring = !c.query(QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor "
                                                   "WHERE PHICExpireDate IS NOT NULL AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
                                    {dates::toDb(day), dates::toDb(day.addDays(1))}, QStringLiteral("frmMedicare.Form_Load"))
@@ -346,30 +341,34 @@ void frmMedicare::showExpiringLicences() {
 
 // Sizes in twips, as the system lays the window out; a step that cannot be made is skipped.
 void frmMedicare::Form_Resize() {
+    using twips::toPixels;
     const double width = twips::fromPixels(this->width());
     const double height = twips::fromPixels(this->height());
     const double top = twips::fromPixels(centralWidget()->y()) + kTabTop;
     const double tabWidth = width - 200, tabHeight = height - top - 1200;
     if (tabWidth <= 0 || tabHeight <= 0) return;
-    const int buttonWidth = px(1800);
-    for (int k = 0; k < 5; ++k) vkCommand[size_t(k)]->setGeometry(px(100) + k * (buttonWidth + 4), px(150), buttonWidth, px(600));
-    ssTabMed->setGeometry(px(100), px(kTabTop), px(tabWidth), px(tabHeight));
+    const int buttonWidth = toPixels(1800);
+    for (int k = 0; k < 5; ++k)
+        vkCommand[size_t(k)]->setGeometry(toPixels(100) + k * (buttonWidth + 4), toPixels(150), buttonWidth,
+                                          toPixels(600));
+    ssTabMed->setGeometry(toPixels(100), toPixels(kTabTop), toPixels(tabWidth), toPixels(tabHeight));
     const double w = std::round(tabWidth - 150), h = std::round(tabHeight - 540);
     if (w <= 900 || h <= 1300) return;
     for (int i = 0; i < 5; ++i) {
-        frmMain[size_t(i)]->setGeometry(px(60), px(60), px(w), px(h));
-        fraList[size_t(i)]->setGeometry(px(30), px(kStripHeight), px(w - 90), px(h - 700));
-        flexMSHList[size_t(i)]->setGeometry(px(150), px(300), px(w - 400), px(h - 1200));
+        frmMain[size_t(i)]->setGeometry(toPixels(60), toPixels(60), toPixels(w), toPixels(h));
+        fraList[size_t(i)]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(h - 700));
+        flexMSHList[size_t(i)]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels(h - 1200));
     }
-    chkRecent->move(px(w - 4500), px(0));
-    chkWithPayments->move(px(w - 4800), px(0));
+    chkRecent->move(toPixels(w - 4500), toPixels(0));
+    chkWithPayments->move(toPixels(w - 4800), toPixels(0));
     const double half = (h - 700) / 2.0;
-    fraList[2]->setGeometry(px(30), px(kStripHeight), px(w - 90), px(half));
-    fraList[5]->setGeometry(px(30), px(half + 795), fraList[4]->width(), px(half));
-    flexMSHList[2]->setGeometry(px(150), px(300), px(w - 400), px((h - 1200) / 2.15));
-    flexMSHSubList->setGeometry(px(150), px(300), flexMSHList[2]->width(), px((h - 1200) / 2.15));
+    fraList[2]->setGeometry(toPixels(30), toPixels(kStripHeight), toPixels(w - 90), toPixels(half));
+    fraList[5]->setGeometry(toPixels(30), toPixels(half + 795), fraList[4]->width(), toPixels(half));
+    flexMSHList[2]->setGeometry(toPixels(150), toPixels(300), toPixels(w - 400), toPixels((h - 1200) / 2.15));
+    flexMSHSubList->setGeometry(toPixels(150), toPixels(300), flexMSHList[2]->width(), toPixels((h - 1200) / 2.15));
     for (int i = 0; i < 5; ++i)
-        if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i))) strip->setGeometry(0, 0, px(w), px(kStripHeight));
+        if (QWidget* strip = frmMain[size_t(i)]->findChild<QWidget*>(QStringLiteral("strip_%1").arg(i)))
+            strip->setGeometry(0, 0, toPixels(w), toPixels(kStripHeight));
 }
 
 void frmMedicare::resizeEvent(QResizeEvent* e) {

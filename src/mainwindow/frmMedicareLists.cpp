@@ -12,6 +12,7 @@
 #include "GridHelpers.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "PersonName.h"
 #include "ScreenHost.h"
 #include "UserSetting.h"
 
@@ -439,10 +440,11 @@ void frmMedicare::flexMSHList_Click(int index) {
 // The transmittal date (Computed) or the transmitting user and the Denied and RTH marks (Posted).
 void frmMedicare::showTransmittal(int tab, const QString& key) {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT A.TransDate, COALESCE(B.LastName, '') || ' , ' || COALESCE(B.FirstName, '') AS UserName, "
+        QStringLiteral("SELECT A.TransDate, %1 AS UserName, "
                        "COALESCE(A.PaymentDenied, 0) AS PaymentDenied, COALESCE(A.isTagRTH, 0) AS istagrth "
                        "FROM Medicare.tbMedPatient A LEFT OUTER JOIN Password.tbPasswordMaster B ON A.TransUserID = B.EmployeeID "
-                       "WHERE A.IDNum = ?"),
+                       "WHERE A.IDNum = ?")
+            .arg(personname::userSql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"))),
         {key}, QStringLiteral("frmMedicare.flexMSHList_Click"));
     if (rs.isEmpty()) return;
     const QDateTime transDate = rs.dateTime(QStringLiteral("TransDate"));

@@ -39,7 +39,6 @@ public:
     /// The six rights grids in their tab order.
     std::array<ListGrid*, 6> grids() const;
     /// The employee chosen last (trimmed code).
-    QString chosenEmployee() const { return employee_; }
 
     void LoadEmployees();
     void LoadMenus();
@@ -59,5 +58,4 @@ private:
 
     QString employee_;
     std::array<bool, 6> selectAll_{};
-    int usersTabShown_ = 0;
 };

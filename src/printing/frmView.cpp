@@ -239,7 +239,7 @@ void frmView::OfferExportToExcel(const QString& stem) {
         return;
     const QString file = QDir(g().AppPath).filePath(stem + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
                                                     QStringLiteral(".xlsx"));
-    Report_->exportOptions() = {report::ExportDestination::DiskFile, report::ExportFormat::Excel, file};
+    Report_->exportOptions() = {report::ExportFormat::Excel, file};
     Report_->exportReport();
     ui::msg(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(file), ui::Icon::Information,
             QStringLiteral("Information"));
@@ -249,7 +249,7 @@ void frmView::exportTo(int format, const QString& filter) {
     const QString file = ui::messages().saveFileName(QString(), QString(), filter);
     if (file.isEmpty() || !Report_) return;
     try {
-        Report_->exportOptions() = {report::ExportDestination::DiskFile, report::ExportFormat(format), file};
+        Report_->exportOptions() = {report::ExportFormat(format), file};
         Report_->exportReport();
     } catch (const std::exception&) {
         return;  // a failed export ends without a message

@@ -15,7 +15,6 @@
 namespace {
 comp::MemberCheckRequest request() {
     comp::MemberCheckRequest r;
-    r.MemberCheckUser = &CurrentUser();
     r.setMemberNumber(" 01-234/567-89 ");
     r.MemberCheckTotalCharges = Money::fromText("15250.50");
     r.MemberCheckClaimAmount = Money::fromText("9800.00");

@@ -229,7 +229,7 @@ private slots:
 
         g().ServerDate = at(2024, 6, 1);
         db::Connection& c = db::shared();
-        const int year = c.query("SELECT " + c.dialect().serverNow() + " AS n").dateTime("n").date().year();
+        const int year = c.serverTime().date().year();
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "3"}, {"HospNum", "ADULT"}, {"AdmDate", at(year, 1, 3)}, {"DcrDate", at(year, 1, 6)}});
         fixture::insert("Medicare.tbMedForm1", {{"IDNum", "3"}, {"MemberNumber", "55-1"}});
         QCOMPARE(GetConsumedDays("ADULT", false, "3"), QString("3"));   // the patient's days this year

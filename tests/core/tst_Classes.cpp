@@ -104,7 +104,14 @@ private slots:
         for (const QString table : {"tbMedPatient", "tbMedActual", "tbMedDiagnosis", "tbMedCF5Diagnosis", "tbmedpettycash"})
             QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare." + table + " WHERE IDNum = '100'", {}, "n"), 0);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedDiagnosis WHERE IDNum = '200'", {}, "n"), 1);
-        QCOMPARE(db::lookupText("SELECT UserID FROM Medicare.tbMedLogs WHERE IDNum = '100'", {}, "UserID"), QString("E01"));
+        // the purge's audit row, through the audit-trail writer: user, remark, the server's time, the claim
+        const db::Recordset log =
+            db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
+        QCOMPARE(log.rowCount(), 1);  // none for the untagged claim
+        QCOMPARE(log.text("UserID"), QString("E01"));
+        QCOMPARE(log.text("Remarks"), QString("Purge Adm#: 100"));
+        QCOMPARE(log.text("IDNum"), QString("100"));
+        QVERIFY(qAbs(log.dateTime("LoginPeriod").secsTo(db::shared().serverTime())) < 60);
     }
 
     void lateSubmissionFlag() {

@@ -58,7 +58,7 @@ private slots:
 
     void auditRowCarriesUserRemarkServerTimeAndKey() {
         db::Connection& c = db::shared();
-        const QDateTime before = c.query("SELECT " + c.dialect().serverNow() + " AS n").dateTime("n");
+        const QDateTime before = c.serverTime();
         InsertUserLog("E01", "Open Payment Entry", "");
         InsertUserLog("E01", "Adm#: 123 - Click Recompute", "123");
         InsertUserLog("E02", "Print Patient's Logs", QString());  // a null key is stored as the empty text too

@@ -98,7 +98,7 @@ private slots:
         // a row without a date counts as now for the first date only
         fixture::insert("Medicare.tbMedicOutDischarges", {{"IDNum", "2B"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", nullDate()}});
         db::Connection& c = db::shared();
-        const QDate today = c.query("SELECT " + c.dialect().serverNow() + " AS n").dateTime("n").date();
+        const QDate today = c.serverTime().date();
         QVERIFY(GetFirstOutDischarge("2B").startsWith(today.toString("MM/dd/yyyy")));
         QCOMPARE(GetLastOutDischarge("2B"), QString());
     }

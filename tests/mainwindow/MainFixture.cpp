@@ -10,11 +10,7 @@
 
 namespace mainfixture {
 
-QDateTime today() {
-    db::Connection& c = db::shared();
-    const QDateTime now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now")).dateTime(QStringLiteral("Now"));
-    return QDateTime(now.date(), QTime(0, 0));
-}
+QDateTime today() { return QDateTime(db::shared().serverTime().date(), QTime(0, 0)); }
 
 void patient(const QString& hospNum, const QString& lastName, const QString& firstName, const QString& sex) {
     fixture::insert(QStringLiteral("Patient_Data.tbMaster"), {{QStringLiteral("HospNum"), hospNum},

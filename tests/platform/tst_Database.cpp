@@ -196,6 +196,46 @@ private slots:
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"), 1);
     }
 
+    void upsertInsertsThenUpdatesOnlyTheColumnsGiven() {
+        db::Connection& c = db::shared();
+        const QString table = "Medicare.tbMedDiagnosis";
+        const QStringList keys{"IDNum", "DiagID"};
+        QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis", "ICDCode"}, keys),
+                           {"100", 1, "FEVER", "R50.9"}),
+                 1);
+        QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis"}, keys), {"100", 1, "DENGUE"}), 1);
+        QCOMPARE(c.execute(c.dialect().upsert(table, keys + QStringList{"Diagnosis"}, keys), {"100", 2, "COUGH"}), 1);
+        const db::Recordset rs =
+            c.query("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis ORDER BY DiagID");
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.text("Diagnosis"), QString("DENGUE"));
+        QCOMPARE(rs.text("ICDCode"), QString("R50.9"));  // a column not given keeps its value
+        QCOMPARE(rs.at(1, "Diagnosis").toString(), QString("COUGH"));
+        // every column a key: insert when absent, else nothing (the number allocation counts on the answer)
+        QCOMPARE(c.execute(c.dialect().upsert(table, keys, keys), {"100", 1}), 0);
+        QCOMPARE(c.execute(c.dialect().upsert(table, keys, keys), {"100", 3}), 1);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedDiagnosis", {}, "n"), 3);
+    }
+
+    void sessionTakesTheDefaultDatabaseAndTheCommandTimeout() {
+        db::ConnectionSettings settings = db::shared().settings();
+        settings.defaultDatabase = "password";
+        settings.commandTimeout = 1;
+        auto other = db::Connection::open(settings);
+        for (const QString schema : {"Medicare", "Password"}) {
+            other->execute("CREATE TABLE " + schema + ".tbTestBare (Db VARCHAR(20))");
+            other->execute("INSERT INTO " + schema + ".tbTestBare VALUES (?)", {schema});
+        }
+        QCOMPARE(other->query("SELECT Db FROM tbTestBare").text("Db"), QString("Password"));
+        if (fixture::engine() == db::Engine::PostgreSQL) {
+            QCOMPARE(db::shared().query("SHOW statement_timeout").at(0, 0).toString(), QString("2min"));
+            QVERIFY_THROWS_EXCEPTION(db::DbError, other->query("SELECT pg_sleep(2)"));
+        }
+        for (const QString schema : {"Medicare", "Password"}) other->execute("DROP TABLE " + schema + ".tbTestBare");
+        settings.defaultDatabase = "Nowhere";
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Connection::open(settings));
+    }
+
     void procedureNamesInEveryForm_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("prefixed") << "Medicare..Medic_TestEcho";

@@ -69,6 +69,10 @@ private slots:
         QVERIFY(dates::toDb(QDate()).isNull());
         QCOMPARE(twips::toPixels(2505), 167);
         QCOMPARE(twips::toPixels(15), 1);
+        // sizes the main window computes: a fraction, and a position left of the frame (to the nearest pixel)
+        QCOMPARE(twips::toPixels(3345.6), 223);
+        QCOMPARE(twips::toPixels(-100), -7);
+        QCOMPARE(twips::toPixels(-7), 0);
     }
 };
 

@@ -195,7 +195,7 @@ private slots:
         QVERIFY(p.startsWith("%PDF"));
         QCOMPARE(QString::fromLatin1(p).count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
 
-        r->exportOptions() = {report::ExportDestination::DiskFile, report::ExportFormat::Excel, xlsx};
+        r->exportOptions() = {report::ExportFormat::Excel, xlsx};
         r->exportReport();
         const QString strings = QString::fromUtf8(zipMember(xlsx, "xl/sharedStrings.xml"));
         const QString sheet = QString::fromUtf8(zipMember(xlsx, "xl/worksheets/sheet1.xml"));

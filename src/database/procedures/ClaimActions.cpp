@@ -2,6 +2,7 @@
 // payment breakdowns and purging.
 // Tables: Medicare.tbMedPatient, tbmedpettycash, tbMedPayment, tbMedLogs and, for purging, every claim
 // table of Medicare keyed by the claim.
+#include "AuditLog.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -19,12 +20,6 @@ using db::ProcArgs;
 using db::Recordset;
 
 QVariant amount(const ProcArgs& a, int i) { return db::money(a.money(i)); }
-
-void auditRow(Connection& c, const QString& user, const QString& remark, const QString& key, const QString& caller) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ") + c.dialect().serverNow() +
-                  QStringLiteral(", ?)"),
-              {user, remark, key}, caller);
-}
 
 // Sets the claim's late-submission flag ('1' late, '0' not).
 Recordset Medic_UpdateLateSubmission(Connection& c, const ProcArgs& a) {
@@ -51,7 +46,8 @@ Recordset Medic_InsertPettyCash(Connection& c, const ProcArgs& a) {
 Recordset Medic_SaveDoctorPFPayment(Connection& c, const ProcArgs& a) {
     const QString remark = QStringLiteral("PF Payment: Doctor ") + a.text(1).trimmed() + QStringLiteral(", OR# ") + a.text(4).trimmed() +
                            QStringLiteral(", Amount ") + a.money(3).toPlain();
-    auditRow(c, a.text(2).trimmed(), remark, a.text(0).trimmed(), QStringLiteral("Medic_SaveDoctorPFPayment"));
+    database::writeAuditRow(c, a.text(2).trimmed(), remark, a.text(0).trimmed(),
+                            QStringLiteral("Medic_SaveDoctorPFPayment"));
     return db::noRows();
 }
 
@@ -104,7 +100,8 @@ Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
         c.execute(QStringLiteral("DELETE FROM Medicare.") + QLatin1String(table) + QStringLiteral(" WHERE IDNum = ?"), {key},
                   QStringLiteral("Medic_PurgeMarkedPermanently"));
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key}, QStringLiteral("Medic_PurgeMarkedPermanently"));
-    auditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(), QStringLiteral("Medic_PurgeMarkedPermanently"));
+    database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(),
+                            QStringLiteral("Medic_PurgeMarkedPermanently"));
     t.commit();
     return db::noRows();
 }

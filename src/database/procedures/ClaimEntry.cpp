@@ -15,21 +15,6 @@ namespace {
 QVariant optionalText(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
 }  // namespace
 
-bool writeRow(db::Connection& c, const QString& table, const QStringList& keys, const QVariantList& keyValues,
-              const QStringList& columns, const QVariantList& values, const QString& caller) {
-    QStringList sets, where;
-    for (const QString& col : columns) sets << col + QStringLiteral(" = ?");
-    for (const QString& key : keys) where << key + QStringLiteral(" = ?");
-    if (c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), where.join(QStringLiteral(" AND "))),
-                  values + keyValues, caller) > 0)
-        return false;
-    const QStringList all = keys + columns;
-    c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(table, all.join(QStringLiteral(", ")), QStringList(all.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-              keyValues + values, caller);
-    return true;
-}
-
 QString doctorKind(const QString& type) {
     QString kind = type.trimmed().toUpper();
     while (!kind.isEmpty() && kind.back().isDigit()) kind.chop(1);
@@ -83,8 +68,9 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
         values << dates::toDb(*row.surgeonOperationDate);
     }
 
-    writeRow(c, QStringLiteral("Medicare.tbMedDoctors"), {QStringLiteral("IDNum"), QStringLiteral("DocCode")}, {key, code}, columns,
-             values, QStringLiteral("claimentry.saveDoctor"));
+    const QStringList keys{QStringLiteral("IDNum"), QStringLiteral("DocCode")};
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDoctors"), keys + columns, keys),
+              QVariantList{key, code} + values, QStringLiteral("claimentry.saveDoctor"));
 }
 
 void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const DiagnosisColumns& columns) {
@@ -108,8 +94,10 @@ void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const Di
     }
     const QString caller = QStringLiteral("claimentry.saveDiagnosis");
     if (!blank)
-        writeRow(c, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, {key, diagId},
-                 names, values, caller);
+        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                                     QStringList{QStringLiteral("IDNum"), QStringLiteral("DiagID")} + names,
+                                     {QStringLiteral("IDNum"), QStringLiteral("DiagID")}),
+                  QVariantList{key, diagId} + values, caller);
     else if (!names.isEmpty())  // blank values empty a stored row, they never add one
         c.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET %1 WHERE IDNum = ? AND DiagID = ?").arg(sets.join(QStringLiteral(", "))),
                   values + QVariantList{key, diagId}, caller);

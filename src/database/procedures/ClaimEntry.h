@@ -5,18 +5,11 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
-#include <QVariantList>
 #include <optional>
 
 namespace db { class Connection; }
 
 namespace database::claimentry {
-
-/// Updates the row of `table` (a name of the program, never an input) that has the key values, or
-/// adds it; only the columns given (at least one) are written. Answers true when the row was added.
-bool writeRow(db::Connection& c, const QString& table, const QStringList& keys, const QVariantList& keyValues,
-              const QStringList& columns, const QVariantList& values, const QString& caller);
 
 /// One doctor of a claim as a writer hands it over. A claim holds one row per doctor
 /// (`tbMedDoctors`, key IDNum + DocCode); its type ("P", "S2", "OB" …) and order are attributes.

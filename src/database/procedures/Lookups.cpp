@@ -6,6 +6,7 @@
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 
@@ -21,11 +22,6 @@ using db::Recordset;
 
 /// A one-row, one-column answer (a database function's value).
 Recordset value(const QString& column, const QVariant& v) { return Recordset({column}, {{v}}); }
-
-QDateTime serverNow(Connection& c) {
-    return c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now"), {}, QStringLiteral("serverNow"))
-        .dateTime(QStringLiteral("Now"));
-}
 
 /// The admission (or the direct claim's own row) of a claim key: hospital number, admission and discharge.
 struct Admission {
@@ -52,7 +48,7 @@ int confinementDays(const QDateTime& admitted, const QDateTime& discharged) {
 /// The first day of the year of a date text ("" or unreadable: the server's current year).
 QDate yearStart(Connection& c, const QString& dateText) {
     QDate d = dates::parseDate(dateText);
-    if (!d.isValid()) d = serverNow(c).date();
+    if (!d.isValid()) d = c.serverTime().date();
     return QDate(d.year(), 1, 1);
 }
 
@@ -191,7 +187,7 @@ Recordset Fn_GetAge(Connection& c, const ProcArgs& a) {
         if (!rs.isEmpty()) birth = rs.date(QStringLiteral("BirthDate"));
     }
     QDate on = dates::parseDate(a.text(1));
-    if (!on.isValid()) on = serverNow(c).date();
+    if (!on.isValid()) on = c.serverTime().date();
     return value(QStringLiteral("Age"), birth.isValid() ? QVariant(QString::number(ageInYears(birth, on))) : QVariant(QMetaType(QMetaType::QString)));
 }
 
@@ -246,8 +242,9 @@ Recordset funcGetFullName(Connection& c, const ProcArgs& a) {
                      {key}, QStringLiteral("funcGetFullName"));
     }
     if (rs.isEmpty()) return value(QStringLiteral("PatientName"), QVariant(QMetaType(QMetaType::QString)));
-    const QString given = (rs.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + rs.text(QStringLiteral("MiddleName"))).trimmed();
-    return value(QStringLiteral("PatientName"), (rs.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + given).trimmed());
+    return value(QStringLiteral("PatientName"),
+                 personname::display(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                                     rs.text(QStringLiteral("MiddleName"))));
 }
 
 // The company account of the hospital's list, when the account is one.
@@ -305,7 +302,7 @@ Recordset Medic_CheckIfHemoChemo(Connection& c, const ProcArgs& a) {
 Recordset Medic_GetConfinementHours(Connection& c, const ProcArgs& a) {
     const Admission adm = admissionOf(c, a.text(0));
     if (!adm.found || !adm.admitted.isValid()) return Recordset({QStringLiteral("hours")});
-    const QDateTime until = adm.discharged.isValid() ? adm.discharged : serverNow(c);
+    const QDateTime until = adm.discharged.isValid() ? adm.discharged : c.serverTime();
     return value(QStringLiteral("hours"), int(std::max<qint64>(0, adm.admitted.secsTo(until) / 3600)));
 }
 

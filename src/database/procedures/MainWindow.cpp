@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 #include "Transaction.h"
@@ -20,8 +21,10 @@ namespace {
 constexpr int kFilingDays = 60;
 constexpr int kWarningDays = 15;
 
-const char* kMasterName = "TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || COALESCE(m.MiddleName, ''))";
-const char* kClaimName = "TRIM(COALESCE(mp.LastName, '') || ', ' || COALESCE(mp.FirstName, '') || ' ' || COALESCE(mp.MiddleName, ''))";
+const QString kMasterName =
+    personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                  QStringLiteral("mp.MiddleName"));
 
 // The name search of the lists: the text's start against the name or, for the "ByID" forms, the key.
 QString searchCondition(const QString& column, const QString& search, QVariantList& params) {
@@ -45,9 +48,7 @@ QString sexCondition(int sex) {
 }
 
 QDateTime serverToday(db::Connection& c) {
-    const QDateTime now = c.query(QStringLiteral("SELECT ") + c.dialect().serverNow() + QStringLiteral(" AS Now"), {}, QStringLiteral("serverToday"))
-                              .dateTime(QStringLiteral("Now"));
-    return QDateTime(now.date(), QTime(0, 0));
+    return QDateTime(c.serverTime(QStringLiteral("serverToday")).date(), QTime(0, 0));
 }
 
 // Computed list: the claims with a saved computation, of in-patients (table tbPatient) or out-patients.
@@ -55,17 +56,20 @@ QDateTime serverToday(db::Connection& c) {
 QString computedSelect(const QString& patientTable, const QString& account, bool byId, const QString& search, int sex, bool recent,
                        const QString& today, QVariantList& params) {
     QString sql = QStringLiteral(
-                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS \"Date Computed\", "
-                      "TRIM(COALESCE(u.LastName, '') || ', ' || COALESCE(u.FirstName, '')) AS \"Computed by\", p.HospNum AS \"Hospital #\", "
-                      "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\", %4 "
+                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS "
+                      "\"Date Computed\", "
+                      "%4 AS \"Computed by\", p.HospNum AS \"Hospital #\", "
+                      "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\", %5 "
                       "FROM Medicare.tbMedActual a JOIN %3 p ON p.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                      "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY IDNum) l ON l.IDNum = a.IDNum "
+                      "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY "
+                      "IDNum) l ON l.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
                       "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum "
                       "LEFT OUTER JOIN Medicare.tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1")
-                      .arg(QLatin1String(kMasterName), account, patientTable, colourColumns("t"));
-    sql += searchCondition(byId ? QStringLiteral("a.IDNum") : QLatin1String(kMasterName), search, params);
+                      .arg(kMasterName, account, patientTable,
+                           personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName")), colourColumns("t"));
+    sql += searchCondition(byId ? QStringLiteral("a.IDNum") : kMasterName, search, params);
     sql += sexCondition(sex);
     if (recent) sql += QStringLiteral(" AND l.LastLog >= ") + today;
     return sql;
@@ -98,7 +102,7 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     const QString memberType = a.text(2).trimmed();
     const int patientType = a.integer(3);
     const bool withPayments = a.integer(4) == 1;
-    const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(QLatin1String(kClaimName), QLatin1String(kMasterName));
+    const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(kClaimName, kMasterName);
     QVariantList params;
     QString sql = QStringLiteral(
                       "SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
@@ -142,7 +146,7 @@ const char* kClaimRows =
     "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ";
 
 QString claimRows(const QString& condition) {
-    return QString::fromLatin1(kClaimRows).arg(QLatin1String(kClaimName), QLatin1String(kMasterName)) + condition;
+    return QString::fromLatin1(kClaimRows).arg(kClaimName, kMasterName) + condition;
 }
 
 QString confinement(const db::Recordset& rs) {

@@ -2,6 +2,7 @@
 // Tables: Patient_Data.tbPatient, tbOutPatient, tbMaster, tbAdmPackage, Medicare.tbMedPatient, tbMedForm1, tbMedPayment.
 #include "Connection.h"
 #include "Formats.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 
@@ -32,14 +33,16 @@ Recordset Medic_GetPatientList(Connection& c, const ProcArgs& a) {
     } else if (what == 2) {
         match = QStringLiteral("UPPER(COALESCE(m.LastName, '')) LIKE ?");
     } else {
-        match = QStringLiteral("(UPPER(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '')) LIKE ? "
-                               "OR UPPER(a.IDNum) LIKE ? OR UPPER(a.HospNum) LIKE ?)");
+        match = QStringLiteral("(UPPER(%1) LIKE ? OR UPPER(a.IDNum) LIKE ? OR UPPER(a.HospNum) LIKE ?)")
+                    .arg(personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName")));
         marks = 3;
     }
     auto part = [&](const QString& table, const QString& account, const QString& kindCode) {
-        return QStringLiteral("SELECT a.HospNum, TRIM(COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || "
-                              "COALESCE(m.MiddleName, '')) AS PatientName, a.IDNum, a.AdmDate, a.DcrDate, ") +
-               account + QStringLiteral(" AS AccountNum, '") + kindCode + QStringLiteral("' AS Kind FROM ") + table +
+        return QStringLiteral("SELECT a.HospNum, ") +
+               personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
+                                      QStringLiteral("m.MiddleName")) +
+               QStringLiteral(" AS PatientName, a.IDNum, a.AdmDate, a.DcrDate, ") + account +
+               QStringLiteral(" AS AccountNum, '") + kindCode + QStringLiteral("' AS Kind FROM ") + table +
                QStringLiteral(" a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE ") + match;
     };
     QStringList parts;
@@ -71,18 +74,21 @@ Recordset Medic_ListPatients_ByDischarges(Connection& c, const ProcArgs& a) {
     const QDateTime from = dates::periodStart(dates::parseDate(a.text(1)));
     const QDateTime until = dates::periodEnd(dates::parseDate(a.text(2)));
     const bool withoutPayment = a.integer(3, 1) == 0;
-    QString sql = QStringLiteral(
-        "SELECT c.IDNum, TRIM(COALESCE(m.LastName, c.LastName, '') || ', ' || COALESCE(m.FirstName, c.FirstName, '')) AS PatientName, "
-        "COALESCE(a.AdmDate, o.AdmDate, c.AdmDate) AS AdmDate, COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) AS DcrDate "
-        "FROM Medicare.tbMedPatient c "
-        "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = c.IDNum "
-        "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = c.IDNum "
-        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(a.HospNum, o.HospNum, c.HospNum) "
-        "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = c.IDNum WHERE ");
+    const QString name = personname::displaySql(QStringLiteral("COALESCE(m.LastName, c.LastName)"),
+                                                QStringLiteral("COALESCE(m.FirstName, c.FirstName)"));
+    QString sql = QStringLiteral("SELECT c.IDNum, ") + name +
+                  QStringLiteral(
+                      " AS PatientName, COALESCE(a.AdmDate, o.AdmDate, c.AdmDate) AS AdmDate, "
+                      "COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) AS DcrDate "
+                      "FROM Medicare.tbMedPatient c "
+                      "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = c.IDNum "
+                      "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = c.IDNum "
+                      "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(a.HospNum, o.HospNum, c.HospNum) "
+                      "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = c.IDNum WHERE ");
     QVariantList params;
     if (!text.isEmpty()) {
-        sql += QStringLiteral("(UPPER(COALESCE(m.LastName, c.LastName, '') || ', ' || COALESCE(m.FirstName, c.FirstName, '')) LIKE ? "
-                              "OR REPLACE(COALESCE(f.MemberNumber, ''), '-', '') LIKE ? OR UPPER(c.IDNum) LIKE ?)");
+        sql += QStringLiteral("(UPPER(") + name +
+               QStringLiteral(") LIKE ? OR REPLACE(COALESCE(f.MemberNumber, ''), '-', '') LIKE ? OR UPPER(c.IDNum) LIKE ?)");
         params << startsWith(text) << startsWith(QString(text).remove(QLatin1Char('-'))) << startsWith(text);
     } else {
         sql += QStringLiteral("COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) >= ? AND COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) < ?");

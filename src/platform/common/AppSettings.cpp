@@ -24,12 +24,3 @@ QSettings& appSettings() {
 }
 
 void useSettingsFile(const QString& path) { settings() = std::make_unique<QSettings>(path, QSettings::IniFormat); }
-
-QVariant registryValue(const QString& name, const QVariant& fallback) {
-    return appSettings().value(QStringLiteral("MEDICARE/") + name, fallback);
-}
-
-void setRegistryValue(const QString& name, const QVariant& value) {
-    appSettings().setValue(QStringLiteral("MEDICARE/") + name, value);
-    appSettings().sync();
-}

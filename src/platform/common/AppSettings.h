@@ -10,7 +10,3 @@
 QSettings& appSettings();
 /// Uses the settings file at `path` from now on.
 void useSettingsFile(const QString& path);
-
-/// The per-user registry value of the system (section "MEDICARE"), kept in the same file.
-QVariant registryValue(const QString& name, const QVariant& fallback = {});
-void setRegistryValue(const QString& name, const QVariant& value);

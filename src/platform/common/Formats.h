@@ -62,7 +62,8 @@ QVariant toDb(const QDate& d);
 }  // namespace dates
 
 namespace twips {
-/// Layout sizes of the screens are given in twips: 15 twips to a pixel.
-constexpr int toPixels(int twips) { return (twips + 7) / 15; }
+/// Layout sizes of the screens are given in twips: 15 twips to a pixel, rounded to the nearest pixel
+/// (halves away from zero; a size computed in twips may have a fraction or be negative).
+constexpr int toPixels(double twips) { return int(twips / 15.0 + (twips < 0 ? -0.5 : 0.5)); }
 constexpr int fromPixels(int pixels) { return pixels * 15; }
 }  // namespace twips

@@ -47,29 +47,39 @@ Connection::~Connection() {
 }
 
 void Connection::openDatabase() {
+    QString defaultDatabase;
+    for (const QString& name : databaseNames())
+        if (name.compare(settings_.defaultDatabase, Qt::CaseInsensitive) == 0) defaultDatabase = name;
+    if (defaultDatabase.isEmpty())
+        fail(QStringLiteral("Cannot open the database"), {},
+             QStringLiteral("unknown default database ") + settings_.defaultDatabase,
+             QStringLiteral("Connection.open"));
     if (settings_.engine == Engine::SQLite) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(QStringLiteral(":memory:"));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
         // The eight databases are attached to an empty in-memory main, so each is reached by its own name.
+        // A name without a schema means the table of the database attached first: the default one.
         if (!settings_.sqliteFolder.isEmpty()) QDir().mkpath(settings_.sqliteFolder);
-        for (const QString& name : databaseNames()) {
+        QStringList names = databaseNames();
+        names.move(names.indexOf(defaultDatabase), 0);
+        for (const QString& name : names) {
             const QString file = settings_.sqliteFolder.isEmpty()
                                      ? QStringLiteral(":memory:")
                                      : QDir(settings_.sqliteFolder).filePath(name + QStringLiteral(".db"));
             execute(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}, QStringLiteral("Connection.open"));
         }
-        execute(QStringLiteral("PRAGMA foreign_keys = ON"), {}, QStringLiteral("Connection.open"));
     } else {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
         // libpq reads the whole connection text; the password comes from .pgpass or the service file.
         db.setConnectOptions(settings_.pgConnInfo);
-        if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
-        execute(QStringLiteral("SET client_min_messages TO warning"), {}, QStringLiteral("Connection.open"));
-        // Names without a schema mean Medicare, the default database.
-        execute(QStringLiteral("SET search_path TO medicare, public"), {}, QStringLiteral("Connection.open"));
+        if (!db.open())
+            fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(),
+                 QStringLiteral("Connection.open"));
     }
+    for (const QString& statement : dialect_.sessionSetup(defaultDatabase, settings_.commandTimeout))
+        execute(statement, {}, QStringLiteral("Connection.open"));
 }
 
 bool Connection::isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
@@ -133,6 +143,12 @@ Recordset Connection::call(const QString& procedure, const QVariantList& args) {
     return ProcedureRegistry::instance().call(*this, procedure, args);
 }
 
+QDateTime Connection::serverTime(const QString& caller) {
+    return query(QStringLiteral("SELECT ") + dialect_.serverNow() + QStringLiteral(" AS Now"), {},
+                 caller.isEmpty() ? QStringLiteral("Connection.serverTime") : caller)
+        .dateTime(QStringLiteral("Now"));
+}
+
 bool Connection::tableExists(const QString& schema, const QString& table) {
     return !query(dialect_.tableExistsQuery(), {schema, table}, QStringLiteral("Connection.tableExists")).isEmpty();
 }
@@ -158,7 +174,6 @@ Connection& shared() {
     if (!current()) throw DbError(QStringLiteral("No database connection is open."));
     return *current();
 }
-std::shared_ptr<Connection> sharedPtr() { return current(); }
 void setShared(std::shared_ptr<Connection> connection) { current() = std::move(connection); }
 bool hasShared() { return bool(current()); }
 

@@ -4,6 +4,7 @@
 #include "Dialect.h"
 #include "Recordset.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -17,10 +18,16 @@ QStringList databaseNames();
 /// Where the database lives. SQLite: a folder holding one file per database (or all in memory);
 /// PostgreSQL: libpq's own connection parameters (host, port, dbname, user, service); the password
 /// comes from libpq's means (.pgpass, service file), never from the program's settings.
+/// The session's defaults are applied by the dialect when the connection opens (Dialect::sessionSetup).
 struct ConnectionSettings {
     Engine engine = Engine::SQLite;
     QString sqliteFolder;   // empty: in memory
     QString pgConnInfo;     // e.g. "host=127.0.0.1 port=5432 dbname=phic user=clerk"
+    /// The database (one of databaseNames()) that a table name without a schema means.
+    QString defaultDatabase = QStringLiteral("Medicare");
+    /// Seconds a statement may run before the server cancels it (0: no limit). PostgreSQL only:
+    /// SQLite runs in the program and has no such limit (it waits up to 10 s for a lock).
+    int commandTimeout = 120;
 };
 
 /// The shared connection. Every statement binds its values (`?` placeholders); reads return a
@@ -46,21 +53,18 @@ public:
     /// Calls a registered procedure by the name the system uses ("Medicare..Medic_X", any case).
     Recordset call(const QString& procedure, const QVariantList& args = {});
 
+    /// The server's current local date and time (Dialect::serverNow(), milliseconds kept).
+    QDateTime serverTime(const QString& caller = {});
+
     /// True when the table exists ("Medicare", "tbMedPatient").
     bool tableExists(const QString& schema, const QString& table);
 
     /// A description of the database for the class libraries and the status bar; holds no secret.
     QString connectionString() const;
     QString serverName() const;
-    /// Kept for the callers that set them after each login; statements name their schema explicitly.
-    QString defaultDatabase = QStringLiteral("Medicare");
-    int commandTimeout = 120;
 
     bool isOpen() const;
     QSqlDatabase handle() const;
-
-    // transaction nesting, for Transaction only
-    int transactionDepth() const { return depth_; }
 
 private:
     friend class Transaction;
@@ -77,7 +81,6 @@ private:
 
 /// The connection every statement of the program runs on (the current user's).
 Connection& shared();
-std::shared_ptr<Connection> sharedPtr();
 void setShared(std::shared_ptr<Connection> connection);
 bool hasShared();
 

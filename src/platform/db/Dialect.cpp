@@ -24,6 +24,13 @@ QString Dialect::timestampType() const {
     return isSQLite() ? QStringLiteral("TEXT") : QStringLiteral("TIMESTAMP(3)");
 }
 
+QStringList Dialect::sessionSetup(const QString& defaultDatabase, int commandTimeout) const {
+    if (isSQLite()) return {QStringLiteral("PRAGMA foreign_keys = ON")};
+    return {QStringLiteral("SET client_min_messages TO warning"),
+            QStringLiteral("SET search_path TO %1, public").arg(defaultDatabase.toLower()),
+            QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, commandTimeout)) * 1000)};
+}
+
 QString Dialect::forUpdate() const { return isSQLite() ? QString() : QStringLiteral(" FOR UPDATE"); }
 
 QString Dialect::beginStatement(bool immediate) const {

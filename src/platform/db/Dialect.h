@@ -28,13 +28,23 @@ public:
     /// Type of a timestamp column.
     QString timestampType() const;
 
+    /// The statements that set up a session once the connection is open: `defaultDatabase` (one of
+    /// the eight, checked by the caller) is what a table name without a schema means (PostgreSQL's
+    /// search path; SQLite attaches it first instead), `commandTimeout` the seconds a statement may
+    /// run (PostgreSQL's statement_timeout; 0 no limit; SQLite has none). SQLite enforces foreign keys.
+    QStringList sessionSetup(const QString& defaultDatabase, int commandTimeout) const;
+
     /// Suffix of a SELECT that locks the rows it reads until the transaction ends (number allocation).
     /// SQLite locks the whole file with an immediate transaction instead, so the suffix is empty there.
     QString forUpdate() const;
     /// The statement that opens a transaction; `immediate` takes the write lock at once (allocation).
     QString beginStatement(bool immediate) const;
 
-    /// INSERT ... ON CONFLICT (keys) DO UPDATE SET ... for `table` and `columns`, with `?` placeholders.
+    /// The program's one way to write a row that may already be there ("update, else insert"):
+    /// INSERT INTO table (columns) VALUES (?, ...) ON CONFLICT (keys) DO UPDATE SET each column that is
+    /// not a key; DO NOTHING when every column is a key (insert when absent). `columns` include the
+    /// keys, bound in the order given; `keys` must be the table's primary key or a unique index.
+    /// Only the columns given are written; the row's other columns keep their values.
     /// Both engines speak this form; it lives here so a third engine has one place to change.
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keys) const;
 

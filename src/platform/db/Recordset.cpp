@@ -14,7 +14,6 @@ Recordset::Recordset(QStringList columns, QVector<QVariantList> rows)
     }
 }
 
-bool Recordset::hasColumn(const QString& name) const { return index_.contains(name.toLower()); }
 int Recordset::columnIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
 
 int Recordset::requireColumn(const QString& name) const {

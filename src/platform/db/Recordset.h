@@ -25,16 +25,13 @@ public:
     int columnCount() const { return int(columns_.size()); }
     int rowCount() const { return int(rows_.size()); }
     bool isEmpty() const { return rows_.isEmpty(); }
-    bool hasColumn(const QString& name) const;
     int columnIndex(const QString& name) const;  // -1 when absent
 
     // cursor
     bool eof() const { return pos_ >= rows_.size(); }
-    bool bof() const { return pos_ < 0; }
     void moveFirst() { pos_ = 0; }
     void moveNext() { ++pos_; }
     int position() const { return pos_; }
-    void setPosition(int row) { pos_ = row; }
 
     // the current row, by column name or position
     QVariant value(const QString& column) const;

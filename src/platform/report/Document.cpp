@@ -35,8 +35,6 @@ QStringList Document::dumpLines() const {
     return out;
 }
 
-QString Document::dump() const { return dumpLines().join(QLatin1Char('\n')) + QLatin1Char('\n'); }
-
 QStringList Document::texts(int page) const {
     QStringList out;
     if (page < 1 || page > pages.size()) return out;

@@ -51,7 +51,6 @@ struct Document {
     /// One line per item, in page order then placing order: "page x,y text" (points, rounded);
     /// lines, boxes, images and barcodes show as "[line WxH]", "[box WxH]", "[image name]",
     /// "[barcode data]".
-    QString dump() const;
     QStringList dumpLines() const;
     /// The texts of a page (1-based) in placing order.
     QStringList texts(int page) const;

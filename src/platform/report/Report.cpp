@@ -3,9 +3,11 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "PersonName.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace report {
 
@@ -204,8 +206,10 @@ db::Recordset Report::fetchRows() {
         for (const QString& a : data.args) args << resolveDataRef(a);
         return c.call(data.procedure, args);
     }
-    // every value is bound; only the database name, checked against the program's databases, is written in
-    static const QRegularExpression token(QStringLiteral("\\{(\\?[^{}]+|\\$[^{}]+|db)\\}"));
+    // every value is bound; only the database name, checked against the program's databases, and the
+    // columns of a person's name, checked as column names, are written in
+    static const QRegularExpression token(QStringLiteral("\\{(\\?[^{}]+|\\$[^{}]+|db|name:[^{}]+)\\}"));
+    static const QRegularExpression column(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     QString sql;
     QVariantList params;
     qsizetype last = 0;
@@ -217,6 +221,14 @@ db::Recordset Report::fetchRows() {
             const QString schema = canonicalDatabase(database());
             if (schema.isEmpty()) throw ReportError(QStringLiteral("There is no database %1.").arg(database()));
             sql += schema;
+        } else if (ref.startsWith(QLatin1String("name:"))) {
+            QStringList parts = ref.mid(5).split(QLatin1Char(','));
+            for (QString& part : parts) part = part.trimmed();
+            const bool columns =
+                std::all_of(parts.cbegin(), parts.cend(), [](const QString& p) { return column.match(p).hasMatch(); });
+            if (parts.size() < 2 || parts.size() > 3 || !columns)
+                throw ReportError(QStringLiteral("Report %1: {%2} names two or three columns.").arg(name(), ref));
+            sql += personname::displaySql(parts[0], parts[1], parts.value(2));
         } else {
             sql += QLatin1Char('?');
             params << resolveDataRef(ref);

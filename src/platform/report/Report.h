@@ -38,8 +38,6 @@ public:
     void addCurrentValue(const QVariant& value);
     /// Replaces every value given so far with this one.
     void setCurrentValue(const QVariant& value);
-    void clearCurrentValues() { values_.clear(); }
-    bool hasCurrentValue() const { return !values_.isEmpty(); }
     const QVariantList& currentValues() const { return values_; }
     /// The last value given, else the file's default, else the empty value of the field's type.
     QVariant value() const;
@@ -53,11 +51,9 @@ private:
     class Report* owner_ = nullptr;
 };
 
-/// Where an export goes; the codes are those the viewers use.
-enum class ExportDestination { DiskFile = 1 };
+/// An export goes to a disk file; the format codes are those the viewers use.
 enum class ExportFormat { RichText = 4, Excel = 29, Pdf = 31 };
 struct ExportOptions {
-    ExportDestination destinationType = ExportDestination::DiskFile;
     ExportFormat formatType = ExportFormat::Pdf;
     QString diskFileName;
 };

@@ -86,10 +86,7 @@ void ReportViewer::setReportSource(Report* report) {
     updateNavigation();
 }
 
-void ReportViewer::setDisplayToolbar(bool on) {
-    displayToolbar_ = on;
-    toolbar_->setVisible(on);
-}
+void ReportViewer::setDisplayToolbar(bool on) { toolbar_->setVisible(on); }
 
 void ReportViewer::setEnablePrintButton(bool on) {
     enablePrint_ = on;

@@ -27,9 +27,7 @@ public:
 
     // the two display switches the viewers turn on
     void setDisplayToolbar(bool on);
-    bool displayToolbar() const { return displayToolbar_; }
     void setEnablePrintButton(bool on);
-    bool enablePrintButton() const { return enablePrint_; }
 
     /// Lays the report out (once) and shows its first page.
     void viewReport();
@@ -40,7 +38,6 @@ public:
     bool isViewing() const { return document_ != nullptr; }
     const Document* document() const { return document_; }
     int pageCount() const;
-    int currentPage() const { return page_; }
     void showPage(int page);
 
 signals:
@@ -54,7 +51,6 @@ private:
     Report* report_ = nullptr;
     const Document* document_ = nullptr;
     int page_ = 0;
-    bool displayToolbar_ = false;
     bool enablePrint_ = false;
     QToolBar* toolbar_;
     QAction* printAction_;

@@ -7,12 +7,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace ui {
 
 namespace {
-QPointer<QWidget> parentWidget;
 
 QMessageBox::Icon toQt(Icon icon) {
     switch (icon) {
@@ -25,7 +23,8 @@ QMessageBox::Icon toQt(Icon icon) {
     }
 }
 
-QWidget* owner() { return parentWidget ? parentWidget.data() : QApplication::activeWindow(); }
+// message boxes belong to the active window
+QWidget* owner() { return QApplication::activeWindow(); }
 
 class ShippedMessages : public MessageService {
 public:
@@ -55,7 +54,6 @@ MessageService* installed = nullptr;
 
 MessageService& messages() { return installed ? *installed : shipped; }
 void setMessageService(MessageService* service) { installed = service; }
-void setMessageParent(QWidget* parent) { parentWidget = parent; }
 
 void msg(const QString& text, Icon icon, const QString& title) { messages().show(text, title, icon); }
 bool yesNo(const QString& text, const QString& title, Icon icon) { return messages().ask(text, title, icon); }

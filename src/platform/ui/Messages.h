@@ -31,8 +31,6 @@ public:
 MessageService& messages();
 /// Installs a service (tests); nullptr puts back the shipped one.
 void setMessageService(MessageService* service);
-/// The window message boxes are parented to (the active window when none is set).
-void setMessageParent(QWidget* parent);
 
 /// Shorthands with the system's usual titles.
 void msg(const QString& text, Icon icon = Icon::Information, const QString& title = {});

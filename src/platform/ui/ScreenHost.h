@@ -79,7 +79,6 @@ public:
     void setScripted(bool on) { scripted_ = on; }
     bool scripted() const { return scripted_; }
     void script(const QString& name, std::function<void(QWidget*)> fn) { scripts_[name] = std::move(fn); }
-    void clearScripts() { scripts_.clear(); }
     /// Destroys every instance and separate window, clears scripts and requests (tests, between cases;
     /// the program when it ends).
     void reset();
