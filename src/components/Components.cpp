@@ -10,6 +10,12 @@ Components& components() {
 
 void resetComponents() { components() = Components{}; }
 
+LoginGuard& loginGuard() {
+    auto& p = components().LoginAttempts;
+    if (!p) p = std::make_unique<LoginGuard>();
+    return *p;
+}
+
 }  // namespace comp
 
 namespace {

@@ -9,6 +9,7 @@
 #include "DoctorStore.h"
 #include "EmployerStore.h"
 #include "IcdSearch.h"
+#include "LoginGuard.h"
 #include "MemberCheck.h"
 #include "MemberListSearch.h"
 #include "MemberTypeStore.h"
@@ -43,6 +44,10 @@ struct Components {
     std::unique_ptr<RvsSearch> RVSLibrary;
 
     std::unique_ptr<MemberCheck> MemberCheckLibrary;
+
+    /// The wrong-password counts of the login windows (loginGuard()): kept when Lock replaces the
+    /// current user, so that a new login window does not start the count again.
+    std::unique_ptr<LoginGuard> LoginAttempts;
 };
 
 /// The one set of components.

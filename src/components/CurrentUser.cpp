@@ -2,9 +2,13 @@
 #include "CurrentUser.h"
 
 #include "AppSettings.h"
+#include "AuditLog.h"
+#include "ColumnWidths.h"
+#include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "EncryptDecrypt.h"
+#include "FieldLimits.h"
 #include "LoginDialog.h"
 #include "ScreenHost.h"
 #include "Setup.h"
@@ -12,6 +16,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 namespace comp {
 
@@ -87,16 +92,43 @@ bool CurrentUserComponent::needsFirstAdministrator() {
                .integer(QStringLiteral("n")) == 0;
 }
 
+QString CurrentUserComponent::workstation() {
+    const QString name = QSysInfo::machineHostName().trimmed();
+    return name.isEmpty() ? QStringLiteral("(unnamed)") : name;
+}
+
 bool CurrentUserComponent::login(const QString& employeeId, const QString& password) {
     connected_ = false;
     if (!prepareConnection()) return false;
     const QString id = employeeId.trimmed();
     if (id.isEmpty()) return false;
-    const db::Recordset rs = connection_->query(
-        QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain WHERE EmployeeID = ? AND Password = ? "
-                       "AND DepartmentID = ?"),
-        {id, passwords::scramble(password), PasswordDeptCode}, QStringLiteral("CurrentUser.login"));
-    if (rs.isEmpty()) return false;
+    LoginGuard& guard = loginGuard();
+    if (guard.waitLeft(id) > 0) return false;  // the ID waits: no password is compared
+    // a password with a character outside the scrambling's code page has no stored form: it matches
+    // nobody and is refused before any comparison
+    const bool found =
+        passwords::storable(password) &&
+        !connection_
+             ->query(
+                 QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain WHERE EmployeeID = ? AND Password = ? "
+                                "AND DepartmentID = ?"),
+                 {id, passwords::scramble(password), PasswordDeptCode}, QStringLiteral("CurrentUser.login"))
+             .isEmpty();
+    if (!found) {
+        const int failures = guard.failed(id);
+        // the audit row: the ID as typed (cut to what the column holds), the time, the workstation;
+        // never the password
+        const QString user =
+            id.left(database::columnWidth(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("UserID")));
+        database::writeAuditRow(
+            *connection_, user,
+            QStringLiteral("Login refused: wrong user code or password (%1 in a row) at workstation %2")
+                .arg(failures)
+                .arg(workstation()),
+            QString(), QStringLiteral("CurrentUser.login"));
+        return false;
+    }
+    guard.succeeded(id);
     loadIdentity(id);
     db::setShared(connection_);
     connected_ = true;
@@ -131,6 +163,21 @@ bool CurrentUserComponent::createFirstAdministrator(const QString& employeeId, c
         if (error) *error = QStringLiteral("Please enter the user code, the name and the password.");
         return false;
     }
+    // every value is checked against its column before anything is written, in the program's words
+    const QString main = QStringLiteral("Password.tbPasswordMain"),
+                  master = QStringLiteral("Password.tbPasswordMaster");
+    const QString tooLong[] = {
+        fields::tooLong(QStringLiteral("user code"), id, main, QStringLiteral("EmployeeID")),
+        fields::tooLong(QStringLiteral("last name"), lastName.trimmed(), main, QStringLiteral("LastName")),
+        fields::tooLong(QStringLiteral("last name"), lastName.trimmed(), master, QStringLiteral("LastName")),
+        fields::tooLong(QStringLiteral("first name"), firstName.trimmed(), master, QStringLiteral("FirstName")),
+        passwords::problem(password),
+    };
+    for (const QString& problem : tooLong)
+        if (!problem.isEmpty()) {
+            if (error) *error = problem;
+            return false;
+        }
     if (!needsFirstAdministrator()) {
         if (error) *error = QStringLiteral("The first administrator was already created.");
         return false;

@@ -54,12 +54,18 @@ public:
     bool prepareConnection(QString* error = nullptr);
     /// True when the password table holds no employee: the window asks for the first administrator.
     bool needsFirstAdministrator();
-    /// Checks the employee and password (the ID trimmed); on success the user is connected.
+    /// Checks the employee and password (the ID trimmed); on success the user is connected. Each
+    /// refusal counts for the ID in loginGuard() and writes an audit row (Medicare.tbMedLogs: the ID,
+    /// the server's time and workstation(), never the password). While the ID must wait the try is
+    /// refused before any check; a password that is not passwords::storable() matches nobody.
     bool login(const QString& employeeId, const QString& password);
     /// Stores the first administrator (department '8', rights 'A' and 'S', password scrambled); answers
-    /// false with `error` when the table is no longer empty or a field is missing.
+    /// false with `error` when the table is no longer empty, a field is missing or longer than its
+    /// column holds, or the password cannot be stored (passwords::problem); nothing is written then.
     bool createFirstAdministrator(const QString& employeeId, const QString& lastName, const QString& firstName,
                                   const QString& password, QString* error = nullptr);
+    /// The name of this computer as the audit rows give it (the host name).
+    static QString workstation();
 
 private:
     void loadIdentity(const QString& employeeId);

@@ -2,6 +2,9 @@
 #include "EncryptDecrypt.h"
 
 #include "AppSettings.h"
+#include "ColumnWidths.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,12 +14,20 @@ const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026
                                   0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                   0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The Windows-1252 byte of a character; -1 when the code page has none for it.
 int ansiCode(QChar c) {
     const char16_t u = c.unicode();
     for (int i = 0; i < 32; ++i)
         if (kCp1252High[i] == u) return 0x80 + i;
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-    return '?';
+    return -1;
+}
+
+// A key character: one outside the code page counts as '?', as the hospital's other systems take it
+// (the key is a setting, not a secret typed at a login, and stored passwords depend on it).
+int keyCode(QChar c) {
+    const int code = ansiCode(c);
+    return code < 0 ? '?' : code;
 }
 
 QChar fromAnsi(int code) {
@@ -38,8 +49,10 @@ QString EncryptDecrypt(const QString& mode, const QString& key, const QString& t
         int previous = seedValue;
         int keyPos = 0;
         for (const QChar ch : text) {
-            int value = (ansiCode(ch) + previous) % 255;
-            value ^= ansiCode(key.at(keyPos));
+            const int code = ansiCode(ch);
+            if (code < 0) return {};  // never a stand-in such as '?': two passwords would scramble alike
+            int value = (code + previous) % 255;
+            value ^= keyCode(key.at(keyPos));
             keyPos = (keyPos + 1) % int(key.size());
             out += hexPair(value);
             previous = value;
@@ -56,7 +69,7 @@ QString EncryptDecrypt(const QString& mode, const QString& key, const QString& t
     for (int i = 2; i + 1 < text.size(); i += 2) {
         const int value = text.mid(i, 2).trimmed().toInt(&ok, 16);
         if (!ok) return {};
-        int code = (value ^ ansiCode(key.at(keyPos))) - previous;
+        int code = (value ^ keyCode(key.at(keyPos))) - previous;
         keyPos = (keyPos + 1) % int(key.size());
         while (code < 0) code += 255;
         out += fromAnsi(code);
@@ -78,5 +91,24 @@ int seed() {
 }
 
 QString scramble(const QString& password) { return EncryptDecrypt(QStringLiteral("E"), key(), password); }
+
+bool storable(const QString& password) {
+    return std::all_of(password.begin(), password.end(), [](QChar c) { return ansiCode(c) >= 0; });
+}
+
+int maxLength() {
+    // the scrambled form: the seed's two digits, then two for each character
+    return (database::columnWidth(QStringLiteral("Password.tbPasswordMain"), QStringLiteral("Password")) - 2) / 2;
+}
+
+QString problem(const QString& password) {
+    if (!storable(password))
+        return QStringLiteral(
+            "The password may hold only letters, digits and signs of the Western European "
+            "(Windows-1252) character set. Please choose another password.");
+    if (password.size() > maxLength())
+        return QStringLiteral("The password can hold at most %1 characters.").arg(maxLength());
+    return {};
+}
 
 }  // namespace passwords

@@ -1,7 +1,10 @@
 // Login window.
 #include "LoginDialog.h"
 
+#include "Components.h"
 #include "CurrentUser.h"
+#include "EncryptDecrypt.h"
+#include "FieldLimits.h"
 #include "Keys.h"
 
 #include <QDialogButtonBox>
@@ -62,11 +65,22 @@ LoginDialog::LoginDialog(CurrentUserComponent* user, QWidget* parent) : ui::Scre
     }
     if (firstAdmin_)
         lblMessage->setText(QStringLiteral("No user is set up yet. Please create the first administrator."));
+    // each box takes what its column holds; a password what its scrambled form leaves room for
+    fields::limitTo(txtUserID, QStringLiteral("Password.tbPasswordMain"), QStringLiteral("EmployeeID"));
+    fields::limitTo(txtLastName, QStringLiteral("Password.tbPasswordMaster"), QStringLiteral("LastName"));
+    fields::limitTo(txtFirstName, QStringLiteral("Password.tbPasswordMaster"), QStringLiteral("FirstName"));
+    for (QLineEdit* box : {txtPassword, txtConfirm}) box->setMaxLength(passwords::maxLength());
     ui::upperCaseInput(txtUserID);
     ui::setEntryOrder({txtUserID, txtLastName, txtFirstName, txtPassword, txtConfirm});
 }
 
 void LoginDialog::accept() {
+    if (waiting_) return;  // OK is off until the wait is over
+    const QString id = txtUserID->text().trimmed();
+    if (const qint64 wait = loginGuard().waitLeft(id); wait > 0) {
+        waitBeforeNextTry(wait);
+        return;
+    }
     if (firstAdmin_) {
         if (txtPassword->text() != txtConfirm->text()) {
             lblMessage->setText(QStringLiteral("The two passwords differ."));
@@ -87,9 +101,28 @@ void LoginDialog::accept() {
         close();
         return;
     }
-    lblMessage->setText(QStringLiteral("Invalid user code or password."));
     txtPassword->clear();
     txtPassword->setFocus();
+    if (const qint64 wait = loginGuard().waitLeft(id); wait > 0)
+        waitBeforeNextTry(wait);
+    else
+        lblMessage->setText(QStringLiteral("Invalid user code or password."));
+}
+
+void LoginDialog::waitBeforeNextTry(qint64 ms) {
+    const qint64 seconds = (ms + 999) / 1000;
+    lblMessage->setText(QStringLiteral("Invalid user code or password. After several wrong passwords the next try "
+                                       "waits: please try again in %1 second%2.")
+                            .arg(seconds)
+                            .arg(seconds == 1 ? QString() : QStringLiteral("s")));
+    waiting_ = true;
+    cmdOK->setEnabled(false);
+    // the window stays responsive while it waits: the clock calls back, nothing sleeps
+    loginGuard().clock().after(ms, this, [this] {
+        waiting_ = false;
+        cmdOK->setEnabled(true);
+        lblMessage->setText(QStringLiteral("You may try again."));
+    });
 }
 
 }  // namespace comp

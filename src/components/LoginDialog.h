@@ -13,6 +13,9 @@ class CurrentUserComponent;
 
 /// Asks for the user code and password ("frmLogin"). On an empty password table it asks instead for
 /// the first administrator (code, last and first name, password twice), stores it and logs it in.
+/// Each box takes no more characters than its column holds. After the wrong passwords loginGuard()
+/// lets pass free, OK is off for the wait the guard asks (the guard's clock calls back; the window
+/// stays responsive) and the message says how long.
 class LoginDialog : public ui::Screen {
     Q_OBJECT
 public:
@@ -29,8 +32,10 @@ public:
 
 private:
     void accept() override;
+    void waitBeforeNextTry(qint64 ms);
     CurrentUserComponent* user_;
     bool firstAdmin_ = false;
+    bool waiting_ = false;
 };
 
 }  // namespace comp

@@ -1,6 +1,7 @@
 // The online member check.
 #include "MemberCheck.h"
 
+#include "FieldLimits.h"
 #include "Formats.h"
 
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ frmMemberCheck::frmMemberCheck(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(new QLabel(QStringLiteral("Tracking Number given by PhilHealth:"), this));
     txtTrackingNumber = new QLineEdit(this);
     txtTrackingNumber->setObjectName(QStringLiteral("txtTrackingNumber"));
-    txtTrackingNumber->setMaxLength(30);
+    fields::limitTo(txtTrackingNumber, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("TrackingNumber"));
     layout->addWidget(txtTrackingNumber);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "EncryptDecrypt.h"
+#include "FieldLimits.h"
 #include "Messages.h"
 
 #include <QFormLayout>
@@ -22,6 +23,8 @@ PasswordDialog::PasswordDialog(const QString& name, QStringList departments, QWi
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    comp::fields::limitTo(txtUserID, QStringLiteral("Password.tbPasswordMain"), QStringLiteral("EmployeeID"));
+    txtPassword->setMaxLength(passwords::maxLength());
     form->addRow(QStringLiteral("ID"), txtUserID);
     form->addRow(QString(), txtPassword);
     cmdEnter = new QPushButton(QStringLiteral("&Enter"), this);
@@ -43,6 +46,7 @@ void PasswordDialog::loadScreen() {
 }
 
 bool PasswordDialog::GetPassword(const QString& userId, const QString& password) const {
+    if (!passwords::storable(password)) return false;  // no stored form: refused before comparing
     QStringList marks;
     QVariantList values;
     for (const QString& d : departments_) {

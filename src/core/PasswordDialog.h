@@ -23,7 +23,8 @@ public:
     QLineEdit* txtPassword;
     QPushButton* cmdEnter;
 
-    /// True when the password table holds a matching row of the dialog's departments.
+    /// True when the password table holds a matching row of the dialog's departments; a password that
+    /// is not passwords::storable() is refused before any comparison.
     bool GetPassword(const QString& userId, const QString& password) const;
     void cmdEnter_Click();
 

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "EncryptDecrypt.h"
+#include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Messages.h"
@@ -45,6 +46,10 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     layout->addWidget(txtIdnum);
     cmdOK->hide();
     txtIdnum->hide();
+    // the ID and the claim key go into the audit row; the password is compared in its stored form
+    comp::fields::limitTo(txtUserID, QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("UserID"));
+    comp::fields::limitTo(txtIdnum, QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("IDNum"));
+    txtAccessCode->setMaxLength(passwords::maxLength());
     setFixedHeight(twips::toPixels(2505));
     txtUserID->installEventFilter(this);
     txtAccessCode->installEventFilter(this);
@@ -62,6 +67,7 @@ void frmTransaction_UserValidation::loadScreen() {
 }
 
 bool frmTransaction_UserValidation::IsPasswordValid(const QString& userCode, const QString& password) {
+    if (!passwords::storable(password)) return false;  // no stored form: refused before comparing
     return !db::shared()
                 .query(QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain "
                                       "WHERE DepartmentID IN ('8', '00') AND Right_Code1 = 'A' AND Right_Code2 = 'S' "

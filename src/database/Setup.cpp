@@ -1,6 +1,7 @@
 // Schema steps, procedure registration and demo data.
 #include "Setup.h"
 
+#include "ColumnWidths.h"
 #include "Connection.h"
 #include "Procedures.h"
 #include "Transaction.h"
@@ -13,7 +14,7 @@ namespace database {
 namespace {
 db::UpgradeStep runScriptStep(const ScriptStep& s) {
     return {s.number, s.name, [resource = s.resource, name = s.name](db::Connection& c) {
-                db::schema::runScript(c, db::schema::resourceText(resource), QStringLiteral("schema ") + name);
+                runSchemaScript(c, db::schema::resourceText(resource), QStringLiteral("schema ") + name);
             }};
 }
 
@@ -29,6 +30,7 @@ void widenCompanyAccount(db::Connection& c) {
 QList<ScriptStep> scriptSteps() {
     return {
         {1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")},
+        {5, QStringLiteral("person name widths"), QStringLiteral(":/schema/005_person_name_widths.sql")},
         {10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")},
         {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
         {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},

@@ -1,4 +1,5 @@
 // The online member check: what is sent, the tracking number that comes back, and failures.
+#include "ColumnWidths.h"
 #include "Components.h"
 #include "Fixture.h"
 #include "ScreenHost.h"
@@ -77,6 +78,19 @@ private slots:
         QVERIFY(a.ok);
         QCOMPARE(a.storedNumber(), QString("TN77"));
         QVERIFY(shown.contains("0123456789") && shown.contains("15,250.50") && shown.contains("H12345"));
+    }
+
+    void theTrackingNumberBoxTakesWhatItsColumnHolds() {
+        int limit = -1;
+        ui::screens().script("frmMemberCheck", [&limit](QWidget* w) {
+            auto* f = static_cast<comp::frmMemberCheck*>(w);
+            limit = f->txtTrackingNumber->maxLength();
+            QTest::keyClicks(f->txtTrackingNumber, QString(40, '7'));
+            QTest::mouseClick(f->cmdOK, Qt::LeftButton);
+        });
+        const comp::MemberCheckAnswer a = MemberCheckLibrary().MemberCheckTrackingNumber(request());
+        QCOMPARE(limit, database::columnWidth("Medicare.tbMedPatient", "TrackingNumber"));
+        QCOMPARE(a.TrackingNumber, QString(limit, '7'));
     }
 
     void cancelledOrEmptyWindowIsAFailure() {

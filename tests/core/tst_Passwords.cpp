@@ -1,5 +1,6 @@
 // Password scrambling, the password dialogs and the supervisor re-validation.
 #include "AppSettings.h"
+#include "ColumnWidths.h"
 #include "Connection.h"
 #include "EncryptDecrypt.h"
 #include "Fixture.h"
@@ -38,6 +39,8 @@ private slots:
         fixture::employee("CASH46", "cash", "46");
         fixture::employee("PHC1", "phc", "PHC");
         fixture::employee("NORIGHT", "boss", "8", "A", "");
+        // an old program's row for the password "中文": every character outside the code page became '?'
+        fixture::employee("QMARK", "??", "8");
     }
 
     void scrambling() {
@@ -67,6 +70,70 @@ private slots:
         QFAIL("no printable character scrambles below 16 with this seed");
     }
 
+    void aCharacterOutsideTheCodePageHasNoScrambledForm_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("Chinese") << QString::fromUtf8("密码") << false;
+        QTest::newRow("Greek among Latin") << QString::fromUtf8("abcΩ") << false;
+        QTest::newRow("an emoji") << QString::fromUtf8("😀") << false;
+        QTest::newRow("question marks") << "??" << true;
+        QTest::newRow("euro and Œ (0x80, 0x8C)") << QString::fromUtf8("€Œ") << true;
+        QTest::newRow("Latin-1") << QString::fromUtf8("ñé") << true;
+        QTest::newRow("empty") << "" << true;
+    }
+    void aCharacterOutsideTheCodePageHasNoScrambledForm() {
+        QFETCH(QString, password);
+        QFETCH(bool, storable);
+        QCOMPARE(passwords::storable(password), storable);
+        const QString scrambled = EncryptDecrypt("E", passwords::key(), password);
+        QCOMPARE(scrambled.isNull(), !storable);
+        // the fault: "密码" scrambled as "??" did
+        if (!storable)
+            QVERIFY(scrambled != EncryptDecrypt("E", passwords::key(), QString(password.size(), '?')));
+        else
+            QCOMPARE(EncryptDecrypt("D", passwords::key(), scrambled), password);
+        QCOMPARE(passwords::problem(password).isEmpty(), storable);
+    }
+
+    void thePasswordLimitIsWhatTheColumnHolds() {
+        const int width = database::columnWidth("Password.tbPasswordMain", "Password");
+        QCOMPARE(passwords::maxLength(), (width - 2) / 2);
+        QVERIFY(passwords::scramble(QString(passwords::maxLength(), 'x')).size() <= width);
+        QVERIFY(passwords::scramble(QString(passwords::maxLength() + 1, 'x')).size() > width);
+        QCOMPARE(passwords::problem(QString(passwords::maxLength(), 'x')), QString());
+        QCOMPARE(passwords::problem(QString(passwords::maxLength() + 1, 'x')),
+                 QString("The password can hold at most %1 characters.").arg(passwords::maxLength()));
+    }
+
+    void theDialogBoxesTakeWhatTheColumnsHold_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("frmPassword ID") << "frmPassword"
+                                        << "txtUserID" << 20;
+        QTest::newRow("frmPassword password") << "frmPassword"
+                                              << "txtPassword" << 49;
+        QTest::newRow("frmDeletePassword ID") << "frmDeletePassword"
+                                              << "txtUserID" << 20;
+        QTest::newRow("frmDeletePassword password") << "frmDeletePassword"
+                                                    << "txtPassword" << 49;
+        QTest::newRow("re-validation ID") << "frmTransaction_UserValidation"
+                                          << "txtUserID" << 20;
+        QTest::newRow("re-validation password") << "frmTransaction_UserValidation"
+                                                << "txtAccessCode" << 49;
+        QTest::newRow("re-validation claim key") << "frmTransaction_UserValidation"
+                                                 << "txtIdnum" << 20;
+    }
+    void theDialogBoxesTakeWhatTheColumnsHold() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, box);
+        QFETCH(int, limit);
+        int maxLength = -1;
+        ui::screens().script(dialog, [&](QWidget* w) { maxLength = w->findChild<QLineEdit*>(box)->maxLength(); });
+        ui::screens().open(dialog);
+        QCOMPARE(maxLength, limit);
+    }
+
     void theSeedAndKeyAreSettings() {
         const QString before = passwords::scramble("pw");
         appSettings().setValue("security/passwordSeed", "3C");
@@ -90,6 +157,11 @@ private slots:
         QTest::newRow("rights A and S needed") << "frmDeletePassword" << "NORIGHT" << "boss" << false;
         QTest::newRow("wrong password") << "frmDeletePassword" << "SUP8" << "nope" << false;
         QTest::newRow("a quote in the ID") << "frmDeletePassword" << "SUP8' OR '1'='1" << "boss" << false;
+        QTest::newRow("outside the code page") << "frmDeletePassword"
+                                               << "QMARK" << QString::fromUtf8("密码") << false;
+        QTest::newRow("question marks are themselves") << "frmDeletePassword"
+                                                       << "QMARK"
+                                                       << "??" << true;
     }
     void passwordDialogDepartments() {
         QFETCH(QString, dialog);
@@ -190,6 +262,30 @@ private slots:
         QCOMPARE(logRows(), 0);
         QCOMPARE(scripted::recorder().texts(), QStringList({"Unauthorized User on this department"}));
         QCOMPARE(scripted::recorder().shown.first().title, QString("Message"));
+    }
+
+    void aPasswordOutsideTheCodePageIsRefused_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("approved");
+        QTest::newRow("Chinese against an old Chinese password") << QString::fromUtf8("密码") << false;
+        QTest::newRow("an emoji") << QString::fromUtf8("😀") << false;
+        QTest::newRow("question marks are themselves") << "??" << true;
+    }
+    void aPasswordOutsideTheCodePageIsRefused() {
+        QFETCH(QString, password);
+        QFETCH(bool, approved);
+        fixture::employee("QMARK", "??", "8");
+        ui::screens().script("frmTransaction_UserValidation", [&](QWidget* w) {
+            auto* user = w->findChild<QLineEdit*>("txtUserID");
+            user->setText("QMARK");
+            QTest::keyClick(user, Qt::Key_Return);
+            auto* pass = w->findChild<QLineEdit*>("txtAccessCode");
+            pass->setText(password);
+            QTest::keyClick(pass, Qt::Key_Return);
+        });
+        QCOMPARE(revalidation::approve("Save Payment"), approved);
+        QCOMPARE(logRows(), approved ? 1 : 0);
+        QCOMPARE(frmTransaction_UserValidation::IsPasswordValid("QMARK", password), approved);
     }
 
     void escapeAfterAnEarlierApprovalAnswersFalse() {

@@ -1,0 +1,180 @@
+// The widths of the program's text columns: read from the schema scripts, the person-name widening step,
+// and the server's own widths.
+#include "ColumnWidths.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Fixture.h"
+#include "Schema.h"
+#include "Setup.h"
+#include "TestMain.h"
+
+#include <QSet>
+#include <QTest>
+
+class tst_ColumnWidths : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture::resetProgram(); }
+
+    void theReadingOfAScript_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("width");
+        const QString table =
+            "-- a comment: CREATE TABLE Medicare.tbNot (x VARCHAR(9));\n"
+            "CREATE TABLE IF NOT EXISTS Medicare.tbA (\n    Code VARCHAR(10) NOT NULL,\n"
+            "    Amount NUMERIC(14,2),\n    Name varchar (40),\n    Flag CHAR(1),\n    Note TEXT,\n"
+            "    PRIMARY KEY (Code)\n);\n";
+        QTest::newRow("varchar") << table << "medicare.tba.code" << 10;
+        QTest::newRow("after a comma inside a type") << table << "medicare.tba.name" << 40;
+        QTest::newRow("char") << table << "medicare.tba.flag" << 1;
+        QTest::newRow("text has none") << table << "medicare.tba.note" << 0;
+        QTest::newRow("numeric has none") << table << "medicare.tba.amount" << 0;
+        QTest::newRow("added column") << table + "ALTER TABLE Medicare.tbA ADD COLUMN Extra VARCHAR(8);"
+                                      << "medicare.tba.extra" << 8;
+        QTest::newRow("widened later") << table + "ALTER TABLE Medicare.tbA ALTER COLUMN Name TYPE VARCHAR(60);"
+                                       << "medicare.tba.name" << 60;
+        QTest::newRow("a bare name is Medicare's") << "CREATE TABLE tbB (Code VARCHAR(7));"
+                                                   << "medicare.tbb.code" << 7;
+        QTest::newRow("quoted names") << "CREATE TABLE \"Password\".tbC (\"Code\" VARCHAR(5));"
+                                      << "password.tbc.code" << 5;
+    }
+    void theReadingOfAScript() {
+        QFETCH(QString, script);
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        const QHash<QString, int> widths = database::columnWidthsOf({script});
+        QVERIFY2(widths.contains(column), qPrintable(QStringList(widths.keys()).join(", ")));
+        QCOMPARE(widths.value(column), width);
+        QVERIFY(!widths.contains("medicare.tbnot.x"));
+        QVERIFY(!widths.contains("medicare.tba.primary"));
+    }
+
+    void theProgramsWidths_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("width");
+        QTest::newRow("employee's last name") << "Password.tbPasswordMaster"
+                                              << "LastName" << 60;
+        QTest::newRow("employee's first name") << "Password.tbPasswordMaster"
+                                               << "FirstName" << 60;
+        QTest::newRow("login's last name") << "Password.tbPasswordMain"
+                                           << "LastName" << 60;
+        QTest::newRow("any case") << "password.TBPASSWORDMAIN"
+                                  << "lastname" << 60;
+        QTest::newRow("patient's middle name") << "Medicare.tbMedPatient"
+                                               << "MiddleName" << 60;
+        QTest::newRow("member's first name") << "Medicare.tbMedMember"
+                                             << "FirstName" << 60;
+        QTest::newRow("master's last name") << "Patient_Data.tbMaster"
+                                            << "LastName" << 60;
+        QTest::newRow("employee ID") << "Password.tbPasswordMain"
+                                     << "EmployeeID" << 20;
+        QTest::newRow("scrambled password") << "Password.tbPasswordMain"
+                                            << "Password" << 100;
+        QTest::newRow("tracking number") << "Medicare.tbMedPatient"
+                                         << "TrackingNumber" << 30;
+        QTest::newRow("added by step 30") << "Medicare.tbMedDoctors"
+                                          << "DoctorName" << 100;
+        QTest::newRow("widened by step 41 (C++)") << "Patient_Data.tbCompanyAccount"
+                                                  << "Company" << 150;
+        QTest::newRow("CF4 text") << "Medicare.tbMedCF4"
+                                  << "ChiefComplaint" << 0;
+        QTest::newRow("a timestamp") << "Medicare.tbMedLogs"
+                                     << "LoginPeriod" << 0;
+    }
+    void theProgramsWidths() {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        QCOMPARE(database::columnWidth(table, column), width);
+    }
+
+    void anUnknownColumnIsAMistake() {
+        QVERIFY_THROWS_EXCEPTION(db::DbError, database::columnWidth("Password.tbPasswordMain", "NoSuchColumn"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, database::columnWidth("Password.tbNoSuchTable", "LastName"));
+    }
+
+    void everyPersonNameHoldsSixty() {
+        const QHash<QString, int> widths = database::columnWidths();
+        int names = 0;
+        for (auto it = widths.begin(); it != widths.end(); ++it) {
+            const QString column = it.key().section('.', -1);
+            if (column != "lastname" && column != "firstname" && column != "middlename") continue;
+            ++names;
+            QVERIFY2(it.value() >= 60, qPrintable(QString("%1 holds %2").arg(it.key()).arg(it.value())));
+        }
+        QCOMPARE(names, 12);
+    }
+
+    void theServerHoldsTheWidthsTheProgramReads() {
+        if (fixture::engine() != db::Engine::PostgreSQL) QSKIP("SQLite keeps no width");
+        const db::Recordset rs = db::shared().query(
+            "SELECT table_schema, table_name, column_name, character_maximum_length AS width FROM "
+            "information_schema.columns "
+            "WHERE table_schema IN ('medicare', 'password', 'patient_data', 'build_file', 'inventory', 'reports', "
+            "'billing', 'station') AND character_maximum_length IS NOT NULL");
+        const QHash<QString, int> widths = database::columnWidths();
+        QStringList differ;
+        QSet<QString> seen;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            const QString key =
+                QStringList{rs.at(r, 0).toString(), rs.at(r, 1).toString(), rs.at(r, 2).toString()}.join('.').toLower();
+            if (key.startsWith("medicare.tbappschemaversion.")) continue;  // the version table is no step's
+            if (!widths.contains(key) && rs.at(r, 1).toString().startsWith("tbtest")) continue;  // other tests' tables
+            seen.insert(key);
+            const int server = rs.at(r, 3).toInt();
+            if (!widths.contains(key))
+                differ << key + ": unknown to the program";
+            else if (widths.value(key) != server)
+                differ << QString("%1: program %2, server %3").arg(key).arg(widths.value(key)).arg(server);
+        }
+        for (auto it = widths.begin(); it != widths.end(); ++it)
+            if (it.value() > 0 && !seen.contains(it.key())) differ << it.key() + ": not on the server";
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+    }
+
+    void anOlderDatabaseGetsItsNamesWidened() {
+        // a database of the baseline only: names 50 wide, with a row
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> baseline;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number <= 1) baseline << s;
+        db::schema::upgrade(*c, baseline);
+        const QString fifty = QString("OLD").leftJustified(50, 'A');
+        c->execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES (?, ?, ?)",
+                   {"OLD1", fifty, fifty});
+        QVERIFY(db::schema::upgrade(*c, database::upgradeSteps()) > 0);
+        QCOMPARE(c->query("SELECT LastName FROM Password.tbPasswordMaster WHERE EmployeeID = 'OLD1'").text("LastName"),
+                 fifty);
+        // every widened column takes 60 characters now, on either engine
+        const QString sixty = QString("NEW").leftJustified(60, 'B');
+        const QList<QPair<QString, QString>> rows{{"Medicare.tbMedPatient", "IDNum"},
+                                                  {"Medicare.tbMedMember", "MemberNumber"},
+                                                  {"Patient_Data.tbMaster", "HospNum"},
+                                                  {"Password.tbPasswordMain", "EmployeeID"},
+                                                  {"Password.tbPasswordMaster", "EmployeeID"}};
+        for (const auto& [table, key] : rows) {
+            QStringList names;
+            for (const QString& column : {"LastName", "FirstName", "MiddleName"})
+                if (database::columnWidths().contains((table + "." + column).toLower())) names << column;
+            QStringList marks(names.size() + 1, "?");
+            QVariantList values{"K60"};
+            for (int i = 0; i < names.size(); ++i) values << sixty;
+            c->execute(
+                QString("INSERT INTO %1 (%2, %3) VALUES (%4)").arg(table, key, names.join(", "), marks.join(", ")),
+                values);
+            const db::Recordset rs =
+                c->query(QString("SELECT %1 FROM %2 WHERE %3 = 'K60'").arg(names.join(", "), table, key));
+            for (const QString& column : names) QCOMPARE(rs.text(column), sixty);
+        }
+        // the server still refuses more: the screens and save paths must stop it first
+        if (fixture::engine() == db::Engine::PostgreSQL)
+            QVERIFY_THROWS_EXCEPTION(
+                db::DbError, c->execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName) VALUES (?, ?)",
+                                        {"K61", sixty + "C"}));
+    }
+};
+
+PHIC_TEST(tst_ColumnWidths)
+#include "tst_ColumnWidths.moc"
