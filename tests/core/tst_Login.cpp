@@ -187,6 +187,21 @@ private slots:
         QCOMPARE(guard.waitLeft("CLERK"), qint64(0));
     }
 
+    void theShippedClockWaitsWithoutBlocking() {
+        comp::LoginClock clock;
+        const qint64 start = clock.now();
+        bool called = false, calledForGone = false;
+        QObject context;
+        auto* gone = new QObject;
+        clock.after(50, &context, [&] { called = true; });
+        clock.after(50, gone, [&] { calledForGone = true; });
+        delete gone;
+        QVERIFY(!called);  // the call returned at once; the event loop runs the callback later
+        QTRY_VERIFY_WITH_TIMEOUT(called, 5000);
+        QVERIFY(clock.now() - start >= 50);
+        QVERIFY(!calledForGone);
+    }
+
     void guessingIsHeldBackAndAudited() {
         // the fault: 500 wrong passwords in 30 ms, each one compared, no audit row
         fixture::employee("CLERK", "right", "8");
