@@ -46,11 +46,13 @@ Money cellValue(const QString& text) {
     bool point = false;
     for (; i < text.size(); ++i) {
         const QChar ch = text[i];
-        if (ch.isDigit()) number += ch;
+        if (ch.isDigit())
+            number += ch;
         else if (ch == QLatin1Char('.') && !point) {
             point = true;
             number += ch;
-        } else break;
+        } else
+            break;
     }
     return Money::fromText(number);
 }

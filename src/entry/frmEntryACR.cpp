@@ -8,8 +8,8 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
-#include "Messages.h"
 #include "MemberTypeStore.h"
+#include "Messages.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -75,7 +75,8 @@ struct Maker {
         return box;
     }
     template <size_t N>
-    void options(std::array<QRadioButton*, N>& group, QWidget* parent, const QString& name, const QStringList& captions) {
+    void options(std::array<QRadioButton*, N>& group, QWidget* parent, const QString& name,
+                 const QStringList& captions) {
         QList<QRadioButton*> list;
         for (size_t i = 0; i < N; ++i) {
             group[i] = new QRadioButton(captions.value(int(i)), parent);
@@ -182,10 +183,12 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     optPatFemale->setObjectName(QStringLiteral("optPatFemale"));
     line(fraSex, sex);
     fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"));
-    m.options(optCondition, fraCondition, QStringLiteral("optCondition"), {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    m.options(optCondition, fraCondition, QStringLiteral("optCondition"),
+              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
     line(fraCondition, optCondition);
     fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"));
-    m.options(optCase, fraCase, QStringLiteral("optCase"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    m.options(optCase, fraCase, QStringLiteral("optCase"),
+              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     line(fraCase, optCase);
     // the PTB frame places its options itself: without the cash-medicines box they move up
     fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
@@ -200,15 +203,24 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
 
     auto* pat = new QGridLayout(fraPatInfo);
     const QList<QPair<QString, QWidget*>> patFields = {
-        {QStringLiteral("&Admission No."), txtPatInfo[0]}, {QStringLiteral("Hospital No."), txtPatInfo[1]},
-        {QStringLiteral("Last Name"), txtPatInfo[2]},      {QStringLiteral("First Name"), txtPatInfo[8]},
-        {QStringLiteral("Middle Name"), txtPatInfo[9]},    {QStringLiteral("Street"), txtPatInfo[3]},
-        {QStringLiteral("Barangay"), txtPatInfo[4]},       {QStringLiteral("Zip Code"), txtPatInfo[5]},
-        {QString(), txtPatInfo[6]},                        {QStringLiteral("Age"), txtPatInfo[7]},
-        {QStringLiteral("Patient PIN"), txtPatInfo[10]},   {QStringLiteral("Birthdate"), dpbdate5},
-        {QStringLiteral("Date Admitted"), dtpAdm},         {QStringLiteral("Time Admitted"), dpAdmTime},
-        {QStringLiteral("Date Discharged"), dtpDcr},       {QStringLiteral("Time Discharged"), dpDcrTime},
-        {QStringLiteral("Type"), cmbType},                 {QString(), Frame3},
+        {QStringLiteral("&Admission No."), txtPatInfo[0]},
+        {QStringLiteral("Hospital No."), txtPatInfo[1]},
+        {QStringLiteral("Last Name"), txtPatInfo[2]},
+        {QStringLiteral("First Name"), txtPatInfo[8]},
+        {QStringLiteral("Middle Name"), txtPatInfo[9]},
+        {QStringLiteral("Street"), txtPatInfo[3]},
+        {QStringLiteral("Barangay"), txtPatInfo[4]},
+        {QStringLiteral("Zip Code"), txtPatInfo[5]},
+        {QString(), txtPatInfo[6]},
+        {QStringLiteral("Age"), txtPatInfo[7]},
+        {QStringLiteral("Patient PIN"), txtPatInfo[10]},
+        {QStringLiteral("Birthdate"), dpbdate5},
+        {QStringLiteral("Date Admitted"), dtpAdm},
+        {QStringLiteral("Time Admitted"), dpAdmTime},
+        {QStringLiteral("Date Discharged"), dtpDcr},
+        {QStringLiteral("Time Discharged"), dpDcrTime},
+        {QStringLiteral("Type"), cmbType},
+        {QString(), Frame3},
     };
     for (int i = 0; i < patFields.size(); ++i) {
         const int r = i / 3, c = (i % 3) * 2;
@@ -216,8 +228,8 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         pat->addWidget(patFields[i].second, r, c + 1);
     }
     auto* opts = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(fraSex), static_cast<QWidget*>(fraCondition), static_cast<QWidget*>(fraCase),
-                       static_cast<QWidget*>(fraPTB)})
+    for (QWidget* w : {static_cast<QWidget*>(fraSex), static_cast<QWidget*>(fraCondition),
+                       static_cast<QWidget*>(fraCase), static_cast<QWidget*>(fraPTB)})
         opts->addWidget(w);
     pat->addLayout(opts, 6, 0, 1, 6);
 
@@ -240,7 +252,8 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         cmbTotalMedicare[i]->setObjectName(QStringLiteral("cmbTotalMedicare%1").arg(i));
         cmbTotalMedicare[i]->setEditable(true);
         cmbTotalMedicare[i]->hide();
-        cmd->addWidget(new QLabel(i == 0 ? QStringLiteral("First Case Rate Package") : QStringLiteral("Second Case Rate Package"), Frame12));
+        cmd->addWidget(new QLabel(
+            i == 0 ? QStringLiteral("First Case Rate Package") : QStringLiteral("Second Case Rate Package"), Frame12));
         cmd->addWidget(cmbpackage[i]);
     }
     chkFiled = m.check(Frame12, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
@@ -249,8 +262,9 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     cmdPrintClaim = button(Frame12, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Claim"));
     cmdChkMDR = button(Frame12, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
     cmdCancel = button(Frame12, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
-    for (QWidget* w : {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber),
-                       static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR), static_cast<QWidget*>(cmdCancel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber),
+          static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR), static_cast<QWidget*>(cmdCancel)})
         cmd->addWidget(w);
     cmd->addStretch();
 
@@ -260,7 +274,8 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     lblStatus = label(bottom, QString(), QStringLiteral("lblStatus"));
     low->addWidget(lblStatus, 1);
     fraPrint = frame(bottom, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
-    chkprintTrackingNumberForm2 = m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
+    chkprintTrackingNumberForm2 =
+        m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
     Command3 = button(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
     {
         auto* h = new QHBoxLayout(fraPrint);
@@ -290,7 +305,8 @@ void frmEntryACR::buildMemberTab() {
     fraMember = frame(frmMain[0], QStringLiteral("fraMember"), QStringLiteral("Member"));
     txtMemNumber = m.text(fraMember, QStringLiteral("txtMemNumber"), 20);
     for (int i = 0; i < 9; ++i)
-        txtMember[i] = m.text(i == 5 || i == 6 ? nullptr : fraMember, QStringLiteral("txtMember%1").arg(i), i == 3 ? 4 : 60);
+        txtMember[i] =
+            m.text(i == 5 || i == 6 ? nullptr : fraMember, QStringLiteral("txtMember%1").arg(i), i == 3 ? 4 : 60);
     txtBday = m.text(fraMember, QStringLiteral("txtBday"));
     txtBday->hide();
     dtpBday = m.date(fraMember, QStringLiteral("dtpBday"));
@@ -303,12 +319,20 @@ void frmEntryACR::buildMemberTab() {
     m.options(optRel, fraRelationship, QStringLiteral("optRel"),
               {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
     line(fraRelationship, optRel);
-    rows(fraMember, {{QStringLiteral("Philhealth #"), txtMemNumber}, {QString(), cmdMemberList},
-                     {QStringLiteral("Last Name"), txtMember[0]}, {QStringLiteral("First Name"), txtMember[7]},
-                     {QStringLiteral("Middle Name"), txtMember[8]}, {QStringLiteral("Street"), txtMember[1]},
-                     {QStringLiteral("Barangay"), txtMember[2]}, {QStringLiteral("ZipCode"), txtMember[3]},
-                     {QString(), cmdMemFindZip}, {QString(), txtMember[4]}, {QStringLiteral("Birthdate"), dtpBday},
-                     {QString(), fraMemberSex}, {QString(), fraRelationship}},
+    rows(fraMember,
+         {{QStringLiteral("Philhealth #"), txtMemNumber},
+          {QString(), cmdMemberList},
+          {QStringLiteral("Last Name"), txtMember[0]},
+          {QStringLiteral("First Name"), txtMember[7]},
+          {QStringLiteral("Middle Name"), txtMember[8]},
+          {QStringLiteral("Street"), txtMember[1]},
+          {QStringLiteral("Barangay"), txtMember[2]},
+          {QStringLiteral("ZipCode"), txtMember[3]},
+          {QString(), cmdMemFindZip},
+          {QString(), txtMember[4]},
+          {QStringLiteral("Birthdate"), dtpBday},
+          {QString(), fraMemberSex},
+          {QString(), fraRelationship}},
          2);
     grid->addWidget(fraMember, 0, 0, 2, 1);
 
@@ -318,13 +342,16 @@ void frmEntryACR::buildMemberTab() {
     txtMember[6]->setParent(fraEmployer);
     txtMember[6]->setMaxLength(100);
     cmdEmployerList = button(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-    rows(fraEmployer, {{QStringLiteral("Employer #"), txtEmplrNumber}, {QString(), cmdEmployerList},
-                       {QStringLiteral("Employer"), txtMember[5]}, {QStringLiteral("Address"), txtMember[6]}});
+    rows(fraEmployer, {{QStringLiteral("Employer #"), txtEmplrNumber},
+                       {QString(), cmdEmployerList},
+                       {QStringLiteral("Employer"), txtMember[5]},
+                       {QStringLiteral("Address"), txtMember[6]}});
     grid->addWidget(fraEmployer, 0, 1);
 
     FramePBEF = frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF"));
     std::array<QRadioButton*, 3> pbef{};
-    m.options(pbef, FramePBEF, QStringLiteral("OptPBEF"), {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("None")});
+    m.options(pbef, FramePBEF, QStringLiteral("OptPBEF"),
+              {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("None")});
     OptYes = pbef[0];
     OptNo = pbef[1];
     OptNone = pbef[2];
@@ -334,21 +361,24 @@ void frmEntryACR::buildMemberTab() {
     line(FramePBEF, pbef);
     grid->addWidget(FramePBEF, 1, 1);
 
-    Frame13 = frame(frmMain[0], QStringLiteral("Frame13"), QStringLiteral("Referred by another Health Care Institution"));
+    Frame13 =
+        frame(frmMain[0], QStringLiteral("Frame13"), QStringLiteral("Referred by another Health Care Institution"));
     auto* refOptions = new QWidget(Frame13);
     m.options(optReferred, refOptions, QStringLiteral("optReferred"), {QStringLiteral("YES"), QStringLiteral("NO")});
     line(refOptions, optReferred);
     txtReferredHCIName = m.text(Frame13, QStringLiteral("txtReferredHCIName"));
     txtReferredIHCPAccreCode = m.text(Frame13, QStringLiteral("txtReferredIHCPAccreCode"));
-    rows(Frame13, {{QString(), refOptions}, {QStringLiteral(" HCI Name/Address:"), txtReferredHCIName},
+    rows(Frame13, {{QString(), refOptions},
+                   {QStringLiteral(" HCI Name/Address:"), txtReferredHCIName},
                    {QStringLiteral("Accreditation Code"), txtReferredIHCPAccreCode}});
     grid->addWidget(Frame13, 2, 0);
 
     Frame14[0] = frame(frmMain[0], QStringLiteral("Frame14_0"), QStringLiteral("Patient Disposition"));
     auto* disp = new QWidget(Frame14[0]);
     m.options(optDisposition, disp, QStringLiteral("optDisposition"),
-              {QStringLiteral("Improved"), QStringLiteral("Recovered"), QStringLiteral("Home/Discharged Against Medical Advise"),
-               QStringLiteral("Absconded"), QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")});
+              {QStringLiteral("Improved"), QStringLiteral("Recovered"),
+               QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
+               QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")});
     {
         auto* g = new QGridLayout(disp);
         for (int i = 0; i < 6; ++i) g->addWidget(optDisposition[i], i / 3, i % 3);
@@ -356,8 +386,10 @@ void frmEntryACR::buildMemberTab() {
     txtReferringHCI = m.text(Frame14[0], QStringLiteral("txtReferringHCI"));
     txtReferringHCIAddress = m.text(Frame14[0], QStringLiteral("txtReferringHCIAddress"));
     txtReferralReason = m.text(Frame14[0], QStringLiteral("txtReferralReason"));
-    rows(Frame14[0], {{QString(), disp}, {QStringLiteral("Name of Referral HCI : "), txtReferringHCI},
-                      {QStringLiteral("Address"), txtReferringHCIAddress}, {QStringLiteral("Reason/s for Referral : "), txtReferralReason}});
+    rows(Frame14[0], {{QString(), disp},
+                      {QStringLiteral("Name of Referral HCI : "), txtReferringHCI},
+                      {QStringLiteral("Address"), txtReferringHCIAddress},
+                      {QStringLiteral("Reason/s for Referral : "), txtReferralReason}});
     grid->addWidget(Frame14[0], 2, 1);
 
     Frame14[1] = frame(frmMain[0], QStringLiteral("Frame14_1"), QStringLiteral("Type of Accommodation"));
@@ -377,7 +409,10 @@ void frmEntryACR::buildMemberTab() {
     txtMedDescription = m.text(fraAdmType, QStringLiteral("txtMedDescription"));
     cmdHelp = button(fraAdmType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
     cmdUpdateMedicare = button(fraAdmType, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update"));
-    rows(fraAdmType, {{QString(), txtMedCode}, {QString(), cmdHelp}, {QString(), txtMedDescription}, {QString(), cmdUpdateMedicare}}, 2);
+    rows(
+        fraAdmType,
+        {{QString(), txtMedCode}, {QString(), cmdHelp}, {QString(), txtMedDescription}, {QString(), cmdUpdateMedicare}},
+        2);
     grid->addWidget(fraAdmType, 4, 0);
 
     RAVO[1] = frame(frmMain[0], QStringLiteral("RAVO1"), QString());
@@ -422,9 +457,13 @@ void frmEntryACR::buildDiagnosisTab() {
     txtICDSeconAdd = m.text(codes, QStringLiteral("txtICDSeconAdd"));
     txtIllnessCode = m.text(codes, QStringLiteral("txtIllnessCode"));
     txtRVS = m.text(codes, QStringLiteral("txtRVS"));
-    rows(codes, {{QStringLiteral("First Case Rate :"), txtICDFirst}, {QStringLiteral("Add-on"), txtICDFirstAdd},
-                 {QStringLiteral("Second Case Rate : "), txtICDSecond}, {QStringLiteral("Add-on"), txtICDSeconAdd},
-                 {QStringLiteral("Illness Code"), txtIllnessCode}, {QStringLiteral("Relative Values Scale"), txtRVS}},
+    rows(codes,
+         {{QStringLiteral("First Case Rate :"), txtICDFirst},
+          {QStringLiteral("Add-on"), txtICDFirstAdd},
+          {QStringLiteral("Second Case Rate : "), txtICDSecond},
+          {QStringLiteral("Add-on"), txtICDSeconAdd},
+          {QStringLiteral("Illness Code"), txtIllnessCode},
+          {QStringLiteral("Relative Values Scale"), txtRVS}},
          2);
     v->addWidget(codes);
 }
@@ -442,15 +481,17 @@ void frmEntryACR::buildChargesTab() {
     Frame16 = frame(frmMain[2], QStringLiteral("Frame16"), QStringLiteral("Purchases outside the hospital"));
     txtTotalDrugs = m.text(Frame16, QStringLiteral("txtTotalDrugs"));
     txtTotalLab = m.text(Frame16, QStringLiteral("txtTotalLab"));
-    rows(Frame16, {{QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), txtTotalDrugs},
-                   {QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), txtTotalLab}});
+    rows(Frame16,
+         {{QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), txtTotalDrugs},
+          {QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), txtTotalLab}});
     v->addWidget(Frame16);
     Frame19 = frame(frmMain[2], QStringLiteral("Frame19"), QStringLiteral("Paid by:"));
     const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
                                 QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
     {
         auto* h = new QHBoxLayout(Frame19);
-        for (int i = 0; i < 3; ++i) h->addWidget(optPaidBy[i] = m.check(Frame19, QStringLiteral("optPaidBy%1").arg(i), payers[i]));
+        for (int i = 0; i < 3; ++i)
+            h->addWidget(optPaidBy[i] = m.check(Frame19, QStringLiteral("optPaidBy%1").arg(i), payers[i]));
     }
     v->addWidget(Frame19);
     txtFooter = new QPlainTextEdit(frmMain[2]);
@@ -467,11 +508,13 @@ void frmEntryACR::buildDoctorsTab() {
     stMed->addTab(frmMain[3], QStringLiteral("&4. Doctors"));
     auto* v = new QVBoxLayout(frmMain[3]);
     // the fixed grid lies inside the specialization grid's area, beneath it; both stay visible
-    fraDoctors = frame(frmMain[3], QStringLiteral("fraDoctors"), QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+    fraDoctors = frame(frmMain[3], QStringLiteral("fraDoctors"),
+                       QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
     fraDoctors->setMinimumSize(twips::toPixels(13920), twips::toPixels(4300));
     geDoctorsNew = new GridEntry(fraDoctors);
     geDoctorsNew->setObjectName(QStringLiteral("geDoctorsNew"));
-    geDoctorsNew->setGeometry(twips::toPixels(120), twips::toPixels(240), twips::toPixels(13680), twips::toPixels(3465));
+    geDoctorsNew->setGeometry(twips::toPixels(120), twips::toPixels(240), twips::toPixels(13680),
+                              twips::toPixels(3465));
     cmdAddDoc = button(fraDoctors, QStringLiteral("cmdAddDoc"), QStringLiteral("Add Doctor"));
     cmdDelete = button(fraDoctors, QStringLiteral("cmdDelete"), QStringLiteral("Remove Doctor"));
     cmdMD = button(fraDoctors, QStringLiteral("cmdMD"), QStringLiteral("Doctor's Specialization "));
@@ -487,11 +530,13 @@ void frmEntryACR::buildDoctorsTab() {
     const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
                                 QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
     auto* h = new QHBoxLayout(Frame20);
-    for (int i = 0; i < 3; ++i) h->addWidget(optDocPaidBy[i] = m.check(Frame20, QStringLiteral("optDocPaidBy%1").arg(i), payers[i]));
+    for (int i = 0; i < 3; ++i)
+        h->addWidget(optDocPaidBy[i] = m.check(Frame20, QStringLiteral("optDocPaidBy%1").arg(i), payers[i]));
     v->addWidget(Frame20);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Command1 = button(frmMain[3], QStringLiteral("Command1"), QStringLiteral("Doctors")));
-    buttons->addWidget(cmdServicesEntry = button(frmMain[3], QStringLiteral("cmdServicesEntry"), QStringLiteral("Services Entry")));
+    buttons->addWidget(cmdServicesEntry =
+                           button(frmMain[3], QStringLiteral("cmdServicesEntry"), QStringLiteral("Services Entry")));
     buttons->addWidget(cmdOrder = button(frmMain[3], QStringLiteral("cmdOrder"), QStringLiteral("Doctor Order")));
     buttons->addStretch();
     v->addLayout(buttons);
@@ -505,9 +550,11 @@ void frmEntryACR::buildSpecialTab() {
     auto* grid = new QGridLayout(tab);
 
     Frame5 = frame(tab, QStringLiteral("Frame5"), QStringLiteral("Repetitive Procedures (dates: mm-dd-yyyy)"));
-    const QStringList procedures = {QStringLiteral("Hemodialysis"), QStringLiteral("Peritoneal Dialysis"), QStringLiteral("Radiotherapy (LINAC)"),
-                                    QStringLiteral("Radiotherapy (COBALT)"), QStringLiteral("Blood Transfusion"), QStringLiteral("Brachytherapy"),
-                                    QStringLiteral("Chemotheraphy"), QStringLiteral("Simple Debridement"), QStringLiteral("Radiotherapy (IMRT)")};
+    const QStringList procedures = {QStringLiteral("Hemodialysis"),         QStringLiteral("Peritoneal Dialysis"),
+                                    QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
+                                    QStringLiteral("Blood Transfusion"),    QStringLiteral("Brachytherapy"),
+                                    QStringLiteral("Chemotheraphy"),        QStringLiteral("Simple Debridement"),
+                                    QStringLiteral("Radiotherapy (IMRT)")};
     {
         auto* g = new QGridLayout(Frame5);
         for (int i = 0; i < 9; ++i) {
@@ -525,40 +572,56 @@ void frmEntryACR::buildSpecialTab() {
     grid->addWidget(frame11, 3, 0);
 
     auto* frame10 = frame(tab, QStringLiteral("Frame10"), QStringLiteral("Essential Newborn Care"));
-    const QStringList care = {QStringLiteral("Immediate drying of newborn"), QStringLiteral("Early skin-to-skin contact"),
-                              QStringLiteral("Timely cord clamping"), QStringLiteral("Eye prophylaxis"),
-                              QStringLiteral("Weighing of the newborn"), QStringLiteral("Vitamin K administration"),
+    const QStringList care = {QStringLiteral("Immediate drying of newborn"),
+                              QStringLiteral("Early skin-to-skin contact"),
+                              QStringLiteral("Timely cord clamping"),
+                              QStringLiteral("Eye prophylaxis"),
+                              QStringLiteral("Weighing of the newborn"),
+                              QStringLiteral("Vitamin K administration"),
                               QStringLiteral("BCG vaccination"),
                               QStringLiteral("Non-separation of mother/baby for early breastfeeding initiation"),
                               QStringLiteral("Hepatitis B vaccination")};
     {
         auto* g = new QGridLayout(frame10);
         for (int i = 0; i < 9; ++i)
-            g->addWidget(chkEssentialNBCare[i] = m.check(frame10, QStringLiteral("chkEssentialNBCare%1").arg(i), care[i]), i / 2, i % 2);
+            g->addWidget(
+                chkEssentialNBCare[i] = m.check(frame10, QStringLiteral("chkEssentialNBCare%1").arg(i), care[i]), i / 2,
+                i % 2);
     }
     grid->addWidget(frame10, 4, 0, 2, 1);
 
     auto* frame15 = frame(tab, QStringLiteral("Frame15"), QStringLiteral("MCP Dates"));
     for (int i = 0; i < 4; ++i) dpMCPPackage[i] = m.date(frame15, QStringLiteral("dpMCPPackage%1").arg(i));
-    rows(frame15, {{QStringLiteral("1st"), dpMCPPackage[0]}, {QStringLiteral("2nd"), dpMCPPackage[1]},
-                   {QStringLiteral("3rd"), dpMCPPackage[2]}, {QStringLiteral("4th"), dpMCPPackage[3]}},
+    rows(frame15,
+         {{QStringLiteral("1st"), dpMCPPackage[0]},
+          {QStringLiteral("2nd"), dpMCPPackage[1]},
+          {QStringLiteral("3rd"), dpMCPPackage[2]},
+          {QStringLiteral("4th"), dpMCPPackage[3]}},
          2);
     grid->addWidget(frame15, 0, 1);
 
     auto* frame8 = frame(tab, QStringLiteral("Frame8"), QStringLiteral("Animal Bite Package"));
     for (int i = 0; i < 5; ++i) dpABPackage[i] = m.date(frame8, QStringLiteral("dpABPackage%1").arg(i));
-    rows(frame8, {{QStringLiteral("Day 0 ARV"), dpABPackage[0]}, {QStringLiteral("Day 3 ARV"), dpABPackage[1]},
-                  {QStringLiteral("Day 7 ARV"), dpABPackage[2]}, {QStringLiteral("RIG"), dpABPackage[3]},
-                  {QStringLiteral("Others (Specify)"), dpABPackage[4]}},
+    rows(frame8,
+         {{QStringLiteral("Day 0 ARV"), dpABPackage[0]},
+          {QStringLiteral("Day 3 ARV"), dpABPackage[1]},
+          {QStringLiteral("Day 7 ARV"), dpABPackage[2]},
+          {QStringLiteral("RIG"), dpABPackage[3]},
+          {QStringLiteral("Others (Specify)"), dpABPackage[4]}},
          2);
     grid->addWidget(frame8, 1, 1);
 
     auto* frame23 = frame(tab, QStringLiteral("Frame23"), QStringLiteral("Cataract"));
     for (int i = 0; i < 3; ++i) txtCataract[i] = m.text(frame23, QStringLiteral("txtCataract%1").arg(i));
-    for (int i = 0; i < 2; ++i) dtpCataractExpiryDate[i] = m.date(frame23, QStringLiteral("dtpCataractExpiryDate%1").arg(i));
-    rows(frame23, {{QStringLiteral("Cataract Pre-Auth No. : "), txtCataract[0]}, {QString(), new QWidget(frame23)},
-                   {QStringLiteral("Left Eye IOL Sticker"), txtCataract[1]}, {QStringLiteral("Expiry"), dtpCataractExpiryDate[0]},
-                   {QStringLiteral("Right Eye IOL Sticker"), txtCataract[2]}, {QStringLiteral("Expiry"), dtpCataractExpiryDate[1]}},
+    for (int i = 0; i < 2; ++i)
+        dtpCataractExpiryDate[i] = m.date(frame23, QStringLiteral("dtpCataractExpiryDate%1").arg(i));
+    rows(frame23,
+         {{QStringLiteral("Cataract Pre-Auth No. : "), txtCataract[0]},
+          {QString(), new QWidget(frame23)},
+          {QStringLiteral("Left Eye IOL Sticker"), txtCataract[1]},
+          {QStringLiteral("Expiry"), dtpCataractExpiryDate[0]},
+          {QStringLiteral("Right Eye IOL Sticker"), txtCataract[2]},
+          {QStringLiteral("Expiry"), dtpCataractExpiryDate[1]}},
          2);
     grid->addWidget(frame23, 2, 1);
 
@@ -574,7 +637,8 @@ void frmEntryACR::buildSpecialTab() {
 
     auto* frame7 = frame(tab, QStringLiteral("Frame7"), QStringLiteral("TB-DOTS"));
     auto* phases = new QWidget(frame7);
-    m.options(optTBDots, phases, QStringLiteral("optTBDots"), {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
+    m.options(optTBDots, phases, QStringLiteral("optTBDots"),
+              {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
     line(phases, optTBDots);
     txtNTPCardNo = m.text(frame7, QStringLiteral("txtNTPCardNo"));
     Label21 = label(frame7, QStringLiteral("*"), QStringLiteral("Label21"));
@@ -587,7 +651,8 @@ void frmEntryACR::buildSpecialTab() {
     auto* g9 = new QGridLayout(frame9);
     auto* packageOptions = new QWidget(frame9);
     m.options(optNewbornCP, packageOptions, QStringLiteral("optNewbornCP"),
-              {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"), QStringLiteral("Newborn Hearing Screaning Test")});
+              {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
+               QStringLiteral("Newborn Hearing Screaning Test")});
     line(packageOptions, optNewbornCP);
     g9->addWidget(packageOptions, 0, 0, 1, 4);
     for (int i = 0; i < 3; ++i)
@@ -627,13 +692,15 @@ void frmEntryACR::buildConsentTab() {
     dtpConsentDateSigned = m.date(Frame24, QStringLiteral("dtpConsentDateSigned"));
     g->addWidget(new QLabel(QStringLiteral("Date Signed"), Frame24), 0, 0);
     g->addWidget(dtpConsentDateSigned, 0, 1);
-    fraConsent[0] = frame(Frame24, QStringLiteral("fraConsentRelationship"), QStringLiteral("Relationship of the representative"));
+    fraConsent[0] =
+        frame(Frame24, QStringLiteral("fraConsentRelationship"), QStringLiteral("Relationship of the representative"));
     m.options(optRepresentativeRel, fraConsent[0], QStringLiteral("optRepresentativeRel"),
               {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"), QStringLiteral("Sibling"),
                QStringLiteral("Others"), QStringLiteral("N/A")});
     line(fraConsent[0], optRepresentativeRel);
     txtRelationshipDescription = m.text(Frame24, QStringLiteral("txtRelationshipDescription"));
-    fraConsent[1] = frame(Frame24, QStringLiteral("fraConsentReason"), QStringLiteral("Reason for signing on behalf of the patient"));
+    fraConsent[1] = frame(Frame24, QStringLiteral("fraConsentReason"),
+                          QStringLiteral("Reason for signing on behalf of the patient"));
     m.options(optResonForSigning, fraConsent[1], QStringLiteral("optResonForSigning"),
               {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
     line(fraConsent[1], optResonForSigning);
@@ -643,7 +710,8 @@ void frmEntryACR::buildConsentTab() {
               {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
     line(fraConsent[2], optThumbMark);
     fraConsent[3] = frame(Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"));
-    m.options(OptConsentSB, fraConsent[3], QStringLiteral("OptConsentSB"), {QStringLiteral("Patient"), QStringLiteral("Representative")});
+    m.options(OptConsentSB, fraConsent[3], QStringLiteral("OptConsentSB"),
+              {QStringLiteral("Patient"), QStringLiteral("Representative")});
     line(fraConsent[3], OptConsentSB);
     txtConsentARName = m.text(Frame24, QStringLiteral("txtConsentARName"));
     g->addWidget(fraConsent[0], 1, 0, 1, 2);
@@ -681,8 +749,8 @@ void frmEntryACR::resetControls() {
         box->setDateTime(emptyDate());
         box->setEnabled(true);
     }
-    for (QComboBox* box : {cmbType, cmbpackage[0], cmbpackage[1], cmbPackageID[0], cmbPackageID[1], cmbTotalPF[0], cmbTotalPF[1],
-                           cmbTotalMedicare[0], cmbTotalMedicare[1]}) {
+    for (QComboBox* box : {cmbType, cmbpackage[0], cmbpackage[1], cmbPackageID[0], cmbPackageID[1], cmbTotalPF[0],
+                           cmbTotalPF[1], cmbTotalMedicare[0], cmbTotalMedicare[1]}) {
         const QSignalBlocker block(box);
         box->clear();
         if (box->isEditable()) box->setEditText(QString());
@@ -719,7 +787,8 @@ void frmEntryACR::resetControls() {
                        static_cast<QWidget*>(chkNHSTLeftEarP), static_cast<QWidget*>(chkNHSTLeftEarR),
                        static_cast<QWidget*>(chkNHSTLeftEarNP)})
         w->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14), static_cast<QWidget*>(Label21)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14), static_cast<QWidget*>(Label21)})
         w->setStyleSheet(QString());
     stMed->setCurrentIndex(0);
     for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == 0);
@@ -735,9 +804,11 @@ void frmEntryACR::connectHandlers() {
     // the filed flag is written only when the user changes the box: loading sets it without a write
     connect(chkFiled, &QCheckBox::clicked, this, &frmEntryACR::chkFiled_Click);
     connect(cmbType, &QComboBox::currentIndexChanged, this, &frmEntryACR::cmbType_Click);
-    for (int i = 0; i < 3; ++i) connect(chkNewbornCP[i], &QCheckBox::toggled, this, [this, i] { chkNewbornCP_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(chkNewbornCP[i], &QCheckBox::toggled, this, [this, i] { chkNewbornCP_Click(i); });
     for (int i = 0; i < 2; ++i) {
-        connect(cmbpackage[i], &QComboBox::currentIndexChanged, this, [this, i](int index) { cmbPackageID[i]->setCurrentIndex(index); });
+        connect(cmbpackage[i], &QComboBox::currentIndexChanged, this,
+                [this, i](int index) { cmbPackageID[i]->setCurrentIndex(index); });
         connect(cmbpackage[i], &QComboBox::activated, this, [this, i] { cmbPackage_Click(i); });
     }
     connect(stMed, &QTabWidget::currentChanged, this, &frmEntryACR::stMed_Click);
@@ -745,14 +816,16 @@ void frmEntryACR::connectHandlers() {
     for (QRadioButton* b : optTBDots) connect(b, &QRadioButton::toggled, this, &frmEntryACR::optTBDots_Click);
     connect(txtNTPCardNo, &QLineEdit::textChanged, this, [this] {
         if (optTBDots[0]->isChecked() || optTBDots[1]->isChecked())
-            Label21->setStyleSheet(txtNTPCardNo->text().isEmpty() ? QStringLiteral("color: rgb(255, 0, 0)") : QString());
+            Label21->setStyleSheet(txtNTPCardNo->text().isEmpty() ? QStringLiteral("color: rgb(255, 0, 0)")
+                                                                  : QString());
     });
     connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::close);
     connect(Command3, &QPushButton::clicked, fraPrint, &QWidget::hide);
 }
 
 void frmEntryACR::chkFiled_Click() {
-    db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {IdNum(), chkFiled->isChecked() ? 1 : 0});
+    db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"),
+                      {IdNum(), chkFiled->isChecked() ? 1 : 0});
 }
 
 void frmEntryACR::cmbType_Click() {
@@ -760,9 +833,12 @@ void frmEntryACR::cmbType_Click() {
     const QString type = cmbType->currentText();
     fraTrans->show();
     fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
-    if (type == QLatin1String("SSS")) optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (type == QLatin1String("GSIS")) optOptions[2]->setText(QStringLiteral("Indigent"));
-    else fraTrans->hide();
+    if (type == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (type == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
 }
 
 void frmEntryACR::chkNewbornCP_Click(int) {
@@ -788,10 +864,14 @@ void frmEntryACR::stMed_Click() {
         SkipTabFocusOnce = false;
         return;
     }
-    if (shown == 0 && txtMemNumber->isEnabled()) txtMemNumber->setFocus();
-    else if (shown == 1 && txtAdmDx->isEnabled()) txtAdmDx->setFocus();
-    else if (shown == 2) geCharges->SetFocus();
-    else if (shown == 3) geDoctors->SetFocus();
+    if (shown == 0 && txtMemNumber->isEnabled())
+        txtMemNumber->setFocus();
+    else if (shown == 1 && txtAdmDx->isEnabled())
+        txtAdmDx->setFocus();
+    else if (shown == 2)
+        geCharges->SetFocus();
+    else if (shown == 3)
+        geDoctors->SetFocus();
 }
 
 void frmEntryACR::txtDays_Change() {
@@ -832,7 +912,8 @@ void frmEntryACR::cmbPackage_Click(int index) {
 }
 
 void frmEntryACR::closeEvent(QCloseEvent* e) {
-    if (!EntrySaved && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"), ui::Icon::Question)) {
+    if (!EntrySaved && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"),
+                                  ui::Icon::Question)) {
         e->ignore();
         return;
     }
@@ -844,7 +925,8 @@ void frmEntryACR::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
         focusNextChild();
         return;
     }
@@ -868,7 +950,7 @@ void frmEntryACR::loadScreen() {
             lblTrackingNumber->show();
         }
         mdlMembers::GetActualUserID(IdNum());  // 2
-        GetICDRVSInfo();                        // 3
+        GetICDRVSInfo();                       // 3
         // 4. position
         if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
@@ -899,16 +981,19 @@ void frmEntryACR::loadScreen() {
         SelectFirstPackage(modLookup::GetFirstICDRVS(IdNum().trimmed()));
         LoadSecondPackageList();
         SelectSecondPackage(modLookup::GetSecondICDRVS(IdNum().trimmed()));
-        SetNewbornDefaults();  // 11
-        LoadInfo(IdNum());     // 12
+        SetNewbornDefaults();                                                               // 11
+        LoadInfo(IdNum());                                                                  // 12
         entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // 13
         cmbPackage_Click(0);                                                                // 14
         db::Connection& c = db::shared();
         // 15-17. member number, member, employer
-        const db::Recordset form1 = c.query(QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
-                                            {IdNum()}, sqlCaller("MemberNumber"));
+        const db::Recordset form1 =
+            c.query(QStringLiteral(
+                        "SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
+                    {IdNum()}, sqlCaller("MemberNumber"));
         if (!form1.isEmpty()) txtMemNumber->setText(form1.text(QStringLiteral("MemberNumber")));
-        const db::Recordset member = c.call(QStringLiteral("Medicare..Medic_MemberInfo"), {txtMemNumber->text().trimmed()});
+        const db::Recordset member =
+            c.call(QStringLiteral("Medicare..Medic_MemberInfo"), {txtMemNumber->text().trimmed()});
         if (!member.isEmpty()) {
             txtMember[0]->setText(member.text(QStringLiteral("LastName")));
             txtMember[7]->setText(member.text(QStringLiteral("FirstName")));
@@ -923,8 +1008,9 @@ void frmEntryACR::loadScreen() {
             txtEmplrNumber->setText(member.text(QStringLiteral("EmployerNumber")));
             setOption(member.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? optPat[1] : optPat[0], true);
         }
-        const db::Recordset employer = c.query(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                                               {txtEmplrNumber->text().trimmed()}, sqlCaller("Employer"));
+        const db::Recordset employer =
+            c.query(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
+                    {txtEmplrNumber->text().trimmed()}, sqlCaller("Employer"));
         if (!employer.isEmpty()) {
             txtMember[5]->setText(employer.text(QStringLiteral("Name")));
             txtMember[6]->setText(employer.text(QStringLiteral("Address")));
@@ -937,9 +1023,11 @@ void frmEntryACR::loadScreen() {
         LoadPatientBirthday();  // 22
         // 23. case-rate codes of the computation
         const db::Recordset codes = c.query(
-            QStringLiteral("SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
-                           "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn "
-                           "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+            QStringLiteral(
+                "SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
+                "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
+                "SecondICDRVSAddOn "
+                "FROM Medicare.tbMedActual WHERE IDNum = ?"),
             {IdNum()}, sqlCaller("CaseRateCodes"));
         if (!codes.isEmpty()) {
             const auto code = [&](const char* column) {
@@ -952,8 +1040,9 @@ void frmEntryACR::loadScreen() {
             txtICDSeconAdd->setText(codes.text(QStringLiteral("SecondICDRVSAddOn")));
         }
         // 24. transmittal tags
-        const db::Recordset tags = c.query(QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                           {IdNum()}, sqlCaller("TransmittalTags"));
+        const db::Recordset tags =
+            c.query(QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {IdNum()}, sqlCaller("TransmittalTags"));
         if (!tags.isEmpty()) {
             const bool transmitted = tags.flag(QStringLiteral("TagTransmittal"));
             chkrefile->setVisible(transmitted);

@@ -127,8 +127,8 @@ public:
     QLabel* lblTrackingNumber;
     QLabel* lblStatus;
     std::array<QGroupBox*, 2> RAVO;
-    std::array<QRadioButton*, 2> optRAVOPay;     // RAVO(0): "PAY", "SERVICE"
-    std::array<QRadioButton*, 2> optRAVOPayTo;   // RAVO(1): "Pay to the Chief", "Pay to the Doctor"
+    std::array<QRadioButton*, 2> optRAVOPay;    // RAVO(0): "PAY", "SERVICE"
+    std::array<QRadioButton*, 2> optRAVOPayTo;  // RAVO(1): "Pay to the Chief", "Pay to the Doctor"
     QGroupBox* fraWait;
 
     // tab 0: member

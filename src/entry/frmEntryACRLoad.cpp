@@ -55,9 +55,12 @@ void reportUnplaced(const QString& code, const QString& name) {
 /// The family of a doctor type of the claim's doctor list: 1 physician, 2 surgeon, 3 cardiologist,
 /// 4 anesthesiologist ("P" and every unknown code count as physician).
 int family(const QString& type) {
-    static const QStringList s = {QStringLiteral("S"), QStringLiteral("S2"), QStringLiteral("S3"), QStringLiteral("S4")};
-    static const QStringList a = {QStringLiteral("A"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")};
-    static const QStringList c = {QStringLiteral("C"), QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C4")};
+    static const QStringList s = {QStringLiteral("S"), QStringLiteral("S2"), QStringLiteral("S3"),
+                                  QStringLiteral("S4")};
+    static const QStringList a = {QStringLiteral("A"), QStringLiteral("A2"), QStringLiteral("A3"),
+                                  QStringLiteral("A4")};
+    static const QStringList c = {QStringLiteral("C"), QStringLiteral("C2"), QStringLiteral("C3"),
+                                  QStringLiteral("C4")};
     if (s.contains(type)) return 2;
     if (a.contains(type)) return 4;
     if (c.contains(type)) return 3;
@@ -77,7 +80,8 @@ int inPatientRow(const QString& type, int p) {
     };
     for (const Entry& e : table)
         if (type == QLatin1String(e.type) && p == e.position) return e.row;
-    if (family(type) == 1 && !QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}.contains(type))
+    if (family(type) == 1 &&
+        !QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}.contains(type))
         return doctorRow(p, 1);
     return 0;
 }
@@ -98,8 +102,9 @@ void frmEntryACR::setUpDiagnosisGrid() {
     geDx->setRowCount(30);
     geDx->setFixedRowCount(1);
     geDx->setFixedColumnCount(1);
-    geDx->setHeaderFormat(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
-                                         "|<Left |<Right |<Both |<NONE"));
+    geDx->setHeaderFormat(
+        QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+                       "|<Left |<Right |<Both |<NONE"));
     const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
     for (int c = 0; c < 10; ++c) geDx->setColumnWidth(c, widths[c]);
     for (int r = 1; r <= 25; ++r) geDx->setCellText(r, 0, QString::number(r));
@@ -115,8 +120,9 @@ void frmEntryACR::setUpChargesGrid() {
     geCharges->setFixedRowCount(1);
     geCharges->setFixedColumnCount(1);
     geCharges->setHeaderFormat(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"), QStringLiteral("c. Xray/Lab/Others"),
-                                QStringLiteral("d. O.R. Fee"), QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+                                QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+                                QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
     for (int r = 1; r <= 5; ++r) geCharges->setCellText(r, 0, labels[r - 1]);
     const int amountWidth = geCharges->Width() / 7;
     geCharges->setColumnWidth(2, amountWidth);
@@ -138,13 +144,15 @@ void frmEntryACR::DoctorsGrid_Init() {
     geDoctors->setRowCount(17);
     geDoctors->setFixedRowCount(1);
     geDoctors->setFixedColumnCount(1);
-    geDoctors->setHeaderFormat(QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
-                                              "|<Date Performed"));
-    const QStringList kinds = {QStringLiteral("Physician "), QStringLiteral("Surgeon "), QStringLiteral("Cardiologist "),
-                               QStringLiteral("Anesthesiologist ")};
+    geDoctors->setHeaderFormat(
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
+                       "|<Date Performed"));
+    const QStringList kinds = {QStringLiteral("Physician "), QStringLiteral("Surgeon "),
+                               QStringLiteral("Cardiologist "), QStringLiteral("Anesthesiologist ")};
     for (int n = 1; n <= 4; ++n)
         for (int k = 1; k <= 4; ++k)
-            geDoctors->setCellText(doctorRow(n, k), 0, kinds[k - 1] + QString::number(n) + (k == 2 ? QStringLiteral(" ") : QString()));
+            geDoctors->setCellText(doctorRow(n, k), 0,
+                                   kinds[k - 1] + QString::number(n) + (k == 2 ? QStringLiteral(" ") : QString()));
     geDoctors->setScrollBarMode(3);
     geDoctors->SetColumnKind(1, GridEntry::CodeKind);
     geDoctors->SetColumnKind(6, GridEntry::CodeKind);
@@ -160,8 +168,9 @@ void frmEntryACR::DoctorsGrid_Init() {
 }
 
 void frmEntryACR::DoctorsNewGrid_Init() {
-    geDoctorsNew->setHeaderFormat(QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient "
-                                                 "|<Services Performed |<Date Performed"));
+    geDoctorsNew->setHeaderFormat(
+        QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient "
+                       "|<Services Performed |<Date Performed"));
     geDoctorsNew->setScrollBarMode(2);
     const QString amount = QStringLiteral("#######0.00");
     db::Connection& c = db::shared();
@@ -173,11 +182,15 @@ void frmEntryACR::DoctorsNewGrid_Init() {
             geDoctorsNew->setCellText(r, 0, db::Recordset::toText(rs.at(i, QStringLiteral("Specialization"))));
             geDoctorsNew->setCellText(r, 1, db::Recordset::toText(rs.at(i, QStringLiteral("DocCode"))));
             geDoctorsNew->setCellText(r, 2, db::Recordset::toText(rs.at(i, QStringLiteral("DoctorName"))));
-            geDoctorsNew->setCellText(r, 3, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("ActualPF"))), amount));
-            geDoctorsNew->setCellText(r, 4, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("MedicarePF"))), amount));
-            geDoctorsNew->setCellText(r, 5, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("PatientPF"))), amount));
+            geDoctorsNew->setCellText(r, 3,
+                                      fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("ActualPF"))), amount));
+            geDoctorsNew->setCellText(r, 4,
+                                      fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("MedicarePF"))), amount));
+            geDoctorsNew->setCellText(r, 5,
+                                      fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("PatientPF"))), amount));
             geDoctorsNew->setCellText(r, 6, db::Recordset::toText(rs.at(i, QStringLiteral("ServicePerformed"))));
-            geDoctorsNew->setCellText(r, 7, dates::text(db::Recordset::toDateTime(rs.at(i, QStringLiteral("DatePerformed")))));
+            geDoctorsNew->setCellText(
+                r, 7, dates::text(db::Recordset::toDateTime(rs.at(i, QStringLiteral("DatePerformed")))));
         }
         return;
     }
@@ -234,8 +247,10 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     comp::ClaimStore& store = ClaimLibrary();
     // total-row label
     const bool packageClient = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("ZUH");
-    geCharges->setCellText(6, 0, !packageClient || entrysupport::isNoPackage(cmbPackageID[0]->currentText()) ? QStringLiteral("TOTAL")
-                                                                                                      : QStringLiteral("Benefit Package"));
+    geCharges->setCellText(6, 0,
+                           !packageClient || entrysupport::isNoPackage(cmbPackageID[0]->currentText())
+                               ? QStringLiteral("TOTAL")
+                               : QStringLiteral("Benefit Package"));
     const QString key = idNum.trimmed();
     const bool inPatient = !key.endsWith(QLatin1Char('B'));
     const bool dischargeEditable = modLookup::GetSwitchValue(QStringLiteral("4"));
@@ -268,8 +283,10 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                 }
             } else {
                 setPicker(dtpDcr, discharged);
-                if (g().ClientName == QLatin1String("VULK")) setPicker(dpDcrTime, discharged);
-                else setPickerTime(dpDcrTime, store.ClaimDischargeTime());
+                if (g().ClientName == QLatin1String("VULK"))
+                    setPicker(dpDcrTime, discharged);
+                else
+                    setPickerTime(dpDcrTime, store.ClaimDischargeTime());
             }
             setPicker(dpAdmTime, store.ClaimAdmissionDateTime());
         } else {
@@ -296,17 +313,24 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         entrysupport::selectIndex(cmbType, type <= 0 ? 0 : type - 1);
         setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);
         const QString rel = store.ClaimRelationship();
-        const int relIndex = rel.isEmpty() ? 0 : QStringList{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(rel);
+        const int relIndex =
+            rel.isEmpty()
+                ? 0
+                : QStringList{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(rel);
         if (relIndex >= 0) setOption(optRel[relIndex], true);
         if (!inPatient) fraCondition->setEnabled(true);
         setOption(store.ClaimCondition() == QLatin1String("D") ? optCondition[0] : optCondition[1], true);
-        const int caseIndex = QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(store.ClaimCaseCode());
+        const int caseIndex =
+            QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
+                store.ClaimCaseCode());
         if (caseIndex >= 0) setOption(optCase[caseIndex], true);
         setOption(store.ClaimPTBFlag() != 0 ? optPTBYes : optPTBNo, true);
         txtPatInfo[7]->setText(store.ClaimAge());
         const QString member = store.ClaimMember().ClaimMemberNumber();
-        if (member.isEmpty() || !store.ClaimMember().OpenClaimMember(member)) clearMemberFields(true);
-        else fillMemberFields(true);
+        if (member.isEmpty() || !store.ClaimMember().OpenClaimMember(member))
+            clearMemberFields(true);
+        else
+            fillMemberFields(true);
         QString admDx = store.ClaimDiagnoses().ClaimAdmittingDiagnosis().trimmed();
         if (admDx.isEmpty() && inPatient) admDx = mdlMembers::GetAdmittingDiagnosis(IdNum());
         txtAdmDx->setText(admDx);
@@ -372,21 +396,26 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     setOption(record->Patient.Sex == QLatin1String("F") ? optPatFemale : optPatMale, true);
     for (QRadioButton* b : optRel) setOption(b, false);
     if (inPatient) {
-        setOption(PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? optCondition[1] : optCondition[0], true);
+        setOption(PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? optCondition[1] : optCondition[0],
+                  true);
     } else {
         fraCondition->setEnabled(false);
         setOption(optCondition[0], true);
         txtDays->setText(QString::number(computedDays()));
     }
     ActualCaseType = GetCaseType();
-    const int caseIndex = QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(ActualCaseType);
+    const int caseIndex =
+        QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
+            ActualCaseType);
     if (caseIndex >= 0) setOption(optCase[caseIndex], true);
     setOption(ActualIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo, true);
     txtPatInfo[7]->setText(record->Patient.Age);
     if (!inPatient) entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
     const QString member = record->Patient.SSSGSIS;
-    if (member.isEmpty() || !ClaimLibrary().ClaimMember().OpenClaimMember(member)) clearMemberFields(false);
-    else fillMemberFields(inPatient);
+    if (member.isEmpty() || !ClaimLibrary().ClaimMember().OpenClaimMember(member))
+        clearMemberFields(false);
+    else
+        fillMemberFields(inPatient);
     txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis.trimmed() : QString());
     GetPatientHistory();
     if (modLookup::IsHemoPatient(key)) {
@@ -398,7 +427,11 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     if (mdlMembers::LoadMedRelationship(key)) {
         const QString rel = g().Relationship;
-        setOption(optRel[rel == QLatin1String("S") ? 1 : rel == QLatin1String("C") ? 2 : rel == QLatin1String("P") ? 3 : 0], true);
+        setOption(optRel[rel == QLatin1String("S")   ? 1
+                         : rel == QLatin1String("C") ? 2
+                         : rel == QLatin1String("P") ? 3
+                                                     : 0],
+                  true);
     }
     GetRVSInfo(false);
     fillNewDoctors(inPatient);
@@ -412,7 +445,9 @@ void frmEntryACR::fillStoredDoctors() {
         comp::ClaimDoctorList* list;
         int kind;
         bool surgeon;
-    } lists[] = {{&doctors.ClaimPhysicians(), 1, false}, {&doctors.ClaimSurgeons(), 2, true}, {&doctors.ClaimAnesthesiologists(), 4, false}};
+    } lists[] = {{&doctors.ClaimPhysicians(), 1, false},
+                 {&doctors.ClaimSurgeons(), 2, true},
+                 {&doctors.ClaimAnesthesiologists(), 4, false}};
     for (const auto& l : lists) {
         for (int i = 1; i <= l.list->Count(); ++i) {
             const comp::ClaimDoctorItem& item = l.list->Item(i);
@@ -424,9 +459,12 @@ void frmEntryACR::fillStoredDoctors() {
             geDoctors->setCellText(r, 1, item.ClaimDoctorCode());
             if (item.ClaimDoctorCode().isEmpty()) continue;
             geDoctors->setCellText(r, 2, item.ClaimDoctorName());
-            if (item.ClaimDoctorActualPF() > Money()) geDoctors->setCellText(r, 3, plainAmount(item.ClaimDoctorActualPF()));
-            if (item.ClaimDoctorPhilHealthPF() > Money()) geDoctors->setCellText(r, 4, plainAmount(item.ClaimDoctorPhilHealthPF()));
-            if (item.ClaimDoctorPatientPF() > Money()) geDoctors->setCellText(r, 5, plainAmount(item.ClaimDoctorPatientPF()));
+            if (item.ClaimDoctorActualPF() > Money())
+                geDoctors->setCellText(r, 3, plainAmount(item.ClaimDoctorActualPF()));
+            if (item.ClaimDoctorPhilHealthPF() > Money())
+                geDoctors->setCellText(r, 4, plainAmount(item.ClaimDoctorPhilHealthPF()));
+            if (item.ClaimDoctorPatientPF() > Money())
+                geDoctors->setCellText(r, 5, plainAmount(item.ClaimDoctorPatientPF()));
             geDoctors->setCellText(r, 6, item.ClaimDoctorServices());
             const QDate performed = l.surgeon ? item.ClaimSurgeonSecondDate() : item.ClaimDoctorDatePerformed();
             geDoctors->setCellText(r, 7, performed.isValid() ? dates::text(performed) : QStringLiteral("12/30/1899"));
@@ -439,19 +477,22 @@ void frmEntryACR::newDoctorFees(int row) {
     geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), kFee));
     if (cellValue(geDoctors->CellText(row, 4)) == Money())
         geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), kFee));
-    geDoctors->setCellText(row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), kFee));
+    geDoctors->setCellText(
+        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), kFee));
 }
 
 void frmEntryACR::fillNewDoctors(bool inPatient) {
     const db::Recordset list = db::shared().call(
-        inPatient ? QStringLiteral("Medic_ListActualDoctor") : QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
+        inPatient ? QStringLiteral("Medic_ListActualDoctor") : QStringLiteral("Medicare..Medic_ListActualDoctor"),
+        {IdNum()});
     if (list.isEmpty()) {
         const comp::AttendingDoctor& attending = PatientLibrary().clsAdmission().AttendingDoctor1;
         if (!inPatient || attending.code.isEmpty()) return;
         geDoctors->setCellText(1, 1, attending.code);
         geDoctors->setCellText(1, 2, attending.CompleteName);
         geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), kFee));
-        geDoctors->setCellText(1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), kFee));
+        geDoctors->setCellText(
+            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), kFee));
         QString services = QStringLiteral("Daily Visit");
         if (g().ClientName == QLatin1String("XEB")) {
             const comp::Admission& adm = PatientLibrary().clsAdmission();
@@ -493,11 +534,13 @@ void frmEntryACR::LoadCardiologists() {
     db::Connection& c = db::shared();
     // the claim's cardiologists, at most five, in their order
     const db::Recordset cardio = c.query(
-        QStringLiteral("SELECT d.DocCode, COALESCE(d.DoctorName, m.DoctorName, '') AS DocName, COALESCE(d.ActualPF, 0) AS ActualPF, "
+        QStringLiteral("SELECT d.DocCode, COALESCE(d.DoctorName, m.DoctorName, '') AS DocName, COALESCE(d.ActualPF, 0) "
+                       "AS ActualPF, "
                        "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
                        "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed "
                        "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, d.OrderNum, d.DocCode LIMIT 5"),
+                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, d.OrderNum, "
+                       "d.DocCode LIMIT 5"),
         {IdNum().trimmed()}, caller("LoadCardiologists"));
     if (!cardio.isEmpty()) {
         for (int i = 0; i < cardio.rowCount(); ++i) {
@@ -517,7 +560,8 @@ void frmEntryACR::LoadCardiologists() {
                 if (fee > Money()) geDoctors->setCellText(r, 3 + f, plainAmount(fee));
             }
             geDoctors->setCellText(r, 6, db::Recordset::toText(cardio.at(i, QStringLiteral("ServicePerformed"))));
-            geDoctors->setCellText(r, 7, dates::text(db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")))));
+            geDoctors->setCellText(
+                r, 7, dates::text(db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")))));
         }
         return;
     }
@@ -528,10 +572,14 @@ void frmEntryACR::LoadCardiologists() {
         if (family(type) != 3) continue;
         const int p = position++;
         int r = 0;
-        if (type == QLatin1String("C")) r = p == 1 ? 3 : p == 4 ? 15 : 0;
-        else if (type == QLatin1String("C2")) r = p == 2 ? 7 : 0;
-        else if (type == QLatin1String("C3")) r = p == 3 ? 11 : 0;
-        else if (type == QLatin1String("C4")) r = p == 3 ? 15 : 0;
+        if (type == QLatin1String("C"))
+            r = p == 1 ? 3 : p == 4 ? 15 : 0;
+        else if (type == QLatin1String("C2"))
+            r = p == 2 ? 7 : 0;
+        else if (type == QLatin1String("C3"))
+            r = p == 3 ? 11 : 0;
+        else if (type == QLatin1String("C4"))
+            r = p == 3 ? 15 : 0;
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
         if (r == 0) {
@@ -548,15 +596,18 @@ void frmEntryACR::LoadCardiologists() {
 
 void frmEntryACR::GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr) {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
-                       "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
-                       "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
+            "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
+            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
         {strIdnum.trimmed(), diagId.toInt()}, caller("GetDiagnosisLaterality"));
     if (rs.isEmpty()) return;
     geDx->setCellText(intctr, 3, rs.text(QStringLiteral("RVSCode")));
     geDx->setCellText(intctr, 4, rs.text(QStringLiteral("RelatedOperation")));
     geDx->setCellText(intctr, 5, rs.text(QStringLiteral("DateOfOperation")));
-    const int column = QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(rs.text(QStringLiteral("Laterality")));
+    const int column =
+        QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
+            rs.text(QStringLiteral("Laterality")));
     if (column >= 0) geDx->setCellText(intctr, 6 + column, QStringLiteral("X"));
 }
 
@@ -636,7 +687,8 @@ void frmEntryACR::LoadDiagnostic(QString& diagnosis) {
             const int open = part.indexOf(QLatin1Char('('));
             if (open >= 0) {
                 const int close = part.indexOf(QLatin1Char(')'), open + 1);
-                geDx->setCellText(r, 2, (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
+                geDx->setCellText(r, 2,
+                                  (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
                 DiagnosisHasCodes = true;
                 geDx->setCellText(r, 1, part.left(open));
             } else {
@@ -657,16 +709,22 @@ void frmEntryACR::GetPatientHistory() {
     if (g().ClientName != QLatin1String("JOT")) {
         const db::Recordset rs =
             claimkey::isOutPatient(key)
-                ? c.query(QStringLiteral("SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' THEN '' "
-                                         "ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory "
-                                         "WHERE IDNum = ?"),
-                          {key}, caller("GetPatientHistory"))
-                : c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                ? c.query(
+                      QStringLiteral(
+                          "SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
+                          "THEN '' "
+                          "ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory "
+                          "WHERE IDNum = ?"),
+                      {key}, caller("GetPatientHistory"))
+                : c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                         "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
                           {key}, caller("GetPatientHistory"));
         if (!rs.isEmpty()) {
             QString text = rs.text(QStringLiteral("FinalDiagnosis"));
-            if (g().ClientName == QLatin1String("XEB")) LoadDiagnostic(text);
-            else LoadDiagnosticNew(text);
+            if (g().ClientName == QLatin1String("XEB"))
+                LoadDiagnostic(text);
+            else
+                LoadDiagnosticNew(text);
         }
     }
     if (DiagnosisHasCodes) return;
@@ -683,9 +741,10 @@ void frmEntryACR::GetPatientHistory() {
 }
 
 QString frmEntryACR::GetCaseType() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {IdNum()}, caller("GetCaseType"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
+                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {IdNum()}, caller("GetCaseType"));
     if (rs.isEmpty()) return QStringLiteral("O");
     ActualIsPTB = rs.text(QStringLiteral("isPTB"));
     const QString type = rs.text(QStringLiteral("CaseType"));
@@ -694,11 +753,13 @@ QString frmEntryACR::GetCaseType() {
 
 void frmEntryACR::GetRVSInfo(bool blnFound) {
     const db::Recordset rs =
-        blnFound ? db::shared().query(QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
-                                                     "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                      {IdNum().trimmed()}, caller("GetRVSInfo"))
-                 : db::shared().query(QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                      {IdNum().trimmed()}, caller("GetRVSInfo"));
+        blnFound ? db::shared().query(
+                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
+                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"))
+                 : db::shared().query(
+                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"));
     if (rs.isEmpty()) return;
     txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
     if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
@@ -720,10 +781,11 @@ void frmEntryACR::loadPackageList(int i) {
     const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
     cmbpackage[i]->clear();
     cmbPackageID[i]->clear();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                       "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
-        {}, caller("LoadPackageList"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
+                                          "IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                          "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
+                           {}, caller("LoadPackageList"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         cmbPackageID[i]->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("PackageID"))));
         cmbpackage[i]->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("Package"))));
@@ -734,8 +796,9 @@ void frmEntryACR::loadPackageList(int i) {
 
 void frmEntryACR::selectPackage(int i, const QString& code) {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
-                       "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
+        QStringLiteral(
+            "SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
+            "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
         {code.trimmed()}, caller("SelectPackage"));
     if (rs.isEmpty()) return;
     const int index = cmbPackageID[i]->findText(rs.text(QStringLiteral("PackageID")));
@@ -759,7 +822,8 @@ void frmEntryACR::SetNewbornDefaults() {
 }
 
 QString frmEntryACR::GetFooterRemarks(const QString& admNum) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {admNum.trimmed()});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {admNum.trimmed()});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
 }
 
@@ -774,26 +838,31 @@ void frmEntryACR::LoadMemberInfo() {
 
 void frmEntryACR::LoadMemberType() {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {IdNum().trimmed()},
-        caller("LoadMemberType"));
+        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {IdNum().trimmed()}, caller("LoadMemberType"));
     if (rs.isEmpty()) {
         entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
         return;
     }
     LoadMemberInfo();
     const QString type = rs.text(QStringLiteral("MemberType"));
-    if (type.isEmpty()) cmbType->setEditText(QStringLiteral("NON-PHIC"));
-    else entrysupport::selectIndex(cmbType, type.trimmed().toInt() - 1);
+    if (type.isEmpty()) {
+        cmbType->setCurrentIndex(-1);
+        cmbType->setEditText(QStringLiteral("NON-PHIC"));
+    } else
+        entrysupport::selectIndex(cmbType, type.trimmed().toInt() - 1);
 }
 
 void frmEntryACR::LoadAdmMedicareType() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
     txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
     txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
 }
 
 void frmEntryACR::LoadPatientBirthday() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {txtPatInfo[0]->text().trimmed()});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {txtPatInfo[0]->text().trimmed()});
     if (!rs.isEmpty()) setPicker(dpbdate5, rs.dateTime(QStringLiteral("BirthDate")));
 }
 
@@ -812,26 +881,33 @@ void frmEntryACR::LoadPBEFnfo() {
 void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
     fraTrans->show();
     fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS")) optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS")) optOptions[2]->setText(QStringLiteral("Indigent"));
-    else fraTrans->hide();
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum},
-        caller("Medic_GetTransmittalCategory"));
+        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, caller("Medic_GetTransmittalCategory"));
     if (rs.isEmpty()) return;
     const QString type = rs.text(QStringLiteral("TransType"));
-    if (type == QLatin1String("E")) setOption(optOptions[0], true);
-    else if (type == QLatin1String("P")) setOption(optOptions[1], true);
-    else if (type == QLatin1String("S") || type == QLatin1String("I")) setOption(optOptions[2], true);
+    if (type == QLatin1String("E"))
+        setOption(optOptions[0], true);
+    else if (type == QLatin1String("P"))
+        setOption(optOptions[1], true);
+    else if (type == QLatin1String("S") || type == QLatin1String("I"))
+        setOption(optOptions[2], true);
 }
 
 void frmEntryACR::LoadPatientPIN() {
     try {
         const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
         setPicker(dtpConsentDateSigned, g().ClientName == QLatin1String("TANOK") ? emptyDate() : today);
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE HospNum = ?"),
-            {txtPatInfo[1]->text().trimmed()}, caller("LoadPatientPIN"));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM "
+                                              "Patient_Data.tbMaster WHERE HospNum = ?"),
+                               {txtPatInfo[1]->text().trimmed()}, caller("LoadPatientPIN"));
         if (!rs.isEmpty()) txtPatInfo[10]->setText(rs.text(QStringLiteral("Own_PHICMemberNumber")));
     } catch (const std::exception& e) {
         ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
@@ -842,16 +918,18 @@ void frmEntryACR::LoadConsent() {
     try {
         setPicker(dtpConsentDateSigned, emptyDate());
         const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
-                           "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
-                           "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            QStringLiteral(
+                "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
+                "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
+                "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
             {IdNum()}, caller("LoadConsent"));
         if (rs.isEmpty()) return;
         const QDateTime signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
         setPicker(dtpConsentDateSigned, signedOn.isValid() ? signedOn : db::shared().serverTime(caller("LoadConsent")));
         const QString rel = rs.text(QStringLiteral("AprRelCode"));
-        const int relIndex = QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("I"),
-                                         QStringLiteral("O"), QString()}.indexOf(rel);
+        const int relIndex = QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P"),
+                                         QStringLiteral("I"), QStringLiteral("O"), QString()}
+                                 .indexOf(rel);
         if (relIndex >= 0) setOption(optRepresentativeRel[relIndex], true);
         if (rel == QLatin1String("O")) {
             txtRelationshipDescription->setEnabled(true);
@@ -859,14 +937,18 @@ void frmEntryACR::LoadConsent() {
         }
         // the save writes "I" for an incapacitated patient; "P" is what older rows hold
         const QString reason = rs.text(QStringLiteral("AprReasonCode"));
-        if (reason == QLatin1String("I") || reason == QLatin1String("P")) setOption(optResonForSigning[0], true);
-        else if (reason == QLatin1String("O")) setOption(optResonForSigning[1], true);
-        else if (reason.isEmpty()) setOption(optResonForSigning[2], true);
+        if (reason == QLatin1String("I") || reason == QLatin1String("P"))
+            setOption(optResonForSigning[0], true);
+        else if (reason == QLatin1String("O"))
+            setOption(optResonForSigning[1], true);
+        else if (reason.isEmpty())
+            setOption(optResonForSigning[2], true);
         if (reason == QLatin1String("O")) {
             txtReasonforSigning->setEnabled(true);
             txtReasonforSigning->setText(rs.text(QStringLiteral("AprReasonDesc")));
         }
-        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(rs.text(QStringLiteral("AprThumbmarkedBy")));
+        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(
+            rs.text(QStringLiteral("AprThumbmarkedBy")));
         if (thumb >= 0) setOption(optThumbMark[thumb], true);
     } catch (const std::exception& e) {
         ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
@@ -875,14 +957,15 @@ void frmEntryACR::LoadConsent() {
 
 int frmEntryACR::LoadPatientDays(const QString& idNum) {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
-        caller("LoadPatientDays"));
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, caller("LoadPatientDays"));
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
 }
 
 bool frmEntryACR::isExistsPHICTable(const QString& code) {
     return !db::shared()
-                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code}, caller("isExistsPHICTable"))
+                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
+                       caller("isExistsPHICTable"))
                 .isEmpty();
 }
 
@@ -896,23 +979,29 @@ void frmEntryACR::LoadConfinementInfo() {
         const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
         const auto bit = [&](const char* column) { return rs.flag(QLatin1String(column)); };
         setOption(optReferred[bit("isPatientReferred") ? 0 : 1], true);
-        const int disposition = QStringList{QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("H"), QStringLiteral("A"), QStringLiteral("E")}
+        const int disposition = QStringList{QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("H"),
+                                            QStringLiteral("A"), QStringLiteral("E")}
                                     .indexOf(text("PatientDisposition"));
         setOption(optDisposition[disposition >= 0 ? disposition : 5], true);
         setOption(optAccomodation[text("AccomodationType") == QLatin1String("P") ? 0 : 1], true);
-        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",    "isRLINACProcedure", "isRCOBALTProcedure", "isBTProcedure",
-                                    "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"};
+        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",     "isRLINACProcedure", "isRCOBALTProcedure",
+                                    "isBTProcedure",   "isBrachyProcedure", "isChemoProcedure",  "isSDProcedure"};
         for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(bit(procedures[i]));
-        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC",        "ENewbornCareEP",   "ENewbornCareWotN",
-                              "ENewbornCareVkA",  "ENewbornCareBCGV",  "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                              "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                              "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
         for (int i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(text(care[i]) == QLatin1String("1"));
         const QString tb = text("TBDotsPackge");
-        if (tb == QLatin1String("I")) setOption(optTBDots[0], true);
-        else if (tb == QLatin1String("M")) setOption(optTBDots[1], true);
-        else for (QRadioButton* b : optTBDots) setOption(b, false);
+        if (tb == QLatin1String("I"))
+            setOption(optTBDots[0], true);
+        else if (tb == QLatin1String("M"))
+            setOption(optTBDots[1], true);
+        else
+            for (QRadioButton* b : optTBDots) setOption(b, false);
         optTBDots_Click();
         const QString package = text("NewbornCarePackge");
-        const int packageOption = QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(package);
+        const int packageOption =
+            QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(package);
         if (packageOption >= 0) setOption(optNewbornCP[packageOption], true);
         if (package.left(1) == QLatin1String("E")) chkNewbornCP[0]->setChecked(true);
         if (package.mid(1, 1) == QLatin1String("N")) chkNewbornCP[1]->setChecked(true);
@@ -925,9 +1014,10 @@ void frmEntryACR::LoadConfinementInfo() {
         chkProcedure[8]->setChecked(bit("isIMRTProcedure"));
         const auto ear = [&](const char* column, QCheckBox* pass, QCheckBox* refer, QCheckBox* notPerformed) {
             const QString result = text(column);
-            QCheckBox* chosen = result == QLatin1String("P") ? pass : result == QLatin1String("R") ? refer
-                                                                : result == QLatin1String("X") ? notPerformed
-                                                                                               : nullptr;
+            QCheckBox* chosen = result == QLatin1String("P")   ? pass
+                                : result == QLatin1String("R") ? refer
+                                : result == QLatin1String("X") ? notPerformed
+                                                               : nullptr;
             if (chosen) {
                 chosen->setEnabled(true);
                 chosen->setChecked(true);
@@ -943,11 +1033,13 @@ void frmEntryACR::LoadConfinementInfo() {
         txtReferringHCI->setText(text("NameOfReferralHCI"));
         txtReferringHCIAddress->setText(text("ReferralAddress"));
         txtReferralReason->setText(text("ReferralReason"));
-        const char* dates[] = {"HemoProcedureDates",   "PDProcedureDates",    "RLINACProcedureDates", "RCOBALTProcedureDates", "BTProcedureDates",
-                               "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates",     "IMRTProcedureDates"};
+        const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
+                               "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                               "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
         for (int i = 0; i < 9; ++i) txtProcedures[i]->setText(text(dates[i]));
         txtZBenefit->setText(text("ZBPCode"));
-        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"};
+        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                              "ABPackageOthers"};
         for (int i = 0; i < 5; ++i) setPicker(dpABPackage[i], rs.dateTime(QLatin1String(bite[i])));
         const char* mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
         for (int i = 0; i < 4; ++i) setPicker(dpMCPPackage[i], rs.dateTime(QLatin1String(mcp[i])));
@@ -964,10 +1056,11 @@ void frmEntryACR::LoadConfinementInfo() {
         txtNHSRegCardNo->setText(text("NewbornHearingScreeningRegistryCardNo"));
         txtReferredHCIName->setText(text("ReferredByHCIName"));
     }
-    const db::Recordset actual = c.query(
-        QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, COALESCE(DrugsOutside, 0) AS DrugsOutside, "
-                       "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key}, caller("LoadConfinementInfo"));
+    const db::Recordset actual =
+        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
+                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
+                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {key}, caller("LoadConfinementInfo"));
     if (actual.isEmpty()) return;
     const auto payers = [](const QString& code, const std::array<QCheckBox*, 3>& boxes) {
         if (code.left(1) == QLatin1String("M")) boxes[0]->setChecked(true);

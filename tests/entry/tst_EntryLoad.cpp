@@ -48,8 +48,9 @@ QStringList row(const GridEntry* grid, int r) {
 /// Every row of the claim tables the screen could write, as text.
 QStringList claimRows() {
     QStringList out;
-    for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis", "Medicare.tbMedConfinementInfo",
-                              "Medicare.tbMedActual", "Medicare.tbMedClaim", "Medicare.tbMedMember", "Medicare.tbMedEmployer"}) {
+    for (const char* table :
+         {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis", "Medicare.tbMedConfinementInfo",
+          "Medicare.tbMedActual", "Medicare.tbMedClaim", "Medicare.tbMedMember", "Medicare.tbMedEmployer"}) {
         const db::Recordset rs = db::shared().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
         for (const QVariantList& r : rs.rows()) {
             QStringList cells;
@@ -95,7 +96,8 @@ private slots:
         QVERIFY(w->geCharges->isCellEditable(1, 1));
         QVERIFY(!w->geCharges->isCellEditable(6, 1));
         QCOMPARE(w->geDoctors->RowCount(), 17);
-        QCOMPARE(column(w->geDoctors, 0, 1, 4), QStringList({"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1"}));
+        QCOMPARE(column(w->geDoctors, 0, 1, 4),
+                 QStringList({"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1"}));
         QCOMPARE(w->geDoctors->CellText(16, 0), QString("Anesthesiologist 4"));
         QCOMPARE(w->geDoctors->ColumnWidth(7), 0);
         QVERIFY(w->fraWait->isHidden());
@@ -105,9 +107,11 @@ private slots:
 
     void storedInPatientClaim() {
         const QString key = entryclaims::storedInPatient();
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'B', RVSCode = '47562', "
-                                            "RelatedOperation = 'LAP CHOLE', DateOfOperation = '03/02/2024' WHERE IDNum = ? AND DiagID = 2"),
-                             {key});
+        db::shared().execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedDiagnosis SET Laterality = 'B', RVSCode = '47562', "
+                "RelatedOperation = 'LAP CHOLE', DateOfOperation = '03/02/2024' WHERE IDNum = ? AND DiagID = 2"),
+            {key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->txtPatInfo[0]->text(), key);
         QCOMPARE(w->txtPatInfo[1]->text(), QString("H-1"));
@@ -126,7 +130,7 @@ private slots:
         QVERIFY(w->optCondition[0]->isChecked());  // "D"
         QVERIFY(w->optCase[1]->isChecked());       // "I" = B
         QVERIFY(w->optPTBYes->isChecked());
-        QCOMPARE(w->cmbType->currentIndex(), 1);   // member type 2
+        QCOMPARE(w->cmbType->currentIndex(), 1);  // member type 2
         QCOMPARE(w->txtMemNumber->text(), QString("01-050000001-1"));
         QCOMPARE(w->txtMember[0]->text(), QString("DELA CRUZ1"));
         QCOMPARE(w->txtMember[7]->text(), QString("PEDRO1"));
@@ -136,7 +140,8 @@ private slots:
         QCOMPARE(w->txtAdmDx->text(), QString("FEVER 1"));
         // diagnoses in their rows, the laterality loader's columns for row 2
         QCOMPARE(row(w->geDx, 1), QStringList({"PNEUMONIA 1", "J18.1", "", "", "", "", "", "", ""}));
-        QCOMPARE(row(w->geDx, 2), QStringList({"HYPERTENSION 1", "I10", "47562", "LAP CHOLE", "03/02/2024", "", "", "X", ""}));
+        QCOMPARE(row(w->geDx, 2),
+                 QStringList({"HYPERTENSION 1", "I10", "47562", "LAP CHOLE", "03/02/2024", "", "", "X", ""}));
         QCOMPARE(row(w->geDx, 3), QStringList(9, QString()));
         QCOMPARE(w->geDx->CellText(4, 1), QString("DIABETES 1"));
         // saved computation; no outside row on the in-patient path
@@ -145,7 +150,8 @@ private slots:
         QCOMPARE(row(w->geCharges, 5), QStringList({"", "", ""}));
         QCOMPARE(row(w->geCharges, 6), QStringList({"1243.50", "26.00", "18.00"}));
         // doctors by kind and rank; amounts as plain numbers
-        QCOMPARE(row(w->geDoctors, 1), QStringList({"D11", "DR. ONE", "5000.01", "3000.01", "2000.01", "DAILY VISIT", "03/02/2024"}));
+        QCOMPARE(row(w->geDoctors, 1),
+                 QStringList({"D11", "DR. ONE", "5000.01", "3000.01", "2000.01", "DAILY VISIT", "03/02/2024"}));
         QCOMPARE(row(w->geDoctors, 5).mid(0, 5), QStringList({"D21", "DR. TWO", "1000.01", "0.01", "1000.01"}));
         QCOMPARE(row(w->geDoctors, 2), QStringList(7, QString()));
         QCOMPARE(row(w->geDoctors, 6).mid(0, 2), QStringList({"D31", "DR. THREE"}));
@@ -177,7 +183,8 @@ private slots:
         fixture::zipCode(QStringLiteral("6000"), QStringLiteral("CEBU CITY"), QStringLiteral("CEBU"));
         fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"),
                         {{"IDNum", key}, {"Seq", 1}, {"ICDCode", " J18.9 "}, {"RVSCode", "99"}});
-        fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"), {{"IDNum", key}, {"Seq", 2}, {"ICDCode", "J45"}});
+        fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"),
+                        {{"IDNum", key}, {"Seq", 2}, {"ICDCode", "J45"}});
         frmEntryACR* w = open(key);
         QCOMPARE(w->txtPatInfo[0]->text(), key);
         QCOMPARE(w->txtPatInfo[2]->text(), QString("SANTOS"));
@@ -209,7 +216,8 @@ private slots:
 
     void newOutPatientClaim() {
         const QString key = entryclaims::newOutPatient();
-        fixture::insert(QStringLiteral("Patient_Data.tbOutPatientHistory"), {{"IDNum", key}, {"Findings", "URTI"}, {"DiagnosisID1", "J06"}});
+        fixture::insert(QStringLiteral("Patient_Data.tbOutPatientHistory"),
+                        {{"IDNum", key}, {"Findings", "URTI"}, {"DiagnosisID1", "J06"}});
         frmEntryACR* w = open(key);
         QCOMPARE(w->txtPatInfo[2]->text(), QString("REYES"));
         QVERIFY(w->optPatMale->isChecked());
@@ -225,7 +233,8 @@ private slots:
 
     void hemodialysisVisit() {
         const QString key = entryclaims::newOutPatient();
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET HemoNum = 'HD-7' WHERE IDNum = ?"), {key});
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET HemoNum = 'HD-7' WHERE IDNum = ?"),
+                             {key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->geDx->CellText(1, 1), QString("ESRD ON HD"));
         QCOMPARE(w->geDx->CellText(1, 2), QString("N-18.0"));
@@ -240,9 +249,11 @@ private slots:
         QTest::newRow("physicians by rank") << "1002" << QStringList{"P", "P2", "P3"} << QList<int>{1, 5, 9} << 0;
         QTest::newRow("first surgeon typed S2: no row") << "1002" << QStringList{"S2"} << QList<int>{0} << 0;
         QTest::newRow("surgeons S, S2") << "1002" << QStringList{"S", "S2"} << QList<int>{2, 6} << 0;
-        QTest::newRow("fifth physician reported") << "1002" << QStringList{"P", "P", "P", "P", "P"} << QList<int>{1, 5, 9, 13, 0} << 1;
+        QTest::newRow("fifth physician reported")
+            << "1002" << QStringList{"P", "P", "P", "P", "P"} << QList<int>{1, 5, 9, 13, 0} << 1;
         QTest::newRow("visit: S2 is a physician") << "2002B" << QStringList{"S2"} << QList<int>{1} << 0;
-        QTest::newRow("visit: surgeons by position") << "2002B" << QStringList{"S", "S", "C"} << QList<int>{2, 6, 3} << 0;
+        QTest::newRow("visit: surgeons by position")
+            << "2002B" << QStringList{"S", "S", "C"} << QList<int>{2, 6, 3} << 0;
     }
     void newClaimDoctorPlacement() {
         QFETCH(QString, key);
@@ -271,6 +282,70 @@ private slots:
             QCOMPARE(w->geDoctors->CellText(1, 6), QString("DAILY VISIT 04/10/2024-04/13/2024"));
     }
 
+    void storedDischargeRules_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");      // tbMedPatient.DischargeText ("" = Null)
+        QTest::addColumn<bool>("hospitalDischarge");
+        QTest::addColumn<QDate>("shown");         // null: the server's date
+        QTest::newRow("stored text = hospital's") << "1001" << "03/05/2024 14:45:00" << true << QDate(2024, 3, 5);
+        QTest::newRow("before the admission: hospital's") << "1001" << "02/01/2024 10:00:00" << true << QDate(2024, 3, 5);
+        QTest::newRow("before the admission, not discharged: today") << "1001" << "01/01/1900" << false << QDate();
+        QTest::newRow("a later stored discharge") << "1001" << "03/07/2024 09:00:00" << true << QDate(2024, 3, 7);
+        QTest::newRow("visit, empty date: the admission") << "2001B" << "01/01/1900" << false << QDate(2024, 3, 2);
+    }
+    void storedDischargeRules() {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(bool, hospitalDischarge);
+        QFETCH(QDate, shown);
+        key == QLatin1String("1001") ? entryclaims::storedInPatient() : entryclaims::storedOutPatient();
+        const QDateTime storedAt = dates::parse(stored);
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET DischargeText = ?, DcrDate = ? WHERE IDNum = ?"),
+                             {stored, dates::toDb(storedAt), key});
+        if (!hospitalDischarge)
+            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {key});
+        frmEntryACR* w = open(key);
+        QCOMPARE(w->dtpDcr->date(), shown.isValid() ? shown : db::shared().serverTime().date());
+    }
+
+    void storedVisitAtNoon() {
+        const QString key = entryclaims::storedOutPatient();
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmDate = ? WHERE IDNum = ?"),
+                             {QDateTime(QDate(2024, 3, 2), QTime(12, 0)), key});
+        frmEntryACR* w = open(key);
+        QCOMPARE(w->dpAdmTime->time(), QTime(8, 30));  // the visit's own time
+    }
+
+    void storedDaysAndMemberType_data() {
+        QTest::addColumn<bool>("editDays");
+        QTest::addColumn<QVariant>("patientDays");
+        QTest::addColumn<QString>("memberType");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("typeIndex");
+        QTest::addColumn<QString>("typeText");
+        QTest::newRow("computed days, type 3") << false << QVariant(5) << "3" << "4" << 2 << "OWWA";
+        QTest::newRow("stored days") << true << QVariant(5) << "3" << "5" << 2 << "OWWA";
+        QTest::newRow("stored days 0: computed") << true << QVariant(0) << "1" << "4" << 0 << "SSS";
+        QTest::newRow("type 0 selects nothing") << false << QVariant() << "0" << "4" << -1 << "";
+        QTest::newRow("blank type: NON-PHIC") << false << QVariant() << "" << "4" << -1 << "NON-PHIC";
+    }
+    void storedDaysAndMemberType() {
+        QFETCH(bool, editDays);
+        QFETCH(QVariant, patientDays);
+        QFETCH(QString, memberType);
+        QFETCH(QString, days);
+        QFETCH(int, typeIndex);
+        QFETCH(QString, typeText);
+        g().IsAllowEditPatientDays = editDays;
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ?, MemberType = ? WHERE IDNum = ?"),
+                             {patientDays, memberType, key});
+        frmEntryACR* w = open(key);
+        QCOMPARE(w->txtDays->text(), days);
+        QCOMPARE(w->cmbType->currentIndex(), typeIndex);
+        QCOMPARE(w->cmbType->currentText(), typeText);
+    }
+
     void filedFlag_data() {
         QTest::addColumn<int>("filed");
         QTest::addColumn<int>("transmitted");
@@ -285,8 +360,9 @@ private slots:
         QFETCH(int, transmitted);
         QFETCH(bool, ticked);
         const QString key = entryclaims::storedInPatient();
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ?, TagTransmittal = ? WHERE IDNum = ?"),
-                             {filed, transmitted, key});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ?, TagTransmittal = ? WHERE IDNum = ?"),
+            {filed, transmitted, key});
         const QStringList before = claimRows();
         frmEntryACR* w = open(key);
         QCOMPARE(w->chkFiled->isChecked(), ticked);
@@ -294,7 +370,9 @@ private slots:
         QCOMPARE(claimRows(), before);  // opening and closing wrote nothing
         // the user's change is written
         w->chkFiled->click();
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).integer("isFiled"),
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                     .integer("isFiled"),
                  ticked ? 0 : 1);
     }
 
@@ -352,7 +430,8 @@ private slots:
                          {"NewbornCarePackge", "H"},
                          {"NewbornHearingScreeningTestRightEar", "R"},
                          {"LMPPackage", QDateTime(QDate(2023, 6, 1), QTime(0, 0))}});
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PaidBy = 'ABO', DocPaidBy = 'M', DrugsOutside = 150.5 WHERE IDNum = ?"),
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PaidBy = 'ABO', DocPaidBy = 'M', "
+                                            "DrugsOutside = 150.5 WHERE IDNum = ?"),
                              {key});
         frmEntryACR* w = open(key);
         QVERIFY(w->optReferred[0]->isChecked());
@@ -372,8 +451,9 @@ private slots:
         QVERIFY(w->chkNHSTRightEarR->isChecked() && !w->chkNHSTRightEarP->isChecked());
         QVERIFY(ownEnabled(w->chkNHSTLeftEarNP) && !w->chkNHSTLeftEarNP->isChecked());
         QCOMPARE(w->dpLMP->date(), QDate(2023, 6, 1));
-        QCOMPARE(QList<bool>({w->optPaidBy[0]->isChecked(), w->optPaidBy[1]->isChecked(), w->optPaidBy[2]->isChecked()}),
-                 QList<bool>({false, false, true}));
+        QCOMPARE(
+            QList<bool>({w->optPaidBy[0]->isChecked(), w->optPaidBy[1]->isChecked(), w->optPaidBy[2]->isChecked()}),
+            QList<bool>({false, false, true}));
         QVERIFY(w->optDocPaidBy[0]->isChecked() && !w->optDocPaidBy[2]->isChecked());
         QCOMPARE(w->txtTotalDrugs->text(), QString("150.5"));
         QCOMPARE(w->txtTotalLab->text(), QString("0"));
@@ -391,9 +471,11 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, option);
         const QString key = entryclaims::storedInPatient();
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprReasonCode = ?, AprReasonDesc = 'ABROAD', AprRelCode = 'I', "
-                                            "AprThumbmarkedBy = 'R', AprDateSigned = ? WHERE IDNum = ?"),
-                             {code, QDateTime(QDate(2024, 3, 6), QTime(0, 0)), key});
+        db::shared().execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedPatient SET AprReasonCode = ?, AprReasonDesc = 'ABROAD', AprRelCode = 'I', "
+                "AprThumbmarkedBy = 'R', AprDateSigned = ? WHERE IDNum = ?"),
+            {code, QDateTime(QDate(2024, 3, 6), QTime(0, 0)), key});
         frmEntryACR* w = open(key);
         QVERIFY(w->optResonForSigning[option]->isChecked());
         QCOMPARE(w->txtReasonforSigning->text(), code == QLatin1String("O") ? QString("ABROAD") : QString());
@@ -437,8 +519,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("code in parentheses") << "PNEUMONIA (J18.9); GERD" << QStringList{"PNEUMONIA", "GERD"} << QStringList{"J18.9", ""};
-        QTest::newRow("( without )") << "PNEUMONIA (J18; GERD" << QStringList{"PNEUMONIA (J18", "GERD"} << QStringList{"J18", ""};
+        QTest::newRow("code in parentheses")
+            << "PNEUMONIA (J18.9); GERD" << QStringList{"PNEUMONIA", "GERD"} << QStringList{"J18.9", ""};
+        QTest::newRow("( without )") << "PNEUMONIA (J18; GERD" << QStringList{"PNEUMONIA (J18", "GERD"}
+                                     << QStringList{"J18", ""};
         QTest::newRow("last part without )") << "GERD (K21" << QStringList{"GERD "} << QStringList{"K21"};
     }
     void splitWithCodes() {
@@ -467,9 +551,13 @@ private slots:
         QFETCH(QString, client);
         g().ClientName = client;
         const QString key = entryclaims::newInPatient();
-        fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"), {{"IDNum", key}, {"Seq", 1}, {"ICDCode", "J18.9"}, {"RVSCode", "99"}});
+        fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"),
+                        {{"IDNum", key}, {"Seq", 1}, {"ICDCode", "J18.9"}, {"RVSCode", "99"}});
         fixture::insert(QStringLiteral("Medicare.tbMedRVS"), {{"Node_Key", "99"}, {"Description", "CONSULT"}});
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'FLU (J11); GERD' WHERE IDNum = ?"), {key});
+        db::shared().execute(
+            QStringLiteral(
+                "UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'FLU (J11); GERD' WHERE IDNum = ?"),
+            {key});
         frmEntryACR* w = open(key);
         QCOMPARE(!w->fraTrans->isHidden(), client == "ZUH");
         QCOMPARE(!w->RAVO[0]->isHidden() && !w->RAVO[1]->isHidden(), client == "RAVO");
@@ -477,9 +565,12 @@ private slots:
         const bool rvs = client == "KAJEL" || client == "TANOK";
         QCOMPARE(w->geDx->CellText(1, 3), rvs ? QString("99") : QString());
         QCOMPARE(w->geDx->CellText(1, 4), rvs ? QString("CONSULT") : QString());
-        QCOMPARE(w->geDx->CellText(1, 1), client == "JOT" ? QString() : client == "XEB" ? QString("FLU") : QString("FLU (J11)"));
+        QCOMPARE(w->geDx->CellText(1, 1), client == "JOT"   ? QString()
+                                          : client == "XEB" ? QString("FLU")
+                                                            : QString("FLU (J11)"));
         QCOMPARE(w->geDx->CellText(1, 2), client == "XEB" ? QString("J11") : QString("J18.9"));
-        QCOMPARE(w->geDoctors->CellText(1, 6), client == "XEB" ? QString("04/10/2024-04/13/2024") : QString("Daily Visit"));
+        QCOMPARE(w->geDoctors->CellText(1, 6),
+                 client == "XEB" ? QString("04/10/2024-04/13/2024") : QString("Daily Visit"));
         QCOMPARE(w->geCharges->CellText(6, 0), QString("TOTAL"));  // no package chosen
         QCOMPARE(w->dtpConsentDateSigned->date(), client == "TANOK" ? QDate(1900, 1, 1) : QDate(1900, 1, 1));
     }
@@ -487,10 +578,18 @@ private slots:
     void zuhCategoryAndPackageLabel() {
         g().ClientName = QStringLiteral("ZUH");
         const QString key = entryclaims::storedInPatient();
-        fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"),
-                        {{"PackageID", "7"}, {"Code", "J18.9"}, {"Package", "PNEUMONIA"}, {"Amount", 15000}, {"PF", 4500}, {"Status", 1}, {"isACR", 1}});
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = 'J18.9' WHERE IDNum = ?"), {key});
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '1' WHERE IDNum = ?"), {key});
+        fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"PackageID", "7"},
+                                                                      {"Code", "J18.9"},
+                                                                      {"Package", "PNEUMONIA"},
+                                                                      {"Amount", 15000},
+                                                                      {"PF", 4500},
+                                                                      {"Status", 1},
+                                                                      {"isACR", 1}});
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = 'J18.9' WHERE IDNum = ?"),
+                             {key});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '1' WHERE IDNum = ?"),
+            {key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->cmbpackage[0]->currentText(), QString("PNEUMONIA"));
         QCOMPARE(w->cmbPackageID[0]->currentText(), QString("7"));

@@ -13,7 +13,8 @@ namespace entryclaims {
 
 void memberTypes() {
     int code = 1;
-    for (const char* name : {"SSS", "GSIS", "OWWA", "INDIGENT", "SPONSORED"}) fixture::memberType(code++, QLatin1String(name));
+    for (const char* name : {"SSS", "GSIS", "OWWA", "INDIGENT", "SPONSORED"})
+        fixture::memberType(code++, QLatin1String(name));
 }
 
 QString storedInPatient() {
@@ -25,9 +26,9 @@ QString storedInPatient() {
     store.OpenClaim(key);
     claims::fillClaim(store, key, 1);
     auto m = [](double pesos) { return Money::fromDouble(pesos); };
-    store.ClaimComputation().SavedComputation().SaveComputation(key, QStringLiteral("H-1"), m(1234.5), m(2), m(3), m(4), m(5), m(6), m(7),
-                                                                m(8), m(9), m(10), m(11), m(-12), QStringLiteral("E01"), 1, 1, 0,
-                                                                QStringLiteral("47562"));
+    store.ClaimComputation().SavedComputation().SaveComputation(
+        key, QStringLiteral("H-1"), m(1234.5), m(2), m(3), m(4), m(5), m(6), m(7), m(8), m(9), m(10), m(11), m(-12),
+        QStringLiteral("E01"), 1, 1, 0, QStringLiteral("47562"));
     store.SaveClaim();
     return key;
 }
@@ -45,10 +46,11 @@ QString storedOutPatient() {
 
 QString newInPatient(const QString& condition) {
     const QString key = QStringLiteral("1002");
-    fixture::patient(QStringLiteral("P-2"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("LUZ"), QStringLiteral("F"));
+    fixture::patient(QStringLiteral("P-2"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("LUZ"),
+                     QStringLiteral("F"));
     fixture::doctor(QStringLiteral("DOC-A"), QStringLiteral("DR. ATTENDING"));
-    fixture::admission(key, QStringLiteral("P-2"), QDateTime(QDate(2024, 4, 10), QTime(9, 15)), QDateTime(QDate(2024, 4, 13), QTime(10, 0)),
-                       condition, QStringLiteral("DOC-A"));
+    fixture::admission(key, QStringLiteral("P-2"), QDateTime(QDate(2024, 4, 10), QTime(9, 15)),
+                       QDateTime(QDate(2024, 4, 13), QTime(10, 0)), condition, QStringLiteral("DOC-A"));
     fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
                     {{QStringLiteral("IDNum"), key},
                      {QStringLiteral("AdmDiagnosis"), QStringLiteral("  COUGH  ")},
@@ -58,14 +60,16 @@ QString newInPatient(const QString& condition) {
 
 QString newOutPatient() {
     const QString key = QStringLiteral("2002B");
-    fixture::patient(QStringLiteral("P-3"), QStringLiteral("REYES"), QStringLiteral("JOSE"), QString(), QStringLiteral("M"));
+    fixture::patient(QStringLiteral("P-3"), QStringLiteral("REYES"), QStringLiteral("JOSE"), QString(),
+                     QStringLiteral("M"));
     fixture::visit(key, QStringLiteral("P-3"), QDateTime(QDate(2024, 5, 20), QTime(13, 5)));
     return key;
 }
 
 void computedDoctor(const QString& idNum, const QString& code, const QString& type) {
-    fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
-                    {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("DoctorID"), code}, {QStringLiteral("DocType"), type}});
+    fixture::insert(
+        QStringLiteral("Medicare.tbMedActualDoctor"),
+        {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("DoctorID"), code}, {QStringLiteral("DocType"), type}});
 }
 
 }  // namespace entryclaims
