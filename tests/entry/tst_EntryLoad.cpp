@@ -603,6 +603,7 @@ private slots:
     }
 
     void settingsVisibility() {
+        g().IsAllowShowPerformedDate = true;
         g().ActivatePhase1_2 = true;
         g().isAllowCashMeds = false;
         g().EnablePBEF = true;
@@ -618,6 +619,31 @@ private slots:
         QCOMPARE(w->optPTBNo->y(), twips::toPixels(370));
         QVERIFY(!w->FramePBEF->isHidden());  // admitted on the implementation date
         QVERIFY(w->OptNone->isChecked());
+        QCOMPARE(w->geDoctors->ColumnWidth(7), 2 * w->geDoctors->ColumnWidth(1));
+        w->frmMain[3]->setEnabled(true);
+        QVERIFY(w->geDoctors->isCellEditable(1, 7));
+    }
+
+    void escapeAsksBeforeClosing() {
+        ui::screens().script(QStringLiteral("frmEntryACR"), [](QWidget* s) {
+            scripted::recorder().answers.enqueue(false);
+            QTest::keyClick(s, Qt::Key_Escape);
+            QVERIFY(s->isVisible());
+            scripted::recorder().answers.enqueue(true);
+            QTest::keyClick(s, Qt::Key_Escape);
+            QVERIFY(!s->isVisible());
+        });
+        open(entryclaims::newOutPatient());
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+    }
+
+    void xebAttendingNotDischarged() {
+        g().ClientName = QStringLiteral("XEB");
+        const QString key = entryclaims::newInPatient();
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {key});
+        frmEntryACR* w = open(key);
+        QCOMPARE(w->geDoctors->CellText(1, 6), QString("04/10/2024-") + dates::text(db::shared().serverTime().date()));
+        QCOMPARE(w->dtpDcr->date(), db::shared().serverTime().date());
     }
 };
 
