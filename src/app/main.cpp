@@ -2,6 +2,7 @@
 #include "AppSettings.h"
 #include "Application.h"
 #include "Components.h"
+#include "EntryScreens.h"
 #include "Connection.h"
 #include "Globals.h"
 #include "MainCommands.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     comp::registerScreens();
     mainwindow::registerScreens();
     printing::registerScreens();
+    entry::registerScreens();
 
     if (!startup::Main()) return 0;
     const int rc = app.exec();

@@ -35,6 +35,7 @@ QList<ScriptStep> scriptSteps() {
         {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
         {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
         {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
+        {80, QStringLiteral("claim entry"), QStringLiteral(":/schema/080_entry.sql")},
     };
 }
 

@@ -13,6 +13,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerClaimActions(r);
     registerPrinting(r);
     registerMainCommands(r);
+    registerEntry(r);
 }
 
 }  // namespace database::procedures

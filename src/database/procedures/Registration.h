@@ -15,6 +15,7 @@ void registerPatientSearch(db::ProcedureRegistry& r);
 void registerClaimActions(db::ProcedureRegistry& r);
 void registerPrinting(db::ProcedureRegistry& r);
 void registerMainCommands(db::ProcedureRegistry& r);
+void registerEntry(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

@@ -1,0 +1,60 @@
+// Small rules of the entry screen's controls.
+#include "EntrySupport.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QRadioButton>
+
+namespace entrysupport {
+
+void setOption(QRadioButton* option, bool on) {
+    if (on) {
+        option->setChecked(true);
+        return;
+    }
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+}
+
+void selectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }
+
+void setPicker(QDateTimeEdit* picker, const QDateTime& value) {
+    picker->setDateTime(value.isValid() ? value : QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+}
+
+void setPickerTime(QDateTimeEdit* picker, const QString& time) {
+    const QTime t = QTime::fromString(time.trimmed(), QStringLiteral("HH:mm:ss"));
+    if (t.isValid()) picker->setDateTime(QDateTime(picker->date(), t));
+}
+
+QString plainAmount(Money m) {
+    QString s = QString::number(m.toDouble(), 'f', 2);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+Money cellValue(const QString& text) {
+    QString number;
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) number += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.isDigit())
+            number += ch;
+        else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            number += ch;
+        } else
+            break;
+    }
+    return Money::fromText(number);
+}
+
+}  // namespace entrysupport

@@ -1,0 +1,280 @@
+// The all-case-rates claim entry screen ("Medicare Data Entry"): layout and the loading of one claim.
+#pragma once
+
+#include "ScreenHost.h"
+
+#include <QDateTime>
+#include <array>
+
+class GridEntry;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+/// Claim Form 2 data of one confinement or out-patient visit of the all-case-rates period. The main
+/// window sets `IdNum` (the program-wide current claim key) and shows the screen modally; loading
+/// fills it from the claim store, or from the hospital's admission or visit when the store does not
+/// know the claim. Control arrays of the system carry their index in the name (`txtPatInfo0`).
+class frmEntryACR : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+public:
+    explicit frmEntryACR(QWidget* parent = nullptr);
+
+    QString IdNum() const;
+    void setIdNum(const QString& v);
+
+    void loadScreen() override;
+
+    // loaders the load sequence calls (public, as the other parts of the screen call them too)
+    void LoadInfo(const QString& idNum);
+    void LoadConfinementInfo();
+    void GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr);
+    bool GetDiagnosis(const QString& strIdnum);
+    bool WithICDCode() const;
+    void LoadDiagnostic(QString& diagnosis);
+    void LoadDiagnosticNew(QString& diagnosis);
+    void GetPatientHistory();
+    QString GetCaseType();
+    void GetRVSInfo(bool blnFound);
+    void GetICDRVSInfo();
+    void LoadFirstPackageList() { loadPackageList(0); }
+    void LoadSecondPackageList() { loadPackageList(1); }
+    void SelectFirstPackage(const QString& code) { selectPackage(0, code); }
+    void SelectSecondPackage(const QString& code) { selectPackage(1, code); }
+    void SetNewbornDefaults();
+    QString GetFooterRemarks(const QString& admNum);
+    void LoadMemberType();
+    void LoadMemberInfo();
+    void LoadAdmMedicareType();
+    void LoadPatientBirthday();
+    void LoadPBEFnfo();
+    void Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType);
+    void LoadPatientPIN();
+    void LoadConsent();
+    int LoadPatientDays(const QString& idNum);
+    bool isExistsPHICTable(const QString& code);
+    void CheckConfinementDays();
+    void DoctorsGrid_Init();
+    void DoctorsNewGrid_Init();
+    void LoadCardiologists();
+
+    // handlers that loading also runs
+    void cmbPackage_Click(int index);
+    void chkFiled_Click();
+    void cmbType_Click();
+    void chkNewbornCP_Click(int index);
+    void stMed_Click();
+    void txtDays_Change();
+    void optTBDots_Click();
+
+    // module values
+    bool EntrySaved = false;
+    bool SkipTabFocusOnce = true;
+    bool FocusEmployerNumber = false;
+    bool FocusEmployerName = false;
+    bool DiagnosisHasCodes = false;
+    bool FieldsValid = true;
+    QString MissingFieldText;
+    QString ActualCaseType;
+    QString ActualIsPTB;
+
+    // outside the tabs
+    QTabWidget* stMed;
+    QGroupBox* fraPatInfo;
+    std::array<QLineEdit*, 11> txtPatInfo;
+    QLabel* lblPatInfo14;
+    QDateTimeEdit* dtpAdm;
+    QDateTimeEdit* dpAdmTime;
+    QDateTimeEdit* dtpDcr;
+    QDateTimeEdit* dpDcrTime;
+    QDateTimeEdit* dpbdate5;
+    QGroupBox* Frame3;
+    QLineEdit* txtDays;
+    QComboBox* cmbType;
+    QGroupBox* fraSex;
+    QRadioButton* optPatMale;
+    QRadioButton* optPatFemale;
+    QGroupBox* fraCondition;
+    std::array<QRadioButton*, 2> optCondition;
+    QGroupBox* fraCase;
+    std::array<QRadioButton*, 4> optCase;
+    QGroupBox* fraPTB;
+    QRadioButton* optPTBYes;
+    QRadioButton* optPTBNo;
+    QCheckBox* chkCashMeds;
+    QGroupBox* fraPrint;
+    QCheckBox* chkprintTrackingNumberForm2;
+    QPushButton* Command3;
+    QGroupBox* Frame12;
+    std::array<QComboBox*, 2> cmbpackage;
+    std::array<QComboBox*, 2> cmbPackageID;
+    std::array<QComboBox*, 2> cmbTotalPF;
+    std::array<QComboBox*, 2> cmbTotalMedicare;
+    QCheckBox* chkFiled;
+    QCheckBox* chkrefile;
+    QPushButton* cmdPrintClaim;
+    QPushButton* cmdChkMDR;
+    QPushButton* cmdCancel;
+    QLabel* lblTrackingNumber;
+    QLabel* lblStatus;
+    std::array<QGroupBox*, 2> RAVO;
+    std::array<QRadioButton*, 2> optRAVOPay;    // RAVO(0): "PAY", "SERVICE"
+    std::array<QRadioButton*, 2> optRAVOPayTo;  // RAVO(1): "Pay to the Chief", "Pay to the Doctor"
+    QGroupBox* fraWait;
+
+    // tab 0: member
+    std::array<QWidget*, 4> frmMain;
+    QGroupBox* fraMember;
+    QLineEdit* txtMemNumber;
+    std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
+    QLineEdit* txtBday;
+    QDateTimeEdit* dtpBday;
+    QGroupBox* fraMemberSex;
+    std::array<QRadioButton*, 2> optPat;  // the member's sex: Male, Female
+    QPushButton* cmdMemberList;
+    QPushButton* cmdMemFindZip;
+    QGroupBox* fraRelationship;
+    std::array<QRadioButton*, 4> optRel;
+    QGroupBox* fraEmployer;
+    QLineEdit* txtEmplrNumber;
+    QPushButton* cmdEmployerList;
+    QGroupBox* FramePBEF;
+    QRadioButton* OptYes;
+    QRadioButton* OptNo;
+    QRadioButton* OptNone;
+    QGroupBox* Frame13;
+    std::array<QRadioButton*, 2> optReferred;
+    QLineEdit* txtReferredHCIName;
+    QLineEdit* txtReferredIHCPAccreCode;
+    std::array<QGroupBox*, 2> Frame14;
+    std::array<QRadioButton*, 6> optDisposition;
+    QLineEdit* txtReferringHCI;
+    QLineEdit* txtReferringHCIAddress;
+    QLineEdit* txtReferralReason;
+    std::array<QRadioButton*, 2> optAccomodation;
+    QGroupBox* fraTrans;
+    std::array<QRadioButton*, 3> optOptions;
+    QGroupBox* fraAdmType;
+    QLineEdit* txtMedCode;
+    QLineEdit* txtMedDescription;
+    QPushButton* cmdHelp;
+    QPushButton* cmdUpdateMedicare;
+
+    // tab 1: diagnosis
+    QLineEdit* txtAdmDx;
+    GridEntry* geDx;
+    GridEntry* geDx2;
+    QLineEdit* txtICDFirst;
+    QLineEdit* txtICDSecond;
+    QLineEdit* txtICDFirstAdd;
+    QLineEdit* txtICDSeconAdd;
+    QLineEdit* txtIllnessCode;
+    QLineEdit* txtRVS;
+    QPushButton* cmdICDSearch;
+    QPushButton* cmdMedDiag;
+
+    // tab 2: charges
+    GridEntry* geCharges;
+    QGroupBox* Frame16;
+    QLineEdit* txtTotalDrugs;
+    QLineEdit* txtTotalLab;
+    QGroupBox* Frame19;
+    std::array<QCheckBox*, 3> optPaidBy;
+    QPlainTextEdit* txtFooter;
+
+    // tab 3: doctors
+    QGroupBox* fraDoctors;
+    GridEntry* geDoctorsNew;
+    GridEntry* geDoctors;
+    QPushButton* cmdAddDoc;
+    QPushButton* cmdDelete;
+    QPushButton* cmdMD;
+    QGroupBox* Frame20;
+    std::array<QCheckBox*, 3> optDocPaidBy;
+    QPushButton* Command1;
+    QPushButton* cmdServicesEntry;
+    QPushButton* cmdOrder;
+
+    // tab 4: special consideration
+    QGroupBox* Frame5;
+    std::array<QCheckBox*, 9> chkProcedure;
+    std::array<QLineEdit*, 9> txtProcedures;
+    QLineEdit* txtLaboratoryNumber;
+    std::array<QCheckBox*, 9> chkEssentialNBCare;
+    std::array<QDateTimeEdit*, 4> dpMCPPackage;
+    std::array<QDateTimeEdit*, 5> dpABPackage;
+    std::array<QLineEdit*, 3> txtCataract;
+    std::array<QDateTimeEdit*, 2> dtpCataractExpiryDate;
+    QDateTimeEdit* dpLMP;
+    QLineEdit* txtZBenefit;
+    std::array<QRadioButton*, 2> optTBDots;
+    QLineEdit* txtNTPCardNo;
+    QLabel* Label21;
+    std::array<QCheckBox*, 3> chkNewbornCP;
+    std::array<QRadioButton*, 3> optNewbornCP;
+    QLineEdit* txtFilterCardNo;
+    QLineEdit* txtNHSRegCardNo;
+    QCheckBox* chkNHSTRightEarP;
+    QCheckBox* chkNHSTRightEarR;
+    QCheckBox* chkNHSTRightEarNP;
+    QCheckBox* chkNHSTLeftEarP;
+    QCheckBox* chkNHSTLeftEarR;
+    QCheckBox* chkNHSTLeftEarNP;
+
+    // tab 5: consent
+    QGroupBox* Frame24;
+    QDateTimeEdit* dtpConsentDateSigned;
+    std::array<QGroupBox*, 4> fraConsent;  // relationship, reason, thumbmark, signer
+    std::array<QRadioButton*, 6> optRepresentativeRel;
+    QLineEdit* txtRelationshipDescription;
+    std::array<QRadioButton*, 3> optResonForSigning;
+    QLineEdit* txtReasonforSigning;
+    std::array<QRadioButton*, 3> optThumbMark;
+    std::array<QRadioButton*, 2> OptConsentSB;
+    QLineEdit* txtConsentARName;
+
+    /// The empty date of the pickers ("1900-01-01").
+    static QDateTime emptyDate();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildMemberTab();
+    void buildDiagnosisTab();
+    void buildChargesTab();
+    void buildDoctorsTab();
+    void buildSpecialTab();
+    void buildConsentTab();
+    void buildOutside(QWidget* top, QWidget* bottom);
+    void connectHandlers();
+    /// Every control back to its design state: nothing of the claim opened before stays.
+    void resetControls();
+    void setUpDiagnosisGrid();
+    void setUpChargesGrid();
+    void loadPackageList(int i);
+    void selectPackage(int i, const QString& code);
+    void fillMemberFields(bool employerNumber);
+    void clearMemberFields(bool numbers);
+    void fillStoredDoctors();
+    void fillNewDoctors(bool inPatient);
+    void newDoctorFees(int row);
+    void writeSavedCharges(const QString& format, bool outsideRow);
+    int computedDays() const;
+
+    // controls in creation order, for the reset to the design state
+    QList<QLineEdit*> texts_;
+    QList<QCheckBox*> checks_;
+    QList<QList<QRadioButton*>> optionGroups_;
+    QList<QDateTimeEdit*> dates_;
+};

@@ -1,0 +1,1074 @@
+// The all-case-rates claim entry screen: loading one claim (header, diagnoses, charges, doctors) and
+// the small loaders of the load sequence.
+#include "frmEntryACR.h"
+
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorStore.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "MemberTypeStore.h"
+#include "Messages.h"
+#include "PatientStore.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+using entrysupport::cellValue;
+using entrysupport::plainAmount;
+using entrysupport::setOption;
+using entrysupport::setPicker;
+using entrysupport::setPickerTime;
+
+namespace {
+
+QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLatin1String(step); }
+const QString kStoredAmount = QStringLiteral("#########0.00");
+const QString kNewAmount = QStringLiteral("########0.00");
+const QString kFee = QStringLiteral("########0.00");
+
+/// The grid row of the n-th doctor (from 1) of a kind: k 1 physician, 2 surgeon, 3 cardiologist,
+/// 4 anesthesiologist; 0 past the fourth.
+int doctorRow(int n, int k) { return n >= 1 && n <= 4 ? 4 * (n - 1) + k : 0; }
+
+/// Tells the user that a doctor has no place in the fixed doctors grid.
+void reportUnplaced(const QString& code, const QString& name) {
+    ui::msg(QStringLiteral("The doctors grid holds four doctors of each kind; %1 (%2) is not shown there.")
+                .arg(name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
+            ui::Icon::Information, QStringLiteral("Medicare"));
+}
+
+/// The family of a doctor type of the claim's doctor list: 1 physician, 2 surgeon, 3 cardiologist,
+/// 4 anesthesiologist ("P" and every unknown code count as physician).
+int family(const QString& type) {
+    static const QStringList s = {QStringLiteral("S"), QStringLiteral("S2"), QStringLiteral("S3"),
+                                  QStringLiteral("S4")};
+    static const QStringList a = {QStringLiteral("A"), QStringLiteral("A2"), QStringLiteral("A3"),
+                                  QStringLiteral("A4")};
+    static const QStringList c = {QStringLiteral("C"), QStringLiteral("C2"), QStringLiteral("C3"),
+                                  QStringLiteral("C4")};
+    if (s.contains(type)) return 2;
+    if (a.contains(type)) return 4;
+    if (c.contains(type)) return 3;
+    return 1;
+}
+
+/// The in-patient placement of a listed doctor: type and position in its family → row (0: none).
+int inPatientRow(const QString& type, int p) {
+    struct Entry {
+        const char* type;
+        int position, row;
+    };
+    static const Entry table[] = {
+        {"S", 1, 2},   {"S", 4, 14},  {"S2", 2, 6},  {"S2", 3, 10}, {"S3", 3, 10}, {"S4", 4, 14}, {"A", 1, 4},
+        {"A", 4, 16},  {"A2", 2, 8},  {"A3", 3, 12}, {"A4", 3, 16}, {"C", 1, 3},   {"C", 4, 15},  {"C2", 2, 7},
+        {"C3", 3, 11}, {"C4", 3, 15}, {"P2", 2, 5},  {"P3", 3, 9},  {"P4", 3, 13},
+    };
+    for (const Entry& e : table)
+        if (type == QLatin1String(e.type) && p == e.position) return e.row;
+    if (family(type) == 1 &&
+        !QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}.contains(type))
+        return doctorRow(p, 1);
+    return 0;
+}
+
+/// The out-patient placement: only the bare kind letters are told apart.
+int outPatientRow(const QString& type, int p) {
+    if (type == QLatin1String("S")) return doctorRow(p, 2);
+    if (type == QLatin1String("A")) return doctorRow(p, 4);
+    if (type == QLatin1String("C")) return doctorRow(p, 3);
+    return doctorRow(p, 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- grids
+
+void frmEntryACR::setUpDiagnosisGrid() {
+    geDx->setRowCount(30);
+    geDx->setFixedRowCount(1);
+    geDx->setFixedColumnCount(1);
+    geDx->setHeaderFormat(
+        QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+                       "|<Left |<Right |<Both |<NONE"));
+    const int widths[] = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
+    for (int c = 0; c < 10; ++c) geDx->setColumnWidth(c, widths[c]);
+    for (int r = 1; r <= 25; ++r) geDx->setCellText(r, 0, QString::number(r));
+    for (int c = 6; c <= 9; ++c) geDx->LockColumn(c, true);
+    for (int c = 2; c <= 6; ++c) geDx->SetColumnKind(c, GridEntry::CodeKind);
+    geDx->SetColumnKind(1, GridEntry::TextKind);
+    geDx->SetColumnMaxLength(1, 250);
+}
+
+void frmEntryACR::setUpChargesGrid() {
+    geCharges->setRowCount(7);
+    geCharges->setColumnCount(4);
+    geCharges->setFixedRowCount(1);
+    geCharges->setFixedColumnCount(1);
+    geCharges->setHeaderFormat(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+                                QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+                                QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    for (int r = 1; r <= 5; ++r) geCharges->setCellText(r, 0, labels[r - 1]);
+    const int amountWidth = geCharges->Width() / 7;
+    geCharges->setColumnWidth(2, amountWidth);
+    geCharges->setColumnWidth(0, 4 * geCharges->ColumnWidth(1) - 175);
+    geCharges->setColumnWidth(1, amountWidth + 50);
+    geCharges->setColumnWidth(3, amountWidth);
+    for (int c = 1; c <= 3; ++c) {
+        geCharges->SetColumnKind(c, GridEntry::AmountKind);
+        geCharges->SetColumnMaxLength(c, 12);
+    }
+    geCharges->setScrollBarMode(0);
+    geCharges->LockRow(6, true);
+    const QString key = IdNum().trimmed();
+    const bool numeric = !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar ch) { return ch.isDigit(); });
+    geCharges->LockRow(1, !numeric);
+}
+
+void frmEntryACR::DoctorsGrid_Init() {
+    geDoctors->setRowCount(17);
+    geDoctors->setFixedRowCount(1);
+    geDoctors->setFixedColumnCount(1);
+    geDoctors->setHeaderFormat(
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
+                       "|<Date Performed"));
+    const QStringList kinds = {QStringLiteral("Physician "), QStringLiteral("Surgeon "),
+                               QStringLiteral("Cardiologist "), QStringLiteral("Anesthesiologist ")};
+    for (int n = 1; n <= 4; ++n)
+        for (int k = 1; k <= 4; ++k)
+            geDoctors->setCellText(doctorRow(n, k), 0,
+                                   kinds[k - 1] + QString::number(n) + (k == 2 ? QStringLiteral(" ") : QString()));
+    geDoctors->setScrollBarMode(3);
+    geDoctors->SetColumnKind(1, GridEntry::CodeKind);
+    geDoctors->SetColumnKind(6, GridEntry::CodeKind);
+    for (int c = 3; c <= 5; ++c) geDoctors->SetColumnKind(c, GridEntry::AmountKind);
+    geDoctors->LockColumn(2, true);
+    if (g().IsAllowShowPerformedDate) {
+        geDoctors->setColumnWidth(7, 2 * geDoctors->ColumnWidth(1));
+        geDoctors->LockColumn(7, false);
+    } else {
+        geDoctors->setColumnWidth(7, 0);
+        geDoctors->LockColumn(7, true);
+    }
+}
+
+void frmEntryACR::DoctorsNewGrid_Init() {
+    geDoctorsNew->setHeaderFormat(
+        QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient "
+                       "|<Services Performed |<Date Performed"));
+    geDoctorsNew->setScrollBarMode(2);
+    const QString amount = QStringLiteral("#######0.00");
+    db::Connection& c = db::shared();
+    if (modLookup::GetDoctorCount(IdNum()).toInt() > 0) {
+        const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_DoctorInfo"), {IdNum(), QStringLiteral("ALL")});
+        geDoctorsNew->setRowCount(std::max(2, rs.rowCount() + 1));
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const int r = i + 1;
+            geDoctorsNew->setCellText(r, 0, db::Recordset::toText(rs.at(i, QStringLiteral("Specialization"))));
+            geDoctorsNew->setCellText(r, 1, db::Recordset::toText(rs.at(i, QStringLiteral("DocCode"))));
+            geDoctorsNew->setCellText(r, 2, db::Recordset::toText(rs.at(i, QStringLiteral("DoctorName"))));
+            geDoctorsNew->setCellText(r, 3,
+                                      fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("ActualPF"))), amount));
+            geDoctorsNew->setCellText(r, 4,
+                                      fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("MedicarePF"))), amount));
+            geDoctorsNew->setCellText(r, 5,
+                                      fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("PatientPF"))), amount));
+            geDoctorsNew->setCellText(r, 6, db::Recordset::toText(rs.at(i, QStringLiteral("ServicePerformed"))));
+            geDoctorsNew->setCellText(
+                r, 7, dates::text(db::Recordset::toDateTime(rs.at(i, QStringLiteral("DatePerformed")))));
+        }
+        return;
+    }
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {IdNum()});
+    geDoctorsNew->setRowCount(std::max(2, rs.rowCount() + 1));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int r = i + 1;
+        geDoctorsNew->setCellText(r, 1, db::Recordset::toText(rs.at(i, QStringLiteral("DoctorID"))));
+        geDoctorsNew->setCellText(r, 3, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Amount"))), amount));
+        geDoctorsNew->setCellText(r, 4, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Medicare"))), amount));
+        geDoctorsNew->setCellText(r, 5, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Patient"))), amount));
+    }
+}
+
+// ---------------------------------------------------------------- LoadInfo
+
+int frmEntryACR::computedDays() const { return int(dtpAdm->date().daysTo(dtpDcr->date())); }
+
+void frmEntryACR::fillMemberFields(bool employerNumber) {
+    comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
+    txtMemNumber->setText(member.ClaimMemberNumber());
+    txtMember[0]->setText(member.ClaimMemberLastName());
+    txtMember[7]->setText(member.ClaimMemberFirstName());
+    txtMember[8]->setText(member.ClaimMemberMiddleName());
+    txtMember[1]->setText(member.ClaimMemberStreet());
+    txtMember[2]->setText(member.ClaimMemberBarangay());
+    txtMember[3]->setText(member.ClaimMemberZipCode());
+    txtMember[4]->setText(member.ClaimMemberProvince());
+    if (employerNumber) txtEmplrNumber->setText(member.ClaimMemberEmployer().ClaimEmployerNumber());
+    txtMember[5]->setText(member.ClaimMemberEmployer().ClaimEmployerName());
+    txtMember[6]->setText(member.ClaimMemberEmployer().ClaimEmployerAddress());
+    setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
+}
+
+void frmEntryACR::clearMemberFields(bool numbers) {
+    if (numbers) {
+        txtMemNumber->clear();
+        txtEmplrNumber->clear();
+    }
+    for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+}
+
+void frmEntryACR::writeSavedCharges(const QString& format, bool) {
+    const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 4; ++row)
+            geCharges->setCellText(row, col,
+                                   fmt::number(saved.amount(comp::SavedComputationRecord::Column(col - 1),
+                                                            comp::SavedComputationRecord::Category(row - 1)),
+                                               format));
+}
+
+void frmEntryACR::LoadInfo(const QString& idNum) {
+    comp::ClaimStore& store = ClaimLibrary();
+    // total-row label
+    const bool packageClient = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("ZUH");
+    geCharges->setCellText(6, 0,
+                           !packageClient || entrysupport::isNoPackage(cmbPackageID[0]->currentText())
+                               ? QStringLiteral("TOTAL")
+                               : QStringLiteral("Benefit Package"));
+    const QString key = idNum.trimmed();
+    const bool inPatient = !key.endsWith(QLatin1Char('B'));
+    const bool dischargeEditable = modLookup::GetSwitchValue(QStringLiteral("4"));
+    // picker enabling
+    dtpAdm->setEnabled(!inPatient);
+    dpAdmTime->setEnabled(!inPatient || g().ClientName == QLatin1String("ZEH"));
+    dtpDcr->setEnabled(!inPatient || dischargeEditable);
+    dpDcrTime->setEnabled(dischargeEditable);
+
+    if (store.OpenClaim(IdNum())) {
+        // ---- stored claim
+        txtPatInfo[0]->setText(store.ClaimIDNum());
+        txtPatInfo[1]->setText(store.ClaimHospitalNumber());
+        setPicker(dtpAdm, store.ClaimAdmissionDateTime());
+        const QString storedDischarge = store.ClaimDischargeDateTime();
+        if (inPatient) {
+            const QString dcr = mdlMembers::GetDcrDate(IdNum());
+            if (storedDischarge == dcr) {
+                setPicker(dtpDcr, dates::parse(storedDischarge));
+                setPicker(dpDcrTime, dates::parse(storedDischarge));
+            } else if (const QDateTime discharged = dates::parse(storedDischarge);
+                       !discharged.isValid() || discharged < store.ClaimAdmissionDateTime()) {
+                if (!dcr.isEmpty()) {
+                    setPicker(dtpDcr, dates::parse(dcr));
+                    setPicker(dpDcrTime, dates::parse(dcr));
+                } else {
+                    const QDateTime now = db::shared().serverTime(caller("LoadInfo"));
+                    setPicker(dtpDcr, QDateTime(now.date(), QTime(0, 0)));
+                    setPicker(dpDcrTime, now);
+                }
+            } else {
+                setPicker(dtpDcr, discharged);
+                if (g().ClientName == QLatin1String("VULK"))
+                    setPicker(dpDcrTime, discharged);
+                else
+                    setPickerTime(dpDcrTime, store.ClaimDischargeTime());
+            }
+            setPicker(dpAdmTime, store.ClaimAdmissionDateTime());
+        } else {
+            setPicker(dpAdmTime, store.ClaimAdmissionDateTime());
+            if (dates::timeText(store.ClaimAdmissionDateTime()) == QLatin1String("12:00:00"))
+                setPickerTime(dpAdmTime, mdlMembers::GetAdmissionTime(IdNum()));
+            if (storedDischarge.trimmed().isEmpty() || dates::isEmptySentinel(storedDischarge)) {
+                setPicker(dtpDcr, store.ClaimAdmissionDateTime());
+            } else {
+                setPicker(dtpDcr, dates::parse(storedDischarge));
+                setPickerTime(dpDcrTime, store.ClaimDischargeTime());
+            }
+        }
+        const int storedDays = g().IsAllowEditPatientDays ? LoadPatientDays(IdNum()) : 0;
+        txtDays->setText(QString::number(storedDays > 0 ? storedDays : computedDays()));
+        txtPatInfo[2]->setText(store.ClaimLastName());
+        txtPatInfo[8]->setText(store.ClaimFirstName());
+        txtPatInfo[9]->setText(store.ClaimMiddleName());
+        txtPatInfo[3]->setText(store.ClaimStreet());
+        txtPatInfo[4]->setText(store.ClaimBarangay());
+        txtPatInfo[5]->setText(store.ClaimZipCode());
+        txtPatInfo[6]->setText(store.ClaimProvince());
+        const int type = store.ClaimMember().ClaimMemberTypeCode().trimmed().toInt();
+        entrysupport::selectIndex(cmbType, type <= 0 ? 0 : type - 1);
+        setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);
+        const QString rel = store.ClaimRelationship();
+        const int relIndex =
+            rel.isEmpty()
+                ? 0
+                : QStringList{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(rel);
+        if (relIndex >= 0) setOption(optRel[relIndex], true);
+        if (!inPatient) fraCondition->setEnabled(true);
+        setOption(store.ClaimCondition() == QLatin1String("D") ? optCondition[0] : optCondition[1], true);
+        const int caseIndex =
+            QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
+                store.ClaimCaseCode());
+        if (caseIndex >= 0) setOption(optCase[caseIndex], true);
+        setOption(store.ClaimPTBFlag() != 0 ? optPTBYes : optPTBNo, true);
+        txtPatInfo[7]->setText(store.ClaimAge());
+        const QString member = store.ClaimMember().ClaimMemberNumber();
+        if (member.isEmpty() || !store.ClaimMember().OpenClaimMember(member))
+            clearMemberFields(true);
+        else
+            fillMemberFields(true);
+        QString admDx = store.ClaimDiagnoses().ClaimAdmittingDiagnosis().trimmed();
+        if (admDx.isEmpty() && inPatient) admDx = mdlMembers::GetAdmittingDiagnosis(IdNum());
+        txtAdmDx->setText(admDx);
+
+        // diagnoses
+        const comp::ClaimDiagnosisList& list = store.ClaimDiagnoses().ClaimDiagnosisList();
+        const int shown = inPatient ? list.Count() : std::min(list.Count(), 5);
+        for (int k = 1; k <= shown; ++k) {
+            if (k >= geDx->RowCount()) geDx->setRowCount(k + 1);
+            geDx->setCellText(k, 1, list.Item(k).DiagnosisText());
+            geDx->setCellText(k, 2, list.Item(k).DiagnosisCode());
+            GetDiagnosisLaterality(txtPatInfo[0]->text(), QString::number(list.Item(k).DiagnosisNumber()), k);
+        }
+        if (list.Count() == 0 && !inPatient) GetPatientHistory();
+        // cash medicines
+        if (g().isAllowCashMeds) chkCashMeds->setChecked(mdlMembers::IsCashMeds(IdNum()));
+        // charges
+        comp::ChargeBreakdownRecord& breakdown = store.ClaimComputation().ClaimChargeBreakdown();
+        if (!inPatient && breakdown.LoadChargeBreakdown(IdNum())) {
+            for (int col = 1; col <= 3; ++col)
+                for (int row = 1; row <= 5; ++row)
+                    geCharges->setCellText(row, col,
+                                           fmt::number(breakdown.amount(comp::ChargeBreakdownRecord::Column(col - 1),
+                                                                        comp::ChargeBreakdownRecord::Category(row - 1)),
+                                                       kStoredAmount));
+        } else {
+            writeSavedCharges(kStoredAmount, false);
+        }
+        for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+        fillStoredDoctors();
+        LoadCardiologists();
+        GetRVSInfo(true);
+        return;
+    }
+
+    // ---- new claim
+    comp::PatientRecord* record = nullptr;
+    if (inPatient) {
+        comp::Admission& adm = PatientLibrary().clsAdmission();
+        adm.OpenAdmission(IdNum());
+        if (adm.Found) record = &adm;
+    } else if (PatientLibrary().clsOutPatient().OpenOutPatient(IdNum())) {
+        record = &PatientLibrary().clsOutPatient();
+    }
+    if (!record) return;
+    txtPatInfo[0]->setText(record->IDNumber);
+    txtPatInfo[1]->setText(record->HospitalNumber);
+    setPicker(dtpAdm, record->AdmissionDate);
+    setPicker(dpAdmTime, record->AdmissionDate);
+    const QString dcr = mdlMembers::GetDcrDate(IdNum());
+    const QDateTime discharge = dcr.isEmpty() ? db::shared().serverTime(caller("LoadInfo")) : dates::parse(dcr);
+    setPicker(dtpDcr, QDateTime(discharge.date(), QTime(0, 0)));
+    setPicker(dpDcrTime, discharge);
+    dtpDcr->setEnabled(false);
+    if (inPatient) txtDays->setText(QString::number(computedDays()));
+    txtPatInfo[2]->setText(record->Patient.LastName);
+    txtPatInfo[8]->setText(record->Patient.FirstName);
+    txtPatInfo[9]->setText(record->Patient.MiddleName);
+    txtPatInfo[3]->setText(record->Patient.Address.HouseStreet);
+    txtPatInfo[4]->setText(record->Patient.Address.Barangay);
+    txtPatInfo[5]->setText(record->Patient.Address.ZipCode);
+    txtPatInfo[6]->setText(record->Patient.Address.Province);
+    setOption(record->Patient.Sex == QLatin1String("F") ? optPatFemale : optPatMale, true);
+    for (QRadioButton* b : optRel) setOption(b, false);
+    if (inPatient) {
+        setOption(PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? optCondition[1] : optCondition[0],
+                  true);
+    } else {
+        fraCondition->setEnabled(false);
+        setOption(optCondition[0], true);
+        txtDays->setText(QString::number(computedDays()));
+    }
+    ActualCaseType = GetCaseType();
+    const int caseIndex =
+        QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
+            ActualCaseType);
+    if (caseIndex >= 0) setOption(optCase[caseIndex], true);
+    setOption(ActualIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo, true);
+    txtPatInfo[7]->setText(record->Patient.Age);
+    if (!inPatient) entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
+    const QString member = record->Patient.SSSGSIS;
+    if (member.isEmpty() || !ClaimLibrary().ClaimMember().OpenClaimMember(member))
+        clearMemberFields(false);
+    else
+        fillMemberFields(inPatient);
+    txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis.trimmed() : QString());
+    GetPatientHistory();
+    if (modLookup::IsHemoPatient(key)) {
+        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
+        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
+        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
+    }
+    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeSavedCharges(kNewAmount, false);
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+    if (mdlMembers::LoadMedRelationship(key)) {
+        const QString rel = g().Relationship;
+        setOption(optRel[rel == QLatin1String("S")   ? 1
+                         : rel == QLatin1String("C") ? 2
+                         : rel == QLatin1String("P") ? 3
+                                                     : 0],
+                  true);
+    }
+    GetRVSInfo(false);
+    fillNewDoctors(inPatient);
+}
+
+// ---------------------------------------------------------------- doctors
+
+void frmEntryACR::fillStoredDoctors() {
+    comp::ClaimDoctorsRecord& doctors = ClaimLibrary().ClaimDoctors();
+    const struct {
+        comp::ClaimDoctorList* list;
+        int kind;
+        bool surgeon;
+    } lists[] = {{&doctors.ClaimPhysicians(), 1, false},
+                 {&doctors.ClaimSurgeons(), 2, true},
+                 {&doctors.ClaimAnesthesiologists(), 4, false}};
+    for (const auto& l : lists) {
+        for (int i = 1; i <= l.list->Count(); ++i) {
+            const comp::ClaimDoctorItem& item = l.list->Item(i);
+            const int r = doctorRow(i, l.kind);
+            if (r == 0) {
+                if (!item.ClaimDoctorCode().isEmpty()) reportUnplaced(item.ClaimDoctorCode(), item.ClaimDoctorName());
+                continue;
+            }
+            geDoctors->setCellText(r, 1, item.ClaimDoctorCode());
+            if (item.ClaimDoctorCode().isEmpty()) continue;
+            geDoctors->setCellText(r, 2, item.ClaimDoctorName());
+            if (item.ClaimDoctorActualPF() > Money())
+                geDoctors->setCellText(r, 3, plainAmount(item.ClaimDoctorActualPF()));
+            if (item.ClaimDoctorPhilHealthPF() > Money())
+                geDoctors->setCellText(r, 4, plainAmount(item.ClaimDoctorPhilHealthPF()));
+            if (item.ClaimDoctorPatientPF() > Money())
+                geDoctors->setCellText(r, 5, plainAmount(item.ClaimDoctorPatientPF()));
+            geDoctors->setCellText(r, 6, item.ClaimDoctorServices());
+            const QDate performed = l.surgeon ? item.ClaimSurgeonSecondDate() : item.ClaimDoctorDatePerformed();
+            geDoctors->setCellText(r, 7, performed.isValid() ? dates::text(performed) : QStringLiteral("12/30/1899"));
+        }
+    }
+}
+
+void frmEntryACR::newDoctorFees(int row) {
+    const QString code = geDoctors->CellText(row, 1);
+    geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), kFee));
+    if (cellValue(geDoctors->CellText(row, 4)) == Money())
+        geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), kFee));
+    geDoctors->setCellText(
+        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), kFee));
+}
+
+void frmEntryACR::fillNewDoctors(bool inPatient) {
+    const db::Recordset list = db::shared().call(
+        inPatient ? QStringLiteral("Medic_ListActualDoctor") : QStringLiteral("Medicare..Medic_ListActualDoctor"),
+        {IdNum()});
+    if (list.isEmpty()) {
+        const comp::AttendingDoctor& attending = PatientLibrary().clsAdmission().AttendingDoctor1;
+        if (!inPatient || attending.code.isEmpty()) return;
+        geDoctors->setCellText(1, 1, attending.code);
+        geDoctors->setCellText(1, 2, attending.CompleteName);
+        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), kFee));
+        geDoctors->setCellText(
+            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), kFee));
+        QString services = QStringLiteral("Daily Visit");
+        if (g().ClientName == QLatin1String("XEB")) {
+            const comp::Admission& adm = PatientLibrary().clsAdmission();
+            const QString discharged = adm.DischargeDate.isValid()
+                                           ? dates::text(dates::parse(g().DcrDate))
+                                           : dates::text(db::shared().serverTime(caller("fillNewDoctors")).date());
+            services = dates::text(adm.AdmissionDate) + QStringLiteral("-") + discharged;
+        }
+        geDoctors->setCellText(1, 6, services);
+        return;
+    }
+    int position[5] = {0, 1, 1, 1, 1};  // by family: physician, surgeon, cardiologist, anesthesiologist
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
+        const int f = family(type);
+        const int p = position[f]++;
+        // a doctor the placement tables give no row is not written (never the header row, never a
+        // row of another doctor); one past the fourth of its kind is reported
+        const int r = inPatient ? inPatientRow(type, p) : outPatientRow(type, p);
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(code)) continue;
+        if (r == 0) {
+            if (p > 4) reportUnplaced(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            continue;
+        }
+        if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
+        newDoctorFees(r);
+        if (inPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->CellText(r, 6).isEmpty()) {
+            const QString period = dates::text(dtpAdm->date()) + QStringLiteral("-") + dates::text(dtpDcr->date());
+            geDoctors->setCellText(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
+        }
+    }
+}
+
+void frmEntryACR::LoadCardiologists() {
+    db::Connection& c = db::shared();
+    // the claim's cardiologists, at most five, in their order
+    const db::Recordset cardio = c.query(
+        QStringLiteral("SELECT d.DocCode, COALESCE(d.DoctorName, m.DoctorName, '') AS DocName, COALESCE(d.ActualPF, 0) "
+                       "AS ActualPF, "
+                       "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
+                       "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed "
+                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, d.OrderNum, "
+                       "d.DocCode LIMIT 5"),
+        {IdNum().trimmed()}, caller("LoadCardiologists"));
+    if (!cardio.isEmpty()) {
+        for (int i = 0; i < cardio.rowCount(); ++i) {
+            const QString code = db::Recordset::toText(cardio.at(i, QStringLiteral("DocCode")));
+            const QString name = db::Recordset::toText(cardio.at(i, QStringLiteral("DocName")));
+            const int r = doctorRow(i + 1, 3);
+            if (r == 0) {
+                reportUnplaced(code, name);
+                continue;
+            }
+            geDoctors->setCellText(r, 1, code);
+            if (code.isEmpty()) continue;
+            geDoctors->setCellText(r, 2, name);
+            const char* fees[] = {"ActualPF", "MedicarePF", "PatientPF"};
+            for (int f = 0; f < 3; ++f) {
+                const Money fee = Money::fromVariant(cardio.at(i, QLatin1String(fees[f])));
+                if (fee > Money()) geDoctors->setCellText(r, 3 + f, plainAmount(fee));
+            }
+            geDoctors->setCellText(r, 6, db::Recordset::toText(cardio.at(i, QStringLiteral("ServicePerformed"))));
+            geDoctors->setCellText(
+                r, 7, dates::text(db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")))));
+        }
+        return;
+    }
+    const db::Recordset list = c.call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
+    int position = 1;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        if (family(type) != 3) continue;
+        const int p = position++;
+        int r = 0;
+        if (type == QLatin1String("C"))
+            r = p == 1 ? 3 : p == 4 ? 15 : 0;
+        else if (type == QLatin1String("C2"))
+            r = p == 2 ? 7 : 0;
+        else if (type == QLatin1String("C3"))
+            r = p == 3 ? 11 : 0;
+        else if (type == QLatin1String("C4"))
+            r = p == 3 ? 15 : 0;
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
+        if (r == 0) {
+            if (p > 4) reportUnplaced(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            continue;
+        }
+        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
+        newDoctorFees(r);
+    }
+}
+
+// ---------------------------------------------------------------- diagnosis and case-code loaders
+
+void frmEntryACR::GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral(
+            "SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
+            "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
+            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+        {strIdnum.trimmed(), diagId.toInt()}, caller("GetDiagnosisLaterality"));
+    if (rs.isEmpty()) return;
+    geDx->setCellText(intctr, 3, rs.text(QStringLiteral("RVSCode")));
+    geDx->setCellText(intctr, 4, rs.text(QStringLiteral("RelatedOperation")));
+    geDx->setCellText(intctr, 5, rs.text(QStringLiteral("DateOfOperation")));
+    const int column =
+        QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
+            rs.text(QStringLiteral("Laterality")));
+    if (column >= 0) geDx->setCellText(intctr, 6 + column, QStringLiteral("X"));
+}
+
+bool frmEntryACR::GetDiagnosis(const QString& strIdnum) {
+    return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {strIdnum.trimmed()}).isEmpty();
+}
+
+bool frmEntryACR::WithICDCode() const {
+    for (int r = 1; r < geDx->RowCount(); ++r)
+        if (!geDx->CellText(r, 2).isEmpty()) return true;
+    return false;
+}
+
+namespace {
+
+/// The number of ";"-separated parts of a final diagnosis (empty parts between two ";" count).
+int partCount(const QString& text) {
+    int n = 0;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        ++n;
+        const int at = rest.indexOf(QLatin1Char(';'));
+        rest = at < 0 ? QString() : rest.mid(at + 1).trimmed();
+    }
+    return n;
+}
+
+}  // namespace
+
+void frmEntryACR::LoadDiagnosticNew(QString& diagnosis) {
+    const int n = partCount(diagnosis);
+    int r = 1;
+    while (!diagnosis.isEmpty()) {
+        // the grid grows before a part would be written past its last row
+        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
+        const int at = diagnosis.indexOf(QLatin1Char(';'));
+        if (at >= 0) {
+            geDx->setCellText(r, 1, diagnosis.left(at).trimmed());
+            diagnosis = diagnosis.mid(at + 1).trimmed();
+            if (r == n - 1) geDx->setRowCount(n + 1);
+            ++r;
+        } else {
+            geDx->setCellText(r, 1, diagnosis);
+            geDx->setCurrentRow(r);
+            geDx->setRowCount(std::max(n + 1, 6));
+            geDx->setCurrentRow(geDx->RowCount() - 1);
+            diagnosis.clear();
+        }
+    }
+    if (geDx->RowCount() < 6) geDx->setRowCount(6);
+}
+
+void frmEntryACR::LoadDiagnostic(QString& diagnosis) {
+    const int n = partCount(diagnosis);
+    int r = 1;
+    while (!diagnosis.isEmpty()) {
+        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
+        const int at = diagnosis.indexOf(QLatin1Char(';'));
+        if (at >= 0) {
+            const QString part = diagnosis.left(at).trimmed();
+            const int open = part.indexOf(QLatin1Char('('));
+            const int close = open >= 0 ? part.indexOf(QLatin1Char(')'), open + 1) : part.indexOf(QLatin1Char(')'));
+            if (close >= 0 && close > open) {
+                geDx->setCellText(r, 2, part.mid(open + 1, close - open - 1).trimmed());
+                DiagnosisHasCodes = true;
+                geDx->setCellText(r, 1, open > 0 ? part.left(open).trimmed() : QString());
+            } else {
+                geDx->setCellText(r, 2, open >= 0 ? part.mid(open + 1).trimmed() : QString());
+                DiagnosisHasCodes = false;
+                geDx->setCellText(r, 1, part);
+            }
+            diagnosis = diagnosis.mid(at + 1).trimmed();
+            if (r == n - 1) geDx->setRowCount(n + 1);
+            ++r;
+        } else {
+            const QString part = diagnosis.trimmed();
+            const int open = part.indexOf(QLatin1Char('('));
+            if (open >= 0) {
+                const int close = part.indexOf(QLatin1Char(')'), open + 1);
+                geDx->setCellText(r, 2,
+                                  (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
+                DiagnosisHasCodes = true;
+                geDx->setCellText(r, 1, part.left(open));
+            } else {
+                geDx->setCellText(r, 1, diagnosis);
+            }
+            geDx->setCurrentRow(r);
+            geDx->setRowCount(std::max(n + 1, 6));
+            geDx->setCurrentRow(geDx->RowCount() - 1);
+            diagnosis.clear();
+        }
+    }
+    if (geDx->RowCount() < 6) geDx->setRowCount(6);
+}
+
+void frmEntryACR::GetPatientHistory() {
+    db::Connection& c = db::shared();
+    const QString key = IdNum().trimmed();
+    if (g().ClientName != QLatin1String("JOT")) {
+        const db::Recordset rs =
+            claimkey::isOutPatient(key)
+                ? c.query(
+                      QStringLiteral(
+                          "SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
+                          "THEN '' "
+                          "ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory "
+                          "WHERE IDNum = ?"),
+                      {key}, caller("GetPatientHistory"))
+                : c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                         "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                          {key}, caller("GetPatientHistory"));
+        if (!rs.isEmpty()) {
+            QString text = rs.text(QStringLiteral("FinalDiagnosis"));
+            if (g().ClientName == QLatin1String("XEB"))
+                LoadDiagnostic(text);
+            else
+                LoadDiagnosticNew(text);
+        }
+    }
+    if (DiagnosisHasCodes) return;
+    const db::Recordset coded = c.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
+    const bool withRvs = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("TANOK");
+    for (int i = 1; i <= coded.rowCount(); ++i) {
+        if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
+        geDx->setCellText(i, 2, db::Recordset::toText(coded.at(i - 1, QStringLiteral("ICDCode"))).trimmed());
+        if (withRvs) {
+            geDx->setCellText(i, 3, db::Recordset::toText(coded.at(i - 1, QStringLiteral("RVSCode"))).trimmed());
+            geDx->setCellText(i, 4, db::Recordset::toText(coded.at(i - 1, QStringLiteral("RVSDesc"))).trimmed());
+        }
+    }
+}
+
+QString frmEntryACR::GetCaseType() {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
+                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {IdNum()}, caller("GetCaseType"));
+    if (rs.isEmpty()) return QStringLiteral("O");
+    ActualIsPTB = rs.text(QStringLiteral("isPTB"));
+    const QString type = rs.text(QStringLiteral("CaseType"));
+    return type.isEmpty() ? QStringLiteral("O") : type;
+}
+
+void frmEntryACR::GetRVSInfo(bool blnFound) {
+    const db::Recordset rs =
+        blnFound ? db::shared().query(
+                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
+                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"))
+                 : db::shared().query(
+                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"));
+    if (rs.isEmpty()) return;
+    txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
+    if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
+}
+
+void frmEntryACR::GetICDRVSInfo() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {IdNum().trimmed()}, caller("GetICDRVSInfo"));
+    if (rs.isEmpty()) return;
+    txtICDFirst->setText(rs.text(QStringLiteral("FirstICDRVS")).trimmed());
+    txtICDSecond->setText(rs.text(QStringLiteral("SecondICDRVS")).trimmed());
+}
+
+// ---------------------------------------------------------------- header loaders
+
+void frmEntryACR::loadPackageList(int i) {
+    const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
+    cmbpackage[i]->clear();
+    cmbPackageID[i]->clear();
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
+                                          "IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                          "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
+                           {}, caller("LoadPackageList"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        cmbPackageID[i]->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("PackageID"))));
+        cmbpackage[i]->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("Package"))));
+    }
+    cmbpackage[i]->setCurrentIndex(-1);
+    cmbPackageID[i]->setCurrentIndex(-1);
+}
+
+void frmEntryACR::selectPackage(int i, const QString& code) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral(
+            "SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
+            "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
+        {code.trimmed()}, caller("SelectPackage"));
+    if (rs.isEmpty()) return;
+    const int index = cmbPackageID[i]->findText(rs.text(QStringLiteral("PackageID")));
+    cmbPackageID[i]->setCurrentIndex(index);
+    {
+        const QSignalBlocker block(cmbpackage[i]);
+        cmbpackage[i]->setCurrentIndex(index);
+    }
+    cmbTotalPF[i]->setEditText(plainAmount(rs.money(QStringLiteral("PF"))));
+    cmbTotalMedicare[i]->setEditText(plainAmount(rs.money(QStringLiteral("Amount"))));
+}
+
+void frmEntryACR::SetNewbornDefaults() {
+    const bool newborn = modLookup::IsNewborn(IdNum());
+    for (QCheckBox* box : chkNewbornCP) box->setChecked(newborn);
+    for (QCheckBox* box : chkEssentialNBCare) box->setChecked(newborn);
+    for (QWidget* w : {static_cast<QWidget*>(txtNHSRegCardNo), static_cast<QWidget*>(chkNHSTRightEarP),
+                       static_cast<QWidget*>(chkNHSTRightEarR), static_cast<QWidget*>(chkNHSTLeftEarP),
+                       static_cast<QWidget*>(chkNHSTLeftEarR)})
+        w->setEnabled(newborn);
+}
+
+QString frmEntryACR::GetFooterRemarks(const QString& admNum) {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {admNum.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
+}
+
+void frmEntryACR::LoadMemberInfo() {
+    if (cmbType->count() == 0) {
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        const QSignalBlocker block(cmbType);
+        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
+    }
+    cmbType->setCurrentIndex(0);
+}
+
+void frmEntryACR::LoadMemberType() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {IdNum().trimmed()}, caller("LoadMemberType"));
+    if (rs.isEmpty()) {
+        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
+        return;
+    }
+    LoadMemberInfo();
+    const QString type = rs.text(QStringLiteral("MemberType"));
+    if (type.isEmpty()) {
+        cmbType->setCurrentIndex(-1);
+        cmbType->setEditText(QStringLiteral("NON-PHIC"));
+    } else
+        entrysupport::selectIndex(cmbType, type.trimmed().toInt() - 1);
+}
+
+void frmEntryACR::LoadAdmMedicareType() {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
+    txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
+    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
+}
+
+void frmEntryACR::LoadPatientBirthday() {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {txtPatInfo[0]->text().trimmed()});
+    if (!rs.isEmpty()) setPicker(dpbdate5, rs.dateTime(QStringLiteral("BirthDate")));
+}
+
+void frmEntryACR::LoadPBEFnfo() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetPBEFInfo"), {IdNum().trimmed()});
+    const std::array<QRadioButton*, 3> options{OptNo, OptYes, OptNone};  // by the answer 0, 1, 2
+    if (rs.isEmpty()) {
+        for (QRadioButton* b : options) setOption(b, false);
+        return;
+    }
+    if (rs.isNull(QStringLiteral("isPBEF"))) return;
+    const int answer = rs.integer(QStringLiteral("isPBEF"), -1);
+    if (answer >= 0 && answer <= 2) setOption(options[size_t(answer)], true);
+}
+
+void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
+    fraTrans->show();
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, caller("Medic_GetTransmittalCategory"));
+    if (rs.isEmpty()) return;
+    const QString type = rs.text(QStringLiteral("TransType"));
+    if (type == QLatin1String("E"))
+        setOption(optOptions[0], true);
+    else if (type == QLatin1String("P"))
+        setOption(optOptions[1], true);
+    else if (type == QLatin1String("S") || type == QLatin1String("I"))
+        setOption(optOptions[2], true);
+}
+
+void frmEntryACR::LoadPatientPIN() {
+    try {
+        const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
+        setPicker(dtpConsentDateSigned, g().ClientName == QLatin1String("TANOK") ? emptyDate() : today);
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM "
+                                              "Patient_Data.tbMaster WHERE HospNum = ?"),
+                               {txtPatInfo[1]->text().trimmed()}, caller("LoadPatientPIN"));
+        if (!rs.isEmpty()) txtPatInfo[10]->setText(rs.text(QStringLiteral("Own_PHICMemberNumber")));
+    } catch (const std::exception& e) {
+        ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
+    }
+}
+
+void frmEntryACR::LoadConsent() {
+    try {
+        setPicker(dtpConsentDateSigned, emptyDate());
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral(
+                "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
+                "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
+                "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            {IdNum()}, caller("LoadConsent"));
+        if (rs.isEmpty()) return;
+        const QDateTime signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
+        setPicker(dtpConsentDateSigned, signedOn.isValid() ? signedOn : db::shared().serverTime(caller("LoadConsent")));
+        const QString rel = rs.text(QStringLiteral("AprRelCode"));
+        const int relIndex = QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P"),
+                                         QStringLiteral("I"), QStringLiteral("O"), QString()}
+                                 .indexOf(rel);
+        if (relIndex >= 0) setOption(optRepresentativeRel[relIndex], true);
+        if (rel == QLatin1String("O")) {
+            txtRelationshipDescription->setEnabled(true);
+            txtRelationshipDescription->setText(rs.text(QStringLiteral("AprRelDesc")));
+        }
+        // the save writes "I" for an incapacitated patient; "P" is what older rows hold
+        const QString reason = rs.text(QStringLiteral("AprReasonCode"));
+        if (reason == QLatin1String("I") || reason == QLatin1String("P"))
+            setOption(optResonForSigning[0], true);
+        else if (reason == QLatin1String("O"))
+            setOption(optResonForSigning[1], true);
+        else if (reason.isEmpty())
+            setOption(optResonForSigning[2], true);
+        if (reason == QLatin1String("O")) {
+            txtReasonforSigning->setEnabled(true);
+            txtReasonforSigning->setText(rs.text(QStringLiteral("AprReasonDesc")));
+        }
+        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(
+            rs.text(QStringLiteral("AprThumbmarkedBy")));
+        if (thumb >= 0) setOption(optThumbMark[thumb], true);
+    } catch (const std::exception& e) {
+        ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
+    }
+}
+
+int frmEntryACR::LoadPatientDays(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, caller("LoadPatientDays"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
+}
+
+bool frmEntryACR::isExistsPHICTable(const QString& code) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
+                       caller("isExistsPHICTable"))
+                .isEmpty();
+}
+
+// ---------------------------------------------------------------- confinement information
+
+void frmEntryACR::LoadConfinementInfo() {
+    db::Connection& c = db::shared();
+    const QString key = IdNum().trimmed();
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {key});
+    if (!rs.isEmpty()) {
+        const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
+        const auto bit = [&](const char* column) { return rs.flag(QLatin1String(column)); };
+        setOption(optReferred[bit("isPatientReferred") ? 0 : 1], true);
+        const int disposition = QStringList{QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("H"),
+                                            QStringLiteral("A"), QStringLiteral("E")}
+                                    .indexOf(text("PatientDisposition"));
+        setOption(optDisposition[disposition >= 0 ? disposition : 5], true);
+        setOption(optAccomodation[text("AccomodationType") == QLatin1String("P") ? 0 : 1], true);
+        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",     "isRLINACProcedure", "isRCOBALTProcedure",
+                                    "isBTProcedure",   "isBrachyProcedure", "isChemoProcedure",  "isSDProcedure"};
+        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(bit(procedures[i]));
+        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                              "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                              "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        for (int i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(text(care[i]) == QLatin1String("1"));
+        const QString tb = text("TBDotsPackge");
+        if (tb == QLatin1String("I"))
+            setOption(optTBDots[0], true);
+        else if (tb == QLatin1String("M"))
+            setOption(optTBDots[1], true);
+        else
+            for (QRadioButton* b : optTBDots) setOption(b, false);
+        optTBDots_Click();
+        const QString package = text("NewbornCarePackge");
+        const int packageOption =
+            QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(package);
+        if (packageOption >= 0) setOption(optNewbornCP[packageOption], true);
+        if (package.left(1) == QLatin1String("E")) chkNewbornCP[0]->setChecked(true);
+        if (package.mid(1, 1) == QLatin1String("N")) chkNewbornCP[1]->setChecked(true);
+        if (package.right(1) == QLatin1String("H")) {
+            chkNewbornCP[2]->setEnabled(true);
+            chkNewbornCP[2]->setChecked(true);
+        } else {
+            chkNewbornCP[2]->setChecked(false);
+        }
+        chkProcedure[8]->setChecked(bit("isIMRTProcedure"));
+        const auto ear = [&](const char* column, QCheckBox* pass, QCheckBox* refer, QCheckBox* notPerformed) {
+            const QString result = text(column);
+            QCheckBox* chosen = result == QLatin1String("P")   ? pass
+                                : result == QLatin1String("R") ? refer
+                                : result == QLatin1String("X") ? notPerformed
+                                                               : nullptr;
+            if (chosen) {
+                chosen->setEnabled(true);
+                chosen->setChecked(true);
+                return;
+            }
+            for (QCheckBox* box : {pass, refer, notPerformed}) {
+                box->setEnabled(true);
+                box->setChecked(false);
+            }
+        };
+        ear("NewbornHearingScreeningTestRightEar", chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP);
+        ear("NewbornHearingScreeningTestLeftEar", chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP);
+        txtReferringHCI->setText(text("NameOfReferralHCI"));
+        txtReferringHCIAddress->setText(text("ReferralAddress"));
+        txtReferralReason->setText(text("ReferralReason"));
+        const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
+                               "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                               "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
+        for (int i = 0; i < 9; ++i) txtProcedures[i]->setText(text(dates[i]));
+        txtZBenefit->setText(text("ZBPCode"));
+        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                              "ABPackageOthers"};
+        for (int i = 0; i < 5; ++i) setPicker(dpABPackage[i], rs.dateTime(QLatin1String(bite[i])));
+        const char* mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
+        for (int i = 0; i < 4; ++i) setPicker(dpMCPPackage[i], rs.dateTime(QLatin1String(mcp[i])));
+        setPicker(dpLMP, rs.dateTime(QStringLiteral("LMPPackage")));
+        txtLaboratoryNumber->setText(text("LaboratoryNumber"));
+        txtFilterCardNo->setText(text("NCPFilterCardNo"));
+        txtCataract[0]->setText(text("CataractPreAuth"));
+        txtCataract[1]->setText(text("LeftEyeIOLStickerNumber"));
+        setPicker(dtpCataractExpiryDate[0], rs.dateTime(QStringLiteral("LeftEyeIOLExpiryDate")));
+        txtCataract[2]->setText(text("RightEyeIOLStickerNumber"));
+        setPicker(dtpCataractExpiryDate[1], rs.dateTime(QStringLiteral("RightEyeIOLExpiryDate")));
+        txtReferredIHCPAccreCode->setText(text("pReferredIHCPAccreCode"));
+        txtNTPCardNo->setText(text("NTPCardNo"));
+        txtNHSRegCardNo->setText(text("NewbornHearingScreeningRegistryCardNo"));
+        txtReferredHCIName->setText(text("ReferredByHCIName"));
+    }
+    const db::Recordset actual =
+        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
+                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
+                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {key}, caller("LoadConfinementInfo"));
+    if (actual.isEmpty()) return;
+    const auto payers = [](const QString& code, const std::array<QCheckBox*, 3>& boxes) {
+        if (code.left(1) == QLatin1String("M")) boxes[0]->setChecked(true);
+        if (code.mid(1, 1) == QLatin1String("H")) boxes[1]->setChecked(true);
+        if (code.right(1) == QLatin1String("O")) boxes[2]->setChecked(true);
+    };
+    payers(actual.text(QStringLiteral("PaidBy")), optPaidBy);
+    payers(actual.text(QStringLiteral("DocPaidBy")), optDocPaidBy);
+    txtTotalDrugs->setText(plainAmount(actual.money(QStringLiteral("DrugsOutside"))));
+    txtTotalLab->setText(plainAmount(actual.money(QStringLiteral("LabOutside"))));
+}

@@ -1,0 +1,75 @@
+// Builders of the four kinds of claims the all-case-rates entry screen opens.
+#include "EntryClaims.h"
+
+#include "ClaimStore.h"
+#include "Claims.h"
+#include "ComponentData.h"
+#include "Components.h"
+#include "Fixture.h"
+
+#include <QDateTime>
+
+namespace entryclaims {
+
+void memberTypes() {
+    int code = 1;
+    for (const char* name : {"SSS", "GSIS", "OWWA", "INDIGENT", "SPONSORED"})
+        fixture::memberType(code++, QLatin1String(name));
+}
+
+QString storedInPatient() {
+    const QString key = QStringLiteral("1001");
+    fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ1"), QStringLiteral("JUAN1"));
+    fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2024, 3, 1), QTime(8, 30)),
+                       QDateTime(QDate(2024, 3, 5), QTime(14, 45)));
+    comp::ClaimStore& store = ClaimLibrary();
+    store.OpenClaim(key);
+    claims::fillClaim(store, key, 1);
+    auto m = [](double pesos) { return Money::fromDouble(pesos); };
+    store.ClaimComputation().SavedComputation().SaveComputation(
+        key, QStringLiteral("H-1"), m(1234.5), m(2), m(3), m(4), m(5), m(6), m(7), m(8), m(9), m(10), m(11), m(-12),
+        QStringLiteral("E01"), 1, 1, 0, QStringLiteral("47562"));
+    store.SaveClaim();
+    return key;
+}
+
+QString storedOutPatient() {
+    const QString key = QStringLiteral("2001B");
+    fixture::patient(QStringLiteral("H-2"), QStringLiteral("DELA CRUZ2"), QStringLiteral("JUAN2"));
+    fixture::visit(key, QStringLiteral("H-2"), QDateTime(QDate(2024, 3, 2), QTime(8, 30)));
+    comp::ClaimStore& store = ClaimLibrary();
+    store.OpenClaim(key);
+    claims::fillClaim(store, key, 2);
+    store.SaveClaim();
+    return key;
+}
+
+QString newInPatient(const QString& condition) {
+    const QString key = QStringLiteral("1002");
+    fixture::patient(QStringLiteral("P-2"), QStringLiteral("SANTOS"), QStringLiteral("MARIA"), QStringLiteral("LUZ"),
+                     QStringLiteral("F"));
+    fixture::doctor(QStringLiteral("DOC-A"), QStringLiteral("DR. ATTENDING"));
+    fixture::admission(key, QStringLiteral("P-2"), QDateTime(QDate(2024, 4, 10), QTime(9, 15)),
+                       QDateTime(QDate(2024, 4, 13), QTime(10, 0)), condition, QStringLiteral("DOC-A"));
+    fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
+                    {{QStringLiteral("IDNum"), key},
+                     {QStringLiteral("AdmDiagnosis"), QStringLiteral("  COUGH  ")},
+                     {QStringLiteral("FinalDiagnosis"), QStringLiteral("PNEUMONIA; ASTHMA ; GERD")}});
+    return key;
+}
+
+QString newOutPatient() {
+    const QString key = QStringLiteral("2002B");
+    fixture::patient(QStringLiteral("P-3"), QStringLiteral("REYES"), QStringLiteral("JOSE"), QString(),
+                     QStringLiteral("M"));
+    fixture::visit(key, QStringLiteral("P-3"), QDateTime(QDate(2024, 5, 20), QTime(13, 5)));
+    return key;
+}
+
+void computedDoctor(const QString& idNum, const QString& code, const QString& type) {
+    fixture::insert(
+        QStringLiteral("Medicare.tbMedActualDoctor"),
+        {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("DoctorID"), code}, {QStringLiteral("DocType"), type}});
+}
+
+}  // namespace entryclaims
