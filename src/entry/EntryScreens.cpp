@@ -1,13 +1,24 @@
-// Registration of the claim entry screens.
+// Registration of the claim entry screens and the dialogs they share with other subsystems.
 #include "EntryScreens.h"
 
 #include "ScreenHost.h"
+#include "frmDiagnosis.h"
+#include "frmDoctorServices.h"
+#include "frmDoctorType.h"
 #include "frmEntryACR.h"
+#include "frmMedType.h"
+#include "frmProcedures.h"
 
 namespace entry {
 
 void registerScreens() {
-    ui::screens().registerScreen(QStringLiteral("frmEntryACR"), [] { return new frmEntryACR; });
+    ui::ScreenHost& host = ui::screens();
+    host.registerScreen(QStringLiteral("frmEntryACR"), [] { return new frmEntryACR; });
+    host.registerScreen(QStringLiteral("frmMedType"), [] { return new frmMedType; });
+    host.registerScreen(QStringLiteral("frmDiagnosis"), [] { return new frmDiagnosis; });
+    host.registerScreen(QStringLiteral("frmProcedures"), [] { return new frmProcedures; });
+    host.registerScreen(QStringLiteral("frmDoctorType"), [] { return new frmDoctorType; });
+    host.registerScreen(QStringLiteral("frmDoctorServices"), [] { return new frmDoctorServices; });
 }
 
 }  // namespace entry

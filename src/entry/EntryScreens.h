@@ -2,6 +2,7 @@
 #pragma once
 
 namespace entry {
-/// Registers frmEntryACR.
+/// Registers frmEntryACR and the dialogs other screens open by name: frmMedType, frmDiagnosis,
+/// frmProcedures, frmDoctorType, frmDoctorServices.
 void registerScreens();
 }  // namespace entry

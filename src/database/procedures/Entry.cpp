@@ -150,12 +150,17 @@ Recordset Medic_GetDiagnosis(Connection& c, const ProcArgs& a) {
 }
 
 // The medical records' coded diagnoses of a confinement in their order, with the RVS code of each.
+// The diagnosis viewer also reads the admission's admitting and final diagnosis on every row and the
+// code as the records section entered it (ICDDiagnosis).
 Recordset Medic_GetDiagnosisNew(Connection& c, const ProcArgs& a) {
     return c.query(
         QStringLiteral("SELECT COALESCE(d.ICDCode, '') AS ICDCode, COALESCE(d.RVSCode, '') AS RVSCode, "
-                       "COALESCE(r.Description, '') AS RVSDesc, COALESCE(i.Description, '') AS ICDDescription "
+                       "COALESCE(r.Description, '') AS RVSDesc, COALESCE(i.Description, '') AS ICDDescription, "
+                       "COALESCE(h.AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(h.FinalDiagnosis, '') AS FinalDiagnosis, "
+                       "COALESCE(d.ICDCode, '') AS ICDDiagnosis "
                        "FROM Patient_Data.tbPatientDiagnosis d LEFT JOIN Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
-                       "LEFT JOIN Build_File.tbIcdDiagMain i ON i.Code = d.ICDCode WHERE d.IDNum = ? ORDER BY d.Seq"),
+                       "LEFT JOIN Build_File.tbIcdDiagMain i ON i.Code = d.ICDCode "
+                       "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = d.IDNum WHERE d.IDNum = ? ORDER BY d.Seq"),
         {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetDiagnosisNew"));
 }
 

@@ -1,0 +1,56 @@
+// The medical-records procedures viewer.
+#include "frmProcedures.h"
+
+#include "Connection.h"
+#include "Formats.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name) {
+    auto* frame = new QGroupBox(caption, parent);
+    auto* inner = new QVBoxLayout(frame);
+    auto* box = new QPlainTextEdit(frame);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    inner->addWidget(box);
+    layout->addWidget(frame, 1);
+    return box;
+}
+}  // namespace
+
+frmProcedures::frmProcedures(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmProcedures"));
+    setWindowTitle(QStringLiteral("Procedures from Medical Records"));
+    auto* layout = new QVBoxLayout(this);
+    txtWrittenProc = framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"));
+    txtICDProc = framedBox(this, layout, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"));
+    auto* buttons = new QHBoxLayout;
+    cdmClose = new QPushButton(QStringLiteral("&Close"), this);
+    cdmClose->setObjectName(QStringLiteral("cdmClose"));
+    cdmClose->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(cdmClose);
+    layout->addLayout(buttons);
+    resize(twips::toPixels(7500), twips::toPixels(5500));
+    connect(cdmClose, &QPushButton::clicked, this, &frmProcedures::unload);
+}
+
+void frmProcedures::loadScreen() {
+    txtWrittenProc->clear();
+    txtICDProc->clear();
+    db::Connection& c = db::shared();
+    const db::Recordset written = c.call(QStringLiteral("Medic_GetWrittenProcedure"), {IdNum});
+    if (!written.isEmpty()) txtWrittenProc->setPlainText(written.text(QStringLiteral("Procedures")));
+    const db::Recordset coded = c.call(QStringLiteral("Medic_GetICDProcedure"), {IdNum});
+    QString lines;
+    for (int i = 0; i < coded.rowCount(); ++i) {
+        const QString description = db::Recordset::toText(coded.at(i, QStringLiteral("Description"))).trimmed();
+        if (!description.isEmpty()) lines += description + QLatin1Char('\n');
+    }
+    txtICDProc->setPlainText(lines);
+}
