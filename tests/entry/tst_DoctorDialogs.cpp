@@ -239,6 +239,21 @@ private slots:
         QVERIFY(scripted::recorder().texts().isEmpty());
     }
 
+    void enterAddsNoRowPastForty() {
+        caller_->setCellText(1, 1, "D1");
+        int rows = 0;
+        open("2001B", [&](frmDoctorServices* f) {
+            ListGrid* grid = f->grdDoctor[0];
+            for (int r = 1; r <= frmDoctorServices::MaxDateRows; ++r) grid->setTextMatrix(r, 1, "03/01/2024");
+            grid->setCurrentCell(frmDoctorServices::MaxDateRows - 1, 1);
+            QTest::keyClick(f->txtDate[0], Qt::Key_Return);
+            rows = grid->Rows();
+            f->cmdCancel->click();
+        });
+        QCOMPARE(rows, frmDoctorServices::MaxDateRows + 1);
+        QVERIFY(storedDates("2001B", "D1").isEmpty());
+    }
+
     void saveIsRevalidatedAndChecked() {
         caller_->setCellText(1, 1, "D1");
         discharge("2001B", "D1", 1, QDate(2024, 3, 1));
