@@ -556,7 +556,8 @@ void frmMedComputationACR::loadScreen() {
     // 24. owner of the saved computation
     const db::Recordset owner = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum_.trimmed()},
                                                    objectName() + QStringLiteral(".owner"));
-    if (!owner.isEmpty()) mSavedByCurrentUser = owner.text(QStringLiteral("UserID")) == employee();
+    // a computation nobody has saved yet is open to the user who computes it
+    mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")) == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
     // 25.
     caseTypeCheck();
