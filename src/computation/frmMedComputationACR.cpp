@@ -213,7 +213,11 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
     connect(geCompute, &GridEntry::CellChanged, this, &frmMedComputationACR::recalculate);
-    connect(geCompute, &GridEntry::Validate, this, [this](bool&) { recalculate(); });
+    connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
+        // without a first case rate the older schedule's ceilings apply (their own Part)
+        if (lblCaseRates[0]->text() != kNone) recalculate();
+    });
+    connect(geCompute_Package, &GridEntry::CellChanged, this, &frmMedComputationACR::totalPackageGrid);
 }
 
 // ---- keys, claim key, policy
@@ -622,6 +626,27 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
 void frmMedComputationACR::ClearPhilHealthColumn() {
     GridCells cells(geCompute);
     computation::clearPhilHealth(cells, policy(), patientShares());
+}
+
+void frmMedComputationACR::LoadTempActualAmount() {
+    const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    using S = comp::SavedComputationRecord;
+    for (int r = 1; r <= 4; ++r) {
+        geCompute->setCellText(r, 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(r - 1))));
+        geCompute->setCellText(r, 3, fmt::plain(saved.amount(S::Patient, S::Category(r - 1))));
+    }
+    lblRUV->setText(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
+    lblRVS->setText(saved.SavedRVS());
+    mActualsReloaded = true;
+}
+
+void frmMedComputationACR::totalPackageGrid() {
+    // the split-case grid's TOTAL row of its three case columns; the grid holds what the user types
+    for (int col = 2; col <= 4; ++col) {
+        Money sum;
+        for (int r = 1; r <= 4; ++r) sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
+        geCompute_Package->setCellText(5, col, fmt::number(sum, QStringLiteral("######0.00")));
+    }
 }
 
 void frmMedComputationACR::LoadActual_Less_Senior() {

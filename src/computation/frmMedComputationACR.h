@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void GETSecondICDRVS(const QString& key);
     Q_INVOKABLE bool CheckCompensable();
     Q_INVOKABLE void LoadActual_Less_Senior();
+    /// Shows the saved computation the claims library holds (insurer's and patient's shares, RUV, RVS).
+    Q_INVOKABLE void LoadTempActualAmount();
 
     int firstMultiplier() const { return FirstMultiplier; }
     int secondMultiplier() const { return SecondMultiplier; }
@@ -143,6 +145,7 @@ private:
     Money GetCaseRateAmount(int index);
     void writeTempActuals();
     void showTotals();
+    void totalPackageGrid();
     void caseTypeCheck();
     void turnOn(QRadioButton* option);
     void optCataract_Click();
@@ -167,6 +170,7 @@ private:
     bool mSavedByCurrentUser = false;
     bool mIsMaximize = false;
     bool mIsCataract = false;
+    bool mActualsReloaded = false;
     int FirstMultiplier = 0;
     int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};

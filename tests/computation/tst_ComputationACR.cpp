@@ -314,6 +314,135 @@ private slots:
         QCOMPARE(column(w->geCompute, 2).mid(0, 4), (QStringList{"5,800.00", "4,350.00", "2,900.00", "1,450.00"}));
     }
 
+    void datedCaseRateTable() {
+        g().BenefitsImplementationDate = QDate(2011, 1, 1);
+        db::shared().execute("CREATE TABLE IF NOT EXISTS Medicare.tbmedpackage_New20120101 (PackageID VARCHAR(10), Code VARCHAR(20), "
+                             "Package TEXT, Amount NUMERIC(14,2), PF NUMERIC(14,2), MedRoomBoard NUMERIC(14,2), "
+                             "HCIPercentage NUMERIC(7,2), PFPercentage NUMERIC(7,2), isACR INTEGER)");
+        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "20120101"}, {"ValidFrom", QDateTime(QDate(2012, 1, 1), QTime(0, 0))},
+                                                        {"ValidTo", QDateTime(QDate(2013, 1, 1), QTime(0, 0))}});
+        caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 12600, 3600);
+        fixture::insert("Medicare.tbmedpackage_New20120101", {{"Code", "A91"}, {"PackageID", "5"}, {"Package", "DENGUE (2012)"},
+                                                              {"Amount", 8000}, {"PF", 2000}, {"isACR", 1}});
+        fixture::admission(QStringLiteral("1010"), QStringLiteral("H-1"), QDateTime(QDate(2012, 6, 1), QTime(8, 0)),
+                           QDateTime(QDate(2012, 6, 4), QTime(8, 0)));
+        charges(QStringLiteral("1010"), {"4000.00", "3000.00", "2000.00", "1000.00"});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1010"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}, {"FirstMultiplier", 1}});
+        frmMedComputationACR* w = open(QStringLiteral("1010"));
+        QCOMPARE(w->caseRateSuffix(), QString("20120101"));
+        QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE (2012)"));
+        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("6000"));
+        // the pricing procedure reads the claim's dated table too
+        scriptSearch(0, QStringLiteral("5"), QStringLiteral("A91"), QStringLiteral("DENGUE (2012)"), 2000, 1);
+        w->cmdLookPackage[0]->click();
+        QCOMPARE(ui::screens().requests().last().properties.value("txtOld").toString(), QString("20120101"));
+        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("6000"));
+    }
+
+    void datedSuffixThatNamesNoTableIsRefused() {
+        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "x; DROP"}, {"ValidFrom", QDateTime(QDate(2012, 1, 1), QTime(0, 0))}});
+        fixture::admission(QStringLiteral("1011"), QStringLiteral("H-1"), QDateTime(QDate(2012, 6, 1), QTime(8, 0)));
+        bool refused = false;
+        try {
+            open(QStringLiteral("1011"));
+        } catch (const std::exception&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+    }
+
+    void searchCommand_data() {
+        QTest::addColumn<QString>("consumed");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QString>("roomAndBoard");
+        QTest::newRow("under 45 days") << "44" << true << false << true << QDate(1980, 1, 1) << "1234.56";
+        QTest::newRow("45 days, Yes") << "45" << true << true << true << QDate(1980, 1, 1) << "1234.56";
+        QTest::newRow("46 days, No: no search") << "46" << false << true << false << QDate(1980, 1, 1) << "1234.56";
+        QTest::newRow("aged 60: 20% off") << "0" << true << false << true << QDate(1954, 6, 30) << "987.65";
+        QTest::newRow("aged 59") << "0" << true << false << true << QDate(1954, 7, 1) << "1234.56";
+    }
+    void searchCommand() {
+        QFETCH(QString, consumed);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, opened);
+        QFETCH(QDate, birth);
+        QFETCH(QString, roomAndBoard);
+        g().isAlloSeniorDiscountPhic = true;
+        fixture::patient(QStringLiteral("H-2"), QStringLiteral("SANTOS"), QStringLiteral("ANA"), QStringLiteral("L"), QStringLiteral("F"), birth);
+        fixture::admission(QStringLiteral("1012"), QStringLiteral("H-2"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)),
+                           QDateTime(QDate(2014, 3, 3), QTime(8, 0)));
+        charges(QStringLiteral("1012"), {"1234.56", "100.00", "0.00", "0.00"});
+        frmMedComputationACR* w = open(QStringLiteral("1012"));
+        w->txtConsumed->setText(consumed);
+        w->cmdSave->setEnabled(false);
+        ui::screens().clearRequests();
+        scripted::recorder().answers.enqueue(answer);
+        scripted::recorder().answers.enqueue(true);  // the activation's 45-day question
+        const int before = int(scripted::recorder().asked.size());
+        w->cmdLookPackage[0]->click();
+        const bool wasAsked = int(scripted::recorder().asked.size()) > before &&
+                              scripted::recorder().asked[before].text ==
+                                  "Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?";
+        QCOMPARE(wasAsked, asked);
+        QCOMPARE(!ui::screens().requests().isEmpty(), opened);
+        QVERIFY(w->optD->isChecked());
+        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(w->geCompute->CellText(1, 1), roomAndBoard);
+    }
+
+    void splitCaseGridTotals() {
+        fixture::admission(QStringLiteral("1013"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        frmMedComputationACR* w = open(QStringLiteral("1013"));
+        GridEntry* g = w->geCompute_Package;
+        QCOMPARE(g->HeaderFormat(), QString("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "));
+        QVERIFY(!g->isCellEditable(1, 1));
+        QVERIFY(!g->isCellEditable(5, 2));
+        g->setCellText(1, 2, "1,000.50");
+        g->setCellText(2, 2, "99.50");
+        g->setCellText(3, 3, "12 x");
+        emit g->CellChanged();
+        QCOMPARE(g->CellText(5, 2), QString("1100.00"));
+        QCOMPARE(g->CellText(5, 3), QString("12.00"));
+        QCOMPARE(g->CellText(5, 4), QString("0.00"));
+    }
+
+    void slashingWorkRows_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("dumpLeft");
+        QTest::addColumn<int>("compensableLeft");
+        QTest::addColumn<bool>("recompute");
+        QTest::newRow("form 1, not saved") << "1" << false << 0 << 0 << true;
+        QTest::newRow("form 1, saved") << "1" << true << 1 << 1 << true;
+        QTest::newRow("form 3, not saved") << "3" << false << 0 << 1 << false;
+        QTest::newRow("form 3, saved") << "3" << true << 1 << 1 << false;
+        QTest::newRow("form 2") << "2" << false << 1 << 1 << true;
+    }
+    void slashingWorkRows() {
+        QFETCH(QString, form);
+        QFETCH(bool, saved);
+        QFETCH(int, dumpLeft);
+        QFETCH(int, compensableLeft);
+        QFETCH(bool, recompute);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        fixture::admission(QStringLiteral("1014"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "1014"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R1"}});
+        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "1014"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"}});
+        if (saved) fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1014"}, {"UserID", kUser}});
+        frmMedComputationACR* w = open(QStringLiteral("1014"));
+        auto count = [](const char* table) {
+            return db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + QLatin1String(table) + " WHERE IDNum = '1014'").integer("n");
+        };
+        QCOMPARE(count("Medicare.Medic_DumpCompensable"), dumpLeft);
+        QCOMPARE(count("Medicare.Medic_Compensable"), compensableLeft);
+        QCOMPARE(w->chkRecompute->isEnabled(), recompute);
+    }
+
     void exitAnsweredNoStaysOpen() {
         fixture::admission(QStringLiteral("1008"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1008"));
