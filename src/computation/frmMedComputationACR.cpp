@@ -201,6 +201,15 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     button(cmdManual, "cmdManual", "Manual");
     layout->addWidget(buttons);
 
+    fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
+    auto* description = new QHBoxLayout(fraDescription);
+    lblDescription = named(new QLabel(fraDescription), QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    cmdHide = named(new QPushButton(QStringLiteral("Hide"), fraDescription), QStringLiteral("cmdHide"));
+    description->addWidget(lblDescription, 1);
+    description->addWidget(cmdHide);
+    fraDescription->setVisible(false);
+
     // the state of a fresh screen
     optOrdinary->setChecked(true);
     optPTB[1]->setChecked(true);
@@ -209,6 +218,12 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdLookPackage[0], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(0); });
     connect(cmdLookPackage[1], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(1); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmMedComputationACR::cmdCancel_Click);
+    connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
+    connect(cmdHide, &QPushButton::clicked, this, [this] {
+        fraDescription->move(twips::toPixels(6990), fraDescription->y());
+        fraDescription->setVisible(false);
+    });
+    for (QLabel* l : lblCaseRates) l->installEventFilter(this);
     for (QRadioButton* b : optCataract) connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
@@ -826,6 +841,35 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     recalculate();
     cmdSave->setEnabled(true);
     if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
+    activate();
+}
+
+bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
+    // a click on a case rate's name shows the whole name in the description panel
+    for (QLabel* l : lblCaseRates)
+        if (watched == l && event->type() == QEvent::MouseButtonRelease) {
+            fraDescription->move(twips::toPixels(1200), fraDescription->y());
+            fraDescription->setVisible(true);
+            fraDescription->raise();
+            lblDescription->setText(l->text());
+            return true;
+        }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+bool frmMedComputationACR::CheckisDistribute() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Position IN ('2', '3', '4') "
+                       "LIMIT 1"),
+        {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+}
+
+void frmMedComputationACR::cmdDistribute_Click() {
+    mCloseAfterSave = false;
+    // the save runs first, with all its checks; the distribution opens whether it completed or not
+    cmdSave->click();
+    ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }
 

@@ -47,6 +47,8 @@ public:
     Q_INVOKABLE void LoadActual_Less_Senior();
     /// Shows the saved computation the claims library holds (insurer's and patient's shares, RUV, RVS).
     Q_INVOKABLE void LoadTempActualAmount();
+    /// True when the claim's compensable items were distributed.
+    Q_INVOKABLE bool CheckisDistribute();
 
     int firstMultiplier() const { return FirstMultiplier; }
     int secondMultiplier() const { return SecondMultiplier; }
@@ -108,6 +110,9 @@ public:
     QPushButton* cmdTentative = nullptr;
     QPushButton* cmdDistribute = nullptr;
     QPushButton* cmdManual = nullptr;
+    QGroupBox* fraDescription = nullptr;
+    QLabel* lblDescription = nullptr;
+    QPushButton* cmdHide = nullptr;
 
     /// The cell-edit recalculation of geCompute.
     void recalculate();
@@ -117,6 +122,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString K() const;
@@ -151,6 +157,7 @@ private:
     void optCataract_Click();
     void cmdLookPackage_Click(int index);
     void cmdCancel_Click();
+    void cmdDistribute_Click();
     bool HasSavedComputation(const QString& key);
 
     QString idNum_;

@@ -443,6 +443,36 @@ private slots:
         QCOMPARE(w->chkRecompute->isEnabled(), recompute);
     }
 
+    void distributeCommand() {
+        g().isAllowSlashing = true;
+        g().isAllowDistributeSlashing = true;
+        fixture::admission(QStringLiteral("1015"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        frmMedComputationACR* w = open(QStringLiteral("1015"));
+        QVERIFY(!w->CheckisDistribute());
+        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "1015"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"},
+                                                        {"Position", "2"}, {"isCompensable", 0}, {"isDistribute", 1}});
+        QVERIFY(w->CheckisDistribute());
+        ui::screens().clearRequests();
+        w->cmdDistribute->setEnabled(true);
+        w->cmdDistribute->click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
+        QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("1015"));
+    }
+
+    void descriptionPanel() {
+        fixture::admission(QStringLiteral("1016"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        frmMedComputationACR* w = open(QStringLiteral("1016"));
+        w->show();
+        w->lblCaseRates[1]->setText(QStringLiteral("PNEUMONIA, MODERATE RISK, WITH A VERY LONG NAME"));
+        QTest::mouseClick(w->lblCaseRates[1], Qt::LeftButton);
+        QVERIFY(w->fraDescription->isVisible());
+        QCOMPARE(w->lblDescription->text(), w->lblCaseRates[1]->text());
+        w->cmdHide->click();
+        QVERIFY(!w->fraDescription->isVisible());
+        QCOMPARE(w->lblCaseRates[1]->text(), QString("PNEUMONIA, MODERATE RISK, WITH A VERY LONG NAME"));
+        w->hide();
+    }
+
     void exitAnsweredNoStaysOpen() {
         fixture::admission(QStringLiteral("1008"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1008"));
