@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -397,20 +398,14 @@ void frmMedComputationACR::writeTempActuals() {
 
 void frmMedComputationACR::loadMemberCaseType() {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
-    auto option = [this](const QString& code) -> QRadioButton* {
-        if (code == QLatin1String("O") || code == QLatin1String("A")) return optOrdinary;
-        if (code == QLatin1String("I") || code == QLatin1String("B")) return optIntensive;
-        if (code == QLatin1String("C")) return optCatastrophic;
-        if (code == QLatin1String("D")) return optD;
-        return nullptr;
-    };
     if (rs.isEmpty()) {
-        // without a member case type, the claim's case letter (its own Part) keeps the option as it is
+        // without a member case type the claim's case letter decides (the case-type Part)
         return;
     }
     mMemberCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
-    if (QRadioButton* o = option(mMemberCaseType); o && mMemberCaseType != QLatin1String("A") && mMemberCaseType != QLatin1String("B"))
-        turnOn(o);
+    const QHash<QString, QRadioButton*> options{{QStringLiteral("O"), optOrdinary}, {QStringLiteral("I"), optIntensive},
+                                                {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+    if (QRadioButton* o = options.value(mMemberCaseType)) turnOn(o);
     const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
     if (!cmNumber.isEmpty()) {
         if (!chkCM->isChecked()) {

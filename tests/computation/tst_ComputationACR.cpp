@@ -473,6 +473,42 @@ private slots:
         w->hide();
     }
 
+    void memberCaseTypeAndCreditMemo() {
+        g().ClientName = QStringLiteral("RAVO");
+        fixture::admission(QStringLiteral("1017"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1017"}, {"UserID", kUser}, {"CaseType", "I"}, {"OperationType", "2"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "1017"}, {"CMNumber", "CM-7"}});
+        frmMedComputationACR* w = open(QStringLiteral("1017"));
+        QVERIFY(w->optIntensive->isChecked());
+        QVERIFY(w->optMedium->isChecked());
+        QVERIFY(w->chkCM->isChecked());
+        QCOMPARE(w->txtCM->text(), QString("CM-7"));
+        // a credit memo marks the claim late at every activation
+        QVERIFY(w->chkLate->isEnabled());
+        QVERIFY(w->chkLate->isChecked());
+    }
+
+    void emergencyVisitOfRAVO() {
+        g().ClientName = QStringLiteral("RAVO");
+        fixture::visit(QStringLiteral("5001B"), QStringLiteral("H-1"), QDateTime(QDate(2014, 4, 2), QTime(22, 0)));
+        db::shared().execute("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1', DcrDate = ? WHERE IDNum = '5001B'",
+                             {QDateTime(QDate(2014, 4, 4), QTime(9, 0))});
+        const char* revenues[] = {"RB", "DR", "LB", "OR"};
+        const double amounts[] = {0, 350.25, 120, 0};
+        for (int i = 0; i < 4; ++i)
+            fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "5001B"}, {"RevenueID", QLatin1String(revenues[i])},
+                                                                         {"ItemID", "I1"}, {"RefNum", "R1"}, {"Amount", amounts[i]},
+                                                                         {"Quantity", 1}});
+        frmMedComputationACR* w = open(QStringLiteral("5001B"));
+        QCOMPARE(w->windowTitle(), QString("Automatic Computation (ER-Patient)"));
+        QCOMPARE(w->lblPatInfo[3]->text(), QString(" 5001B"));
+        QCOMPARE(w->lblPatInfo[1]->text(), QString(" 04/02/2014"));
+        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 04/04/2014"));
+        QCOMPARE(w->txtDays->text(), QString("2"));
+        QCOMPARE(column(w->geCompute, 1), (QStringList{"0.00", "350.25", "120.00", "0.00", "470.25"}));
+        QVERIFY(w->chkCM->isVisibleTo(w));
+    }
+
     void exitAnsweredNoStaysOpen() {
         fixture::admission(QStringLiteral("1008"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1008"));
