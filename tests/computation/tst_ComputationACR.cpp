@@ -526,6 +526,41 @@ private slots:
         w->hide();
     }
 
+    void keysRunEnabledCommandsOnly() {
+        fixture::admission(QStringLiteral("1018"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        frmMedComputationACR* w = open(QStringLiteral("1018"));
+        w->show();
+        scripted::recorder().clear();
+        w->cmdCancel->setEnabled(false);
+        QTest::keyClick(w, Qt::Key_F3);
+        QVERIFY(w->isVisible());
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        // Esc asks, writes no audit line, and No keeps the screen open
+        scripted::recorder().answers.enqueue(false);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QVERIFY(db::shared().query("SELECT * FROM Medicare.tbMedLogs").isEmpty());
+        w->cmdCancel->setEnabled(true);
+        scripted::recorder().answers.enqueue(true);
+        QTest::keyClick(w, Qt::Key_F3);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(db::shared().query("SELECT * FROM Medicare.tbMedLogs").rowCount(), 1);
+    }
+
+    void answeringNoToThe45DaysClosesWithoutTheExitQuestion() {
+        fixture::admission(QStringLiteral("1019"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        frmMedComputationACR* w = open(QStringLiteral("1019"));
+        w->show();
+        scripted::recorder().clear();
+        w->txtConsumed->setText(QStringLiteral("46"));
+        scripted::recorder().answers.enqueue(false);
+        w->activate();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QVERIFY(!w->SavedEntry());
+    }
+
     void consumedDaysAskAtActivation() {
         fixture::admission(QStringLiteral("1009"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1009"));
