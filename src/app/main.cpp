@@ -2,6 +2,7 @@
 #include "AppSettings.h"
 #include "Application.h"
 #include "Components.h"
+#include "ComputationScreens.h"
 #include "EntryScreens.h"
 #include "Connection.h"
 #include "Globals.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     mainwindow::registerScreens();
     printing::registerScreens();
     entry::registerScreens();
+    computation::registerScreens();
 
     if (!startup::Main()) return 0;
     const int rc = app.exec();

@@ -40,6 +40,47 @@ double readNumber(const QString& text) {
     return t.toDouble();
 }
 
+double leadingNumber(const QString& text) {
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && text[i].isSpace()) ++i;
+    const int start = i;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+    bool digits = false, dot = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) digits = true;
+        else if (c == QLatin1Char('.') && !dot) dot = true;
+        else break;
+    }
+    if (!digits) return 0;
+    return text.mid(start, i - start).toDouble();
+}
+
+double amount(const QString& text, bool* ok) {
+    static const QRegularExpression form(QStringLiteral("^[-+]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
+    const QString t = text.trimmed();
+    const bool good = !t.isEmpty() && form.match(t).hasMatch() && t.contains(QRegularExpression(QStringLiteral("\\d")));
+    if (ok) *ok = good;
+    return good ? QString(t).remove(QLatin1Char(',')).toDouble() : 0;
+}
+
+double amountElseLeading(const QString& text) {
+    bool ok = false;
+    const double a = amount(text, &ok);
+    return ok ? a : leadingNumber(text);
+}
+
+QString shortest(double value) {
+    QString s = QString::number(value, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}
+
 }  // namespace fmt
 
 namespace dates {

@@ -23,6 +23,26 @@ inline QString grouped(Money m) { return number(m, QStringLiteral("###,###,##0.0
 /// Reads back a number written with one of the patterns ("1,234.50" gives 1234.5); "" gives 0.
 double readNumber(const QString& text);
 
+/// "Standard": two decimals with thousands separators ("1,250.00").
+inline QString standard(double value) { return number(value, QStringLiteral("#,##0.00")); }
+
+/// The leading number of a text: the number it begins with (blanks before it skipped); a comma, a
+/// blank, a letter or any other character that cannot continue a number ends it ("1,250.00" reads 1,
+/// "12 days" 12, "2e" 2). A text that does not begin with a number reads 0.
+double leadingNumber(const QString& text);
+
+/// The text taken as a formatted amount: an optional sign, digits with or without thousands
+/// separators (groups of three), an optional decimal part. `ok` is false for any other text
+/// (an empty one included), which then reads 0.
+double amount(const QString& text, bool* ok = nullptr);
+
+/// The amount when the text is one, else its leading number (an empty text reads 0).
+double amountElseLeading(const QString& text);
+
+/// A number in its shortest plain form: no separators, no trailing zeros of the decimals
+/// (1500 "1500", 1250.5 "1250.5", 0.1 + 0.2 "0.3"); at most 10 decimals, as values meet amounts.
+QString shortest(double value);
+
 }  // namespace fmt
 
 namespace dates {

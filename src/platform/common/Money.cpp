@@ -2,6 +2,7 @@
 #include "Money.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -75,4 +76,18 @@ QString Money::toPlain() const {
         .arg(c_ < 0 ? QStringLiteral("-") : QString())
         .arg(a / 100)
         .arg(int(a % 100), 2, 10, QLatin1Char('0'));
+}
+
+double roundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value) || decimals >= 15) return value;
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    const double low = std::floor(scaled);
+    const double diff = scaled - low;
+    // a half as written (0.125 is stored as 0.12500000000000001): within a few units of the last place
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
+    double r;
+    if (std::fabs(diff - 0.5) <= tolerance) r = std::fmod(low, 2.0) == 0 ? low : low + 1;
+    else r = std::round(scaled);
+    return r / scale;
 }

@@ -51,3 +51,8 @@ Q_DECLARE_METATYPE(Money)
 
 /// Rounds a value to `decimals` places, half away from zero: the program's one rounding rule.
 double roundHalfAway(double value, int decimals = 2);
+
+/// Rounds a value to `decimals` places with a half going to the even digit (banker's rounding), the
+/// rule of the computation's proportions ("rounded to p decimals, a half to the even digit").
+/// The value is first taken to 15 significant digits, so 0.125 written as a double rounds as 0.125.
+double roundHalfEven(double value, int decimals);

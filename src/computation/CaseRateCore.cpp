@@ -1,0 +1,175 @@
+// The case-rate computation without widgets.
+#include "CaseRateCore.h"
+
+#include "Formats.h"
+
+#include <algorithm>
+
+namespace computation {
+
+namespace {
+
+const QString kTotalPattern = QStringLiteral("######0.00");
+const QString kCategoryPattern = QStringLiteral("########0.00");
+const QString kPatientPattern = QStringLiteral("#########0.00");
+
+/// A cell as the recalculation reads it: the amount else the leading number, to two decimals.
+Money cellMoney(const CellTable& grid, int row, int col) {
+    return Money::fromDouble(fmt::amountElseLeading(grid.text(row, col)));
+}
+
+QString shareText(const Policy& policy, Money share) {
+    return policy.sharePattern.isEmpty() ? fmt::standard(share.toDouble()) : fmt::number(share, policy.sharePattern);
+}
+
+}  // namespace
+
+Policy Policy::inPatient() {
+    Policy p;
+    p.categories = {QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
+    return p;
+}
+
+Policy Policy::outPatient() {
+    Policy p;
+    p.categories = {QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
+    p.sharePattern = kCategoryPattern;
+    p.zeroTotalKeepsCells = true;
+    return p;
+}
+
+void recalculate(CellTable& grid, const Policy& policy, bool patientShares) {
+    const int total = policy.totalRow();
+    for (int col = ActualHB; col <= Actual; ++col) {
+        Money sum;
+        for (int r = 1; r < total; ++r) sum += cellMoney(grid, r, col);
+        grid.setText(total, col, fmt::number(sum, kTotalPattern));
+    }
+    if (!patientShares) return;
+    for (int r = 1; r < total; ++r)
+        grid.setText(r, Patient, fmt::number(cellMoney(grid, r, ActualHB) - cellMoney(grid, r, PhilHealth), kTotalPattern));
+}
+
+Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVector<Money>& categoryAmounts) {
+    const int total = policy.totalRow();
+    Spread out;
+    Money actualTotal;
+    for (int r = 1; r < total; ++r) actualTotal += Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
+    out.target = std::min(amount, actualTotal);
+    if (actualTotal.isZero() && policy.zeroTotalKeepsCells) return out;
+
+    if (actualTotal.isZero()) {
+        // nothing to be proportional to: no insurer's share in any category
+        for (int r = 1; r < total; ++r) {
+            grid.setText(r, PhilHealth, shareText(policy, Money()));
+            grid.setText(r, Actual, grid.text(r, PhilHealth));
+        }
+        out.passes = 1;
+        out.exact = out.target.isZero();
+    } else {
+        const double base = out.target.toDouble();
+        const double t = actualTotal.toDouble();
+        int p = 2;
+        for (;;) {
+            ++out.passes;
+            Money sum;  // the written shares, added exactly
+            for (int r = 1; r < total; ++r) {
+                const double actual = fmt::amount(grid.text(r, ActualHB));
+                const Money share = Money::fromDouble(base * roundHalfEven(actual / t, p));
+                grid.setText(r, PhilHealth, shareText(policy, share));
+                grid.setText(r, Actual, grid.text(r, PhilHealth));
+                sum += share;
+                if (fmt::leadingNumber(grid.text(r, ActualHB)) < fmt::amount(grid.text(r, PhilHealth))) ++p;
+            }
+            out.precision = p;
+            if (sum == out.target) {
+                out.exact = true;
+                break;
+            }
+            if (p >= kLastPrecision) break;
+            ++p;
+        }
+    }
+    if (policy.categoryAmountsFromProcedure)
+        for (int r = 1; r < total && r - 1 < categoryAmounts.size(); ++r)
+            grid.setText(r, PhilHealth, fmt::shortest(categoryAmounts[r - 1].toDouble()));
+    for (int r = 1; r < total; ++r)
+        grid.setText(r, Patient,
+                     fmt::number(fmt::leadingNumber(grid.text(r, ActualHB)) - fmt::amount(grid.text(r, PhilHealth)), kPatientPattern));
+    return out;
+}
+
+Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensable, int fromRow, bool patientShares) {
+    const int total = policy.totalRow();
+    Spread out;
+    Money actualTotal;
+    for (int r = fromRow; r < total; ++r) actualTotal += Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
+    out.target = std::min(compensable, actualTotal);
+    if (actualTotal.isZero()) {
+        for (int r = fromRow; r < total; ++r) {
+            grid.setText(r, PhilHealth, fmt::number(Money(), kCategoryPattern));
+            grid.setText(r, Actual, fmt::number(Money(), kCategoryPattern));
+            grid.setText(r, Patient, grid.text(r, ActualHB));
+        }
+        out.passes = 1;
+        out.exact = out.target.isZero();
+        recalculate(grid, policy, patientShares);
+        return out;
+    }
+    const double base = out.target.toDouble();
+    const double t = actualTotal.toDouble();
+    int p = 2;
+    for (;;) {
+        ++out.passes;
+        Money sum;
+        for (int r = fromRow; r < total; ++r) {
+            for (;;) {
+                const Money share = Money::fromDouble(base * roundHalfEven(fmt::amount(grid.text(r, ActualHB)) / t, p));
+                grid.setText(r, PhilHealth, fmt::number(share, kCategoryPattern));
+                grid.setText(r, Actual, grid.text(r, PhilHealth));
+                // a share above its charge is priced again at the next precision, and only the
+                // repriced share counts in the pass's total
+                if (fmt::leadingNumber(grid.text(r, ActualHB)) < fmt::leadingNumber(grid.text(r, PhilHealth)) && p < kLastPrecision) {
+                    ++p;
+                    continue;
+                }
+                sum += share;
+                break;
+            }
+        }
+        out.precision = p;
+        if (sum == out.target) {
+            out.exact = true;
+            break;
+        }
+        if (p >= kLastPrecision) break;
+        ++p;
+    }
+    recalculate(grid, policy, patientShares);
+    return out;
+}
+
+void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares) {
+    for (int r = 1; r < policy.totalRow(); ++r) {
+        grid.setText(r, PhilHealth, QStringLiteral("0.00"));
+        grid.setText(r, Actual, QStringLiteral("0.00"));
+        grid.setText(r, Patient, grid.text(r, ActualHB));
+    }
+    recalculate(grid, policy, patientShares);
+}
+
+SlotPrice priceFirst(Money amount, Money pf, int multiplier) {
+    return {fmt::shortest((amount - pf).times(multiplier).toDouble()), fmt::shortest(pf.times(multiplier).toDouble())};
+}
+
+SlotPrice priceSecond(Money hospital, Money fee, int multiplier) {
+    return {fmt::shortest(hospital.times(multiplier).toDouble()), fmt::shortest(fee.times(multiplier).toDouble())};
+}
+
+Money caseAmount(const QVector<Money>& categoryAmounts) {
+    Money sum;
+    for (Money m : categoryAmounts) sum += m;
+    return sum;
+}
+
+}  // namespace computation

@@ -1,0 +1,101 @@
+// The case-rate computation without widgets: the computation grid's rows and columns, its
+// recalculation, the distribution of a case amount over the charge categories and the spread of the
+// compensable total, for the in-patient and the out-patient screens.
+#pragma once
+
+#include "Money.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace computation {
+
+/// Cells addressed as the grids address them (row 0 the heading, column 0 the category); every
+/// value is text. The screens adapt their grid-entry control; tests use TextTable.
+class CellTable {
+public:
+    virtual ~CellTable() = default;
+    virtual QString text(int row, int col) const = 0;
+    virtual void setText(int row, int col, const QString& text) = 0;
+};
+
+/// A plain table of texts.
+class TextTable : public CellTable {
+public:
+    TextTable(int rows, int cols) : cells_(rows, QStringList(cols)) {}
+    QString text(int row, int col) const override { return cells_.value(row).value(col); }
+    void setText(int row, int col, const QString& t) override {
+        if (row >= 0 && row < cells_.size() && col >= 0 && col < cells_[row].size()) cells_[row][col] = t;
+    }
+
+private:
+    QVector<QStringList> cells_;
+};
+
+/// The columns of the computation grid, the same on both screens.
+enum Column { Category = 0, ActualHB = 1, PhilHealth = 2, Patient = 3, Actual = 4, Refund = 5 };
+
+/// What differs between the in-patient and the out-patient computation (docs/computation.md).
+struct Policy {
+    /// The category rows, from 1; the TOTAL row follows them.
+    QStringList categories;
+    /// Pattern of the insurer's shares the distribution writes ("Standard" when empty).
+    QString sharePattern;
+    /// Out-patient: a zero actual total leaves every cell as it is. In-patient: the shares are 0.00
+    /// and the patient bears the (zero) charges.
+    bool zeroTotalKeepsCells = false;
+    /// In-patient client YV: after the passes the insurer's column takes the procedure's category amounts.
+    bool categoryAmountsFromProcedure = false;
+
+    int totalRow() const { return int(categories.size()) + 1; }
+    static Policy inPatient();
+    static Policy outPatient();
+};
+
+/// Most precisions tried by the proportional passes (2 to 22).
+constexpr int kLastPrecision = 22;
+
+/// The TOTAL row of the actual, insurer, patient and compensable columns, and, when `patientShares`,
+/// each category's patient share = actual − insurer (the patient TOTAL is the one before that step).
+/// Cells are read as an amount else their leading number, rounded to two decimals.
+void recalculate(CellTable& grid, const Policy& policy, bool patientShares);
+
+/// The result of one proportional spread.
+struct Spread {
+    int precision = 2;  // the precision of the last pass
+    int passes = 0;
+    bool exact = false; // the shares of the last pass add up to the target
+    Money target;       // the amount spread: the smaller of the amount and the actual total
+};
+
+/// Spreads `amount` over the category rows in proportion to their actual charges (column 1):
+/// share = min(amount, total) × (actual ÷ total rounded to p decimals, a half to the even digit),
+/// raising p at once when a share exceeds its actual and after every pass whose shares miss the
+/// target, up to precision 22. Writes the insurer and compensable columns and the patient shares
+/// (actual − insurer). `categoryAmounts` (room and board, drugs, others, O.R.) replace the insurer's
+/// column afterwards when the policy says so.
+Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVector<Money>& categoryAmounts = {});
+
+/// Spreads the claim's compensable total over the rows `fromRow`..last category the same way, but a
+/// row whose share exceeds its actual is priced again at the next precision; writes the insurer and
+/// compensable columns ("########0.00"), then recalculates. Bounded at precision 22. A zero actual
+/// total writes 0.00 to the insurer's and compensable columns and gives the patient the bill.
+Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensable, int fromRow, bool patientShares);
+
+/// Removes the insurer's share: insurer and compensable 0.00, patient the actual charge, then recalculates.
+void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares);
+
+/// The hospital share and fee of a case rate as the slot shows them (plain number texts).
+struct SlotPrice {
+    QString hospital;
+    QString fee;
+};
+/// First case rate: (rate − fee) × multiplier and fee × multiplier.
+SlotPrice priceFirst(Money amount, Money pf, int multiplier);
+/// Second case rate: its hospital part and fee (already by percentage) × multiplier.
+SlotPrice priceSecond(Money hospital, Money fee, int multiplier);
+/// The case amount of a pricing row: the four category columns, each taken to two decimals, added.
+Money caseAmount(const QVector<Money>& categoryAmounts);
+
+}  // namespace computation

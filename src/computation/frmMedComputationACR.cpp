@@ -1,0 +1,905 @@
+// frmMedComputationACR: the screen, its opening and loading, the case-rate slots and their pricing.
+#include "frmMedComputationACR.h"
+
+#include "Busy.h"
+#include "CaseRateTable.h"
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "LateSubmission.h"
+#include "Messages.h"
+#include "PersonName.h"
+#include "Recordset.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNone = QStringLiteral("NONE");
+const QString kLabelPattern = QStringLiteral("###,###,##0.00");
+
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+template <typename W>
+W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QString packageText(const QComboBox* c) { return c->currentText(); }
+void setPackageText(QComboBox* c, const QString& t) { c->setEditText(t); }
+
+/// The grid-entry control seen by the computation core.
+class GridCells : public computation::CellTable {
+public:
+    explicit GridCells(GridEntry* g) : g_(g) {}
+    QString text(int row, int col) const override { return g_->CellText(row, col); }
+    void setText(int row, int col, const QString& t) override { g_->setCellText(row, col, t); }
+
+private:
+    GridEntry* g_;
+};
+
+}  // namespace
+
+frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmMedComputationACR"));
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    resize(twips::toPixels(15000), twips::toPixels(10500));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* Frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
+    auto* info = new QGridLayout(Frame1);
+    const char* captions[] = {"Name", "Admitted", "Discharged", "Adm. No.", "Account", "Age"};
+    for (int i = 0; i < 6; ++i) {
+        info->addWidget(new QLabel(QLatin1String(captions[i]), Frame1), i / 3, (i % 3) * 2);
+        lblPatInfo[i] = named(new QLabel(Frame1), QStringLiteral("lblPatInfo%1").arg(i));
+        info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
+    }
+    txtDays = named(new QLineEdit(QStringLiteral("1"), Frame1), QStringLiteral("txtDays"));
+    txtConsumed = named(new QLineEdit(Frame1), QStringLiteral("txtConsumed"));
+    txtAvailable = named(new QLineEdit(Frame1), QStringLiteral("txtAvailable"));
+    cmbType = named(new QComboBox(Frame1), QStringLiteral("cmbType"));
+    info->addWidget(new QLabel(QStringLiteral("Days"), Frame1), 2, 0);
+    info->addWidget(txtDays, 2, 1);
+    info->addWidget(txtConsumed, 2, 2);
+    info->addWidget(txtAvailable, 2, 3);
+    info->addWidget(cmbType, 2, 4, 1, 2);
+    layout->addWidget(Frame1);
+
+    auto* flags = new QWidget(this);
+    auto* flagRow = new QHBoxLayout(flags);
+    fraCompute0 = named(new QGroupBox(QStringLiteral("Case Type"), flags), QStringLiteral("fraCompute0"));
+    auto* caseType = new QHBoxLayout(fraCompute0);
+    optOrdinary = named(new QRadioButton(QStringLiteral("A"), fraCompute0), QStringLiteral("optOrdinary"));
+    optIntensive = named(new QRadioButton(QStringLiteral("B"), fraCompute0), QStringLiteral("optIntensive"));
+    optCatastrophic = named(new QRadioButton(QStringLiteral("C"), fraCompute0), QStringLiteral("optCatastrophic"));
+    optD = named(new QRadioButton(QStringLiteral("D"), fraCompute0), QStringLiteral("optD"));
+    for (QRadioButton* b : {optOrdinary, optIntensive, optCatastrophic, optD}) caseType->addWidget(b);
+    fraOperation = named(new QGroupBox(QStringLiteral("Operation"), flags), QStringLiteral("fraOperation"));
+    auto* op = new QHBoxLayout(fraOperation);
+    optMinor = named(new QRadioButton(QStringLiteral("Minor"), fraOperation), QStringLiteral("optMinor"));
+    optMedium = named(new QRadioButton(QStringLiteral("Medium"), fraOperation), QStringLiteral("optMedium"));
+    optMajor = named(new QRadioButton(QStringLiteral("Major"), fraOperation), QStringLiteral("optMajor"));
+    for (QRadioButton* b : {optMinor, optMedium, optMajor}) op->addWidget(b);
+    fraCM = named(new QGroupBox(QStringLiteral("Credit Memo"), flags), QStringLiteral("fraCM"));
+    auto* cm = new QHBoxLayout(fraCM);
+    chkCM = named(new QCheckBox(QStringLiteral("CM"), fraCM), QStringLiteral("chkCM"));
+    txtCM = named(new QLineEdit(fraCM), QStringLiteral("txtCM"));
+    cm->addWidget(chkCM);
+    cm->addWidget(txtCM);
+    auto* ptb = named(new QGroupBox(QStringLiteral("Hosp Claim"), flags), QStringLiteral("fraPTB"));
+    auto* ptbRow = new QHBoxLayout(ptb);
+    optPTB[0] = named(new QRadioButton(QStringLiteral("No"), ptb), QStringLiteral("optPTB0"));
+    optPTB[1] = named(new QRadioButton(QStringLiteral("Yes"), ptb), QStringLiteral("optPTB1"));
+    ptbRow->addWidget(optPTB[0]);
+    ptbRow->addWidget(optPTB[1]);
+    auto* cat = named(new QGroupBox(QStringLiteral("Cataract"), flags), QStringLiteral("fraCataract"));
+    auto* catRow = new QHBoxLayout(cat);
+    optCataract[0] = named(new QRadioButton(QStringLiteral("Yes"), cat), QStringLiteral("optCataract0"));
+    optCataract[1] = named(new QRadioButton(QStringLiteral("No"), cat), QStringLiteral("optCataract1"));
+    catRow->addWidget(optCataract[0]);
+    catRow->addWidget(optCataract[1]);
+    chkLate = named(new QCheckBox(QStringLiteral("Late Submission"), flags), QStringLiteral("chkLate"));
+    chkMaximize = named(new QCheckBox(QStringLiteral("Maximize"), flags), QStringLiteral("chkMaximize"));
+    chkPackage = named(new QCheckBox(QStringLiteral("Package"), flags), QStringLiteral("chkPackage"));
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraOperation, fraCM, ptb, cat, chkLate, chkMaximize, chkPackage})
+        flagRow->addWidget(w);
+    layout->addWidget(flags);
+
+    fraCompute5 = named(new QGroupBox(QStringLiteral("Case Rate"), this), QStringLiteral("fraCompute5"));
+    auto* rates = new QGridLayout(fraCompute5);
+    txtIcdCode1 = named(new QLineEdit(fraCompute5), QStringLiteral("txtIcdCode1"));
+    txtIcdCode2 = named(new QLineEdit(fraCompute5), QStringLiteral("txtIcdCode2"));
+    for (int i = 0; i < 2; ++i) {
+        rates->addWidget(new QLabel(i == 0 ? QStringLiteral("First : ") : QStringLiteral("Second : "), fraCompute5), i, 0);
+        rates->addWidget(i == 0 ? txtIcdCode1 : txtIcdCode2, i, 1);
+        lblCaseRates[i] = named(new QLabel(kNone, fraCompute5), QStringLiteral("lblCaseRates%1").arg(i));
+        rates->addWidget(lblCaseRates[i], i, 2);
+        cmdLookPackage[i] = named(new QPushButton(QStringLiteral("Search"), fraCompute5), QStringLiteral("cmdLookPackage%1").arg(i));
+        rates->addWidget(cmdLookPackage[i], i, 3);
+        cmbPackage[i] = named(new QComboBox(fraCompute5), QStringLiteral("cmbPackage%1").arg(i));
+        cmbPackageID[i] = named(new QComboBox(fraCompute5), QStringLiteral("cmbPackageID%1").arg(i));
+        cmbPackageID[i]->setEditable(true);
+        cmbPackageID[i]->setVisible(false);
+        cmbPackage[i]->setVisible(false);
+        txtTotalPackageAmount[i] = named(new QLineEdit(fraCompute5), QStringLiteral("txtTotalPackageAmount%1").arg(i));
+        txtTotalPackageAmount[i]->setVisible(false);
+        txtPF[i] = named(new QLineEdit(fraCompute5), QStringLiteral("txtPF%1").arg(i));
+        txtPF[i]->setVisible(false);
+    }
+    layout->addWidget(fraCompute5);
+
+    auto* middle = new QWidget(this);
+    auto* middleRow = new QHBoxLayout(middle);
+    Frame2 = named(new QGroupBox(QStringLiteral("&Computation"), middle), QStringLiteral("Frame2"));
+    auto* comp = new QVBoxLayout(Frame2);
+    geCompute = named(new GridEntry(Frame2), QStringLiteral("geCompute"));
+    lblPackageAmount = named(new QLabel(Frame2), QStringLiteral("lblPackageAmount"));
+    chkRecompute = named(new QCheckBox(QStringLiteral("Refresh"), Frame2), QStringLiteral("chkRecompute"));
+    comp->addWidget(geCompute, 1);
+    comp->addWidget(lblPackageAmount);
+    comp->addWidget(chkRecompute);
+    fraCompute4 = named(new QGroupBox(QStringLiteral("Split Case"), middle), QStringLiteral("fraCompute4"));
+    auto* split = new QVBoxLayout(fraCompute4);
+    geCompute_Package = named(new GridEntry(fraCompute4), QStringLiteral("geCompute_Package"));
+    split->addWidget(geCompute_Package);
+    Frame3 = named(new QGroupBox(QStringLiteral("&Doctor's Professional Fee"), middle), QStringLiteral("Frame3"));
+    auto* docs = new QGridLayout(Frame3);
+    geDoctor = named(new GridEntry(Frame3), QStringLiteral("geDoctor"));
+    lblfirstPF = named(new QLabel(Frame3), QStringLiteral("lblfirstPF"));
+    lblSecondPF = named(new QLabel(Frame3), QStringLiteral("lblSecondPF"));
+    lblPF = named(new QLabel(Frame3), QStringLiteral("lblPF"));
+    txtTotalActualPF = named(new QLineEdit(Frame3), QStringLiteral("txtTotalActualPF"));
+    lblRUV = named(new QLabel(Frame3), QStringLiteral("lblRUV"));
+    lblRVS = named(new QLabel(Frame3), QStringLiteral("lblRVS"));
+    docs->addWidget(geDoctor, 0, 0, 1, 6);
+    docs->addWidget(new QLabel(QStringLiteral("1st"), Frame3), 1, 0);
+    docs->addWidget(lblfirstPF, 1, 1);
+    docs->addWidget(new QLabel(QStringLiteral("2nd"), Frame3), 1, 2);
+    docs->addWidget(lblSecondPF, 1, 3);
+    docs->addWidget(new QLabel(QStringLiteral("Total"), Frame3), 1, 4);
+    docs->addWidget(lblPF, 1, 5);
+    docs->addWidget(txtTotalActualPF, 2, 0, 1, 2);
+    docs->addWidget(lblRVS, 2, 2, 1, 2);
+    docs->addWidget(lblRUV, 2, 4, 1, 2);
+    middleRow->addWidget(Frame2, 2);
+    middleRow->addWidget(fraCompute4, 1);
+    middleRow->addWidget(Frame3, 2);
+    layout->addWidget(middle, 1);
+
+    auto* buttons = new QWidget(this);
+    auto* buttonRow = new QHBoxLayout(buttons);
+    auto button = [&](QPushButton*& b, const char* name, const char* caption) {
+        b = named(new QPushButton(QLatin1String(caption), buttons), QLatin1String(name));
+        b->setAutoDefault(false);
+        buttonRow->addWidget(b);
+    };
+    button(cmdSlashing, "cmdSlashing", "Slashing");
+    button(cmdSave, "cmdSave", "&Save");
+    button(cmdCancel, "cmdCancel", "&Close");
+    button(cmdRecompute, "cmdRecompute", "Recompute");
+    button(cmdTentative, "cmdTentative", "Tentative");
+    button(cmdDistribute, "cmdDistribute", "&Distribute");
+    button(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
+    button(cmdManual, "cmdManual", "Manual");
+    layout->addWidget(buttons);
+
+    fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
+    auto* description = new QHBoxLayout(fraDescription);
+    lblDescription = named(new QLabel(fraDescription), QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    cmdHide = named(new QPushButton(QStringLiteral("Hide"), fraDescription), QStringLiteral("cmdHide"));
+    description->addWidget(lblDescription, 1);
+    description->addWidget(cmdHide);
+    fraDescription->setVisible(false);
+
+    // the state of a fresh screen
+    optOrdinary->setChecked(true);
+    optPTB[1]->setChecked(true);
+    optCataract[1]->setChecked(true);
+
+    connect(cmdLookPackage[0], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(0); });
+    connect(cmdLookPackage[1], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(1); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMedComputationACR::cmdCancel_Click);
+    connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
+    connect(cmdHide, &QPushButton::clicked, this, [this] {
+        fraDescription->move(twips::toPixels(6990), fraDescription->y());
+        fraDescription->setVisible(false);
+    });
+    for (QLabel* l : lblCaseRates) l->installEventFilter(this);
+    for (QRadioButton* b : optCataract) connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
+    connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
+    connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
+    connect(geCompute, &GridEntry::CellChanged, this, &frmMedComputationACR::recalculate);
+    connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
+        // without a first case rate the older schedule's ceilings apply (their own Part)
+        if (lblCaseRates[0]->text() != kNone) recalculate();
+    });
+    connect(geCompute_Package, &GridEntry::CellChanged, this, &frmMedComputationACR::totalPackageGrid);
+}
+
+// ---- keys, claim key, policy
+
+QString frmMedComputationACR::K() const { return lblPatInfo[3]->text().trimmed(); }
+
+QString frmMedComputationACR::bareKey() const { return QString(lblPatInfo[3]->text()).remove(QLatin1Char(' ')); }
+
+bool frmMedComputationACR::emergencyVisit() const {
+    return isClient({"RAVO"}) && modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
+           !idNum_.back().isDigit();
+}
+
+bool frmMedComputationACR::patientShares() const {
+    return optPTB[1]->isChecked() ? g().isAllowPatientAutomaticCompute : g().isAllowDirectAutomaticCompute;
+}
+
+computation::Policy frmMedComputationACR::policy() const {
+    computation::Policy p = computation::Policy::inPatient();
+    p.categoryAmountsFromProcedure = isClient({"YV"});
+    return p;
+}
+
+void frmMedComputationACR::recalculate() {
+    GridCells cells(geCompute);
+    computation::recalculate(cells, policy(), patientShares());
+}
+
+void frmMedComputationACR::turnOn(QRadioButton* option) {
+    option->setChecked(true);
+    if (option == optCataract[0] || option == optCataract[1]) optCataract_Click();
+    // the case-type and hospital-claim options run the case-type check, which comes with its own Part
+}
+
+// ---- the load
+
+void frmMedComputationACR::resetForm() {
+    mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mRefreshSlashed = mCaseTypeActive = false;
+    mLoading = mCloseAfterSave = true;
+    PackageLookedUp = false;
+    mMemberCaseType.clear();
+    mPicked = {};
+}
+
+void frmMedComputationACR::setUpComputeGrid() {
+    GridEntry* g = geCompute;
+    g->setColumnCount(8);
+    g->setRowCount(6);
+    g->setHeaderFormat(QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"));
+    const QStringList labels = policy().categories + QStringList{QStringLiteral("TOTAL:")};
+    for (int r = 0; r < labels.size(); ++r) g->setCellText(r + 1, 0, labels[r]);
+    const int w = int(roundHalfAway(g->Width() / 5.0, 0));
+    g->setColumnWidth(1, w);
+    g->setColumnWidth(0, 2 * w);
+    for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, w);
+    g->LockColumn(1, true);
+    g->LockColumn(4, true);
+    g->LockRow(5, true);
+    for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
+    for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
+}
+
+void frmMedComputationACR::setUpPackageGrid() {
+    GridEntry* g = geCompute_Package;
+    g->setColumnCount(8);
+    g->setRowCount(6);
+    g->setHeaderFormat(QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "));
+    const QStringList labels = policy().categories + QStringList{QStringLiteral("TOTAL:")};
+    for (int r = 0; r < labels.size(); ++r) g->setCellText(r + 1, 0, labels[r]);
+    const int w = g->Width() / 6;
+    g->setColumnWidth(1, w);
+    g->setColumnWidth(0, 2 * w);
+    for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, w);
+    g->LockColumn(1, true);
+    g->LockColumn(4, true);
+    g->LockRow(5, true);
+    for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
+    for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
+}
+
+void frmMedComputationACR::setUpDoctorGrid() {
+    geDoctor->setColumnCount(8);
+    geDoctor->setRowCount(2);
+    geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
+}
+
+void frmMedComputationACR::setDays(int days) {
+    const QString text = QString::number(std::min(days, 45));
+    if (txtDays->text() == text) return;
+    txtDays->setText(text);
+    caseTypeCheck();
+}
+
+void frmMedComputationACR::loadDays(const QDateTime& admitted, const QString& discharge) {
+    if (!admitted.isValid()) return;
+    if (discharge.isEmpty()) {
+        setDays(int(admitted.date().daysTo(g().ServerDate.date())));
+        return;
+    }
+    lblPatInfo[2]->setText(QLatin1Char(' ') + dates::text(dates::parse(discharge)));
+    setDays(int(admitted.date().daysTo(dates::parseDate(discharge))));
+}
+
+void frmMedComputationACR::loadHeader() {
+    auto header = [this](const comp::PatientRecord& rec) {
+        lblPatInfo[0]->setText(QLatin1Char(' ') + personname::display(rec.Patient.LastName, rec.Patient.FirstName, rec.Patient.MiddleName));
+        lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
+        if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
+        lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
+    };
+    // an emergency visit of client RAVO
+    if (emergencyVisit()) {
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
+        comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+        if (visit.OpenOutPatient(idNum_)) {
+            header(visit);
+            const QString discharge = mdlMembers::GetDischargeDate(idNum_);
+            if (!discharge.isEmpty()) loadDays(visit.AdmissionDate, discharge);
+        }
+    }
+    comp::Admission& adm = PatientLibrary().clsAdmission();
+    if (adm.OpenAdmission(idNum_)) {
+        header(adm);
+        loadDays(adm.AdmissionDate, mdlMembers::GetDischargeDate(idNum_));
+        lblPatInfo[4]->setText(QLatin1Char(' ') + adm.Account.Number);
+    }
+}
+
+void frmMedComputationACR::loadActualCharges() {
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    ui::setStatus(QStringLiteral("Computing Actual Charges..."));
+    if (emergencyVisit()) {
+        if (charges.LoadActualCharges(idNum_, employee(), 2)) {
+            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+            for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+        }
+        writeTempActuals();
+        recalculate();
+        return;
+    }
+    Money sum;
+    if (modLookup::HasActualEntry(idNum_)) {
+        const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+        const Money a[] = {saved.SavedActualRoomBoard(), saved.SavedActualDrugs(), saved.SavedActualOthers(), saved.SavedActualOR()};
+        for (int r = 1; r <= 4; ++r) {
+            geCompute->setCellText(r, 1, fmt::plain(a[r - 1]));
+            sum += a[r - 1];
+        }
+    } else if (charges.LoadActualCharges(idNum_, employee(), 1)) {
+        const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+        for (int r = 1; r <= 4; ++r) {
+            geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+            sum += a[r - 1];
+        }
+    }
+    geCompute->setCellText(5, 1, fmt::shortest(sum.toDouble()));
+}
+
+void frmMedComputationACR::writeTempActuals() {
+    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+}
+
+void frmMedComputationACR::loadMemberCaseType() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
+    if (rs.isEmpty()) {
+        // without a member case type the claim's case letter decides (the case-type Part)
+        return;
+    }
+    mMemberCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
+    const QHash<QString, QRadioButton*> options{{QStringLiteral("O"), optOrdinary}, {QStringLiteral("I"), optIntensive},
+                                                {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+    if (QRadioButton* o = options.value(mMemberCaseType)) turnOn(o);
+    const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
+    if (!cmNumber.isEmpty()) {
+        if (!chkCM->isChecked()) {
+            chkCM->setChecked(true);
+            mLoading = false;  // the credit-memo box's click while loading only clears the flag
+        }
+        txtCM->setText(cmNumber);
+    } else {
+        fraCM->setEnabled(false);
+    }
+    const QString opType = rs.text(QStringLiteral("OperationType")).trimmed();
+    if (opType == QLatin1String("1")) turnOn(optMinor);
+    else if (opType == QLatin1String("2")) turnOn(optMedium);
+    else if (opType == QLatin1String("3")) turnOn(optMajor);
+}
+
+void frmMedComputationACR::loadDoctors() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum_});
+    if (rs.isEmpty()) return;
+    geDoctor->setRowCount(1);
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int row = geDoctor->RowCount();
+        geDoctor->setRowCount(row + 1);
+        const char* cols[] = {"DoctorID", "DoctorName", "Amount", "Medicare", "FirstCase", "SecondCase", "DocType"};
+        for (int c = 0; c < 7; ++c) geDoctor->setCellText(row, c, db::Recordset::toText(rs.at(i, QLatin1String(cols[c]))));
+    }
+    for (int row = 1; row < geDoctor->RowCount() && row - 1 < int(mLoadedActualPF.size()); ++row)
+        if (!geDoctor->CellText(row, 0).isEmpty()) mLoadedActualPF[size_t(row - 1)] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
+}
+
+void frmMedComputationACR::loadClaimFlags() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, COALESCE(isCataract, 0) AS isCataract "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum_.trimmed()}, objectName() + QStringLiteral(".GetPTB"));
+    const QString code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB")).trimmed();
+    mIsMaximize = !rs.isEmpty() && rs.flag(QStringLiteral("isMaximize"));
+    mIsCataract = !rs.isEmpty() && rs.flag(QStringLiteral("isCataract"));
+    turnOn(code == QLatin1String("N") ? optPTB[0] : optPTB[1]);
+    chkMaximize->setChecked(mIsMaximize);
+    if (mIsCataract) {
+        turnOn(optCataract[0]);
+        cmdSlashing->setEnabled(false);
+    } else {
+        turnOn(optCataract[1]);
+    }
+}
+
+bool frmMedComputationACR::HasSavedComputation(const QString& key) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, objectName() + QStringLiteral(".HasSavedComputation"))
+                .isEmpty();
+}
+
+void frmMedComputationACR::caseTypeCheck() {
+    // the case-type check proper comes with its own Part; what the load relies on now is that the
+    // claims library holds the claim's saved computation
+    ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(K().isEmpty() ? idNum_ : K());
+}
+
+void frmMedComputationACR::loadScreen() {
+    // 1. the claim's case-rate table
+    bool current = false;
+    QString date;
+    modLookup::GetDateCaseRate(idNum_, current, date);
+    suffix_ = current ? QString() : date;
+    // 2.
+    resetForm();
+    // 3.
+    setUpPackageGrid();
+    // 4. slashing work rows
+    if (g().isAllowSlashing) {
+        if (g().SlashingForm == QLatin1String("1") || g().SlashingForm == QLatin1String("3")) {
+            if (!modLookup::HasActualEntry(idNum_)) {
+                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum_.trimmed()},
+                                     objectName() + QStringLiteral(".load"));
+                if (g().SlashingForm == QLatin1String("1"))
+                    db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum_.trimmed()},
+                                         objectName() + QStringLiteral(".load"));
+            }
+            if (g().SlashingForm == QLatin1String("3")) chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->setVisible(false);
+        cmdDistribute->setVisible(false);
+        chkRecompute->setVisible(false);
+    }
+    // 5.
+    ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
+    ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
+    // 6.
+    setUpComputeGrid();
+    // 7, 8. the header and the days
+    loadHeader();
+    // 9. saved case rates
+    loadFirstMultiplier(K());
+    loadSecondMultiplier(K());
+    LoadFirstCaseRate(modLookup::GetFirstICDRVS(K()));
+    LoadSecondCaseRate(modLookup::GetSecondICDRVS(K()));
+    // 10.
+    if (packageText(cmbPackageID[0]) != QLatin1String("1")) {
+        cmbPackage[1]->setEnabled(true);
+        cmdLookPackage[1]->setEnabled(true);
+    }
+    // 11. member type
+    cmbType->clear();
+    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+    for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
+    const int position = types.positionOf(mdlMembers::GetPatientMemberType(K()));
+    cmbType->setCurrentIndex(std::max(0, position - 1));
+    caseTypeCheck();
+    // 12. late submission
+    mComputationSaved = LateSubmission::shared().ComputationInBilling(K());
+    chkLate->setEnabled(!mComputationSaved);
+    if (!mComputationSaved) chkLate->setChecked(LateSubmission::shared().IsLateSubmission(K()));
+    // 13. actual charges
+    loadActualCharges();
+    // 14.
+    if (!isClient({"XEB"})) turnOn(optOrdinary);
+    // 15.
+    loadMemberCaseType();
+    // 16.
+    ui::setStatus(QString());
+    setUpDoctorGrid();
+    caseTypeCheck();
+    // 17.
+    fraCompute4->setVisible(isClient({"ZUH"}));
+    cmdManual->setVisible(isClient({"ZUH"}));
+    // 18.
+    loadDoctors();
+    // 19.
+    if (g().isAllowSlashing && CheckCompensable()) cmdDistribute->setEnabled(true);
+    // 20.
+    loadClaimFlags();
+    // 21.
+    if (!isClient({"XEB"})) chkPackage->setVisible(false);
+    if (isClient({"VULK"})) {
+        chkPackage->setVisible(true);
+        chkPackage->setEnabled(true);
+    }
+    if (g().isAllowDistributeSlashing) {
+        cmdDistribute->setVisible(true);
+        cmdTentative->setVisible(false);
+    }
+    // 22.
+    cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
+    // 23. first case rate
+    const bool none = lblCaseRates[0]->text() == kNone;
+    if (isClient({"ZUH"})) {
+        LoadSavedCategoryAmounts(idNum_);
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(false);
+        cmdPrint34->setEnabled(!none);
+        if (none) ClearPhilHealthColumn();
+    } else {
+        cmdPrint34->setEnabled(!none);
+        if (none) {
+            cmdSlashing->setEnabled(true);
+            ClearPhilHealthColumn();
+        }
+    }
+    // 24. owner of the saved computation
+    const db::Recordset owner = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum_.trimmed()},
+                                                   objectName() + QStringLiteral(".owner"));
+    // a computation nobody has saved yet is open to the user who computes it
+    mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")) == employee();
+    for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
+    // 25.
+    caseTypeCheck();
+    writeTempActuals();
+    recalculate();
+    // 27.
+    if (!HasSavedComputation(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+    recalculate();
+    // 28.
+    if (!isClient({"RAVO"})) {
+        for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
+    }
+    // 30. days of the year
+    comp::Admission& adm = PatientLibrary().clsAdmission();
+    txtConsumed->setText(modLookup::GetConsumedDays(adm.HospitalNumber, mdlMembers::IsPHICMember(adm.IDNumber), adm.IDNumber));
+    txtAvailable->setText(QString::number(std::max(0, 45 - int(fmt::leadingNumber(txtConsumed->text())))));
+    // 31.
+    GETFirstICDRVS(K());
+    GETSecondICDRVS(K());
+    // 32.
+    cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
+    activate();
+}
+
+void frmMedComputationACR::activate() {
+    if (fmt::leadingNumber(txtConsumed->text()) > 45 &&
+        !ui::yesNo(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.") + QLatin1Char('\n') +
+                       QStringLiteral("Do you wish to continue?"),
+                   QStringLiteral("Warning"), ui::Icon::Information)) {
+        mCloseConfirmed = true;
+        close();
+        return;
+    }
+    if (!txtCM->text().isEmpty()) {
+        chkLate->setEnabled(true);
+        chkLate->setChecked(true);
+    }
+    mLoading = false;
+}
+
+// ---- the actual charges
+
+bool frmMedComputationACR::CheckCompensable() {
+    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA") : QStringLiteral("Medicare.Medic_DumpCompensable");
+    return !db::shared()
+                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"), {K(), employee()},
+                       objectName() + QStringLiteral(".CheckCompensable"))
+                .isEmpty();
+}
+
+void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, COALESCE(MedOthers, 0) AS MedOthers, "
+                       "COALESCE(MedOR, 0) AS MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key}, objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
+    if (rs.isEmpty()) return;
+    const char* cols[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 2, fmt::number(rs.money(QLatin1String(cols[r - 1])), QStringLiteral("########0.00")));
+    writeTempActuals();
+}
+
+void frmMedComputationACR::ClearPhilHealthColumn() {
+    GridCells cells(geCompute);
+    computation::clearPhilHealth(cells, policy(), patientShares());
+}
+
+void frmMedComputationACR::LoadTempActualAmount() {
+    const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    using S = comp::SavedComputationRecord;
+    for (int r = 1; r <= 4; ++r) {
+        geCompute->setCellText(r, 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(r - 1))));
+        geCompute->setCellText(r, 3, fmt::plain(saved.amount(S::Patient, S::Category(r - 1))));
+    }
+    lblRUV->setText(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
+    lblRVS->setText(saved.SavedRVS());
+    mActualsReloaded = true;
+}
+
+void frmMedComputationACR::totalPackageGrid() {
+    // the split-case grid's TOTAL row of its three case columns; the grid holds what the user types
+    for (int col = 2; col <= 4; ++col) {
+        Money sum;
+        for (int r = 1; r <= 4; ++r) sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
+        geCompute_Package->setCellText(5, col, fmt::number(sum, QStringLiteral("######0.00")));
+    }
+}
+
+void frmMedComputationACR::LoadActual_Less_Senior() {
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+    Money sum;
+    for (int r = 1; r <= 4; ++r) {
+        const Money discount = a[r - 1].times(20.0 / 100.0);
+        const Money net = a[r - 1] - discount;
+        geCompute->setCellText(r, 1, fmt::number(net, QStringLiteral("########0.00")));
+        sum += net;
+    }
+    geCompute->setCellText(5, 1, fmt::shortest(sum.toDouble()));
+}
+
+// ---- case rates
+
+void frmMedComputationACR::loadFirstMultiplier(const QString& key) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT FirstMultiplier FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
+                                                objectName() + QStringLiteral(".LoadFirstMultiplier"));
+    if (!rs.isEmpty()) setFirstProcMultiplier(modLookup::GetFirstMultiplier(key));
+}
+
+void frmMedComputationACR::loadSecondMultiplier(const QString& key) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT SecondMultiplier FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
+                                                objectName() + QStringLiteral(".LoadSecondMultiplier"));
+    if (!rs.isEmpty()) setSecondProcMultiplier(modLookup::GetSecondMultiplier(key));
+}
+
+void frmMedComputationACR::showTotals() {
+    lblPackageAmount->setText(fmt::number(fmt::leadingNumber(txtTotalPackageAmount[0]->text()) +
+                                              fmt::leadingNumber(txtTotalPackageAmount[1]->text()),
+                                          kLabelPattern));
+}
+
+void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
+    const database::caserates::CaseRate r = database::caserates::find(db::shared(), suffix_, code);
+    if (!r.found) {
+        lblCaseRates[0]->setText(kNone);
+        return;
+    }
+    setPackageText(cmbPackageID[0], r.packageId);
+    lblCaseRates[0]->setText(r.package);
+    const computation::SlotPrice price = computation::priceFirst(r.amount, r.pf, FirstMultiplier);
+    txtTotalPackageAmount[0]->setText(price.hospital);
+    lblPackageAmount->setText(fmt::number(fmt::leadingNumber(price.hospital), kLabelPattern));
+    txtPF[0]->setText(price.fee);
+    lblPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
+    lblfirstPF->setText(lblPF->text());
+}
+
+void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
+    const database::caserates::CaseRate r = database::caserates::find(db::shared(), suffix_, code);
+    if (!r.found) {
+        lblCaseRates[1]->setText(kNone);
+        return;
+    }
+    setPackageText(cmbPackageID[1], r.packageId);
+    lblCaseRates[1]->setText(r.package);
+    const computation::SlotPrice price = computation::priceSecond(r.secondHospital(), r.secondFee(), SecondMultiplier);
+    txtTotalPackageAmount[1]->setText(price.hospital);
+    showTotals();
+    txtPF[1]->setText(price.fee);
+    lblPF->setText(fmt::number(fmt::leadingNumber(txtPF[0]->text()) + fmt::leadingNumber(txtPF[1]->text()), kLabelPattern));
+    lblSecondPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
+}
+
+void frmMedComputationACR::GETFirstICDRVS(const QString& key) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                                {key}, objectName() + QStringLiteral(".GETFirstICDRVS"));
+    txtIcdCode1->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
+}
+
+void frmMedComputationACR::GETSecondICDRVS(const QString& key) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                                {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
+    txtIcdCode2->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
+}
+
+Money frmMedComputationACR::GetCaseRateAmount(int index) {
+    const db::Recordset rs =
+        index == 0 ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
+                                       {txtIcdCode1->text(), FirstMultiplier, packageText(cmbPackageID[0]), bareKey()})
+                   : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
+                                       {1, txtIcdCode2->text(), 1, SecondMultiplier, 1, packageText(cmbPackageID[1]), bareKey()});
+    if (rs.isEmpty()) return {};
+    return computation::caseAmount({rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrugs")),
+                                    rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR"))});
+}
+
+void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
+    if (index < 0 || index > 1) return;
+    mPicked[size_t(index)] = true;
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    setPackageText(cmbPackageID[index], fmt::shortest(fmt::leadingNumber(packageId) + 1));
+    txtTotalPackageAmount[index]->setText(fmt::shortest(GetCaseRateAmount(index).toDouble()));
+    showTotals();
+    // a claim without an admission date counts as before the benefits' implementation
+    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+        if (packageText(cmbPackageID[index]) != QLatin1String("1")) {
+            fraCompute0->setEnabled(false);
+            if (isClient({"ZUH"})) ClearPhilHealthColumn();
+            else DistributeCaseRate();
+        } else {
+            if (isClient({"ZUH"}) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+            fraCompute0->setEnabled(true);
+            DistributeCaseRate();
+        }
+        recalculate();
+    }
+    if (isClient({"ZUH"})) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!isClient({"RAVO"})) {
+        if (index == 0) cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+    if (index == 0) turnOn(optCataract[1]);
+}
+
+void frmMedComputationACR::DistributeCaseRate() {
+    const db::Recordset rs =
+        PackageLookedUp
+            ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
+                                {txtIcdCode1->text(), FirstMultiplier, packageText(cmbPackageID[0]), bareKey()})
+            : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
+                                {txtIcdCode1->text(), txtIcdCode2->text(), FirstMultiplier, SecondMultiplier, packageText(cmbPackageID[0]),
+                                 packageText(cmbPackageID[1]), bareKey()});
+    Money amount;
+    QVector<Money> categories(4);
+    if (!rs.isEmpty()) {
+        const char* cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int i = 0; i < 4; ++i) categories[i] = rs.money(QLatin1String(cols[i]));
+        amount = isClient({"YV"}) ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
+                                                      fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
+                                  : categories[0];
+    }
+    GridCells cells(geCompute);
+    computation::distribute(cells, policy(), amount, categories);
+    if (isClient({"YV"})) recalculate();
+}
+
+void frmMedComputationACR::optCataract_Click() {
+    const bool yes = optCataract[0]->isChecked();
+    cmdSlashing->setEnabled(!yes);
+    cmdPrint34->setEnabled(yes);
+    cmdSave->setEnabled(yes);
+}
+
+void frmMedComputationACR::cmdLookPackage_Click(int index) {
+    bool open = true;
+    if (fmt::leadingNumber(txtConsumed->text()) >= 45)
+        open = ui::yesNo(QStringLiteral("Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?"),
+                         QStringLiteral("MESSAGE"), ui::Icon::None);
+    if (index == 0) {
+        PackageLookedUp = true;
+        turnOn(optD);
+    } else {
+        PackageLookedUp = false;
+    }
+    if (open) {
+        mPicked[size_t(index)] = false;
+        ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), index == 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                                                         {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")},
+                                                         {QStringLiteral("txtOld"), suffix_}});
+        // only a pick made in this search gives the slot's code
+        if (mPicked[size_t(index)]) {
+            const QString code = ui::screens().property(QStringLiteral("frmLookUp"), "ICDRVSCode").toString();
+            if (index == 0) firstICDRVS_ = code;
+            else secondICDRVS_ = code;
+        }
+    }
+    writeTempActuals();
+    recalculate();
+    cmdSave->setEnabled(true);
+    if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
+    activate();
+}
+
+bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
+    // a click on a case rate's name shows the whole name in the description panel
+    for (QLabel* l : lblCaseRates)
+        if (watched == l && event->type() == QEvent::MouseButtonRelease) {
+            fraDescription->move(twips::toPixels(1200), fraDescription->y());
+            fraDescription->setVisible(true);
+            fraDescription->raise();
+            lblDescription->setText(l->text());
+            return true;
+        }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+bool frmMedComputationACR::CheckisDistribute() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Position IN ('2', '3', '4') "
+                       "LIMIT 1"),
+        {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+}
+
+void frmMedComputationACR::cmdDistribute_Click() {
+    mCloseAfterSave = false;
+    // the save runs first, with all its checks; the distribution opens whether it completed or not
+    cmdSave->click();
+    ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
+    activate();
+}
+
+// ---- closing
+
+void frmMedComputationACR::cmdCancel_Click() {
+    modLookup::InsertUserLog(employee(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
+    txtIcdCode2->clear();
+    txtIcdCode1->clear();
+    lblCaseRates[0]->clear();
+    lblCaseRates[1]->clear();
+    firstICDRVS_.clear();
+    secondICDRVS_.clear();
+    close();
+}
+
+void frmMedComputationACR::closeEvent(QCloseEvent* e) {
+    if (!mCloseConfirmed && !ui::yesNo(QStringLiteral("Are you sure to exit this window?"), QString(), ui::Icon::Question)) {
+        e->ignore();
+        return;
+    }
+    ui::Screen::closeEvent(e);
+}
+
+void frmMedComputationACR::keyPressEvent(QKeyEvent* e) {
+    auto run = [e](QPushButton* b) {
+        if (b->isEnabled()) b->click();
+        e->accept();
+    };
+    switch (e->key()) {
+    case Qt::Key_Escape: close(); e->accept(); return;
+    case Qt::Key_F1: run(cmdPrint34); return;
+    case Qt::Key_F2: run(cmdSave); return;
+    case Qt::Key_F3: run(cmdCancel); return;
+    case Qt::Key_F4: run(cmdSlashing); return;
+    default: ui::Screen::keyPressEvent(e);
+    }
+}
