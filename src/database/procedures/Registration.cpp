@@ -14,6 +14,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerPrinting(r);
     registerMainCommands(r);
     registerEntry(r);
+    registerEntrySave(r);
 }
 
 }  // namespace database::procedures

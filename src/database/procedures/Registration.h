@@ -16,6 +16,7 @@ void registerClaimActions(db::ProcedureRegistry& r);
 void registerPrinting(db::ProcedureRegistry& r);
 void registerMainCommands(db::ProcedureRegistry& r);
 void registerEntry(db::ProcedureRegistry& r);
+void registerEntrySave(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
