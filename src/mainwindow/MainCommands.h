@@ -13,6 +13,9 @@ namespace mainwindow {
 /// installed the commands print nothing.
 using ClaimForm2Printing = core::ClaimForm2Printing;
 ClaimForm2Printing& claimForm2Printing();
+/// Installs the main window's printouts that other screens call: Parts III and IV in the
+/// all-case-rates format for a claim given by key.
+void installClaimPrintouts();
 
 /// The end of the program once the main window has closed: every window (the report viewers'
 /// own windows too), then the component libraries, then the database connection, which closes.
