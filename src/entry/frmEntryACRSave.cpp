@@ -488,7 +488,7 @@ void frmEntryACR::SaveConsent() {
                   {pickerValue(dtpConsentDateSigned), code(optRepresentativeRel, {"S", "C", "P", "I", "O", ""}),
                    txtRelationshipDescription->text(), code(optResonForSigning, {"I", "O", ""}),
                    txtReasonforSigning->text(), code(optThumbMark, {"P", "R", ""}), code(OptConsentSB, {"P", "R"}),
-                   txtConsentARName->text(), IdNum()},
+                   txtConsentARName->text(), IdNum().trimmed()},
                   caller("SaveConsent"));
         step.release();
     } catch (const std::exception& e) {
@@ -682,7 +682,7 @@ void frmEntryACR::cmdSave_Click() {
         lblStatus->clear();
         SaveFooterRemarks(v.K, txtFooter->toPlainText().trimmed());
         for (int n = 1; n <= 22; ++n) runStatement(n, v, v.K);
-        if (isClient("ZUH")) UpdateTransmittalCategory(IdNum());
+        if (isClient("ZUH")) UpdateTransmittalCategory(v.K);
         t.commit();
     } catch (const std::exception& e) {
         afterFailedSave(typeIndex);
@@ -710,6 +710,7 @@ void frmEntryACR::cmdPrint_Click() {
     core::ClaimForm2Values& form = core::claimForm2Values();
     form.TransDatesText.clear();
     const int typeIndex = cmbType->currentIndex();
+    bool saved = false;
     try {
         if (!passesChecks(Command::Print)) return;
         if (!confirmRowsPastTwenty()) return;
@@ -744,6 +745,7 @@ void frmEntryACR::cmdPrint_Click() {
             database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Print CF2 ") + v.K, v.K, caller("cmdPrint_Click"));
             t.commit();
         }
+        saved = true;
         EntrySaved = true;
         form.PayToText = optRAVOPayTo[1]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
         form.PayServiceText = optRAVOPay[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
@@ -765,7 +767,7 @@ void frmEntryACR::cmdPrint_Click() {
         lblStatus->clear();
         fraPrint->hide();
     } catch (const std::exception& e) {
-        if (!EntrySaved) afterFailedSave(typeIndex);
+        if (!saved) afterFailedSave(typeIndex);
         lblStatus->clear();
         ui::showError(e, QString());
     }

@@ -358,6 +358,28 @@ private slots:
         QCOMPARE(changes.rows()[2][0].toString(), QString("H-1"));
     }
 
+    void outPatientVisitSave() {
+        const QString key = entryclaims::storedOutPatient();
+        fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"), {{QStringLiteral("IDNum"), key}});
+        frmEntryACR* w = open(key);
+        w->txtMedCode->setText(QStringLiteral("S"));
+        w->txtMemNumber->setText(QStringLiteral("01-050000002-1"));
+        w->geDx->setCellText(1, 1, QStringLiteral("UTI"));
+        w->geDx->setCellText(1, 2, QStringLiteral("N39.0"));
+        w->txtAdmDx->setText(QStringLiteral("DYSURIA"));
+        w->txtDays->setText(QStringLiteral("1"));
+        w->dtpDcr->setDate(QDate(2024, 3, 2));
+        w->dpDcrTime->setTime(QTime(17, 5, 9));
+        scripted::recorder().clear();
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        const QVariantList k{key};
+        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient WHERE IDNum = ?", k), QString("010500000021"));
+        QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k), QString("DYSURIA"));
+        QVERIFY(ClaimLibrary().OpenClaim(key));
+        QCOMPARE(ClaimLibrary().ClaimDischargeDateTime(), QString("03/02/2024 17:05:09"));
+    }
+
     void clientVariantsOfTheSave() {
         frmEntryACR* w = openValid();
         g().ClientName = QStringLiteral("ZUH");
