@@ -24,6 +24,8 @@ void setPrintTrackingNumberForm2(bool on) {
     appSettings().sync();
 }
 
-bool printTrackingNumberForm2() { return appSettings().value(kTrackingKey, QStringLiteral("0")).toString().trimmed().toDouble() != 0; }
+bool printTrackingNumberForm2() {
+    return appSettings().value(kTrackingKey, QStringLiteral("0")).toString().trimmed().toDouble() != 0;
+}
 
 }  // namespace core

@@ -68,9 +68,8 @@ QDate performedDate(const QString& cell, int row) {
     if (cell.trimmed().isEmpty()) return {};
     const QDate d = dates::parseDate(cell);
     if (!d.isValid() && !dates::isEmptySentinel(cell.trimmed()))
-        throw AppError(QStringLiteral("Row %1 of the doctors grid: the Date Performed \"%2\" is not a date.")
-                           .arg(row)
-                           .arg(cell));
+        throw AppError(
+            QStringLiteral("Row %1 of the doctors grid: the Date Performed \"%2\" is not a date.").arg(row).arg(cell));
     return d;
 }
 
@@ -172,8 +171,9 @@ bool frmEntryACR::passesChecks(Command command) {
     }
     // 4a-4c
     if (optDisposition[5]->isChecked()) {
-        const std::pair<QLineEdit*, QLabel*> referral[] = {
-            {txtReferringHCI, lblMember[4]}, {txtReferringHCIAddress, lblMember[9]}, {txtReferralReason, lblMember[10]}};
+        const std::pair<QLineEdit*, QLabel*> referral[] = {{txtReferringHCI, lblMember[4]},
+                                                           {txtReferringHCIAddress, lblMember[9]},
+                                                           {txtReferralReason, lblMember[10]}};
         for (const auto& [box, mark] : referral)
             if (box->text().trimmed().isEmpty()) {
                 paintRed(mark);
@@ -213,8 +213,9 @@ bool frmEntryACR::passesChecks(Command command) {
     }
     // 9. re-validation
     if (g().IsAllowUserVerification)
-        ui::screens().open(QStringLiteral("frmTransaction_UserValidation"),
-                           {{QStringLiteral("Remarks"), save ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2")}});
+        ui::screens().open(
+            QStringLiteral("frmTransaction_UserValidation"),
+            {{QStringLiteral("Remarks"), save ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2")}});
     if (!g().UserValidated) {
         if (!save)
             ui::msg(QStringLiteral("Claim Form 2 was not printed: the supervisor's access code was not validated."),
@@ -261,18 +262,18 @@ bool frmEntryACR::confirmRowsPastTwenty() {
 
 void frmEntryACR::LoadSaveInfo() {
     comp::ClaimStore& store = ClaimLibrary();
-    store.setClaimIDNum(txtPatInfo[0]->text());                     // 1
-    store.setClaimHospitalNumber(txtPatInfo[1]->text());            // 2
-    store.setClaimLastName(txtPatInfo[2]->text());                  // 3
-    store.setClaimFirstName(txtPatInfo[8]->text());                 // 4
-    store.setClaimMiddleName(txtPatInfo[9]->text());                // 5
-    store.ClaimMember().setClaimMemberNumber(txtMemNumber->text()); // 6
-    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));  // 7
+    store.setClaimIDNum(txtPatInfo[0]->text());                                               // 1
+    store.setClaimHospitalNumber(txtPatInfo[1]->text());                                      // 2
+    store.setClaimLastName(txtPatInfo[2]->text());                                            // 3
+    store.setClaimFirstName(txtPatInfo[8]->text());                                           // 4
+    store.setClaimMiddleName(txtPatInfo[9]->text());                                          // 5
+    store.ClaimMember().setClaimMemberNumber(txtMemNumber->text());                           // 6
+    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));                        // 7
     if (isClient("VULK")) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));  // 8
     if (isWholeNumber(store.ClaimIDNum().trimmed())) {
         const QDateTime discharge = dtpDcr->dateTime();  // 9, 10
         store.setClaimDischargeDateTime(discharge.time() == QTime(0, 0) ? dates::text(discharge)
-                                                                         : dates::dateTimeText(discharge));
+                                                                        : dates::dateTimeText(discharge));
         store.setClaimAdmissionDateTime(dtpAdm->dateTime());
     } else {  // 9', 10'
         store.setClaimAdmissionDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
@@ -286,10 +287,10 @@ void frmEntryACR::LoadSaveInfo() {
     const QString age = txtPatInfo[7]->text();      // 16
     store.setClaimAge(age.contains(QLatin1Char('D')) || age.contains(QLatin1Char('M')) ? QStringLiteral("0") : age);
     store.ClaimEncoder().EncoderUser().setEncoderEmployeeCode(CurrentUser().EmployeeCode());  // 17
-    store.setClaimStreet(txtPatInfo[3]->text());                                               // 18
-    store.setClaimBarangay(txtPatInfo[4]->text());                                             // 19
-    store.setClaimZipCode(txtPatInfo[5]->text());                                              // 20
-    store.ClaimDiagnoses().setClaimAdmittingDiagnosis(txtAdmDx->text().trimmed());             // 21
+    store.setClaimStreet(txtPatInfo[3]->text());                                              // 18
+    store.setClaimBarangay(txtPatInfo[4]->text());                                            // 19
+    store.setClaimZipCode(txtPatInfo[5]->text());                                             // 20
+    store.ClaimDiagnoses().setClaimAdmittingDiagnosis(txtAdmDx->text().trimmed());            // 21
     comp::ClaimMemberRecord& member = store.ClaimMember();
     member.setClaimMemberTypeCode(QString::number(cmbType->currentIndex() + 1));  // 22
     member.setClaimMemberLastName(txtMember[0]->text());                          // 23
@@ -346,7 +347,8 @@ void frmEntryACR::LoadSaveInfo() {
             const QString name = doctors.LoadedDoctorName(), detail1 = doctors.LoadedDoctorPHICNumber(),
                           detail2 = doctors.LoadedDoctorTinNumber();
             const QString services = geDoctors->CellText(row, 6);
-            const Money actual = cellValue(geDoctors->CellText(row, 3)), philHealth = cellValue(geDoctors->CellText(row, 4)),
+            const Money actual = cellValue(geDoctors->CellText(row, 3)),
+                        philHealth = cellValue(geDoctors->CellText(row, 4)),
                         patient = cellValue(geDoctors->CellText(row, 5));
             const QString dateCell = geDoctors->CellText(row, 7);
             if (n > count) {
@@ -359,13 +361,16 @@ void frmEntryACR::LoadSaveInfo() {
             item.setClaimDoctorCode(code);
             item.setClaimDoctorServices(services);
             switch (rule) {
-            case DateRule::Physician:
-                if (!dateCell.isEmpty() && dateCell.at(0).isDigit()) item.setClaimDoctorDatePerformed(performedDate(dateCell, row));
-                break;
-            case DateRule::Surgeon:
-                if (!dateCell.isEmpty()) item.setClaimDoctorDatePerformed(performedDate(dateCell, row));
-                break;
-            case DateRule::Anesthesiologist: item.setClaimDoctorDatePerformed(performedDate(dateCell, row)); break;
+                case DateRule::Physician:
+                    if (!dateCell.isEmpty() && dateCell.at(0).isDigit())
+                        item.setClaimDoctorDatePerformed(performedDate(dateCell, row));
+                    break;
+                case DateRule::Surgeon:
+                    if (!dateCell.isEmpty()) item.setClaimDoctorDatePerformed(performedDate(dateCell, row));
+                    break;
+                case DateRule::Anesthesiologist:
+                    item.setClaimDoctorDatePerformed(performedDate(dateCell, row));
+                    break;
             }
             item.setClaimDoctorActualPF(actual);
             item.setClaimDoctorPhilHealthPF(philHealth);
@@ -409,8 +414,12 @@ void frmEntryACR::SaveDiagnosisNew() {
 }
 
 void frmEntryACR::SaveConfinementInfo() {
-    const auto flag = [](const QAbstractButton* b) { return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    const auto pair = [](const QAbstractButton* b, char on, char off) { return QString(QLatin1Char(b->isChecked() ? on : off)); };
+    const auto flag = [](const QAbstractButton* b) {
+        return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    const auto pair = [](const QAbstractButton* b, char on, char off) {
+        return QString(QLatin1Char(b->isChecked() ? on : off));
+    };
     QString disposition = QStringLiteral("T");
     static const char* dispositions = "IRHAE";
     for (int i = 0; i < 5; ++i)
@@ -428,7 +437,9 @@ void frmEntryACR::SaveConfinementInfo() {
     for (int i = 0; i < 5; ++i) args << pickerValue(dpABPackage[i]);
     for (int i = 0; i < 4; ++i) args << pickerValue(dpMCPPackage[i]);
     for (int i = 0; i < 9; ++i) args << flag(chkEssentialNBCare[i]);
-    args << (optTBDots[0]->isChecked() ? QStringLiteral("I") : optTBDots[1]->isChecked() ? QStringLiteral("M") : QString());
+    args << (optTBDots[0]->isChecked()   ? QStringLiteral("I")
+             : optTBDots[1]->isChecked() ? QStringLiteral("M")
+                                         : QString());
     args << pair(chkNewbornCP[0], 'E', 'A') + pair(chkNewbornCP[1], 'N', 'B') + pair(chkNewbornCP[2], 'H', 'C');
     args << txtLaboratoryNumber->text() << pickerValue(dpLMP) << txtCataract[0]->text() << txtCataract[1]->text()
          << pickerValue(dtpCataractExpiryDate[0]) << txtCataract[2]->text() << pickerValue(dtpCataractExpiryDate[1])
@@ -442,10 +453,11 @@ void frmEntryACR::SaveConfinementInfo() {
     const QString paidBy = pair(optPaidBy[0], 'M', 'A') + pair(optPaidBy[1], 'H', 'B') + pair(optPaidBy[2], 'O', 'C');
     const QString docPaidBy =
         pair(optDocPaidBy[0], 'M', 'A') + pair(optDocPaidBy[1], 'H', 'B') + pair(optDocPaidBy[2], 'O', 'C');
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
-                             "WHERE IDNum = ?"),
-              {paidBy, docPaidBy, db::money(drugs), db::money(lab), txtPatInfo[0]->text().trimmed()},
-              caller("SaveConfinementInfo"));
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
+                       "WHERE IDNum = ?"),
+        {paidBy, docPaidBy, db::money(drugs), db::money(lab), txtPatInfo[0]->text().trimmed()},
+        caller("SaveConfinementInfo"));
 }
 
 void frmEntryACR::SaveDoctors() {
@@ -455,17 +467,17 @@ void frmEntryACR::SaveDoctors() {
         if (code.isEmpty()) continue;
         const QString specialization = geDoctorsNew->CellText(r, 0);
         static const std::pair<const char*, const char*> types[] = {
-            {"Physician", "P"},     {"Surgeon", "S"},      {"Anesthesiologist", "A"}, {"Cardiologist", "C"},
+            {"Physician", "P"},     {"Surgeon", "S"},       {"Anesthesiologist", "A"}, {"Cardiologist", "C"},
             {"Obstetrician", "OB"}, {"Pediatrician", "PD"}, {"Referral", "R"}};
         QString type = QStringLiteral("P");
         for (const auto& [text, t] : types)
             if (specialization == QLatin1String(text)) type = QLatin1String(t);
-        db::shared().call(QStringLiteral("Medicare..Medic_SaveDoctors"),
-                          {txtPatInfo[0]->text(), code, geDoctorsNew->CellText(r, 6),
-                           dates::toDb(performedDate(geDoctorsNew->CellText(r, 7), r)),
-                           db::money(cellValue(geDoctorsNew->CellText(r, 3))),
-                           db::money(cellValue(geDoctorsNew->CellText(r, 4))),
-                           db::money(cellValue(geDoctorsNew->CellText(r, 5))), r, type});
+        db::shared().call(
+            QStringLiteral("Medicare..Medic_SaveDoctors"),
+            {txtPatInfo[0]->text(), code, geDoctorsNew->CellText(r, 6),
+             dates::toDb(performedDate(geDoctorsNew->CellText(r, 7), r)),
+             db::money(cellValue(geDoctorsNew->CellText(r, 3))), db::money(cellValue(geDoctorsNew->CellText(r, 4))),
+             db::money(cellValue(geDoctorsNew->CellText(r, 5))), r, type});
     }
 }
 
@@ -567,85 +579,112 @@ void frmEntryACR::runStatement(int n, const SaveValues& v, const QString& key) {
                       c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
                   {v.H, v.K, v.E, remark, v.V}, who);
     };
-    const bool pbef = g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
-                      dtpAdm->date() >= g().isPBEFImplementationDate;
+    const bool pbef =
+        g().EnablePBEF && g().isPBEFImplementationDate.isValid() && dtpAdm->date() >= g().isPBEFImplementationDate;
     switch (n) {
-    case 1:
-        if (modLookup::GetSwitchValue(QStringLiteral("4")))
-            patient(QStringLiteral("DcrDate = ?"), {dates::toDb(QDateTime(dtpDcr->date(), dpDcrTime->time()))}, key);
-        break;
-    case 2:
-        if (isClient("XEB"))
-            c.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                   {v.K, modLookup::GetUserName(v.E), QStringLiteral("3"), v.M, v.E});
-        break;
-    case 3:
-        if (g().isAllowCashMeds) patient(QStringLiteral("isCashMeds = ?"), {chkCashMeds->isChecked() ? 1 : 0}, v.K);
-        break;
-    case 4:
-        patient(QStringLiteral("IllnessCode = ?, RVS = ?"), {txtIllnessCode->text().trimmed(), txtRVS->text().trimmed()}, v.K);
-        break;
-    case 5:
-        patient(QStringLiteral("FirstICDRVS = ?, SecondICDRVS = ?"),
-                {txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed()}, v.K);
-        break;
-    case 6:
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ? WHERE IDNum = ?"),
-                  {txtICDFirstAdd->text().trimmed(), txtICDSeconAdd->text().trimmed(), v.K}, who);
-        break;
-    case 7:
-        patient(QStringLiteral("FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?"),
-                {txtICDFirstAdd->text().trimmed(), txtICDSeconAdd->text().trimmed()}, v.K);
-        break;
-    case 8:
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {v.M, v.K}, who);
-        break;
-    case 9: patient(QStringLiteral("TagRefiled = ?"), {chkrefile->isChecked() ? 1 : 0}, v.K); break;
-    case 10:
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET Sex = ? WHERE REPLACE(MemberNumber, '-', '') = ?"),
-                  {v.X, v.M0}, who);
-        break;
-    case 11:
-        if (pbef) patient(QStringLiteral("isPBEF = ?"), {OptYes->isChecked() ? 1 : OptNo->isChecked() ? 0 : 2}, v.K);
-        break;
-    case 12:
-        if (g().IsAllowEditPatientDays) {
-            const QString days = txtDays->text().trimmed();
-            bool ok = days.isEmpty();
-            const int value = days.toInt(&ok);
-            if (!days.isEmpty() && !ok) throw AppError(QStringLiteral("The confinement days must be a whole number."));
-            patient(QStringLiteral("PatientDays = ?"), {days.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value)}, key);
-        }
-        break;
-    case 13: c.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {v.M, v.X}); break;
-    case 14:
-        c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
-                  {v.P0, v.H}, who);
-        break;
-    case 15:
-        c.execute(QStringLiteral("UPDATE ") +
-                      (isWholeNumber(v.A) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient")) +
-                      QStringLiteral(" SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
-                  {v.M0, v.A}, who);
-        break;
-    case 16:
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
-                                 "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
-                                 "WHERE IDNum = ?"),
-                  {txtNHSRegCardNo->text().trimmed(), v.RE, v.LE, v.K}, who);
-        break;
-    case 17: database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Updated ") + v.K + QStringLiteral(" Data"), v.K, who); break;
-    case 18: changeLog(QStringLiteral("Update Own_PHICMemberNumber: ") + v.P0typed); break;
-    case 19: changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + v.M0); break;
-    case 20:
-        c.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"), {v.AD, v.A}, who);
-        break;
-    case 21: changeLog(QStringLiteral("Update AdmDiagnosis: ") + v.AD); break;
-    case 22:
-        database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Updated ") + v.K + QStringLiteral("Update AdmDiagnosis: ") + v.AD,
-                                v.K, who);
-        break;
-    default: break;
+        case 1:
+            if (modLookup::GetSwitchValue(QStringLiteral("4")))
+                patient(QStringLiteral("DcrDate = ?"), {dates::toDb(QDateTime(dtpDcr->date(), dpDcrTime->time()))},
+                        key);
+            break;
+        case 2:
+            if (isClient("XEB"))
+                c.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                       {v.K, modLookup::GetUserName(v.E), QStringLiteral("3"), v.M, v.E});
+            break;
+        case 3:
+            if (g().isAllowCashMeds) patient(QStringLiteral("isCashMeds = ?"), {chkCashMeds->isChecked() ? 1 : 0}, v.K);
+            break;
+        case 4:
+            patient(QStringLiteral("IllnessCode = ?, RVS = ?"),
+                    {txtIllnessCode->text().trimmed(), txtRVS->text().trimmed()}, v.K);
+            break;
+        case 5:
+            patient(QStringLiteral("FirstICDRVS = ?, SecondICDRVS = ?"),
+                    {txtICDFirst->text().trimmed(), txtICDSecond->text().trimmed()}, v.K);
+            break;
+        case 6:
+            c.execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedActual SET FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ? WHERE IDNum = ?"),
+                {txtICDFirstAdd->text().trimmed(), txtICDSeconAdd->text().trimmed(), v.K}, who);
+            break;
+        case 7:
+            patient(QStringLiteral("FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?"),
+                    {txtICDFirstAdd->text().trimmed(), txtICDSeconAdd->text().trimmed()}, v.K);
+            break;
+        case 8:
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {v.M, v.K},
+                      who);
+            break;
+        case 9:
+            patient(QStringLiteral("TagRefiled = ?"), {chkrefile->isChecked() ? 1 : 0}, v.K);
+            break;
+        case 10:
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedMember SET Sex = ? WHERE REPLACE(MemberNumber, '-', '') = ?"),
+                {v.X, v.M0}, who);
+            break;
+        case 11:
+            if (pbef)
+                patient(QStringLiteral("isPBEF = ?"), {OptYes->isChecked() ? 1 : OptNo->isChecked() ? 0 : 2}, v.K);
+            break;
+        case 12:
+            if (g().IsAllowEditPatientDays) {
+                const QString days = txtDays->text().trimmed();
+                bool ok = days.isEmpty();
+                const int value = days.toInt(&ok);
+                if (!days.isEmpty() && !ok)
+                    throw AppError(QStringLiteral("The confinement days must be a whole number."));
+                patient(QStringLiteral("PatientDays = ?"),
+                        {days.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value)}, key);
+            }
+            break;
+        case 13:
+            c.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {v.M, v.X});
+            break;
+        case 14:
+            c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+                      {v.P0, v.H}, who);
+            break;
+        case 15:
+            c.execute(QStringLiteral("UPDATE ") +
+                          (isWholeNumber(v.A) ? QStringLiteral("Patient_Data.tbPatient")
+                                              : QStringLiteral("Patient_Data.tbOutPatient")) +
+                          QStringLiteral(" SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+                      {v.M0, v.A}, who);
+            break;
+        case 16:
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
+                               "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
+                               "WHERE IDNum = ?"),
+                {txtNHSRegCardNo->text().trimmed(), v.RE, v.LE, v.K}, who);
+            break;
+        case 17:
+            database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Updated ") + v.K + QStringLiteral(" Data"), v.K,
+                                    who);
+            break;
+        case 18:
+            changeLog(QStringLiteral("Update Own_PHICMemberNumber: ") + v.P0typed);
+            break;
+        case 19:
+            changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + v.M0);
+            break;
+        case 20:
+            c.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
+                      {v.AD, v.A}, who);
+            break;
+        case 21:
+            changeLog(QStringLiteral("Update AdmDiagnosis: ") + v.AD);
+            break;
+        case 22:
+            database::writeAuditRow(
+                c, v.E, QStringLiteral("Data Entry: Updated ") + v.K + QStringLiteral("Update AdmDiagnosis: ") + v.AD,
+                v.K, who);
+            break;
+        default:
+            break;
     }
 }
 
@@ -739,15 +778,18 @@ void frmEntryACR::cmdPrint_Click() {
                 c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {v.A},
                           caller("cmdPrint_Click"));
             for (int n : {13, 14, 15, 16}) runStatement(n, v, v.K);
-            database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Updated ") + v.K + QStringLiteral(" Generate Report"),
+            database::writeAuditRow(c, v.E,
+                                    QStringLiteral("Data Entry: Updated ") + v.K + QStringLiteral(" Generate Report"),
                                     v.K, caller("cmdPrint_Click"));
             for (int n : {18, 19, 20, 21, 22}) runStatement(n, v, v.K);
-            database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Print CF2 ") + v.K, v.K, caller("cmdPrint_Click"));
+            database::writeAuditRow(c, v.E, QStringLiteral("Data Entry: Print CF2 ") + v.K, v.K,
+                                    caller("cmdPrint_Click"));
             t.commit();
         }
         saved = true;
         EntrySaved = true;
-        form.PayToText = optRAVOPayTo[1]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
+        form.PayToText =
+            optRAVOPayTo[1]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
         form.PayServiceText = optRAVOPay[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
         lblStatus->setText(QStringLiteral("Generating Form II..."));
         core::setPrintTrackingNumberForm2(chkprintTrackingNumberForm2->isChecked());

@@ -68,11 +68,11 @@ QString text(const QString& sql, const QVariantList& params = {}) {
 /// Every row of the tables a save writes, as text.
 QStringList savedRows() {
     QStringList out;
-    for (const char* table :
-         {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis", "Medicare.tbMedConfinementInfo",
-          "Medicare.tbMedActual", "Medicare.tbMedClaim", "Medicare.tbMedMember", "Medicare.tbMedEmployer",
-          "Medicare.tbMedRelationship", "Medicare.tbMedLogs", "Medicare.tbMedForm1", "Patient_Data.tbAdmPatientInfoUpdate",
-          "Patient_Data.tbMaster", "Patient_Data.tbPatient", "Patient_Data.tbPatientHistory"}) {
+    for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis",
+                              "Medicare.tbMedConfinementInfo", "Medicare.tbMedActual", "Medicare.tbMedClaim",
+                              "Medicare.tbMedMember", "Medicare.tbMedEmployer", "Medicare.tbMedRelationship",
+                              "Medicare.tbMedLogs", "Medicare.tbMedForm1", "Patient_Data.tbAdmPatientInfoUpdate",
+                              "Patient_Data.tbMaster", "Patient_Data.tbPatient", "Patient_Data.tbPatientHistory"}) {
         const db::Recordset rs = db::shared().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
         for (const QVariantList& r : rs.rows()) {
             QStringList cells;
@@ -129,32 +129,86 @@ private slots:
         QTest::addColumn<bool>("saved");
         const QString type = "Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC.";
         const QString hci = "Referred HCI Informations are required.";
-        const QString dx = "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.";
-        QTest::newRow("all filled") << "" << "" << "" << "" << true;
-        QTest::newRow("YV: empty code, focus only") << "YV code" << "" << "" << "txtMedCode" << false;
-        QTest::newRow("YV: empty description, focus only") << "YV description" << "" << "" << "txtMedDescription" << false;
-        QTest::newRow("other client: empty description passes") << "no description" << "" << "" << "" << true;
-        QTest::newRow("NN") << "NN" << type << "fraAdmType" << "" << false;
-        QTest::newRow("nn and blank-padded NN pass") << "nn" << "" << "" << "" << true;
-        QTest::newRow("first failing check wins") << "everything empty" << type << "fraAdmType" << "" << false;
-        QTest::newRow("referred without accreditation code") << "referred" << "Referred IHCP Accreditation Code is required."
-                                                             << "Label31" << "" << false;
-        QTest::newRow("transferred, blank reason") << "transferred" << hci << "lblMember10" << "" << false;
-        QTest::newRow("other disposition, empty referral") << "improved" << "" << "" << "" << true;
-        QTest::newRow("member number of blanks") << "member" << "Philhealth Number is required." << "lblMemNum" << ""
-                                                 << false;
-        QTest::newRow("empty diagnosis row 1") << "no diagnosis" << dx << "fraDx0" << "" << false;
-        QTest::newRow("row 2 complete under an empty row 1") << "row 2" << dx << "fraDx0" << "" << false;
-        QTest::newRow("complete procedure row passes") << "procedure" << "" << "" << "" << true;
-        QTest::newRow("TB DOTS without card") << "tb dots" << "NTP Card No. is required!" << "Label21" << "" << false;
-        QTest::newRow("TB DOTS, card of one blank") << "tb dots blank" << "" << "" << "" << true;
-        QTest::newRow("empty admission diagnosis") << "admission" << "" << "" << "txtAdmDx" << false;
-        QTest::newRow("admission diagnosis of one blank") << "admission blank" << "" << "" << "" << true;
-        QTest::newRow("re-validation refused") << "validation" << "" << "" << "" << false;
-        QTest::newRow("days of blanks") << "days" << "Unable to save. Please check (Confinement Days)!" << "Frame3" << ""
-                                        << false;
-        QTest::newRow("PBEF on its first day") << "pbef" << "Unable to save. PBEF field is required!" << "" << "" << false;
-        QTest::newRow("PBEF the day before") << "pbef later" << "" << "" << "" << true;
+        const QString dx =
+            "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.";
+        QTest::newRow("all filled") << ""
+                                    << ""
+                                    << ""
+                                    << "" << true;
+        QTest::newRow("YV: empty code, focus only") << "YV code"
+                                                    << ""
+                                                    << ""
+                                                    << "txtMedCode" << false;
+        QTest::newRow("YV: empty description, focus only") << "YV description"
+                                                           << ""
+                                                           << ""
+                                                           << "txtMedDescription" << false;
+        QTest::newRow("other client: empty description passes") << "no description"
+                                                                << ""
+                                                                << ""
+                                                                << "" << true;
+        QTest::newRow("NN") << "NN" << type << "fraAdmType"
+                            << "" << false;
+        QTest::newRow("nn and blank-padded NN pass") << "nn"
+                                                     << ""
+                                                     << ""
+                                                     << "" << true;
+        QTest::newRow("first failing check wins") << "everything empty" << type << "fraAdmType"
+                                                  << "" << false;
+        QTest::newRow("referred without accreditation code") << "referred"
+                                                             << "Referred IHCP Accreditation Code is required."
+                                                             << "Label31"
+                                                             << "" << false;
+        QTest::newRow("transferred, blank reason") << "transferred" << hci << "lblMember10"
+                                                   << "" << false;
+        QTest::newRow("other disposition, empty referral") << "improved"
+                                                           << ""
+                                                           << ""
+                                                           << "" << true;
+        QTest::newRow("member number of blanks") << "member"
+                                                 << "Philhealth Number is required."
+                                                 << "lblMemNum"
+                                                 << "" << false;
+        QTest::newRow("empty diagnosis row 1") << "no diagnosis" << dx << "fraDx0"
+                                               << "" << false;
+        QTest::newRow("row 2 complete under an empty row 1") << "row 2" << dx << "fraDx0"
+                                                             << "" << false;
+        QTest::newRow("complete procedure row passes") << "procedure"
+                                                       << ""
+                                                       << ""
+                                                       << "" << true;
+        QTest::newRow("TB DOTS without card") << "tb dots"
+                                              << "NTP Card No. is required!"
+                                              << "Label21"
+                                              << "" << false;
+        QTest::newRow("TB DOTS, card of one blank") << "tb dots blank"
+                                                    << ""
+                                                    << ""
+                                                    << "" << true;
+        QTest::newRow("empty admission diagnosis") << "admission"
+                                                   << ""
+                                                   << ""
+                                                   << "txtAdmDx" << false;
+        QTest::newRow("admission diagnosis of one blank") << "admission blank"
+                                                          << ""
+                                                          << ""
+                                                          << "" << true;
+        QTest::newRow("re-validation refused") << "validation"
+                                               << ""
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("days of blanks") << "days"
+                                        << "Unable to save. Please check (Confinement Days)!"
+                                        << "Frame3"
+                                        << "" << false;
+        QTest::newRow("PBEF on its first day") << "pbef"
+                                               << "Unable to save. PBEF field is required!"
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("PBEF the day before") << "pbef later"
+                                             << ""
+                                             << ""
+                                             << "" << true;
     }
     void checksInOrder() {
         QFETCH(QString, change);
@@ -260,8 +314,8 @@ private slots:
     void fullSaveWritesTheClaim() {
         frmEntryACR* w = openValid();
         const QString key = w->IdNum();
-        fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{QStringLiteral("IDNum"), key},
-                                                                {QStringLiteral("MemberNumber"), QStringLiteral("OLD")}});
+        fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
+                        {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("OLD")}});
         fixture::doctor(QStringLiteral("D77"), QStringLiteral("DR. CUTTER"));
         w->txtMemNumber->setText(QStringLiteral(" 01-050000001-1 "));
         w->optPat[1]->setChecked(true);  // the member is female
@@ -317,20 +371,27 @@ private slots:
 
         // the screen's own procedures and statements
         const QVariantList k{key};
-        QCOMPARE(text("SELECT Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1", k), QString("L"));
+        QCOMPARE(text("SELECT Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1", k),
+                 QString("L"));
         QCOMPARE(text("SELECT IllnessCode FROM Medicare.tbMedPatient WHERE IDNum = ?", k), QString("J18"));
         QCOMPARE(text("SELECT TagRefiled FROM Medicare.tbMedPatient WHERE IDNum = ?", k), QString("1"));
-        QCOMPARE(text("SELECT FooterRemarks FROM Medicare.tbMedPatient WHERE IDNum = ?", k), QString("CHECKED BY NURSE"));
+        QCOMPARE(text("SELECT FooterRemarks FROM Medicare.tbMedPatient WHERE IDNum = ?", k),
+                 QString("CHECKED BY NURSE"));
         QCOMPARE(text("SELECT AprRelCode || '/' || AprReasonCode FROM Medicare.tbMedPatient WHERE IDNum = ?", k),
                  QString("I/I"));
         QCOMPARE(text("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?", k), QString("01-050000001-1"));
         QCOMPARE(text("SELECT Sex FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = '010500000011'"),
                  QString("F"));
-        QCOMPARE(text("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE HospNum = 'H-1'"), QString("1234567"));
-        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = ?", k), QString("010500000011"));
-        QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k), QString("HIGH FEVER"));
+        QCOMPARE(text("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE HospNum = 'H-1'"),
+                 QString("1234567"));
+        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = ?", k),
+                 QString("010500000011"));
+        QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k),
+                 QString("HIGH FEVER"));
         QCOMPARE(text("SELECT PaidBy FROM Medicare.tbMedActual WHERE IDNum = ?", k), QString("AHC"));
-        QCOMPARE(db::shared().query("SELECT DrugsOutside FROM Medicare.tbMedActual WHERE IDNum = ?", k).money("DrugsOutside"),
+        QCOMPARE(db::shared()
+                     .query("SELECT DrugsOutside FROM Medicare.tbMedActual WHERE IDNum = ?", k)
+                     .money("DrugsOutside"),
                  Money::fromCentavos(123450));
         const db::Recordset info = db::shared().call("Medicare..Medic_GetConfinementInfo", k);
         QCOMPARE(info.text("PatientDisposition"), QString("R"));
@@ -374,7 +435,8 @@ private slots:
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         const QVariantList k{key};
-        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient WHERE IDNum = ?", k), QString("010500000021"));
+        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient WHERE IDNum = ?", k),
+                 QString("010500000021"));
         QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k), QString("DYSURIA"));
         QVERIFY(ClaimLibrary().OpenClaim(key));
         QCOMPARE(ClaimLibrary().ClaimDischargeDateTime(), QString("03/02/2024 17:05:09"));
@@ -548,7 +610,8 @@ private slots:
         QCOMPARE(r.MemberCheckTotalCharges, Money::fromCentavos(200000));
         QCOMPARE(r.MemberCheckClaimAmount, Money::fromCentavos(80000));
         QCOMPARE(r.MemberCheckHospitalCode, QString("H0001"));
-        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("123456789012"));
+        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                 QString("123456789012"));
         QVERIFY(w->cmdChkMDR->isHidden());
         QVERIFY(!w->cmdPrintClaim->isHidden());
         QVERIFY(w->fraWait->isHidden());

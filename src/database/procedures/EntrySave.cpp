@@ -95,9 +95,15 @@ Recordset Medic_SaveConfinementInfo(Connection& c, const ProcArgs& a) {
     for (const ConfinementArgument& arg : confinementArguments()) {
         columns << QLatin1String(arg.column);
         switch (arg.kind) {
-        case Kind::Flag: values << (a.text(i).trimmed() == QLatin1String("1") ? 1 : 0); break;
-        case Kind::Date: values << dates::toDb(a.dateTime(i)); break;
-        case Kind::Text: values << a.text(i); break;
+            case Kind::Flag:
+                values << (a.text(i).trimmed() == QLatin1String("1") ? 1 : 0);
+                break;
+            case Kind::Date:
+                values << dates::toDb(a.dateTime(i));
+                break;
+            case Kind::Text:
+                values << a.text(i);
+                break;
         }
         ++i;
     }
@@ -124,7 +130,8 @@ Recordset Medic_UpdateMemberSex(Connection& c, const ProcArgs& a) {
 // The membership type the admission or visit of the claim was registered with: key, code.
 Recordset Medic_UpdateAdmMedicareType(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
-    c.execute(QStringLiteral("UPDATE ") + claimkey::admissionTable(key) + QStringLiteral(" SET MedicareType = ? WHERE IDNum = ?"),
+    c.execute(QStringLiteral("UPDATE ") + claimkey::admissionTable(key) +
+                  QStringLiteral(" SET MedicareType = ? WHERE IDNum = ?"),
               {a.text(1).trimmed(), key}, QStringLiteral("Medic_UpdateAdmMedicareType"));
     return db::noRows();
 }
@@ -136,10 +143,10 @@ Recordset sp_Medic_UpdateQualityObjective(Connection& c, const ProcArgs& a) {
     if (step != QLatin1String("1") && step != QLatin1String("2") && step != QLatin1String("3")) return db::noRows();
     const QString caller = QStringLiteral("sp_Medic_UpdateQualityObjective");
     const QString by = QStringLiteral("Step%1By").arg(step), date = QStringLiteral("Step%1Date").arg(step);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbQualityObjective"),
-                                 {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), by},
-                                 {QStringLiteral("IDNum")}),
-              {a.text(0).trimmed(), a.text(3).trimmed(), a.text(4).trimmed()}, caller);
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbQualityObjective"),
+                           {QStringLiteral("IDNum"), QStringLiteral("MemberNumber"), by}, {QStringLiteral("IDNum")}),
+        {a.text(0).trimmed(), a.text(3).trimmed(), a.text(4).trimmed()}, caller);
     c.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET %1 = %2 WHERE IDNum = ?")
                   .arg(date, c.dialect().serverNow()),
               {a.text(0).trimmed()}, caller);
