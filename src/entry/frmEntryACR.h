@@ -295,8 +295,9 @@ private:
     struct SaveValues;
     SaveValues saveValues() const;
     void runStatement(int n, const SaveValues& v, const QString& key);
-    /// After a save that failed: the claim store back to what is stored, the typed values kept.
-    void afterFailedSave(int typeIndex);
+    /// After a save that failed: the typed values kept; the claim store opened again when its own save
+    /// had gone through before the failure.
+    void afterFailedSave(int typeIndex, bool storeSaved);
     void buildMemberTab();
     void buildDiagnosisTab();
     void buildChargesTab();

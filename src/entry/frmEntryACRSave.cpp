@@ -688,14 +688,16 @@ void frmEntryACR::runStatement(int n, const SaveValues& v, const QString& key) {
     }
 }
 
-void frmEntryACR::afterFailedSave(int typeIndex) {
+void frmEntryACR::afterFailedSave(int typeIndex, bool storeSaved) {
     lblStatus->clear();
-    // the store answers what is stored again; the screen keeps everything typed
-    try {
-        ClaimLibrary().OpenClaim(IdNum());
-    } catch (const std::exception&) {
-        // the next save hands everything over again
-    }
+    // A failure after the store's save rolled that save back too: the store opens the claim again, so
+    // that it answers what is stored. A refusal of the store itself (a claim another workstation
+    // changed since it was opened) leaves the store as it was, so that saving again is refused again.
+    if (storeSaved) try {
+            ClaimLibrary().OpenClaim(IdNum());
+        } catch (const std::exception&) {
+            // the next save hands everything over again
+        }
     const QSignalBlocker block(cmbType);
     cmbType->setCurrentIndex(typeIndex);
 }
@@ -706,6 +708,7 @@ void frmEntryACR::cmdSave_Click() {
     if (!passesChecks(Command::Save)) return;
     if (!confirmRowsPastTwenty()) return;
     const int typeIndex = cmbType->currentIndex();
+    bool storeSaved = false;
     try {
         ui::Busy busy;
         lblStatus->setText(QStringLiteral("Saving Entries..."));
@@ -714,6 +717,7 @@ void frmEntryACR::cmdSave_Click() {
         const SaveValues v = saveValues();
         LoadSaveInfo();
         ClaimLibrary().SaveClaim();
+        storeSaved = true;
         SaveDiagnosisNew();
         SaveConfinementInfo();
         SaveDoctors();
@@ -724,7 +728,7 @@ void frmEntryACR::cmdSave_Click() {
         if (isClient("ZUH")) UpdateTransmittalCategory(v.K);
         t.commit();
     } catch (const std::exception& e) {
-        afterFailedSave(typeIndex);
+        afterFailedSave(typeIndex, storeSaved);
         ui::showError(e, QStringLiteral("Medicare"));
         return;
     }
@@ -749,7 +753,7 @@ void frmEntryACR::cmdPrint_Click() {
     core::ClaimForm2Values& form = core::claimForm2Values();
     form.TransDatesText.clear();
     const int typeIndex = cmbType->currentIndex();
-    bool saved = false;
+    bool saved = false, storeSaved = false;
     try {
         if (!passesChecks(Command::Print)) return;
         if (!confirmRowsPastTwenty()) return;
@@ -766,6 +770,8 @@ void frmEntryACR::cmdPrint_Click() {
             db::Transaction t(c, caller("cmdPrint_Click"));
             LoadSaveInfo();
             ClaimLibrary().SaveClaim();
+            storeSaved = true;
+            storeSaved = true;
             SaveDiagnosisNew();
             SaveConfinementInfo();
             SaveDoctors();
@@ -809,7 +815,7 @@ void frmEntryACR::cmdPrint_Click() {
         lblStatus->clear();
         fraPrint->hide();
     } catch (const std::exception& e) {
-        if (!saved) afterFailedSave(typeIndex);
+        if (!saved) afterFailedSave(typeIndex, storeSaved);
         lblStatus->clear();
         ui::showError(e, QString());
     }

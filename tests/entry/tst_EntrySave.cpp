@@ -477,6 +477,19 @@ private slots:
         QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("99999"));
     }
 
+    void refusalOfTheClaimStoreWritesNothing() {
+        frmEntryACR* w = openValid();
+        const QStringList before = savedRows();
+        w->txtPatInfo[0]->clear();  // the store refuses a claim without key
+        w->cmdSave_Click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+        // the store keeps what was handed over (it is not opened again behind the clerk's back)
+        QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("FEVER"));
+        QCOMPARE(w->txtAdmDx->text(), QString("FEVER"));
+    }
+
     void footerErrorIsShownAndTheSaveGoesOn() {
         frmEntryACR* w = openValid();
         db::ProcedureRegistry::instance().add("Medic_SaveFooterRemarks", [](db::Connection& c, const db::ProcArgs&) {
