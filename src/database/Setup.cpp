@@ -36,6 +36,7 @@ QList<ScriptStep> scriptSteps() {
         {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
         {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
         {80, QStringLiteral("claim entry"), QStringLiteral(":/schema/080_entry.sql")},
+        {85, QStringLiteral("claim entry save"), QStringLiteral(":/schema/085_entry_save.sql")},
         {90, QStringLiteral("doctor dialogs"), QStringLiteral(":/schema/090_doctor_dialogs.sql")},
     };
 }

@@ -48,6 +48,9 @@ Money cellValue(const QString& text) {
         const QChar ch = text[i];
         if (ch.isDigit())
             number += ch;
+        else if (ch == QLatin1Char(',') && !point && i > 0 && text[i - 1].isDigit() && i + 1 < text.size() &&
+                 text[i + 1].isDigit())
+            continue;  // a thousands separator: "1,500.00" is 1500
         else if (ch == QLatin1Char('.') && !point) {
             point = true;
             number += ch;

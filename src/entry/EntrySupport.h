@@ -24,8 +24,8 @@ void setPicker(QDateTimeEdit* picker, const QDateTime& value);
 void setPickerTime(QDateTimeEdit* picker, const QString& time);
 /// An amount as its shortest decimal text ("250", "312.5", "-12").
 QString plainAmount(Money m);
-/// The value of a grid cell: its leading number, blanks skipped; no number is 0. A thousands
-/// comma ends the number.
+/// The value of a grid cell: its leading number, blanks skipped; no number is 0. A comma between
+/// digits before the decimal point is a thousands separator ("1,500.00" is 1500).
 Money cellValue(const QString& text);
 
 }  // namespace entrysupport

@@ -116,6 +116,16 @@ void rows(QWidget* frame, const QList<QPair<QString, QWidget*>>& items, int colu
     }
 }
 
+/// The caption label that rows() made for a field, given the name the checks paint it by.
+QLabel* namedLabel(QWidget* frame, const QString& caption, const QString& name) {
+    for (QLabel* l : frame->findChildren<QLabel*>())
+        if (l->text() == caption) {
+            l->setObjectName(name);
+            return l;
+        }
+    return nullptr;
+}
+
 template <size_t N>
 void line(QWidget* frame, const std::array<QRadioButton*, N>& group) {
     auto* box = new QHBoxLayout(frame);
@@ -259,14 +269,19 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     chkFiled = m.check(Frame12, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
     chkrefile = m.check(Frame12, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
     lblTrackingNumber = label(Frame12, QStringLiteral("Tracking Number"), QStringLiteral("lblTrackingNumber"));
-    cmdPrintClaim = button(Frame12, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Claim"));
+    cmdSave = button(Frame12, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdPrintClaim = button(Frame12, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
     cmdChkMDR = button(Frame12, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
     cmdCancel = button(Frame12, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
     for (QWidget* w :
          {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber),
-          static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR), static_cast<QWidget*>(cmdCancel)})
+          static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR), static_cast<QWidget*>(cmdCancel)})
         cmd->addWidget(w);
     cmd->addStretch();
+    chkMaternity = m.check(Frame12, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
+    cmd->insertWidget(cmd->indexOf(chkFiled), chkMaternity);
+    txtPF = m.text(Frame12, QStringLiteral("txtPF"));  // the professional fee the online check adds; never filled
+    txtPF->hide();
 
     // below the tabs: status, print options, the client frame, the waiting frame
     auto* low = new QHBoxLayout(bottom);
@@ -276,11 +291,21 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     fraPrint = frame(bottom, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
     chkprintTrackingNumberForm2 =
         m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
+    m.options(OptPrint, fraPrint, QStringLiteral("OptPrint"), {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
+    m.options(optHemo, fraPrint, QStringLiteral("optHemo"), {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
+    chkHideDoctor = m.check(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
+    cmdPrint = button(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     Command3 = button(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
     {
         auto* h = new QHBoxLayout(fraPrint);
-        h->addWidget(chkprintTrackingNumberForm2);
-        h->addWidget(Command3);
+        auto* mode = new QWidget(fraPrint);
+        line(mode, OptPrint);
+        auto* variant = new QWidget(fraPrint);
+        line(variant, optHemo);
+        for (QWidget* w : {mode, variant, static_cast<QWidget*>(chkHideDoctor),
+                           static_cast<QWidget*>(chkprintTrackingNumberForm2), static_cast<QWidget*>(cmdPrint),
+                           static_cast<QWidget*>(Command3)})
+            h->addWidget(w);
     }
     low->addWidget(fraPrint);
     RAVO[0] = frame(bottom, QStringLiteral("RAVO0"), QString());
@@ -334,6 +359,7 @@ void frmEntryACR::buildMemberTab() {
           {QString(), fraMemberSex},
           {QString(), fraRelationship}},
          2);
+    lblMemNum = namedLabel(fraMember, QStringLiteral("Philhealth #"), QStringLiteral("lblMemNum"));
     grid->addWidget(fraMember, 0, 0, 2, 1);
 
     fraEmployer = frame(frmMain[0], QStringLiteral("fraEmployer"), QStringLiteral("Employer"));
@@ -370,7 +396,8 @@ void frmEntryACR::buildMemberTab() {
     txtReferredIHCPAccreCode = m.text(Frame13, QStringLiteral("txtReferredIHCPAccreCode"));
     rows(Frame13, {{QString(), refOptions},
                    {QStringLiteral(" HCI Name/Address:"), txtReferredHCIName},
-                   {QStringLiteral("Accreditation Code"), txtReferredIHCPAccreCode}});
+                   {QStringLiteral("ReferredIHCPAccreCode:"), txtReferredIHCPAccreCode}});
+    Label31 = namedLabel(Frame13, QStringLiteral("ReferredIHCPAccreCode:"), QStringLiteral("Label31"));
     grid->addWidget(Frame13, 2, 0);
 
     Frame14[0] = frame(frmMain[0], QStringLiteral("Frame14_0"), QStringLiteral("Patient Disposition"));
@@ -388,8 +415,11 @@ void frmEntryACR::buildMemberTab() {
     txtReferralReason = m.text(Frame14[0], QStringLiteral("txtReferralReason"));
     rows(Frame14[0], {{QString(), disp},
                       {QStringLiteral("Name of Referral HCI : "), txtReferringHCI},
-                      {QStringLiteral("Address"), txtReferringHCIAddress},
+                      {QStringLiteral("Address : "), txtReferringHCIAddress},
                       {QStringLiteral("Reason/s for Referral : "), txtReferralReason}});
+    lblMember[4] = namedLabel(Frame14[0], QStringLiteral("Name of Referral HCI : "), QStringLiteral("lblMember4"));
+    lblMember[9] = namedLabel(Frame14[0], QStringLiteral("Address : "), QStringLiteral("lblMember9"));
+    lblMember[10] = namedLabel(Frame14[0], QStringLiteral("Reason/s for Referral : "), QStringLiteral("lblMember10"));
     grid->addWidget(Frame14[0], 2, 1);
 
     Frame14[1] = frame(frmMain[0], QStringLiteral("Frame14_1"), QStringLiteral("Type of Accommodation"));
@@ -432,7 +462,8 @@ void frmEntryACR::buildDiagnosisTab() {
     txtAdmDx = m.text(adm, QStringLiteral("txtAdmDx"));
     rows(adm, {{QString(), txtAdmDx}});
     v->addWidget(adm);
-    auto* dx = frame(frmMain[1], QStringLiteral("fraDiagnosis"), QStringLiteral("&Diagnosis"));
+    auto* dx = frame(frmMain[1], QStringLiteral("fraDx0"), QStringLiteral("&Diagnosis"));
+    fraDx[0] = dx;
     geDx = new GridEntry(dx);
     geDx->setObjectName(QStringLiteral("geDx"));
     geDx->setMinimumHeight(twips::toPixels(3000));
@@ -787,9 +818,18 @@ void frmEntryACR::resetControls() {
                        static_cast<QWidget*>(chkNHSTLeftEarP), static_cast<QWidget*>(chkNHSTLeftEarR),
                        static_cast<QWidget*>(chkNHSTLeftEarNP)})
         w->setEnabled(false);
-    for (QWidget* w :
-         {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14), static_cast<QWidget*>(Label21)})
+    for (QWidget* w : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14),
+                       static_cast<QWidget*>(Label21), static_cast<QWidget*>(fraAdmType), static_cast<QWidget*>(Label31),
+                       static_cast<QWidget*>(lblMember[4]), static_cast<QWidget*>(lblMember[9]),
+                       static_cast<QWidget*>(lblMember[10]), static_cast<QWidget*>(lblMemNum),
+                       static_cast<QWidget*>(fraDx[0])})
         w->setStyleSheet(QString());
+    // the print options as they stand at every opening
+    setOption(OptPrint[1], true);
+    setOption(optHemo[0], true);
+    chkHideDoctor->setChecked(true);
+    chkprintTrackingNumberForm2->setChecked(true);
+    cmdPrintClaim->setEnabled(true);
     stMed->setCurrentIndex(0);
     for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == 0);
     for (GridEntry* grid : {geDx, geCharges, geDoctors, geDoctorsNew}) {
@@ -821,6 +861,10 @@ void frmEntryACR::connectHandlers() {
     });
     connect(cmdCancel, &QPushButton::clicked, this, &frmEntryACR::close);
     connect(Command3, &QPushButton::clicked, fraPrint, &QWidget::hide);
+    connect(cmdSave, &QPushButton::clicked, this, &frmEntryACR::cmdSave_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
+    connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
+    connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
 }
 
 void frmEntryACR::chkFiled_Click() {

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <array>
+#include <optional>
 
 class GridEntry;
 class QCheckBox;
@@ -76,6 +77,28 @@ public:
     void txtDays_Change();
     void optTBDots_Click();
 
+    // checks, hand-over to the claim store, save, print, online member check (frmEntryACRSave.cpp)
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdPrintClaim_Click() { cmdPrint_Click(); }
+    void cmdChkMDR_Click();
+    void LoadSaveInfo();
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+    static QString GetRelString(const QString& code);
+    static QString GetCaseString(const QString& code);
+    void SaveDiagnosisNew();
+    void SaveConfinementInfo();
+    void SaveDoctors();
+    void SaveFooterRemarks(const QString& admNum, const QString& footerRemarks);
+    void UpdateTransmittalCategory(const QString& idNum);
+    void UpdateMedicareType(const QString& idNum, const QString& code);
+    /// The layout number of Claim Form 2 for the print options; `maternity` is set for variant #1 only.
+    static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
+
     // module values
     bool EntrySaved = false;
     bool SkipTabFocusOnce = true;
@@ -121,7 +144,14 @@ public:
     std::array<QComboBox*, 2> cmbTotalMedicare;
     QCheckBox* chkFiled;
     QCheckBox* chkrefile;
+    QPushButton* cmdSave;
     QPushButton* cmdPrintClaim;
+    QCheckBox* chkMaternity;
+    QLineEdit* txtPF;
+    std::array<QRadioButton*, 2> OptPrint;  // "Pre-printed", "Printed"
+    std::array<QRadioButton*, 3> optHemo;   // "#1", "#2", "#3"
+    QCheckBox* chkHideDoctor;
+    QPushButton* cmdPrint;
     QPushButton* cmdChkMDR;
     QPushButton* cmdCancel;
     QLabel* lblTrackingNumber;
@@ -135,6 +165,7 @@ public:
     std::array<QWidget*, 4> frmMain;
     QGroupBox* fraMember;
     QLineEdit* txtMemNumber;
+    QLabel* lblMemNum;
     std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
     QLineEdit* txtBday;
     QDateTimeEdit* dtpBday;
@@ -155,6 +186,8 @@ public:
     std::array<QRadioButton*, 2> optReferred;
     QLineEdit* txtReferredHCIName;
     QLineEdit* txtReferredIHCPAccreCode;
+    QLabel* Label31;
+    std::array<QLabel*, 11> lblMember{};  // 4, 9, 10: the referral HCI's name, address, reason
     std::array<QGroupBox*, 2> Frame14;
     std::array<QRadioButton*, 6> optDisposition;
     QLineEdit* txtReferringHCI;
@@ -171,6 +204,7 @@ public:
 
     // tab 1: diagnosis
     QLineEdit* txtAdmDx;
+    std::array<QGroupBox*, 1> fraDx{};
     GridEntry* geDx;
     GridEntry* geDx2;
     QLineEdit* txtICDFirst;
@@ -250,6 +284,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    enum class Command { Save, Print };
+    /// The checks before a save or print, in their order; false at the first that fails.
+    bool passesChecks(Command command);
+    /// Rows 21 and later of the diagnosis grid that hold more than a diagnosis and its code are not
+    /// saved in full: true when there are none or the user goes on.
+    bool confirmRowsPastTwenty();
+    void SaveConsent();
+    /// The claim key, text and number values the save statements use, taken before the first write.
+    struct SaveValues;
+    SaveValues saveValues() const;
+    void runStatement(int n, const SaveValues& v, const QString& key);
+    /// After a save that failed: the typed values kept; the claim store opened again when its own save
+    /// had gone through before the failure.
+    void afterFailedSave(int typeIndex, bool storeSaved);
     void buildMemberTab();
     void buildDiagnosisTab();
     void buildChargesTab();

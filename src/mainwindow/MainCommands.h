@@ -1,20 +1,21 @@
 // What the main window's commands use of subsystems that are not linked to it, and the end of the program.
 #pragma once
 
+#include "ClaimForm2Hooks.h"
+
 #include <QString>
 #include <functional>
 
 namespace mainwindow {
 
-/// Claim Form 2 printing, as the main window's print commands call it. The subsystem that prints
-/// Claim Form 2 installs the two procedures; while none is installed the commands print nothing.
-struct ClaimForm2Printing {
-    /// PrintClaimForm2(claim key, layout number, hide-doctor flag): prints the claim's Claim Form 2.
-    std::function<void(const QString& idNum, int formatType, bool hideDoctor)> PrintClaimForm2;
-    /// PrintBlankForm(kind): the blank form of that kind (4: blank Parts IV and V).
-    std::function<void(int kind)> PrintBlankForm;
-};
+/// Claim Form 2 printing, as the main window's print commands call it (core's procedures, shared with
+/// the claim entry screens). The subsystem that prints Claim Form 2 installs them; while none is
+/// installed the commands print nothing.
+using ClaimForm2Printing = core::ClaimForm2Printing;
 ClaimForm2Printing& claimForm2Printing();
+/// Installs the main window's printouts that other screens call: Parts III and IV in the
+/// all-case-rates format for a claim given by key.
+void installClaimPrintouts();
 
 /// The end of the program once the main window has closed: every window (the report viewers'
 /// own windows too), then the component libraries, then the database connection, which closes.

@@ -9,6 +9,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
+#include "MainCommands.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "PrintService.h"
@@ -77,6 +78,7 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     showEmptyLists();
     connectEvents();
     resize(1024, 720);
+    mainwindow::installClaimPrintouts();
     Form_Load();
 }
 

@@ -23,10 +23,7 @@
 
 namespace mainwindow {
 
-ClaimForm2Printing& claimForm2Printing() {
-    static ClaimForm2Printing p;
-    return p;
-}
+ClaimForm2Printing& claimForm2Printing() { return core::claimForm2Printing(); }
 
 void closeProgram() {
     ui::screens().reset();

@@ -147,10 +147,10 @@ void frmMedicare::printForm34(bool newFormat) {
     ui::screens().open(kView, report(newFormat ? 2 : 8, 0, values));
 }
 
-void frmMedicare::mnuACRFormat_Click() {
-    const QString key = firstFourKey();
-    if (key.isEmpty()) return;
-    const QString name = firstFourName();
+namespace {
+
+// Parts III and IV of one claim in the all-case-rates format, a page per three doctors with a fee.
+void printACRFormat(const QString& key, const QString& name) {
     const int pages = doctorPages(key);
     ui::Busy busy(QStringLiteral("Gathering Data..."));
     const QString user = computingUser(key);
@@ -172,6 +172,25 @@ void frmMedicare::mnuACRFormat_Click() {
                                           {QStringLiteral("DocCount2"), 3 * k - 1},
                                           {QStringLiteral("DocCount3"), 3 * k}}));
 }
+
+}  // namespace
+
+void frmMedicare::mnuACRFormat_Click() {
+    const QString key = firstFourKey();
+    if (key.isEmpty()) return;
+    printACRFormat(key, firstFourName());
+}
+
+namespace mainwindow {
+
+void installClaimPrintouts() {
+    // the entry screens' print goes on to Parts III and IV of the claim it printed
+    core::claimForm2Printing().PrintACRPartsIIIandIV = [](const QString& key) {
+        printACRFormat(key.trimmed(), mdlMembers::GetPatientFullName(key.trimmed()));
+    };
+}
+
+}  // namespace mainwindow
 
 // ---- Claim Form 2
 

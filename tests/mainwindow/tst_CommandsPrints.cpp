@@ -286,6 +286,22 @@ private slots:
         }
     }
 
+    void partsThreeAndFourOfAClaimGivenByKey() {
+        // the entry screen's print asks for the claim it printed, whatever the lists select
+        admittedClaim();
+        mainfixture::patient("H-1", "DELA CRUZ", "JUAN", "M");
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", kKey}, {"MedRoomBoard", 0.0}});
+        mainfixture::window();
+        const auto& print = mainwindow::claimForm2Printing().PrintACRPartsIIIandIV;
+        QVERIFY(print);
+        print(kKey);
+        QCOMPARE(requested().size(), 1);
+        const QVariantMap p = request("frmView", 0).properties;
+        QCOMPARE(p.value("WhatReport").toInt(), 73);
+        QCOMPARE(p.value("IdNum").toString(), kKey);
+        QCOMPARE(p.value("PatientName").toString(), kName);
+    }
+
     void claimForm2OfThePostedClaim_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("format");

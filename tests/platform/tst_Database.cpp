@@ -196,6 +196,34 @@ private slots:
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"), 1);
     }
 
+    void savepointUndoesOneStepOfTheTransaction() {
+        db::Connection& c = db::shared();
+        const auto logs = [] { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs", {}, "n"); };
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Savepoint(c, "no transaction"));
+        {
+            db::Transaction t(c, "test");
+            c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'kept', '')");
+            try {
+                db::Savepoint step(c, "step");
+                c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'undone', '')");
+                db::Transaction inner(c, "inner");  // a failed inner guard of the step is forgotten with it
+                c.query("SELECT NoSuchColumn FROM Medicare.tbMedLogs");  // aborts the transaction on PostgreSQL
+                inner.commit();
+                step.release();
+            } catch (const db::DbError&) {
+            }
+            {
+                db::Savepoint step(c, "released");
+                c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'released', '')");
+                step.release();
+            }
+            c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('A', 'after', '')");
+            t.commit();
+        }
+        QCOMPARE(logs(), 3);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = 'undone'", {}, "n"), 0);
+    }
+
     void upsertInsertsThenUpdatesOnlyTheColumnsGiven() {
         db::Connection& c = db::shared();
         const QString table = "Medicare.tbMedDiagnosis";

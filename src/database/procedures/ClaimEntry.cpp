@@ -117,13 +117,13 @@ namespace {
 
 using namespace database::claimentry;
 
-// One doctor of the claim from the specialization doctors grid: key, code, services, date text,
+// One doctor of the claim from the specialization doctors grid: key, code, services, date,
 // actual, PhilHealth and patient fees, order, type.
 db::Recordset Medic_SaveDoctors(db::Connection& c, const db::ProcArgs& a) {
     DoctorRow row;
     row.code = a.text(1);
     row.services = a.text(2);
-    row.datePerformed = dates::parseDate(a.text(3));
+    row.datePerformed = a.dateTime(3).date();  // a date value, or a date text
     row.actualPF = a.money(4);
     row.philHealthPF = a.money(5);
     row.patientPF = a.money(6);

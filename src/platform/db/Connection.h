@@ -68,6 +68,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class Savepoint;
     explicit Connection(const ConnectionSettings& settings);
     void openDatabase();
     [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const;

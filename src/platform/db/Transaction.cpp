@@ -54,4 +54,37 @@ void Transaction::rollback() {
     c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
 }
 
+Savepoint::Savepoint(Connection& c, QString caller) : c_(c), caller_(std::move(caller)) {
+    if (c_.depth_ == 0) throw DbError(QStringLiteral("A savepoint needs an open transaction."), {}, {}, caller_);
+    name_ = QStringLiteral("phic_step%1").arg(c_.depth_);
+    rollbackOnly_ = c_.rollbackOnly_;
+    c_.execute(QStringLiteral("SAVEPOINT ") + name_, {}, caller_);
+    ++c_.depth_;
+}
+
+Savepoint::~Savepoint() {
+    if (!active_) return;
+    try {
+        rollback();
+    } catch (...) {
+        // the transaction around it ends with its own guard
+    }
+}
+
+void Savepoint::release() {
+    if (!active_) return;
+    active_ = false;
+    --c_.depth_;
+    c_.execute(QStringLiteral("RELEASE SAVEPOINT ") + name_, {}, caller_);
+}
+
+void Savepoint::rollback() {
+    if (!active_) return;
+    active_ = false;
+    --c_.depth_;
+    c_.rollbackOnly_ = rollbackOnly_;
+    c_.execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name_, {}, caller_);
+    c_.execute(QStringLiteral("RELEASE SAVEPOINT ") + name_, {}, caller_);
+}
+
 }  // namespace db

@@ -31,4 +31,26 @@ private:
     bool outer_ = false;
 };
 
+/// A savepoint inside the open transaction, for a step whose failure the save reports and goes on
+/// after: rollback() undoes the step's statements only (and forgets an inner guard of the step that
+/// failed), release() keeps them; leaving the scope without either rolls back to it. Guards opened
+/// inside it join the transaction as usual. Without an open transaction it raises DbError.
+class Savepoint {
+public:
+    Savepoint(Connection& c, QString caller);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void release();
+    void rollback();
+
+private:
+    Connection& c_;
+    QString caller_;
+    QString name_;
+    bool active_ = true;
+    bool rollbackOnly_ = false;
+};
+
 }  // namespace db

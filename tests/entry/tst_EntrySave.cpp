@@ -1,0 +1,669 @@
+// Saving and printing from the all-case-rates entry screen: the checks in their order, the full save
+// in one transaction, the Claim Form 2 print, the online member check.
+#include "AppSettings.h"
+#include "ClaimForm2Hooks.h"
+#include "ClaimStore.h"
+#include "ComponentData.h"
+#include "Components.h"
+#include "Connection.h"
+#include "EntryClaims.h"
+#include "EntryScreens.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Procedures.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "ScriptedMemberCheck.h"
+#include "TestMain.h"
+#include "frmEntryACR.h"
+#include "procedures/Registration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+frmEntryACR* open(const QString& key) {
+    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
+    return qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
+}
+
+/// The stored in-patient claim "1001" opened, with every field the checks ask for filled.
+frmEntryACR* openValid() {
+    const QString key = entryclaims::storedInPatient();
+    fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
+                    {{QStringLiteral("IDNum"), key}, {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
+    frmEntryACR* w = open(key);
+    w->txtMedCode->setText(QStringLiteral("S"));
+    w->txtMedDescription->setText(QStringLiteral("SSS MEMBER"));
+    w->txtMemNumber->setText(QStringLiteral("01-050000001-1"));
+    w->geDx->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
+    w->geDx->setCellText(1, 2, QStringLiteral("J18.9"));
+    w->txtAdmDx->setText(QStringLiteral("FEVER"));
+    w->txtDays->setText(QStringLiteral("4"));
+    scripted::recorder().clear();
+    return w;
+}
+
+bool isRed(const QWidget* w) { return w && w->styleSheet().contains(QLatin1String("255, 0, 0")); }
+
+int count(const QString& table) {
+    return db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table).integer(QStringLiteral("n"));
+}
+
+QString text(const QString& sql, const QVariantList& params = {}) {
+    const db::Recordset rs = db::shared().query(sql, params);
+    return rs.isEmpty() ? QStringLiteral("<no row>") : rs.text(rs.columns().value(0));
+}
+
+/// Every row of the tables a save writes, as text.
+QStringList savedRows() {
+    QStringList out;
+    for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis",
+                              "Medicare.tbMedConfinementInfo", "Medicare.tbMedActual", "Medicare.tbMedClaim",
+                              "Medicare.tbMedMember", "Medicare.tbMedEmployer", "Medicare.tbMedRelationship",
+                              "Medicare.tbMedLogs", "Medicare.tbMedForm1", "Patient_Data.tbAdmPatientInfoUpdate",
+                              "Patient_Data.tbMaster", "Patient_Data.tbPatient", "Patient_Data.tbPatientHistory"}) {
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
+        for (const QVariantList& r : rs.rows()) {
+            QStringList cells;
+            for (const QVariant& v : r) cells << v.toString();
+            out << QLatin1String(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+        }
+    }
+    out.sort();
+    return out;
+}
+
+struct PrintRequest {
+    QString key;
+    int layout = 0;
+    bool hideDoctor = false;
+};
+
+}  // namespace
+
+class tst_EntrySave : public QObject {
+    Q_OBJECT
+    QList<PrintRequest> prints;
+    QStringList partsPrinted;
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        entry::registerScreens();
+        entryclaims::memberTypes();
+        fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"));
+        fixture::login(QStringLiteral("E01"), QStringLiteral("pw"));
+        g().ClientName = QStringLiteral("TEST");
+        g().UserValidated = true;
+        prints.clear();
+        partsPrinted.clear();
+        core::claimForm2Values() = {};
+        core::claimForm2Printing().PrintClaimForm2 = [this](const QString& key, int layout, bool hide) {
+            prints << PrintRequest{key, layout, hide};
+        };
+        core::claimForm2Printing().PrintACRPartsIIIandIV = [this](const QString& key) { partsPrinted << key; };
+    }
+    void cleanup() {
+        core::claimForm2Printing() = {};
+        database::procedures::registerEntrySave(db::ProcedureRegistry::instance());
+    }
+
+    // ---------------------------------------------------------------- checks
+
+    void checksInOrder_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");  // "" = none
+        QTest::addColumn<QString>("mark");     // object painted red
+        QTest::addColumn<QString>("focus");    // field given the focus
+        QTest::addColumn<bool>("saved");
+        const QString type = "Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC.";
+        const QString hci = "Referred HCI Informations are required.";
+        const QString dx =
+            "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.";
+        QTest::newRow("all filled") << ""
+                                    << ""
+                                    << ""
+                                    << "" << true;
+        QTest::newRow("YV: empty code, focus only") << "YV code"
+                                                    << ""
+                                                    << ""
+                                                    << "txtMedCode" << false;
+        QTest::newRow("YV: empty description, focus only") << "YV description"
+                                                           << ""
+                                                           << ""
+                                                           << "txtMedDescription" << false;
+        QTest::newRow("other client: empty description passes") << "no description"
+                                                                << ""
+                                                                << ""
+                                                                << "" << true;
+        QTest::newRow("NN") << "NN" << type << "fraAdmType"
+                            << "" << false;
+        QTest::newRow("nn and blank-padded NN pass") << "nn"
+                                                     << ""
+                                                     << ""
+                                                     << "" << true;
+        QTest::newRow("first failing check wins") << "everything empty" << type << "fraAdmType"
+                                                  << "" << false;
+        QTest::newRow("referred without accreditation code") << "referred"
+                                                             << "Referred IHCP Accreditation Code is required."
+                                                             << "Label31"
+                                                             << "" << false;
+        QTest::newRow("transferred, blank reason") << "transferred" << hci << "lblMember10"
+                                                   << "" << false;
+        QTest::newRow("other disposition, empty referral") << "improved"
+                                                           << ""
+                                                           << ""
+                                                           << "" << true;
+        QTest::newRow("member number of blanks") << "member"
+                                                 << "Philhealth Number is required."
+                                                 << "lblMemNum"
+                                                 << "" << false;
+        QTest::newRow("empty diagnosis row 1") << "no diagnosis" << dx << "fraDx0"
+                                               << "" << false;
+        QTest::newRow("row 2 complete under an empty row 1") << "row 2" << dx << "fraDx0"
+                                                             << "" << false;
+        QTest::newRow("complete procedure row passes") << "procedure"
+                                                       << ""
+                                                       << ""
+                                                       << "" << true;
+        QTest::newRow("TB DOTS without card") << "tb dots"
+                                              << "NTP Card No. is required!"
+                                              << "Label21"
+                                              << "" << false;
+        QTest::newRow("TB DOTS, card of one blank") << "tb dots blank"
+                                                    << ""
+                                                    << ""
+                                                    << "" << true;
+        QTest::newRow("empty admission diagnosis") << "admission"
+                                                   << ""
+                                                   << ""
+                                                   << "txtAdmDx" << false;
+        QTest::newRow("admission diagnosis of one blank") << "admission blank"
+                                                          << ""
+                                                          << ""
+                                                          << "" << true;
+        QTest::newRow("re-validation refused") << "validation"
+                                               << ""
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("days of blanks") << "days"
+                                        << "Unable to save. Please check (Confinement Days)!"
+                                        << "Frame3"
+                                        << "" << false;
+        QTest::newRow("PBEF on its first day") << "pbef"
+                                               << "Unable to save. PBEF field is required!"
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("PBEF the day before") << "pbef later"
+                                             << ""
+                                             << ""
+                                             << "" << true;
+    }
+    void checksInOrder() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        QFETCH(QString, mark);
+        QFETCH(QString, focus);
+        QFETCH(bool, saved);
+        frmEntryACR* w = openValid();
+        const QStringList before = savedRows();
+        if (change == "YV code" || change == "YV description") {
+            g().ClientName = QStringLiteral("YV");
+            (change == "YV code" ? w->txtMedCode : w->txtMedDescription)->clear();
+        } else if (change == "no description") {
+            w->txtMedDescription->clear();
+        } else if (change == "NN") {
+            w->txtMedCode->setText(QStringLiteral("NN"));
+        } else if (change == "nn") {
+            w->txtMedCode->setText(QStringLiteral("nn"));
+        } else if (change == "everything empty") {
+            w->txtMedCode->clear();
+            w->txtMemNumber->clear();
+            w->geDx->ClearCells();
+            w->txtAdmDx->clear();
+        } else if (change == "referred") {
+            w->optReferred[0]->setChecked(true);
+        } else if (change == "transferred" || change == "improved") {
+            w->optDisposition[change == "improved" ? 0 : 5]->setChecked(true);
+            w->txtReferringHCI->setText(change == "improved" ? QString() : QStringLiteral("CITY HOSPITAL"));
+            w->txtReferringHCIAddress->setText(change == "improved" ? QString() : QStringLiteral("CEBU"));
+            w->txtReferralReason->setText(QStringLiteral("   "));
+        } else if (change == "member") {
+            w->txtMemNumber->setText(QStringLiteral("   "));
+        } else if (change == "no diagnosis" || change == "row 2" || change == "procedure") {
+            for (int c = 1; c <= 9; ++c) w->geDx->setCellText(1, c, QString());
+            GridEntry* dx = w->geDx;
+            const int r = change == "row 2" ? 2 : 1;
+            if (change != "no diagnosis") {
+                dx->setCellText(r, 3, QStringLiteral("47562"));
+                dx->setCellText(r, 4, QStringLiteral("CHOLECYSTECTOMY"));
+                dx->setCellText(r, 5, QStringLiteral("03/02/2024"));
+                dx->setCellText(r, 7, QStringLiteral("X"));
+                if (r == 2) {
+                    dx->setCellText(2, 1, QStringLiteral("GALLSTONES"));
+                    dx->setCellText(2, 2, QStringLiteral("K80"));
+                }
+            }
+        } else if (change == "tb dots" || change == "tb dots blank") {
+            w->optTBDots[1]->setChecked(true);
+            w->txtNTPCardNo->setText(change == "tb dots" ? QString() : QStringLiteral(" "));
+        } else if (change == "admission" || change == "admission blank") {
+            w->txtAdmDx->setText(change == "admission" ? QString() : QStringLiteral(" "));
+        } else if (change == "validation") {
+            g().IsAllowUserVerification = true;
+            g().UserValidated = false;
+        } else if (change == "days") {
+            w->txtDays->setText(QStringLiteral("   "));
+        } else if (change == "pbef" || change == "pbef later") {
+            g().EnablePBEF = true;
+            g().isPBEFImplementationDate = change == "pbef" ? w->dtpAdm->date() : w->dtpAdm->date().addDays(1);
+            for (QRadioButton* b : {w->OptYes, w->OptNo, w->OptNone}) b->setAutoExclusive(false), b->setChecked(false);
+        }
+        w->cmdSave_Click();
+
+        const QStringList shown = scripted::recorder().texts();
+        if (message.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.join(" / ")));
+        else
+            QCOMPARE(shown, QStringList{message});
+        if (!mark.isEmpty()) QVERIFY(isRed(w->findChild<QWidget*>(mark)));
+        if (!focus.isEmpty()) QCOMPARE(w->focusWidget(), w->findChild<QWidget*>(focus));
+        QCOMPARE(w->EntrySaved, saved);
+        if (!saved) QCOMPARE(savedRows(), before);
+        if (change == "validation") {
+            const auto& requests = ui::screens().requests();
+            QVERIFY(!requests.isEmpty());
+            QCOMPARE(requests.last().name, QString("frmTransaction_UserValidation"));
+            QCOMPARE(requests.last().properties.value("Remarks").toString(), QString("Save CF2"));
+        }
+    }
+
+    // ---------------------------------------------------------------- the save
+
+    void codesOfTheOptions() {
+        frmEntryACR* w = openValid();
+        w->optRel[0]->setChecked(true);
+        QCOMPARE(w->GetRelationship(), QString());
+        w->optRel[3]->setChecked(true);
+        QCOMPARE(w->GetRelationship(), QString("P"));
+        w->optCase[1]->setChecked(true);
+        QCOMPARE(w->GetCase(), QString("I"));
+        w->optPatFemale->setChecked(true);
+        QCOMPARE(w->GetSex(), QString("F"));
+        w->optPatMale->setChecked(true);
+        QCOMPARE(w->GetSex(), QString("M"));
+        w->optPTBYes->setChecked(true);
+        QCOMPARE(w->GetPTB(), true);
+        QCOMPARE(frmEntryACR::GetRelString("S"), QString("Spouse"));
+        QCOMPARE(frmEntryACR::GetRelString(""), QString());
+        QCOMPARE(frmEntryACR::GetCaseString("O"), QString("A"));
+        QCOMPARE(frmEntryACR::GetCaseString("X"), QString());
+    }
+
+    void fullSaveWritesTheClaim() {
+        frmEntryACR* w = openValid();
+        const QString key = w->IdNum();
+        fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
+                        {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("OLD")}});
+        fixture::doctor(QStringLiteral("D77"), QStringLiteral("DR. CUTTER"));
+        w->txtMemNumber->setText(QStringLiteral(" 01-050000001-1 "));
+        w->optPat[1]->setChecked(true);  // the member is female
+        w->txtPatInfo[10]->setText(QStringLiteral("12-3456-7"));
+        w->txtPatInfo[7]->setText(QStringLiteral("10D"));
+        w->txtAdmDx->setText(QStringLiteral("  HIGH FEVER "));
+        w->txtIllnessCode->setText(QStringLiteral(" J18 "));
+        w->txtRVS->setText(QStringLiteral("47562"));
+        w->chkrefile->setChecked(true);
+        w->txtFooter->setPlainText(QStringLiteral("  CHECKED BY NURSE  "));
+        w->geDx->setCellText(1, 6, QStringLiteral("X"));
+        w->geDx->setCellText(1, 8, QStringLiteral("X"));
+        w->geCharges->setCellText(1, 1, QStringLiteral("1,500.00"));
+        w->geCharges->setCellText(1, 2, QStringLiteral("1,000.00"));
+        w->geCharges->setCellText(1, 3, QStringLiteral("500"));
+        w->geDoctors->setCellText(2, 1, QStringLiteral("D77"));
+        w->geDoctors->setCellText(2, 3, QStringLiteral("2,500.00"));
+        w->geDoctors->setCellText(2, 7, QStringLiteral("03/02/2024"));
+        w->chkNewbornCP[2]->setChecked(true);
+        w->chkNHSTRightEarP->setChecked(true);
+        w->chkNHSTRightEarR->setChecked(true);
+        w->chkNHSTLeftEarNP->setChecked(true);
+        w->txtNHSRegCardNo->setText(QStringLiteral(" NHS-1 "));
+        w->optDisposition[1]->setChecked(true);
+        w->dpABPackage[0]->setDate(QDate(2024, 3, 2));
+        w->optRepresentativeRel[3]->setChecked(true);
+        w->optResonForSigning[0]->setChecked(true);
+        w->optPaidBy[1]->setChecked(true);
+        w->txtTotalDrugs->setText(QStringLiteral("1,234.50"));
+
+        w->cmdSave_Click();
+        QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
+        QVERIFY(w->EntrySaved);
+        QVERIFY(!w->isVisible());
+
+        // the claim store's part, read back through the store
+        comp::ClaimStore& store = ClaimLibrary();
+        QVERIFY(store.OpenClaim(key));
+        QCOMPARE(store.ClaimAge(), QString("0"));
+        QCOMPARE(store.ClaimMember().ClaimMemberNumber().trimmed(), QString("01-050000001-1"));
+        QCOMPARE(store.ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("HIGH FEVER"));
+        QCOMPARE(store.ClaimDiagnoses().ClaimDiagnosisList().Item(1).DiagnosisText(), QString("PNEUMONIA"));
+        QCOMPARE(store.ClaimDiagnoses().ClaimDiagnosisList().Item(1).DiagnosisCode(), QString("J18.9"));
+        const comp::ChargeBreakdownRecord& b = store.ClaimComputation().ClaimChargeBreakdown();
+        QCOMPARE(b.BreakdownActualRoomBoard(), Money::fromCentavos(150000));
+        QCOMPARE(b.BreakdownHospitalRoomBoard(), Money::fromCentavos(100000));
+        QCOMPARE(b.BreakdownPatientRoomBoard(), Money::fromCentavos(50000));
+        const comp::ClaimDoctorItem& surgeon = store.ClaimDoctors().ClaimSurgeons().Item(1);
+        QCOMPARE(surgeon.ClaimDoctorCode(), QString("D77"));
+        QCOMPARE(surgeon.ClaimDoctorName(), QString("DR. CUTTER"));
+        QCOMPARE(surgeon.ClaimDoctorActualPF(), Money::fromCentavos(250000));
+        QCOMPARE(surgeon.ClaimDoctorDatePerformed(), QDate(2024, 3, 2));
+
+        // the screen's own procedures and statements
+        const QVariantList k{key};
+        QCOMPARE(text("SELECT Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1", k),
+                 QString("L"));
+        QCOMPARE(text("SELECT IllnessCode FROM Medicare.tbMedPatient WHERE IDNum = ?", k), QString("J18"));
+        QCOMPARE(text("SELECT TagRefiled FROM Medicare.tbMedPatient WHERE IDNum = ?", k), QString("1"));
+        QCOMPARE(text("SELECT FooterRemarks FROM Medicare.tbMedPatient WHERE IDNum = ?", k),
+                 QString("CHECKED BY NURSE"));
+        QCOMPARE(text("SELECT AprRelCode || '/' || AprReasonCode FROM Medicare.tbMedPatient WHERE IDNum = ?", k),
+                 QString("I/I"));
+        QCOMPARE(text("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?", k), QString("01-050000001-1"));
+        QCOMPARE(text("SELECT Sex FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = '010500000011'"),
+                 QString("F"));
+        QCOMPARE(text("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE HospNum = 'H-1'"),
+                 QString("1234567"));
+        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = ?", k),
+                 QString("010500000011"));
+        QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k),
+                 QString("HIGH FEVER"));
+        QCOMPARE(text("SELECT PaidBy FROM Medicare.tbMedActual WHERE IDNum = ?", k), QString("AHC"));
+        QCOMPARE(db::shared()
+                     .query("SELECT DrugsOutside FROM Medicare.tbMedActual WHERE IDNum = ?", k)
+                     .money("DrugsOutside"),
+                 Money::fromCentavos(123450));
+        const db::Recordset info = db::shared().call("Medicare..Medic_GetConfinementInfo", k);
+        QCOMPARE(info.text("PatientDisposition"), QString("R"));
+        QCOMPARE(info.text("NewbornCarePackge"), QString("ABH"));
+        QCOMPARE(info.text("NewbornHearingScreeningTestRightEar"), QString("PR"));
+        QCOMPARE(info.text("NewbornHearingScreeningTestLeftEar"), QString("X"));
+        QCOMPARE(info.text("NewbornHearingScreeningRegistryCardNo"), QString("NHS-1"));
+        QCOMPARE(info.dateTime("ABPackageDayZero").date(), QDate(2024, 3, 2));
+        QVERIFY(info.dateTime("ABPackageDayThree").isNull());  // the empty picker is no date
+
+        // audit and change-log rows, exactly
+        const db::Recordset logs =
+            db::shared().query("SELECT UserID, Remarks, IDNum FROM Medicare.tbMedLogs ORDER BY LogID");
+        QCOMPARE(logs.rowCount(), 2);
+        QCOMPARE(logs.rows()[0][1].toString(), QString("Data Entry: Updated 1001 Data"));
+        QCOMPARE(logs.rows()[1][1].toString(), QString("Data Entry: Updated 1001Update AdmDiagnosis: HIGH FEVER"));
+        QCOMPARE(logs.rows()[0][0].toString(), QString("E01"));
+        const db::Recordset changes = db::shared().query(
+            "SELECT Hospnum, IDNum, UserID, Remarks, Module FROM Patient_Data.tbAdmPatientInfoUpdate ORDER BY LogID");
+        QCOMPARE(changes.rowCount(), 3);
+        QCOMPARE(changes.rows()[0][3].toString(), QString("Update Own_PHICMemberNumber: 1234567"));
+        QCOMPARE(changes.rows()[1][3].toString(), QString("Update Used_PHICMemberNumber: 010500000011"));
+        QCOMPARE(changes.rows()[2][3].toString(), QString("Update AdmDiagnosis: HIGH FEVER"));
+        QCOMPARE(changes.rows()[2][4].toString(), QString("PhilHealth"));
+        QCOMPARE(changes.rows()[2][0].toString(), QString("H-1"));
+    }
+
+    void outPatientVisitSave() {
+        const QString key = entryclaims::storedOutPatient();
+        fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"), {{QStringLiteral("IDNum"), key}});
+        frmEntryACR* w = open(key);
+        w->txtMedCode->setText(QStringLiteral("S"));
+        w->txtMemNumber->setText(QStringLiteral("01-050000002-1"));
+        w->geDx->setCellText(1, 1, QStringLiteral("UTI"));
+        w->geDx->setCellText(1, 2, QStringLiteral("N39.0"));
+        w->txtAdmDx->setText(QStringLiteral("DYSURIA"));
+        w->txtDays->setText(QStringLiteral("1"));
+        w->dtpDcr->setDate(QDate(2024, 3, 2));
+        w->dpDcrTime->setTime(QTime(17, 5, 9));
+        scripted::recorder().clear();
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        const QVariantList k{key};
+        QCOMPARE(text("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient WHERE IDNum = ?", k),
+                 QString("010500000021"));
+        QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k), QString("DYSURIA"));
+        QVERIFY(ClaimLibrary().OpenClaim(key));
+        QCOMPARE(ClaimLibrary().ClaimDischargeDateTime(), QString("03/02/2024 17:05:09"));
+    }
+
+    void clientVariantsOfTheSave() {
+        frmEntryACR* w = openValid();
+        g().ClientName = QStringLiteral("ZUH");
+        w->optOptions[1]->setChecked(true);
+        w->cmdSave_Click();
+        QVERIFY(w->EntrySaved);
+        QCOMPARE(text("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("P"));
+        QCOMPARE(count("Medicare.tbQualityObjective"), 0);
+    }
+
+    void failedSaveWritesNothingAndKeepsTheScreen() {
+        frmEntryACR* w = openValid();
+        const QStringList before = savedRows();
+        // the last procedure of the save refuses, after the claim store and every save procedure ran
+        db::ProcedureRegistry::instance().add("Medic_UpdateMemberSex", [](db::Connection& c, const db::ProcArgs&) {
+            c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");
+            return db::Recordset();
+        });
+        w->txtRVS->setText(QStringLiteral("99999"));
+        w->cmbType->setCurrentIndex(2);
+        w->cmdSave_Click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+        // typed values stay, the store answers what is stored
+        QCOMPARE(w->txtRVS->text(), QString("99999"));
+        QCOMPARE(w->cmbType->currentIndex(), 2);
+        QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("FEVER 1"));
+        // once the procedure works again the same screen saves
+        database::procedures::registerEntrySave(db::ProcedureRegistry::instance());
+        w->cmdSave_Click();
+        QVERIFY(w->EntrySaved);
+        QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("99999"));
+    }
+
+    void refusalOfTheClaimStoreWritesNothing() {
+        frmEntryACR* w = openValid();
+        const QStringList before = savedRows();
+        w->txtPatInfo[0]->clear();  // the store refuses a claim without key
+        w->cmdSave_Click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+        // the store keeps what was handed over (it is not opened again behind the clerk's back)
+        QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("FEVER"));
+        QCOMPARE(w->txtAdmDx->text(), QString("FEVER"));
+    }
+
+    void footerErrorIsShownAndTheSaveGoesOn() {
+        frmEntryACR* w = openValid();
+        db::ProcedureRegistry::instance().add("Medic_SaveFooterRemarks", [](db::Connection& c, const db::ProcArgs&) {
+            c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");  // aborts the transaction on PostgreSQL
+            return db::Recordset();
+        });
+        w->cmdSave_Click();
+        const QList<scripted::Message> shown = scripted::recorder().shown;
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith("Error occured while saving Footer remarks. "));
+        QCOMPARE(shown[0].title, QString("Error"));
+        QVERIFY(w->EntrySaved);
+        QCOMPARE(count("Medicare.tbMedLogs"), 2);
+    }
+
+    void rowsPastTwentyAreWarnedAbout() {
+        frmEntryACR* w = openValid();
+        w->geDx->setRowCount(30);
+        w->geDx->setCellText(22, 1, QStringLiteral("EXTRA"));
+        w->geDx->setCellText(22, 3, QStringLiteral("12345"));
+        scripted::recorder().answers.enqueue(false);
+        w->cmdSave_Click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QVERIFY(scripted::recorder().asked[0].text.contains("22"));
+        QVERIFY(!w->EntrySaved);
+        w->cmdSave_Click();  // answered Yes
+        QVERIFY(w->EntrySaved);
+    }
+
+    // ---------------------------------------------------------------- the print
+
+    void printLayouts_data() {
+        QTest::addColumn<bool>("prePrinted");
+        QTest::addColumn<int>("variant");  // -1: none selected
+        QTest::addColumn<bool>("maternity");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("isMaternity");  // -1: left as it was
+        QTest::newRow("pre-printed #1 maternity") << true << 0 << true << 6 << 1;
+        QTest::newRow("pre-printed #1") << true << 0 << false << 4 << 0;
+        QTest::newRow("pre-printed #2") << true << 1 << true << 9 << -1;
+        QTest::newRow("pre-printed #3") << true << 2 << false << 11 << -1;
+        QTest::newRow("pre-printed, no variant") << true << -1 << false << 11 << -1;
+        QTest::newRow("printed #1 maternity") << false << 0 << true << 5 << 1;
+        QTest::newRow("printed #1") << false << 0 << false << 3 << 0;
+        QTest::newRow("printed #2") << false << 1 << false << 10 << -1;
+        QTest::newRow("printed #3") << false << 2 << true << 12 << -1;
+        QTest::newRow("printed, no variant") << false << -1 << false << 12 << -1;
+    }
+    void printLayouts() {
+        QFETCH(bool, prePrinted);
+        QFETCH(int, variant);
+        QFETCH(bool, maternity);
+        QFETCH(int, layout);
+        QFETCH(int, isMaternity);
+        std::optional<bool> m = true;
+        QCOMPARE(frmEntryACR::Form2Layout(prePrinted, variant, maternity, m), layout);
+        QCOMPARE(m.has_value(), isMaternity >= 0);
+        if (m) QCOMPARE(*m, isMaternity == 1);
+    }
+
+    void printSavesWritesTheSettingAndRequestsClaimForm2() {
+        frmEntryACR* w = openValid();
+        g().isPart34onEntry = true;
+        g().ACRFormsImplementationDate = QDate(2014, 1, 1);
+        // load values: "Printed", "#1", hide doctor, with tracking number
+        QVERIFY(w->OptPrint[1]->isChecked());
+        QVERIFY(w->optHemo[0]->isChecked());
+        QVERIFY(w->chkHideDoctor->isChecked());
+        w->chkMaternity->setChecked(true);
+        w->chkprintTrackingNumberForm2->setChecked(false);
+        w->txtDays->clear();  // a print is not refused for the days
+        w->cmdPrintClaim_Click();
+        QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(prints.size(), 1);
+        QCOMPARE(prints[0].key, QString("1001"));
+        QCOMPARE(prints[0].layout, 5);
+        QCOMPARE(prints[0].hideDoctor, true);
+        QCOMPARE(partsPrinted, QStringList{"1001"});
+        QCOMPARE(core::claimForm2Values().IsMaternityPackage, true);
+        QCOMPARE(core::claimForm2Values().IsPrePrinted, false);
+        QCOMPARE(core::claimForm2Values().DiagnosisRowFields[0][1], QString("J18.9"));
+        QCOMPARE(appSettings().value("MEDICARE/printTrackingNumberForm2").toString(), QString("0"));
+        QVERIFY(!core::printTrackingNumberForm2());
+        QVERIFY(w->EntrySaved);
+        QVERIFY(w->fraPrint->isHidden());
+        const db::Recordset logs = db::shared().query("SELECT Remarks FROM Medicare.tbMedLogs ORDER BY LogID");
+        QCOMPARE(logs.rowCount(), 3);
+        QCOMPARE(logs.rows()[0][0].toString(), QString("Data Entry: Updated 1001 Generate Report"));
+        QCOMPARE(logs.rows()[1][0].toString(), QString("Data Entry: Updated 1001Update AdmDiagnosis: FEVER"));
+        QCOMPARE(logs.rows()[2][0].toString(), QString("Data Entry: Print CF2 1001"));
+        QCOMPARE(count("Medicare.tbMedPrintRegister"), 1);
+        QCOMPARE(count("Patient_Data.tbAdmPatientInfoUpdate"), 3);
+        // ticked again, the setting says so
+        w->chkprintTrackingNumberForm2->setChecked(true);
+        w->cmdPrint_Click();
+        QVERIFY(core::printTrackingNumberForm2());
+        QCOMPARE(prints.size(), 2);
+    }
+
+    void refusedPrintSaysSoAndWritesNothing() {
+        frmEntryACR* w = openValid();
+        const QStringList before = savedRows();
+        g().IsAllowUserVerification = true;
+        g().UserValidated = false;
+        w->cmdPrint_Click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(!scripted::recorder().shown[0].text.isEmpty());
+        QVERIFY(prints.isEmpty());
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+    }
+
+    // ---------------------------------------------------------------- online member check
+
+    void memberCheckStoresTheTrackingNumber() {
+        scripted::MemberCheck& check = scripted::installMemberCheck();
+        g().ActivatePhase1_2 = true;
+        g().HospitalCode = QStringLiteral("H0001");
+        frmEntryACR* w = openValid();
+        QVERIFY(w->cmdPrintClaim->isHidden());
+        QVERIFY(!w->cmdChkMDR->isHidden());
+        w->txtMemNumber->setText(QStringLiteral(" 01/050000001-1 "));
+        w->geCharges->setCellText(6, 1, QStringLiteral("2,000.00"));
+        w->geCharges->setCellText(6, 2, QStringLiteral("800.00"));
+        check.answer(QStringLiteral("1234-5678-9012"));
+        w->cmdChkMDR_Click();
+        QCOMPARE(check.requests.size(), 1);
+        const comp::MemberCheckRequest& r = check.requests[0];
+        QCOMPARE(r.MemberCheckNumberText, QString("01050000001-1"));
+        QCOMPARE(r.MemberCheckNumber, QString("010500000011"));
+        QCOMPARE(r.MemberCheckTotalCharges, Money::fromCentavos(200000));
+        QCOMPARE(r.MemberCheckClaimAmount, Money::fromCentavos(80000));
+        QCOMPARE(r.MemberCheckHospitalCode, QString("H0001"));
+        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                 QString("123456789012"));
+        QVERIFY(w->cmdChkMDR->isHidden());
+        QVERIFY(!w->cmdPrintClaim->isHidden());
+        QVERIFY(w->fraWait->isHidden());
+    }
+
+    void cancelledMemberCheckChangesNothing_data() {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("empty tracking number") << false;
+    }
+    void cancelledMemberCheckChangesNothing() {
+        QFETCH(bool, cancelled);
+        scripted::MemberCheck& check = scripted::installMemberCheck();
+        g().ActivatePhase1_2 = true;
+        frmEntryACR* w = openValid();
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = '1001'");
+        if (cancelled)
+            check.fail(QStringLiteral("cancelled by the clerk"));
+        else
+            check.answer(QStringLiteral("--"));
+        w->cmdChkMDR_Click();
+        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("OLD123"));
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(scripted::recorder().shown[0].text.contains("Nothing was stored"));
+        QVERIFY(!w->cmdChkMDR->isHidden());
+        QVERIFY(w->cmdChkMDR->isEnabled());
+        QVERIFY(w->cmdPrintClaim->isHidden());
+        QVERIFY(w->fraWait->isHidden());
+    }
+
+    void memberCheckNeedsTheDays() {
+        scripted::MemberCheck& check = scripted::installMemberCheck();
+        frmEntryACR* w = openValid();
+        w->txtDays->setText(QStringLiteral("  "));
+        w->cmdChkMDR_Click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Please check (Confinement Days)!"});
+        QVERIFY(check.requests.isEmpty());
+    }
+};
+
+PHIC_TEST(tst_EntrySave)
+#include "tst_EntrySave.moc"
