@@ -454,6 +454,12 @@ private slots:
         QCOMPARE(store.ClaimLastName(), QStringLiteral("OLD"));
         QCOMPARE(store.ClaimDoctors().ClaimSurgeons().Item(1).ClaimDoctorActualPF(), Money::fromCentavos(150000));
         QCOMPARE(store.ClaimDoctors().ClaimSurgeons().Item(1).ClaimDoctorDetail1(), QString());
+        // a claim from before the change stamp starts at 0, and saves
+        store.setClaimLastName("OLDER");
+        store.SaveClaim();
+        QCOMPARE(c->query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = '123'").integer("ChangeStamp"), 1);
+        QVERIFY(freshStore().OpenClaim("123"));
+        QCOMPARE(ClaimLibrary().ClaimLastName(), QStringLiteral("OLDER"));
     }
 
     void paymentsAndDenialAreRead() {
