@@ -457,7 +457,8 @@ private slots:
         // a claim from before the change stamp starts at 0, and saves
         store.setClaimLastName("OLDER");
         store.SaveClaim();
-        QCOMPARE(c->query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = '123'").integer("ChangeStamp"), 1);
+        QCOMPARE(c->query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = '123'").integer("ChangeStamp"),
+                 1);
         QVERIFY(freshStore().OpenClaim("123"));
         QCOMPARE(ClaimLibrary().ClaimLastName(), QStringLiteral("OLDER"));
     }
