@@ -6,6 +6,8 @@
 
 namespace comp {
 
+namespace cdb = database::claimentry;
+
 void ClaimDiagnosisList::Add(int n, const QString& text, const QString& code) {
     ClaimDiagnosisItem& item = place(n);
     item.text_ = text;
@@ -24,13 +26,27 @@ void ClaimDiagnosisList::load(db::Connection& c, const QString& idNum) {
     }
 }
 
-void ClaimDiagnosisList::save(db::Connection& c, const QString& idNum) const {
+QSet<int> ClaimDiagnosisList::save(db::Connection& c, const QString& idNum) const {
+    QList<cdb::DiagnosisText> lines;
+    for (int n = 1; n <= Count(); ++n) lines << cdb::DiagnosisText{n, Item(n).DiagnosisText(), Item(n).DiagnosisCode()};
+    return cdb::saveDiagnosisTexts(c, idNum, lines);
+}
+
+void ClaimDiagnosisList::settle(const QSet<int>& kept) {
+    int last = 0;
     for (int n = 1; n <= Count(); ++n) {
-        database::claimentry::DiagnosisColumns row;
-        row.diagnosis = Item(n).DiagnosisText();
-        row.icdCode = Item(n).DiagnosisCode();
-        database::claimentry::saveDiagnosis(c, idNum, n, row);
+        ClaimDiagnosisItem& item = Item(n);
+        if (item.text_.trimmed().isEmpty() && item.code_.trimmed().isEmpty()) {
+            item.text_.clear();
+            item.code_.clear();
+            if (kept.contains(n)) last = n;
+        } else {
+            last = n;
+        }
     }
+    truncate(last);
+    for (const int id : kept)
+        if (id > Count()) Add(id, QString(), QString());
 }
 
 }  // namespace comp

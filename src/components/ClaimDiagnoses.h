@@ -3,6 +3,7 @@
 
 #include "ClaimList.h"
 
+#include <QSet>
 #include <QString>
 
 namespace db { class Connection; }
@@ -33,8 +34,13 @@ public:
     void Add(int n, const QString& text, const QString& code);
     /// The store's own: the claim's stored lines, each at the position of its diagnosis id.
     void load(db::Connection& c, const QString& idNum);
-    /// The store's own: writes items 1 to Count (text and code); lines left empty are not kept.
-    void save(db::Connection& c, const QString& idNum) const;
+    /// The store's own: writes items 1 to Count (text and code) as the claim's whole list; lines left
+    /// empty are not kept, and stored lines the list no longer has lose their text and code.
+    /// Answers the ids of the rows other writers' columns keep, for settle().
+    QSet<int> save(db::Connection& c, const QString& idNum) const;
+    /// The store's own, after a save: the list as opening the claim would now give it (blank lines
+    /// empty, a blank line for each row only other writers' columns keep, none after the last row).
+    void settle(const QSet<int>& kept);
 };
 
 /// The diagnoses of the current claim.

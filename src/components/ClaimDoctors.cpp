@@ -33,36 +33,23 @@ void ClaimDoctorList::loadRow(const QString& code, int rank, const QString& name
     item.storedDate_ = surgeonDate;
 }
 
-void ClaimDoctorList::save(db::Connection& c, const QString& idNum, const QSet<QString>& held) const {
-    // the order numbers of the doctor-order dialog: physician, surgeon, anesthesiologist 1, then 2, 3, 4
-    const int base = kind_ == QLatin1String("P") ? 1 : kind_ == QLatin1String("S") ? 2 : 3;
+void ClaimDoctorList::settle(const Saved& saved) {
+    int last = 0;
     for (int n = 1; n <= Count(); ++n) {
-        const ClaimDoctorItem& item = Item(n);
-        const QString code = item.code_.trimmed();
-        const QString& loaded = item.loadedCode_;
-        if (!loaded.isEmpty() && loaded != code && !held.contains(loaded)) {
-            const std::optional<QString> type = cdb::doctorType(c, idNum, loaded);
-            if (type && cdb::doctorKind(*type) == kind_) cdb::deleteDoctor(c, idNum, loaded);
+        ClaimDoctorItem& item = Item(n);
+        if (!saved.types.contains(typeOf(n))) {
+            item = ClaimDoctorItem();
+            continue;
         }
-        if (code.isEmpty()) continue;
-        // opened with this doctor and the row is gone: another writer removed the doctor
-        if (loaded == code && !cdb::doctorType(c, idNum, code)) continue;
-        cdb::DoctorRow row;
-        row.code = code;
-        row.type = n == 1 ? kind_ : kind_ + QString::number(n);
-        row.rankKnown = true;
-        row.order = base + 3 * (n - 1);
-        row.services = item.services_;
-        row.datePerformed = item.date_;
-        row.actualPF = item.actual_;
-        row.philHealthPF = item.philHealth_;
-        row.patientPF = item.patient_;
-        row.name = item.name_;
-        row.phicNumber = item.detail1_;
-        row.tinNumber = item.detail2_;
-        if (kind_ == QLatin1String("S")) row.surgeonOperationDate = item.date_;
-        cdb::saveDoctor(c, idNum, row);
+        item.code_ = item.code_.trimmed();
+        item.loadedCode_ = item.code_;
+        if (kind_ == QLatin1String("S")) item.storedDate_ = item.date_;
+        const QStringList master = saved.master.value(item.code_, QStringList{QString(), QString(), QString()});
+        for (auto [value, i] : {std::pair{&item.name_, 0}, std::pair{&item.detail1_, 1}, std::pair{&item.detail2_, 2}})
+            if (value->isNull()) *value = master[i];
+        last = n;
     }
+    truncate(last);
 }
 
 void ClaimDoctorsRecord::clear() {
@@ -97,14 +84,65 @@ void ClaimDoctorsRecord::load(db::Connection& c, const QString& idNum) {
     }
 }
 
-void ClaimDoctorsRecord::save(db::Connection& c, const QString& idNum) const {
-    QSet<QString> held;
-    for (const ClaimDoctorList* list : {&physicians_, &surgeons_, &anesthesiologists_})
-        for (int n = 1; n <= list->Count(); ++n)
-            if (const QString code = list->Item(n).ClaimDoctorCode().trimmed(); !code.isEmpty()) held.insert(code);
-    physicians_.save(c, idNum, held);
-    surgeons_.save(c, idNum, held);
-    anesthesiologists_.save(c, idNum, held);
+ClaimDoctorList::Saved ClaimDoctorsRecord::save(db::Connection& c, const QString& idNum) const {
+    const QHash<QString, QString> stored = cdb::doctorTypes(c, idNum);
+    // the row of each doctor the lists hold; a doctor in two places is written in the later one
+    QStringList codes;
+    QHash<QString, cdb::DoctorRow> rows;
+    for (const ClaimDoctorList* list : {&physicians_, &surgeons_, &anesthesiologists_}) {
+        const QString& kind = list->kind();
+        // the order numbers of the doctor-order dialog: physician, surgeon, anesthesiologist 1, then 2, 3, 4
+        const int base = kind == QLatin1String("P") ? 1 : kind == QLatin1String("S") ? 2 : 3;
+        for (int n = 1; n <= list->Count(); ++n) {
+            const ClaimDoctorItem& item = list->Item(n);
+            const QString code = item.code_.trimmed();
+            if (code.isEmpty()) continue;
+            // opened with this doctor and the row is gone: another writer removed the doctor
+            if (item.loadedCode_ == code && !stored.contains(code)) continue;
+            cdb::DoctorRow row;
+            row.code = code;
+            row.type = list->typeOf(n);
+            row.rankKnown = true;
+            row.order = base + 3 * (n - 1);
+            row.services = item.services_;
+            row.datePerformed = item.date_;
+            row.actualPF = item.actual_;
+            row.philHealthPF = item.philHealth_;
+            row.patientPF = item.patient_;
+            row.name = item.name_;
+            row.phicNumber = item.detail1_;
+            row.tinNumber = item.detail2_;
+            if (kind == QLatin1String("S")) row.surgeonOperationDate = item.date_;
+            if (!rows.contains(code)) codes << code;
+            rows.insert(code, row);
+        }
+    }
+    // the claim's other physicians, surgeons and anesthesiologists leave it; other kinds are not the store's
+    QStringList gone;
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const QString kind = cdb::doctorKind(it.value());
+        const bool ours = kind == QLatin1String("P") || kind == QLatin1String("S") || kind == QLatin1String("A");
+        if (ours && !rows.contains(it.key())) gone << it.key();
+    }
+    gone.sort();
+    cdb::deleteDoctors(c, idNum, gone);
+    ClaimDoctorList::Saved saved;
+    QStringList withoutDetails;
+    for (const QString& code : codes) {
+        const cdb::DoctorRow& row = rows[code];
+        cdb::saveDoctor(c, idNum, row);
+        saved.types.insert(row.type);
+        if (row.name->isNull() || row.phicNumber->isNull() || row.tinNumber->isNull()) withoutDetails << code;
+    }
+    // a doctor written without a name or a detail answers the doctor master's (read only then)
+    saved.master = cdb::doctorMasterDetails(c, withoutDetails);
+    return saved;
+}
+
+void ClaimDoctorsRecord::settle(const ClaimDoctorList::Saved& saved) {
+    physicians_.settle(saved);
+    surgeons_.settle(saved);
+    anesthesiologists_.settle(saved);
 }
 
 }  // namespace comp

@@ -4,8 +4,10 @@
 #include "ClaimList.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace db { class Connection; }
 
@@ -40,6 +42,7 @@ public:
 
 private:
     friend class ClaimDoctorList;
+    friend class ClaimDoctorsRecord;
     QString code_, name_, services_, detail1_, detail2_;
     QDate date_, storedDate_;
     Money actual_, philHealth_, patient_;
@@ -62,8 +65,18 @@ public:
     void loadRow(const QString& code, int rank, const QString& name, const QString& services, const QDate& date,
                  Money actual, Money philHealth, Money patient, const QString& detail1, const QString& detail2,
                  const QDate& surgeonDate);
-    /// The store's own: writes items 1 to Count. `held` are the codes all three lists hold now.
-    void save(db::Connection& c, const QString& idNum, const QSet<QString>& held) const;
+    /// The type code of item n: the kind, with the place from the second item on ("S", "S2" … "S4").
+    QString typeOf(int n) const { return n == 1 ? kind_ : kind_ + QString::number(n); }
+    /// What a save of the lists wrote, for settling them afterwards.
+    struct Saved {
+        QSet<QString> types;                 // the type codes written ("P", "S2" …)
+        QHash<QString, QStringList> master;  // by code: the doctor master's name, accreditation and tax
+                                             // numbers, for the doctors written without them
+    };
+    /// The store's own, after a save: the items whose type was written stay as stored (a name or
+    /// detail written empty (Null) answers the doctor master's, as opening does), every other item
+    /// becomes an empty place, and no empty place is left after the last doctor.
+    void settle(const Saved& saved);
 
 private:
     QString kind_;
@@ -83,10 +96,14 @@ public:
     /// The store's own: the claim's physician, surgeon and anesthesiologist rows (other types stay
     /// in the table untouched).
     void load(db::Connection& c, const QString& idNum);
-    /// The store's own: writes the three lists. A doctor removed from the claim by another writer
-    /// since the claim was opened is not added again; a doctor replaced or cleared in a list leaves
-    /// the claim unless another list holds it.
-    void save(db::Connection& c, const QString& idNum) const;
+    /// The store's own: writes the three lists as the claim's physicians, surgeons and
+    /// anesthesiologists: afterwards the claim has no other doctor of these kinds (other kinds stay).
+    /// A doctor removed from the claim by another writer since the claim was opened is not added
+    /// again; a doctor in two places is written once, in the later place. Reads the claim's doctor
+    /// rows once. Answers what it wrote, for settle().
+    ClaimDoctorList::Saved save(db::Connection& c, const QString& idNum) const;
+    /// The store's own, after a save: the lists as opening the claim would now give them.
+    void settle(const ClaimDoctorList::Saved& saved);
 
 private:
     ClaimDoctorList physicians_{QStringLiteral("P")};

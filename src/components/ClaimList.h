@@ -34,6 +34,10 @@ public:
     }
     /// The store's own: empties the list (another claim is opened).
     void clear() { items_.clear(); }
+    /// The store's own: drops the items after item n (a list settled after a save).
+    void truncate(int n) {
+        if (n >= 0 && n < Count()) items_.erase(items_.begin() + n, items_.end());
+    }
 
 private:
     void check(int n) const {

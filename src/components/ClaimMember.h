@@ -23,11 +23,19 @@ public:
     bool FindEmployer(const QString& number);
 
     void clear() { *this = ClaimEmployerRecord(); }
-    /// Writes the employer into the employer file (update or insert by number); nothing without a number.
-    void save(db::Connection& c) const;
+    /// Writes the employer into the employer file (update or insert by number, under the spelling
+    /// the file holds); nothing without a number.
+    void save(db::Connection& c);
+    /// The store's own, after a save: the record as the employer file now gives it.
+    void settle();
 
 private:
+    friend class ClaimMemberRecord;
+    // the row of a loaded record: its number as the file spells it
+    void loaded(const QString& number, const QString& name, const QString& address);
+
     QString number_, name_, address_;
+    QString stored_;  // the spelling of the number in the employer file, once known ("" until then)
 };
 
 /// The member of the current claim: the PhilHealth member file (`Medicare.tbMedMember`) under the
@@ -66,13 +74,19 @@ public:
     bool OpenClaimMember(const QString& number);
 
     void clear() { *this = ClaimMemberRecord(); }
-    /// Writes the member and the employer into the member files; nothing without a member number.
-    void save(db::Connection& c, const QString& userId) const;
+    /// Writes the member and the employer into the member files, each under the spelling of the
+    /// number its file holds (looked up only when the record was not loaded from that row);
+    /// nothing without a member number.
+    void save(db::Connection& c, const QString& userId);
+    /// The store's own, after a save: the record as opening the claim would now give it; `typeCode`
+    /// is the member type the claim now holds.
+    void settle(const QString& typeCode);
 
 private:
     QString number_, typeCode_, lastName_, firstName_, middleName_, street_, barangay_, zipCode_, province_;
     QDate birthDate_;
     ClaimEmployerRecord employer_;
+    QString stored_;  // the spelling of the number in the member file, once known ("" until then)
 };
 
 }  // namespace comp

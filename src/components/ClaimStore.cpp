@@ -28,7 +28,32 @@ QString generalDate(const QDateTime& d) {
     if (!d.isValid()) return {};
     return d.time() == QTime(0, 0) ? dates::text(d) : dates::dateTimeText(d);
 }
+
+// The text of a refused save: who changed the claim and when, as far as the row tells.
+QString changedText(const QString& idNum, const QString& by, const QString& name, const QDateTime& at, bool removed) {
+    if (removed)
+        return QStringLiteral("Claim %1 was not saved: it was removed on another workstation after you opened it.")
+            .arg(idNum);
+    QString who = QStringLiteral("on another workstation");
+    if (!by.trimmed().isEmpty())
+        who = name.trimmed().isEmpty() ? QStringLiteral("by %1").arg(by.trimmed())
+                                       : QStringLiteral("by %1 (%2)").arg(name.trimmed(), by.trimmed());
+    const QString when =
+        at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
+    return QStringLiteral(
+               "Claim %1 was saved %2%3, after you opened it. Your changes were not saved, so that they do not "
+               "overwrite that save; what you entered is kept. Open the claim again to see the other changes, "
+               "then save yours.")
+        .arg(idNum, who, when);
+}
 }  // namespace
+
+ClaimChangedError::ClaimChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
+                                     const QDateTime& changedAt, bool removed)
+    : db::DbError(changedText(idNum, changedBy, changedByName, changedAt, removed), {}, {}, kSave),
+      idNum_(idNum),
+      changedBy_(changedBy.trimmed()),
+      changedAt_(changedAt) {}
 
 void ClaimStore::clearClaim() {
     open_ = false;
@@ -50,12 +75,13 @@ bool ClaimStore::OpenClaim(const QString& idNum) {
 
 bool ClaimStore::load(db::Connection& c, const QString& key) {
     const db::Recordset rs = c.query(
-        QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.Street, p.Barangay, p.ZipCode, p.Age, "
-                       "p.Sex, p.Condition, p.CaseCode, p.AdmDate, p.DcrDate, p.DischargeText, p.DischargeTime, p.PTBFlag, "
-                       "p.ClaimDate, p.EncoderUserID, p.AdmDiagnosis, p.MemberNumber, p.MemberType, p.PaymentDenied, "
-                       "p.isRefunded, p.RefundDate, r.Relationship "
-                       "FROM Medicare.tbMedPatient p LEFT OUTER JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
-                       "WHERE p.IDNum = ?"),
+        QStringLiteral(
+            "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.Street, p.Barangay, p.ZipCode, p.Age, "
+            "p.Sex, p.Condition, p.CaseCode, p.AdmDate, p.DcrDate, p.DischargeText, p.DischargeTime, p.PTBFlag, "
+            "p.ClaimDate, p.EncoderUserID, p.AdmDiagnosis, p.MemberNumber, p.MemberType, p.PaymentDenied, "
+            "p.isRefunded, p.RefundDate, p.ChangeStamp, r.Relationship "
+            "FROM Medicare.tbMedPatient p LEFT OUTER JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+            "WHERE p.IDNum = ?"),
         {key}, QStringLiteral("ClaimLibrary.OpenClaim"));
     if (rs.isEmpty()) return false;
     h_.idNum = rs.text(QStringLiteral("IDNum"));
@@ -81,6 +107,8 @@ bool ClaimStore::load(db::Connection& c, const QString& key) {
     h_.paymentDenied = rs.flag(QStringLiteral("PaymentDenied"));
     h_.refunded = rs.flag(QStringLiteral("isRefunded"));
     h_.refundDate = rs.date(QStringLiteral("RefundDate"));
+    h_.stampKey = h_.idNum.trimmed();
+    h_.stamp = rs.integer(QStringLiteral("ChangeStamp"));
     encoder_.EncoderUser().setEncoderEmployeeCode(rs.text(QStringLiteral("EncoderUserID")));
 
     const QString memberNumber = rs.text(QStringLiteral("MemberNumber"));
@@ -111,10 +139,34 @@ void ClaimStore::SaveClaim() {
     QString key = h_.idNum.trimmed();
     if (key.isEmpty()) throw db::DbError(QStringLiteral("The claim to save has no admission number."), {}, {}, kSave);
     db::Connection& c = db::shared();
-    const bool newDirect = key == QLatin1String("NEW");
-    db::Transaction t(c, kSave, newDirect ? db::Transaction::Allocation : db::Transaction::Normal);
-    if (newDirect) key = allocateDirectKey(c);
-    saveHeader(c, key);
+    // who saves: the user logged in, else the encoder handed over
+    QString user = ::CurrentUser().EmployeeCode().trimmed();
+    if (user.isEmpty()) user = encoder_.EncoderUser().EncoderEmployeeCode().trimmed();
+
+    // The transaction takes the write lock at once (SQLite) and the claim's row is read FOR UPDATE
+    // (PostgreSQL): of two workstations saving one claim, the second waits for the first and then
+    // sees its stamp.
+    db::Transaction t(c, kSave, db::Transaction::Allocation);
+    const bool opened = open_ && key == h_.stampKey;
+    if (key == QLatin1String("NEW")) {
+        key = allocateDirectKey(c);
+    } else if (!opened) {
+        // a claim the store did not find: its row must be this save's own; another workstation's
+        // first save of the same claim comes first (on PostgreSQL the insert waits for it)
+        const QString create = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")},
+                                                  {QStringLiteral("IDNum")});
+        if (c.execute(create, {key}, kSave) != 1) refuse(c, key);
+    }
+    // the claim's row, locked: its stamp, the columns the save keeps, and the server's time of the save
+    const db::Recordset row =
+        c.query(QStringLiteral("SELECT ChangeStamp, ClaimDate, MemberType, PaymentDenied, isRefunded, RefundDate, "
+                               "%1 AS SavedAt FROM Medicare.tbMedPatient WHERE IDNum = ?%2")
+                    .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
+                {key}, kSave);
+    if (row.isEmpty() || (opened && row.integer(QStringLiteral("ChangeStamp")) != h_.stamp)) refuse(c, key);
+    const int stamp = row.integer(QStringLiteral("ChangeStamp")) + 1;
+    const QDateTime savedAt = row.dateTime(QStringLiteral("SavedAt"));
+    saveHeader(c, key, stamp, user, savedAt);
 
     const QString memberNumber = member_.ClaimMemberNumber().trimmed();
     c.execute(
@@ -126,25 +178,56 @@ void ClaimStore::SaveClaim() {
     if (!memberNumber.isEmpty())
         c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {memberNumber, key}, kSave);
 
-    diagnoses_.ClaimDiagnosisList().save(c, key);
+    const QSet<int> diagnosisRowsKept = diagnoses_.ClaimDiagnosisList().save(c, key);
     computation_.ClaimChargeBreakdown().save(c, key);
-    doctors_.save(c, key);
+    const ClaimDoctorList::Saved doctorsWritten = doctors_.save(c, key);
     t.commit();
 
-    clearClaim();
-    open_ = load(c, key);
+    // the store now holds the claim as stored, as opening it would give it
+    open_ = true;
+    h_.idNum = key;
+    h_.stampKey = key;
+    h_.stamp = stamp;
+    h_.hospNum = h_.hospNum.trimmed();
+    h_.admission = withTime(h_.admission, h_.admissionTime);
+    h_.admissionTime.clear();
+    h_.dischargeTime = h_.dischargeTime.trimmed();
+    h_.claimDate = row.isNull(QStringLiteral("ClaimDate")) ? savedAt : row.dateTime(QStringLiteral("ClaimDate"));
+    h_.paymentDenied = row.flag(QStringLiteral("PaymentDenied"));
+    h_.refunded = row.flag(QStringLiteral("isRefunded"));
+    h_.refundDate = row.date(QStringLiteral("RefundDate"));
+    if (!opened) payments_.clear();  // a claim this save made has no payment yet
+    const QString type = member_.ClaimMemberTypeCode().trimmed();
+    member_.settle(type.isEmpty() ? row.text(QStringLiteral("MemberType")) : type);
+    diagnoses_.ClaimDiagnosisList().settle(diagnosisRowsKept);
+    doctors_.settle(doctorsWritten);
 }
 
-void ClaimStore::saveHeader(db::Connection& c, const QString& key) {
+void ClaimStore::refuse(db::Connection& c, const QString& key) const {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT p.ChangedBy, p.ChangedAt, %1 AS UserName FROM Medicare.tbMedPatient p "
+                               "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = p.ChangedBy "
+                               "WHERE p.IDNum = ?")
+                    .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
+                {key}, kSave);
+    if (rs.isEmpty()) throw ClaimChangedError(key, {}, {}, {}, true);
+    throw ClaimChangedError(key, rs.text(QStringLiteral("ChangedBy")), rs.text(QStringLiteral("UserName")),
+                            rs.dateTime(QStringLiteral("ChangedAt")), false);
+}
+
+void ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user,
+                            const QDateTime& savedAt) {
     const QDateTime admission = withTime(h_.admission, h_.admissionTime);
     const QDateTime discharge = withTime(dates::parse(h_.discharge), h_.dischargeTime);
-    QStringList columns{QStringLiteral("HospNum"),       QStringLiteral("LastName"),      QStringLiteral("FirstName"),
-                        QStringLiteral("MiddleName"),    QStringLiteral("Street"),        QStringLiteral("Barangay"),
-                        QStringLiteral("ZipCode"),       QStringLiteral("Age"),           QStringLiteral("Sex"),
-                        QStringLiteral("Condition"),     QStringLiteral("CaseCode"),      QStringLiteral("AdmDate"),
-                        QStringLiteral("DcrDate"),       QStringLiteral("DischargeText"), QStringLiteral("DischargeTime"),
-                        QStringLiteral("PTBFlag"),       QStringLiteral("EncoderUserID"), QStringLiteral("AdmDiagnosis"),
-                        QStringLiteral("MemberNumber")};
+    QStringList columns{
+        QStringLiteral("HospNum"),      QStringLiteral("LastName"),      QStringLiteral("FirstName"),
+        QStringLiteral("MiddleName"),   QStringLiteral("Street"),        QStringLiteral("Barangay"),
+        QStringLiteral("ZipCode"),      QStringLiteral("Age"),           QStringLiteral("Sex"),
+        QStringLiteral("Condition"),    QStringLiteral("CaseCode"),      QStringLiteral("AdmDate"),
+        QStringLiteral("DcrDate"),      QStringLiteral("DischargeText"), QStringLiteral("DischargeTime"),
+        QStringLiteral("PTBFlag"),      QStringLiteral("EncoderUserID"), QStringLiteral("AdmDiagnosis"),
+        QStringLiteral("MemberNumber"), QStringLiteral("ChangeStamp"),   QStringLiteral("ChangedBy"),
+        QStringLiteral("ChangedAt")};
     QVariantList values{h_.hospNum.trimmed(),
                         h_.lastName,
                         h_.firstName,
@@ -163,18 +246,23 @@ void ClaimStore::saveHeader(db::Connection& c, const QString& key) {
                         h_.ptb ? QStringLiteral("1") : QStringLiteral("0"),
                         encoder_.EncoderUser().EncoderEmployeeCode(),
                         diagnoses_.ClaimAdmittingDiagnosis(),
-                        member_.ClaimMemberNumber().trimmed()};
+                        member_.ClaimMemberNumber().trimmed(),
+                        stamp,
+                        user,
+                        savedAt};
     // a claim handed over without a member type keeps the one its computation stored
     if (const QString type = member_.ClaimMemberTypeCode().trimmed(); !type.isEmpty()) {
         columns << QStringLiteral("MemberType");
         values << type;
     }
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"),
-                                 QStringList{QStringLiteral("IDNum")} + columns, {QStringLiteral("IDNum")}),
-              QVariantList{key} + values, kSave);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ClaimDate = %1 WHERE IDNum = ? AND ClaimDate IS NULL")
-                  .arg(c.dialect().serverNow()),
-              {key}, kSave);
+    QStringList sets;
+    for (const QString& column : columns) sets << column + QStringLiteral(" = ?");
+    // the date the claim was first stored
+    sets << QStringLiteral("ClaimDate = COALESCE(ClaimDate, ?)");
+    values << savedAt;
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = ?").arg(sets.join(QStringLiteral(", "))),
+        values << key, kSave);
 }
 
 QString ClaimStore::allocateDirectKey(db::Connection& c) {

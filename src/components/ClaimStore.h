@@ -9,6 +9,7 @@
 #include "ClaimMember.h"
 #include "ClaimPayments.h"
 #include "ClaimSignatory.h"
+#include "DbError.h"
 #include "Library.h"
 #include "Recordset.h"
 
@@ -17,6 +18,25 @@
 namespace db { class Connection; }
 
 namespace comp {
+
+/// A save refused because the stored claim is no longer the one the store opened: another
+/// workstation saved it in between (or made it first, for a claim the store did not find), or
+/// removed it. Nothing of the save was stored, and the store keeps every value it was given.
+/// message() is the text to show, naming who changed the claim and when.
+class ClaimChangedError : public db::DbError {
+public:
+    ClaimChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
+                      const QDateTime& changedAt, bool removed);
+    QString message() const override { return QString::fromStdString(what()); }
+    QString idNum() const { return idNum_; }
+    /// The employee code of the save that came in between ("" when the row does not tell).
+    QString changedBy() const { return changedBy_; }
+    QDateTime changedAt() const { return changedAt_; }
+
+private:
+    QString idNum_, changedBy_;
+    QDateTime changedAt_;
+};
 
 /// The user who encodes the claim.
 class ClaimEncoderUser {
@@ -49,9 +69,11 @@ public:
     /// when the store does not know the key.
     bool OpenClaim(const QString& idNum);
     /// Stores the current claim with everything set through its members, in one transaction; an
-    /// error of the save comes back as db::DbError with nothing stored. The key "NEW" (a direct
-    /// filing not yet created) receives a key of its own, "DF" + six digits + "D", which
-    /// ClaimIDNum answers afterwards. The stored claim is then the current claim again, as opened.
+    /// error of the save comes back as db::DbError with nothing stored. The save is refused with
+    /// ClaimChangedError when the stored claim changed since the store opened it (or, for a claim
+    /// the store did not find, when another workstation stored it meanwhile). The key "NEW" (a
+    /// direct filing not yet created) receives a key of its own, "DF" + six digits + "D", which
+    /// ClaimIDNum answers afterwards. The store then holds the claim as opening it would give it.
     void SaveClaim();
     /// Records a Claim Form 2 print: the text the caller gives (the claim key, or what the main
     /// window passes) and the employee.
@@ -140,11 +162,15 @@ private:
         QDateTime admission, claimDate;
         bool paymentDenied = false, refunded = false;
         QDate refundDate;
+        // the stored claim the store holds: its key and the change stamp it had when read
+        QString stampKey;
+        int stamp = 0;
     };
     void clearClaim();
     bool load(db::Connection& c, const QString& key);
     QString allocateDirectKey(db::Connection& c);
-    void saveHeader(db::Connection& c, const QString& key);
+    [[noreturn]] void refuse(db::Connection& c, const QString& key) const;
+    void saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user, const QDateTime& savedAt);
 
     bool open_ = false;
     Header h_;

@@ -25,6 +25,20 @@ void widenCompanyAccount(db::Connection& c) {
                                                             QStringLiteral("Company"), QStringLiteral("VARCHAR(150)")))
         c.execute(statement, {}, QStringLiteral("schema company account width"));
 }
+
+// Step 32: a member or an employer is found by its number written with or without dashes
+// (`REPLACE(MemberNumber, '-', '') = REPLACE(?, '-', '')`); an index of that same expression lets both
+// engines find the row at once instead of reading every member. The database keeps the indexed value
+// at each write, whoever writes, and the stored number keeps the spelling it was entered with.
+void indexNumbersWithoutDashes(db::Connection& c) {
+    const QString caller = QStringLiteral("schema numbers without dashes");
+    c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedMember"), QStringLiteral("ixMedMemberDigits"),
+                                      {QStringLiteral("REPLACE(MemberNumber, '-', '')")}),
+              {}, caller);
+    c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("ixMedEmployerDigits"),
+                                      {QStringLiteral("REPLACE(EmployerNum, '-', '')")}),
+              {}, caller);
+}
 }  // namespace
 
 QList<ScriptStep> scriptSteps() {
@@ -33,6 +47,7 @@ QList<ScriptStep> scriptSteps() {
         {5, QStringLiteral("person name widths"), QStringLiteral(":/schema/005_person_name_widths.sql")},
         {10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")},
         {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
+        {31, QStringLiteral("claim change stamp"), QStringLiteral(":/schema/031_claim_change_stamp.sql")},
         {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
         {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
         {80, QStringLiteral("claim entry"), QStringLiteral(":/schema/080_entry.sql")},
@@ -44,6 +59,8 @@ QList<ScriptStep> scriptSteps() {
 QList<db::UpgradeStep> upgradeSteps() {
     QList<db::UpgradeStep> steps;
     for (const ScriptStep& s : scriptSteps()) steps << runScriptStep(s);
+    steps << db::UpgradeStep{32, QStringLiteral("member and employer numbers without dashes"),
+                             indexNumbersWithoutDashes};
     steps << db::UpgradeStep{41, QStringLiteral("company account width"), widenCompanyAccount};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });

@@ -7,6 +7,7 @@
 #include "Lookup.h"
 #include "Schema.h"
 #include "Setup.h"
+#include "StatementCount.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -270,6 +271,153 @@ private slots:
         QCOMPARE(store.ClaimDiagnoses().ClaimDiagnosisList().Count(), 3);
     }
 
+    // A save makes the claim's doctors and diagnoses what the store holds: rows another writer added
+    // since the claim was opened do not stay beside them (other doctor kinds and procedure columns do).
+    void saveReplacesTheDoctorsAndDiagnoses() {
+        const QString key = QStringLiteral("601");
+        comp::ClaimStore& store = ClaimLibrary();
+        claims::fillClaim(store, key, 1);
+        store.SaveClaim();
+        QVERIFY(store.OpenClaim(key));
+        fixture::insert("Medicare.tbMedDoctors",
+                        {{"IDNum", key}, {"DocCode", "D55"}, {"DocType", "P"}, {"OrderNum", 1}});
+        fixture::insert("Medicare.tbMedDoctors",
+                        {{"IDNum", key}, {"DocCode", "D66"}, {"DocType", "OB"}, {"OrderNum", 9}});
+        fixture::insert("Medicare.tbMedDiagnosis",
+                        {{"IDNum", key}, {"DiagID", 5}, {"Diagnosis", "OLD FIVE"}, {"ICDCode", "Z00"}});
+        fixture::insert("Medicare.tbMedDiagnosis",
+                        {{"IDNum", key}, {"DiagID", 6}, {"Diagnosis", "OLD SIX"}, {"RVSCode", "47562"}});
+        claims::fillClaim(store, key, 2);  // four other doctors, diagnoses 1, 2 and 4
+        store.SaveClaim();
+        const db::Recordset docs = db::shared().query(
+            "SELECT DocCode, DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY DocCode", {key});
+        QStringList rows;
+        for (int r = 0; r < docs.rowCount(); ++r) rows << docs.at(r, 0).toString() + ' ' + docs.at(r, 1).toString();
+        QCOMPARE(rows, QStringList({"D12 P", "D22 P2", "D32 S2", "D42 A", "D66 OB"}));
+        const db::Recordset dx = db::shared().query(
+            "SELECT DiagID, COALESCE(Diagnosis, '') AS Diagnosis, COALESCE(RVSCode, '') AS RVSCode FROM "
+            "Medicare.tbMedDiagnosis "
+            "WHERE IDNum = ? ORDER BY DiagID",
+            {key});
+        rows.clear();
+        for (int r = 0; r < dx.rowCount(); ++r)
+            rows << QStringList{dx.at(r, 0).toString(), dx.at(r, 1).toString(), dx.at(r, 2).toString()}.join('|');
+        QCOMPARE(rows, QStringList({"1|PNEUMONIA 2|", "2|HYPERTENSION 2|", "4|DIABETES 2|", "6||47562"}));
+        QCOMPARE(store.ClaimDiagnoses().ClaimDiagnosisList().Count(), 6);  // the procedure row 6 is a line
+    }
+
+    // After a save the store answers what opening the claim answers, without opening it again.
+    void savedClaimIsTheClaimAsOpened_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("new claim") << "new";
+        QTest::newRow("new direct filing") << "direct";
+        QTest::newRow("stored claim saved again") << "again";
+        QTest::newRow("numbers typed without dashes") << "spelling";
+        QTest::newRow("blank diagnosis lines") << "blank lines";
+        QTest::newRow("doctors moved, cleared and doubled") << "doctors";
+        QTest::newRow("member without number") << "no member";
+        QTest::newRow("texts with blanks, no member type") << "blanks";
+    }
+    void savedClaimIsTheClaimAsOpened() {
+        QFETCH(QString, change);
+        QString key = change == "direct" ? QStringLiteral("NEW") : QStringLiteral("701");
+        comp::ClaimStore& store = ClaimLibrary();
+        if (change != "new" && change != "direct") {
+            // the member files spell the numbers the claim hands over another way
+            fixture::insert("Medicare.tbMedMember",
+                            {{"MemberNumber", "0105-0000-0021"}, {"LastName", "FILED"}, {"Province", "BOHOL"}});
+            fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", "20-00000-23"}, {"Name", "FILED EMPLOYER"}});
+            claims::fillClaim(store, key, 1);
+            store.SaveClaim();
+            fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", key}, {"DiagID", 7}, {"RVSCode", "47562"}});
+            QVERIFY(store.OpenClaim(key));
+        }
+        claims::fillClaim(store, key, 2);
+        comp::ClaimDiagnosisList& dx = store.ClaimDiagnoses().ClaimDiagnosisList();
+        comp::ClaimDoctorsRecord& docs = store.ClaimDoctors();
+        if (change == "spelling") {
+            store.ClaimMember().setClaimMemberNumber(" 010500000021 ");
+            store.ClaimMember().ClaimMemberEmployer().setClaimEmployerNumber("200000023");
+        } else if (change == "blank lines") {
+            dx.Item(1).setDiagnosisText("  ");
+            dx.Item(1).setDiagnosisCode(QString());
+            for (int n = 5; n <= 9; ++n) dx.Add(n, n == 6 ? QStringLiteral("  ") : QString(), QString());
+        } else if (change == "doctors") {
+            docs.ClaimPhysicians().Item(1).setClaimDoctorCode(QString());     // cleared, with its other values
+            docs.ClaimAnesthesiologists().Item(1).setClaimDoctorCode("D22");  // physician 2 again
+            // handed over without name and details: the doctor master's answer for them
+            claims::doctor("D99", "DR. NINE", "1100-0099", "999-000");
+            docs.ClaimSurgeons().Add(4, " D99 ", QString(), "ASSIST", QDate(2024, 3, 9), Money(), Money(), Money(),
+                                     QString(), QString());
+            docs.ClaimSurgeons().Add(5, QString(), "DR. NOBODY", "", QDate(), Money(), Money(), Money(), "", "");
+        } else if (change == "no member") {
+            store.ClaimMember().setClaimMemberNumber(QString());
+        } else if (change == "blanks") {
+            store.setClaimHospitalNumber(" H-2 ");
+            store.setClaimAdmissionTime("07:05:00");
+            store.setClaimDischargeTime(" 16:20:00 ");
+            store.ClaimMember().setClaimMemberTypeCode(QString());
+        }
+        store.SaveClaim();
+        key = store.ClaimIDNum();
+        QVERIFY(store.isClaimOpen());
+        comp::ClaimStore opened;
+        QVERIFY(opened.OpenClaim(key));
+        QCOMPARE(claims::snapshot(store), claims::snapshot(opened));
+        QCOMPARE(store.ClaimDate(), opened.ClaimDate());
+        QVERIFY(store.ClaimDate().isValid());
+        QCOMPARE(store.ClaimMember().ClaimMemberProvince(), opened.ClaimMember().ClaimMemberProvince());
+        const comp::ClaimDoctorList& surgeons = store.ClaimDoctors().ClaimSurgeons();
+        for (int n = 1; n <= surgeons.Count(); ++n)
+            QCOMPARE(surgeons.Item(n).ClaimSurgeonSecondDate(),
+                     opened.ClaimDoctors().ClaimSurgeons().Item(n).ClaimSurgeonSecondDate());
+        // the member files hold each number once, in the spelling they had
+        const bool filed = change != "new" && change != "direct";
+        QCOMPARE(
+            db::lookupText(
+                "SELECT MemberNumber FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = '010500000021'",
+                {}, "MemberNumber"),
+            filed ? QStringLiteral("0105-0000-0021") : QStringLiteral("01-050000002-1"));
+        QCOMPARE(
+            db::lookupInt(
+                "SELECT COUNT(*) AS n FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = '010500000021'",
+                {}, "n"),
+            1);
+        QCOMPARE(
+            db::lookupInt(
+                "SELECT COUNT(*) AS n FROM Medicare.tbMedEmployer WHERE REPLACE(EmployerNum, '-', '') = '200000023'",
+                {}, "n"),
+            1);
+        // saving again what the store answers changes nothing
+        store.SaveClaim();
+        QVERIFY(opened.OpenClaim(key));
+        QCOMPARE(claims::snapshot(store), claims::snapshot(opened));
+    }
+
+    // Opening a claim reads each part once; saving writes the diagnoses and doctors set-wise and does
+    // not read the claim back. The bound counts every statement SQLite runs (SQLite only: the trace
+    // hook is SQLite's).
+    void openAndSaveTakeFewStatements() {
+        if (fixture::engine() != db::Engine::SQLite) QSKIP("the statements are counted through SQLite's trace hook");
+        const QString key = QStringLiteral("801");
+        comp::ClaimStore& store = ClaimLibrary();
+        claims::fillClaim(store, key, 1);  // three diagnoses, four doctors
+        store.SaveClaim();
+        statements::Counter counter(db::shared());
+        QVERIFY(counter.available());
+        QVERIFY(store.OpenClaim(key));
+        // header, member with employer, diagnoses, charges, saved computation, doctors, payments
+        QVERIFY2(counter.count() <= 7, qPrintable(counter.texts().join('\n')));
+        counter.reset();
+        claims::fillClaim(store, key, 1);
+        store.SaveClaim();
+        // begin, stamp, header, relationship, member, employer, Claim Form 1, two for the diagnoses and
+        // one a line, charges, the doctor rows read once and one a doctor, commit
+        QVERIFY2(counter.count() <= 13 + 3 + 4, qPrintable(counter.texts().join('\n')));
+        for (const QString& statement : counter.texts())
+            QVERIFY2(!statement.startsWith("SELECT p.IDNum"), "the claim is read back");
+    }
+
     void memberAndEmployerLoadWithoutAClaim() {
         fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", "20-000001-3"}, {"Name", "ACME"}, {"Address", "CEBU"}});
         fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-050000001-1"},
@@ -306,6 +454,13 @@ private slots:
         QCOMPARE(store.ClaimLastName(), QStringLiteral("OLD"));
         QCOMPARE(store.ClaimDoctors().ClaimSurgeons().Item(1).ClaimDoctorActualPF(), Money::fromCentavos(150000));
         QCOMPARE(store.ClaimDoctors().ClaimSurgeons().Item(1).ClaimDoctorDetail1(), QString());
+        // a claim from before the change stamp starts at 0, and saves
+        store.setClaimLastName("OLDER");
+        store.SaveClaim();
+        QCOMPARE(c->query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = '123'").integer("ChangeStamp"),
+                 1);
+        QVERIFY(freshStore().OpenClaim("123"));
+        QCOMPARE(ClaimLibrary().ClaimLastName(), QStringLiteral("OLDER"));
     }
 
     void paymentsAndDenialAreRead() {

@@ -13,6 +13,34 @@ namespace database::claimentry {
 
 namespace {
 QVariant optionalText(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+
+// The claim's row of a doctor, if any: its type ("" when none).
+std::optional<QString> doctorType(db::Connection& c, const QString& idNum, const QString& code) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                {idNum, code}, QStringLiteral("claimentry.doctorType"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("DocType"));
+}
+
+// "?, ?, ?": the places of n bound values of an IN list.
+QString marks(qsizetype n) {
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+// SQL condition: each of these diagnosis columns is empty (Null or blanks).
+QString allEmpty(const QStringList& columns) {
+    QStringList parts;
+    for (const QString& col : columns) parts << QStringLiteral("COALESCE(TRIM(%1), '') = ''").arg(col);
+    return parts.join(QStringLiteral(" AND "));
+}
+const QStringList& detailColumns() {
+    static const QStringList cols{QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"),
+                                  QStringLiteral("DateOfOperation"), QStringLiteral("Laterality")};
+    return cols;
+}
 }  // namespace
 
 QString doctorKind(const QString& type) {
@@ -28,16 +56,40 @@ int doctorRank(const QString& type) {
     return rank > 0 ? rank : 1;
 }
 
-std::optional<QString> doctorType(db::Connection& c, const QString& idNum, const QString& code) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                                     {idNum.trimmed(), code.trimmed()}, QStringLiteral("claimentry.doctorType"));
-    if (rs.isEmpty()) return std::nullopt;
-    return rs.text(QStringLiteral("DocType"));
+QHash<QString, QString> doctorTypes(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT DocCode, DocType FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {idNum.trimmed()},
+                QStringLiteral("claimentry.doctorTypes"));
+    QHash<QString, QString> types;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        types.insert(db::Recordset::toText(rs.at(r, 0)).trimmed(), db::Recordset::toText(rs.at(r, 1)));
+    return types;
 }
 
-void deleteDoctor(db::Connection& c, const QString& idNum, const QString& code) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-              {idNum.trimmed(), code.trimmed()}, QStringLiteral("claimentry.deleteDoctor"));
+void deleteDoctors(db::Connection& c, const QString& idNum, const QStringList& codes) {
+    if (codes.isEmpty()) return;
+    QVariantList values{idNum.trimmed()};
+    for (const QString& code : codes) values << code.trimmed();
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode IN (%1)")
+                  .arg(marks(codes.size())),
+              values, QStringLiteral("claimentry.deleteDoctors"));
+}
+
+QHash<QString, QStringList> doctorMasterDetails(db::Connection& c, const QStringList& codes) {
+    QHash<QString, QStringList> details;
+    if (codes.isEmpty()) return details;
+    QVariantList values;
+    for (const QString& code : codes) values << code.trimmed();
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT DoctorID, DoctorName, PhilHealthNum, TinNumber FROM Build_File.tbcoDoctor "
+                               "WHERE DoctorID IN (%1)")
+                    .arg(marks(codes.size())),
+                values, QStringLiteral("claimentry.doctorMasterDetails"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        details.insert(db::Recordset::toText(rs.at(r, 0)),
+                       {db::Recordset::toText(rs.at(r, 1)), db::Recordset::toText(rs.at(r, 2)),
+                        db::Recordset::toText(rs.at(r, 3))});
+    return details;
 }
 
 void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
@@ -45,10 +97,10 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
     const QString code = row.code.trimmed();
     if (key.isEmpty() || code.isEmpty()) return;
     QString type = row.type.trimmed().toUpper();
-    const std::optional<QString> existing = doctorType(c, key, code);
     // a writer that knows only the kind keeps the rank another writer gave the doctor
-    if (existing && !row.rankKnown && type == doctorKind(type) && doctorKind(*existing) == type)
-        type = existing->trimmed().toUpper();
+    if (!row.rankKnown && type == doctorKind(type))
+        if (const std::optional<QString> existing = doctorType(c, key, code); existing && doctorKind(*existing) == type)
+            type = existing->trimmed().toUpper();
 
     QStringList columns{QStringLiteral("DocType"),          QStringLiteral("OrderNum"),  QStringLiteral("ServicePerformed"),
                         QStringLiteral("DatePerformed"),    QStringLiteral("ActualPF"),  QStringLiteral("MedicarePF"),
@@ -93,20 +145,60 @@ void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const Di
         if (!value->trimmed().isEmpty()) blank = false;
     }
     const QString caller = QStringLiteral("claimentry.saveDiagnosis");
-    if (!blank)
+    if (!blank) {
         c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedDiagnosis"),
                                      QStringList{QStringLiteral("IDNum"), QStringLiteral("DiagID")} + names,
                                      {QStringLiteral("IDNum"), QStringLiteral("DiagID")}),
                   QVariantList{key, diagId} + values, caller);
-    else if (!names.isEmpty())  // blank values empty a stored row, they never add one
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET %1 WHERE IDNum = ? AND DiagID = ?").arg(sets.join(QStringLiteral(", "))),
-                  values + QVariantList{key, diagId}, caller);
-    // a row with nothing in it is no diagnosis
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ? "
-                             "AND COALESCE(TRIM(Diagnosis), '') = '' AND COALESCE(TRIM(ICDCode), '') = '' "
-                             "AND COALESCE(TRIM(RVSCode), '') = '' AND COALESCE(TRIM(RelatedOperation), '') = '' "
-                             "AND COALESCE(TRIM(DateOfOperation), '') = '' AND COALESCE(TRIM(Laterality), '') = ''"),
+        return;  // the row holds what was just written
+    }
+    if (names.isEmpty()) return;
+    // blank values empty a stored row, they never add one; a row with nothing left in it is no diagnosis
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET %1 WHERE IDNum = ? AND DiagID = ?")
+                  .arg(sets.join(QStringLiteral(", "))),
+              values + QVariantList{key, diagId}, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ? AND ") +
+                  allEmpty(QStringList{QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")} + detailColumns()),
               {key, diagId}, caller);
+}
+
+QSet<int> saveDiagnosisTexts(db::Connection& c, const QString& idNum, const QList<DiagnosisText>& lines) {
+    const QString key = idNum.trimmed();
+    if (key.isEmpty()) return {};
+    const QString caller = QStringLiteral("claimentry.saveDiagnosisTexts");
+    const db::Recordset rs = c.query(QStringLiteral("SELECT DiagID, CASE WHEN %1 THEN 0 ELSE 1 END AS Details "
+                                                    "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID > 0")
+                                         .arg(allEmpty(detailColumns())),
+                                     {key}, caller);
+    QSet<int> written;
+    for (const DiagnosisText& line : lines)
+        if (line.diagId > 0 && (!line.diagnosis.trimmed().isEmpty() || !line.icdCode.trimmed().isEmpty()))
+            written.insert(line.diagId);
+    // the claim's other rows: those holding only a text and a code go, the others lose them
+    QSet<int> details;
+    QVariantList gone, emptied;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const int id = rs.at(r, 0).toInt();
+        const bool kept = rs.at(r, 1).toInt() != 0;
+        if (kept) details.insert(id);
+        if (!written.contains(id)) (kept ? emptied : gone) << id;
+    }
+    if (!gone.isEmpty())
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (%1)")
+                      .arg(marks(gone.size())),
+                  QVariantList{key} + gone, caller);
+    if (!emptied.isEmpty())
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = NULL, ICDCode = NULL WHERE IDNum = ? "
+                                 "AND DiagID IN (%1)")
+                      .arg(marks(emptied.size())),
+                  QVariantList{key} + emptied, caller);
+    const QStringList keys{QStringLiteral("IDNum"), QStringLiteral("DiagID")};
+    const QString upsert =
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                           keys + QStringList{QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")}, keys);
+    for (const DiagnosisText& line : lines)
+        if (written.contains(line.diagId)) c.execute(upsert, {key, line.diagId, line.diagnosis, line.icdCode}, caller);
+    return details;
 }
 
 }  // namespace database::claimentry

@@ -4,7 +4,11 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace db { class Connection; }
@@ -33,13 +37,16 @@ int doctorRank(const QString& type);
 
 /// Writes one doctor of a claim: updates the claim's row of that doctor or adds it; the later write
 /// wins. From a writer that knows only the kind, a type without rank keeps the rank the row already
-/// has in that kind, so that "S" does not undo the "S2" another writer gave. Payment columns are
-/// never touched.
+/// has in that kind, so that "S" does not undo the "S2" another writer gave (only then is the row
+/// read first). Payment columns are never touched.
 void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row);
-/// The claim's row of a doctor, if any: its type ("" when none).
-std::optional<QString> doctorType(db::Connection& c, const QString& idNum, const QString& code);
-/// Removes the claim's row of a doctor.
-void deleteDoctor(db::Connection& c, const QString& idNum, const QString& code);
+/// The claim's doctor rows in one read: each doctor's code (trimmed) and its type ("" when none).
+QHash<QString, QString> doctorTypes(db::Connection& c, const QString& idNum);
+/// Removes the claim's rows of these doctors in one statement; nothing for no code.
+void deleteDoctors(db::Connection& c, const QString& idNum, const QStringList& codes);
+/// The doctor master's name, accreditation number and tax number of these doctors, by code, in one
+/// read: what a claim's row of the doctor answers for the ones it does not hold itself.
+QHash<QString, QStringList> doctorMasterDetails(db::Connection& c, const QStringList& codes);
 
 /// The columns of one diagnosis row (`tbMedDiagnosis`, key IDNum + DiagID) that a writer sets;
 /// an unset column keeps its stored value.
@@ -51,4 +58,16 @@ struct DiagnosisColumns {
 /// every column empty is removed, so blank grid rows never become diagnoses.
 void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const DiagnosisColumns& columns);
 
+/// A diagnosis line of a writer that holds the claim's whole list of texts and codes (the claim store).
+struct DiagnosisText {
+    int diagId = 0;
+    QString diagnosis, icdCode;
+};
+/// Writes the text and ICD-10 code of every diagnosis of the claim at once: the claim's diagnoses are
+/// then exactly the non-blank lines (each at its id, its row added when needed). Every other row of
+/// the claim loses its text and code and is removed unless another writer's column (RVS code,
+/// related operation, date of operation, laterality) still holds something; those columns stay.
+/// Reads the claim's rows once, then at most one removal, one emptying and one write a line.
+/// Answers the ids of the claim's rows that hold another writer's columns.
+QSet<int> saveDiagnosisTexts(db::Connection& c, const QString& idNum, const QList<DiagnosisText>& lines);
 }  // namespace database::claimentry

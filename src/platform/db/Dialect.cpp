@@ -62,6 +62,15 @@ QStringList Dialect::widenColumn(const QString& table, const QString& column, co
     return {QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3").arg(table, column, type)};
 }
 
+QString Dialect::createIndex(const QString& table, const QString& name, const QStringList& columns) const {
+    const qsizetype dot = table.indexOf(QLatin1Char('.'));
+    const QString schema = dot < 0 ? QString() : table.left(dot + 1);
+    const QString bare = table.mid(dot + 1);
+    const QString cols = columns.join(QStringLiteral(", "));
+    if (isSQLite()) return QStringLiteral("CREATE INDEX IF NOT EXISTS %1%2 ON %3 (%4)").arg(schema, name, bare, cols);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, cols);
+}
+
 QVariant Dialect::bindValue(const QVariant& v) const {
     if (v.isNull()) return v;
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toPlain();

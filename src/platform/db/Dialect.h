@@ -66,6 +66,12 @@ public:
     /// ("yyyy-MM-dd HH:mm:ss.zzz"), which comes back as a date and time like PostgreSQL's.
     QVariant readValue(const QVariant& v) const;
 
+    /// The statement that creates an index of a table ("Medicare.tbMedMember") under `name` on `columns`
+    /// (column names or expressions, e.g. "REPLACE(MemberNumber, '-', '')"), unless it is there.
+    /// SQLite names the index's database before its name and the table without one; PostgreSQL the
+    /// other way round (an index lives in its table's schema).
+    QString createIndex(const QString& table, const QString& name, const QStringList& columns) const;
+
     /// Statement answering the rows of a table's existence check (`schema`.`table`), one bound value each.
     QString tableExistsQuery() const;
 
