@@ -60,7 +60,7 @@ QList<TableRow> Results::table(const QString& where) const {
     QList<TableRow> out;
     if (generationSeconds_ >= 0)
         out << TableRow{QStringLiteral("generate the hospital (%1)").arg(rowsText(generationRows_)), where,
-                        formatSeconds(generationSeconds_), QStringLiteral("–"), QStringLiteral("–")};
+                        QString::number(generationSeconds_, 'f', 1) + QStringLiteral(" s"), QStringLiteral("–"), QStringLiteral("–")};
     for (const Operation& op : operations_) {
         const Side p = program_.value(op.key), f = floor_.value(op.key);
         if (p.seconds.isEmpty() && p.megabytes < 0 && p.error.isEmpty() && f.seconds.isEmpty() && f.megabytes < 0) continue;

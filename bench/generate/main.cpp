@@ -2,6 +2,8 @@
 //   phic_bench_hospital --claims N --engine sqlite --folder DIR
 //   phic_bench_hospital --claims N --engine pgsql --pg "host=... user=..." --database NAME
 //   phic_bench_hospital --version      (the generator's version, part of the cache key)
+//   phic_bench_hospital --exists ...   (exit 0 when the complete database is there, 1 when not)
+//   --drop-like PATTERN                (PostgreSQL: first drops the other databases whose name is LIKE it)
 // The database is written under a temporary name and renamed when complete, so an interrupted run
 // never leaves a half hospital under the final name.
 #include "AppSettings.h"
@@ -32,7 +34,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("PostgreSQL: the database to write."),
                                       QStringLiteral("name"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Random seed."), QStringLiteral("n"));
-    parser.addOptions({version, claims, engine, folder, pg, database, seed});
+    const QCommandLineOption exists(QStringLiteral("exists"), QStringLiteral("Exit 0 when the database exists, else 1."));
+    const QCommandLineOption dropLike(QStringLiteral("drop-like"),
+                                      QStringLiteral("PostgreSQL: drop the other databases whose name is LIKE this pattern."),
+                                      QStringLiteral("pattern"));
+    parser.addOptions({version, claims, engine, folder, pg, database, seed, exists, dropLike});
     parser.process(app);
     if (parser.isSet(version)) {
         std::printf("%d\n", bench::kGeneratorVersion);
@@ -59,6 +65,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    try {
+        if (parser.isSet(dropLike)) bench::dropLike(target, parser.value(dropLike));
+        if (parser.isSet(exists)) return bench::exists(target) ? 0 : 1;
+    } catch (const db::DbError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 2;
+    }
+
     bench::BenchDatabase work = target;
     work.sqliteFolder += QStringLiteral(".partial");
     work.pgDatabase += QStringLiteral("_partial");

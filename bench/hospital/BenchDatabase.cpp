@@ -53,6 +53,23 @@ std::shared_ptr<db::Connection> createEmpty(const BenchDatabase& where) {
     return db::Connection::open(where.settings());
 }
 
+bool exists(const BenchDatabase& where) {
+    if (where.engine == db::Engine::SQLite) return QDir(where.sqliteFolder).exists(QStringLiteral("Medicare.db"));
+    return !admin(where)->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {where.pgDatabase}).isEmpty();
+}
+
+void dropLike(const BenchDatabase& where, const QString& pattern) {
+    if (where.engine == db::Engine::SQLite) return;
+    auto c = admin(where);
+    const db::Recordset rs = c->query(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE ?"), {pattern});
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString name = rs.at(r, 0).toString();
+        if (name == where.pgDatabase) continue;
+        checkName(name);
+        c->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    }
+}
+
 void drop(const BenchDatabase& where) {
     if (where.engine == db::Engine::SQLite) {
         QDir(where.sqliteFolder).removeRecursively();

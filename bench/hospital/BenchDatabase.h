@@ -27,6 +27,11 @@ struct BenchDatabase {
 /// Makes a new database (an empty folder, or an empty database dropped first when it exists) and
 /// answers a connection to it, not yet prepared.
 std::shared_ptr<db::Connection> createEmpty(const BenchDatabase& where);
+/// True when the database is there (the folder, or the database on the server).
+bool exists(const BenchDatabase& where);
+/// PostgreSQL: drops the databases whose name is LIKE `pattern`, except `where` itself (older
+/// hospitals of the same size). SQLite: nothing.
+void dropLike(const BenchDatabase& where, const QString& pattern);
 /// Drops the database (PostgreSQL) or removes the folder (SQLite).
 void drop(const BenchDatabase& where);
 /// Renames a complete database to its final name, replacing one of that name.
