@@ -1,0 +1,615 @@
+// The benchmarks: start-up, the five main-window lists (default filters, a name search, an ID
+// search), the peak memory of the largest list, the rights editor, the claim store's open and save.
+// Each program path is timed beside its floor: the plain statement(s) returning the same rows
+// through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
+#include "Benchmarks.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Errors.h"
+#include "Hospital.h"
+#include "ListGrid.h"
+#include "Memory.h"
+#include "PersonName.h"
+#include "Results.h"
+#include "ScreenHost.h"
+#include "Session.h"
+#include "frmMedicare.h"
+#include "frmUserSetting.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+#include <optional>
+
+namespace bench {
+
+namespace {
+
+// ---- one timed step of a side: its own set-up untimed, the measured part timed
+
+struct Timed {
+    double seconds = 0;
+    qint64 rows = -1;
+};
+using Step = std::function<Timed()>;
+
+class Stopwatch {
+public:
+    Stopwatch() { t_.start(); }
+    double seconds() const { return double(t_.nsecsElapsed()) / 1e9; }
+
+private:
+    QElapsedTimer t_;
+};
+
+QString errorOf(const std::exception& e) { return errorText(e); }
+
+struct Spent {
+    double seconds = 0;
+    int repetitions = 0;
+};
+QHash<QString, Spent>& spent() {
+    static QHash<QString, Spent> s;
+    return s;
+}
+
+void registerSide(const QString& key, bool program, Step step, const RunConfig& config) {
+    const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
+    const double budget = config.budget;
+    auto body = [name, step, budget](benchmark::State& state) {
+        Spent& s = spent()[name];
+        if (s.repetitions > 0 && s.seconds >= budget) {
+            state.SkipWithError("budget spent: no further repetition");
+            return;
+        }
+        qint64 rows = -1;
+        for (auto _ : state) {
+            try {
+                const Timed t = step();
+                state.SetIterationTime(t.seconds);
+                s.seconds += t.seconds;
+                rows = t.rows;
+                const QStringList errors = session().takeErrors();
+                if (!errors.isEmpty()) {
+                    state.SkipWithError(errors.first().toStdString().c_str());
+                    break;
+                }
+            } catch (const std::exception& e) {
+                state.SkipWithError(errorOf(e).toStdString().c_str());
+                break;
+            }
+        }
+        ++s.repetitions;
+        if (rows >= 0) state.counters["rows"] = double(rows);
+    };
+    benchmark::RegisterBenchmark(name.toStdString().c_str(), body)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(config.minTime)
+        ->Repetitions(config.repetitions);
+}
+
+void timed(const Operation& op, Step program, Step floor, const RunConfig& config) {
+    Results::instance().declare(op);
+    registerSide(op.key, true, std::move(program), config);
+    registerSide(op.key, false, std::move(floor), config);
+}
+
+// A memory side answers the growth of the peak resident memory in megabytes, and its rows.
+using MemoryStep = std::function<std::pair<double, qint64>()>;
+
+void registerMemorySide(const QString& key, bool program, MemoryStep step) {
+    const QString name = key + (program ? QStringLiteral("/program") : QStringLiteral("/floor"));
+    auto body = [step](benchmark::State& state) {
+        for (auto _ : state) {
+            try {
+                const auto [mb, rows] = step();
+                state.counters["peak_mb"] = mb;
+                state.counters["rows"] = double(rows);
+            } catch (const std::exception& e) {
+                state.SkipWithError(errorOf(e).toStdString().c_str());
+                break;
+            }
+        }
+    };
+    benchmark::RegisterBenchmark(name.toStdString().c_str(), body)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+}
+
+// ---- the program
+
+const QString kName = personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+
+QString dbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
+
+// The data rows a list shows: a list without rows keeps one blank row.
+qint64 shownRows(const ListGrid* grid) {
+    const int rows = grid->Rows() - 1;
+    if (rows == 1 && grid->TextMatrix(1, 0).isEmpty()) return 0;
+    return rows;
+}
+
+// Loads list `tab` with `search` in its box, by its Search button's handler, and lets the window
+// paint: the list as the clerk sees it.
+Timed loadList(int tab, const QString& search) {
+    frmMedicare* w = session().window();
+    if (w->ssTabMed->currentIndex() != tab) w->ssTabMed->setCurrentIndex(tab);
+    w->txtSearch[size_t(tab)]->setText(search);
+    // each load starts from an empty list, as the first search of the day does
+    w->flexMSHList[size_t(tab)]->clearRows();
+    if (tab == 2) w->flexMSHSubList->clearRows();
+    QCoreApplication::processEvents();
+    Stopwatch clock;
+    w->cmdSearch_Click(tab);
+    QCoreApplication::processEvents();
+    return {clock.seconds(), shownRows(w->flexMSHList[size_t(tab)])};
+}
+
+// ---- the floors of the lists: what the list shows, and the facts of its colours
+
+enum class Search { None, Name, Id };
+
+struct ListFloor {
+    QString sql;
+    QVariantList params;
+};
+
+QString likeOf(const QString& text) { return text.trimmed().toUpper() + QLatin1Char('%'); }
+
+ListFloor listFloor(int tab, Search search, const QString& text) {
+    const QString today = session().todaySql();
+    ListFloor f;
+    QString nameCond = QStringLiteral(" AND UPPER(m.LastName) LIKE ?");
+    auto add = [&](const QString& idColumn) {
+        if (search == Search::Name) {
+            f.sql += nameCond;
+            f.params << likeOf(text);
+        } else if (search == Search::Id) {
+            f.sql += QStringLiteral(" AND %1 LIKE ?").arg(idColumn);
+            f.params << likeOf(text);
+        }
+    };
+    switch (tab) {
+    case 0:
+        f.sql = QStringLiteral("SELECT %1, p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum, f.IDNum AS Form1 "
+                               "FROM Patient_Data.tbPatient p LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                               "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.DcrDate IS NULL")
+                    .arg(kName);
+        add(QStringLiteral("p.IDNum"));
+        f.sql += QStringLiteral(" ORDER BY 1, p.IDNum");
+        break;
+    case 1:
+        f.sql = QStringLiteral("SELECT %1, o.IDNum, '', m.BirthDate FROM Patient_Data.tbOutPatient o "
+                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE o.AdmDate >= %2")
+                    .arg(kName, today);
+        if (search == Search::Id) {
+            f.sql += QStringLiteral(" AND o.IDNum LIKE ?");
+            f.params << text.trimmed() + QStringLiteral("B%");
+        } else {
+            add({});
+        }
+        f.sql += QStringLiteral(" ORDER BY 1, o.IDNum");
+        break;
+    case 2: {
+        // the latest discharged admission of each patient, the search narrowing the admissions read
+        QString narrow;
+        if (search == Search::Name) {
+            narrow = QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE UPPER(LastName) LIKE ?)");
+            f.params << likeOf(text);
+        } else if (search == Search::Id) {
+            narrow = QStringLiteral(" AND HospNum LIKE ?");
+            f.params << likeOf(text);
+        }
+        f.sql = QStringLiteral("SELECT %1, m.BirthDate, m.HospNum, x.IDNum FROM Patient_Data.tbMaster m JOIN "
+                               "(SELECT HospNum, IDNum, ROW_NUMBER() OVER (PARTITION BY HospNum ORDER BY DcrDate DESC, IDNum DESC) AS k "
+                               "FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL%2) x ON x.HospNum = m.HospNum AND x.k = 1 "
+                               "ORDER BY 1, m.HospNum")
+                    .arg(kName, narrow);
+        break;
+    }
+    case 3:
+        // computed today (the page's default), in-patients; the last log of the claim, its user, its
+        // credit memo and its claim row's colour facts
+        f.sql = QStringLiteral("SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), l.LastLog, u.LastName, u.FirstName, p.HospNum, "
+                               "cm.IDNum AS CM, t.TransDate, t.isFiled "
+                               "FROM (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog WHERE LogDate >= %2 GROUP BY IDNum) l "
+                               "JOIN Medicare.tbMedActual a ON a.IDNum = l.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                               "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
+                               "LEFT JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum LEFT JOIN Medicare.tbMedPatient t ON t.IDNum = a.IDNum "
+                               "WHERE 1 = 1")
+                    .arg(kName, today);
+        add(QStringLiteral("a.IDNum"));
+        f.sql += QStringLiteral(" ORDER BY 1, 2");
+        break;
+    case 4:
+        // claims of in-patients without a posted payment (the page's default), with their colour facts
+        f.sql = QStringLiteral("SELECT %1, mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
+                               "mp.TransDate, mp.isFiled FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                               "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)")
+                    .arg(kName);
+        add(QStringLiteral("mp.IDNum"));
+        f.sql += QStringLiteral(" ORDER BY 1, mp.IDNum");
+        break;
+    }
+    return f;
+}
+
+Timed floorList(int tab, Search search, const QString& text) {
+    const ListFloor f = listFloor(tab, search, text);
+    session().handle();  // the program is up (untimed)
+    Stopwatch clock;
+    const PlainRows rows = session().plain(f.sql, f.params);
+    if (tab == 2 && !rows.isEmpty()) {
+        // the Discharge page also lists the confinements of the first patient
+        const PlainRows sub = session().plain(QStringLiteral("SELECT %1, p.DcrDate, p.AccountNum, p.IDNum FROM Patient_Data.tbPatient p "
+                                                             "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                                                             "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
+                                                  .arg(kName),
+                                              {rows.first().value(2)});
+        Q_UNUSED(sub);
+    }
+    return {clock.seconds(), rows.size()};
+}
+
+// The keys the ID searches type: a row each list shows with its default filters (found once).
+struct SearchKeys {
+    QString inPatient, outPatientVisit, hospNum, computed, posted;
+};
+const SearchKeys& searchKeys() {
+    static std::optional<SearchKeys> keys;
+    if (keys) return *keys;
+    const QString today = session().todaySql();
+    auto first = [](const PlainRows& rows) { return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first().toString(); };
+    auto one = [&](const QString& sql, const QString& fallback) {
+        QString v = first(session().plain(sql));
+        if (v.isEmpty() && !fallback.isEmpty()) v = first(session().plain(fallback));
+        return v;
+    };
+    SearchKeys k;
+    k.inPatient = one(QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbPatient WHERE DcrDate IS NULL"),
+                      QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbPatient"));
+    k.outPatientVisit = one(QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbOutPatient WHERE AdmDate >= %1").arg(today),
+                            QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbOutPatient"));
+    k.outPatientVisit.chop(1);  // the visit number without its "B"
+    k.hospNum = one(QStringLiteral("SELECT MIN(HospNum) FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL"), {});
+    k.computed = one(QStringLiteral("SELECT MAX(l.IDNum) FROM Medicare.tbMedComputedLog l JOIN Patient_Data.tbPatient p ON p.IDNum = l.IDNum "
+                                    "WHERE l.LogDate >= %1")
+                         .arg(today),
+                     QStringLiteral("SELECT MAX(a.IDNum) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum"));
+    k.posted = one(QStringLiteral("SELECT MAX(mp.IDNum) FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)"),
+                   {});
+    keys = k;
+    return *keys;
+}
+
+QString idSearch(int tab) {
+    const SearchKeys& k = searchKeys();
+    switch (tab) {
+    case 0: return k.inPatient;
+    case 1: return k.outPatientVisit;
+    case 2: return k.hospNum;
+    case 3: return k.computed;
+    default: return k.posted;
+    }
+}
+
+// ---- start-up
+
+// The plain statements of start-up on a connection of its own: the connection (the eight databases),
+// the login check, the hospital settings, the nearly elapsed and returned claims, the expiring licences.
+Timed floorStartup() {
+    const BenchDatabase& where = session().where();
+    const QDate today = QDate::currentDate();
+    Stopwatch clock;
+    qint64 rows = 0;
+    {
+        const QString name = QStringLiteral("bench-floor-startup");
+        {
+            QSqlDatabase d;
+            if (where.engine == db::Engine::SQLite) {
+                d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                d.setDatabaseName(QStringLiteral(":memory:"));
+            } else {
+                d = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+                d.setConnectOptions(where.pgInfo(where.pgDatabase));
+            }
+            if (!d.open()) throw db::DbError(QStringLiteral("floor connection: ") + d.lastError().text());
+            if (where.engine == db::Engine::SQLite)
+                for (const QString& schema : db::databaseNames())
+                    plainOn(d, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {QDir(where.sqliteFolder).filePath(schema + QStringLiteral(".db"))});
+            rows += plainOn(d, QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName FROM Password.tbPasswordMain m "
+                                              "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE m.EmployeeID = ? AND m.DepartmentID = ?"),
+                            {QLatin1String(kBenchUser), QStringLiteral("8")})
+                        .size();
+            rows += plainOn(d, QStringLiteral("SELECT * FROM Medicare.tbMedHospital")).size();
+            const QString claims =
+                QStringLiteral("SELECT mp.IDNum, %1, mp.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), "
+                               "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, mp.RTHDate "
+                               "FROM Medicare.tbMedPatient mp LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                               "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+                               "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ")
+                    .arg(kName);
+            rows += plainOn(d, claims + QStringLiteral("mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
+                                                       "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
+                                                       "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
+                            {dbDate(today.addDays(-60)), dbDate(today.addDays(-44))})
+                        .size();
+            rows += plainOn(d, claims + QStringLiteral("mp.isTagRTH = 1 AND COALESCE(mp.RefiledNum, '') = '' ORDER BY 2, 1")).size();
+            rows += plainOn(d, QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
+                            {dbDate(today.addDays(60)), dbDate(today.addDays(61))})
+                        .size();
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    return {clock.seconds(), -1};
+}
+
+Timed programStartup() {
+    session().resetProgram();
+    Stopwatch clock;
+    frmMedicare* w = session().startProgram();
+    if (!w) throw db::DbError(QStringLiteral("start-up failed: ") + session().lastError());
+    // the returned-claims check: the main window's timer runs it first 55 s after the start
+    w->TimerRTH_Timer();
+    QCoreApplication::processEvents();
+    return {clock.seconds(), -1};
+}
+
+// ---- memory of the largest list
+
+std::pair<double, qint64> programPostedMemory() {
+    frmMedicare* w = session().window();
+    if (w->ssTabMed->currentIndex() != 4) w->ssTabMed->setCurrentIndex(4);
+    w->txtSearch[4]->setText(QString());
+    w->flexMSHList[4]->clearRows();
+    QCoreApplication::processEvents();
+    memory::releaseFreeMemory();
+    const bool peak = memory::resetPeak();
+    const qint64 before = memory::residentKb();
+    w->cmdSearch_Click(4);
+    QCoreApplication::processEvents();
+    const qint64 after = peak ? memory::peakKb() : memory::residentKb();
+    return {double(after - before) / 1024.0, shownRows(w->flexMSHList[4])};
+}
+
+std::pair<double, qint64> floorPostedMemory() {
+    const ListFloor f = listFloor(4, Search::None, {});
+    session().handle();
+    memory::releaseFreeMemory();
+    const bool peak = memory::resetPeak();
+    const qint64 before = memory::residentKb();
+    const PlainRows rows = session().plain(f.sql, f.params);  // held while measured
+    const qint64 after = peak ? memory::peakKb() : memory::residentKb();
+    return {double(after - before) / 1024.0, rows.size()};
+}
+
+// ---- the rights editor
+
+Timed programRights() {
+    frmMedicare* w = session().window();
+    ui::screens().release(QStringLiteral("frmUserSetting"));  // its first opening: built and loaded
+    qint64 rows = 0;
+    // the clerk picks the first employee of the list and sees the six groups of rights
+    ui::screens().script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
+        auto* s = static_cast<frmUserSetting*>(widget);
+        QCoreApplication::processEvents();
+        s->grdUsers->setRow(1);
+        s->chooseEmployee();
+        QCoreApplication::processEvents();
+        for (ListGrid* g : s->grids()) rows += g->Rows() - 1;
+    });
+    Stopwatch clock;
+    w->mnuUserSetting_Click();
+    return {clock.seconds(), rows};
+}
+
+Timed floorRights() {
+    session().handle();
+    Stopwatch clock;
+    const PlainRows employees = session().plain(
+        QStringLiteral("SELECT P.EmployeeID, UPPER(%1), M.DepartmentID FROM Password.tbPasswordMaster P "
+                       "JOIN Password.tbPasswordMain M ON P.EmployeeID = M.EmployeeID "
+                       "WHERE M.DepartmentID IN ('00', '8') ORDER BY UPPER(M.LastName)")
+            .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"), QStringLiteral("P.Initial"))));
+    qint64 rows = 0;
+    if (!employees.isEmpty())
+        rows = session()
+                   .plain(QStringLiteral("SELECT m.MenuID, m.Description, COALESCE(u.Status, 0) FROM Medicare.tbMedMenu m "
+                                         "LEFT JOIN Medicare.tbMedUserSetting u ON u.MenuID = m.MenuID AND u.EmployeeID = ? "
+                                         "WHERE (COALESCE(m.GroupLetter, '') = '' AND m.Level = 1) "
+                                         "OR (m.GroupLetter IN ('A', 'B', 'C', 'D', 'E') AND m.Level = 2) "
+                                         "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
+                          {employees.first().first()})
+                   .size();
+    return {clock.seconds(), rows};
+}
+
+// ---- the claim store
+
+// Claims spread over the whole hospital, opened in turn.
+const QStringList& claimKeys() {
+    static QStringList keys;
+    if (!keys.isEmpty()) return keys;
+    const PlainRows all = session().plain(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient ORDER BY IDNum"));
+    const int want = 64;
+    for (int i = 0; i < want && !all.isEmpty(); ++i) {
+        const QString key = all[qsizetype(i) * all.size() / want].first().toString();
+        if (!keys.contains(key)) keys << key;
+    }
+    if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim"));
+    return keys;
+}
+QString nextKey() {
+    static int n = 0;
+    const QStringList& keys = claimKeys();
+    return keys[n++ % keys.size()];
+}
+
+QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
+    QSqlQuery q(session().handle());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw db::DbError(q.lastError().text(), sql);
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+    if (!q.exec()) throw db::DbError(q.lastError().text(), sql);
+    QList<QVariantMap> rows;
+    const QSqlRecord rec = q.record();
+    while (q.next()) {
+        QVariantMap row;
+        for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i).toLower(), q.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+// What a claim is, read by its keys: the rows the claim store opens.
+struct PlainClaim {
+    QVariantMap header, relationship, member, breakdown;
+    QList<QVariantMap> diagnoses, doctors;
+    qint64 rows = 0;
+};
+PlainClaim openPlain(const QString& key) {
+    PlainClaim c;
+    auto firstOf = [&c](const QList<QVariantMap>& rows) {
+        c.rows += rows.size();
+        return rows.value(0);
+    };
+    c.header = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}));
+    c.relationship = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {key}));
+    c.member = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {c.header.value("membernumber")}));
+    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {c.member.value("employernum")}));
+    c.diagnoses = plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {key});
+    c.rows += c.diagnoses.size();
+    c.breakdown = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key}));
+    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}));
+    c.doctors = plainMaps(QStringLiteral("SELECT d.*, m.DoctorName AS MasterName, m.PhilHealthNum, m.TinNumber AS MasterTin "
+                                         "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                                         "WHERE d.IDNum = ? ORDER BY d.OrderNum, d.DocCode"),
+                          {key});
+    c.rows += c.doctors.size();
+    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"), {key}));
+    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}));
+    return c;
+}
+
+Timed programOpen() {
+    session().window();
+    const QString key = nextKey();
+    Stopwatch clock;
+    if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
+    return {clock.seconds(), -1};
+}
+
+Timed floorOpen() {
+    session().handle();
+    const QString key = nextKey();
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    return {clock.seconds(), -1};
+}
+
+Timed programSave() {
+    session().window();
+    const QString key = nextKey();
+    if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
+    Stopwatch clock;
+    ClaimLibrary().SaveClaim();
+    return {clock.seconds(), -1};
+}
+
+// The claim's rows written back by their keys in one transaction, then read again.
+Timed floorSave() {
+    QSqlDatabase h = session().handle();
+    const QString key = nextKey();
+    const PlainClaim c = openPlain(key);
+    auto values = [](const QVariantMap& row, const char* columns) {
+        QVariantList v;
+        for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(','))) v << row.value(col.trimmed().toLower());
+        return v;
+    };
+    Stopwatch clock;
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    try {
+        const char* header = "HospNum, MemberNumber, MemberType, AdmDate, DcrDate, Age, LastName, FirstName, MiddleName, Street, Barangay, "
+                             "ZipCode, Sex, Condition, CaseCode, DischargeText, DischargeTime, PTBFlag, EncoderUserID, AdmDiagnosis";
+        auto sets = [](const char* columns) {
+            QStringList s;
+            for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(','))) s << col.trimmed() + QStringLiteral(" = ?");
+            return s.join(QStringLiteral(", "));
+        };
+        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = ?").arg(sets(header)),
+                               values(c.header, header) << key);
+        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ?, MemberNumber = ? WHERE IDNum = ?"),
+                               values(c.relationship, "Relationship, MemberNumber") << key);
+        const char* member = "LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, BirthDate";
+        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?").arg(sets(member)),
+                               values(c.member, member) << c.header.value("membernumber"));
+        const char* amounts = "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedOR, MedRoomBoard, MedDrug, MedOthers, "
+                              "MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside";
+        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedClaim SET %1 WHERE IDNum = ?").arg(sets(amounts)),
+                               values(c.breakdown, amounts) << key);
+        for (const QVariantMap& d : c.diagnoses)
+            session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
+                                   values(d, "Diagnosis, ICDCode") << key << d.value("diagid"));
+        const char* doctor = "DocType, OrderNum, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed, DoctorName, PHICNumber, "
+                             "TinNumber, SurgeonOperationDate";
+        for (const QVariantMap& d : c.doctors)
+            session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET %1 WHERE IDNum = ? AND DocCode = ?").arg(sets(doctor)),
+                                   values(d, doctor) << key << d.value("doccode"));
+    } catch (...) {
+        h.rollback();
+        throw;
+    }
+    if (!h.commit()) throw db::DbError(h.lastError().text());
+    openPlain(key);
+    return {clock.seconds(), -1};
+}
+
+const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
+const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
+
+}  // namespace
+
+void registerBenchmarks(const RunConfig& config) {
+    timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time}, programStartup,
+          floorStartup, config);
+
+    const Operation memoryOp{QStringLiteral("posted.memory"), QStringLiteral("peak memory of the largest list: Posted, default filters"),
+                             Measure::Memory};
+    Results::instance().declare(memoryOp);
+    registerMemorySide(memoryOp.key, false, floorPostedMemory);
+    registerMemorySide(memoryOp.key, true, programPostedMemory);
+
+    for (int tab = 0; tab < 5; ++tab) {
+        const QString key = QLatin1String(kListKeys[tab]), list = QLatin1String(kListNames[tab]);
+        timed({key + QStringLiteral(".default"), list + QStringLiteral(" list, default filters"), Measure::Time},
+              [tab] { return loadList(tab, {}); }, [tab] { return floorList(tab, Search::None, {}); }, config);
+        timed({key + QStringLiteral(".name"), list + QStringLiteral(" list, name search \"DELA\""), Measure::Time},
+              [tab] { return loadList(tab, QStringLiteral("DELA")); }, [tab] { return floorList(tab, Search::Name, QStringLiteral("DELA")); },
+              config);
+        timed({key + QStringLiteral(".id"), list + (tab == 2 ? QStringLiteral(" list, hospital number search") : QStringLiteral(" list, ID search")),
+               Measure::Time},
+              [tab] { return loadList(tab, idSearch(tab)); }, [tab] { return floorList(tab, Search::Id, idSearch(tab)); }, config);
+    }
+
+    timed({QStringLiteral("rights.load"), QStringLiteral("rights editor: open, an employee's rights"), Measure::Time}, programRights,
+          floorRights, config);
+    timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
+    timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim (with re-open)"), Measure::Time}, programSave, floorSave,
+          config);
+}
+
+}  // namespace bench

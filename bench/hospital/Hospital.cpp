@@ -1,0 +1,643 @@
+// The generated hospital: master data, patients, members, and ten years of confinements with claims.
+#include "Hospital.h"
+
+#include "BulkInsert.h"
+#include "Connection.h"
+#include "EncryptDecrypt.h"
+#include "Transaction.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+// ---- a deterministic random source (splitmix64): the same seed gives the same hospital anywhere
+
+class Random {
+public:
+    explicit Random(quint64 seed) : s_(seed) {}
+    quint64 next() {
+        quint64 z = (s_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    /// 0 .. n-1
+    int below(int n) { return n <= 1 ? 0 : int(next() % quint64(n)); }
+    /// lo .. hi
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    /// true with probability p
+    bool chance(double p) { return double(next() >> 11) * (1.0 / 9007199254740992.0) < p; }
+    template <class T, size_t N>
+    const T& pick(const std::array<T, N>& a) { return a[size_t(below(int(N)))]; }
+
+private:
+    quint64 s_;
+};
+
+// ---- wall-clock times as whole seconds of the local calendar (no time-zone work per row)
+
+constexpr qint64 kDay = 86400;
+
+qint64 wallOf(const QDateTime& t) { return t.date().toJulianDay() * kDay + t.time().msecsSinceStartOfDay() / 1000; }
+
+QString ts(qint64 wall) {
+    const QDate d = QDate::fromJulianDay(wall / kDay);
+    const int s = int(wall % kDay);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.000", d.year(), d.month(), d.day(), s / 3600, s / 60 % 60, s % 60);
+}
+QVariant tsOrNull(qint64 wall) { return wall > 0 ? QVariant(ts(wall)) : QVariant(); }
+QString dateText(qint64 wall) {  // the discharge text as the entry screens hand it over
+    const QDate d = QDate::fromJulianDay(wall / kDay);
+    const int s = int(wall % kDay);
+    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", d.month(), d.day(), d.year(), s / 3600, s / 60 % 60, s % 60);
+}
+QString timeText(qint64 wall) {
+    const int s = int(wall % kDay);
+    return QString::asprintf("%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+}
+
+// amounts in centavos, bound as exact decimal text
+QString money(qint64 centavos) { return QString::asprintf("%lld.%02lld", centavos / 100, centavos % 100); }
+
+// ---- names and catalogues
+
+const std::array<const char*, 96> kSurnames = {
+    "DELA CRUZ", "DELA PAZ",  "DELA ROSA",  "DELA TORRE", "SANTOS",    "REYES",     "CRUZ",      "BAUTISTA",  "OCAMPO",
+    "GARCIA",    "MENDOZA",   "TORRES",     "TOMAS",      "ANDRADA",   "CASTILLO",  "FLORES",    "VILLANUEVA", "RAMOS",
+    "CASTRO",    "RIVERA",    "AQUINO",     "NAVARRO",    "SALAZAR",   "MERCADO",   "AGUILAR",   "DOMINGO",   "GONZALES",
+    "LOPEZ",     "HERNANDEZ", "DIAZ",       "MORALES",    "SORIANO",   "LIM",       "TAN",       "GO",        "UY",
+    "ABELLA",    "BACALSO",   "CABAHUG",    "DAYRIT",     "ESPINOSA",  "FERNANDEZ", "GUTIERREZ", "IGNACIO",   "JIMENEZ",
+    "LACSON",    "MAGBANUA",  "NEPOMUCENO", "ORTEGA",     "PASCUAL",   "QUIMPO",    "ROSALES",   "SAMSON",    "TABADA",
+    "UMALI",     "VALDEZ",    "YAP",        "ZAMORA",     "ALCANTARA", "BELLO",     "CORTES",    "DE GUZMAN", "DE LEON",
+    "DELOS SANTOS", "DIMACULANGAN", "ESTRADA", "FRANCISCO", "GALANG",   "HIZON",     "ILAGAN",    "JAVIER",    "LAGMAN",
+    "MACARAEG",  "NATIVIDAD", "OLIVEROS",   "PANGILINAN", "QUIJANO",   "ROXAS",     "SALVADOR",  "TOLENTINO", "URBANO",
+    "VELASCO",   "YLAGAN",    "ZULUETA",    "ARCEO",      "BUENAVENTURA", "CATACUTAN", "DIZON",   "ENRIQUEZ",  "FUENTES",
+    "GATCHALIAN", "HONRADO",  "LOZADA",     "MANALO",     "O'CONNOR",  "PEREZ"};
+const std::array<const char*, 40> kMaleNames = {
+    "JUAN",  "JOSE",   "PEDRO",   "ANTONIO", "MANUEL",  "RAMON",   "CARLOS",  "EDUARDO", "ROBERTO", "DANILO",
+    "JOEL",  "MARK",   "JOHN",    "MICHAEL", "RICARDO", "ROMEO",   "ERNESTO", "ALFREDO", "NESTOR",  "ROLANDO",
+    "JAYSON", "KEVIN", "CHRISTIAN", "JERICHO", "PAOLO", "MIGUEL",  "ANGELO",  "RENATO",  "FELIPE",  "ARNEL",
+    "VICENTE", "JOVEN", "RODEL",  "RYAN",    "JOMAR",   "ARVIN",   "NOEL",    "LEO",     "FERDINAND", "BENJAMIN"};
+const std::array<const char*, 40> kFemaleNames = {
+    "MARIA", "ANA",    "ROSA",    "LUZ",     "GRACE",   "CARMELITA", "TERESITA", "LOURDES", "ELENA",  "CORAZON",
+    "JOCELYN", "MARICEL", "JENNIFER", "ANGELICA", "KRISTINE", "MARY ANN", "RUBY", "CHERRY",  "LIEZEL", "JOY",
+    "NORMA", "LETICIA", "REMEDIOS", "ESTRELLA", "FLORDELIZA", "AILEEN", "JOANNA", "RICA",    "MAY",    "APRIL",
+    "GLORIA", "VILMA",  "NIDA",    "EDNA",    "DOLORES", "PATRICIA", "SHIELA",  "HAZEL",   "IRENE",  "CATHERINE"};
+const std::array<const char*, 12> kBarangays = {"LAHUG",   "MABOLO",    "CAPITOL SITE", "GUADALUPE", "BANILAD", "TALAMBAN",
+                                                 "POBLACION", "SAN ROQUE", "SAMBAG I",    "KAMPUTHAW", "CENTRO",  "BASAK"};
+const std::array<const char*, 12> kStreets = {"RIZAL ST.",  "MABINI ST.", "LUNA ST.",    "BONIFACIO ST.", "OSMENA BLVD", "GORORDO AVE",
+                                               "MANGO AVE", "COLON ST.",  "JONES AVE",   "P. DEL ROSARIO ST", "A.C. CORTES AVE", "N. BACALSO AVE"};
+struct Zip {
+    const char* code;
+    const char* town;
+    const char* province;
+};
+const std::array<Zip, 10> kZips = {{{"6000", "CEBU CITY", "CEBU"},
+                                    {"6014", "MANDAUE CITY", "CEBU"},
+                                    {"6015", "LAPU-LAPU CITY", "CEBU"},
+                                    {"6045", "TALISAY CITY", "CEBU"},
+                                    {"6046", "MINGLANILLA", "CEBU"},
+                                    {"6300", "TAGBILARAN CITY", "BOHOL"},
+                                    {"6200", "DUMAGUETE CITY", "NEGROS ORIENTAL"},
+                                    {"1000", "MANILA", "METRO MANILA"},
+                                    {"1100", "QUEZON CITY", "METRO MANILA"},
+                                    {"8000", "DAVAO CITY", "DAVAO DEL SUR"}}};
+struct Icd {
+    const char* code;
+    const char* text;
+};
+const std::array<Icd, 30> kIcd = {{{"A09", "DIARRHOEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN"},
+                                   {"A90", "DENGUE FEVER [CLASSICAL DENGUE]"},
+                                   {"A91", "DENGUE HAEMORRHAGIC FEVER"},
+                                   {"A01.0", "TYPHOID FEVER"},
+                                   {"E11.9", "TYPE 2 DIABETES MELLITUS WITHOUT COMPLICATIONS"},
+                                   {"E86", "VOLUME DEPLETION"},
+                                   {"I10", "ESSENTIAL (PRIMARY) HYPERTENSION"},
+                                   {"I21.9", "ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED"},
+                                   {"I50.0", "CONGESTIVE HEART FAILURE"},
+                                   {"I63.9", "CEREBRAL INFARCTION, UNSPECIFIED"},
+                                   {"J18.9", "PNEUMONIA, UNSPECIFIED"},
+                                   {"J45.9", "ASTHMA, UNSPECIFIED"},
+                                   {"J44.1", "CHRONIC OBSTRUCTIVE PULMONARY DISEASE WITH ACUTE EXACERBATION"},
+                                   {"J06.9", "ACUTE UPPER RESPIRATORY INFECTION, UNSPECIFIED"},
+                                   {"K35.8", "ACUTE APPENDICITIS, OTHER AND UNSPECIFIED"},
+                                   {"K80.2", "CALCULUS OF GALLBLADDER WITHOUT CHOLECYSTITIS"},
+                                   {"K29.7", "GASTRITIS, UNSPECIFIED"},
+                                   {"K40.9", "INGUINAL HERNIA WITHOUT OBSTRUCTION OR GANGRENE"},
+                                   {"N39.0", "URINARY TRACT INFECTION, SITE NOT SPECIFIED"},
+                                   {"N18.5", "CHRONIC KIDNEY DISEASE, STAGE 5"},
+                                   {"N20.0", "CALCULUS OF KIDNEY"},
+                                   {"O80", "SINGLE SPONTANEOUS DELIVERY"},
+                                   {"O82", "SINGLE DELIVERY BY CAESAREAN SECTION"},
+                                   {"P59.9", "NEONATAL JAUNDICE, UNSPECIFIED"},
+                                   {"A15.0", "TUBERCULOSIS OF LUNG"},
+                                   {"B50.9", "PLASMODIUM FALCIPARUM MALARIA, UNSPECIFIED"},
+                                   {"S72.0", "FRACTURE OF NECK OF FEMUR"},
+                                   {"S06.0", "CONCUSSION"},
+                                   {"C50.9", "MALIGNANT NEOPLASM OF BREAST, UNSPECIFIED"},
+                                   {"D64.9", "ANAEMIA, UNSPECIFIED"}}};
+const std::array<const char*, 8> kSpecialties = {"INTERNAL MEDICINE", "GENERAL SURGERY", "ANESTHESIOLOGY", "PEDIATRICS",
+                                                 "OBSTETRICS-GYNECOLOGY", "CARDIOLOGY", "NEPHROLOGY", "ORTHOPEDICS"};
+const std::array<const char*, 6> kSurgeries = {"APPENDECTOMY", "CHOLECYSTECTOMY", "HERNIORRHAPHY", "CAESAREAN SECTION",
+                                               "ORIF, FEMUR", "MASTECTOMY"};
+const std::array<const char*, 5> kMemberTypeCodes = {"1", "2", "3", "4", "5"};
+const std::array<const char*, 5> kAdmissionTypes = {"SSS", "GSIS", "IPP", "IND", "SSS"};  // by member type 1..5
+
+// ---- the hospital's people
+
+struct Patient {
+    QString hospNum, last, first, middle, sex, street, barangay;
+    int zip = 0;
+    qint64 birth = 0;
+    int member = 0;  // index of the patient who is the member (self when equal)
+    QString memberNumber;
+    int memberType = 1;  // 1..5
+    QString relationship;  // "" self, "S", "C", "P"
+};
+
+struct Doctor {
+    QString id, name, phicNumber, tin;
+    int specialty = 0;
+};
+
+// The tables the generator writes, each with its bulk writer.
+struct Writers {
+    explicit Writers(db::Connection& c) : c_(c) {}
+    BulkInsert& operator()(const QString& table, const QStringList& columns) {
+        for (auto& w : all)
+            if (w->table() == table) return *w;
+        all.push_back(std::make_unique<BulkInsert>(c_, table, columns));
+        return *all.back();
+    }
+    void flush() {
+        for (auto& w : all) w->flush();
+    }
+    db::Connection& c_;
+    std::vector<std::unique_ptr<BulkInsert>> all;
+};
+
+QStringList cols(const char* list) { return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts); }
+
+}  // namespace
+
+GenerationReport generateHospital(db::Connection& c, const HospitalOptions& options, const std::function<void(const QString&)>& progress) {
+    QElapsedTimer clock;
+    clock.start();
+    auto say = [&](const QString& s) {
+        if (progress) progress(s);
+    };
+    Random rnd(options.seed);
+    const int claims = std::max(1, options.claims);
+    const int patientCount = options.patients > 0 ? options.patients : std::max(10, int(std::llround(claims * 0.45)));
+    const QDateTime nowTime = options.now.isValid() ? options.now : QDateTime::currentDateTime();
+    const qint64 now = wallOf(nowTime);
+    const qint64 today = now - now % kDay;
+    const qint64 span = qint64(options.years) * 36525 * kDay / 100;
+    const qint64 start = now - span;
+    auto ageDays = [&](qint64 wall) { return (now - wall) / kDay; };
+    auto capNow = [&](qint64 wall) { return std::min(wall, now - 60); };
+
+    Writers w(c);
+    db::Transaction master(c, QStringLiteral("bench.generateHospital master data"));
+
+    // ---- settings of the hospital, as the settings screen stores them
+    w("Medicare.tbMedHospital",
+      cols("HospitalName,Address,AccreditationNum,Beds,Category,PCF,HospitalCode,AccountNum,Administrator,AdminTitle,region,"
+           "isAllowShowElapsedClaims,isAllowShowRTHClaims,AllowedPrintOutDiagnosis,FormsImplementationDate,"
+           "ACRFormsImplementationDate,BenefitsImplementationDate,isPBEFImplementationDate,AllowCaseRateTermsImplementationDate,"
+           "isAllowLateSubmission,isAllowUpdateDoctorPF"))
+        .add({QStringLiteral("GENERAL HOSPITAL OF THE BENCHMARKS"), QStringLiteral("OSMENA BLVD., CEBU CITY 6000"),
+              QStringLiteral("H-700123"), QStringLiteral("250"), QStringLiteral("2"), QStringLiteral("40.00"), QStringLiteral("700123"),
+              QStringLiteral("ACC-0700"), QStringLiteral("DR. ELENA M. ROSALES"), QStringLiteral("Medical Director"),
+              QStringLiteral("VII"), 1, 1, 5, QStringLiteral("2009-04-05 00:00:00.000"), QStringLiteral("2011-09-01 00:00:00.000"),
+              QStringLiteral("2013-01-01 00:00:00.000"), QStringLiteral("2014-01-01 00:00:00.000"),
+              QStringLiteral("2015-01-01 00:00:00.000"), 1, 1});
+    w("Patient_Data.tbHospitalInfo", cols("Company,Address1,ClientName"))
+        .add({QStringLiteral("GENERAL HOSPITAL OF THE BENCHMARKS"), QStringLiteral("OSMENA BLVD., CEBU CITY"), QLatin1String(kBenchClient)});
+    w("Build_File.tbcoBuildFileSetting", cols("isAllowUserVerification")).add({0});
+    {
+        BulkInsert& t = w("Medicare.tbAdmPHICTable", cols("PHICCode,PHICDescription,Sequence,Member"));
+        t.add({QStringLiteral("NON"), QStringLiteral("NON-MEMBER"), 1, 0});
+        t.add({QStringLiteral("SSS"), QStringLiteral("PHIC - PRIVATE"), 2, 1});
+        t.add({QStringLiteral("GSIS"), QStringLiteral("PHIC - GOVERNMENT"), 3, 1});
+        t.add({QStringLiteral("IPP"), QStringLiteral("PHIC - INDIVIDUAL"), 4, 1});
+        t.add({QStringLiteral("IND"), QStringLiteral("PHIC - SPONSORED"), 5, 1});
+        BulkInsert& m = w("Medicare.tbMedType", cols("Code,Name,ReportWord,Address1,Address2"));
+        const char* names[] = {"EMPLOYED - PRIVATE", "EMPLOYED - GOVERNMENT", "OVERSEAS WORKER", "INDIGENT", "VOLUNTARY"};
+        const char* words[] = {"SSS", "GSIS", "OWWA", "INDIGENT", "VOLUNTARY"};
+        for (int i = 0; i < 5; ++i)
+            m.add({i + 1, QLatin1String(names[i]), QLatin1String(words[i]), QStringLiteral("PhilHealth Regional Office VII"),
+                   QStringLiteral("Cebu City")});
+        BulkInsert& z = w("Build_File.tbcoZipCode", cols("ZipCode,Town,Province"));
+        for (const Zip& zip : kZips) z.add({QLatin1String(zip.code), QLatin1String(zip.town), QLatin1String(zip.province)});
+        BulkInsert& r = w("Build_File.tbcoRevenueCode", cols("RevenueID,ItemName,LGRP,LocationID"));
+        r.add({QStringLiteral("RB"), QStringLiteral("ROOM AND BOARD"), QStringLiteral("R"), QStringLiteral("10")});
+        r.add({QStringLiteral("PH"), QStringLiteral("DRUGS AND MEDICINES"), QStringLiteral("D"), QStringLiteral("20")});
+        r.add({QStringLiteral("XR"), QStringLiteral("X-RAY"), QStringLiteral("X"), QStringLiteral("30")});
+        r.add({QStringLiteral("LB"), QStringLiteral("LABORATORY"), QStringLiteral("L"), QStringLiteral("40")});
+        r.add({QStringLiteral("OR"), QStringLiteral("OPERATING ROOM"), QStringLiteral("O"), QStringLiteral("50")});
+        r.add({QStringLiteral("MD"), QStringLiteral("DOCTORS FEE"), QStringLiteral("P"), QStringLiteral("60")});
+        BulkInsert& icd = w("Build_File.tbIcdDiagMain", cols("Code,Description"));
+        for (const Icd& d : kIcd) icd.add({QLatin1String(d.code), QLatin1String(d.text)});
+        w("Medicare.tbMedSignatory", cols("Code,Name,Capacity,isActive,isTransmittal,isCurrent"))
+            .add({1, QStringLiteral("MA. LOURDES T. GO"), QStringLiteral("PhilHealth Coordinator"), 1, 1, 1});
+    }
+
+    // ---- doctors: two whose accreditation ends exactly 60 days from today (the expiring-licences check)
+    std::vector<Doctor> doctors;
+    {
+        const int count = std::clamp(claims / 1500, 40, 150);
+        BulkInsert& t = w("Build_File.tbcoDoctor", cols("DoctorID,DoctorName,Specialization,PMCC,PhilHealthNum,TinNumber,PHICClaimGroup,"
+                                                        "PHICValidFrom,PHICExpireDate,vat,taxwithheld"));
+        for (int i = 0; i < count; ++i) {
+            Doctor d;
+            d.id = QString::asprintf("DR%04d", i + 1);
+            const bool male = rnd.chance(0.55);
+            d.name = QStringLiteral("DR. %1 %2").arg(QLatin1String(male ? rnd.pick(kMaleNames) : rnd.pick(kFemaleNames)),
+                                                      QLatin1String(rnd.pick(kSurnames)));
+            d.specialty = i % int(kSpecialties.size());
+            d.phicNumber = QString::asprintf("1100-%07d-%d", 100 + i, i % 10);
+            d.tin = QString::asprintf("%03d-%03d-%03d", 100 + i % 900, i % 1000, (i * 7) % 1000);
+            const qint64 expires = i < 2 ? today + 60 * kDay : today + qint64(rnd.between(-400, 900)) * kDay;
+            t.add({d.id, d.name, QLatin1String(kSpecialties[size_t(d.specialty)]), QLatin1String(kSpecialties[size_t(d.specialty)]).left(2),
+                   d.phicNumber, d.tin, rnd.chance(0.5) ? QStringLiteral("A") : QStringLiteral("B"), ts(expires - 3 * 365 * kDay),
+                   ts(expires), rnd.chance(0.2) ? 1 : 0, rnd.chance(0.3) ? QStringLiteral("15.00") : QStringLiteral("10.00")});
+            doctors.push_back(d);
+        }
+    }
+
+    // ---- employees: the benchmarks' administrator, the claims clerks (departments 8 and 00), others
+    QStringList clerks;
+    {
+        BulkInsert& main = w("Password.tbPasswordMain", cols("EmployeeID,Password,DepartmentID,Right_Code1,Right_Code2,LastName"));
+        BulkInsert& names = w("Password.tbPasswordMaster", cols("EmployeeID,LastName,FirstName,Initial"));
+        main.add({QLatin1String(kBenchUser), passwords::scramble(QLatin1String(kBenchPassword)), QStringLiteral("8"), QStringLiteral("A"),
+                  QStringLiteral("S"), QStringLiteral("ZAMORA")});
+        names.add({QLatin1String(kBenchUser), QStringLiteral("ZAMORA"), QStringLiteral("ANA"), QStringLiteral("AZ")});
+        for (int i = 1; i <= 40; ++i) {
+            const QString id = QString::asprintf("E%03d", i);
+            const QString last = QLatin1String(rnd.pick(kSurnames));
+            const QString first = QLatin1String(rnd.chance(0.6) ? rnd.pick(kFemaleNames) : rnd.pick(kMaleNames));
+            const QString dept = i <= 14 ? (i % 3 == 0 ? QStringLiteral("00") : QStringLiteral("8")) : QString::number(10 + i % 7);
+            main.add({id, passwords::scramble(QStringLiteral("pw") + id), dept, i % 4 == 0 ? QStringLiteral("A") : QString(),
+                      i == 1 ? QStringLiteral("S") : QString(), last});
+            names.add({id, last, first, first.left(1) + last.left(1)});
+            if (i <= 14) clerks << id;
+        }
+    }
+    // rights of every claims employee over every numbered menu item
+    {
+        const db::Recordset menu = c.query(QStringLiteral("SELECT MenuID FROM Medicare.tbMedMenu ORDER BY MenuID"), {},
+                                           QStringLiteral("bench.generateHospital"));
+        BulkInsert& t = w("Medicare.tbMedUserSetting", cols("EmployeeID,MenuID,Status"));
+        for (int r = 0; r < menu.rowCount(); ++r) {
+            const QString id = menu.at(r, 0).toString();
+            t.add({QLatin1String(kBenchUser), id, 1});
+            for (const QString& clerk : clerks) t.add({clerk, id, rnd.chance(0.7) ? 1 : 0});
+        }
+    }
+
+    // ---- employers, patients and their PhilHealth members
+    const int employerCount = std::max(20, patientCount / 25);
+    {
+        BulkInsert& t = w("Medicare.tbMedEmployer", cols("EmployerNum,Name,Address,ContactNum"));
+        const std::array<const char*, 8> kinds = {"TRADING",  "CONSTRUCTION CORP", "SHIPPING LINES", "COLLEGE",
+                                                  "MANUFACTURING INC", "BANK",  "CITY GOVERNMENT OF", "ENTERPRISES"};
+        for (int i = 0; i < employerCount; ++i) {
+            const Zip& z = kZips[size_t(i % int(kZips.size()))];
+            t.add({QString::asprintf("20-%09d-%d", 1000 + i, i % 10),
+                   QStringLiteral("%1 %2").arg(QLatin1String(rnd.pick(kSurnames)), QLatin1String(rnd.pick(kinds))),
+                   QStringLiteral("%1 %2, %3").arg(rnd.between(1, 999)).arg(QLatin1String(rnd.pick(kStreets)), QLatin1String(z.town)),
+                   QString::asprintf("032%07d", rnd.between(0, 9999999))});
+        }
+    }
+    std::vector<Patient> patients(static_cast<size_t>(patientCount));
+    {
+        BulkInsert& master = w("Patient_Data.tbMaster", cols("HospNum,LastName,FirstName,MiddleName,BirthDate,Age,Sex,"
+                                                             "Own_PHICMemberNumber,HouseStreet,Barangay,ZipCode,Address"));
+        BulkInsert& members = w("Medicare.tbMedMember", cols("MemberNumber,Sex,MemberType,LastName,FirstName,MiddleName,HouseStreet,"
+                                                            "Barangay,Province,ZipCode,BirthDate,EmployerNum,HospNum"));
+        const qint64 oldest = today - qint64(90) * 365 * kDay;
+        for (int i = 0; i < patientCount; ++i) {
+            Patient& p = patients[size_t(i)];
+            p.hospNum = QString::asprintf("%07d", 100001 + i);
+            p.sex = rnd.chance(0.5) ? QStringLiteral("M") : QStringLiteral("F");
+            p.last = QLatin1String(rnd.pick(kSurnames));
+            p.first = QLatin1String(p.sex == QLatin1String("M") ? rnd.pick(kMaleNames) : rnd.pick(kFemaleNames));
+            p.middle = QLatin1String(rnd.pick(kSurnames));
+            p.street = QStringLiteral("%1 %2").arg(rnd.between(1, 400)).arg(QLatin1String(rnd.pick(kStreets)));
+            p.barangay = QLatin1String(rnd.pick(kBarangays));
+            p.zip = rnd.below(int(kZips.size()));
+            p.birth = oldest + qint64(rnd.below(int((today - oldest) / kDay - 30))) * kDay;
+            // seven in ten are members themselves; the others are the spouse, child or parent of an earlier member
+            if (i == 0 || rnd.chance(0.7)) {
+                p.member = i;
+                p.memberType = rnd.chance(0.4) ? 1 : rnd.chance(0.25) ? 2 : rnd.chance(0.15) ? 3 : rnd.chance(0.6) ? 4 : 5;
+                p.memberNumber = QString::asprintf("%02d-%09d-%d", p.memberType, 500001 + i, i % 10);
+                p.relationship = QString();
+            } else {
+                int m = std::max(0, i - 1 - rnd.below(50));
+                while (patients[size_t(m)].member != m) --m;
+                p.member = m;
+                p.memberType = patients[size_t(m)].memberType;
+                p.memberNumber = patients[size_t(m)].memberNumber;
+                p.relationship = rnd.chance(0.4) ? QStringLiteral("S") : rnd.chance(0.8) ? QStringLiteral("C") : QStringLiteral("P");
+            }
+            const Zip& z = kZips[size_t(p.zip)];
+            const int age = int((today - p.birth) / kDay / 365);
+            master.add({p.hospNum, p.last, p.first, p.middle, ts(p.birth), QString::number(age), p.sex,
+                        p.member == i ? QVariant(p.memberNumber) : QVariant(QString()), p.street, p.barangay, QLatin1String(z.code),
+                        QStringLiteral("%1, %2, %3").arg(p.street, p.barangay, QLatin1String(z.town))});
+            if (p.member == i)
+                members.add({p.memberNumber, p.sex, QString::number(p.memberType), p.last, p.first, p.middle, p.street, p.barangay,
+                             QLatin1String(z.province), QLatin1String(z.code), ts(p.birth),
+                             p.memberType <= 2 ? QVariant(QString::asprintf("20-%09d-%d", 1000 + i % employerCount, (i % employerCount) % 10))
+                                               : QVariant(),
+                             p.hospNum});
+        }
+    }
+    w.flush();
+    master.commit();
+    say(QStringLiteral("master data, %1 patients: %2 s").arg(patientCount).arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+
+    // ---- the confinements, oldest first, each with its claim
+    BulkInsert& admissions = w("Patient_Data.tbPatient", cols("IDNum,HospNum,AdmDate,DcrDate,AccountNum,MedicareType,RoomID,"
+                                                               "Used_PHICMemberNumber,AttendingDoctorID"));
+    BulkInsert& histories = w("Patient_Data.tbPatientHistory", cols("IDNum,AdmDiagnosis,FinalDiagnosis"));
+    BulkInsert& visits = w("Patient_Data.tbOutPatient", cols("IDNum,HospNum,AdmDate,DcrDate,MedicareType,HemoNum,ERNum,isHemodialysis,"
+                                                              "Used_PHICMemberNumber"));
+    BulkInsert& bills = w("Billing.tbBillDailyBill", cols("IDNum,RevenueID,ItemID,RefNum,Amount,Quantity"));
+    BulkInsert& opBills = w("Billing.tbBillOPDailyOut", cols("IDNum,RevenueID,ItemID,RefNum,Amount,Quantity,TransDate"));
+    BulkInsert& claimRows = w(
+        "Medicare.tbMedPatient",
+        cols("IDNum,HospNum,MemberNumber,MemberType,AdmDate,DcrDate,Age,PatientDays,LastName,FirstName,MiddleName,Street,Barangay,"
+             "ZipCode,Sex,Condition,CaseCode,DischargeText,DischargeTime,PTBFlag,ClaimDate,EncoderUserID,AdmDiagnosis,isFiled,"
+             "TagTransmittal,TransmittalNum,TransDate,TransUserID,TransBatch,PHICReceived,PaymentDenied,DateDenied,ReasonDenied,"
+             "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason"));
+    BulkInsert& relationships = w("Medicare.tbMedRelationship", cols("IDNum,Relationship,MemberNumber"));
+    BulkInsert& form1 = w("Medicare.tbMedForm1", cols("IDNum,MemberNumber,MemberType,employernum,Form1User,Form1date"));
+    BulkInsert& diagnoses = w("Medicare.tbMedDiagnosis", cols("IDNum,DiagID,Diagnosis,ICDCode"));
+    BulkInsert& claimDoctors = w("Medicare.tbMedDoctors", cols("IDNum,DocCode,DocType,ActualPF,MedicarePF,PatientPF,ServicePerformed,"
+                                                               "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate"));
+    BulkInsert& breakdowns = w("Medicare.tbMedClaim", cols("IDNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,ActualOutside,MedOR,"
+                                                           "MedRoomBoard,MedDrug,MedOthers,MedOutside,PatRoomBoard,PatDrug,PatOthers,PatOR,"
+                                                           "PatOutside"));
+    BulkInsert& computations = w("Medicare.tbMedActual", cols("IDNum,UserID,HospNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,"
+                                                              "MedRoomBoard,MedDrug,MedOthers,MedOR,PatRoomBoard,PatDrug,PatOthers,PatOR,"
+                                                              "RUV,RVS,PatientType,CaseType"));
+    BulkInsert& computedLog = w("Medicare.tbMedComputedLog", cols("IDNum,UserID,Remarks,LogDate"));
+    BulkInsert& creditMemos = w("Medicare.tbMedCM", cols("IDNum,CMRoomBoard,CMDrug,CMOthers,CMOR,CMNumber,UserID"));
+    BulkInsert& transmittals = w("Medicare.tbMedTransmittal", cols("IDNum,TransmittalNum,TransDate,UserID,isRefiled,BatchKind,TransmittalKind"));
+    BulkInsert& payments = w("Medicare.tbMedPayment", cols("IDNum,PaymentOrder,ORNumber,Amount,Tax,RoomBoardAmt,DrugAmt,OthersAmt,ORAmt,"
+                                                           "DatePaid,UserID"));
+
+    // three in ten admissions come from the tenth of patients with chronic illness
+    auto choosePatient = [&] {
+        return rnd.chance(0.3) ? rnd.below(std::max(1, patientCount / 10)) : rnd.below(patientCount);
+    };
+    const int chunk = 25000;
+    int refNum = 0, orNumber = 0, directs = 0;
+    std::unique_ptr<db::Transaction> t;
+    for (int i = 0; i < claims; ++i) {
+        if (i % chunk == 0) {
+            if (t) {
+                w.flush();
+                t->commit();
+                say(QStringLiteral("%1 of %2 confinements: %3 s").arg(i).arg(claims).arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+            }
+            t = std::make_unique<db::Transaction>(c, QStringLiteral("bench.generateHospital confinements"));
+        }
+        const double kindDraw = double(rnd.below(1000)) / 1000.0;
+        const bool inPatient = kindDraw < 0.60, direct = kindDraw >= 0.97;
+        const Patient& p = patients[size_t(choosePatient())];
+        const Patient& member = patients[size_t(p.member)];
+        const Zip& zip = kZips[size_t(p.zip)];
+        // admission: spread evenly over the years, at any hour
+        qint64 adm = start + qint64((double(i) + double(rnd.below(1000)) / 1000.0) * double(span) / double(claims));
+        adm = std::min(adm, now - 600);
+        const QDate admDate = QDate::fromJulianDay(adm / kDay);
+        const int seq = i + 1;
+        QString key;
+        qint64 dcr = 0;
+        int stayDays = 0;
+        if (direct) {
+            key = QString::asprintf("DF%06dD", ++directs);
+            stayDays = rnd.between(1, 6);
+            dcr = adm + stayDays * kDay + rnd.below(6 * 3600);
+            if (dcr > now) dcr = now - 3600;
+        } else if (inPatient) {
+            key = QString::asprintf("%02d%02d%06d", admDate.year() % 100, admDate.month(), seq);
+            stayDays = 1 + rnd.below(3) + (rnd.chance(0.25) ? rnd.below(9) : 0);
+            dcr = adm + stayDays * kDay + rnd.below(8 * 3600);
+            if (dcr > now) dcr = 0;  // still confined
+        } else {
+            key = QString::asprintf("%02d%02d%06dB", admDate.year() % 100, admDate.month(), seq);
+            dcr = adm + 7200 + rnd.below(4 * 3600);
+            if (dcr > now) dcr = 0;  // still in the emergency room
+        }
+        const Icd& mainDx = kIcd[size_t(rnd.below(int(kIcd.size())))];
+        const bool surgical = !direct && inPatient && rnd.chance(0.25);
+        const QString clerk = clerks[rnd.below(int(clerks.size()))];
+        const QString admissionType = QLatin1String(kAdmissionTypes[size_t(p.memberType - 1)]);
+
+        // the hospital's own rows: admission or visit, diagnoses of the ward, charges
+        qint64 roomBoard = 0, drugs = 0, others = 0, operating = 0;
+        if (!direct) {
+            if (inPatient) {
+                admissions.add({key, p.hospNum, ts(adm), tsOrNull(dcr), QStringLiteral("A-") + key, admissionType,
+                                QStringLiteral("%1-%2").arg(rnd.chance(0.7) ? QStringLiteral("W") : QStringLiteral("P")).arg(rnd.between(101, 420)),
+                                p.memberNumber, doctors[size_t(rnd.below(int(doctors.size())))].id});
+                histories.add({key, QLatin1String(mainDx.text), dcr ? QVariant(QLatin1String(mainDx.text)) : QVariant(QString())});
+                const int days = std::max(1, stayDays);
+                roomBoard = qint64(days) * (rnd.chance(0.7) ? 100000 : 250000);
+                drugs = rnd.between(1500, 40000) * 100 + rnd.below(100);
+                others = rnd.between(800, 15000) * 100;
+                operating = surgical ? rnd.between(8000, 45000) * 100 : 0;
+                bills.add({key, QStringLiteral("RB"), days > 1 ? QStringLiteral("WARD") : QStringLiteral("PRIVATE"),
+                           QString::asprintf("R%08d", ++refNum), money(roomBoard), days});
+                bills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"), QString::asprintf("P%08d", ++refNum), money(drugs),
+                           rnd.between(3, 30)});
+                bills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"), QString::asprintf("L%08d", ++refNum),
+                           money(others * 6 / 10), rnd.between(1, 6)});
+                bills.add({key, QStringLiteral("XR"), QStringLiteral("CHEST PA"), QString::asprintf("X%08d", ++refNum),
+                           money(others - others * 6 / 10), 1});
+                if (surgical)
+                    bills.add({key, QStringLiteral("OR"), QLatin1String(rnd.pick(kSurgeries)), QString::asprintf("O%08d", ++refNum),
+                               money(operating), 1});
+            } else {
+                const bool hemo = rnd.chance(0.08);
+                visits.add({key, p.hospNum, ts(adm), tsOrNull(dcr), admissionType,
+                            hemo ? QVariant(QString::asprintf("H-%05d", rnd.below(99999))) : QVariant(QString()),
+                            hemo ? QVariant(QString()) : QVariant(QString::asprintf("ER-%06d", seq)), hemo ? 1 : 0, p.memberNumber});
+                drugs = rnd.between(200, 5000) * 100;
+                others = rnd.between(150, 4000) * 100;
+                operating = hemo ? 260000 : 0;
+                opBills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"), QString::asprintf("P%08d", ++refNum), money(drugs),
+                             rnd.between(1, 5), ts(adm + 1800)});
+                opBills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"), QString::asprintf("L%08d", ++refNum), money(others),
+                             1, ts(adm + 2400)});
+                if (hemo)
+                    opBills.add({key, QStringLiteral("OR"), QStringLiteral("HEMODIALYSIS SESSION"), QString::asprintf("O%08d", ++refNum),
+                                 money(operating), 1, ts(adm + 600)});
+            }
+        } else {
+            roomBoard = qint64(stayDays) * 100000;
+            drugs = rnd.between(1500, 20000) * 100;
+            others = rnd.between(800, 8000) * 100;
+        }
+
+        // Claim Form 1 even before discharge for half of the confined
+        const bool discharged = dcr > 0;
+        const bool claimed = discharged && (direct || ageDays(dcr) > 3 || rnd.chance(0.4));
+        if (!discharged && inPatient && rnd.chance(0.5))
+            form1.add({key, p.memberNumber, QString::number(p.memberType), QString(), clerk, ts(capNow(adm + 3600))});
+        if (!claimed) continue;
+
+        // the claim's status by its age: transmitted, received, paid, denied, returned and refiled
+        const qint64 age = ageDays(dcr);
+        const double transmitChance = age > 60 ? 0.97 : age > 45 ? 0.8 : age > 15 ? 0.6 : 0.15;
+        const bool transmitted = rnd.chance(transmitChance);
+        qint64 transDate = 0, received = 0, rth = 0, refiled = 0, denied = 0, paid = 0;
+        QString transNum, refiledNum;
+        if (transmitted) {
+            transDate = capNow(dcr + qint64(rnd.between(5, 19)) * kDay);
+            transDate = transDate - transDate % kDay + 9 * 3600 + rnd.below(8 * 3600);
+            transDate = capNow(transDate);
+            const QDate d = QDate::fromJulianDay(transDate / kDay);
+            transNum = QString::asprintf("%04d-%04d", d.year(), d.dayOfYear());
+            if (ageDays(transDate) > 20 && rnd.chance(0.9)) received = capNow(transDate + qint64(rnd.between(3, 10)) * kDay);
+            if (ageDays(transDate) > 60 && rnd.chance(0.55)) {
+                paid = capNow(transDate + qint64(rnd.between(30, 120)) * kDay);
+            } else if (ageDays(transDate) > 60 && rnd.chance(0.06)) {
+                denied = capNow(transDate + qint64(rnd.between(30, 90)) * kDay);
+            } else if (rnd.chance(0.05)) {
+                rth = capNow(transDate + qint64(rnd.between(15, 60)) * kDay);
+                if (ageDays(rth) > 20 && rnd.chance(0.93)) {
+                    refiled = capNow(rth + qint64(rnd.between(5, 15)) * kDay);
+                    refiledNum = QStringLiteral("R") + transNum;
+                }
+            }
+        }
+        const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
+        const int patientAge = int((adm - p.birth) / kDay / 365);
+        const bool late = !transmitted && age > 60;
+        claimRows.add({key, direct ? QString() : p.hospNum, p.memberNumber, QString::number(p.memberType), ts(adm), ts(dcr),
+                       QString::number(patientAge), std::max(1, stayDays), p.last, p.first, p.middle, p.street, p.barangay,
+                       QLatin1String(zip.code), p.sex, rnd.chance(0.97) ? QStringLiteral("D") : QStringLiteral("E"),
+                       surgical ? QStringLiteral("C") : QStringLiteral("O"), dateText(dcr), timeText(dcr),
+                       mainDx.code[0] == 'A' && mainDx.code[1] == '1' ? QStringLiteral("1") : QStringLiteral("0"), ts(encoded), clerk,
+                       QLatin1String(mainDx.text), received ? 1 : 0, transmitted ? 1 : 0, transmitted ? QVariant(transNum) : QVariant(),
+                       tsOrNull(transDate), transmitted ? QVariant(clerk) : QVariant(), transmitted ? QVariant(1) : QVariant(),
+                       tsOrNull(received), denied ? 1 : 0, tsOrNull(denied),
+                       denied ? QVariant(QStringLiteral("NOT COMPENSABLE")) : QVariant(), rth ? 1 : 0, tsOrNull(rth),
+                       rth ? QVariant(QStringLiteral("INCOMPLETE ATTACHMENTS")) : QVariant(), refiled ? 1 : 0,
+                       refiled ? QVariant(refiledNum) : QVariant(), tsOrNull(refiled), late ? 1 : 0,
+                       direct ? QVariant(QStringLiteral("CONFINED IN ANOTHER HOSPITAL")) : QVariant()});
+        relationships.add({key, p.relationship, p.memberNumber});
+        if (rnd.chance(0.98))
+            form1.add({key, p.memberNumber, QString::number(p.memberType),
+                       member.memberType <= 2 ? QVariant(QString::asprintf("20-%09d-%d", 1000 + p.member % employerCount,
+                                                                           (p.member % employerCount) % 10))
+                                              : QVariant(),
+                       clerk, ts(encoded)});
+        if (transmitted) transmittals.add({key, transNum, ts(transDate), clerk, 0, 1, QStringLiteral("N")});
+        if (refiled) transmittals.add({key, refiledNum, ts(refiled), clerk, 1, 1, QStringLiteral("R")});
+
+        // diagnoses: the main one and one to four more
+        const int dxCount = rnd.between(2, 5);
+        diagnoses.add({key, 1, QLatin1String(mainDx.text), QLatin1String(mainDx.code)});
+        for (int n = 2; n <= dxCount; ++n) {
+            const Icd& dx = kIcd[size_t(rnd.below(int(kIcd.size())))];
+            diagnoses.add({key, n, QLatin1String(dx.text), QLatin1String(dx.code)});
+        }
+
+        // doctors: attending physician, then surgeon and anesthesiologist or more physicians (2 to 4)
+        const int docCount = rnd.between(2, 4);
+        QSet<int> chosen;
+        qint64 doctorFees = 0;
+        for (int n = 0; n < docCount; ++n) {
+            int d = rnd.below(int(doctors.size()));
+            while (chosen.contains(d)) d = (d + 1) % int(doctors.size());
+            chosen.insert(d);
+            QString type;
+            int order = 1;
+            QString service = QStringLiteral("DAILY VISIT");
+            if (n == 0) {
+                type = QStringLiteral("P");
+            } else if (surgical && n == 1) {
+                type = QStringLiteral("S"), order = 2, service = QLatin1String(rnd.pick(kSurgeries));
+            } else if (surgical && n == 2) {
+                type = QStringLiteral("A"), order = 3, service = QStringLiteral("GENERAL ANESTHESIA");
+            } else {
+                const int rank = surgical ? 2 : n + 1;
+                type = QStringLiteral("P%1").arg(rank), order = 1 + 3 * (rank - 1), service = QStringLiteral("CO-MANAGEMENT");
+            }
+            const qint64 actual = qint64(rnd.between(20, 300)) * 10000;
+            const qint64 covered = actual * rnd.between(40, 100) / 100;
+            doctorFees += covered;
+            const qint64 performed = adm + qint64(rnd.below(std::max(1, stayDays))) * kDay;
+            claimDoctors.add({key, doctors[size_t(d)].id, type, money(actual), money(covered), money(actual - covered), service,
+                              ts(performed - performed % kDay), order, doctors[size_t(d)].name, doctors[size_t(d)].phicNumber,
+                              doctors[size_t(d)].tin, type == QLatin1String("S") ? tsOrNull(performed - performed % kDay) : QVariant()});
+        }
+
+        // charges: actual, what the insurer covers, what the patient pays
+        auto covered = [&](qint64 actual, int pct) { return actual * pct / 100; };
+        const qint64 mRB = covered(roomBoard, rnd.between(50, 100)), mDrug = covered(drugs, rnd.between(40, 100)),
+                     mOthers = covered(others, rnd.between(40, 100)), mOR = covered(operating, rnd.between(60, 100));
+        breakdowns.add({key, money(roomBoard), money(drugs), money(others), money(operating), money(0), money(mOR), money(mRB), money(mDrug),
+                        money(mOthers), money(0), money(roomBoard - mRB), money(drugs - mDrug), money(others - mOthers),
+                        money(operating - mOR), money(0)});
+
+        // the saved computation, logged once or twice; the newest claims were computed today
+        if (rnd.chance(0.97)) {
+            const QString computer = clerks[rnd.below(int(clerks.size()))];
+            computations.add({key, computer, direct ? QString() : p.hospNum, money(roomBoard), money(drugs), money(others), money(operating),
+                              money(mRB), money(mDrug), money(mOthers), money(mOR), money(roomBoard - mRB), money(drugs - mDrug),
+                              money(others - mOthers), money(operating - mOR), surgical ? QVariant(QStringLiteral("30.00")) : QVariant(),
+                              surgical ? QVariant(QStringLiteral("44950")) : QVariant(), inPatient ? QStringLiteral("I") : QStringLiteral("O"),
+                              surgical ? QStringLiteral("B") : QStringLiteral("A")});
+            const qint64 computed = age <= 3 || i >= claims - 8 ? today + rnd.below(int(std::max<qint64>(1, now - today)))
+                                                                : capNow(dcr + rnd.below(3 * int(kDay)));
+            if (rnd.chance(0.3)) computedLog.add({key, computer, QStringLiteral("Computation saved"), ts(capNow(computed - 3 * 3600))});
+            computedLog.add({key, computer, QStringLiteral("Computation saved"), ts(computed)});
+            if (rnd.chance(0.05))
+                creditMemos.add({key, money(roomBoard / 10), money(drugs / 20), money(0), money(0), QString::asprintf("CM-%07d", seq), computer});
+        }
+
+        // payments: the hospital's share and, for one in ten, the doctors' fees apart
+        if (paid) {
+            const qint64 hospitalShare = mRB + mDrug + mOthers + mOR;
+            payments.add({key, 1, QString::asprintf("OR%08d", ++orNumber), money(hospitalShare), money(hospitalShare / 50), money(mRB),
+                          money(mDrug), money(mOthers), money(mOR), ts(paid), clerk});
+            if (rnd.chance(0.1))
+                payments.add({key, 2, QString::asprintf("OR%08d", ++orNumber), money(doctorFees), money(doctorFees / 10), money(0), money(0),
+                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk});
+        }
+    }
+    w.flush();
+    t->commit();
+    t.reset();
+    say(QStringLiteral("%1 confinements: %2 s").arg(claims).arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+
+    // a server keeps its planner's statistics up to date by itself (autovacuum); SQLite has none
+    // until someone runs ANALYZE, which the program never does
+    if (!c.dialect().isSQLite()) c.execute(QStringLiteral("ANALYZE"), {}, QStringLiteral("bench.generateHospital"));
+
+    GenerationReport report;
+    for (const auto& writer : w.all) {
+        report.rows[writer->table()] = writer->rows();
+        report.totalRows += writer->rows();
+    }
+    report.seconds = clock.elapsed() / 1000.0;
+    return report;
+}
+
+}  // namespace bench
