@@ -1,4 +1,4 @@
-// What the main window's commands use of subsystems that are not linked to it, and the end of the program.
+// What the main window's commands use of subsystems that are not linked to it.
 #pragma once
 
 #include <QString>
@@ -15,9 +15,5 @@ struct ClaimForm2Printing {
     std::function<void(int kind)> PrintBlankForm;
 };
 ClaimForm2Printing& claimForm2Printing();
-
-/// The end of the program once the main window has closed: every window (the report viewers'
-/// own windows too), then the component libraries, then the database connection, which closes.
-void closeProgram();
 
 }  // namespace mainwindow
