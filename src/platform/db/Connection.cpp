@@ -94,7 +94,7 @@ void Connection::connectDatabase(const QString& defaultDatabase) {
             QSqlQuery q(db);
             q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + name);
             q.addBindValue(file);
-            if (!q.exec()) fail(QStringLiteral("Cannot open ") + location(name), {}, q.lastError().text(), caller);
+            if (!q.exec()) fail(QStringLiteral("Cannot read ") + location(name), {}, q.lastError().text(), caller);
         }
         if (onDisk) {
             for (const QString& name : QStringList{QStringLiteral("main")} + names) {
@@ -138,7 +138,9 @@ QString Connection::location(const QString& database) const {
         return QStringLiteral("the database file ") +
                QDir::toNativeSeparators(QDir(settings_.sqliteFolder).absoluteFilePath(file + QStringLiteral(".db")));
     }
-    return QStringLiteral("the schema %1 of the database").arg(database.toLower());
+    const auto m = QRegularExpression(QStringLiteral("dbname\\s*=\\s*(\\S+)")).match(settings_.pgConnInfo);
+    return m.hasMatch() ? QStringLiteral("the schema %1 of the database %2").arg(database.toLower(), m.captured(1))
+                        : QStringLiteral("the schema %1").arg(database.toLower());
 }
 
 bool Connection::isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
@@ -168,6 +170,11 @@ void Connection::lostDuringSave(const QString& sql, const QString& caller) const
 void Connection::statementFailed(const QSqlError& error, const QString& sql, const QString& caller) {
     QString text = error.text().trimmed();
     if (text.isEmpty()) text = handle().lastError().text().trimmed();
+    if (!lost() && dialect_.endsSession(error.nativeErrorCode())) {
+        // the server ended the session before the driver noticed: the connection is closed here
+        QSqlDatabase db = handle();
+        db.close();
+    }
     if (lost()) {
         // not repeated: the action that found the connection gone fails; the next action reopens it
         if (text.isEmpty()) text = QStringLiteral("the server closed the connection");

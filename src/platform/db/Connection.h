@@ -69,7 +69,7 @@ public:
     QString serverName() const;
 
     /// Where one of the eight databases lives, for messages: "the database file /data/Password.db"
-    /// (SQLite), "the schema password of the database" (PostgreSQL).
+    /// (SQLite), "the schema password of the database phic" (PostgreSQL).
     QString location(const QString& database) const;
 
     /// Closes the driver's connection and opens it again with the session's setup (the attached

@@ -48,6 +48,12 @@ QString Dialect::rollbackJournal(const QString& database) const {
     return isSQLite() ? QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database) : QString();
 }
 
+bool Dialect::endsSession(const QString& errorCode) const {
+    if (isSQLite()) return false;
+    return errorCode.startsWith(QLatin1String("08")) || errorCode == QLatin1String("57P01") ||
+           errorCode == QLatin1String("57P02") || errorCode == QLatin1String("57P03");
+}
+
 QString Dialect::tableCountQuery() const {
     if (isSQLite())
         return QStringLiteral("SELECT COUNT(*) AS n FROM pragma_table_list WHERE lower(schema) = lower(?) "

@@ -51,6 +51,11 @@ public:
     /// super-journal), never with WAL. PostgreSQL: empty (the server commits atomically).
     QString rollbackJournal(const QString& database) const;
 
+    /// True when a failed statement's error code (SQLSTATE) says the server ended the session
+    /// (PostgreSQL: class 08, or 57P01-57P03: shut down, crashed, not accepting connections); the driver
+    /// may not have noticed yet. SQLite has no server: never.
+    bool endsSession(const QString& errorCode) const;
+
     /// Statement answering `n`, the number of tables of one database (`schema`, one bound value).
     /// SQLite reads the file's own catalogue, so an unreadable file fails here.
     QString tableCountQuery() const;

@@ -152,17 +152,18 @@ int version(Connection& c) {
 }
 
 int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
-    // the usual start: the files agree and hold every step, and nothing takes the schema lock
-    if (checkFiles(c) == Files::Agree && pendingSteps(c, steps).isEmpty()) return 0;
+    // Everything is read under the schema lock: another workstation may be making the same database,
+    // and reads outside it could see one file before its commit and another after.
+    QList<UpgradeStep> todo;
     {
-        // another workstation may be making the same database: whatever is found is found again under the lock
         Transaction t(c, kCaller, Transaction::SchemaChange);
         const Files state = checkFiles(c);
         if (state != Files::Agree) markFiles(c, state);
+        todo = pendingSteps(c, steps);
         t.commit();
     }
     int applied = 0;
-    for (const UpgradeStep& s : pendingSteps(c, steps)) {
+    for (const UpgradeStep& s : todo) {
         // each step, its version row and the eight marks are one commit (on SQLite one across the files)
         Transaction t(c, QStringLiteral("schema step %1 %2").arg(s.number).arg(s.name), Transaction::SchemaChange);
         if (!appliedSteps(c).contains(s.number)) {  // else another workstation applied it while this one waited
