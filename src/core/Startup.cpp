@@ -144,13 +144,15 @@ int run(const std::function<int()>& exec) {
         if (!Main()) {
             // cancelled: on a working database a normal end; else the login window showed why
             if (CurrentUser().connection()) return ExitNormal;
-            return failed(ExitNoDatabase, QStringLiteral("the database could not be opened: ") + CurrentUser().connectionError());
+            return failed(ExitNoDatabase,
+                          QStringLiteral("the database could not be opened: ") + CurrentUser().connectionError());
         }
         // a library that did not connect leaves the splash window with its EXIT button up
         const QString unfinished = librariesConnected ? QString() : libraryDisplayName(splash()->pb->value());
         const int rc = exec();
         if (!unfinished.isEmpty())
-            return failed(ExitStartFailed, QStringLiteral("start-up did not finish: %1 did not connect").arg(unfinished));
+            return failed(ExitStartFailed,
+                          QStringLiteral("start-up did not finish: %1 did not connect").arg(unfinished));
         return rc;
     } catch (const std::exception& e) {
         ui::showError(e);

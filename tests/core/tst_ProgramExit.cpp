@@ -85,7 +85,8 @@ private slots:
     void init() { fixture::resetProgram(); }
 
     void aCancelledLoginEndsTheProgramCleanly() {
-        const testing::ChildResult r = testing::runChild("programRun", fixture::toArgs(programDatabase("exitcancel")) << "cancel");
+        const testing::ChildResult r =
+            testing::runChild("programRun", fixture::toArgs(programDatabase("exitcancel")) << "cancel");
         QVERIFY2(!r.crashed && r.exitCode == startup::ExitNormal, qPrintable(QString::number(r.exitCode) + r.err));
         QVERIFY2(r.out.contains("run 0, connections left 0\n"), qPrintable(r.out));
         QVERIFY(!r.out.contains("event loop"));
@@ -93,14 +94,16 @@ private slots:
     }
 
     void aNewDatabaseCancelledAtTheFirstAdministratorEndsCleanly() {
-        const testing::ChildResult r = testing::runChild("programRun", fixture::toArgs(fixture::emptyDatabase("exitnew")) << "cancel");
+        const testing::ChildResult r =
+            testing::runChild("programRun", fixture::toArgs(fixture::emptyDatabase("exitnew")) << "cancel");
         QVERIFY2(!r.crashed && r.exitCode == startup::ExitNormal, qPrintable(QString::number(r.exitCode) + r.err));
         QVERIFY2(r.out.contains("login: No user is set up yet."), qPrintable(r.out));
         QVERIFY(r.out.contains("run 0, connections left 0\n"));
     }
 
     void theMainWindowClosedEndsTheProgramCleanly() {
-        const testing::ChildResult r = testing::runChild("programRun", fixture::toArgs(programDatabase("exitmain")) << "login");
+        const testing::ChildResult r =
+            testing::runChild("programRun", fixture::toArgs(programDatabase("exitmain")) << "login");
         QVERIFY2(!r.crashed && r.exitCode == startup::ExitNormal, qPrintable(QString::number(r.exitCode) + r.err));
         QVERIFY2(r.out.contains("event loop: main window open\n"), qPrintable(r.out));
         QVERIFY(r.out.contains("run 0, connections left 0\n"));
@@ -123,7 +126,8 @@ private slots:
                                 " is new or empty while the other files hold data"),
                  qPrintable(r.out));
         QVERIFY(r.out.contains("run 2, connections left 0\n"));
-        QVERIFY2(r.err.contains("phic: the database could not be opened: The database files do not agree: " + where), qPrintable(r.err));
+        QVERIFY2(r.err.contains("phic: the database could not be opened: The database files do not agree: " + where),
+                 qPrintable(r.err));
     }
 };
 

@@ -2,10 +2,10 @@
 #include "Components.h"
 #include "DbError.h"
 #include "Fixture.h"
-#include "Scripted.h"
 #include "Globals.h"
 #include "ScreenHost.h"
 #include "Screens.h"
+#include "Scripted.h"
 #include "Startup.h"
 #include "TestMain.h"
 #include "frmSplash.h"
@@ -198,7 +198,8 @@ private slots:
     void runEndsWithItsCodeWhenTheDatabaseCannotBeOpened() {
         comp::CurrentUserComponent::setConnectionFactory([]() -> std::shared_ptr<db::Connection> {
             throw db::DbError("Cannot read the database file /data/Password.db: file is not a database", {},
-                              "file is not a database", "Connection.open", "Cannot read the database file /data/Password.db.");
+                              "file is not a database", "Connection.open",
+                              "Cannot read the database file /data/Password.db.");
         });
         QString shown;
         ui::screens().script("frmLogin", [&shown](QWidget* w) {
@@ -207,7 +208,8 @@ private slots:
             w->findChild<QPushButton*>("cmdCancel")->click();
         });
         QCOMPARE(startup::run([] { return 0; }), int(startup::ExitNoDatabase));
-        QVERIFY2(shown.contains("Cannot read the database file /data/Password.db.\nfile is not a database"), qPrintable(shown));
+        QVERIFY2(shown.contains("Cannot read the database file /data/Password.db.\nfile is not a database"),
+                 qPrintable(shown));
         QVERIFY(programClosed());
     }
 

@@ -11,6 +11,7 @@
 
 #include "Components.h"
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,7 +23,6 @@
 #include <QThread>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 using Check = std::function<void(db::Connection& c, bool finished)>;
@@ -38,7 +38,8 @@ std::unique_ptr<QTemporaryDir> workFolder() {
 void copyFolder(const QString& from, const QString& to) {
     QDir(to).removeRecursively();
     QDir().mkpath(to);
-    for (const QString& f : QDir(from).entryList(QDir::Files)) QFile::copy(QDir(from).filePath(f), QDir(to).filePath(f));
+    for (const QString& f : QDir(from).entryList(QDir::Files))
+        QFile::copy(QDir(from).filePath(f), QDir(to).filePath(f));
 }
 
 /// SQLite: runs `child` on a copy of `templateFolder`, ended at the 1st, 2nd, ... file operation from its
@@ -135,14 +136,17 @@ QString prepareError(const db::ConnectionSettings& settings) {
     }
 }
 
-QString file(const db::ConnectionSettings& s, const QString& name) { return QDir(s.sqliteFolder).absoluteFilePath(name + ".db"); }
+QString file(const db::ConnectionSettings& s, const QString& name) {
+    return QDir(s.sqliteFolder).absoluteFilePath(name + ".db");
+}
 
 int backendPid(db::Connection& c) { return c.query("SELECT pg_backend_pid() AS n").integer("n"); }
 void terminate(const db::ConnectionSettings& settings, int pid) {
     auto other = db::Connection::open(settings);
     other->query("SELECT pg_terminate_backend(?) AS done", {pid});
     // the server ends the backend at once; give it a moment to be gone
-    for (int i = 0; i < 100 && other->query("SELECT 1 AS n FROM pg_stat_activity WHERE pid = ?", {pid}).rowCount() > 0; ++i)
+    for (int i = 0; i < 100 && other->query("SELECT 1 AS n FROM pg_stat_activity WHERE pid = ?", {pid}).rowCount() > 0;
+         ++i)
         QThread::msleep(20);
 }
 }  // namespace
@@ -173,7 +177,8 @@ PHIC_TEST_CHILD(twoFileSaveInMemoryMain) {
     db.setDatabaseName(":memory:");
     db.open();
     QSqlQuery q(db);
-    for (const QString name : {"Medicare", "Patient_Data"}) q.exec(QString("ATTACH DATABASE '%1/%2.db' AS %2").arg(folder, name));
+    for (const QString name : {"Medicare", "Patient_Data"})
+        q.exec(QString("ATTACH DATABASE '%1/%2.db' AS %2").arg(folder, name));
     q.exec("BEGIN");
     crashvfs::armAt(args.value(2).toInt());
     q.exec("UPDATE Medicare.tbTestAtomic SET Num = Num + 1");
@@ -248,7 +253,8 @@ private slots:
             QCOMPARE(QFileInfo(files.text("file")).fileName(), QString("phic.db"));
             for (const QString& name : db::databaseNames()) {
                 QCOMPARE(c->query("PRAGMA " + name + ".journal_mode").at(0, 0).toString(), QString("delete"));
-                QCOMPARE(c->query("SELECT file FROM pragma_database_list WHERE name = ?", {name}).text("file"), file(s, name));
+                QCOMPARE(c->query("SELECT file FROM pragma_database_list WHERE name = ?", {name}).text("file"),
+                         file(s, name));
             }
             c->execute("PRAGMA Billing.journal_mode = WAL");
         }
@@ -293,9 +299,11 @@ private slots:
         bool apart = false;
         for (int n = 1; n < 200 && !apart; ++n) {
             copyFolder(s.sqliteFolder, folder);
-            const testing::ChildResult r = testing::runChild("twoFileSaveInMemoryMain", {"sqlite", folder, QString::number(n)});
+            const testing::ChildResult r =
+                testing::runChild("twoFileSaveInMemoryMain", {"sqlite", folder, QString::number(n)});
             auto c = db::Connection::open({db::Engine::SQLite, folder, {}});
-            apart = number(*c, "SELECT Num AS n FROM Medicare.tbTestAtomic") != number(*c, "SELECT Num AS n FROM Patient_Data.tbTestAtomic");
+            apart = number(*c, "SELECT Num AS n FROM Medicare.tbTestAtomic") !=
+                    number(*c, "SELECT Num AS n FROM Patient_Data.tbTestAtomic");
             if (r.exitCode == 0) break;
         }
         QVERIFY(apart);
@@ -321,14 +329,16 @@ private slots:
     }
 
     void theFirstAdministratorIsSavedWhole() {
-        if (fixture::engine() != db::Engine::SQLite) QSKIP("the server commits across schemas itself (see the save test)");
+        if (fixture::engine() != db::Engine::SQLite)
+            QSKIP("the server commits across schemas itself (see the save test)");
         const db::ConnectionSettings s = fixture::emptyDatabase("admin");
         {
             auto c = db::Connection::open(s);
             database::prepare(*c);
         }
         const auto work = workFolder();
-        QVERIFY(crashAtEveryPoint("firstAdministrator", s.sqliteFolder, work->filePath("db"), checkFirstAdministrator) > 8);
+        QVERIFY(crashAtEveryPoint("firstAdministrator", s.sqliteFolder, work->filePath("db"), checkFirstAdministrator) >
+                8);
     }
 
     // ---- fault 5: files that disagree are refused by name; nothing is made over data
@@ -337,11 +347,21 @@ private slots:
         QTest::addColumn<QString>("database");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("says");
-        QTest::newRow("Password emptied") << "Password" << "empty" << "is new or empty while the other files hold data";
-        QTest::newRow("Medicare emptied") << "Medicare" << "empty" << "is new or empty while the other files hold data";
-        QTest::newRow("Medicare deleted") << "Medicare" << "delete" << "is new or empty while the other files hold data";
-        QTest::newRow("Station is Billing") << "Station" << "Billing" << "holds the database Billing";
-        QTest::newRow("Patient_Data from an older backup") << "Patient_Data" << "older" << "is older than the other files";
+        QTest::newRow("Password emptied") << "Password"
+                                          << "empty"
+                                          << "is new or empty while the other files hold data";
+        QTest::newRow("Medicare emptied") << "Medicare"
+                                          << "empty"
+                                          << "is new or empty while the other files hold data";
+        QTest::newRow("Medicare deleted") << "Medicare"
+                                          << "delete"
+                                          << "is new or empty while the other files hold data";
+        QTest::newRow("Station is Billing") << "Station"
+                                            << "Billing"
+                                            << "holds the database Billing";
+        QTest::newRow("Patient_Data from an older backup") << "Patient_Data"
+                                                           << "older"
+                                                           << "is older than the other files";
     }
     void aFileThatDisagreesIsRefusedByName() {
         QFETCH(QString, database);
@@ -370,7 +390,8 @@ private slots:
                 } else if (change == "Billing") {
                     c->execute("UPDATE " + database + ".tbAppDatabaseFile SET DatabaseName = 'Billing'");
                 } else {
-                    c->execute("UPDATE " + database + ".tbAppDatabaseFile SET Steps = (SELECT Steps FROM old_backup.mark)");
+                    c->execute("UPDATE " + database +
+                               ".tbAppDatabaseFile SET Steps = (SELECT Steps FROM old_backup.mark)");
                 }
             }
         }
@@ -391,15 +412,15 @@ private slots:
             const QString error = prepareError(s);
             QVERIFY2(error.contains(where) && error.contains(says), qPrintable(error));
             QVERIFY2(error.startsWith("The database files do not agree"), qPrintable(error));
-            QVERIFY2(!error.contains("duplicate", Qt::CaseInsensitive) && !error.contains("no such", Qt::CaseInsensitive),
-                     qPrintable(error));
+            QVERIFY2(
+                !error.contains("duplicate", Qt::CaseInsensitive) && !error.contains("no such", Qt::CaseInsensitive),
+                qPrintable(error));
         }
         // nothing was made over the data: the changed database is as it was left, the others keep their rows
         auto c = db::Connection::open(s);
         if (change == "empty" || change == "delete")
             QCOMPARE(c->query(c->dialect().tableCountQuery(), {database}).integer("n"), 0);
-        if (database != "Medicare")
-            QCOMPARE(number(*c, "SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), 1);
+        if (database != "Medicare") QCOMPARE(number(*c, "SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), 1);
     }
 
     void anUnreadableFileIsNamed() {
@@ -411,8 +432,9 @@ private slots:
         f.write(QByteArray(8192, 'x'));
         f.close();
         const QString error = prepareError(s);
-        QVERIFY2(error.startsWith("Cannot read the database file " + QDir::toNativeSeparators(file(s, "Inventory")) + ".\n"),
-                 qPrintable(error));
+        QVERIFY2(
+            error.startsWith("Cannot read the database file " + QDir::toNativeSeparators(file(s, "Inventory")) + ".\n"),
+            qPrintable(error));
         QVERIFY2(error.contains("not a database"), qPrintable(error));  // the driver's text follows
     }
 
@@ -537,7 +559,8 @@ private slots:
                 c->execute(insert, {"C"}, "tst.save");
                 QFAIL("the save should stay failed");
             } catch (const db::DbError& e) {
-                QVERIFY2(e.message().startsWith("The connection to the database was lost during this save; none of it was kept.\n"),
+                QVERIFY2(e.message().startsWith(
+                             "The connection to the database was lost during this save; none of it was kept.\n"),
                          qPrintable(e.message()));
                 QVERIFY2(e.driverText().contains("terminating connection"), qPrintable(e.driverText()));
             }

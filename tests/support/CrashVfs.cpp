@@ -81,7 +81,9 @@ int shimDelete(sqlite3_vfs*, const char* name, int syncDir) {
     tick();
     return realVfs->xDelete(realVfs, name, syncDir);
 }
-int shimAccess(sqlite3_vfs*, const char* name, int flags, int* out) { return realVfs->xAccess(realVfs, name, flags, out); }
+int shimAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
+    return realVfs->xAccess(realVfs, name, flags, out);
+}
 int shimFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return realVfs->xFullPathname(realVfs, name, n, out);
 }

@@ -43,7 +43,7 @@ ChildResult finishChild(QProcess* process, int timeoutMs = 60000);
     static const int phic_test_registered_##Class = ::testing::registerTest(#Class, [] { return new Class; });
 
 /// Registers a child of this file: PHIC_TEST_CHILD(name) { ... return code; } with `args` in scope.
-#define PHIC_TEST_CHILD(name)                                                                                      \
-    static int phic_child_##name(const QStringList& args);                                                         \
-    static const int phic_child_registered_##name = ::testing::registerChild(#name, phic_child_##name);           \
+#define PHIC_TEST_CHILD(name)                                                                           \
+    static int phic_child_##name(const QStringList& args);                                              \
+    static const int phic_child_registered_##name = ::testing::registerChild(#name, phic_child_##name); \
     static int phic_child_##name([[maybe_unused]] const QStringList& args)

@@ -154,17 +154,19 @@ void Connection::ensureOpen(const QString& sql, const QString& caller) {
     try {
         reopen();
     } catch (const DbError& e) {
-        throw DbError(QStringLiteral("The connection to the database was lost and cannot be made again: ") + e.driverText(),
-                      sql, e.driverText(), caller,
-                      QStringLiteral("The connection to the database was lost and cannot be made again."));
+        throw DbError(
+            QStringLiteral("The connection to the database was lost and cannot be made again: ") + e.driverText(), sql,
+            e.driverText(), caller,
+            QStringLiteral("The connection to the database was lost and cannot be made again."));
     }
 }
 
 void Connection::lostDuringSave(const QString& sql, const QString& caller) const {
     const QString reason = lostText_.isEmpty() ? QStringLiteral("the connection to the database is closed") : lostText_;
-    throw DbError(QStringLiteral("The connection to the database was lost during this save; none of it was kept: ") + reason,
-                  sql, reason, caller,
-                  QStringLiteral("The connection to the database was lost during this save; none of it was kept."));
+    throw DbError(
+        QStringLiteral("The connection to the database was lost during this save; none of it was kept: ") + reason, sql,
+        reason, caller,
+        QStringLiteral("The connection to the database was lost during this save; none of it was kept."));
 }
 
 void Connection::statementFailed(const QSqlError& error, const QString& sql, const QString& caller) {

@@ -56,8 +56,9 @@ bool Dialect::endsSession(const QString& errorCode) const {
 
 QString Dialect::tableCountQuery() const {
     if (isSQLite())
-        return QStringLiteral("SELECT COUNT(*) AS n FROM pragma_table_list WHERE lower(schema) = lower(?) "
-                              "AND type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        return QStringLiteral(
+            "SELECT COUNT(*) AS n FROM pragma_table_list WHERE lower(schema) = lower(?) "
+            "AND type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     return QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.tables WHERE lower(table_schema) = lower(?)");
 }
 

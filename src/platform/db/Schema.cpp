@@ -19,10 +19,10 @@ const QString kVersionTable = QStringLiteral("tbAppSchemaVersion");
 /// What start-up finds of one of the eight databases.
 struct FileState {
     QString name;
-    int tables = 0;      // tables of the database (the mark among them)
-    bool marked = false; // holds its mark
-    QString markedAs;    // the database its mark names
-    int steps = 0;       // the schema steps its mark counts
+    int tables = 0;       // tables of the database (the mark among them)
+    bool marked = false;  // holds its mark
+    QString markedAs;     // the database its mark names
+    int steps = 0;        // the schema steps its mark counts
 };
 
 FileState readFile(Connection& c, const QString& name) {
@@ -81,12 +81,15 @@ Files checkFiles(Connection& c) {
         if (f.tables == 0)
             problems << c.location(f.name) + QStringLiteral(" is new or empty while the other files hold data");
         else if (!f.marked)
-            problems << c.location(f.name) + QStringLiteral(" does not belong with the other files (it has no mark of this database)");
+            problems << c.location(f.name) +
+                            QStringLiteral(" does not belong with the other files (it has no mark of this database)");
         else if (f.markedAs.compare(f.name, Qt::CaseInsensitive) != 0)
             problems << c.location(f.name) + QStringLiteral(" holds the database %1").arg(f.markedAs);
         else if (f.steps != steps)
             problems << c.location(f.name) +
-                            QStringLiteral(" is older than the other files (%1 schema steps where they have %2)").arg(f.steps).arg(steps);
+                            QStringLiteral(" is older than the other files (%1 schema steps where they have %2)")
+                                .arg(f.steps)
+                                .arg(steps);
     }
     if (!problems.isEmpty()) refuse(problems);
     return Files::Agree;
@@ -106,10 +109,12 @@ void markFiles(Connection& c, Files state) {
                   {}, kCaller);
     }
     for (const QString& name : databaseNames()) {
-        c.execute(QStringLiteral("CREATE TABLE %1.%2 (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)")
-                      .arg(name, kMarkTable),
-                  {}, kCaller);
-        c.execute(QStringLiteral("INSERT INTO %1.%2 (DatabaseName, Steps) VALUES (?, 0)").arg(name, kMarkTable), {name}, kCaller);
+        c.execute(
+            QStringLiteral("CREATE TABLE %1.%2 (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)")
+                .arg(name, kMarkTable),
+            {}, kCaller);
+        c.execute(QStringLiteral("INSERT INTO %1.%2 (DatabaseName, Steps) VALUES (?, 0)").arg(name, kMarkTable), {name},
+                  kCaller);
     }
 }
 
@@ -168,9 +173,10 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
         Transaction t(c, QStringLiteral("schema step %1 %2").arg(s.number).arg(s.name), Transaction::SchemaChange);
         if (!appliedSteps(c).contains(s.number)) {  // else another workstation applied it while this one waited
             s.apply(c);
-            c.execute(QStringLiteral("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name, AppliedAt) VALUES (?, ?, ") +
-                          c.dialect().serverNow() + QStringLiteral(")"),
-                      {s.number, s.name}, QStringLiteral("schema.upgrade"));
+            c.execute(
+                QStringLiteral("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name, AppliedAt) VALUES (?, ?, ") +
+                    c.dialect().serverNow() + QStringLiteral(")"),
+                {s.number, s.name}, QStringLiteral("schema.upgrade"));
             for (const QString& name : databaseNames())
                 c.execute(QStringLiteral("UPDATE %1.%2 SET Steps = Steps + 1").arg(name, kMarkTable), {},
                           QStringLiteral("schema.upgrade"));

@@ -51,7 +51,10 @@ void Transaction::commit() {
     } catch (const DbError&) {
         // a lost connection has no transaction left to end (the server rolled it back)
         if (!c_.lost()) {
-            try { c_.execute(QStringLiteral("ROLLBACK"), {}, caller_); } catch (const DbError&) {}
+            try {
+                c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
+            } catch (const DbError&) {
+            }
         }
         throw;
     }
