@@ -75,7 +75,8 @@ public:
     /// Closes the driver's connection and opens it again with the session's setup (the attached
     /// files, the default database, the timeout). The one place the connection is made anew: the next
     /// action after a lost connection calls it. Whatever is kept per driver connection (prepared
-    /// statements) is dropped here, before the old connection closes.
+    /// statements) is dropped here, before the old connection closes. An in-memory SQLite database
+    /// (tests) starts empty again.
     void reopen();
 
     bool isOpen() const;
