@@ -53,8 +53,8 @@ int main(int argc, char* argv[]) {
     entry::registerScreens();
     computation::registerScreens();
 
-    if (!startup::Main()) return 0;
-    const int rc = app.exec();
-    mainwindow::closeProgram();
-    return rc;
+    // start-up, the event loop and the closing of the program on every path (a cancelled login, a
+    // failed start, the main window closed): screens, components and the database connection end
+    // here, before QApplication and Qt SQL go. The exit codes: startup::ExitCode.
+    return startup::run([&app] { return app.exec(); });
 }

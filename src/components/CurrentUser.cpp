@@ -78,9 +78,11 @@ bool CurrentUserComponent::prepareConnection(QString* error) {
     if (connection_) return true;
     try {
         connection_ = openConnection();
+        connectionError_.clear();
         return true;
     } catch (const db::DbError& e) {
-        if (error) *error = e.message();
+        connectionError_ = e.message();
+        if (error) *error = connectionError_;
         return false;
     }
 }

@@ -52,6 +52,8 @@ public:
     // The login service behind the window (the window and tests call these).
     /// Opens the connection when none is open; answers false (with `error`) when the database cannot be reached.
     bool prepareConnection(QString* error = nullptr);
+    /// Why the last prepareConnection() failed (the message naming the file or the driver's text).
+    QString connectionError() const { return connectionError_; }
     /// True when the password table holds no employee: the window asks for the first administrator.
     bool needsFirstAdministrator();
     /// Checks the employee and password (the ID trimmed); on success the user is connected. Each
@@ -72,6 +74,7 @@ private:
 
     std::shared_ptr<db::Connection> connection_;
     bool connected_ = false;
+    QString connectionError_;
     QString employeeCode_, employeeName_, initials_;
     QString right1_, right2_;
     UserClasses classes_;

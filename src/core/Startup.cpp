@@ -3,7 +3,9 @@
 
 #include "Components.h"
 #include "Connection.h"
+#include "Errors.h"
 #include "Globals.h"
+#include "Messages.h"
 #include "ScreenHost.h"
 #include "Settings.h"
 #include "frmSplash.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cstdio>
 #include <exception>
 
 namespace startup {
@@ -29,6 +32,8 @@ QString libraryDisplayName(int index) {
 }
 
 namespace {
+bool librariesConnected = false;  // the last Main() handed over to the main window
+
 frmSplash* splash() { return static_cast<frmSplash*>(ui::screens().screen(QStringLiteral("frmSplash"))); }
 
 void registerSplash() {
@@ -86,6 +91,7 @@ bool Main() {
     SharedClasses();
     EmployerList();
 
+    librariesConnected = false;
     CurrentUser().PasswordDeptCode = QStringLiteral("8");
     CurrentUser().ShowMain();
     QApplication::processEvents();
@@ -104,6 +110,7 @@ bool Main() {
     splash()->repaint();
 
     const bool connected = ConnectClassLibraries();
+    librariesConnected = connected;
     if (connected) {
         settings::LoadAll();
         if (hooks().applyMenuRights) hooks().applyMenuRights();
@@ -116,6 +123,41 @@ bool Main() {
     }
     g().ClientReportPath = g().AppPath + QStringLiteral("/Reports/") + g().ClientName;
     return true;
+}
+
+void closeProgram() {
+    ui::screens().reset();
+    comp::resetComponents();
+    db::setShared(nullptr);
+}
+
+int run(const std::function<int()>& exec) {
+    // closes the program on every path out of here, the exceptional ones too, while QApplication lives
+    struct Closer {
+        ~Closer() { closeProgram(); }
+    } closer;
+    auto failed = [](int code, const QString& text) {
+        std::fprintf(stderr, "phic: %s\n", text.toLocal8Bit().constData());
+        return code;
+    };
+    try {
+        if (!Main()) {
+            // cancelled: on a working database a normal end; else the login window showed why
+            if (CurrentUser().connection()) return ExitNormal;
+            return failed(ExitNoDatabase,
+                          QStringLiteral("the database could not be opened: ") + CurrentUser().connectionError());
+        }
+        // a library that did not connect leaves the splash window with its EXIT button up
+        const QString unfinished = librariesConnected ? QString() : libraryDisplayName(splash()->pb->value());
+        const int rc = exec();
+        if (!unfinished.isEmpty())
+            return failed(ExitStartFailed,
+                          QStringLiteral("start-up did not finish: %1 did not connect").arg(unfinished));
+        return rc;
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return failed(ExitError, errorText(e));
+    }
 }
 
 }  // namespace startup

@@ -22,6 +22,24 @@ QString libraryDisplayName(int index);
 /// (the program then ends without a window of its own).
 bool Main();
 
+/// The program's exit codes (docs/design-notes.md, "Exit codes").
+enum ExitCode {
+    ExitNormal = 0,       ///< the main window was closed, or the login window was cancelled
+    ExitCommandLine = 1,  ///< an unknown option on the command line (Qt's command-line parser, before run())
+    ExitNoDatabase = 2,   ///< the database could not be opened or was refused; the login window said why
+    ExitStartFailed = 3,  ///< a class library did not connect; the splash window said which
+    ExitError = 4,        ///< an error no window handled ended the start; a message box showed it
+};
+
+/// The run after QApplication and the screens are registered: Main(), then `exec` (the event loop)
+/// when start-up went on, and closeProgram() on every path before it answers, so that no connection
+/// outlives QApplication and Qt SQL. Answers the exit code; a non-zero one is also written to stderr.
+int run(const std::function<int()>& exec);
+
+/// Ends the program's state in order: the screens, the components (the current user's connection
+/// among them) and the shared connection. A second call finds nothing left to end.
+void closeProgram();
+
 /// Connects the eleven libraries in turn, raising the splash bar before each; false at the first
 /// failure (the splash label names the library when it raised an error).
 bool ConnectClassLibraries();

@@ -1,4 +1,4 @@
-// What the main window's commands use of subsystems that are not linked to it, and the end of the program.
+// What the main window's commands use of subsystems that are not linked to it.
 #pragma once
 
 #include "ClaimForm2Hooks.h"
@@ -16,9 +16,5 @@ ClaimForm2Printing& claimForm2Printing();
 /// Installs the main window's printouts that other screens call: Parts III and IV in the
 /// all-case-rates format for a claim given by key.
 void installClaimPrintouts();
-
-/// The end of the program once the main window has closed: every window (the report viewers'
-/// own windows too), then the component libraries, then the database connection, which closes.
-void closeProgram();
 
 }  // namespace mainwindow

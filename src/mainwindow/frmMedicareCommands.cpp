@@ -1,10 +1,9 @@
 // Main window: the menu commands that open another screen (most with at most a property or two),
 // the rights check before the rights editor, the patient-results viewer, the wiring of every
-// command to its item, and the end of the program.
+// command to its item.
 #include "frmMedicare.h"
 
 #include "Components.h"
-#include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -24,12 +23,6 @@
 namespace mainwindow {
 
 ClaimForm2Printing& claimForm2Printing() { return core::claimForm2Printing(); }
-
-void closeProgram() {
-    ui::screens().reset();
-    comp::resetComponents();
-    db::setShared(nullptr);
-}
 
 }  // namespace mainwindow
 

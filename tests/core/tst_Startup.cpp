@@ -1,9 +1,11 @@
 // Start-up: the login, the library connections with the splash window, the hand-over to the main window.
 #include "Components.h"
+#include "DbError.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "ScreenHost.h"
 #include "Screens.h"
+#include "Scripted.h"
 #include "Startup.h"
 #include "TestMain.h"
 #include "frmSplash.h"
@@ -67,6 +69,17 @@ void installLibraries(int failing, Answer a) {
 }
 
 frmSplash* splash() { return static_cast<frmSplash*>(ui::screens().screen("frmSplash")); }
+
+// A login window that fails with an error no window handles.
+struct FailingUser : comp::CurrentUserComponent {
+    void ShowMain() override { throw std::runtime_error("the login window could not be made"); }
+};
+
+// The program's end: nothing of the run is left (startup::closeProgram ran).
+bool programClosed() {
+    return !db::hasShared() && !comp::components().CurrentUser && !ui::screens().isLoaded("frmSplash") &&
+           !ui::screens().isLoaded("frmMedicare");
+}
 }  // namespace
 
 class tst_Startup : public QObject {
@@ -158,6 +171,67 @@ private slots:
         QCOMPARE(g().ClientReportPath, QString("/opt/phic/Reports/"));
         splash()->cmdExit->click();
         QVERIFY(!splash()->isVisible());
+    }
+
+    // startup::run, main()'s sequence: the exit code of each path, and the program closed on every one
+    void runEndsNormallyAfterTheMainWindow() {
+        installLibraries(-1, Yes);
+        fixture::scriptLogin("CLERK1", "secret");
+        bool looped = false;
+        const int rc = startup::run([&looped] {
+            looped = ui::screens().isLoaded("frmMedicare") && db::hasShared();
+            return 0;
+        });
+        QVERIFY(looped);
+        QCOMPARE(rc, int(startup::ExitNormal));
+        QVERIFY(programClosed());
+    }
+
+    void runEndsNormallyWhenTheLoginIsCancelled() {
+        ui::screens().script("frmLogin", [](QWidget* w) { w->findChild<QPushButton*>("cmdCancel")->click(); });
+        bool looped = false;
+        QCOMPARE(startup::run([&looped] { return looped = true, 0; }), int(startup::ExitNormal));
+        QVERIFY(!looped);
+        QVERIFY(programClosed());
+    }
+
+    void runEndsWithItsCodeWhenTheDatabaseCannotBeOpened() {
+        comp::CurrentUserComponent::setConnectionFactory([]() -> std::shared_ptr<db::Connection> {
+            throw db::DbError("Cannot read the database file /data/Password.db: file is not a database", {},
+                              "file is not a database", "Connection.open",
+                              "Cannot read the database file /data/Password.db.");
+        });
+        QString shown;
+        ui::screens().script("frmLogin", [&shown](QWidget* w) {
+            shown = w->findChild<QLabel*>("lblMessage")->text();
+            QVERIFY(!w->findChild<QPushButton*>("cmdOK")->isEnabled());
+            w->findChild<QPushButton*>("cmdCancel")->click();
+        });
+        QCOMPARE(startup::run([] { return 0; }), int(startup::ExitNoDatabase));
+        QVERIFY2(shown.contains("Cannot read the database file /data/Password.db.\nfile is not a database"),
+                 qPrintable(shown));
+        QVERIFY(programClosed());
+    }
+
+    void runEndsWithItsCodeWhenALibraryFails() {
+        installLibraries(5, No);
+        fixture::scriptLogin("CLERK1", "secret");
+        bool exitShown = false;
+        const int rc = startup::run([&exitShown] {
+            exitShown = splash()->cmdExit->isVisibleTo(splash());
+            splash()->cmdExit->click();  // the user ends the program
+            return 0;
+        });
+        QVERIFY(exitShown);
+        QCOMPARE(rc, int(startup::ExitStartFailed));
+        QVERIFY(programClosed());
+    }
+
+    void runShowsAnErrorNoWindowHandled() {
+        comp::components().CurrentUser = std::make_unique<FailingUser>();
+        QCOMPARE(startup::run([] { return 0; }), int(startup::ExitError));
+        QCOMPARE(scripted::recorder().texts(), QStringList({"the login window could not be made"}));
+        QVERIFY(programClosed());
     }
 
     void shippedLibrariesConnectToTheProgramsDatabase() {

@@ -13,6 +13,7 @@
 #include "MasterfilesScreens.h"
 #include "PrintService.h"
 #include "Scripted.h"
+#include "Startup.h"
 #include "TestMain.h"
 #include "UserSetting.h"
 #include "frmMedicare.h"
@@ -222,7 +223,7 @@ private slots:
         const QString name = own->handle().connectionName();
         db::setShared(own);
         own.reset();
-        mainwindow::closeProgram();
+        startup::closeProgram();
         QVERIFY(viewer.isNull() && window.isNull());
         QVERIFY(!db::hasShared());
         QVERIFY(!QSqlDatabase::contains(name));

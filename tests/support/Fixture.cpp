@@ -11,9 +11,11 @@
 #include "Setup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace fixture {
 
@@ -25,6 +27,7 @@ struct PgState {
     // rows the schema steps themselves write (catalogues), put back after each emptying
     QList<QPair<QString, db::Recordset>> seeded;
     bool scratchMade = false;  // scratchDatabase() made the run's scratch database
+    QStringList emptyMade;     // the databases emptyDatabase() made
 };
 PgState& pg() {
     static PgState s;
@@ -63,7 +66,7 @@ std::shared_ptr<db::Connection> openPostgres() {
         const db::Recordset rs = s.connection->query(QStringLiteral(
             "SELECT schemaname || '.' || tablename AS t FROM pg_tables WHERE schemaname IN "
             "('medicare','patient_data','billing','build_file','station','password','inventory','reports') "
-            "AND tablename <> 'tbappschemaversion'"));
+            "AND tablename NOT IN ('tbappschemaversion', 'tbappdatabasefile')"));
         for (int i = 0; i < rs.rowCount(); ++i) s.tables << rs.at(i, 0).toString();
         for (const QString& t : s.tables) {
             db::Recordset rows = s.connection->query(QStringLiteral("SELECT * FROM ") + t);
@@ -113,6 +116,31 @@ std::shared_ptr<db::Connection> scratchDatabase() {
     }
     pg().scratchMade = true;
     return db::Connection::open({db::Engine::PostgreSQL, {}, infoFor(scratchName())});
+}
+
+db::ConnectionSettings emptyDatabase(const QString& tag) {
+    if (engine() != db::Engine::PostgreSQL) {
+        static QTemporaryDir root;
+        const QString folder = root.filePath(tag);
+        QDir(folder).removeRecursively();
+        return {db::Engine::SQLite, folder, {}};
+    }
+    const QString name = QStringLiteral("phic_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(tag.toLower());
+    auto admin = db::Connection::open({db::Engine::PostgreSQL, {}, adminInfo()});
+    admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"));
+    admin->execute(QStringLiteral("CREATE DATABASE ") + name);
+    if (!pg().emptyMade.contains(name)) pg().emptyMade << name;
+    return {db::Engine::PostgreSQL, {}, infoFor(name)};
+}
+
+QStringList toArgs(const db::ConnectionSettings& settings) {
+    return settings.engine == db::Engine::PostgreSQL ? QStringList{QStringLiteral("pgsql"), settings.pgConnInfo}
+                                                     : QStringList{QStringLiteral("sqlite"), settings.sqliteFolder};
+}
+
+db::ConnectionSettings fromArgs(const QStringList& args) {
+    if (args.value(0) == QLatin1String("pgsql")) return {db::Engine::PostgreSQL, {}, args.value(1)};
+    return {db::Engine::SQLite, args.value(1), {}};
 }
 
 std::shared_ptr<db::Connection> resetProgram() {
@@ -203,6 +231,13 @@ void shutdown() {
         } catch (const db::DbError&) {
         }
         s.scratchMade = false;
+    }
+    for (const QString& name : std::exchange(s.emptyMade, {})) {
+        try {
+            auto admin = db::Connection::open({db::Engine::PostgreSQL, {}, adminInfo()});
+            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS ") + name + QStringLiteral(" WITH (FORCE)"));
+        } catch (const db::DbError&) {
+        }
     }
     if (!s.connection) return;
     const QString name = s.databaseName;

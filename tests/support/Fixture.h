@@ -23,6 +23,14 @@ std::shared_ptr<db::Connection> database();
 /// made anew at each call and dropped at shutdown.
 std::shared_ptr<db::Connection> scratchDatabase();
 
+/// The settings of a new database of this run's engine with nothing in it, which other processes can
+/// open too: SQLite a new folder of the run's temporary folder; PostgreSQL a new database of the run's
+/// server (dropped at shutdown). `tag` tells them apart within the run (letters, digits, '_').
+db::ConnectionSettings emptyDatabase(const QString& tag);
+/// Connection settings as arguments of a child process (two), and back from the first two arguments.
+QStringList toArgs(const db::ConnectionSettings& settings);
+db::ConnectionSettings fromArgs(const QStringList& args);
+
 /// Puts the program back to its start: globals, components, screens (scripted mode), messages
 /// (recorded), settings file (a temporary one), and a fresh fixture database.
 std::shared_ptr<db::Connection> resetProgram();
@@ -43,7 +51,7 @@ void login(const QString& id, const QString& password);
 /// employee and password and presses OK.
 void scriptLogin(const QString& id, const QString& password);
 
-/// Drops the run's PostgreSQL database (the suite's main calls it).
+/// Drops the run's PostgreSQL databases (the suite's main calls it).
 void shutdown();
 
 }  // namespace fixture

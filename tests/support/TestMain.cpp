@@ -4,6 +4,8 @@
 #include "Fixture.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QProcess>
 #include <QTest>
 #include <cstring>
 #include <memory>
@@ -22,6 +24,45 @@ int registerTest(const char* name, TestFactory factory) {
     return int(tests().size());
 }
 
+namespace {
+QMap<QString, ChildFunction>& children() {
+    static QMap<QString, ChildFunction> c;
+    return c;
+}
+}  // namespace
+
+int registerChild(const char* name, ChildFunction function) {
+    children().insert(QLatin1String(name), std::move(function));
+    return int(children().size());
+}
+
+QProcess* startChild(const QString& name, const QStringList& args) {
+    auto* p = new QProcess;
+    p->setProgram(QCoreApplication::applicationFilePath());
+    p->setArguments(QStringList{QStringLiteral("--child"), name} + args);
+    p->start();
+    return p;
+}
+
+ChildResult finishChild(QProcess* p, int timeoutMs) {
+    ChildResult r;
+    if (!p->waitForFinished(timeoutMs)) {
+        p->kill();
+        p->waitForFinished();
+        r.err = QStringLiteral("the child did not end in time\n");
+    }
+    r.crashed = p->exitStatus() == QProcess::CrashExit;
+    r.exitCode = r.crashed ? -1 : p->exitCode();
+    r.out = QString::fromLocal8Bit(p->readAllStandardOutput());
+    r.err += QString::fromLocal8Bit(p->readAllStandardError());
+    delete p;
+    return r;
+}
+
+ChildResult runChild(const QString& name, const QStringList& args, int timeoutMs) {
+    return finishChild(startChild(name, args), timeoutMs);
+}
+
 int runAll(int argc, char** argv) {
     // the offscreen platform warns about window features it lacks; those lines hide real output
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
@@ -30,6 +71,18 @@ int runAll(int argc, char** argv) {
         previous(type, ctx, msg);
     });
     QApplication app(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        // a child process: its function's answer is the exit code; the program's globals end as in
+        // the program (after QApplication), and nothing of the fixture is made or dropped
+        QStringList args;
+        for (int i = 3; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+        const auto it = children().constFind(QString::fromLocal8Bit(argv[2]));
+        if (it == children().constEnd()) {
+            qCritical("no child named %s", argv[2]);
+            return 127;
+        }
+        return (*it)(args);
+    }
     if (fixture::engine() == db::Engine::PostgreSQL && !fixture::postgresConfigured()) {
         qInfo("PHIC_TEST_PG names no PostgreSQL server: skipped");
         return 77;

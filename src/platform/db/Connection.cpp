@@ -47,64 +47,166 @@ Connection::~Connection() {
 }
 
 void Connection::openDatabase() {
-    QString defaultDatabase;
     for (const QString& name : databaseNames())
-        if (name.compare(settings_.defaultDatabase, Qt::CaseInsensitive) == 0) defaultDatabase = name;
-    if (defaultDatabase.isEmpty())
+        if (name.compare(settings_.defaultDatabase, Qt::CaseInsensitive) == 0) defaultDatabase_ = name;
+    if (defaultDatabase_.isEmpty())
         fail(QStringLiteral("Cannot open the database"), {},
              QStringLiteral("unknown default database ") + settings_.defaultDatabase,
              QStringLiteral("Connection.open"));
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        settings_.engine == Engine::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name_);
     if (settings_.engine == Engine::SQLite) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        db.setDatabaseName(QStringLiteral(":memory:"));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!db.open()) fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(), QStringLiteral("Connection.open"));
-        // The eight databases are attached to an empty in-memory main, so each is reached by its own name.
-        // A name without a schema means the table of the database attached first: the default one.
-        if (!settings_.sqliteFolder.isEmpty()) QDir().mkpath(settings_.sqliteFolder);
+        if (!settings_.sqliteFolder.isEmpty()) {
+            QDir().mkpath(settings_.sqliteFolder);
+            db.setDatabaseName(QDir(settings_.sqliteFolder).filePath(QStringLiteral("phic.db")));
+        } else {
+            db.setDatabaseName(QStringLiteral(":memory:"));
+        }
+    } else {
+        // libpq reads the whole connection text; the password comes from .pgpass or the service file.
+        db.setConnectOptions(settings_.pgConnInfo);
+    }
+    connectDatabase(defaultDatabase_);
+}
+
+void Connection::connectDatabase(const QString& defaultDatabase) {
+    const QString caller = QStringLiteral("Connection.open");
+    QSqlDatabase db = handle();
+    if (!db.open()) {
+        const QString where = settings_.engine == Engine::SQLite && !settings_.sqliteFolder.isEmpty()
+                                  ? QStringLiteral("Cannot open ") + location(QStringLiteral("main"))
+                                  : QStringLiteral("Cannot open the database");
+        fail(where, {}, db.lastError().text(), caller);
+    }
+    if (settings_.engine == Engine::SQLite) {
+        // The eight databases are attached to a main database, so each is reached by its own name; a
+        // name without a schema means the table of the database attached first: the default one.
+        // On disk the main database is the file phic.db (it holds no table) and every file keeps a
+        // rollback journal: a transaction across files then commits atomically (SQLite's super-journal),
+        // which it does not with an in-memory main database or WAL. In memory (tests) nothing is kept.
+        const bool onDisk = !settings_.sqliteFolder.isEmpty();
         QStringList names = databaseNames();
         names.move(names.indexOf(defaultDatabase), 0);
         for (const QString& name : names) {
-            const QString file = settings_.sqliteFolder.isEmpty()
-                                     ? QStringLiteral(":memory:")
-                                     : QDir(settings_.sqliteFolder).filePath(name + QStringLiteral(".db"));
-            execute(QStringLiteral("ATTACH DATABASE ? AS ") + name, {file}, QStringLiteral("Connection.open"));
+            const QString file = onDisk ? QDir(settings_.sqliteFolder).filePath(name + QStringLiteral(".db"))
+                                        : QStringLiteral(":memory:");
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + name);
+            q.addBindValue(file);
+            if (!q.exec()) fail(QStringLiteral("Cannot read ") + location(name), {}, q.lastError().text(), caller);
         }
-    } else {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
-        // libpq reads the whole connection text; the password comes from .pgpass or the service file.
-        db.setConnectOptions(settings_.pgConnInfo);
-        if (!db.open())
-            fail(QStringLiteral("Cannot open the database"), {}, db.lastError().text(),
-                 QStringLiteral("Connection.open"));
+        if (onDisk) {
+            for (const QString& name : QStringList{QStringLiteral("main")} + names) {
+                // reading the file's catalogue fails on a file that is not a database or cannot be read
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master").arg(name)))
+                    fail(QStringLiteral("Cannot read ") + location(name), {}, q.lastError().text(), caller);
+                q.finish();
+                if (!q.exec(dialect_.rollbackJournal(name)) || !q.next())
+                    fail(QStringLiteral("Cannot use ") + location(name), {}, q.lastError().text(), caller);
+                const QString mode = q.value(0).toString();
+                if (mode.compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
+                    fail(QStringLiteral("Cannot use ") + location(name), {},
+                         QStringLiteral("it keeps the journal mode '%1' instead of a rollback journal (another "
+                                        "program may be using it)")
+                             .arg(mode),
+                         caller);
+            }
+        }
     }
     for (const QString& statement : dialect_.sessionSetup(defaultDatabase, settings_.commandTimeout))
-        execute(statement, {}, QStringLiteral("Connection.open"));
+        execute(statement, {}, caller);
+}
+
+void Connection::reopen() {
+    // Anything kept per driver connection (prepared statements) is dropped here, before the old one closes.
+    {
+        QSqlDatabase db = handle();
+        db.close();
+    }
+    depth_ = 0;
+    rollbackOnly_ = false;
+    lostText_.clear();
+    connectDatabase(defaultDatabase_);
+}
+
+QString Connection::location(const QString& database) const {
+    if (settings_.engine == Engine::SQLite) {
+        if (settings_.sqliteFolder.isEmpty()) return QStringLiteral("the in-memory database ") + database;
+        const QString file = database == QLatin1String("main") ? QStringLiteral("phic") : database;
+        return QStringLiteral("the database file ") +
+               QDir::toNativeSeparators(QDir(settings_.sqliteFolder).absoluteFilePath(file + QStringLiteral(".db")));
+    }
+    const auto m = QRegularExpression(QStringLiteral("dbname\\s*=\\s*(\\S+)")).match(settings_.pgConnInfo);
+    return m.hasMatch() ? QStringLiteral("the schema %1 of the database %2").arg(database.toLower(), m.captured(1))
+                        : QStringLiteral("the schema %1").arg(database.toLower());
 }
 
 bool Connection::isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
 QSqlDatabase Connection::handle() const { return QSqlDatabase::database(name_, false); }
 
+bool Connection::lost() const { return !handle().isOpen(); }
+
+void Connection::ensureOpen(const QString& sql, const QString& caller) {
+    if (!lost()) return;
+    if (depth_ > 0) lostDuringSave(sql, caller);
+    try {
+        reopen();
+    } catch (const DbError& e) {
+        throw DbError(
+            QStringLiteral("The connection to the database was lost and cannot be made again: ") + e.driverText(), sql,
+            e.driverText(), caller,
+            QStringLiteral("The connection to the database was lost and cannot be made again."));
+    }
+}
+
+void Connection::lostDuringSave(const QString& sql, const QString& caller) const {
+    const QString reason = lostText_.isEmpty() ? QStringLiteral("the connection to the database is closed") : lostText_;
+    throw DbError(
+        QStringLiteral("The connection to the database was lost during this save; none of it was kept: ") + reason, sql,
+        reason, caller,
+        QStringLiteral("The connection to the database was lost during this save; none of it was kept."));
+}
+
+void Connection::statementFailed(const QSqlError& error, const QString& sql, const QString& caller) {
+    QString text = error.text().trimmed();
+    if (text.isEmpty()) text = handle().lastError().text().trimmed();
+    if (!lost() && dialect_.endsSession(error.nativeErrorCode())) {
+        // the server ended the session before the driver noticed: the connection is closed here
+        QSqlDatabase db = handle();
+        db.close();
+    }
+    if (lost()) {
+        // not repeated: the action that found the connection gone fails; the next action reopens it
+        if (text.isEmpty()) text = QStringLiteral("the server closed the connection");
+        lostText_ = text;
+        throw DbError(QStringLiteral("The connection to the database was lost: ") + text, sql, text, caller,
+                      QStringLiteral("The connection to the database was lost; this action was not completed. "
+                                     "The next one connects again."));
+    }
+    if (text.isEmpty()) text = QStringLiteral("the database driver gave no reason");
+    throw DbError(QStringLiteral("Statement failed: ") + text, sql, text, caller);
+}
+
 void Connection::fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const {
-    throw DbError(what + QStringLiteral(": ") + driverText, sql, driverText, caller);
+    throw DbError(what + QStringLiteral(": ") + driverText, sql, driverText, caller, what + QLatin1Char('.'));
 }
 
 namespace {
-QSqlQuery prepared(const Connection& c, const QString& sql, const QVariantList& params, const QString& caller,
+QSqlQuery prepared(Connection& c, const QString& sql, const QVariantList& params, const QString& caller,
                    QSqlDatabase db) {
+    c.ensureOpen(sql, caller);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (params.isEmpty()) {
         // statements without values run directly (PostgreSQL cannot prepare DDL, SET or BEGIN)
-        if (!q.exec(sql))
-            throw DbError(QStringLiteral("Statement failed: ") + q.lastError().text(), sql, q.lastError().text(), caller);
+        if (!q.exec(sql)) c.statementFailed(q.lastError(), sql, caller);
         return q;
     }
-    if (!q.prepare(sql))
-        throw DbError(QStringLiteral("Statement failed: ") + q.lastError().text(), sql, q.lastError().text(), caller);
+    if (!q.prepare(sql)) c.statementFailed(q.lastError(), sql, caller);
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, c.dialect().bindValue(params[i]));
-    if (!q.exec())
-        throw DbError(QStringLiteral("Statement failed: ") + q.lastError().text(), sql, q.lastError().text(), caller);
+    if (!q.exec()) c.statementFailed(q.lastError(), sql, caller);
     return q;
 }
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 #include <memory>
@@ -15,7 +16,8 @@ namespace db {
 /// The eight databases of the hospital, reached as schemas by these names.
 QStringList databaseNames();
 
-/// Where the database lives. SQLite: a folder holding one file per database (or all in memory);
+/// Where the database lives. SQLite: a folder holding one file per database (`<Name>.db`) and the
+/// small main file `phic.db` they are attached to (or all in memory);
 /// PostgreSQL: libpq's own connection parameters (host, port, dbname, user, service); the password
 /// comes from libpq's means (.pgpass, service file), never from the program's settings.
 /// The session's defaults are applied by the dialect when the connection opens (Dialect::sessionSetup).
@@ -32,7 +34,10 @@ struct ConnectionSettings {
 
 /// The shared connection. Every statement binds its values (`?` placeholders); reads return a
 /// client-side Recordset, writes answer the rows they touched. Errors raise DbError with the
-/// statement (never the values) and the caller's label.
+/// statement (never the values), the driver's text and the caller's label.
+/// A connection the server dropped (PostgreSQL restarted, the session ended) fails the statement that
+/// found it, with the driver's text; the next action reopens it (reopen()), once, and runs. A statement
+/// is never repeated by itself, and a transaction the loss cut short fails to its end.
 class Connection {
 public:
     static std::shared_ptr<Connection> open(const ConnectionSettings& settings);
@@ -63,19 +68,44 @@ public:
     QString connectionString() const;
     QString serverName() const;
 
+    /// Where one of the eight databases lives, for messages: "the database file /data/Password.db"
+    /// (SQLite), "the schema password of the database phic" (PostgreSQL).
+    QString location(const QString& database) const;
+
+    /// Closes the driver's connection and opens it again with the session's setup (the attached
+    /// files, the default database, the timeout). The one place the connection is made anew: the next
+    /// action after a lost connection calls it. Whatever is kept per driver connection (prepared
+    /// statements) is dropped here, before the old connection closes. An in-memory SQLite database
+    /// (tests) starts empty again.
+    void reopen();
+
     bool isOpen() const;
     QSqlDatabase handle() const;
+
+    /// Runs before every statement: a connection the server dropped is reopened here (outside a
+    /// transaction; inside one, the statement fails: the server has rolled the transaction back).
+    void ensureOpen(const QString& sql, const QString& caller);
+    /// Raises the DbError of a failed statement, carrying the driver's text; a lost connection is
+    /// told as such and left for the next action to reopen.
+    [[noreturn]] void statementFailed(const QSqlError& error, const QString& sql, const QString& caller);
 
 private:
     friend class Transaction;
     friend class Savepoint;
     explicit Connection(const ConnectionSettings& settings);
     void openDatabase();
+    void connectDatabase(const QString& defaultDatabase);
+    /// True when the connection the session had is gone (the driver closed it after the server dropped it).
+    bool lost() const;
+    /// Raises the error of a statement (or COMMIT) of a transaction whose connection was lost.
+    [[noreturn]] void lostDuringSave(const QString& sql, const QString& caller) const;
     [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const;
 
     ConnectionSettings settings_;
     Dialect dialect_;
     QString name_;
+    QString defaultDatabase_;
+    QString lostText_;  // the driver's text of the failure that found the connection lost
     int depth_ = 0;
     bool rollbackOnly_ = false;
 };

@@ -38,6 +38,30 @@ QString Dialect::beginStatement(bool immediate) const {
     return QStringLiteral("BEGIN");
 }
 
+QStringList Dialect::beginSchemaChange() const {
+    if (isSQLite()) return {QStringLiteral("BEGIN EXCLUSIVE")};
+    // one key for the program's schema changes ('phic' as a number); other programs on the server use others
+    return {QStringLiteral("BEGIN"), QStringLiteral("SELECT pg_advisory_xact_lock(1885956451)")};
+}
+
+QString Dialect::rollbackJournal(const QString& database) const {
+    return isSQLite() ? QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database) : QString();
+}
+
+bool Dialect::endsSession(const QString& errorCode) const {
+    if (isSQLite()) return false;
+    return errorCode.startsWith(QLatin1String("08")) || errorCode == QLatin1String("57P01") ||
+           errorCode == QLatin1String("57P02") || errorCode == QLatin1String("57P03");
+}
+
+QString Dialect::tableCountQuery() const {
+    if (isSQLite())
+        return QStringLiteral(
+            "SELECT COUNT(*) AS n FROM pragma_table_list WHERE lower(schema) = lower(?) "
+            "AND type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+    return QStringLiteral("SELECT COUNT(*) AS n FROM information_schema.tables WHERE lower(table_schema) = lower(?)");
+}
+
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keys) const {
     QStringList marks, sets;
     for (const QString& c : columns) {

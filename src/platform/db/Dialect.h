@@ -39,6 +39,26 @@ public:
     QString forUpdate() const;
     /// The statement that opens a transaction; `immediate` takes the write lock at once (allocation).
     QString beginStatement(bool immediate) const;
+    /// The statements that open a transaction changing the schema, holding the schema lock until it
+    /// ends, so that two workstations creating or upgrading one database take turns: SQLite begins an
+    /// exclusive transaction (every file locked, readers too); PostgreSQL begins and takes the
+    /// program's transaction advisory lock (released by COMMIT or ROLLBACK, also when the session dies).
+    QStringList beginSchemaChange() const;
+
+    /// SQLite: the statement that gives one attached file (`database`, or "main") a rollback journal
+    /// (journal_mode DELETE; it answers the mode now in force). A transaction across several files
+    /// commits atomically only with a rollback journal and a main database that is a file (SQLite's
+    /// super-journal), never with WAL. PostgreSQL: empty (the server commits atomically).
+    QString rollbackJournal(const QString& database) const;
+
+    /// True when a failed statement's error code (SQLSTATE) says the server ended the session
+    /// (PostgreSQL: class 08, or 57P01-57P03: shut down, crashed, not accepting connections); the driver
+    /// may not have noticed yet. SQLite has no server: never.
+    bool endsSession(const QString& errorCode) const;
+
+    /// Statement answering `n`, the number of tables of one database (`schema`, one bound value).
+    /// SQLite reads the file's own catalogue, so an unreadable file fails here.
+    QString tableCountQuery() const;
 
     /// The program's one way to write a row that may already be there ("update, else insert"):
     /// INSERT INTO table (columns) VALUES (?, ...) ON CONFLICT (keys) DO UPDATE SET each column that is

@@ -7,38 +7,132 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
 
 namespace db::schema {
 
 namespace {
-void ensureVersionTable(Connection& c) {
-    // the eight databases are schemas of one database on a server; SQLite attached them at opening
-    if (!c.dialect().isSQLite())
-        for (const QString& name : databaseNames())
-            c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + name, {}, QStringLiteral("schema.version"));
-    c.execute(c.dialect().ddl(QStringLiteral(
-                  "CREATE TABLE IF NOT EXISTS Medicare.tbAppSchemaVersion (Version INTEGER NOT NULL PRIMARY KEY, "
-                  "Name VARCHAR(100), AppliedAt @TS@)")),
-              {}, QStringLiteral("schema.version"));
-}
-}  // namespace
+const QString kCaller = QStringLiteral("schema.files");
+const QString kMarkTable = QStringLiteral("tbAppDatabaseFile");
+const QString kVersionTable = QStringLiteral("tbAppSchemaVersion");
 
-int version(Connection& c) {
-    ensureVersionTable(c);
-    const Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(MAX(Version), 0) AS v FROM Medicare.tbAppSchemaVersion"), {},
-                QStringLiteral("schema.version"));
-    return rs.integer(QStringLiteral("v"));
+/// What start-up finds of one of the eight databases.
+struct FileState {
+    QString name;
+    int tables = 0;       // tables of the database (the mark among them)
+    bool marked = false;  // holds its mark
+    QString markedAs;     // the database its mark names
+    int steps = 0;        // the schema steps its mark counts
+};
+
+FileState readFile(Connection& c, const QString& name) {
+    FileState f;
+    f.name = name;
+    f.tables = c.query(c.dialect().tableCountQuery(), {name}, kCaller).integer(QStringLiteral("n"));
+    if (f.tables > 0 && c.tableExists(name, kMarkTable)) {
+        const Recordset rs =
+            c.query(QStringLiteral("SELECT DatabaseName, Steps FROM %1.%2").arg(name, kMarkTable), {}, kCaller);
+        f.marked = !rs.isEmpty();
+        f.markedAs = rs.text(QStringLiteral("DatabaseName")).trimmed();
+        f.steps = rs.integer(QStringLiteral("Steps"));
+    }
+    return f;
 }
 
-int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
-    ensureVersionTable(c);
-    // every step is recorded on its own, so a step numbered below one already applied (work of
-    // another area landing later) still runs
+enum class Files { Agree, New, Unmarked };
+
+[[noreturn]] void refuse(const QStringList& problems) {
+    throw DbError(QStringLiteral("The database files do not agree: %1. Nothing was changed. Put back the file "
+                                 "from the backup taken with the others, or move all the database files "
+                                 "aside to start a new database.")
+                      .arg(problems.join(QStringLiteral("; "))),
+                  {}, {}, kCaller);
+}
+
+/// Reads the eight databases and answers whether they agree; refuses (DbError naming each file that
+/// differs) a database whose files do not. Every database holds its mark, one row of
+/// tbAppDatabaseFile: its own name and the number of schema steps applied, which each step raises
+/// in the same commit in all eight. A file that is new or empty while others hold data, a file of
+/// another database, or one restored alone from an older backup differs from the others.
+Files checkFiles(Connection& c) {
+    QList<FileState> files;
+    for (const QString& name : databaseNames()) files << readFile(c, name);
+    bool anyTables = false, anyMarked = false, allTables = true;
+    int steps = 0;
+    for (const FileState& f : files) {
+        anyTables = anyTables || f.tables > 0;
+        anyMarked = anyMarked || f.marked;
+        allTables = allTables && f.tables > 0;
+        if (f.marked) steps = qMax(steps, f.steps);
+    }
+    if (!anyTables) return Files::New;
+    QStringList problems;
+    if (!anyMarked) {
+        // a database made before the marks: every file holds tables, Medicare its schema versions
+        if (allTables && c.tableExists(QStringLiteral("Medicare"), kVersionTable)) return Files::Unmarked;
+        for (const FileState& f : files)
+            if (f.tables == 0 || (f.name == QLatin1String("Medicare") && !c.tableExists(f.name, kVersionTable)))
+                problems << c.location(f.name) + QStringLiteral(" is new or empty while the other files hold data");
+        if (problems.isEmpty())
+            problems << c.location(QStringLiteral("Medicare")) + QStringLiteral(" holds no schema versions");
+        refuse(problems);
+    }
+    for (const FileState& f : files) {
+        if (f.tables == 0)
+            problems << c.location(f.name) + QStringLiteral(" is new or empty while the other files hold data");
+        else if (!f.marked)
+            problems << c.location(f.name) +
+                            QStringLiteral(" does not belong with the other files (it has no mark of this database)");
+        else if (f.markedAs.compare(f.name, Qt::CaseInsensitive) != 0)
+            problems << c.location(f.name) + QStringLiteral(" holds the database %1").arg(f.markedAs);
+        else if (f.steps != steps)
+            problems << c.location(f.name) +
+                            QStringLiteral(" is older than the other files (%1 schema steps where they have %2)")
+                                .arg(f.steps)
+                                .arg(steps);
+    }
+    if (!problems.isEmpty()) refuse(problems);
+    return Files::Agree;
+}
+
+/// Gives a new database its schemas (PostgreSQL), its version table and the eight marks; a database
+/// from before the marks gets its marks. Runs under the schema lock.
+void markFiles(Connection& c, Files state) {
+    if (state == Files::New) {
+        // the eight databases are schemas of one database on a server; SQLite attached them at opening
+        if (!c.dialect().isSQLite())
+            for (const QString& name : databaseNames())
+                c.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + name, {}, kCaller);
+        c.execute(c.dialect().ddl(QStringLiteral("CREATE TABLE Medicare.%1 (Version INTEGER NOT NULL PRIMARY KEY, "
+                                                 "Name VARCHAR(100), AppliedAt @TS@)")
+                                      .arg(kVersionTable)),
+                  {}, kCaller);
+    }
+    for (const QString& name : databaseNames()) {
+        c.execute(
+            QStringLiteral("CREATE TABLE %1.%2 (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)")
+                .arg(name, kMarkTable),
+            {}, kCaller);
+        c.execute(QStringLiteral("INSERT INTO %1.%2 (DatabaseName, Steps) VALUES (?, 0)").arg(name, kMarkTable), {name},
+                  kCaller);
+    }
+}
+
+QSet<int> appliedSteps(Connection& c) {
+    QSet<int> applied;
+    if (!c.tableExists(QStringLiteral("Medicare"), kVersionTable)) return applied;
     const Recordset rs = c.query(QStringLiteral("SELECT Version FROM Medicare.tbAppSchemaVersion"), {},
                                  QStringLiteral("schema.upgrade"));
-    QSet<int> applied;
     for (int r = 0; r < rs.rowCount(); ++r) applied.insert(rs.at(r, 0).toInt());
+    return applied;
+}
+
+/// The steps the database does not have yet, in number order; refuses a database holding a step
+/// this program does not know.
+QList<UpgradeStep> pendingSteps(Connection& c, const QList<UpgradeStep>& steps) {
+    // every step is recorded on its own, so a step numbered below one already applied (work of
+    // another area landing later) still runs
+    const QSet<int> applied = appliedSteps(c);
     QSet<int> known;
     for (const UpgradeStep& s : steps) known.insert(s.number);
     for (int v : applied)
@@ -50,15 +144,47 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
     for (const UpgradeStep& s : steps)
         if (!applied.contains(s.number)) todo << s;
     std::sort(todo.begin(), todo.end(), [](const UpgradeStep& a, const UpgradeStep& b) { return a.number < b.number; });
-    for (const UpgradeStep& s : todo) {
-        Transaction t(c, QStringLiteral("schema step %1 %2").arg(s.number).arg(s.name));
-        s.apply(c);
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name, AppliedAt) VALUES (?, ?, ") +
-                      c.dialect().serverNow() + QStringLiteral(")"),
-                  {s.number, s.name}, QStringLiteral("schema.upgrade"));
+    return todo;
+}
+}  // namespace
+
+int version(Connection& c) {
+    if (!c.tableExists(QStringLiteral("Medicare"), kVersionTable)) return 0;
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(MAX(Version), 0) AS v FROM Medicare.tbAppSchemaVersion"), {},
+                QStringLiteral("schema.version"));
+    return rs.integer(QStringLiteral("v"));
+}
+
+int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
+    // Everything is read under the schema lock: another workstation may be making the same database,
+    // and reads outside it could see one file before its commit and another after.
+    QList<UpgradeStep> todo;
+    {
+        Transaction t(c, kCaller, Transaction::SchemaChange);
+        const Files state = checkFiles(c);
+        if (state != Files::Agree) markFiles(c, state);
+        todo = pendingSteps(c, steps);
         t.commit();
     }
-    return int(todo.size());
+    int applied = 0;
+    for (const UpgradeStep& s : todo) {
+        // each step, its version row and the eight marks are one commit (on SQLite one across the files)
+        Transaction t(c, QStringLiteral("schema step %1 %2").arg(s.number).arg(s.name), Transaction::SchemaChange);
+        if (!appliedSteps(c).contains(s.number)) {  // else another workstation applied it while this one waited
+            s.apply(c);
+            c.execute(
+                QStringLiteral("INSERT INTO Medicare.tbAppSchemaVersion (Version, Name, AppliedAt) VALUES (?, ?, ") +
+                    c.dialect().serverNow() + QStringLiteral(")"),
+                {s.number, s.name}, QStringLiteral("schema.upgrade"));
+            for (const QString& name : databaseNames())
+                c.execute(QStringLiteral("UPDATE %1.%2 SET Steps = Steps + 1").arg(name, kMarkTable), {},
+                          QStringLiteral("schema.upgrade"));
+            ++applied;
+        }
+        t.commit();
+    }
+    return applied;
 }
 
 void runScript(Connection& c, const QString& script, const QString& caller) {

@@ -8,9 +8,19 @@ namespace db {
 
 Transaction::Transaction(Connection& c, QString caller, Mode mode) : c_(c), caller_(std::move(caller)) {
     if (c_.depth_ == 0) {
-        c_.execute(c_.dialect().beginStatement(mode == Allocation), {}, caller_);
+        const QStringList begin = mode == SchemaChange ? c_.dialect().beginSchemaChange()
+                                                       : QStringList{c_.dialect().beginStatement(mode == Allocation)};
+        c_.execute(begin.first(), {}, caller_);
         c_.rollbackOnly_ = false;
         outer_ = true;
+        ++c_.depth_;
+        try {
+            for (int i = 1; i < begin.size(); ++i) c_.execute(begin[i], {}, caller_);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+        return;
     }
     ++c_.depth_;
 }
@@ -34,10 +44,18 @@ void Transaction::commit() {
         c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
         throw DbError(QStringLiteral("The save was abandoned: a part of it failed."), {}, {}, caller_);
     }
+    // COMMIT must not reach a new connection: the server rolled this transaction back
+    if (c_.lost()) c_.lostDuringSave(QStringLiteral("COMMIT"), caller_);
     try {
         c_.execute(QStringLiteral("COMMIT"), {}, caller_);
     } catch (const DbError&) {
-        try { c_.execute(QStringLiteral("ROLLBACK"), {}, caller_); } catch (const DbError&) {}
+        // a lost connection has no transaction left to end (the server rolled it back)
+        if (!c_.lost()) {
+            try {
+                c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
+            } catch (const DbError&) {
+            }
+        }
         throw;
     }
 }
@@ -51,6 +69,8 @@ void Transaction::rollback() {
         return;
     }
     c_.rollbackOnly_ = false;
+    // the server rolled back the transaction of a lost connection; the next action reconnects
+    if (c_.lost()) return;
     c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
 }
 

@@ -12,9 +12,13 @@ class Connection;
 /// without commit makes the outer commit fail (nothing is half-saved).
 /// `Allocation` takes the write lock at once (SQLite) so that two workstations allocating numbers
 /// queue; on PostgreSQL the allocating SELECT adds Dialect::forUpdate().
+/// `SchemaChange` holds the schema lock (Dialect::beginSchemaChange) until the transaction ends, so
+/// that two workstations creating or upgrading the database take turns.
+/// A connection lost inside the transaction: the server rolled it back, so the rollback sends nothing
+/// and commit() fails with the driver's text.
 class Transaction {
 public:
-    enum Mode { Normal, Allocation };
+    enum Mode { Normal, Allocation, SchemaChange };
     Transaction(Connection& c, QString caller, Mode mode = Normal);
     ~Transaction();
     Transaction(const Transaction&) = delete;
