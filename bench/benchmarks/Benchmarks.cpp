@@ -1,9 +1,11 @@
 // The benchmarks: start-up, the five main-window lists (default filters, a name search, an ID
-// search), the peak memory of the largest list, the rights editor, the claim store's open and save.
+// search), the peak memory of the largest list, the rights editor, the claim store's open and save,
+// a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen.
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 
+#include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -14,6 +16,7 @@
 #include "PersonName.h"
 #include "Results.h"
 #include "ScreenHost.h"
+#include "frmMedComputationACR.h"
 #include "Session.h"
 #include "frmMedicare.h"
 #include "frmUserSetting.h"
@@ -23,6 +26,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -578,6 +583,87 @@ Timed floorSave() {
     return {clock.seconds(), -1};
 }
 
+// ---- the claim entry screen: a stored claim opened, beside the claim store's own reads of it
+
+// Stored claims of admissions and visits (direct filings have a screen of their own), in turn.
+QString nextEntryKey() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        for (const QString& key : claimKeys())
+            if (!claimkey::isDirectFiling(key)) keys << key;
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no stored admission claim"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+Timed programEntryOpen() {
+    session().window();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
+    return {clock.seconds(), -1};
+}
+
+Timed floorEntryOpen() {
+    session().handle();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    return {clock.seconds(), -1};
+}
+
+// ---- the computation screen: an admission opened and a case rate priced, beside the reads of both
+
+QString nextAdmission() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        const PlainRows all = session().plain(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL ORDER BY IDNum"));
+        const int want = 64;
+        for (int i = 0; i < want && !all.isEmpty(); ++i) {
+            const QString key = all[qsizetype(i) * all.size() / want].first().toString();
+            if (!keys.contains(key)) keys << key;
+        }
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no discharged admission"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+Timed programComputation() {
+    session().window();
+    const QString key = nextAdmission();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+    if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
+    // the search's pick of pneumonia (package 1), as the case-rate search hands it over
+    s->setFirstProcMultiplier(1);
+    s->lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"));
+    s->txtIcdCode1->setText(QStringLiteral("J18.9"));
+    s->cmbPackageID[0]->setEditText(QStringLiteral("1"));
+    s->ComputePackage(0, QStringLiteral("0"));
+    return {clock.seconds(), -1};
+}
+
+Timed floorComputation() {
+    session().handle();
+    const QString key = nextAdmission();
+    Stopwatch clock;
+    qint64 rows = 0;
+    rows += plainMaps(QStringLiteral("SELECT * FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? GROUP BY RevenueID"),
+                      {key})
+                .size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbmedpackage_New WHERE PackageID = ? AND Code = ?"), {QStringLiteral("1"),
+                                                                                                                  QStringLiteral("J18.9")})
+                .size();
+    return {clock.seconds(), rows};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -610,6 +696,10 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
     timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim (with re-open)"), Measure::Time}, programSave, floorSave,
           config);
+    timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
+          floorEntryOpen, config);
+    timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
+          programComputation, floorComputation, config);
 }
 
 }  // namespace bench

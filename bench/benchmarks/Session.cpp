@@ -2,9 +2,11 @@
 #include "Session.h"
 
 #include "AppSettings.h"
+#include "ComputationScreens.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "EntryScreens.h"
 #include "Globals.h"
 #include "Hospital.h"
 #include "MasterfilesScreens.h"
@@ -80,6 +82,8 @@ void Session::configure(const BenchDatabase& where, int claims) {
         masterfiles::registerScreens();
         comp::registerScreens();
         mainwindow::registerScreens();
+        entry::registerScreens();
+        computation::registerScreens();
     }
 }
 

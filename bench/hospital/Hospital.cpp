@@ -248,6 +248,13 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         for (const Icd& d : kIcd) icd.add({QLatin1String(d.code), QLatin1String(d.text)});
         w("Medicare.tbMedSignatory", cols("Code,Name,Capacity,isActive,isTransmittal,isCurrent"))
             .add({1, QStringLiteral("MA. LOURDES T. GO"), QStringLiteral("PhilHealth Coordinator"), 1, 1, 1});
+        // the case rates the computation prices: the common medical and surgical ones
+        BulkInsert& cr = w("Medicare.tbmedpackage_New", cols("Code,PackageID,Package,Amount,PF,isACR,HCIPercentage,PFPercentage"));
+        cr.add({QStringLiteral("J18.9"), QStringLiteral("1"), QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"), 15000, 4500, 1, 70, 30});
+        cr.add({QStringLiteral("A09.9"), QStringLiteral("2"), QStringLiteral("GASTROENTERITIS AND COLITIS"), 6000, 1800, 1, 70, 30});
+        cr.add({QStringLiteral("O80"), QStringLiteral("3"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY"), 8000, 2400, 1, 70, 30});
+        cr.add({QStringLiteral("47562"), QStringLiteral("4"), QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"), 31000, 9300, 1, 70, 30});
+        cr.add({QStringLiteral("I10"), QStringLiteral("5"), QStringLiteral("HYPERTENSION"), 9000, 2700, 1, 70, 30});
     }
 
     // ---- doctors: two whose accreditation ends exactly 60 days from today (the expiring-licences check)
