@@ -1,12 +1,13 @@
 // Connection, recordset, transactions, procedures, schema versions and the lookup helper.
 #include "Connection.h"
 #include "DbError.h"
+#include "Dialect.h"
 #include "Fixture.h"
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Report.h"
-#include "Scripted.h"
 #include "Schema.h"
+#include "Scripted.h"
 #include "Setup.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -146,6 +147,32 @@ private slots:
         c->execute("INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES (?, ?)", {"ACC-NEW", wide});
         QCOMPARE(c->query(company, {"ACC-NEW"}).text("Company"), wide);
         QCOMPARE(c->query("SELECT COUNT(*) AS n FROM Patient_Data.tbCompanyAccount").integer("n"), 2);
+    }
+
+    void sqliteTimestampTextsReadAsLocalTimes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        const QDate day(2024, 3, 5);
+        QTest::addRow("seconds") << "2024-03-05 14:07:09" << QVariant(QDateTime(day, QTime(14, 7, 9)));
+        QTest::addRow("milliseconds") << "2024-03-05 14:07:09.123" << QVariant(QDateTime(day, QTime(14, 7, 9, 123)));
+        QTest::addRow("tenths") << "2024-03-05 14:07:09.5" << QVariant(QDateTime(day, QTime(14, 7, 9, 500)));
+        QTest::addRow("hundredths") << "2024-03-05 14:07:09.05" << QVariant(QDateTime(day, QTime(14, 7, 9, 50)));
+        QTest::addRow("a lone point") << "2024-03-05 14:07:09." << QVariant(QDateTime(day, QTime(14, 7, 9)));
+        QTest::addRow("sentinel day") << "1900-01-01 00:00:00.000"
+                                      << QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        for (const char* text :
+             {"2024-02-30 00:00:00", "2024-03-05 24:00:00", "2024-03-05 10:60:00", "2024-03-0x 10:00:00", "2024-03-05",
+              "0000-01-01 00:00:00", "-024-03-05 10:00:00", "2024-03-05 14:07:09.1234", "ABC"})
+            QTest::addRow("%s stays text", text) << QString(text) << QVariant(QString(text));
+    }
+    void sqliteTimestampTextsReadAsLocalTimes() {
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        const QVariant read = db::Dialect(db::Engine::SQLite).readValue(text);
+        QCOMPARE(read, value);
+        if (read.typeId() == QMetaType::QDateTime) QCOMPARE(read.toDateTime().timeSpec(), Qt::LocalTime);
+        QCOMPARE(db::Dialect(db::Engine::PostgreSQL).readValue(text),
+                 QVariant(text));  // the server's own types come as they are
     }
 
     void recordsetReadsByNameAnyCase() {
