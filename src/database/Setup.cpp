@@ -32,6 +32,7 @@ QList<ScriptStep> scriptSteps() {
         {10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")},
         {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
         {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
+        {60, QStringLiteral("list indexes"), QStringLiteral(":/schema/060_list_indexes.sql")},
         {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
     };
 }

@@ -149,6 +149,46 @@ private slots:
         QCOMPARE(c->query("SELECT COUNT(*) AS n FROM Patient_Data.tbCompanyAccount").integer("n"), 2);
     }
 
+    void listIndexesAreMadeOnAnOlderDatabase() {
+        // the schema files write an index as PostgreSQL takes it; SQLite names the database on the index
+        const QString index = "CREATE INDEX IF NOT EXISTS ixTest ON Patient_Data.tbPatient (HospNum, DcrDate)";
+        QCOMPARE(db::Dialect(db::Engine::SQLite).ddl(index),
+                 QString("CREATE INDEX IF NOT EXISTS Patient_Data.ixTest ON tbPatient (HospNum, DcrDate)"));
+        QCOMPARE(db::Dialect(db::Engine::SQLite).ddl("create unique index ixTest on Medicare.tbTest (Code)"),
+                 QString("create unique index Medicare.ixTest on tbTest (Code)"));
+        QCOMPARE(db::Dialect(db::Engine::PostgreSQL).ddl(index), index);
+
+        // a database made before the list indexes, with an admission
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> before;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 60) before << s;
+        db::schema::upgrade(*c, before);
+        c->execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, DcrDate) VALUES (?, ?, ?)",
+                   {"2401000001", "H1", QDateTime(QDate(2024, 1, 5), QTime(10, 0))});
+        QVERIFY(db::schema::upgrade(*c, database::upgradeSteps()) > 0);
+        QCOMPARE(c->query("SELECT Name FROM Medicare.tbAppSchemaVersion WHERE Version = ?", {60}).text("Name"),
+                 QString("list indexes"));
+        // each index stands in its table's database; the row is kept
+        const QString catalogue = fixture::engine() == db::Engine::SQLite
+                                      ? "SELECT name FROM %1.sqlite_master WHERE type = 'index' AND lower(tbl_name) = "
+                                        "lower(?) AND lower(name) = lower(?)"
+                                      : "SELECT indexname FROM pg_indexes WHERE schemaname = lower('%1') AND tablename "
+                                        "= lower(?) AND indexname = lower(?)";
+        const QList<QStringList> indexes{{"Patient_Data", "tbPatient", "ixPatientHospNumDcrDate"},
+                                         {"Patient_Data", "tbPatient", "ixPatientDcrDate"},
+                                         {"Patient_Data", "tbOutPatient", "ixOutPatientAdmDate"},
+                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogIDNumLogDate"},
+                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogLogDate"}};
+        for (const QStringList& i : indexes)
+            QVERIFY2(c->query(catalogue.arg(i[0]), {i[1], i[2]}).rowCount() == 1, qPrintable(i.join('.')));
+        QCOMPARE(c->query("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?", {"2401000001"}).text("HospNum"),
+                 QString("H1"));
+        // the step may run again (an index made by hand before it is no error)
+        for (const database::ScriptStep& s : database::scriptSteps())
+            if (s.number == 60) db::schema::runScript(*c, db::schema::resourceText(s.resource), "again");
+    }
+
     void sqliteTimestampTextsReadAsLocalTimes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("value");

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace db {
 
@@ -54,6 +55,13 @@ QString Dialect::upsert(const QString& table, const QStringList& columns, const 
 QString Dialect::ddl(QString statement) const {
     statement.replace(QStringLiteral("@ID@"), identityColumn());
     statement.replace(QStringLiteral("@TS@"), timestampType());
+    if (isSQLite()) {
+        // SQLite puts the index in its table's database by naming that database on the index
+        static const QRegularExpression index(QStringLiteral("^(\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+"
+                                                             "EXISTS\\s+)?)(\\w+)(\\s+ON\\s+)(\\w+)\\.(\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        statement.replace(index, QStringLiteral("\\1\\4.\\2\\3\\5"));
+    }
     return statement;
 }
 
