@@ -215,6 +215,41 @@ private slots:
                  QVariant(text));  // the server's own types come as they are
     }
 
+    void keptStatementsRunAgain() {
+        db::Connection& c = db::shared();
+        const QString insert = "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES (?, ?, ?)";
+        const QString read = "SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID";
+        QCOMPARE(c.execute(insert, {"100", 1, "FEVER"}), 1);
+        // a run that fails leaves the statement to run again
+        QVERIFY_THROWS_EXCEPTION(db::DbError, c.execute(insert, {"100", 1, "AGAIN"}));
+        QCOMPARE(c.execute(insert, {"200", 1, "COUGH"}), 1);
+        QCOMPARE(c.query(read, {"100"}).text("Diagnosis"), QString("FEVER"));
+        QCOMPARE(c.query(read, {"200"}).text("Diagnosis"), QString("COUGH"));
+        QCOMPARE(c.query(read, {"300"}).rowCount(), 0);
+        // more statements than are kept: each runs, and the first again
+        for (int i = 0; i < 150; ++i)
+            QCOMPARE(c.query(QString("SELECT ? AS n%1").arg(i), {QString::number(i)}).text(QString("n%1").arg(i)),
+                     QString::number(i));
+        QCOMPARE(c.query(read, {"100"}).text("Diagnosis"), QString("FEVER"));
+        c.clearStatementCache();
+        QCOMPARE(c.query(read, {"200"}).text("Diagnosis"), QString("COUGH"));
+        // a schema step that adds a column: a "SELECT *" run before answers the column after it
+        c.execute("CREATE TABLE Medicare.tbTestKept (Code VARCHAR(10))");
+        c.execute("INSERT INTO Medicare.tbTestKept (Code) VALUES (?)", {"A"});
+        const QString all = "SELECT * FROM Medicare.tbTestKept WHERE Code = ?";
+        QCOMPARE(c.query(all, {"A"}).columnCount(), 1);
+        const int next = db::schema::version(c) + 1;
+        QList<db::UpgradeStep> steps = database::upgradeSteps();
+        steps << db::UpgradeStep{next, "kept", [](db::Connection& cc) {
+                                     cc.execute("ALTER TABLE Medicare.tbTestKept ADD COLUMN Extra VARCHAR(10)");
+                                 }};
+        QCOMPARE(db::schema::upgrade(c, steps), 1);
+        QCOMPARE(c.query(all, {"A"}).columnCount(), 2);
+        // the server run keeps the version table and this table between cases
+        c.execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version = ?", {next});
+        c.execute("DROP TABLE Medicare.tbTestKept");
+    }
+
     void recordsetReadsByNameAnyCase() {
         db::Connection& c = db::shared();
         c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, ?, ?)",

@@ -6,9 +6,12 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace db {
 
@@ -66,11 +69,34 @@ public:
     bool isOpen() const;
     QSqlDatabase handle() const;
 
+    /// Forgets the statements kept prepared (see statement()); call it when the connection closes or
+    /// is opened again, as they belong to the session that prepared them.
+    void clearStatementCache();
+
 private:
     friend class Transaction;
     explicit Connection(const ConnectionSettings& settings);
     void openDatabase();
     [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const;
+    /// Runs a statement and hands its query to `read` (which reads the result), then lets the result go.
+    /// A statement with bound values runs through its prepared query, kept per statement text, so a
+    /// statement run again costs one round trip to a server (no PREPARE and DEALLOCATE each time); one
+    /// without values runs directly (PostgreSQL cannot prepare DDL, SET or BEGIN).
+    void run(const QString& sql, const QVariantList& params, const QString& caller,
+             const std::function<void(QSqlQuery&)>& read);
+
+    /// The prepared statements by their text, each with the count of uses when it last ran; at most
+    /// kSize, the one used longest ago making room.
+    struct StatementCache {
+        static constexpr int kSize = 100;
+        struct Entry {
+            QSqlQuery query;
+            quint64 lastUse = 0;
+        };
+        std::unordered_map<QString, Entry> entries;
+        quint64 uses = 0;
+    };
+    StatementCache statements_;
 
     ConnectionSettings settings_;
     Dialect dialect_;

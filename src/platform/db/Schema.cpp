@@ -58,6 +58,9 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
                   {s.number, s.name}, QStringLiteral("schema.upgrade"));
         t.commit();
     }
+    // a step may have changed what a kept statement reads (PostgreSQL refuses to run a kept
+    // "SELECT *" whose table gained a column)
+    if (!todo.isEmpty()) c.clearStatementCache();
     return int(todo.size());
 }
 
