@@ -226,6 +226,13 @@ private slots:
         QCOMPARE(c.query(read, {"100"}).text("Diagnosis"), QString("FEVER"));
         QCOMPARE(c.query(read, {"200"}).text("Diagnosis"), QString("COUGH"));
         QCOMPARE(c.query(read, {"300"}).rowCount(), 0);
+        // a statement first prepared in a transaction that is rolled back runs after it
+        const QString one = "SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE DiagID = ? AND IDNum = ?";
+        {
+            db::Transaction t(c, "kept");
+            QCOMPARE(c.query(one, {1, "200"}).text("Diagnosis"), QString("COUGH"));
+        }
+        QCOMPARE(c.query(one, {1, "100"}).text("Diagnosis"), QString("FEVER"));
         // more statements than are kept: each runs, and the first again
         for (int i = 0; i < 150; ++i)
             QCOMPARE(c.query(QString("SELECT ? AS n%1").arg(i), {QString::number(i)}).text(QString("n%1").arg(i)),

@@ -69,8 +69,9 @@ public:
     bool isOpen() const;
     QSqlDatabase handle() const;
 
-    /// Forgets the statements kept prepared (see statement()); call it when the connection closes or
-    /// is opened again, as they belong to the session that prepared them.
+    /// Forgets the statements kept prepared (a statement with bound values stays prepared under its
+    /// text once it has run); call it when the connection closes or is opened again, as they belong to
+    /// the session that prepared them.
     void clearStatementCache();
 
 private:
