@@ -249,7 +249,8 @@ void frmMedicare::LoadLists(int tab) {
     }
     }
     if (tab == 2) grid->setSelectionColor(kDischargeSelection);
-    if (rs.isEmpty()) showEmpty(grid, kEmpty[tab]);
+    if (rs.isEmpty())
+        showEmpty(grid, kEmpty[tab]);
     else
         grid->bind(rs, shownColumns(rs));
     grid->setRedraw(true);
