@@ -31,14 +31,16 @@ db::Recordset searched(const QString& sql, const QString& search, const QString&
 }
 }  // namespace
 
+// Claim Form 1 is joined by its key (one row per claim at most), which the planner may probe or hash.
 db::Recordset confinedPatients(const QString& search) {
-    return searched(QStringLiteral("SELECT %1 AS \"Patient Name\", p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", "
-                                   "p.AccountNum AS \"Account #\", p.IDNum AS \"Admission #\", "
-                                   "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedForm1 f WHERE f.IDNum = p.IDNum) THEN 1 ELSE 0 END "
-                                   "AS \"Form 1\" "
-                                   "FROM Patient_Data.tbPatient p LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                                   "WHERE p.DcrDate IS NULL%2 ORDER BY 1, p.IDNum"),
-                    search, QStringLiteral("p.IDNum"), QStringLiteral("ClaimLibrary.ListConfinedPatients"));
+    return searched(
+        QStringLiteral("SELECT %1 AS \"Patient Name\", p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", "
+                       "p.AccountNum AS \"Account #\", p.IDNum AS \"Admission #\", "
+                       "CASE WHEN f.IDNum IS NULL THEN 0 ELSE 1 END AS \"Form 1\" "
+                       "FROM Patient_Data.tbPatient p LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
+                       "WHERE p.DcrDate IS NULL%2 ORDER BY 1, p.IDNum"),
+        search, QStringLiteral("p.IDNum"), QStringLiteral("ClaimLibrary.ListConfinedPatients"));
 }
 
 db::Recordset outPatients(const QString& search, int registration, int sex) {
@@ -54,6 +56,8 @@ db::Recordset outPatients(const QString& search, int registration, int sex) {
                     search, QStringLiteral("o.IDNum"), QStringLiteral("ClaimLibrary.ListOutPatients"));
 }
 
+// Each patient's latest discharge is one probe of the (HospNum, DcrDate, IDNum) index (schema step 60),
+// so the list costs what its patients cost, with or without a search.
 db::Recordset dischargedPatients(const QString& search, int sex) {
     return searched(QStringLiteral("SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
                                    "(SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = m.HospNum AND x.DcrDate IS NOT NULL "

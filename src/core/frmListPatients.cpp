@@ -91,7 +91,7 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     connect(chkWithOutPayment, &QCheckBox::toggled, this, reload);
     connect(chkRange, &QCheckBox::toggled, fraRange, &QWidget::setEnabled);
     connect(flexMSHList, &ListGrid::rowDoubleClicked, this, &frmListPatients::choose);
-    connect(flexMSHList, &QTableWidget::currentCellChanged, this, [this] { SetGridCellForeColor(*flexMSHList, false, 0); });
+    connect(flexMSHList, &ListGrid::currentCellChanged, this, [this] { SetGridCellForeColor(*flexMSHList, false, 0); });
     connect(cmdOK, &QPushButton::clicked, this, &frmListPatients::choose);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         MemberNumber.clear();

@@ -93,7 +93,7 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     dialogsupport::selectAllOnFocus(txtSearchStr);
     txtSearchStr->installEventFilter(this);
     grdDispWindow->installEventFilter(this);
-    connect(grdDispWindow, &QTableWidget::currentCellChanged, this, &frmSearcher::showCurrent);
+    connect(grdDispWindow, &ListGrid::currentCellChanged, this, &frmSearcher::showCurrent);
     connect(grdDispWindow, &ListGrid::rowDoubleClicked, this, [this] {
         if (cmdSelect->isEnabled()) select();
     });
@@ -109,13 +109,7 @@ void frmSearcher::loadScreen() {
     setWindowTitle(SearchCaption);
     lblSTitle->setText(SearchCaption);
     lblTitle->setText(SearchCaption);
-    for (int c = 1; c < grdDispWindow->Cols(); ++c) {
-        if (QTableWidgetItem* head = grdDispWindow->horizontalHeaderItem(c)) {
-            QFont f = head->font();
-            f.setBold(true);
-            head->setFont(f);
-        }
-    }
+    for (int c = 1; c < grdDispWindow->Cols(); ++c) grdDispWindow->setHeadingBold(c, true);
     if (grdDispWindow->Rows() > 1) grdDispWindow->setCurrentCell(0, 1);
     grdDispWindow->setColWidthTwips(0, 200);
     grdDispWindow->setColWidthTwips(1, 4150);

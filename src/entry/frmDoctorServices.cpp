@@ -21,7 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kOrderRole = Qt::UserRole + 1;
+// A loaded date's stored order number rides in a hidden third column of its row, so that it moves
+// and goes with the row.
+constexpr int kOrderCol = 2;
 }
 
 frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
@@ -200,12 +202,13 @@ void frmDoctorServices::LoadPatientType() {
 
 void frmDoctorServices::GridInit(int index) {
     ListGrid* grid = grdDoctor[index];
-    grid->clear();
-    grid->setCols(2);
+    grid->Clear();
+    grid->setCols(3);
     grid->setRows(2);
-    grid->setFormatString(QStringLiteral("#|Date of Discharges"));
+    grid->setFormatString(QStringLiteral("#|Date of Discharges|"));
     grid->setColWidthTwips(0, 300);
     grid->setColWidthTwips(1, 4000);
+    grid->setColWidthTwips(kOrderCol, 0);
     txtDate[index]->hide();
 }
 
@@ -231,12 +234,12 @@ void frmDoctorServices::LoadDataGrid() {
 }
 
 int frmDoctorServices::storedOrder(int index, int row) const {
-    const QTableWidgetItem* it = grdDoctor[index]->item(row - 1, 1);
-    return it ? it->data(kOrderRole).toInt() : 0;
+    if (row < 1 || row >= grdDoctor[index]->Rows()) return 0;
+    return grdDoctor[index]->TextMatrix(row, kOrderCol).toInt();
 }
 
 void frmDoctorServices::setStoredOrder(int index, int row, int order) {
-    if (QTableWidgetItem* it = grdDoctor[index]->item(row - 1, 1)) it->setData(kOrderRole, order);
+    if (row >= 1 && row < grdDoctor[index]->Rows()) grdDoctor[index]->setTextMatrix(row, kOrderCol, QString::number(order));
 }
 
 void frmDoctorServices::setListRow(int index, int row) { grdDoctor[index]->setCurrentCell(row - 1, 1); }

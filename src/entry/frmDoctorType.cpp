@@ -122,8 +122,8 @@ void frmDoctorType::Grid_Init() {
     ColumnLocked.fill(false);
     for (int c = 0; c <= 4; ++c) ColumnLocked[c] = true;
     grdOrder->setCols(7);
-    grdOrder->setFormatString(QStringLiteral("^# |^Doctor ID |<Doctor Name |<Amount |<Medicare |<Order"));
-    if (QTableWidgetItem* head = grdOrder->horizontalHeaderItem(6)) head->setText(QString());
+    // the seventh column (the doctor's type code) has no heading
+    grdOrder->setFormatString(QStringLiteral("^# |^Doctor ID |<Doctor Name |<Amount |<Medicare |<Order|"));
     const int widths[] = {300, 800, 2950, 1000, 1000, 800, 50};
     for (int c = 0; c < 7; ++c) grdOrder->setColWidthTwips(c, widths[c]);
     for (int r = 1; r < grdOrder->Rows(); ++r) grdOrder->setTextMatrix(r, 0, QString::number(r));

@@ -92,26 +92,14 @@ const QString kForm1Column = QStringLiteral("Form 1");
 const QString kTagDateColumn = QStringLiteral("Tag Date");
 const QString kFiledColumn = QStringLiteral("Filed");
 
-// The statement's answer as the grid shows it: without the colour columns.
-db::Recordset shownColumns(const db::Recordset& rs) {
+// The columns of the statement's answer that the grid shows: all but the colour columns.
+QList<int> shownColumns(const db::Recordset& rs) {
     QList<int> keep;
-    QStringList columns;
     for (int c = 0; c < rs.columnCount(); ++c) {
         const QString& name = rs.columns()[c];
-        if (name == kForm1Column || name == kTagDateColumn || name == kFiledColumn) continue;
-        keep << c;
-        columns << name;
+        if (name != kForm1Column && name != kTagDateColumn && name != kFiledColumn) keep << c;
     }
-    if (keep.size() == rs.columnCount()) return rs;
-    QVector<QVariantList> rows;
-    rows.reserve(rs.rowCount());
-    for (const QVariantList& row : rs.rows()) {
-        QVariantList shown;
-        shown.reserve(keep.size());
-        for (int c : keep) shown << row.value(c);
-        rows << shown;
-    }
-    return db::Recordset(columns, rows);
+    return keep;
 }
 
 }  // namespace
@@ -261,8 +249,10 @@ void frmMedicare::LoadLists(int tab) {
     }
     }
     if (tab == 2) grid->setSelectionColor(kDischargeSelection);
-    if (rs.isEmpty()) showEmpty(grid, kEmpty[tab]);
-    else grid->bind(shownColumns(rs));
+    if (rs.isEmpty())
+        showEmpty(grid, kEmpty[tab]);
+    else
+        grid->bind(rs, shownColumns(rs));
     grid->setRedraw(true);
 
     if (tab == 0) CheckIfPapersComplete(0, rs);
@@ -300,9 +290,12 @@ void frmMedicare::Put_ColorDetails(int tab, const db::Recordset& rs) {
     if (grid->Cols() <= 1) return;
     const QSignalBlocker quiet(grid);
     grid->setRedraw(false);
+    const int tagDate = rs.columnIndex(kTagDateColumn), filed = rs.columnIndex(kFiledColumn);
     for (int r = 1; r < grid->Rows() && r <= rs.rowCount(); ++r) {
-        if (db::Recordset::toDateTime(rs.at(r - 1, kTagDateColumn)).isValid()) grid->setRowColors(r, QColor(), kTaggedColour);
-        else if (db::Recordset::toFlag(rs.at(r - 1, kFiledColumn))) grid->setRowColors(r, QColor(), kFiledColour);
+        if (db::Recordset::toDateTime(rs.at(r - 1, tagDate)).isValid())
+            grid->setRowColors(r, QColor(), kTaggedColour);
+        else if (db::Recordset::toFlag(rs.at(r - 1, filed)))
+            grid->setRowColors(r, QColor(), kFiledColour);
     }
     if (grid->Rows() > 1) grid->setRow(1);
     grid->setRedraw(true);
@@ -310,8 +303,9 @@ void frmMedicare::Put_ColorDetails(int tab, const db::Recordset& rs) {
 
 void frmMedicare::CheckIfPapersComplete(int tab, const db::Recordset& rs) {
     ListGrid* grid = flexMSHList[size_t(tab)];
+    const int form1 = rs.columnIndex(kForm1Column);
     for (int r = 1; r < grid->Rows() && r <= rs.rowCount(); ++r)
-        if (db::Recordset::toFlag(rs.at(r - 1, kForm1Column))) grid->setRowColors(r, Qt::black, kForm1Colour);
+        if (db::Recordset::toFlag(rs.at(r - 1, form1))) grid->setRowColors(r, Qt::black, kForm1Colour);
 }
 
 QString frmMedicare::GetIDNUM() const {

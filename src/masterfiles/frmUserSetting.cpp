@@ -71,7 +71,7 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
         (*members[i])->setObjectName(QLatin1String(names[i]));
         tabMenu->addTab(*members[i], QLatin1String(kGroups[i].caption));
         ListGrid* grid = *members[i];
-        connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int col) {
+        connect(grid, &ListGrid::cellClicked, this, [this, grid](int row, int col) {
             if (col != 0) return;  // only a click in the tick column counts
             setStatus(grid, row + 1, grid->TextMatrix(row + 1, 3) != QLatin1String("1"));
         });
@@ -166,15 +166,13 @@ void frmUserSetting::searchChanged(const QString& text) {
     for (int r = 1; r < grdUsers->Rows(); ++r) {
         if (!grdUsers->TextMatrix(r, 2).startsWith(text, Qt::CaseSensitive)) continue;
         grdUsers->setRow(r);
-        for (int c = 1; c < grdUsers->Cols(); ++c)
-            if (QTableWidgetItem* it = grdUsers->item(r - 1, c)) it->setBackground(kFound);
-        grdUsers->scrollToItem(grdUsers->item(r - 1, 0), QAbstractItemView::PositionAtTop);
+        for (int c = 1; c < grdUsers->Cols(); ++c) grdUsers->setCellBackColor(r, c, kFound);
+        grdUsers->setTopRow(r);
         break;
     }
     if (text.isEmpty())
         for (int r = 1; r < grdUsers->Rows(); ++r)
-            for (int c = 1; c < grdUsers->Cols(); ++c)
-                if (QTableWidgetItem* it = grdUsers->item(r - 1, c)) it->setBackground(QBrush());
+            for (int c = 1; c < grdUsers->Cols(); ++c) grdUsers->setCellBackColor(r, c, QColor());
 }
 
 void frmUserSetting::chooseEmployee() {
@@ -216,10 +214,8 @@ void frmUserSetting::LoadMenus() {
 
 void frmUserSetting::setStatus(ListGrid* grid, int row, bool allowed) {
     grid->setTextMatrix(row, 3, allowed ? QStringLiteral("1") : QStringLiteral("0"));
-    QTableWidgetItem* it = grid->item(row - 1, 0);
-    if (!it) grid->setItem(row - 1, 0, it = new QTableWidgetItem);
-    it->setText(QString());
-    it->setData(Qt::CheckStateRole, allowed ? Qt::Checked : Qt::Unchecked);
+    grid->setTextMatrix(row, 0, QString());
+    grid->setCellChecked(row, 0, allowed);
 }
 
 void frmUserSetting::LoadGridImage() {

@@ -37,7 +37,7 @@ T* child(QWidget* w, const char* name) {
 
 void doubleClickRow(ListGrid* grid, int row) {
     QVERIFY(QTest::qWaitForWindowExposed(grid->window()));
-    const QRect cell = grid->visualItemRect(grid->item(row - 1, 1));
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
     // a double click is a press followed by the double-click event, as a user's is
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());

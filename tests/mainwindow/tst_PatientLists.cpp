@@ -23,8 +23,9 @@
 using namespace mainfixture;
 
 namespace {
-QColor back(ListGrid* grid, int row) { return grid->item(row - 1, 0)->background().color(); }
-bool plain(ListGrid* grid, int row) { return grid->item(row - 1, 0)->background().style() == Qt::NoBrush; }
+QBrush brush(ListGrid* grid, int row, int role) { return grid->model()->index(row - 1, 0).data(role).value<QBrush>(); }
+QColor back(ListGrid* grid, int row) { return brush(grid, row, Qt::BackgroundRole).color(); }
+bool plain(ListGrid* grid, int row) { return brush(grid, row, Qt::BackgroundRole).style() == Qt::NoBrush; }
 
 QStringList column(ListGrid* grid, int col) {
     QStringList out;
@@ -65,7 +66,7 @@ private slots:
         QVERIFY(grid->TextMatrix(1, 0).startsWith("AQUINO"));
         QVERIFY(plain(grid, 1));
         QCOMPARE(back(grid, 2), QColor(202, 215, 249));  // Claim Form 1 present
-        QCOMPARE(grid->item(1, 0)->foreground().color(), QColor(Qt::black));
+        QCOMPARE(brush(grid, 2, Qt::ForegroundRole).color(), QColor(Qt::black));
         grid->setRow(2);
         QCOMPARE(w->GetIDNUM(), QString("2612000002"));
         QCOMPARE(ui::statusText(), QString());  // "Loading List..." cleared afterwards

@@ -63,9 +63,10 @@ private slots:
         QTest::keyClicks(w->txtSearch, "za");
         QCOMPARE(w->txtSearch->text(), QString("ZA"));
         QCOMPARE(w->grdUsers->Row(), 2);
-        QCOMPARE(w->grdUsers->item(1, 2)->background().color(), QColor(247, 216, 157));
+        QCOMPARE(w->grdUsers->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+                 QColor(247, 216, 157));
         w->txtSearch->clear();
-        QCOMPARE(w->grdUsers->item(1, 2)->background().style(), Qt::NoBrush);
+        QCOMPARE(w->grdUsers->model()->index(1, 2).data(Qt::BackgroundRole).value<QBrush>().style(), Qt::NoBrush);
     }
 
     void anEmployeeOfAnotherDepartmentIsRefused() {
@@ -95,7 +96,7 @@ private slots:
         QCOMPARE(file->TextMatrix(auto4, 3), QString("1"));
         clickTick(file, auto4);
         QCOMPARE(file->TextMatrix(auto4, 3), QString("0"));
-        QCOMPARE(file->item(auto4 - 1, 0)->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QCOMPARE(file->model()->index(auto4 - 1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         clickTick(file, rowOf(file, 1, "13"));
         // Select All on Menu, then a tab whose flag is clear is cleared throughout
         w->tabMenu->setCurrentIndex(0);

@@ -1,12 +1,13 @@
 // Connection, recordset, transactions, procedures, schema versions and the lookup helper.
 #include "Connection.h"
 #include "DbError.h"
+#include "Dialect.h"
 #include "Fixture.h"
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Report.h"
-#include "Scripted.h"
 #include "Schema.h"
+#include "Scripted.h"
 #include "Setup.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -146,6 +147,114 @@ private slots:
         c->execute("INSERT INTO Patient_Data.tbCompanyAccount (AccountNum, Company) VALUES (?, ?)", {"ACC-NEW", wide});
         QCOMPARE(c->query(company, {"ACC-NEW"}).text("Company"), wide);
         QCOMPARE(c->query("SELECT COUNT(*) AS n FROM Patient_Data.tbCompanyAccount").integer("n"), 2);
+    }
+
+    void listIndexesAreMadeOnAnOlderDatabase() {
+        // the schema files write an index as PostgreSQL takes it; SQLite names the database on the index
+        const QString index = "CREATE INDEX IF NOT EXISTS ixTest ON Patient_Data.tbPatient (HospNum, DcrDate)";
+        QCOMPARE(db::Dialect(db::Engine::SQLite).ddl(index),
+                 QString("CREATE INDEX IF NOT EXISTS Patient_Data.ixTest ON tbPatient (HospNum, DcrDate)"));
+        QCOMPARE(db::Dialect(db::Engine::SQLite).ddl("create unique index ixTest on Medicare.tbTest (Code)"),
+                 QString("create unique index Medicare.ixTest on tbTest (Code)"));
+        QCOMPARE(db::Dialect(db::Engine::PostgreSQL).ddl(index), index);
+
+        // a database made before the list indexes, with an admission
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> before;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 60) before << s;
+        db::schema::upgrade(*c, before);
+        c->execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, DcrDate) VALUES (?, ?, ?)",
+                   {"2401000001", "H1", QDateTime(QDate(2024, 1, 5), QTime(10, 0))});
+        QVERIFY(db::schema::upgrade(*c, database::upgradeSteps()) > 0);
+        QCOMPARE(c->query("SELECT Name FROM Medicare.tbAppSchemaVersion WHERE Version = ?", {60}).text("Name"),
+                 QString("list indexes"));
+        // each index stands in its table's database; the row is kept
+        const QString catalogue = fixture::engine() == db::Engine::SQLite
+                                      ? "SELECT name FROM %1.sqlite_master WHERE type = 'index' AND lower(tbl_name) = "
+                                        "lower(?) AND lower(name) = lower(?)"
+                                      : "SELECT indexname FROM pg_indexes WHERE schemaname = lower('%1') AND tablename "
+                                        "= lower(?) AND indexname = lower(?)";
+        const QList<QStringList> indexes{{"Patient_Data", "tbPatient", "ixPatientHospNumDcrDate"},
+                                         {"Patient_Data", "tbPatient", "ixPatientDcrDate"},
+                                         {"Patient_Data", "tbOutPatient", "ixOutPatientAdmDate"},
+                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogIDNumLogDate"},
+                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogLogDate"}};
+        for (const QStringList& i : indexes)
+            QVERIFY2(c->query(catalogue.arg(i[0]), {i[1], i[2]}).rowCount() == 1, qPrintable(i.join('.')));
+        QCOMPARE(c->query("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?", {"2401000001"}).text("HospNum"),
+                 QString("H1"));
+        // the step may run again (an index made by hand before it is no error)
+        for (const database::ScriptStep& s : database::scriptSteps())
+            if (s.number == 60) db::schema::runScript(*c, db::schema::resourceText(s.resource), "again");
+    }
+
+    void sqliteTimestampTextsReadAsLocalTimes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        const QDate day(2024, 3, 5);
+        QTest::addRow("seconds") << "2024-03-05 14:07:09" << QVariant(QDateTime(day, QTime(14, 7, 9)));
+        QTest::addRow("milliseconds") << "2024-03-05 14:07:09.123" << QVariant(QDateTime(day, QTime(14, 7, 9, 123)));
+        QTest::addRow("tenths") << "2024-03-05 14:07:09.5" << QVariant(QDateTime(day, QTime(14, 7, 9, 500)));
+        QTest::addRow("hundredths") << "2024-03-05 14:07:09.05" << QVariant(QDateTime(day, QTime(14, 7, 9, 50)));
+        QTest::addRow("a lone point") << "2024-03-05 14:07:09." << QVariant(QDateTime(day, QTime(14, 7, 9)));
+        QTest::addRow("sentinel day") << "1900-01-01 00:00:00.000"
+                                      << QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+        for (const char* text :
+             {"2024-02-30 00:00:00", "2024-03-05 24:00:00", "2024-03-05 10:60:00", "2024-03-0x 10:00:00", "2024-03-05",
+              "0000-01-01 00:00:00", "-024-03-05 10:00:00", "2024-03-05 14:07:09.1234", "ABC"})
+            QTest::addRow("%s stays text", text) << QString(text) << QVariant(QString(text));
+    }
+    void sqliteTimestampTextsReadAsLocalTimes() {
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        const QVariant read = db::Dialect(db::Engine::SQLite).readValue(text);
+        QCOMPARE(read, value);
+        if (read.typeId() == QMetaType::QDateTime) QCOMPARE(read.toDateTime().timeSpec(), Qt::LocalTime);
+        QCOMPARE(db::Dialect(db::Engine::PostgreSQL).readValue(text),
+                 QVariant(text));  // the server's own types come as they are
+    }
+
+    void keptStatementsRunAgain() {
+        db::Connection& c = db::shared();
+        const QString insert = "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES (?, ?, ?)";
+        const QString read = "SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID";
+        QCOMPARE(c.execute(insert, {"100", 1, "FEVER"}), 1);
+        // a run that fails leaves the statement to run again
+        QVERIFY_THROWS_EXCEPTION(db::DbError, c.execute(insert, {"100", 1, "AGAIN"}));
+        QCOMPARE(c.execute(insert, {"200", 1, "COUGH"}), 1);
+        QCOMPARE(c.query(read, {"100"}).text("Diagnosis"), QString("FEVER"));
+        QCOMPARE(c.query(read, {"200"}).text("Diagnosis"), QString("COUGH"));
+        QCOMPARE(c.query(read, {"300"}).rowCount(), 0);
+        // a statement first prepared in a transaction that is rolled back runs after it
+        const QString one = "SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE DiagID = ? AND IDNum = ?";
+        {
+            db::Transaction t(c, "kept");
+            QCOMPARE(c.query(one, {1, "200"}).text("Diagnosis"), QString("COUGH"));
+        }
+        QCOMPARE(c.query(one, {1, "100"}).text("Diagnosis"), QString("FEVER"));
+        // more statements than are kept: each runs, and the first again
+        for (int i = 0; i < 150; ++i)
+            QCOMPARE(c.query(QString("SELECT ? AS n%1").arg(i), {QString::number(i)}).text(QString("n%1").arg(i)),
+                     QString::number(i));
+        QCOMPARE(c.query(read, {"100"}).text("Diagnosis"), QString("FEVER"));
+        c.clearStatementCache();
+        QCOMPARE(c.query(read, {"200"}).text("Diagnosis"), QString("COUGH"));
+        // a schema step that adds a column: a "SELECT *" run before answers the column after it
+        c.execute("CREATE TABLE Medicare.tbTestKept (Code VARCHAR(10))");
+        c.execute("INSERT INTO Medicare.tbTestKept (Code) VALUES (?)", {"A"});
+        const QString all = "SELECT * FROM Medicare.tbTestKept WHERE Code = ?";
+        QCOMPARE(c.query(all, {"A"}).columnCount(), 1);
+        const int next = db::schema::version(c) + 1;
+        QList<db::UpgradeStep> steps = database::upgradeSteps();
+        steps << db::UpgradeStep{next, "kept", [](db::Connection& cc) {
+                                     cc.execute("ALTER TABLE Medicare.tbTestKept ADD COLUMN Extra VARCHAR(10)");
+                                 }};
+        QCOMPARE(db::schema::upgrade(c, steps), 1);
+        QCOMPARE(c.query(all, {"A"}).columnCount(), 2);
+        // the server run keeps the version table and this table between cases
+        c.execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version = ?", {next});
+        c.execute("DROP TABLE Medicare.tbTestKept");
     }
 
     void recordsetReadsByNameAnyCase() {

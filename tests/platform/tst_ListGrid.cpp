@@ -12,6 +12,10 @@
 
 namespace {
 
+int alignment(const ListGrid& g, int row, int col) {
+    return g.model()->index(row, col).data(Qt::TextAlignmentRole).toInt();
+}
+
 db::Recordset logRows() {
     return db::shared().query("SELECT UserID, Remarks, IDNum FROM Medicare.tbMedLogs ORDER BY UserID");
 }
@@ -59,15 +63,15 @@ private slots:
         QCOMPARE(g.Cols(), 4);  // raised to the number of headings
         QCOMPARE(g.TextMatrix(0, 0), QString("Patient Name          "));
         QCOMPARE(g.TextMatrix(0, 1), QString("Amount"));
-        QVERIFY(g.item(0, 1)->textAlignment() & Qt::AlignRight);
-        QVERIFY(g.item(0, 2)->textAlignment() & Qt::AlignHCenter);
+        QVERIFY(alignment(g, 0, 1) & Qt::AlignRight);
+        QVERIFY(alignment(g, 0, 2) & Qt::AlignHCenter);
         // the padded heading makes the wider column
         QVERIFY(g.ColWidthTwips(0) > 2 * g.ColWidthTwips(1));
         // a cell written later takes its column's alignment; a heading written keeps it
         g.setTextMatrix(3, 1, "5.00");
-        QVERIFY(g.item(2, 1)->textAlignment() & Qt::AlignRight);
+        QVERIFY(alignment(g, 2, 1) & Qt::AlignRight);
         g.setTextMatrix(0, 1, "Total");
-        QVERIFY(g.horizontalHeaderItem(1)->textAlignment() & Qt::AlignRight);
+        QVERIFY(g.model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
         g.setFormatString("A|B");  // never lowers the count
         QCOMPARE(g.Cols(), 4);
         g.setColWidthTwips(2, 4150);
@@ -109,6 +113,77 @@ private slots:
         QCOMPARE(g.TextMatrix(1, 0), QString());
         g.clearRows();
         QCOMPARE(g.Rows(), 1);
+    }
+
+    void bindShowsChosenColumnsOfTheResult() {
+        fixture::insert("Medicare.tbMedLogs", {{"UserID", "U3"},
+                                               {"Remarks", "third"},
+                                               {"IDNum", "1003"},
+                                               {"LoginPeriod", QDateTime(QDate(2024, 3, 1), QTime(8, 30))}});
+        const db::Recordset rs =
+            db::shared().query("SELECT UserID, Remarks, IDNum, LoginPeriod FROM Medicare.tbMedLogs ORDER BY UserID");
+        ListGrid g;
+        g.bind(rs, {2, 3, 0});
+        QCOMPARE(g.Rows(), 4);
+        QCOMPARE(g.Cols(), 3);
+        QCOMPARE(g.TextMatrix(0, 1).toLower(), QString("loginperiod"));
+        QCOMPARE(g.TextMatrix(1, 0), QString("1001"));
+        QCOMPARE(g.TextMatrix(1, 1), QString());  // Null
+        QCOMPARE(g.TextMatrix(3, 1), QString("03/01/2024 08:30:00"));
+        QCOMPARE(g.TextMatrix(3, 2), QString("U3"));
+        QCOMPARE(g.TextMatrix(3, 3), QString());  // no such column
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                QCOMPARE(g.model()->index(r - 1, c).data().toString(), g.TextMatrix(r, c));
+        // a cell written keeps the row's other cells and leaves the caller's result as it was
+        g.setTextMatrix(1, 2, "X1");
+        QCOMPARE(g.TextMatrix(1, 0), QString("1001"));
+        QCOMPARE(g.TextMatrix(1, 2), QString("X1"));
+        QCOMPARE(g.TextMatrix(2, 0), QString("1002B"));
+        QCOMPARE(g.TextMatrix(3, 1), QString("03/01/2024 08:30:00"));
+        QCOMPARE(rs.at(0, 0).toString(), QString("U1"));
+        // after a caption column
+        g.setFixedCols(1);
+        g.bind(rs, {1});
+        QCOMPARE(g.Cols(), 2);
+        QCOMPARE(g.TextMatrix(1, 0), QString());
+        QCOMPARE(g.TextMatrix(1, 1), QString("first"));
+        QCOMPARE(g.TextMatrix(3, 1), QString("third"));
+    }
+
+    void coloursStayWithTheirRows() {
+        ListGrid g;
+        g.setFormatString("<A|<B");
+        for (int r = 1; r <= 4; ++r) g.setTextMatrix(r, 0, QString::number(r));
+        const QColor tagged = systemColor(12632319), filed = systemColor(0x80FFFF),
+                     plain = g.palette().color(QPalette::Base);
+        g.setRowColors(2, QColor(), tagged);
+        g.setRowColors(4, Qt::black, filed);
+        QCOMPARE(g.CellBackColor(1, 0), plain);
+        QCOMPARE(g.CellBackColor(3, 1), plain);
+        // a cell's own colour shows over its row's; a row colour given later replaces it
+        g.setCellBackColor(2, 1, Qt::red);
+        QCOMPARE(g.CellBackColor(2, 1), QColor(Qt::red));
+        QCOMPARE(g.CellBackColor(2, 0), tagged);
+        g.setCellBackColor(4, 0, QColor());  // the grid's own colour on that cell alone
+        QCOMPARE(g.CellBackColor(4, 0), plain);
+        QCOMPARE(g.CellBackColor(4, 1), filed);
+        QCOMPARE(g.CellForeColor(4, 0), QColor(Qt::black));
+        g.setRowColors(2, QColor(), filed);
+        QCOMPARE(g.CellBackColor(2, 1), filed);
+        // removing a row moves the colours up with the rows below it
+        g.RemoveItem(1);
+        QCOMPARE(g.TextMatrix(1, 0), QString("2"));
+        QCOMPARE(g.CellBackColor(1, 0), filed);
+        QCOMPARE(g.TextMatrix(2, 0), QString("3"));
+        QCOMPARE(g.CellBackColor(2, 0), plain);
+        QCOMPARE(g.CellForeColor(3, 1), QColor(Qt::black));
+        // new rows are plain, and a new list starts plain
+        g.setRows(6);
+        QCOMPARE(g.CellBackColor(5, 0), plain);
+        g.bind(logRows());
+        QCOMPARE(g.CellBackColor(1, 0), plain);
+        QCOMPARE(g.CellForeColor(2, 1), g.palette().color(QPalette::Text));
     }
 
     void clicksKeysAndTheCurrentCell() {

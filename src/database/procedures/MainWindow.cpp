@@ -52,26 +52,31 @@ QDateTime serverToday(db::Connection& c) {
 }
 
 // Computed list: the claims with a saved computation, of in-patients (table tbPatient) or out-patients.
-// Columns: the seven of the list (the last, "CM", hidden), then the colour columns.
+// Columns: the seven of the list (the last, "CM", hidden), then the colour columns. "Date Computed" is
+// the claim's last log row, read through the log's (IDNum, LogDate) index; "computed today" keeps the
+// claims with a log row from today on (their last one is), found through the LogDate index first, so
+// neither reads the whole log.
 QString computedSelect(const QString& patientTable, const QString& account, bool byId, const QString& search, int sex, bool recent,
                        const QString& today, QVariantList& params) {
-    QString sql = QStringLiteral(
-                      "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", l.LastLog AS "
-                      "\"Date Computed\", "
-                      "%4 AS \"Computed by\", p.HospNum AS \"Hospital #\", "
-                      "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\", %5 "
-                      "FROM Medicare.tbMedActual a JOIN %3 p ON p.IDNum = a.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                      "LEFT OUTER JOIN (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog GROUP BY "
-                      "IDNum) l ON l.IDNum = a.IDNum "
-                      "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
-                      "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum "
-                      "LEFT OUTER JOIN Medicare.tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1")
-                      .arg(kMasterName, account, patientTable,
-                           personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName")), colourColumns("t"));
+    QString sql =
+        QStringLiteral(
+            "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", "
+            "(SELECT MAX(c.LogDate) FROM Medicare.tbMedComputedLog c WHERE c.IDNum = a.IDNum) AS \"Date Computed\", "
+            "%4 AS \"Computed by\", p.HospNum AS \"Hospital #\", "
+            "CASE WHEN cm.IDNum IS NULL THEN 'False' ELSE 'True' END AS \"CM\", %5 "
+            "FROM Medicare.tbMedActual a JOIN %3 p ON p.IDNum = a.IDNum "
+            "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+            "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
+            "LEFT OUTER JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum "
+            "LEFT OUTER JOIN Medicare.tbMedPatient t ON t.IDNum = a.IDNum WHERE 1 = 1")
+            .arg(kMasterName, account, patientTable,
+                 personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName")),
+                 colourColumns("t"));
     sql += searchCondition(byId ? QStringLiteral("a.IDNum") : kMasterName, search, params);
     sql += sexCondition(sex);
-    if (recent) sql += QStringLiteral(" AND l.LastLog >= ") + today;
+    if (recent)
+        sql += QStringLiteral(" AND a.IDNum IN (SELECT c.IDNum FROM Medicare.tbMedComputedLog c WHERE c.LogDate >= %1)")
+                   .arg(today);
     return sql;
 }
 

@@ -129,8 +129,10 @@ bool isEmptySentinel(const QString& raw) {
     if (s.isEmpty() || s.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return true;
     if (s.remove(QLatin1Char(' ')) == QLatin1String("//")) return true;
     const QDateTime full = parseNoSentinel(raw);
-    if (!full.isValid() || full.time() != QTime(0, 0)) return false;
-    const QDate d = full.date();
+    return full.isValid() && full.time() == QTime(0, 0) && isEmptySentinelDay(full.date());
+}
+
+bool isEmptySentinelDay(const QDate& d) {
     return d == QDate(1900, 1, 1) || d == QDate(1899, 12, 30) || d == QDate(1990, 1, 1);
 }
 

@@ -65,6 +65,8 @@ QDate parseDate(const QString& text);
 
 /// True for the texts the old program used for "no date".
 bool isEmptySentinel(const QString& text);
+/// True for the days those texts name (01/01/1900, 12/30/1899, 1/1/1990); the sentinel is the day at midnight.
+bool isEmptySentinelDay(const QDate& d);
 
 /// The sentinel forms shown where a form or file prints the empty date.
 inline QString emptyDateText() { return QStringLiteral("01/01/1900"); }

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace db {
 
@@ -39,6 +40,7 @@ std::shared_ptr<Connection> Connection::open(const ConnectionSettings& settings)
 }
 
 Connection::~Connection() {
+    clearStatementCache();
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen()) db.close();
@@ -121,6 +123,7 @@ void Connection::connectDatabase(const QString& defaultDatabase) {
 
 void Connection::reopen() {
     // Anything kept per driver connection (prepared statements) is dropped here, before the old one closes.
+    clearStatementCache();
     {
         QSqlDatabase db = handle();
         db.close();
@@ -189,56 +192,78 @@ void Connection::statementFailed(const QSqlError& error, const QString& sql, con
     throw DbError(QStringLiteral("Statement failed: ") + text, sql, text, caller);
 }
 
+void Connection::clearStatementCache() { statements_ = {}; }
+
 void Connection::fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const {
     throw DbError(what + QStringLiteral(": ") + driverText, sql, driverText, caller, what + QLatin1Char('.'));
 }
 
-namespace {
-QSqlQuery prepared(Connection& c, const QString& sql, const QVariantList& params, const QString& caller,
-                   QSqlDatabase db) {
-    c.ensureOpen(sql, caller);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
+void Connection::run(const QString& sql, const QVariantList& params, const QString& caller,
+                     const std::function<void(QSqlQuery&)>& read) {
+    ensureOpen(sql, caller);
     if (params.isEmpty()) {
         // statements without values run directly (PostgreSQL cannot prepare DDL, SET or BEGIN)
-        if (!q.exec(sql)) c.statementFailed(q.lastError(), sql, caller);
-        return q;
+        QSqlQuery q(handle());
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) statementFailed(q.lastError(), sql, caller);
+        read(q);
+        return;
     }
-    if (!q.prepare(sql)) c.statementFailed(q.lastError(), sql, caller);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, c.dialect().bindValue(params[i]));
-    if (!q.exec()) c.statementFailed(q.lastError(), sql, caller);
-    return q;
+    auto it = statements_.entries.find(sql);
+    if (it == statements_.entries.end()) {
+        QSqlQuery q(handle());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) statementFailed(q.lastError(), sql, caller);
+        if (statements_.entries.size() >= StatementCache::kSize)
+            statements_.entries.erase(
+                std::min_element(statements_.entries.begin(), statements_.entries.end(),
+                                 [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
+        it = statements_.entries.emplace(sql, StatementCache::Entry{std::move(q)}).first;
+    }
+    it->second.lastUse = ++statements_.uses;
+    QSqlQuery& q = it->second.query;
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, dialect_.bindValue(params[i]));
+    if (!q.exec()) statementFailed(q.lastError(), sql, caller);
+    // the kept query lets its result go (SQLite ends the statement's read) however the reading ends
+    struct Finish {
+        QSqlQuery& q;
+        ~Finish() { q.finish(); }
+    } finish{q};
+    read(q);
 }
-}  // namespace
 
 Recordset Connection::query(const QString& sql, const QVariantList& params, const QString& caller) {
-    QSqlQuery q = prepared(*this, sql, params, caller, handle());
-    const QSqlRecord rec = q.record();
     QStringList columns;
-    for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
     QVector<QVariantList> rows;
-    while (q.next()) {
-        QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) row << dialect_.readValue(q.value(i));
-        rows << row;
-    }
+    run(sql, params, caller, [&](QSqlQuery& q) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i) columns << rec.fieldName(i);
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns.size());
+            for (int i = 0; i < columns.size(); ++i) row << dialect_.readValue(q.value(i));
+            rows << row;
+        }
+    });
     return Recordset(columns, rows);
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params, const QString& caller) {
-    QSqlQuery q = prepared(*this, sql, params, caller, handle());
-    return q.numRowsAffected();
+    int affected = 0;
+    run(sql, params, caller, [&](QSqlQuery& q) { affected = q.numRowsAffected(); });
+    return affected;
 }
 
 qint64 Connection::insert(const QString& sql, const QVariantList& params, const QString& caller) {
+    qint64 key = 0;
     if (dialect_.isSQLite()) {
-        QSqlQuery q = prepared(*this, sql, params, caller, handle());
-        return q.lastInsertId().toLongLong();
+        run(sql, params, caller, [&](QSqlQuery& q) { key = q.lastInsertId().toLongLong(); });
+        return key;
     }
     // PostgreSQL answers the key of an identity column through RETURNING.
-    QSqlQuery q = prepared(*this, sql + QStringLiteral(" RETURNING *"), params, caller, handle());
-    return q.next() ? q.value(0).toLongLong() : 0;
+    run(sql + QStringLiteral(" RETURNING *"), params, caller,
+        [&](QSqlQuery& q) { key = q.next() ? q.value(0).toLongLong() : 0; });
+    return key;
 }
 
 Recordset Connection::call(const QString& procedure, const QVariantList& args) {

@@ -7,9 +7,12 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace db {
 
@@ -88,6 +91,10 @@ public:
     /// Raises the DbError of a failed statement, carrying the driver's text; a lost connection is
     /// told as such and left for the next action to reopen.
     [[noreturn]] void statementFailed(const QSqlError& error, const QString& sql, const QString& caller);
+    /// Forgets the statements kept prepared (a statement with bound values stays prepared under its
+    /// text once it has run); call it when the connection closes or is opened again, as they belong to
+    /// the session that prepared them.
+    void clearStatementCache();
 
 private:
     friend class Transaction;
@@ -100,6 +107,25 @@ private:
     /// Raises the error of a statement (or COMMIT) of a transaction whose connection was lost.
     [[noreturn]] void lostDuringSave(const QString& sql, const QString& caller) const;
     [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const;
+    /// Runs a statement and hands its query to `read` (which reads the result), then lets the result go.
+    /// A statement with bound values runs through its prepared query, kept per statement text, so a
+    /// statement run again costs one round trip to a server (no PREPARE and DEALLOCATE each time); one
+    /// without values runs directly (PostgreSQL cannot prepare DDL, SET or BEGIN).
+    void run(const QString& sql, const QVariantList& params, const QString& caller,
+             const std::function<void(QSqlQuery&)>& read);
+
+    /// The prepared statements by their text, each with the count of uses when it last ran; at most
+    /// kSize, the one used longest ago making room.
+    struct StatementCache {
+        static constexpr int kSize = 100;
+        struct Entry {
+            QSqlQuery query;
+            quint64 lastUse = 0;
+        };
+        std::unordered_map<QString, Entry> entries;
+        quint64 uses = 0;
+    };
+    StatementCache statements_;
 
     ConnectionSettings settings_;
     Dialect dialect_;

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 namespace db {
 
@@ -78,6 +79,13 @@ QString Dialect::upsert(const QString& table, const QStringList& columns, const 
 QString Dialect::ddl(QString statement) const {
     statement.replace(QStringLiteral("@ID@"), identityColumn());
     statement.replace(QStringLiteral("@TS@"), timestampType());
+    if (isSQLite()) {
+        // SQLite puts the index in its table's database by naming that database on the index
+        static const QRegularExpression index(QStringLiteral("^(\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+"
+                                                             "EXISTS\\s+)?)(\\w+)(\\s+ON\\s+)(\\w+)\\.(\\w+)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        statement.replace(index, QStringLiteral("\\1\\4.\\2\\3\\5"));
+    }
     return statement;
 }
 
@@ -118,10 +126,26 @@ QVariant Dialect::readValue(const QVariant& v) const {
     if (s.size() < 19 || s.size() > 23 || s[4] != QLatin1Char('-') || s[7] != QLatin1Char('-') || s[10] != QLatin1Char(' ') ||
         s[13] != QLatin1Char(':') || s[16] != QLatin1Char(':'))
         return v;
-    const QDateTime d = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!d.isValid()) return v;
-    const int ms = s.size() > 20 ? s.mid(20).leftJustified(3, QLatin1Char('0')).toInt() : 0;
-    return d.addMSecs(ms);
+    // the digits are read in place: a list reads thousands of these, and each QDateTime::fromString
+    // converts through the local time zone several times
+    const auto digits = [&s](qsizetype from, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+    const int hour = digits(11, 2), minute = digits(14, 2), second = digits(17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || !QDate::isValid(year, month, day) ||
+        !QTime::isValid(hour, minute, second))
+        return v;
+    // "…ss.5" is 500 ms; a fraction that is not all digits counts as none
+    const int fraction = s.size() > 20 ? digits(20, s.size() - 20) : 0;
+    const int ms = fraction < 0 ? 0 : s.size() == 21 ? fraction * 100 : s.size() == 22 ? fraction * 10 : fraction;
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms));
 }
 
 QString Dialect::tableExistsQuery() const {

@@ -68,7 +68,10 @@ public:
     /// Both engines speak this form; it lives here so a third engine has one place to change.
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keys) const;
 
-    /// Replaces the DDL tokens of the schema files: @ID@ (identity key), @TS@ (timestamp).
+    /// Replaces the DDL tokens of the schema files: @ID@ (identity key), @TS@ (timestamp). An index is
+    /// written as PostgreSQL takes it, `CREATE INDEX [IF NOT EXISTS] name ON Schema.table (...)` (the
+    /// index lives in its table's schema); SQLite takes the schema on the index's name instead
+    /// (`Schema.name ON table`), which this writes for it.
     QString ddl(QString statement) const;
 
     /// The statements that widen a text column to `type` (e.g. "VARCHAR(150)"), keeping every row.

@@ -97,8 +97,13 @@ bool Recordset::flag(const QString& column, bool ifNull) const { return toFlag(v
 QDateTime Recordset::toDateTime(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     if (v.typeId() == QMetaType::QDateTime) {
+        // a sentinel day at midnight (to the second) is no date; read without formatting, as lists read
+        // one of these per row
         const QDateTime d = v.toDateTime();
-        return dates::isEmptySentinel(dates::dateTimeText(d)) ? QDateTime() : QDateTime(d.date(), d.time());
+        if (!d.isValid()) return {};
+        const QTime t = d.time();
+        if (t.hour() == 0 && t.minute() == 0 && t.second() == 0 && dates::isEmptySentinelDay(d.date())) return {};
+        return d.timeSpec() == Qt::LocalTime ? d : QDateTime(d.date(), t);
     }
     if (v.typeId() == QMetaType::QDate) return dates::parse(dates::text(v.toDate()));
     return dates::parse(v.toString());

@@ -183,6 +183,9 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
             ++applied;
         }
         t.commit();
+        // a step may have changed what a kept statement reads (PostgreSQL refuses to run a kept
+        // "SELECT *" whose table gained a column)
+        c.clearStatementCache();
     }
     return applied;
 }

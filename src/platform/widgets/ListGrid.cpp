@@ -1,4 +1,4 @@
-// List grid.
+// List grid: the view, and the model that holds a bound result's rows with the colours kept per row.
 #include "ListGrid.h"
 
 #include "Formats.h"
@@ -6,6 +6,219 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+
+/// The grid's cells, counted from 0 without the heading row. A bound result's rows are kept as they
+/// came (shared with the result) and read through a column map; the first write of a cell turns them
+/// into rows of the grid's own columns. Colours, pictures and check marks live beside the rows: a
+/// whole-row colour pair per row, and the few cells that have their own.
+class ListGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(heads_.size()); }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const int row = index.row(), col = index.column();
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return db::Recordset::toText(value(row, col));
+            case Qt::TextAlignmentRole:
+                return heads_[col].align;
+            case Qt::ForegroundRole:
+            case Qt::BackgroundRole:
+            case Qt::DecorationRole:
+            case Qt::CheckStateRole: {
+                if (styles_.isEmpty()) return {};
+                const RowStyle& s = styles_[row];
+                const auto own = s.cells.constFind(cellKey(col, role));
+                if (own != s.cells.constEnd()) return *own;
+                if (role == Qt::ForegroundRole && s.fore.isValid()) return QBrush(s.fore);
+                if (role == Qt::BackgroundRole && s.back.isValid()) return QBrush(s.back);
+                return {};
+            }
+            default:
+                return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= heads_.size()) return {};
+        const Heading& h = heads_[section];
+        if (role == Qt::DisplayRole) return h.text;
+        if (role == Qt::TextAlignmentRole) return h.align;
+        if (role == Qt::FontRole) return h.font;
+        return {};
+    }
+
+    /// The result's rows, its columns at `columns` shown after `captions` empty caption columns.
+    void bind(const db::Recordset& rs, const QList<int>& columns, int captions) {
+        beginResetModel();
+        rows_ = rs.rows();
+        heads_ = QVector<Heading>(captions);
+        map_.clear();
+        bool identity = captions == 0 && columns.size() == rs.columnCount();
+        for (int i = 0; i < columns.size(); ++i) {
+            heads_.append({rs.columns().value(columns[i]), {}, {}});
+            identity = identity && columns[i] == i;
+        }
+        if (!identity) {
+            map_ = QVector<int>(captions, -1);
+            map_ += QVector<int>(columns.begin(), columns.end());
+        }
+        styles_.clear();
+        endResetModel();
+    }
+
+    QVariant value(int row, int col) const {
+        const QVariantList& cells = rows_[row];
+        const int at = map_.isEmpty() ? col : map_.value(col, -1);
+        return at >= 0 && at < cells.size() ? cells[at] : QVariant();
+    }
+
+    void setText(int row, int col, const QString& text) {
+        if (!map_.isEmpty()) ownRows();
+        QVariantList& cells = rows_[row];
+        while (cells.size() <= col) cells.append(QVariant());
+        cells[col] = text;
+        emit dataChanged(index(row, col), index(row, col), {Qt::DisplayRole, Qt::EditRole});
+    }
+
+    void setRows(int rows) {
+        const int old = int(rows_.size());
+        if (rows > old) {
+            beginInsertRows({}, old, rows - 1);
+            rows_.resize(rows);
+            if (!styles_.isEmpty()) styles_.resize(rows);
+            endInsertRows();
+        } else if (rows < old) {
+            beginRemoveRows({}, rows, old - 1);
+            rows_.resize(rows);
+            if (!styles_.isEmpty()) styles_.resize(rows);
+            endRemoveRows();
+        }
+    }
+
+    void setColumns(int cols) {
+        const int old = int(heads_.size());
+        if (cols > old) {
+            beginInsertColumns({}, old, cols - 1);
+            heads_.resize(cols);
+            if (!map_.isEmpty()) map_.resize(cols, -1);
+            endInsertColumns();
+        } else if (cols < old) {
+            beginRemoveColumns({}, cols, old - 1);
+            heads_.resize(cols);
+            // the cells of the removed columns go with them
+            if (!map_.isEmpty())
+                map_.resize(cols);
+            else
+                for (QVariantList& cells : rows_)
+                    if (cells.size() > cols) cells.resize(cols);
+            for (RowStyle& s : styles_)
+                for (auto it = s.cells.begin(); it != s.cells.end();)
+                    it = it.key() / kRoles >= cols ? s.cells.erase(it) : std::next(it);
+            endRemoveColumns();
+        }
+    }
+
+    void removeRow(int row) {
+        beginRemoveRows({}, row, row);
+        rows_.remove(row);
+        if (!styles_.isEmpty()) styles_.remove(row);
+        endRemoveRows();
+    }
+
+    /// Every cell and heading text emptied; the counts, alignments and heading fonts stay.
+    void clearCells() {
+        beginResetModel();
+        rows_ = QVector<QVariantList>(rows_.size());
+        map_.clear();
+        styles_.clear();
+        for (Heading& h : heads_) h.text.clear();
+        endResetModel();
+    }
+
+    QString headingText(int col) const { return col >= 0 && col < heads_.size() ? heads_[col].text : QString(); }
+    /// A heading's text, keeping its alignment and font.
+    void setHeadingText(int col, const QString& text) {
+        heads_[col].text = text;
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+    /// A heading made anew from a pattern: its text and alignment, which its cells take too.
+    void setHeading(int col, const QString& text, Qt::Alignment align) {
+        heads_[col] = {text, int(align), {}};
+        emit headerDataChanged(Qt::Horizontal, col, col);
+        if (!rows_.isEmpty())
+            emit dataChanged(index(0, col), index(int(rows_.size()) - 1, col), {Qt::TextAlignmentRole});
+    }
+    void setHeadingFont(int col, const QFont& font) {
+        heads_[col].font = QVariant::fromValue(font);
+        emit headerDataChanged(Qt::Horizontal, col, col);
+    }
+
+    void setRowColors(int row, const QColor& fore, const QColor& back) {
+        RowStyle& s = style(row);
+        for (const auto& [color, role] :
+             {std::pair{fore, int(Qt::ForegroundRole)}, std::pair{back, int(Qt::BackgroundRole)}}) {
+            if (!color.isValid()) continue;
+            (role == Qt::ForegroundRole ? s.fore : s.back) = color;
+            for (int c = 0; c < heads_.size(); ++c) s.cells.remove(cellKey(c, role));
+        }
+        emit dataChanged(index(row, 0), index(row, std::max(0, int(heads_.size()) - 1)),
+                         {Qt::ForegroundRole, Qt::BackgroundRole});
+    }
+
+    /// A cell's own value of a role; an invalid value stands for "none", hiding the row's colour.
+    void setCellData(int row, int col, int role, const QVariant& value) {
+        style(row).cells.insert(cellKey(col, role), value);
+        emit dataChanged(index(row, col), index(row, col), {role});
+    }
+    void removeCellData(int row, int col, int role) {
+        if (styles_.isEmpty()) return;
+        styles_[row].cells.remove(cellKey(col, role));
+        emit dataChanged(index(row, col), index(row, col), {role});
+    }
+
+private:
+    struct Heading {
+        QString text;
+        QVariant align;  // Qt::Alignment (as int) when a pattern gave one
+        QVariant font;   // QFont when set
+    };
+    struct RowStyle {
+        QColor fore, back;
+        QHash<int, QVariant> cells;  // cellKey(col, role) -> the cell's own value
+    };
+    static constexpr int kRoles = 256;  // the item roles kept per cell are all below this
+    static int cellKey(int col, int role) { return col * kRoles + role; }
+
+    RowStyle& style(int row) {
+        if (styles_.isEmpty()) styles_.resize(rows_.size());
+        return styles_[row];
+    }
+
+    // The rows as the grid's own columns, before a cell is written.
+    void ownRows() {
+        for (QVariantList& cells : rows_) {
+            QVariantList own;
+            own.reserve(map_.size());
+            for (int at : map_) own.append(at >= 0 && at < cells.size() ? cells[at] : QVariant());
+            cells = own;
+        }
+        map_.clear();
+    }
+
+    QVector<Heading> heads_;
+    QVector<QVariantList> rows_;
+    QVector<int> map_;          // grid column -> position in the row; empty when they are the same
+    QVector<RowStyle> styles_;  // empty until a row or cell is given a colour, picture or check mark
+};
 
 namespace {
 
@@ -29,7 +242,8 @@ private:
 
 }  // namespace
 
-ListGrid::ListGrid(QWidget* parent) : QTableWidget(parent) {
+ListGrid::ListGrid(QWidget* parent) : QTableView(parent), model_(new ListGridModel(this)) {
+    setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -40,23 +254,30 @@ ListGrid::ListGrid(QWidget* parent) : QTableWidget(parent) {
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setMinimumSectionSize(1);
     setAlternatingRowColors(false);
-    connect(this, &QTableWidget::cellClicked, this, [this](int r, int) { emit rowClicked(r + 1); });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { emit rowDoubleClicked(r + 1); });
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-        if (r >= 0) emit cellEntered(r + 1, c);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        emit rowClicked(i.row() + 1);
+        emit cellClicked(i.row(), i.column());
     });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        emit rowDoubleClicked(i.row() + 1);
+        emit cellDoubleClicked(i.row(), i.column());
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (now.row() >= 0) emit cellEntered(now.row() + 1, now.column());
+                emit currentCellChanged(now.row(), now.column(), before.row(), before.column());
+            });
 }
 
 void ListGrid::bind(const db::Recordset& rs) {
-    clear();
-    const int offset = fixedCols_;
-    setColumnCount(rs.columnCount() + offset);
-    for (int c = 0; c < offset; ++c) setHorizontalHeaderItem(c, new QTableWidgetItem);
-    for (int c = 0; c < rs.columnCount(); ++c) setHorizontalHeaderItem(c + offset, new QTableWidgetItem(rs.columns()[c]));
-    setRowCount(rs.rowCount());
-    for (int r = 0; r < rs.rowCount(); ++r)
-        for (int c = 0; c < rs.columnCount(); ++c)
-            setItem(r, c + offset, new QTableWidgetItem(db::Recordset::toText(rs.at(r, c))));
+    QList<int> all;
+    all.reserve(rs.columnCount());
+    for (int c = 0; c < rs.columnCount(); ++c) all << c;
+    bind(rs, all);
+}
+
+void ListGrid::bind(const db::Recordset& rs, const QList<int>& columns) {
+    model_->bind(rs, columns, fixedCols_);
     setRow(rs.rowCount() > 0 ? 1 : 0);
 }
 
@@ -70,11 +291,7 @@ void ListGrid::setFormatString(const QString& pattern) {
         if (text.startsWith(QLatin1Char('<'))) text.remove(0, 1);
         else if (text.startsWith(QLatin1Char('>'))) { align = Qt::AlignRight | Qt::AlignVCenter; text.remove(0, 1); }
         else if (text.startsWith(QLatin1Char('^'))) { align = Qt::AlignCenter; text.remove(0, 1); }
-        auto* head = new QTableWidgetItem(text);
-        head->setTextAlignment(align);
-        setHorizontalHeaderItem(c, head);
-        for (int r = 0; r < rowCount(); ++r)
-            if (QTableWidgetItem* it = item(r, c)) it->setTextAlignment(align);
+        model_->setHeading(c, text, align);
         // The heading's length in characters (blanks included) sets the column's width.
         setColWidthTwips(c, twips::fromPixels(fm.averageCharWidth() * int(text.size()) + 8));
     }
@@ -97,7 +314,7 @@ int ListGrid::ColWidthTwips(int col) const {
 
 void ListGrid::setRows(int rows) { setRowCount(std::max(1, rows) - 1); }
 
-void ListGrid::setCols(int cols) { setColumnCount(std::max(0, cols)); }
+void ListGrid::setCols(int cols) { setColumnCount(cols); }
 
 void ListGrid::setFixedCols(int cols) {
     fixedCols_ = std::max(0, cols);
@@ -118,89 +335,73 @@ void ListGrid::setCol(int col) {
 }
 
 QString ListGrid::TextMatrix(int row, int col) const {
-    if (row == 0) {
-        const QTableWidgetItem* h = horizontalHeaderItem(col);
-        return h ? h->text() : QString();
-    }
-    const QTableWidgetItem* it = item(row - 1, col);
-    return it ? it->text() : QString();
+    if (row == 0) return model_->headingText(col);
+    if (row < 0 || row > rowCount() || col < 0 || col >= columnCount()) return {};
+    return db::Recordset::toText(model_->value(row - 1, col));
 }
 
 void ListGrid::setTextMatrix(int row, int col, const QString& text) {
+    if (row < 0 || col < 0) return;
+    if (col >= columnCount()) setColumnCount(col + 1);
     if (row == 0) {
-        if (col >= columnCount()) setColumnCount(col + 1);
-        // keep the heading's alignment and font
-        if (QTableWidgetItem* h = horizontalHeaderItem(col)) h->setText(text);
-        else setHorizontalHeaderItem(col, new QTableWidgetItem(text));
+        model_->setHeadingText(col, text);  // keeps the heading's alignment and font
         return;
     }
     if (row > rowCount()) setRowCount(row);
-    if (col >= columnCount()) setColumnCount(col + 1);
-    QTableWidgetItem* it = item(row - 1, col);
-    if (!it) {
-        it = new QTableWidgetItem(text);
-        // a new cell takes its column's alignment
-        if (const QTableWidgetItem* h = horizontalHeaderItem(col)) it->setTextAlignment(Qt::Alignment::fromInt(h->textAlignment()));
-        setItem(row - 1, col, it);
-    } else {
-        it->setText(text);
-    }
+    model_->setText(row - 1, col, text);  // a cell shows its column's alignment
 }
 
 void ListGrid::clearRows() { setRowCount(0); }
 
-void ListGrid::Clear() {
-    for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem* h = horizontalHeaderItem(c)) h->setText(QString());
-    clearContents();
-}
+void ListGrid::Clear() { model_->clearCells(); }
 
 void ListGrid::RemoveItem(int row) {
-    if (row >= 1 && row <= rowCount()) removeRow(row - 1);
-}
-
-QTableWidgetItem* ListGrid::cellItem(int row, int col) {
-    if (row <= 0 || row > rowCount() || col < 0 || col >= columnCount()) return nullptr;
-    QTableWidgetItem* it = item(row - 1, col);
-    if (!it) setItem(row - 1, col, it = new QTableWidgetItem);
-    return it;
+    if (row >= 1 && row <= rowCount()) model_->removeRow(row - 1);
 }
 
 void ListGrid::setRowColors(int row, const QColor& fore, const QColor& back) {
     if (row <= 0 || row > rowCount()) return;
-    for (int c = 0; c < columnCount(); ++c) {
-        QTableWidgetItem* it = cellItem(row, c);
-        if (fore.isValid()) it->setForeground(fore);
-        if (back.isValid()) it->setBackground(back);
-    }
+    model_->setRowColors(row - 1, fore, back);
 }
 
 QColor ListGrid::cellColor(int row, int col, int role, QPalette::ColorRole fallback) const {
-    const QTableWidgetItem* it = row > 0 ? item(row - 1, col) : nullptr;
-    const QBrush brush = it ? it->data(role).value<QBrush>() : QBrush();
+    const QBrush brush = row > 0 ? model_->index(row - 1, col).data(role).value<QBrush>() : QBrush();
     return brush.style() != Qt::NoBrush ? brush.color() : palette().color(fallback);
 }
 
-void ListGrid::setCellColor(int row, int col, int role, const QColor& color) {
-    if (QTableWidgetItem* it = cellItem(row, col)) it->setData(role, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+QColor ListGrid::CellForeColor(int row, int col) const {
+    return cellColor(row, col, Qt::ForegroundRole, QPalette::Text);
+}
+QColor ListGrid::CellBackColor(int row, int col) const { return cellColor(row, col, Qt::BackgroundRole, QPalette::Base); }
+
+void ListGrid::setCellForeColor(int row, int col, const QColor& color) {
+    if (row <= 0 || row > rowCount() || col < 0 || col >= columnCount()) return;
+    model_->setCellData(row - 1, col, Qt::ForegroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
 }
 
-QColor ListGrid::CellForeColor(int row, int col) const { return cellColor(row, col, Qt::ForegroundRole, QPalette::Text); }
-void ListGrid::setCellForeColor(int row, int col, const QColor& color) { setCellColor(row, col, Qt::ForegroundRole, color); }
-QColor ListGrid::CellBackColor(int row, int col) const { return cellColor(row, col, Qt::BackgroundRole, QPalette::Base); }
-void ListGrid::setCellBackColor(int row, int col, const QColor& color) { setCellColor(row, col, Qt::BackgroundRole, color); }
+void ListGrid::setCellBackColor(int row, int col, const QColor& color) {
+    if (row <= 0 || row > rowCount() || col < 0 || col >= columnCount()) return;
+    model_->setCellData(row - 1, col, Qt::BackgroundRole, color.isValid() ? QVariant(QBrush(color)) : QVariant());
+}
 
 void ListGrid::setCellPicture(int row, int col, const QIcon& picture) {
-    if (QTableWidgetItem* it = cellItem(row, col)) it->setIcon(picture);
+    if (row <= 0 || row > rowCount() || col < 0 || col >= columnCount()) return;
+    if (picture.isNull())
+        model_->removeCellData(row - 1, col, Qt::DecorationRole);
+    else
+        model_->setCellData(row - 1, col, Qt::DecorationRole, picture);
+}
+
+void ListGrid::setCellChecked(int row, int col, bool checked) {
+    if (row <= 0 || row > rowCount() || col < 0 || col >= columnCount()) return;
+    model_->setCellData(row - 1, col, Qt::CheckStateRole, int(checked ? Qt::Checked : Qt::Unchecked));
 }
 
 void ListGrid::setHeadingBold(int col, bool bold) {
     if (col < 0 || col >= columnCount()) return;
-    QTableWidgetItem* h = horizontalHeaderItem(col);
-    if (!h) setHorizontalHeaderItem(col, h = new QTableWidgetItem);
     QFont f = horizontalHeader()->font();
     f.setBold(bold);
-    h->setFont(f);
+    model_->setHeadingFont(col, f);
 }
 
 void ListGrid::setSelectionColor(const QColor& color) {
@@ -227,12 +428,12 @@ int ListGrid::TopRow() const {
 }
 
 void ListGrid::setTopRow(int row) {
-    if (row >= 1 && row <= rowCount()) scrollTo(model()->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+    if (row >= 1 && row <= rowCount()) scrollTo(model_->index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 QRect ListGrid::currentCellRect() const {
     if (currentRow() < 0) return {};
-    const QRect r = visualRect(model()->index(currentRow(), std::max(0, currentColumn())));
+    const QRect r = visualRect(model_->index(currentRow(), std::max(0, currentColumn())));
     return {viewport()->mapTo(this, r.topLeft()), r.size()};
 }
 
@@ -241,10 +442,18 @@ int ListGrid::CellTop() const { return twips::fromPixels(currentCellRect().top()
 int ListGrid::CellWidth() const { return twips::fromPixels(currentCellRect().width()); }
 int ListGrid::CellHeight() const { return twips::fromPixels(currentCellRect().height()); }
 
+int ListGrid::rowCount() const { return model_->rowCount(); }
+int ListGrid::columnCount() const { return model_->columnCount(); }
+void ListGrid::setRowCount(int rows) { model_->setRows(std::max(0, rows)); }
+void ListGrid::setColumnCount(int cols) { model_->setColumns(std::max(0, cols)); }
+int ListGrid::currentRow() const { return currentIndex().row(); }
+int ListGrid::currentColumn() const { return currentIndex().column(); }
+void ListGrid::setCurrentCell(int row, int col) { setCurrentIndex(model_->index(row, col)); }
+
 void ListGrid::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit returnPressed(Row());
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }

@@ -6,12 +6,18 @@
 #include <QColor>
 #include <QHash>
 #include <QIcon>
-#include <QTableWidget>
+#include <QTableView>
+
+class ListGridModel;
 
 /// A read-only grid with one fixed heading row, as the system's list grids: row 0 holds the headings
 /// and rows 1..Rows()-1 the data, so TextMatrix(row, col) uses the system's row numbers. Columns count
 /// from 0; the first FixedCols() columns (none unless set) are caption columns. Sizes are in twips.
-class ListGrid : public QTableWidget {
+/// The grid keeps the bound result's own rows (shared, not copied; a cell's text is made when it is
+/// shown or read) and its colours per row, so a list of many rows costs about what its result costs.
+/// Its model (model()) answers each cell's text, colours, alignment, picture and check mark by the
+/// usual item roles.
+class ListGrid : public QTableView {
     Q_OBJECT
 public:
     explicit ListGrid(QWidget* parent = nullptr);
@@ -19,9 +25,13 @@ public:
     /// Shows the result's columns (headings = column names) and rows, in their order, after the
     /// caption columns; the current row becomes 1 when there is a row, 0 otherwise.
     void bind(const db::Recordset& rs);
+    /// As bind(rs), showing only the result's columns at the positions `columns`, in that order (the
+    /// caller reads the others from its result by row).
+    void bind(const db::Recordset& rs, const QList<int>& columns);
     /// Headings and alignments from a pattern: "<Name|>Amount|^Code" ('<' left, '>' right, '^' centre).
     /// Each heading's length in characters (trailing blanks included) sets its column's width; the
-    /// column count is raised to the number of headings, never lowered.
+    /// column count is raised to the number of headings, never lowered. A column's alignment holds for
+    /// its heading and every data cell until the next bind.
     void setFormatString(const QString& pattern);
     /// Column width in twips (15 twips to a pixel); 0 hides the column.
     void setColWidthTwips(int col, int twips);
@@ -52,7 +62,8 @@ public:
     void Clear();
     /// Removes a data row; the rows below move up.
     void RemoveItem(int row);
-    /// Colours of a whole data row.
+    /// Colours of a whole data row (an invalid colour leaves that one as it is); they replace the
+    /// row's cell colours set before.
     void setRowColors(int row, const QColor& fore, const QColor& back = QColor());
     /// Colours of one data cell; an invalid colour gives the grid's own.
     QColor CellForeColor(int row, int col) const;
@@ -61,6 +72,8 @@ public:
     void setCellBackColor(int row, int col, const QColor& color);
     /// A picture in a data cell (a null icon removes it).
     void setCellPicture(int row, int col, const QIcon& picture);
+    /// A check mark in a data cell, ticked or not (the rights grids' first column).
+    void setCellChecked(int row, int col, bool checked);
     /// Bold heading of one column.
     void setHeadingBold(int col, bool bold);
     /// Colour of the current row's highlight.
@@ -79,6 +92,17 @@ public:
     int CellWidth() const;
     int CellHeight() const;
 
+    /// Qt's table-widget names, counted from 0 without the heading row, for the screens written with them.
+    int rowCount() const;
+    int columnCount() const;
+    void setRowCount(int rows);
+    void setColumnCount(int cols);
+    /// The current cell's row and column (-1 when there is none).
+    int currentRow() const;
+    int currentColumn() const;
+    /// Makes a cell current (-1, -1: none).
+    void setCurrentCell(int row, int col);
+
 signals:
     /// A click on a data row (its system row number).
     void rowClicked(int row);
@@ -88,16 +112,20 @@ signals:
     void cellEntered(int row, int col);
     /// Enter or Return in the grid, with the current row.
     void returnPressed(int row);
+    /// The same events counted from 0 without the heading row (Qt's table-widget signals); each comes
+    /// after its system-numbered form.
+    void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
+    void currentCellChanged(int row, int col, int previousRow, int previousCol);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTableWidgetItem* cellItem(int row, int col);
     QColor cellColor(int row, int col, int role, QPalette::ColorRole fallback) const;
-    void setCellColor(int row, int col, int role, const QColor& color);
     QRect currentCellRect() const;
 
+    ListGridModel* model_;
     int fixedCols_ = 0;
     QHash<int, int> widthTwips_;
 };
