@@ -135,6 +135,23 @@ private slots:
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
     }
 
+    // A value longer than its column is the program's message on a server that keeps widths, never
+    // the driver's text.
+    void anOverlongValueIsTheProgramsMessage() {
+        if (fixture::engine() != db::Engine::PostgreSQL) QSKIP("SQLite keeps no width");
+        try {
+            db::shared().execute("INSERT INTO Password.tbPasswordMain (EmployeeID, Password) VALUES (?, ?)",
+                                 {QString(21, QLatin1Char('X')), "p"}, "tst_ColumnWidths.overlong");
+            QFAIL("a 21-character employee code fits a 20-character column");
+        } catch (const db::DbError& e) {
+            QVERIFY2(e.message().startsWith("A value is longer than the database can hold"), qPrintable(e.message()));
+            QVERIFY2(!e.message().contains("character varying"), qPrintable(e.message()));
+            QVERIFY(e.message().endsWith("(tst_ColumnWidths.overlong)"));
+        }
+        // the connection goes on
+        QVERIFY(db::shared().query("SELECT 1 AS one", {}, "tst_ColumnWidths.after").integer("one") == 1);
+    }
+
     void anOlderDatabaseGetsItsNamesWidened() {
         // a database of the baseline only: names 50 wide, with a row
         auto c = fixture::scratchDatabase();

@@ -188,6 +188,14 @@ void Connection::statementFailed(const QSqlError& error, const QString& sql, con
                       QStringLiteral("The connection to the database was lost; this action was not completed. "
                                      "The next one connects again."));
     }
+    if (dialect_.valueTooLong(error.nativeErrorCode())) {
+        // the screens limit their boxes to the columns; a value that still does not fit is told in the
+        // program's words (the driver's text names a column type, not the field the clerk typed in)
+        qWarning("%s: %s", qPrintable(caller), qPrintable(text));
+        throw DbError(QStringLiteral("A value is longer than the database can hold; nothing of it was written. "
+                                     "Shorten it and try again."),
+                      sql, {}, caller);
+    }
     if (text.isEmpty()) text = QStringLiteral("the database driver gave no reason");
     throw DbError(QStringLiteral("Statement failed: ") + text, sql, text, caller);
 }

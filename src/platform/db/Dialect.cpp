@@ -49,6 +49,8 @@ QString Dialect::rollbackJournal(const QString& database) const {
     return isSQLite() ? QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(database) : QString();
 }
 
+bool Dialect::valueTooLong(const QString& errorCode) const { return !isSQLite() && errorCode == QLatin1String("22001"); }
+
 bool Dialect::endsSession(const QString& errorCode) const {
     if (isSQLite()) return false;
     return errorCode.startsWith(QLatin1String("08")) || errorCode == QLatin1String("57P01") ||

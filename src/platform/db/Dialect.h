@@ -55,6 +55,9 @@ public:
     /// (PostgreSQL: class 08, or 57P01-57P03: shut down, crashed, not accepting connections); the driver
     /// may not have noticed yet. SQLite has no server: never.
     bool endsSession(const QString& errorCode) const;
+    /// True when the driver's error code says a value was longer than its column (PostgreSQL 22001;
+    /// SQLite keeps no widths and never says so).
+    bool valueTooLong(const QString& errorCode) const;
 
     /// Statement answering `n`, the number of tables of one database (`schema`, one bound value).
     /// SQLite reads the file's own catalogue, so an unreadable file fails here.
