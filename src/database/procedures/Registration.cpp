@@ -15,6 +15,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerMainCommands(r);
     registerEntry(r);
     registerDoctorDialogs(r);
+    registerReports(r);
 }
 
 }  // namespace database::procedures

@@ -17,6 +17,7 @@ void registerPrinting(db::ProcedureRegistry& r);
 void registerMainCommands(db::ProcedureRegistry& r);
 void registerEntry(db::ProcedureRegistry& r);
 void registerDoctorDialogs(db::ProcedureRegistry& r);
+void registerReports(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
