@@ -1,5 +1,6 @@
 // Reports 2 to 24 of the viewer: the file each number and variant opens, its caption, its database,
 // the values its parameter fields get and the procedures it runs; every definition file lays out.
+#include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Formats.h"
@@ -75,6 +76,13 @@ void actual(const QString& key, double rb, double drug, double others, double or
 /// user U1 that the letters and logbooks read.
 void catalogueClaims() {
     g().FormsImplementationDate = QDate(2012, 1, 1);
+    g().Region = "VII";
+    ClaimLibrary().ClaimSignatory().setSignatoryName("dr. ana santos");
+    comp::ClaimHospitalRecord& h = ClaimLibrary().ClaimHospitalInfo();
+    h.setHospitalInfoName("ST. JUDE HOSPITAL");
+    h.setHospitalInfoCategory("3");
+    h.setHospitalInfoAccreditationNo("H-0001");
+    h.setHospitalInfoBeds("120");
     inpatientClaim();
     outpatientVisit();
     db::shared().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', AccountNum = 'ACC-1', RoomID = '301' WHERE IDNum = '240001'");
@@ -103,6 +111,10 @@ void catalogueClaims() {
     fixture::insert("Medicare.tbMedLetterOfUnderpaid", {{"IDNum", "240001"}, {"UserID", "U1"},
                                                         {"Document", "The claim was paid short because the drugs\r\nwere not in the formulary."}});
 }
+
+/// The server's date and time as the statement of account prints them.
+QString billingDate() { return dates::text(db::shared().serverTime().date()); }
+QString billingTime() { return db::shared().serverTime().toString("hh:mm AP"); }
 
 /// The fields of a report that got values, "NAME=value", in the file's order.
 QString givenValues(report::Report& r) {
@@ -169,7 +181,7 @@ private slots:
         QCOMPARE(o.file, file);
         QCOMPARE(o.caption, caption);
         QCOMPARE(o.database, database);
-        QCOMPARE(o.values, values);
+        if (values != "*") QCOMPARE(o.values, values.contains("%1") ? values.arg(billingDate(), billingTime()) : values);
         QCOMPARE(o.procedures, procedures);
         QVERIFY(o.pages >= 1);
     }
@@ -203,6 +215,172 @@ void tst_Catalogue::eachNumberOpensItsFileWithItsValues_data() {
                                             << common << QStringList{};
     QTest::newRow("2 out-patient") << "TEST" << with(part34, {{"IdNum", "240002B"}, {"RoomID", "OPD"}}) << "Part2And3.rpt" << "Form 2 and 3"
                                    << "Medicare" << QString(common).replace("240001", "240002B") << QStringList{};
+    // transmittal letters
+    const QVariantMap letter{{"WhatReport", 3}, {"DateSigned", "03/15/2024"}, {"Address1", "PHILHEALTH REGIONAL OFFICE VII"},
+                             {"Address2", "CEBU CITY"}, {"MedicType", "EMPLOYED PRIVATE"}, {"CaseTypeName", "Medical"}, {"PatientType", "1"},
+                             {"Title", "THE HEAD, CLAIMS"}, {"Signatory", "DR. ANA SANTOS"}, {"UserID", "U1"}, {"OffCap", "MEDICAL DIRECTOR"},
+                             {"CaptionName", "IN-PATIENT"}, {"StartCount", "2"}, {"TransmittalNum", "T-100"}, {"TrackingNumber", "True"}};
+    const QString letterValues = "ADDRESS1=PHILHEALTH REGIONAL OFFICE VII|ADDRESS2=CEBU CITY|MEDICTYPE=EMPLOYED PRIVATE|TITLE=THE HEAD, CLAIMS|"
+                                 "SIGNATORY=DR. ANA SANTOS|USERID=U1|@STRUSERID=U1|OFFICIALCAPACITY=MEDICAL DIRECTOR|DATESIGNED=03/15/2024|"
+                                 "OPTCAPTION=IN-PATIENT|PATIENTCOUNT=2|HOSPITALADDRESS=1 MAIN ST, CEBU CITY";
+    QTest::newRow("3") << "TEST" << letter << "Transmittal3.rpt" << "TRANSMITTAL REPORT" << "Medicare" << letterValues << QStringList{};
+    QTest::newRow("3 direct, refiled") << "JOT" << with(letter, {{"Direct", true}, {"Refiled", true}}) << "Transmittal3LongPaper.rpt"
+                                       << "TRANSMITTAL REPORT" << "Medicare" << letterValues << QStringList{};
+    QTest::newRow("3 JOT refiled") << "JOT" << with(letter, {{"Refiled", true}}) << "Transmittal3Refiled.rpt" << "TRANSMITTAL REPORT" << "Medicare"
+                                   << letterValues << QStringList{};
+    QTest::newRow("3 RAVO") << "RAVO" << letter << "Transmittal3.rpt" << "TRANSMITTAL REPORT" << "Medicare"
+                            << QString(letterValues).replace("MEDICTYPE=EMPLOYED PRIVATE", "CASETYPENAME=FEE FOR SERVICE MEDICAL|ISHEMO=false|ISVOLUNTARY=false")
+                            << QStringList{};
+    QTest::newRow("3 PEL") << "PEL" << letter << "Transmittal3.rpt" << "TRANSMITTAL REPORT" << "Medicare"
+                           << QString(letterValues).replace("ADDRESS2=CEBU CITY|", "ADDRESS2=CEBU CITY|").replace("|TITLE=", "|PATIENTTYPE=1|TRACKINGNUMBER=True|TITLE=")
+                           << QStringList{};
+    QTest::newRow("3 TIRB") << "TIRB" << letter << "Transmittal3.rpt" << "TRANSMITTAL REPORT" << "Medicare"
+                            << letterValues + "|USERNAME=TINA TESTER|TRANSMITTALNUM=T-100" << QStringList{};
+    const QVariantMap letter4 = with(letter, {{"WhatReport", 4}});
+    const QString letter4Values =
+        QString(letterValues).remove("|HOSPITALADDRESS=1 MAIN ST, CEBU CITY").replace("|TITLE=", "|CASETYPENAME=Medical|TITLE=");
+    QTest::newRow("4") << "TEST" << letter4 << "TEST/Transmittal5.rpt" << "TRANSMITTAL REPORT" << "Medicare" << letter4Values << QStringList{};
+    QTest::newRow("4 refiled") << "TEST" << with(letter4, {{"Refiled", true}}) << "TEST/Transmittal5Refiled.rpt" << "TRANSMITTAL REPORT"
+                               << "Medicare" << letter4Values << QStringList{};
+    QTest::newRow("4 direct") << "TEST" << with(letter4, {{"Direct", true}, {"Refiled", true}}) << "TEST/Transmittal5Direct.rpt"
+                              << "TRANSMITTAL REPORT" << "Medicare" << letter4Values << QStringList{};
+    QTest::newRow("4 PEL with HB") << "PEL" << with(letter4, {{"iswHB", "1"}, {"Direct", true}}) << "PEL/Transmittal5withHB.rpt"
+                                   << "TRANSMITTAL REPORT" << "Medicare" << letter4Values << QStringList{};
+    QTest::newRow("4 PEL refiled with HB") << "PEL" << with(letter4, {{"iswHB", "1"}, {"Refiled", true}}) << "PEL/Transmittal5RefiledwithHB.rpt"
+                                           << "TRANSMITTAL REPORT" << "Medicare" << letter4Values << QStringList{};
+    QTest::newRow("4 RAVO medical") << "RAVO" << letter4 << "Transmittal5Medical.rpt" << "TRANSMITTAL REPORT" << "Medicare"
+                                    << QString(letter4Values).remove("|MEDICTYPE=EMPLOYED PRIVATE") << QStringList{};
+    QTest::newRow("4 RAVO other case") << "RAVO" << with(letter4, {{"CaseTypeName", "MEDICAL"}}) << "Transmittal5Surgical.rpt"
+                                       << "TRANSMITTAL REPORT" << "Medicare"
+                                       << QString(letter4Values).remove("|MEDICTYPE=EMPLOYED PRIVATE").replace("=Medical", "=MEDICAL") << QStringList{};
+    // report 5, by type
+    const QVariantMap status{{"WhatReport", 5}, {"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}, {"MedicType", "1"},
+                             {"Agency", "ALL"}, {"Category", "2"}, {"PatientName", "1"}, {"CompanyID", "D1"}};
+    const QString period = "@STARTDATE=01/01/2024|@ENDDATE=12/31/2024";
+    QTest::newRow("5/1 underpaid") << "TEST" << with(status, {{"ReportType", 1}}) << "Under.rpt" << "Underpaid Report" << "Medicare"
+                                   << "STARTDATE=01/01/2024|ENDDATE=12/31/2024|PREPAREDBY=TINA TESTER|AGENCY=ALL|STRUSERID=U1|REPORTTYPE=1" << QStringList{};
+    QTest::newRow("5/4 unpaid") << "TEST" << with(status, {{"ReportType", 4}}) << "Under.rpt" << "UnPaid Report" << "Medicare"
+                                << "STARTDATE=01/01/2024|ENDDATE=12/31/2024|PREPAREDBY=TINA TESTER|AGENCY=ALL|STRUSERID=U1|REPORTTYPE=4" << QStringList{};
+    QTest::newRow("5/5 aging") << "TEST" << with(status, {{"ReportType", 5}}) << "AgingReportByRange.rpt" << "Aging Report" << "Medicare"
+                               << "@STARTDATE=01/01/2024|@ENDDATE=12/31/2024|@STRMEMBERTYPE=1" << QStringList{"MedicRep_Aging"};
+    QTest::newRow("5/6 denied") << "TEST" << with(status, {{"ReportType", 6}}) << "PaymentDenied.rpt" << "Denied Claims" << "Medicare"
+                                << period + "|AGENCY=ALL|@MEDTYPE=1|HOSPITALNAME=TEST GENERAL HOSPITAL|HOSPITALADDRESS=1 MAIN ST, CEBU CITY" << QStringList{};
+    QTest::newRow("5/7 refunded") << "TEST" << with(status, {{"ReportType", 7}}) << "PaymentRefund.rpt" << "Refunded Claims" << "Medicare"
+                                  << period + "|AGENCY=ALL|@MEDTYPE=1" << QStringList{};
+    QTest::newRow("5/8 denied, all") << "TEST" << with(status, {{"ReportType", 8}}) << "PaymentDeniedAll.rpt" << "Form1" << "Medicare"
+                                     << period + "|AGENCY=ALL|@MEDTYPE=1|HOSPITALNAME=TEST GENERAL HOSPITAL|HOSPITALADDRESS=1 MAIN ST, CEBU CITY" << QStringList{};
+    QTest::newRow("5/9 receivable") << "TEST" << with(status, {{"ReportType", 9}}) << "Dailymedicarereceivable.rpt" << "Medicare Receivable"
+                                    << "Medicare" << period + "|@MEMBERTYPE=1|TITLE=ALL" << QStringList{};
+    QTest::newRow("5/10 ledger") << "TEST" << with(status, {{"ReportType", 10}}) << "General_Ledger.rpt" << "General Ledger" << "Medicare"
+                                 << period + "|@MEMBERTYPE=1" << QStringList{};
+    QTest::newRow("5/11 doctors") << "TEST" << with(status, {{"ReportType", 11}}) << "DoctorsReceivable.rpt" << "Form1" << "Medicare"
+                                  << period + "|@MEMBERTYPE=1|@PATIENTTYPE=1|@DOCTORID=D1" << QStringList{};
+    QTest::newRow("5/11 per doctor") << "TEST" << with(status, {{"ReportType", 11}, {"Category", "1"}}) << "DoctorsReceivable_PerDoctor.rpt"
+                                     << "Form1" << "Medicare" << period + "|@MEMBERTYPE=1|@PATIENTTYPE=1|@DOCTORID=D1" << QStringList{};
+    QTest::newRow("5/12 summary") << "TEST" << with(status, {{"ReportType", 12}}) << "PaymentSummary.rpt" << "Form1" << "Medicare"
+                                  << period + "|@MEMBERTYPE=1|MEMBERTITLE=ALL" << QStringList{};
+    QTest::newRow("5/13 monthly") << "TEST" << with(status, {{"ReportType", 13}}) << "MedicareReportMonthlySummary.rpt"
+                                  << "Monthly Summary Report Philhealth" << "Medicare" << period + "|@MEMBERTYPE=1" << QStringList{};
+    QTest::newRow("5/21 receivable") << "TEST" << with(status, {{"ReportType", 21}}) << "Dailymedicarereceivable.rpt" << "Medicare Receivable"
+                                     << "Medicare" << period << QStringList{};
+    // logbooks
+    QTest::newRow("6 first part") << "TEST" << QVariantMap{{"WhatReport", 6}, {"ReportType", 1}, {"Month", "MARCH 2024"}} << "LogBook.rpt"
+                                  << "LogBook (First Part)" << "Medicare" << "@USERID=U1|MONTH=MARCH 2024" << QStringList{};
+    QTest::newRow("6 second part") << "TEST" << QVariantMap{{"WhatReport", 6}, {"ReportType", 0}, {"Month", "MARCH 2024"}} << "LogBook2.rpt"
+                                   << "LogBook (Second Part)" << "Medicare" << "@USERID=U1|MONTH=MARCH 2024" << QStringList{};
+    const QVariantMap log{{"WhatReport", 7}, {"StartCount", "12"}, {"Month", "MARCH 2024"}, {"StartDate", "03/01/2024"}, {"EndDate", "03/31/2024"}};
+    const QString logValues = "USERID=U1|STARTCOUNT=12|ENTER MONTH & YEAR=MARCH 2024|STARTDATE=03/01/2024|ENDDATE=03/31/2024";
+    QTest::newRow("7 laboratory") << "TEST" << with(log, {{"ReportType", 1}}) << "LabLogBook.rpt" << "Laboratory Logbook" << "Medicare" << logValues
+                                  << QStringList{};
+    QTest::newRow("7 x-ray, no start") << "TEST" << with(log, {{"ReportType", 2}, {"StartCount", ""}}) << "XrayLogBook.rpt" << "X-Ray Logbook"
+                                       << "Medicare" << QString(logValues).replace("STARTCOUNT=12", "STARTCOUNT=0") << QStringList{};
+    QTest::newRow("7 operating room") << "TEST" << with(log, {{"ReportType", 3}}) << "ORLogBook.rpt" << "Operating Room Logbook" << "Medicare"
+                                      << logValues << QStringList{};
+    // report 8
+    const QVariantMap old = with(part34, {{"WhatReport", 8}, {"IdNum", "110001"}});
+    QTest::newRow("8") << "TEST" << old << "Part3And4_Old.rpt" << "Form 3 and 4 (Old Format)" << "Medicare"
+                       << "@STRIDNUM=110001|@STRUSERID=U1|PATIENTNAME=DELA CRUZ, JUAN SANTOS|IDNUM=110001" << QStringList{};
+    QTest::newRow("8 ZUH") << "ZUH" << old << "Part3And4_Old.rpt" << "Form 3 and 4 (Old Format)" << "Medicare"
+                           << "@STRIDNUM=110001|@STRUSERID=U1|PATIENTNAME=DELA CRUZ, JUAN SANTOS|IDNUM=110001|TOTALDEDUCTION=4,300.00|"
+                              "TOTALPF=3,000.00|HOSPNUMBER=H-77|ROOMID=301|ACCOUNTNUM=|ADMDATE=05/02/2011 07:00 am|DCRDATE=05/05/2011 07:00 am|CONFINEMENT="
+                           << QStringList{"MedicRep_AddInfo_Part34"};
+    // reports 9 to 24
+    const QVariantMap range{{"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}};
+    QTest::newRow("9") << "TEST" << with(range, {{"WhatReport", 9}}) << "AgingReportAllByRange.rpt" << "PHILHEALTH Aging Report" << "Medicare"
+                       << period << QStringList{"MedicRep_Aging"};
+    const QStringList byYear{"", "AgingReportAllByYear.rpt", "", "AgingReportAllByYearGrouped.rpt", "AgingReportAllByYearGroupedSummary.rpt",
+                             "AgingReportAllByTransYear.rpt", "AgingRepAllByTransYearGrouped.rpt", "AgingRepAllByTransYearGroupedSummary.rpt"};
+    for (int type : {1, 3, 4, 5, 6, 7})
+        QTest::addRow("10/%d", type) << "TEST" << QVariantMap{{"WhatReport", 10}, {"ReportType", type}, {"YearNumber", 2024}} << byYear[type]
+                                     << "Form1" << "Medicare" << "@INTYEAR=2024" << QStringList{"MedicRep_Aging"};
+    QTest::newRow("11/1") << "TEST" << QVariantMap{{"WhatReport", 11}, {"ReportType", 1}, {"YearNumber", 2024}, {"MedicType", "1"}}
+                          << "AgingReportByYearORIG.rpt" << "Form1" << "Medicare" << "@STRMEMBERTYPE=1|@INTYEAR=2024" << QStringList{"MedicRep_Aging"};
+    QTest::newRow("11/0") << "TEST" << QVariantMap{{"WhatReport", 11}, {"YearNumber", 2024}, {"MedicType", "1"}} << "AgingReportByTransYear.rpt"
+                          << "Form1" << "Medicare" << "@STRMEMBERTYPE=1|@INTYEAR=2024" << QStringList{"MedicRep_Aging"};
+    QTest::newRow("12") << "TEST" << with(range, {{"WhatReport", 12}, {"UserID", "U1"}}) << "DailyMedicareActual.rpt" << "Daily Medicare Deductions"
+                        << "Medicare" << "USERID=U1|STARTDATE=01/01/2024|ENDDATE=12/31/2024" << QStringList{};
+    QTest::newRow("13") << "TEST" << with(range, {{"WhatReport", 13}, {"MedicType", "1"}, {"Agency", "EMPLOYED PRIVATE"}}) << "PaymentSummary.rpt"
+                        << "Payment Summary" << "Medicare" << period + "|@MEMBERTYPE=1|MEMBERTITLE=EMPLOYED PRIVATE" << QStringList{};
+    // the claim library's hospital record, not the global hospital name; the category as a level
+    const QString front = "@STARTDATE=03/01/2024|ENCODER=TINA TESTER|SIGNATORY=DR. ANA SANTOS|MONTH=MARCH 2024|ACCREDITATIONNO=H-0001|"
+                          "HOSPITALNAME=ST. JUDE HOSPITAL|STREET=|MUNICIPALITY=|PROVINCE=|ZIPCODE=|REGION=VII|CATEGORY=Level 3|"
+                          "DOHAUTHORIZEDBEDS=300|PHICACCREDITEDBEDS=120";
+    QTest::newRow("14 new") << "TEST" << QVariantMap{{"WhatReport", 14}, {"ReportOption", 1}, {"StartDate", "2024/03/01"}, {"Month", "MARCH 2024"}}
+                            << "MandatoryReportNewFrontNew.rpt" << "Mandatory Monthly Hospital Report (Front Portion)" << "Medicare" << front
+                            << QStringList{};
+    QTest::newRow("14") << "TEST" << QVariantMap{{"WhatReport", 14}, {"ReportOption", 2}, {"StartDate", "03/01/2024"}, {"Month", "MARCH 2024"}}
+                        << "MandatoryReportNewFront.rpt" << "Mandatory Monthly Hospital Report (Front Portion)" << "Medicare" << front << QStringList{};
+    QTest::newRow("15") << "TEST" << with(range, {{"WhatReport", 15}, {"Title", "DR. ANA SANTOS - ADMINISTRATOR"}}) << "MandatoryReportBackNEW.rpt"
+                        << "Mandatory Monthly Hospital Report (Back Portion)" << "Medicare" << period + "|ADMINISTRATOR=DR. ANA SANTOS - ADMINISTRATOR"
+                        << QStringList{};
+    QTest::newRow("16") << "TEST" << with(range, {{"WhatReport", 16}, {"intPatientType", 1}}) << "ReportPHICPatientsWithClaims_Formated.rpt"
+                        << "Patient with Medicare Claims (Daily Discharges)" << "Medicare" << period + "|@PATIENTTYPE=1" << QStringList{};
+    QTest::newRow("19") << "TEST" << with(range, {{"WhatReport", 19}, {"intPatientType", 1}}) << "ReportPHICPatientsWithClaims_Formated.rpt"
+                        << "Patient with Medicare Claims - Logbook " << "Medicare" << period + "|@PATIENTTYPE=1" << QStringList{};
+    const QVariantMap company = with(range, {{"CompanyID", "ACC-1"}, {"Company", "ACME TRADING"}});
+    const QString companyValues = "|COMPANY=ACME TRADING|PREPAREDBY=|CHECKEDBY=";
+    QTest::newRow("17/1") << "TEST" << with(company, {{"WhatReport", 17}, {"ReportType", 1}}) << "ReportRefundablePerCompany.rpt"
+                          << "Refundable Per Company" << "Medicare" << period + "|@ACCOUNTNUM=ACC-1" + companyValues << QStringList{};
+    QTest::newRow("17/2") << "TEST" << with(company, {{"WhatReport", 17}, {"ReportType", 2}}) << "ReportRefundablePerCompanyRefunded.rpt"
+                          << "Refundable Per Company" << "Medicare" << period + "|@ACCOUNTNUM=ACC-1" + companyValues << QStringList{};
+    QTest::newRow("18/1") << "TEST" << with(company, {{"WhatReport", 18}, {"ReportType", 1}, {"CompanyID", "H-77"}}) << "ReportRefundablePersonal.rpt"
+                          << "Refundable Personal" << "Medicare" << period + "|@HOSPNUM=H-77" + companyValues << QStringList{};
+    QTest::newRow("18/0") << "TEST" << with(company, {{"WhatReport", 18}, {"CompanyID", "H-77"}}) << "ReportRefundablePersonalRefunded.rpt"
+                          << "Refundable Personal" << "Medicare" << period + "|@HOSPNUM=H-77" + companyValues << QStringList{};
+    QTest::newRow("20 from the year's date") << "TEST" << QVariantMap{{"WhatReport", 20}, {"ReportDate", "06/30/2024"}}
+                                             << "MedicareYearlyClassification.rpt" << "DOH REPORT" << "Medicare"
+                                             << period + "|PREPAREDBY=TINA TESTER" << QStringList{};
+    QTest::newRow("21") << "TEST" << QVariantMap{{"WhatReport", 21}, {"IdNum", "240001"}} << "SOACompleteMedicare.rpt"
+                        << "Statement of Account Patients Ledger" << "Billing"
+                        << "@IDNUM=240001|IDNUM=240001|@ACCOUNTNUM=ACC-1|ACCOUNTNUM=ACC-1|HOSPADD=1 MAIN ST, CEBU CITY|PXNAME=DELA CRUZ, JUAN SANTOS|"
+                           "ADDRESS=|COMPANY=ACME TRADING|HOSPNUM=H-77|ADMDATE=03/01/2024|DCRDATE=03/04/2024|ROOM=301|RATE=1,000.00|ADMTIME=08:00 AM|"
+                           "DCRTIME=10:00 AM|USERNAME=TINA TESTER|FOOTER=Please settle your balance at the cashier. Thank you.|BILLNGDATE=%1|BILLINGTIME=%2"
+                        << QStringList{"Medic_GetPatientInfoForSOA"};
+    QTest::newRow("21/1") << "TEST" << QVariantMap{{"WhatReport", 21}, {"ReportType", 1}, {"IdNum", "240001"}} << "SOACompleteSummarized.rpt"
+                          << "Statement of Account Patients Ledger" << "Billing" << "*" << QStringList{"Medic_GetPatientInfoForSOA"};
+    QTest::newRow("21/2") << "TEST" << QVariantMap{{"WhatReport", 21}, {"ReportType", 2}, {"IdNum", "240001"}} << "SOA_CompleteDepartmental.rpt"
+                          << "Statement of Account Patients Ledger" << "Billing" << "*" << QStringList{"Medic_GetPatientInfoForSOA"};
+    QTest::newRow("22") << "TEST" << with(company, {{"WhatReport", 22}}) << "UnpaidPHICUnderPayment.rpt" << "PHIC UNDERPAYMENT" << "Medicare"
+                        << "@ACCOUNTNUM=ACC-1|" + period + "|ADDRESS=1 MAIN ST, CEBU CITY|COMPANYNAME=ACME TRADING|USER=|COLLECTIONOFFICER="
+                        << QStringList{};
+    QTest::newRow("23") << "TEST" << QVariantMap{{"WhatReport", 23}, {"IdNum", "240001"}} << "ReportReasonUnderpayment.rpt" << "Report Document"
+                        << "Medicare" << "ADMNUMBER=240001" << QStringList{"MedicRep_ReasonUnderpaymentLetter"};
+    const QVariantMap reg{{"WhatReport", 24}, {"MedicType", " 1 "}, {"Agency", "EMPLOYED PRIVATE"}, {"ORNumber", "OR-1"}, {"APVNumber", "APV-7"}};
+    const QString regValues = "@MEMBERTYPE=1|TITLE=EMPLOYED PRIVATE|@ORNUMBER=OR-1|HOSPITALNAME=TEST GENERAL HOSPITAL|HOSPITALADDRESS=1 MAIN ST, CEBU CITY";
+    QTest::newRow("24/1") << "TEST" << with(reg, {{"ReportType", 1}}) << "RefundablePerOR.rpt" << "Medicare Refundable" << "Medicare" << regValues
+                          << QStringList{};
+    QTest::newRow("24/2") << "TEST" << with(reg, {{"ReportType", 2}}) << "TEST/PaymentRegister.rpt" << "Payment Register" << "Medicare" << regValues
+                          << QStringList{};
+    QTest::newRow("24/2 by voucher") << "TEST" << with(reg, {{"ReportType", 2}, {"PaymentByAPV", true}}) << "TEST/PaymentRegisterByAPV.rpt"
+                                     << "Payment Register" << "Medicare"
+                                     << "@MEMBERTYPE=1|TITLE=EMPLOYED PRIVATE|@APVNUMBER=APV-7|HOSPITALNAME=TEST GENERAL HOSPITAL|HOSPITALADDRESS=1 MAIN ST, CEBU CITY"
+                                     << QStringList{};
+    QTest::newRow("24/3") << "TEST" << with(reg, {{"ReportType", 3}}) << "ScheduleOfUnderPaymentPerOR.rpt" << "Schedule of Underpayment Per OR"
+                          << "Medicare" << regValues << QStringList{};
+    QTest::newRow("24/4") << "TEST" << with(reg, {{"ReportType", 4}}) << "PaymentRegisterAll.rpt" << "Payment Register" << "Medicare"
+                          << QString(regValues).remove("@MEMBERTYPE=1|") << QStringList{};
+    QTest::newRow("24/5") << "TEST" << with(reg, {{"ReportType", 5}}) << "TEST/PaymentRegisterAllMemberByOR.rpt" << "Payment Register" << "Medicare"
+                          << regValues << QStringList{};
 }
 
 PHIC_TEST(tst_Catalogue)
