@@ -88,7 +88,7 @@ Recordset MedicRep_Aging(Connection& c, const ProcArgs& a) {
                        "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
                        "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments "
                        "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedType t ON t.Code = p.MemberType "
+                       "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
                        "WHERE %2 >= ? AND %2 < ? AND (? = 1 OR p.MemberType = ?) "
                        "ORDER BY MemberTypeName, %2, PatientName")
             .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"), QStringLiteral("p.MiddleName")),
