@@ -15,6 +15,7 @@
 #include "frmView.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace printingfixture;
@@ -86,6 +87,7 @@ void catalogueClaims() {
     inpatientClaim();
     outpatientVisit();
     db::shared().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', AccountNum = 'ACC-1', RoomID = '301' WHERE IDNum = '240001'");
+    db::shared().execute("UPDATE Build_File.tbcoDoctor SET PhilHealthNum = '1234-5678' WHERE DoctorID = 'D1'");
     fixture::insert("Patient_Data.tbCompanyAccount", {{"AccountNum", "ACC-1"}, {"Company", "ACME TRADING"}});
     fixture::insert("Medicare.tbMedType", {{"Code", "1"}, {"Name", "EMPLOYED PRIVATE"}});
     claimRow("240001", QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 4), QTime(10, 0)),
@@ -151,6 +153,39 @@ Opened openReport(const QVariantMap& properties) {
     return o;
 }
 
+
+/// The texts of the laid-out line ("page x,y text") that holds `text`, left to right.
+QStringList rowTexts(const QStringList& dump, const QString& text) {
+    static const QRegularExpression item(QStringLiteral("^(\\d+) ([-\\d.]+),([-\\d.]+) (.*)$"));
+    QString page, y;
+    for (const QString& line : dump) {
+        const QRegularExpressionMatch m = item.match(line);
+        if (m.hasMatch() && m.captured(4).startsWith(text)) {
+            page = m.captured(1), y = m.captured(3);
+            break;
+        }
+    }
+    QList<QPair<double, QString>> row;
+    for (const QString& line : dump) {
+        const QRegularExpressionMatch m = item.match(line);
+        if (m.hasMatch() && m.captured(1) == page && m.captured(3) == y) row << qMakePair(m.captured(2).toDouble(), m.captured(4));
+    }
+    std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList out;
+    for (const auto& r : row) out << r.second;
+    return out;
+}
+QString lineWith(const QStringList& dump, const QString& text) { return rowTexts(dump, text).join(' '); }
+/// Where the first item starting with `text` lies down the pages (page * 10000 + y).
+double yOf(const QStringList& dump, const QString& text) {
+    static const QRegularExpression item(QStringLiteral("^(\\d+) ([-\\d.]+),([-\\d.]+) (.*)$"));
+    for (const QString& line : dump) {
+        const QRegularExpressionMatch m = item.match(line);
+        if (m.hasMatch() && m.captured(4).startsWith(text)) return m.captured(1).toInt() * 10000 + m.captured(3).toDouble();
+    }
+    return -1;
+}
+
 }  // namespace
 
 class tst_Catalogue : public QObject {
@@ -163,6 +198,116 @@ private slots:
         catalogueClaims();
     }
     void cleanup() { ui::screens().unregisterScreen("frmMedSOAFooter"); }
+
+
+    void everyDefinitionFileLaysOutFromTheFixture() {
+        // each file of Reports/ and of the demo client folder, its fields given the fixture's keys
+        g().PrintRTH = true;
+        QStringList files;
+        const QDir dir(home() + "/Reports");
+        for (const QString& f : dir.entryList({"*.rpt"}, QDir::Files)) files << dir.filePath(f);
+        for (const QString& f : QDir(dir.filePath("TEST")).entryList({"*.rpt"}, QDir::Files)) files << dir.filePath("TEST/" + f);
+        QVERIFY(files.size() >= 60);
+        const QHash<QString, QVariant> keys{{"@STRIDNUM", "240001"}, {"IDNUM", "240001"}, {"@IDNUM", "240001"}, {"ADMNUMBER", "240001"},
+                                            {"USERID", "U1"}, {"@USERID", "U1"}, {"@STRUSERID", "U1"}, {"@INTYEAR", 2024},
+                                            {"@ORNUMBER", "OR-1"}, {"@ACCOUNTNUM", "ACC-1"}, {"@HOSPNUM", "H-77"}, {"REPORTTYPE", "4"}};
+        for (const QString& path : files) {
+            const std::unique_ptr<report::Report> r = report::Report::open(path);
+            for (report::ParameterField* f : r->parameterFields()) {
+                const QString key = f->name().trimmed().toUpper();
+                if (keys.contains(key)) f->addCurrentValue(keys.value(key));
+                else if (f->type() == report::ValueType::Date) f->addCurrentValue(key.contains("END") ? "12/31/2024" : "01/01/2024");
+            }
+            r->setReportDate(QDate(2024, 3, 15));
+            try {
+                QVERIFY2(r->layout().lines().size() >= 1, qPrintable(path));
+            } catch (const std::exception& e) {
+                QFAIL(qPrintable(path + ": " + e.what()));
+            }
+        }
+    }
+
+    void partsThreeAndFourPrintTheClaimsChargesBenefitsAndDoctors() {
+        g().ClientName = "ZUH";
+        QDir(home() + "/Reports").rename("TEST", "ZUH");
+        QStringList texts;
+        openView({{"WhatReport", 2}, {"IdNum", "240001"}, {"UserID", "U1"}, {"PatientName", "DELA CRUZ, JUAN SANTOS"},
+                  {"TotalDeduction", "4,300.00"}, {"TotalPF", "3,000.00"}, {"HospNum", "H-77"}, {"RoomID", "301"}},
+                 [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+        QDir(home() + "/Reports").rename("ZUH", "TEST");
+        const QString page = texts.join('\n');
+        for (const char* s : {"DELA CRUZ, JUAN SANTOS", "240001", "H-77", "301", "ACC-1", "INV-9", "03/01/2024 08:00 AM", "01-234",
+                              "DR. JOSE RIZAL", "ATTENDING", "8,000.00", "Total PhilHealth deduction: 4,300.00"})
+            QVERIFY2(page.contains(s), s);
+        // each charge with its actual amount and the insurer's benefit on its line, then the totals
+        
+        const auto row = [&](const QString& label) { return rowTexts(texts, label); };
+        QCOMPARE(row("Room and Board"), QStringList({"Room and Board", "3,000.00", "1,500.00"}));
+        QCOMPARE(row("Drugs and Medicines"), QStringList({"Drugs and Medicines", "175.50", "100.00"}));
+        QCOMPARE(row("X-ray, Laboratory and Others"), QStringList({"X-ray, Laboratory and Others", "350.00", "200.00"}));
+        QCOMPARE(row("Operating Room Fee"), QStringList({"Operating Room Fee", "5,000.00", "2,500.00"}));
+        QCOMPARE(row("TOTAL"), QStringList({"TOTAL", "8,525.50", "4,300.00"}));
+        QCOMPARE(row("DR. JOSE RIZAL"), QStringList({"DR. JOSE RIZAL", "1234-5678", "ATTENDING", "8,000.00", "3,000.00"}));
+        QCOMPARE(row("Total professional fees"), QStringList({"Total professional fees", "8,000.00", "3,000.00"}));
+    }
+
+    void theTransmittalLetterIsDatedAndListsTheStagedClaims() {
+        QStringList texts;
+        openView({{"WhatReport", 3}, {"DateSigned", "03/15/2024"}, {"Address1", "PHILHEALTH REGIONAL OFFICE VII"}, {"Address2", "CEBU CITY"},
+                  {"MedicType", "EMPLOYED"}, {"Title", "THE HEAD, CLAIMS"}, {"Signatory", "DR. ANA SANTOS"}, {"UserID", "U1"},
+                  {"OffCap", "MEDICAL DIRECTOR"}, {"CaptionName", "IN-PATIENT"}, {"StartCount", "2"}},
+                 [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+        QCOMPARE(rowTexts(texts, "TEST GENERAL HOSPITAL"), QStringList{"TEST GENERAL HOSPITAL"});
+        QCOMPARE(rowTexts(texts, "March 15, 2024"), QStringList({"March 15, 2024"}));  // no transmittal number given: none printed
+        for (const char* s : {"THE HEAD, CLAIMS", "PHILHEALTH REGIONAL OFFICE VII", "CEBU CITY", "Dear Sir/Madam:",
+                              "We are transmitting herewith 2 claim(s) of our EMPLOYED patients ,", "Total number of claims: 2",
+                              "DR. ANA SANTOS", "MEDICAL DIRECTOR", "Prepared by: U1"})
+            QVERIFY2(texts.join('\n').contains(s), s);
+        QCOMPARE(rowTexts(texts, "DELA CRUZ, JUAN SANTOS"), QStringList({"240001", "DELA CRUZ, JUAN SANTOS", "DELA CRUZ, PEDRO", "1", "TRK-1"}));
+        QCOMPARE(rowTexts(texts, "REYES, ANA"), QStringList({"240003", "REYES, ANA", "REYES, ANA", "1", "TRK-1"}));
+        // the signatory signs below the list
+        QVERIFY(yOf(texts, "DR. ANA SANTOS") > yOf(texts, "REYES, ANA"));
+    }
+
+    void theStatementOfAccountPrintsTheFootnoteAndTheBalance() {
+        QStringList texts;
+        openView({{"WhatReport", 21}, {"IdNum", "240001"}}, [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });
+        QCOMPARE(scripted::recorder().shown.size(), 0);
+        QCOMPARE(rowTexts(texts, "Patient:"), QStringList({"Patient:", "DELA CRUZ, JUAN SANTOS", "Adm. No.:", "240001"}));
+        QCOMPARE(rowTexts(texts, "Company:"), QStringList({"Company:", "ACME TRADING", "Account:", "ACC-1"}));
+        QCOMPARE(rowTexts(texts, "Room/Rate:"), QStringList({"Admitted:", "03/01/2024 08:00 AM", "Discharged:", "03/04/2024 10:00 AM",
+                                                             "Room/Rate:", "301 1,000.00"}));
+        // the hospital bill by department, the doctors' fees, the totals, the insurer's shares and the balance
+        QCOMPARE(rowTexts(texts, "ROOM AND BOARD"), QStringList({"ROOM AND BOARD", "1", "3,000.00"}));
+        QCOMPARE(rowTexts(texts, "PHARMACY"), QStringList({"PHARMACY", "2", "175.50"}));
+        QCOMPARE(rowTexts(texts, "Total hospital charges"), QStringList({"Total hospital charges", "8,525.50"}));
+        QCOMPARE(rowTexts(texts, "DR. JOSE RIZAL"), QStringList({"DR. JOSE RIZAL", "8,000.00"}));
+        QCOMPARE(rowTexts(texts, "TOTAL CHARGES"), QStringList({"TOTAL CHARGES", "16,525.50"}));
+        QCOMPARE(rowTexts(texts, "Room and board"), QStringList({"Room and board", "1,500.00"}));
+        QCOMPARE(rowTexts(texts, "PhilHealth share of hospital charges"), QStringList({"PhilHealth share of hospital charges", "4,300.00"}));
+        QCOMPARE(rowTexts(texts, "PhilHealth share of professional fees"), QStringList({"PhilHealth share of professional fees", "3,000.00"}));
+        QCOMPARE(rowTexts(texts, "BALANCE DUE"), QStringList({"BALANCE DUE", "9,225.50"}));
+        QCOMPARE(rowTexts(texts, "Please settle"), QStringList{"Please settle your balance at the cashier. Thank you."});
+        QVERIFY(yOf(texts, "Please settle") > yOf(texts, "BALANCE DUE"));
+    }
+
+    void aClaimWithoutAdmissionSaysSo() {
+        openView({{"WhatReport", 2}, {"IdNum", "999999"}, {"UserID", "U1"}});
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Admission not found."});
+    }
+
+    void aClientCodeThatLeavesTheReportFolderIsRefused_data() {
+        QTest::addColumn<QString>("client");
+        QTest::newRow("parent") << "..";
+        QTest::newRow("separator") << "TEST/../TEST";
+        QTest::newRow("backslash") << "A\\B";
+    }
+    void aClientCodeThatLeavesTheReportFolderIsRefused() {
+        QFETCH(QString, client);
+        g().ClientName = client;
+        openView({{"WhatReport", 24}, {"ReportType", 2}, {"ORNumber", "OR-1"}});
+        QCOMPARE(scripted::recorder().texts(), QStringList{QString("The client code \"%1\" does not name a report folder.").arg(client)});
+    }
 
     void eachNumberOpensItsFileWithItsValues_data();
     void eachNumberOpensItsFileWithItsValues() {
