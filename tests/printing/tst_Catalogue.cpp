@@ -291,6 +291,60 @@ private slots:
         QVERIFY(yOf(texts, "Please settle") > yOf(texts, "BALANCE DUE"));
     }
 
+
+    void thePartThreeAndFourParameters_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("firstMode");
+        QTest::addColumn<QString>("admission");
+        QTest::addColumn<bool>("signatorySwitch");
+        QTest::addColumn<QString>("values");
+        const QString common = "@STRIDNUM=240001|@STRUSERID=U1|PATIENTNAME=DELA CRUZ, JUAN SANTOS|IDNUM=240001|TOTALDEDUCTION=4,300.00|TOTALPF=3,000.00";
+        QTest::newRow("second mode") << "TEST" << false << "" << true << "@IDNUM=240001|@PHYSICIANPOSITION=1|@SURGEONPOSITION=2|@ANESTHESIOLOGISTPOSITION=3";
+        QTest::newRow("signatory from the forms' date") << "TEST" << true << "01/01/2012" << true
+                                                        << common + "|SIGNATORY=dr. ana santos|CAPACITY=MEDICAL DIRECTOR";
+        QTest::newRow("no signatory without the switch") << "TEST" << true << "03/01/2024" << false << common;
+        QTest::newRow("no signatory before the forms' date") << "XEB" << true << "12/31/2011" << true << common;
+        QTest::newRow("XEB cash medicines") << "XEB" << true << "03/01/2024" << false << common + "|ISCASHMEDS=True|TOTALCASHMEDS=0";
+        QTest::newRow("KAJEL, empty texts") << "KAJEL" << true << "03/01/2024" << false
+                                            << common + "|HOSPNUMBER=H-77|ROOMID=301|ACCOUNTNUM=ACC|CONFINEMENT=CONF|ADMDATE=|DCRDATE=";
+        QTest::newRow("HIVO benefits never set") << "HIVO" << true << "03/01/2024" << false
+                                                 << common + "|HOSPNUMBER=H-77|ROOMID=301|ACCOUNTNUM=ACC|CONFINEMENT=CONF|BENEFITDRUG=0|BENEFITOTHERS=0";
+        QTest::newRow("TIRB user name") << "TIRB" << true << "03/01/2024" << false << common + "|USERNAME=TINA TESTER";
+        QTest::newRow("RAVO confinement") << "RAVO" << true << "03/01/2024" << false << common + "|CONFINEMENT=CONF";
+    }
+    void thePartThreeAndFourParameters() {
+        QFETCH(QString, client);
+        QFETCH(bool, firstMode);
+        QFETCH(QString, admission);
+        QFETCH(bool, signatorySwitch);
+        QFETCH(QString, values);
+        g().ClientName = client;
+        g().IsAllowPart23Signatory = signatorySwitch;
+        ClaimLibrary().ClaimSignatory().setSignatoryCapacity("MEDICAL DIRECTOR");
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET isCashMeds = 1 WHERE IDNum = '240001'");
+        QStringList names;
+        for (const char* n : {"@IDNUM", "@PHYSICIANPOSITION", "@SURGEONPOSITION", "@ANESTHESIOLOGISTPOSITION", "@STRIDNUM", "@STRUSERID",
+                              "PATIENTNAME", "IDNUM", "TOTALDEDUCTION", "TOTALPF", "HOSPNUMBER", "ROOMID", "ACCOUNTNUM", "CONFINEMENT",
+                              "ADMDATE", "DCRDATE", "USERNAME", "BENEFITDRUG", "BENEFITOTHERS", "SIGNATORY", "CAPACITY", "ISCASHMEDS", "TOTALCASHMEDS"})
+            names << QString("{\"name\": \" %1 \"%2}").arg(n, QString(n).startsWith("BENEFIT") ? ", \"type\": \"number\"" : "");
+        writeReport("Params.rpt", ("{\"parameters\": [" + names.join(", ") + "], \"reportHeader\": {\"height\": 12, \"elements\": []}}").toUtf8());
+        frmView::setLoadCase(50, [=](frmView& v) {
+            v.OpenReportFile("Params.rpt");
+            v.setReportParameter(admission, "CONF", "", "", "ACC", firstMode);
+        });
+        QString given, text1;
+        openView({{"WhatReport", 50}, {"IdNum", "240001"}, {"UserID", "U1"}, {"PatientName", "DELA CRUZ, JUAN SANTOS"}, {"TotalDeduction", "4,300.00"},
+                  {"TotalPF", "3,000.00"}, {"HospNum", "H-77"}, {"RoomID", "301"}, {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 3}},
+                 [&](frmView* v) {
+                     given = givenValues(*v->mainReport());
+                     text1 = v->mainReport()->reportText(1);
+                 });
+        frmView::removeCase(50);
+        QCOMPARE(scripted::recorder().texts(), QStringList{});
+        QCOMPARE(given, values);
+        QCOMPARE(text1, QString("TEST GENERAL HOSPITAL"));  // both modes write the hospital's texts
+    }
+
     void aClaimWithoutAdmissionSaysSo() {
         openView({{"WhatReport", 2}, {"IdNum", "999999"}, {"UserID", "U1"}});
         QCOMPARE(scripted::recorder().texts(), QStringList{"Admission not found."});
