@@ -7,5 +7,39 @@ namespace printing::cases {
 
 /// Report 1, the statement of account of one claim ("Charges.rpt" with "ChargesSummary.rpt").
 void Report1(frmView& v);
+/// Report 2, Parts II and III (or III and IV) of Claim Form 2, by client and admission date.
+void Report2(frmView& v);
+/// Report 3, the transmittal letter.
+void Report3(frmView& v);
+/// Report 4, the transmittal letter's second form (client report folder).
+void Report4(frmView& v);
+/// Report 5, payment status, aging, denied, refunded, receivable, ledger and summary, by ReportType.
+void Report5(frmView& v);
+/// Report 6, the logbook, first or second part.
+void Report6(frmView& v);
+/// Report 7, the laboratory, X-ray and operating-room logbooks.
+void Report7(frmView& v);
+/// Report 8, Parts III and IV in the old format.
+void Report8(frmView& v);
+
+/// Reports 9 to 24: aging, deductions, payment summary, mandatory report, patients with claims,
+/// refundables, the yearly report, the statement of account with its footnote, underpayments and
+/// the payment registers.
+void Report9(frmView& v);
+void Report10(frmView& v);
+void Report11(frmView& v);
+void Report12(frmView& v);
+void Report13(frmView& v);
+void Report14(frmView& v);
+void Report15(frmView& v);
+void Report16(frmView& v);
+void Report17(frmView& v);
+void Report18(frmView& v);
+void Report19(frmView& v);
+void Report20(frmView& v);
+void Report21(frmView& v);
+void Report22(frmView& v);
+void Report23(frmView& v);
+void Report24(frmView& v);
 
 }  // namespace printing::cases

@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "Messages.h"
 #include "Report.h"
@@ -26,8 +27,16 @@
 
 namespace {
 
+QHash<int, frmView::Case> catalogue() {
+    using namespace printing::cases;
+    return {{1, Report1},   {2, Report2},   {3, Report3},   {4, Report4},   {5, Report5},   {6, Report6},
+            {7, Report7},   {8, Report8},   {9, Report9},   {10, Report10}, {11, Report11}, {12, Report12},
+            {13, Report13}, {14, Report14}, {15, Report15}, {16, Report16}, {17, Report17}, {18, Report18},
+            {19, Report19}, {20, Report20}, {21, Report21}, {22, Report22}, {23, Report23}, {24, Report24}};
+}
+
 QHash<int, frmView::Case>& loadCases() {
-    static QHash<int, frmView::Case> cases{{1, printing::cases::Report1}};
+    static QHash<int, frmView::Case> cases = catalogue();
     return cases;
 }
 
@@ -127,6 +136,8 @@ void frmView::setNumberCase(int number, Case c) { numberCases().insert(number, s
 void frmView::removeCase(int number) {
     loadCases().remove(number);
     numberCases().remove(number);
+    // a number of the catalogue gets its own case back
+    if (const Case c = catalogue().value(number)) loadCases().insert(number, c);
 }
 
 report::Report* frmView::subreportSlot(int slot) const {
@@ -194,10 +205,29 @@ void frmView::commonTail() {
 // ---- the case pattern ----
 
 void frmView::OpenReportFile(const QString& file, bool clientFile) {
-    const QString path = clientFile ? g().ClientReportPath + QLatin1Char('/') + file
-                                    : g().AppPath + QStringLiteral("/Reports/") + file;
-    Report_ = report::Report::open(path);
+    if (clientFile) {
+        OpenClientReportFile(file);
+        return;
+    }
+    Report_ = report::Report::open(g().AppPath + QStringLiteral("/Reports/") + file);
     subReports_.fill(nullptr);
+}
+
+void frmView::OpenClientReportFile(const QString& file) {
+    const QString client = g().ClientName;
+    if (client.isEmpty() || client.contains(QLatin1Char('/')) || client.contains(QLatin1Char('\\')) ||
+        client.contains(QStringLiteral("..")))
+        throw report::ReportError(QStringLiteral("The client code \"%1\" does not name a report folder.").arg(client));
+    Report_ = report::Report::open(g().AppPath + QStringLiteral("/Reports/") + client + QLatin1Char('/') + file);
+    subReports_.fill(nullptr);
+}
+
+QDate frmView::dateOf(const QString& text, const QString& what) {
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("yyyy/MM/dd"));
+    if (!d.isValid()) d = dates::parseDate(t);
+    if (!d.isValid()) throw report::ReportError(QStringLiteral("%1 \"%2\" is not a date.").arg(what, t));
+    return d;
 }
 
 void frmView::SetHospitalTexts() {

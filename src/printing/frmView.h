@@ -217,6 +217,17 @@ public:
     static void FillParameters(report::Report& r, const QList<QPair<QString, QVariant>>& values);
     /// Opens a subreport of the main report by name into a slot (1 to 7) and fills its fields.
     report::Report& OpenSubreport(int slot, const QString& name, const QList<QPair<QString, QVariant>>& values);
+    /// Opens "<program folder>/Reports/<ClientName>/<file>": the client report folder named by the client
+    /// code itself. A client code holding a path separator or ".." is refused (ReportError).
+    void OpenClientReportFile(const QString& file);
+    /// The Part III and IV parameters of the claim: the two report-level texts, then the fields of the
+    /// first mode (`strOldForm` True: the common keys, the client's keys, the signatory and cash
+    /// medicines from the forms-implementation date) or of the second (`@IDNUM` and the doctor places).
+    void setReportParameter(const QString& strAdmDate, const QString& strTempConfinement, const QString& strTempAdm,
+                            const QString& strTempDcr, const QString& strTempCompany, bool strOldForm);
+    /// A date text of the caller ("mm/dd/yyyy" or "yyyy/mm/dd") as a date; `what` names it in the
+    /// ReportError an empty or unreadable text raises.
+    static QDate dateOf(const QString& text, const QString& what);
     /// The database the report's tables are read from (as a rule "Medicare").
     void SetDatabaseName(const QString& name) { databaseName_ = name; }
 

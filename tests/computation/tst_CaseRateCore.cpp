@@ -41,6 +41,7 @@ private slots:
         QTest::newRow("bad grouping") << "12,34" << 12.0 << 12.0 << false;
         QTest::newRow("negative") << "-40.25" << -40.25 << -40.25 << true;
         QTest::newRow("leading blank") << " 7" << 7.0 << 7.0 << true;
+        QTest::newRow("inner blank") << "1 2\t5" << 125.0 << 125.0 << false;
     }
     void readings() {
         QFETCH(QString, text);

@@ -47,6 +47,12 @@ PrintRecorder& start() {
     const QDir source(QStringLiteral(PHIC_REPORTS_DIR));
     for (const QString& f : source.entryList({QStringLiteral("*.rpt")}, QDir::Files))
         QFile::copy(source.filePath(f), reports.filePath(f));
+    // the client report folder of the test client, a copy of the demo hospital's
+    QDir().mkpath(reports.filePath(QStringLiteral("TEST")));
+    const QDir demo(source.filePath(QStringLiteral("DEMO")));
+    for (const QString& f : demo.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+        QFile::copy(demo.filePath(f), reports.filePath(QStringLiteral("TEST/") + f));
+    g().ClientName = QStringLiteral("TEST");
     printing::registerScreens();
     recorder().printed.clear();
     report::setPrintService(&recorder());
@@ -109,8 +115,8 @@ void outpatientVisit() {
     fixture::insert(QStringLiteral("Patient_Data.tbOutPatient"), {{QStringLiteral("IDNum"), QStringLiteral("240002B")},
                                                                    {QStringLiteral("HospNum"), QStringLiteral("H-78")},
                                                                    {QStringLiteral("AdmDate"), QDateTime(QDate(2024, 3, 5), QTime(9, 0))}});
-    fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
-                    {{QStringLiteral("RevenueID"), QStringLiteral("LB")}, {QStringLiteral("ItemName"), QStringLiteral("LABORATORY")}});
+    if (db::shared().query(QStringLiteral("SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE RevenueID = 'LB'")).isEmpty())
+        revenue(QStringLiteral("LB"), QStringLiteral("LABORATORY"));
     const QString t = QStringLiteral("Billing.tbBillOPDailyOut");
     bill(t, "240002B", "LB", "XRAY", "X1", 1, 850.00, QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
     bill(t, "240002B", "LB", "CBC", "L1", 1, 400.00, QDateTime(QDate(2024, 3, 6), QTime(11, 0)));

@@ -17,6 +17,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerDoctorDialogs(r);
     registerComputation(r);
     registerEntrySave(r);
+    registerReports(r);
 }
 
 }  // namespace database::procedures

@@ -40,7 +40,10 @@ double readNumber(const QString& text) {
     return t.toDouble();
 }
 
-double leadingNumber(const QString& text) {
+double leadingNumber(const QString& raw) {
+    // blanks, tabs and line ends are skipped wherever they stand ("1 250" reads 1250)
+    QString text = raw;
+    text.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
     int i = 0;
     const int n = int(text.size());
     while (i < n && text[i].isSpace()) ++i;

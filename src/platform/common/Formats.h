@@ -26,7 +26,8 @@ double readNumber(const QString& text);
 /// "Standard": two decimals with thousands separators ("1,250.00").
 inline QString standard(double value) { return number(value, QStringLiteral("#,##0.00")); }
 
-/// The leading number of a text: the number it begins with (blanks before it skipped); a comma, a
+/// The leading number of a text: the number it begins with (blanks, tabs and line ends skipped wherever
+/// they stand, so "1 250" reads 1250); a comma, a
 /// blank, a letter or any other character that cannot continue a number ends it ("1,250.00" reads 1,
 /// "12 days" 12, "2e" 2). A text that does not begin with a number reads 0.
 double leadingNumber(const QString& text);

@@ -85,6 +85,9 @@ struct Globals {
     // LoadRegion
     QString Region;
 
+    // The denied-claims reports: True when the returned-to-hospital list is wanted.
+    bool PrintRTH = false;
+
     // Start-up: folder of the client hospital's own report files.
     QString ClientReportPath;
     // The program folder (where "Reports" and the electronic claims files live).

@@ -184,6 +184,15 @@ QString Report::database() const {
 }
 
 QVariant Report::resolveDataRef(const QString& ref) {
+    // "?NAME|end": a date parameter as the last moment of its day, so that a period's end takes the day
+    // in; "?NAME|monthend": the last moment of its month
+    for (const QLatin1String suffix : {QLatin1String("|end"), QLatin1String("|monthend")}) {
+        if (!ref.startsWith(QLatin1Char('?')) || !ref.endsWith(suffix)) continue;
+        const QDateTime d = resolveDataRef(ref.chopped(suffix.size())).toDateTime();
+        if (!d.isValid()) return QVariant(QMetaType(QMetaType::QDateTime));
+        const QDate day = suffix == QLatin1String("|end") ? d.date() : QDate(d.date().year(), d.date().month(), d.date().daysInMonth());
+        return QDateTime(day, QTime(23, 59, 59, 999));
+    }
     if (ref.startsWith(QLatin1Char('?'))) {
         ParameterField* p = findParameter(key(ref.mid(1)));
         if (!p) throw ReportError(QStringLiteral("Report %1 has no parameter field %2.").arg(name(), ref.mid(1)));
