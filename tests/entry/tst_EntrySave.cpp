@@ -490,6 +490,24 @@ private slots:
         QCOMPARE(w->txtAdmDx->text(), QString("FEVER"));
     }
 
+    // Another workstation saved the claim after this screen opened it: nothing is written, the
+    // clerk is told who saved it, and what was typed stays on the screen.
+    void claimSavedElsewhereIsNotOverwritten() {
+        frmEntryACR* w = openValid();
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ? "
+                             "WHERE IDNum = ?",
+                             {QStringLiteral("OTHER"), QStringLiteral("1001")});
+        const QStringList before = savedRows();
+        w->txtRVS->setText(QStringLiteral("99999"));
+        w->cmdSave_Click();
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY2(scripted::recorder().shown[0].text.contains("after you opened it"), qPrintable(scripted::recorder().shown[0].text));
+        QCOMPARE(w->txtRVS->text(), QString("99999"));
+        QVERIFY(w->isVisible() || ui::screens().isLoaded(QStringLiteral("frmEntryACR")));
+    }
+
     void footerErrorIsShownAndTheSaveGoesOn() {
         frmEntryACR* w = openValid();
         db::ProcedureRegistry::instance().add("Medic_SaveFooterRemarks", [](db::Connection& c, const db::ProcArgs&) {
