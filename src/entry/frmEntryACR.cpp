@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using entrysupport::setOption;
@@ -557,6 +558,9 @@ void frmEntryACR::buildDoctorsTab() {
     geDoctors->setObjectName(QStringLiteral("geDoctors"));
     geDoctors->setGeometry(twips::toPixels(4080), twips::toPixels(600), twips::toPixels(6645), twips::toPixels(2715));
     geDoctors->stackUnder(geDoctorsNew);
+    // the fixed grid lies hidden under the specialization grid: it never takes the keyboard
+    geDoctors->setFocusPolicy(Qt::NoFocus);
+    geDoctors->view()->setFocusPolicy(Qt::NoFocus);
     v->addWidget(fraDoctors, 1);
     Frame20 = frame(frmMain[3], QStringLiteral("Frame20"), QStringLiteral("Paid by:"));
     const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
@@ -1130,7 +1134,7 @@ void frmEntryACR::stMed_Click() {
     else if (shown == 2)
         geCharges->SetFocus();
     else if (shown == 3)
-        geDoctors->SetFocus();
+        geDoctorsNew->SetFocus();
 }
 
 void frmEntryACR::txtDays_Change() {

@@ -271,6 +271,9 @@ private slots:
             });
             w->Command1->click();
             QCOMPARE(proceduresKey, key);
+        // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
+        QCOMPARE(w->geDoctors->view()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(w->geDoctors->focusPolicy(), Qt::NoFocus);
         });
     }
 };
