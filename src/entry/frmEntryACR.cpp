@@ -10,6 +10,7 @@
 #include "GridEntry.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
+#include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using entrysupport::setOption;
@@ -556,6 +558,9 @@ void frmEntryACR::buildDoctorsTab() {
     geDoctors->setObjectName(QStringLiteral("geDoctors"));
     geDoctors->setGeometry(twips::toPixels(4080), twips::toPixels(600), twips::toPixels(6645), twips::toPixels(2715));
     geDoctors->stackUnder(geDoctorsNew);
+    // the fixed grid lies hidden under the specialization grid: it never takes the keyboard
+    geDoctors->setFocusPolicy(Qt::NoFocus);
+    geDoctors->view()->setFocusPolicy(Qt::NoFocus);
     v->addWidget(fraDoctors, 1);
     Frame20 = frame(frmMain[3], QStringLiteral("Frame20"), QStringLiteral("Paid by:"));
     const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
@@ -865,6 +870,220 @@ void frmEntryACR::connectHandlers() {
     connect(cmdPrint, &QPushButton::clicked, this, &frmEntryACR::cmdPrint_Click);
     connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntryACR::cmdPrintClaim_Click);
     connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntryACR::cmdChkMDR_Click);
+    connect(txtMedCode, &QLineEdit::returnPressed, this, &frmEntryACR::txtMedCode_Enter);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmEntryACR::cmdHelp_Click);
+    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntryACR::cmdUpdateMedicare_Click);
+    connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntryACR::cmdMedDiag_Click);
+    connect(geDx, &GridEntry::CellKeyPress, this, [this](int& key) { geDx_KeyPress(key); });
+    connect(geDx, &GridEntry::CellClick, this, &frmEntryACR::geDx_Click);
+    connect(geDx, &GridEntry::CellLeave, this, &frmEntryACR::geDx_ValidateCell);
+    connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntryACR::cmdICDSearch_Click);
+    connect(txtAdmDx, &QLineEdit::returnPressed, this, [this] { geDx->setFocus(); });
+    connect(Command1, &QPushButton::clicked, this, &frmEntryACR::Command1_Click);
+    connect(cmdServicesEntry, &QPushButton::clicked, this, &frmEntryACR::cmdServicesEntry_Click);
+    connect(cmdMD, &QPushButton::clicked, this, &frmEntryACR::cmdMD_Click);
+    connect(cmdAddDoc, &QPushButton::clicked, this, &frmEntryACR::cmdAddDoc_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmEntryACR::cmdDelete_Click);
+}
+
+// ---------------------------------------------------------------- admitting member type, dialog buttons
+
+void frmEntryACR::txtMedCode_Enter() {
+    if (isExistsPHICTable(txtMedCode->text()))
+        cmdUpdateMedicare_Click();
+    else
+        cmdHelp_Click();
+}
+
+void frmEntryACR::cmdHelp_Click() {
+    ui::screens().open(QStringLiteral("frmMedType"));
+    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
+    if (code.trimmed().isEmpty()) return;
+    txtMedCode->setText(code);
+    txtMedDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
+    cmdUpdateMedicare_Click();
+}
+
+void frmEntryACR::cmdUpdateMedicare_Click() {
+    const QString code = txtMedCode->text().trimmed().toUpper();
+    // an admission is never put under an empty type or one the member type list does not know
+    if (code.isEmpty() || !isExistsPHICTable(code)) {
+        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
+                QStringLiteral("MESSAGE"));
+        return;
+    }
+    const QString key = IdNum().trimmed();
+    try {
+        UpdateMedicareType(key, code);
+        modLookup::InsertUserLog(CurrentUser().EmployeeCode(),
+                                 QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
+                                 key);
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+        return;
+    }
+    ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+    LoadAdmMedicareType();
+}
+
+// ---------------------------------------------------------------- the diagnosis grid
+
+namespace {
+constexpr int kDxDescription = 1, kDxCode = 2, kDxFirstSide = 6, kDxLastSide = 9;
+const QString kMarked = QStringLiteral("X");
+}  // namespace
+
+bool frmEntryACR::lookUpDiagnosisCode() {
+    const int r = geDx->CurrentRow();
+    if (geDx->CurrentColumn() != kDxCode || !geDx->CellText(r, kDxDescription).trimmed().isEmpty() ||
+        geDx->CellText(r, kDxCode).trimmed().isEmpty())
+        return false;
+    comp::IcdSearch& icd = ICDSearch();
+    if (!icd.ValidateICDCode(geDx->CellText(r, kDxCode).toUpper(), QStringLiteral("Diagnosis"), db::shared()))
+        return false;
+    geDx->setCellText(r, kDxDescription, icd.clsICD().Description);
+    return true;
+}
+
+bool frmEntryACR::rowAboveAllowsLaterality() const {
+    const int r = geDx->CurrentRow() - 1;
+    if (r < 1) return true;
+    auto filled = [&](int c) { return !geDx->CellText(r, c).isEmpty(); };
+    const bool desc = filled(1), code = filled(2), rvs = filled(3), proc = filled(4), date = filled(5);
+    bool anyMarkEmpty = false, allMarksEmpty = true;
+    for (int c = kDxFirstSide; c <= kDxLastSide; ++c) {
+        anyMarkEmpty = anyMarkEmpty || !filled(c);
+        allMarksEmpty = allMarksEmpty && !filled(c);
+    }
+    if (desc && !code) return false;
+    if (!code && !rvs && !proc && !date && anyMarkEmpty) return false;
+    if (code && rvs && !proc && !date && anyMarkEmpty) return false;
+    if (!desc && code && rvs && proc && date) return false;
+    if (!desc && rvs && proc && date && allMarksEmpty) return false;
+    return true;
+}
+
+void frmEntryACR::toggleLaterality() {
+    const int r = geDx->CurrentRow();
+    const int chosen = geDx->CurrentColumn();
+    for (int c = kDxFirstSide; c <= kDxLastSide; ++c) {
+        geDx->setCurrentColumn(c);
+        const bool mark = c == chosen && geDx->CellText(r, c) != kMarked;
+        geDx->setCellText(r, c, mark ? kMarked : QString());
+        geDx->setCurrentText(geDx->CellText(r, c));
+    }
+}
+
+void frmEntryACR::geDx_KeyPress(int keyAscii) {
+    if (keyAscii == 13 && lookUpDiagnosisCode()) {
+        const int r = geDx->CurrentRow(), c = geDx->CurrentColumn();
+        const QString code = geDx->CellText(r, c).toUpper().trimmed();
+        geDx->setCellText(r, c, code);
+        geDx->setCurrentText(code);
+    }
+    if (g().isAllowFieldsCF2) return;
+    geDx_Click();
+}
+
+void frmEntryACR::geDx_Click() {
+    const int c = geDx->CurrentColumn();
+    if (c >= kDxFirstSide && c <= kDxLastSide && rowAboveAllowsLaterality()) toggleLaterality();
+}
+
+void frmEntryACR::geDx_ValidateCell() { lookUpDiagnosisCode(); }
+
+void frmEntryACR::cmdICDSearch_Click() {
+    comp::IcdSearch& icd = ICDSearch();
+    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), db::shared())) return;
+    const QString code = icd.clsICD().ICDCode;
+    const int r = geDx->CurrentRow();
+    geDx->setCellText(r, kDxCode, code);
+    geDx->setCellText(r, kDxDescription, GetICDDescription(code));
+    geDx->setCurrentRow(5);
+}
+
+QString frmEntryACR::GetICDDescription(const QString& code) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE UPPER(TRIM(Code)) = ?"),
+        {code.trimmed().toUpper()},
+        sqlCaller("GetICDDescription"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description"));
+}
+
+void frmEntryACR::cmdMedDiag_Click() {
+    // the viewer hands its admission diagnosis over when it loads and its diagnoses when it closes
+    try {
+        ui::screens().open(QStringLiteral("frmDiagnosis"),
+                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()}, {QStringLiteral("OptView"), 1}});
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+void frmEntryACR::Command1_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}});
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+void frmEntryACR::cmdServicesEntry_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmDoctorServices"),
+                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
+                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+void frmEntryACR::cmdAddDoc_Click() {
+    GridEntry* grid = geDoctorsNew;
+    if (grid->CellText(1, 0).isEmpty() && grid->RowCount() == 2) {
+        ui::msg(QStringLiteral("Please enter at least one doctor."), ui::Icon::Information, QStringLiteral("TITLE"));
+        return;
+    }
+    const int last = grid->RowCount() - 1;
+    if (grid->CellText(last, 1).isEmpty()) return;
+    grid->setRowCount(last + 2);
+    grid->setCurrentRow(last + 1);
+    grid->setCurrentColumn(1);
+    grid->setFocus();
+}
+
+void frmEntryACR::cmdDelete_Click() {
+    GridEntry* grid = geDoctorsNew;
+    const int r = grid->CurrentRow();
+    const QString code = grid->CellText(r, 1).trimmed();
+    if (code.isEmpty()) {
+        ui::msg(QStringLiteral("Please select a Doctor."), ui::Icon::None);
+        return;
+    }
+    if (!ui::yesNo(QStringLiteral("Are you sure to remove this Doctor?"), QStringLiteral("Message"))) return;
+    const QString key = IdNum().trimmed();
+    try {
+        db::Transaction t(db::shared(), sqlCaller("cmdDelete_Click"));
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                             {key, code}, sqlCaller("cmdDelete_Click"));
+        modLookup::InsertUserLog(CurrentUser().EmployeeCode(),
+                                 QStringLiteral("Data Entry: Deleted Doctor ") + code + QLatin1Char(' ') +
+                                     grid->CellText(r, 2).trimmed(),
+                                 key);
+        t.commit();
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+        return;
+    }
+    if (grid->RowCount() == 2) {
+        for (int c = 1; c < grid->ColumnCount(); ++c) grid->setCellText(r, c, QString());
+    } else {
+        grid->RemoveRow(r);
+    }
+}
+
+void frmEntryACR::cmdMD_Click() {
+    ui::screens().open(QStringLiteral("frmDoctorsFee"), {{QStringLiteral("IdNum"), IdNum()}});
 }
 
 void frmEntryACR::chkFiled_Click() {
@@ -915,7 +1134,7 @@ void frmEntryACR::stMed_Click() {
     else if (shown == 2)
         geCharges->SetFocus();
     else if (shown == 3)
-        geDoctors->SetFocus();
+        geDoctorsNew->SetFocus();
 }
 
 void frmEntryACR::txtDays_Change() {

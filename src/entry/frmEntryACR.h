@@ -96,6 +96,25 @@ public:
     void SaveFooterRemarks(const QString& admNum, const QString& footerRemarks);
     void UpdateTransmittalCategory(const QString& idNum);
     void UpdateMedicareType(const QString& idNum, const QString& code);
+
+    // the admitting member type and the dialog buttons
+    void txtMedCode_Enter();
+    void cmdHelp_Click();
+    void cmdUpdateMedicare_Click();
+    void cmdMedDiag_Click();
+
+    // the diagnosis grid
+    void geDx_KeyPress(int keyAscii);
+    void geDx_Click();
+    void geDx_ValidateCell();
+    void cmdICDSearch_Click();
+    /// The description of an ICD-10 code in the code master ("" when it is not there).
+    QString GetICDDescription(const QString& code);
+    void Command1_Click();
+    void cmdServicesEntry_Click();
+    void cmdMD_Click();
+    void cmdAddDoc_Click();
+    void cmdDelete_Click();
     /// The layout number of Claim Form 2 for the print options; `maternity` is set for variant #1 only.
     static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
 
@@ -310,6 +329,13 @@ private:
     void resetControls();
     void setUpDiagnosisGrid();
     void setUpChargesGrid();
+    /// Looks the current row's code up when the current column is the code column, the description is
+    /// blank and the code is not; true when the code was found and its description written.
+    bool lookUpDiagnosisCode();
+    /// The row above the current one allows its laterality to be marked (always for row 1).
+    bool rowAboveAllowsLaterality() const;
+    /// Marks the current laterality cell (or clears it when marked) and clears the row's other three.
+    void toggleLaterality();
     void loadPackageList(int i);
     void selectPackage(int i, const QString& code);
     void fillMemberFields(bool employerNumber);
