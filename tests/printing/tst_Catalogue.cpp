@@ -456,6 +456,16 @@ void tst_Catalogue::eachNumberOpensItsFileWithItsValues_data() {
     const QVariantMap status{{"WhatReport", 5}, {"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}, {"MedicType", "1"},
                              {"Agency", "ALL"}, {"Category", "2"}, {"PatientName", "1"}, {"CompanyID", "D1"}};
     const QString period = "@STARTDATE=01/01/2024|@ENDDATE=12/31/2024";
+    // reports 25 to 64
+    const QVariantMap dates2024{{"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}};
+    QTest::newRow("28") << "TEST" << with(dates2024, {{"WhatReport", 28}}) << "DoctorsPatientWithPhilhealth.rpt" << "Doctors Patient With Philhealth"
+                        << "Medicare" << period << QStringList{};
+    QTest::newRow("31") << "TEST" << with(dates2024, {{"WhatReport", 31}, {"CompanyID", "D1"}}) << "DoctorsPatientWithPhilhealthPerDoctor.rpt"
+                        << "Doctors Patient With Philhealth" << "Medicare" << period + "|@DOCTORID=D1" << QStringList{};
+    QTest::newRow("33") << "TEST" << with(dates2024, {{"WhatReport", 33}}) << "ReportPHICPaymentSummary.rpt" << "PHIC Payment Summary" << "Medicare"
+                        << period << QStringList{};
+    QTest::newRow("63") << "TEST" << with(dates2024, {{"WhatReport", 63}}) << "PHICLapsingDetailed.rpt" << "PHIC LAPSING SCHEDULER DETAILED"
+                        << "Medicare" << period << QStringList{};
     QTest::newRow("5/1 underpaid") << "TEST" << with(status, {{"ReportType", 1}}) << "Under.rpt" << "Underpaid Report" << "Medicare"
                                    << "STARTDATE=01/01/2024|ENDDATE=12/31/2024|PREPAREDBY=TINA TESTER|AGENCY=ALL|STRUSERID=U1|REPORTTYPE=1" << QStringList{};
     QTest::newRow("5/4 unpaid") << "TEST" << with(status, {{"ReportType", 4}}) << "Under.rpt" << "UnPaid Report" << "Medicare"
