@@ -42,11 +42,14 @@ void Report22(frmView& v);
 void Report23(frmView& v);
 void Report24(frmView& v);
 
-/// Reports 25 to 64: doctors' patients with PhilHealth (all doctors, one doctor), the payment summary and
-/// the detailed lapsing schedule.
+/// Reports 25 to 64: doctors' patients with PhilHealth (all doctors, one doctor), the payment summary, the
+/// quality objective report, the status of claims, untagged claims and the detailed lapsing schedule.
 void Report28(frmView& v);
 void Report31(frmView& v);
 void Report33(frmView& v);
+void Report36(frmView& v);
+void Report41(frmView& v);
+void Report47(frmView& v);
 void Report63(frmView& v);
 
 }  // namespace printing::cases

@@ -35,6 +35,14 @@ void Report31(frmView& v) {
 
 void Report33(frmView& v) { plain(v, QStringLiteral("PHIC Payment Summary"), QStringLiteral("ReportPHICPaymentSummary.rpt"), period(v)); }
 
+void Report36(frmView& v) {
+    plain(v, QStringLiteral("PHILHEALTH QUALITY OBJECTIVE REPORT"), QStringLiteral("rptQualityObjective.rpt"), period(v));
+}
+
+void Report41(frmView& v) { plain(v, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"), period(v)); }
+
+void Report47(frmView& v) { plain(v, v.get_Title(), QStringLiteral("UntaggedClaims.rpt"), period(v)); }
+
 void Report63(frmView& v) {
     plain(v, QStringLiteral("PHIC LAPSING SCHEDULER DETAILED"), QStringLiteral("PHICLapsingDetailed.rpt"), period(v));
 }

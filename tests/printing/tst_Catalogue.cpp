@@ -464,6 +464,14 @@ void tst_Catalogue::eachNumberOpensItsFileWithItsValues_data() {
                         << "Doctors Patient With Philhealth" << "Medicare" << period + "|@DOCTORID=D1" << QStringList{};
     QTest::newRow("33") << "TEST" << with(dates2024, {{"WhatReport", 33}}) << "ReportPHICPaymentSummary.rpt" << "PHIC Payment Summary" << "Medicare"
                         << period << QStringList{};
+    QTest::newRow("36") << "TEST" << with(dates2024, {{"WhatReport", 36}}) << "rptQualityObjective.rpt" << "PHILHEALTH QUALITY OBJECTIVE REPORT"
+                        << "Medicare" << period << QStringList{};
+    QTest::newRow("41") << "TEST" << with(dates2024, {{"WhatReport", 41}}) << "rptClaimStatus.rpt" << "STATUS OF CLAIMS" << "Medicare" << period
+                        << QStringList{};
+    QTest::newRow("47 caption from Title") << "TEST" << with(dates2024, {{"WhatReport", 47}, {"Title", "UNTAGGED CLAIMS"}}) << "UntaggedClaims.rpt"
+                                           << "UNTAGGED CLAIMS" << "Medicare" << period << QStringList{};
+    QTest::newRow("47 empty Title") << "TEST" << with(dates2024, {{"WhatReport", 47}}) << "UntaggedClaims.rpt" << "" << "Medicare" << period
+                                    << QStringList{};
     QTest::newRow("63") << "TEST" << with(dates2024, {{"WhatReport", 63}}) << "PHICLapsingDetailed.rpt" << "PHIC LAPSING SCHEDULER DETAILED"
                         << "Medicare" << period << QStringList{};
     QTest::newRow("5/1 underpaid") << "TEST" << with(status, {{"ReportType", 1}}) << "Under.rpt" << "Underpaid Report" << "Medicare"
