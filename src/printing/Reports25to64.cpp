@@ -24,9 +24,16 @@ Values period(const frmView& v) {
 
 }  // namespace
 
+void Report27(frmView& v) {
+    plain(v, QStringLiteral("MEDICARE PAYMENT REPORT"), QStringLiteral("MedicarePaymentReportDetails.rpt"),
+          {{QStringLiteral("@ORNUMBER"), v.get_ORNumber()}, {QStringLiteral("@ORDATE"), v.get_ReportDate()}});
+}
+
 void Report28(frmView& v) {
     plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealth.rpt"), period(v));
 }
+
+void Report30(frmView& v) { plain(v, QStringLiteral("LIST OF HOSPITAL CONSULTANTS"), QStringLiteral("ListOfHospiltalConsultants.rpt"), {}); }
 
 void Report31(frmView& v) {
     plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealthPerDoctor.rpt"),
@@ -40,6 +47,11 @@ void Report36(frmView& v) {
 }
 
 void Report41(frmView& v) { plain(v, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"), period(v)); }
+
+void Report42(frmView& v) {
+    plain(v, QStringLiteral("FILED MEDICARE CLAIMS"), QStringLiteral("Form1Rep.rpt"),
+          {{QStringLiteral("@STARTDATE"), v.get_StartDate()}, {QStringLiteral("@TYPE"), v.get_strtype()}});
+}
 
 void Report47(frmView& v) { plain(v, v.get_Title(), QStringLiteral("UntaggedClaims.rpt"), period(v)); }
 

@@ -458,6 +458,13 @@ void tst_Catalogue::eachNumberOpensItsFileWithItsValues_data() {
     const QString period = "@STARTDATE=01/01/2024|@ENDDATE=12/31/2024";
     // reports 25 to 64
     const QVariantMap dates2024{{"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}};
+    QTest::newRow("27") << "TEST" << QVariantMap{{"WhatReport", 27}, {"ORNumber", "OR-1"}, {"ReportDate", "04/01/2024"}}
+                        << "MedicarePaymentReportDetails.rpt" << "MEDICARE PAYMENT REPORT" << "Medicare" << "@ORNUMBER=OR-1|@ORDATE=04/01/2024"
+                        << QStringList{};
+    QTest::newRow("30 no values") << "TEST" << QVariantMap{{"WhatReport", 30}} << "ListOfHospiltalConsultants.rpt" << "LIST OF HOSPITAL CONSULTANTS"
+                                  << "Medicare" << "" << QStringList{};
+    QTest::newRow("42") << "TEST" << QVariantMap{{"WhatReport", 42}, {"StartDate", "03/10/2024"}, {"strtype", "2"}} << "Form1Rep.rpt"
+                        << "FILED MEDICARE CLAIMS" << "Medicare" << "@STARTDATE=03/10/2024|@TYPE=2" << QStringList{};
     QTest::newRow("28") << "TEST" << with(dates2024, {{"WhatReport", 28}}) << "DoctorsPatientWithPhilhealth.rpt" << "Doctors Patient With Philhealth"
                         << "Medicare" << period << QStringList{};
     QTest::newRow("31") << "TEST" << with(dates2024, {{"WhatReport", 31}, {"CompanyID", "D1"}}) << "DoctorsPatientWithPhilhealthPerDoctor.rpt"
