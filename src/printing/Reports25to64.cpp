@@ -1,6 +1,7 @@
 // The viewer's reports 25 to 64.
 #include "ReportCases.h"
 
+#include "Globals.h"
 #include "Report.h"
 #include "frmView.h"
 
@@ -54,6 +55,19 @@ void Report42(frmView& v) {
 }
 
 void Report47(frmView& v) { plain(v, v.get_Title(), QStringLiteral("UntaggedClaims.rpt"), period(v)); }
+
+void Report49(frmView& v) {
+    plain(v, QStringLiteral("UNPRINTED CLAIMS"), v.get_ReportType() == 1 ? QStringLiteral("UntransmittedClaims.rpt") : QStringLiteral("UnPrintedClaims.rpt"),
+          period(v) + Values{{QStringLiteral("@TYPE"), v.get_Title()},
+                             {QStringLiteral("HOSPITALNAME"), g().HospitalName},
+                             {QStringLiteral("HOSPITALADDRESS"), g().HospitalAddress}});
+}
+
+void Report62(frmView& v) {
+    v.setWindowTitle(QStringLiteral("Nearly Elapsed Claims"));
+    v.OpenReportFile(QStringLiteral("NearlyElapsedClaims.rpt"));
+    v.SetHospitalTexts();
+}
 
 void Report63(frmView& v) {
     plain(v, QStringLiteral("PHIC LAPSING SCHEDULER DETAILED"), QStringLiteral("PHICLapsingDetailed.rpt"), period(v));

@@ -479,6 +479,13 @@ void tst_Catalogue::eachNumberOpensItsFileWithItsValues_data() {
                                            << "UNTAGGED CLAIMS" << "Medicare" << period << QStringList{};
     QTest::newRow("47 empty Title") << "TEST" << with(dates2024, {{"WhatReport", 47}}) << "UntaggedClaims.rpt" << "" << "Medicare" << period
                                     << QStringList{};
+    const QString hospital = "|HOSPITALNAME=TEST GENERAL HOSPITAL|HOSPITALADDRESS=1 MAIN ST, CEBU CITY";
+    QTest::newRow("49 untransmitted") << "TEST" << with(dates2024, {{"WhatReport", 49}, {"ReportType", 1}, {"Title", "2"}}) << "UntransmittedClaims.rpt"
+                                      << "UNPRINTED CLAIMS" << "Medicare" << period + "|@TYPE=2" + hospital << QStringList{};
+    QTest::newRow("49 unprinted") << "TEST" << with(dates2024, {{"WhatReport", 49}, {"ReportType", 2}, {"Title", "1"}}) << "UnPrintedClaims.rpt"
+                                  << "UNPRINTED CLAIMS" << "Medicare" << period + "|@TYPE=1" + hospital << QStringList{};
+    QTest::newRow("62") << "TEST" << QVariantMap{{"WhatReport", 62}} << "NearlyElapsedClaims.rpt" << "Nearly Elapsed Claims" << "Medicare" << ""
+                        << QStringList{};
     QTest::newRow("63") << "TEST" << with(dates2024, {{"WhatReport", 63}}) << "PHICLapsingDetailed.rpt" << "PHIC LAPSING SCHEDULER DETAILED"
                         << "Medicare" << period << QStringList{};
     QTest::newRow("5/1 underpaid") << "TEST" << with(status, {{"ReportType", 1}}) << "Under.rpt" << "Underpaid Report" << "Medicare"
