@@ -42,4 +42,20 @@ void Report22(frmView& v);
 void Report23(frmView& v);
 void Report24(frmView& v);
 
+/// Reports 25 to 64: payment details of a receipt, hospital consultants, filed claims, doctors' patients with PhilHealth (all doctors, one doctor), the payment summary, the
+/// quality objective report, the status of claims, untagged, unprinted, untransmitted and nearly
+/// elapsed claims and the detailed lapsing schedule.
+void Report27(frmView& v);
+void Report28(frmView& v);
+void Report30(frmView& v);
+void Report31(frmView& v);
+void Report33(frmView& v);
+void Report36(frmView& v);
+void Report41(frmView& v);
+void Report42(frmView& v);
+void Report47(frmView& v);
+void Report49(frmView& v);
+void Report62(frmView& v);
+void Report63(frmView& v);
+
 }  // namespace printing::cases

@@ -32,7 +32,10 @@ QHash<int, frmView::Case> catalogue() {
     return {{1, Report1},   {2, Report2},   {3, Report3},   {4, Report4},   {5, Report5},   {6, Report6},
             {7, Report7},   {8, Report8},   {9, Report9},   {10, Report10}, {11, Report11}, {12, Report12},
             {13, Report13}, {14, Report14}, {15, Report15}, {16, Report16}, {17, Report17}, {18, Report18},
-            {19, Report19}, {20, Report20}, {21, Report21}, {22, Report22}, {23, Report23}, {24, Report24}};
+            {19, Report19}, {20, Report20}, {21, Report21}, {22, Report22}, {23, Report23}, {24, Report24},
+            {27, Report27}, {28, Report28}, {30, Report30}, {31, Report31}, {33, Report33}, {36, Report36},
+            {41, Report41}, {42, Report42}, {47, Report47}, {49, Report49},
+            {62, Report62}, {63, Report63}};
 }
 
 QHash<int, frmView::Case>& loadCases() {

@@ -456,6 +456,38 @@ void tst_Catalogue::eachNumberOpensItsFileWithItsValues_data() {
     const QVariantMap status{{"WhatReport", 5}, {"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}, {"MedicType", "1"},
                              {"Agency", "ALL"}, {"Category", "2"}, {"PatientName", "1"}, {"CompanyID", "D1"}};
     const QString period = "@STARTDATE=01/01/2024|@ENDDATE=12/31/2024";
+    // reports 25 to 64
+    const QVariantMap dates2024{{"StartDate", "01/01/2024"}, {"EndDate", "12/31/2024"}};
+    QTest::newRow("27") << "TEST" << QVariantMap{{"WhatReport", 27}, {"ORNumber", "OR-1"}, {"ReportDate", "04/01/2024"}}
+                        << "MedicarePaymentReportDetails.rpt" << "MEDICARE PAYMENT REPORT" << "Medicare" << "@ORNUMBER=OR-1|@ORDATE=04/01/2024"
+                        << QStringList{};
+    QTest::newRow("30 no values") << "TEST" << QVariantMap{{"WhatReport", 30}} << "ListOfHospiltalConsultants.rpt" << "LIST OF HOSPITAL CONSULTANTS"
+                                  << "Medicare" << "" << QStringList{};
+    QTest::newRow("42") << "TEST" << QVariantMap{{"WhatReport", 42}, {"StartDate", "03/10/2024"}, {"strtype", "2"}} << "Form1Rep.rpt"
+                        << "FILED MEDICARE CLAIMS" << "Medicare" << "@STARTDATE=03/10/2024|@TYPE=2" << QStringList{};
+    QTest::newRow("28") << "TEST" << with(dates2024, {{"WhatReport", 28}}) << "DoctorsPatientWithPhilhealth.rpt" << "Doctors Patient With Philhealth"
+                        << "Medicare" << period << QStringList{};
+    QTest::newRow("31") << "TEST" << with(dates2024, {{"WhatReport", 31}, {"CompanyID", "D1"}}) << "DoctorsPatientWithPhilhealthPerDoctor.rpt"
+                        << "Doctors Patient With Philhealth" << "Medicare" << period + "|@DOCTORID=D1" << QStringList{};
+    QTest::newRow("33") << "TEST" << with(dates2024, {{"WhatReport", 33}}) << "ReportPHICPaymentSummary.rpt" << "PHIC Payment Summary" << "Medicare"
+                        << period << QStringList{};
+    QTest::newRow("36") << "TEST" << with(dates2024, {{"WhatReport", 36}}) << "rptQualityObjective.rpt" << "PHILHEALTH QUALITY OBJECTIVE REPORT"
+                        << "Medicare" << period << QStringList{};
+    QTest::newRow("41") << "TEST" << with(dates2024, {{"WhatReport", 41}}) << "rptClaimStatus.rpt" << "STATUS OF CLAIMS" << "Medicare" << period
+                        << QStringList{};
+    QTest::newRow("47 caption from Title") << "TEST" << with(dates2024, {{"WhatReport", 47}, {"Title", "UNTAGGED CLAIMS"}}) << "UntaggedClaims.rpt"
+                                           << "UNTAGGED CLAIMS" << "Medicare" << period << QStringList{};
+    QTest::newRow("47 empty Title") << "TEST" << with(dates2024, {{"WhatReport", 47}}) << "UntaggedClaims.rpt" << "" << "Medicare" << period
+                                    << QStringList{};
+    const QString hospital = "|HOSPITALNAME=TEST GENERAL HOSPITAL|HOSPITALADDRESS=1 MAIN ST, CEBU CITY";
+    QTest::newRow("49 untransmitted") << "TEST" << with(dates2024, {{"WhatReport", 49}, {"ReportType", 1}, {"Title", "2"}}) << "UntransmittedClaims.rpt"
+                                      << "UNPRINTED CLAIMS" << "Medicare" << period + "|@TYPE=2" + hospital << QStringList{};
+    QTest::newRow("49 unprinted") << "TEST" << with(dates2024, {{"WhatReport", 49}, {"ReportType", 2}, {"Title", "1"}}) << "UnPrintedClaims.rpt"
+                                  << "UNPRINTED CLAIMS" << "Medicare" << period + "|@TYPE=1" + hospital << QStringList{};
+    QTest::newRow("62") << "TEST" << QVariantMap{{"WhatReport", 62}} << "NearlyElapsedClaims.rpt" << "Nearly Elapsed Claims" << "Medicare" << ""
+                        << QStringList{};
+    QTest::newRow("63") << "TEST" << with(dates2024, {{"WhatReport", 63}}) << "PHICLapsingDetailed.rpt" << "PHIC LAPSING SCHEDULER DETAILED"
+                        << "Medicare" << period << QStringList{};
     QTest::newRow("5/1 underpaid") << "TEST" << with(status, {{"ReportType", 1}}) << "Under.rpt" << "Underpaid Report" << "Medicare"
                                    << "STARTDATE=01/01/2024|ENDDATE=12/31/2024|PREPAREDBY=TINA TESTER|AGENCY=ALL|STRUSERID=U1|REPORTTYPE=1" << QStringList{};
     QTest::newRow("5/4 unpaid") << "TEST" << with(status, {{"ReportType", 4}}) << "Under.rpt" << "UnPaid Report" << "Medicare"
