@@ -144,5 +144,9 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode) {
     // the adjustment that was allowed is used up
     const QString patients = claimkey::admissionTable(key);
     c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patients), {key}, kSave);
+    // a hemodialysis case rate marks the admission (or visit)
+    for (QLineEdit* code : {txtIcdCode1, txtIcdCode2})
+        if (code->text().trimmed() == QLatin1String("90935"))
+            c.execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients), {key}, kSave);
     t.commit();
 }

@@ -576,6 +576,27 @@ private slots:
         w->hide();
     }
 
+    void aFailedStatementLeavesNothingHalfWritten() {
+        fixture::admission(QStringLiteral("1033"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
+        charges(QStringLiteral("1033"), {"400.00", "300.00", "200.00", "100.00"});
+        frmMedComputationACR* w = open(QStringLiteral("1033"));
+        w->show();
+        w->txtIcdCode1->setText(QStringLiteral("90935"));
+        // the hemodialysis update, after the computation's row, fails
+        db::shared().execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysis TO isHemodialysisAway"));
+        scripted::recorder().clear();
+        w->cmdSave->click();
+        db::shared().execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysisAway TO isHemodialysis"));
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        QVERIFY(!scripted::recorder().shown.isEmpty());
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")).rowCount(), 0);
+        // saved again, the admission is marked
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT isHemodialysis FROM Patient_Data.tbPatient WHERE IDNum = ?"), {"1033"}).integer("isHemodialysis"), 1);
+    }
+
     void exitAnsweredNoStaysOpen() {
         fixture::admission(QStringLiteral("1008"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         frmMedComputationACR* w = open(QStringLiteral("1008"));
