@@ -220,6 +220,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdLookPackage[1], &QPushButton::clicked, this, [this] { cmdLookPackage_Click(1); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmMedComputationACR::cmdCancel_Click);
     connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmMedComputationACR::cmdSave_Click);
     connect(cmdHide, &QPushButton::clicked, this, [this] {
         fraDescription->move(twips::toPixels(6990), fraDescription->y());
         fraDescription->setVisible(false);
@@ -568,8 +569,9 @@ void frmMedComputationACR::loadScreen() {
         }
     }
     // 24. owner of the saved computation
-    const db::Recordset owner = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum_.trimmed()},
-                                                   objectName() + QStringLiteral(".owner"));
+    const db::Recordset owner = db::shared().query(QStringLiteral("SELECT UserID, ChangeStamp FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                                   {idNum_.trimmed()}, objectName() + QStringLiteral(".owner"));
+    mActualStamp = owner.isEmpty() ? -1 : owner.integer(QStringLiteral("ChangeStamp"));
     // a computation nobody has saved yet is open to the user who computes it
     mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")) == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
@@ -858,6 +860,15 @@ bool frmMedComputationACR::CheckisDistribute() {
                        "LIMIT 1"),
         {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
     return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+}
+
+QString frmMedComputationACR::GetCase() const {
+    QString letter;
+    if (optOrdinary->isChecked()) letter = QStringLiteral("O");
+    if (optIntensive->isChecked()) letter = QStringLiteral("I");
+    if (optCatastrophic->isChecked()) letter = QStringLiteral("C");
+    if (optD->isChecked()) letter = QStringLiteral("D");
+    return letter;
 }
 
 void frmMedComputationACR::cmdDistribute_Click() {

@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void LoadTempActualAmount();
     /// True when the claim's compensable items were distributed.
     Q_INVOKABLE bool CheckisDistribute();
+    /// The letter of the selected case type: "O" (A), "I" (B), "C" (C), "D" (D), "" when none is selected.
+    Q_INVOKABLE QString GetCase() const;
 
     int firstMultiplier() const { return FirstMultiplier; }
     int secondMultiplier() const { return SecondMultiplier; }
@@ -159,6 +161,10 @@ private:
     void cmdCancel_Click();
     void cmdDistribute_Click();
     bool HasSavedComputation(const QString& key);
+    /// The save command: re-validation, the endorsed-account guard, then the computation's rows in
+    /// one transaction that checks the computation's change stamp.
+    void cmdSave_Click();
+    void writeComputation(const QString& key, int lateCode);
 
     QString idNum_;
     QString firstICDRVS_;
@@ -179,6 +185,7 @@ private:
     bool mIsCataract = false;
     bool mActualsReloaded = false;
     int FirstMultiplier = 0;
+    int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open

@@ -54,6 +54,7 @@ QList<ScriptStep> scriptSteps() {
         {80, QStringLiteral("claim entry"), QStringLiteral(":/schema/080_entry.sql")},
         {85, QStringLiteral("claim entry save"), QStringLiteral(":/schema/085_entry_save.sql")},
         {90, QStringLiteral("doctor dialogs"), QStringLiteral(":/schema/090_doctor_dialogs.sql")},
+        {110, QStringLiteral("computation change stamp"), QStringLiteral(":/schema/110_computation_change_stamp.sql")},
     };
 }
 

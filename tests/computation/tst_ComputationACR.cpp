@@ -480,6 +480,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "1017"}, {"CMNumber", "CM-7"}});
         frmMedComputationACR* w = open(QStringLiteral("1017"));
         QVERIFY(w->optIntensive->isChecked());
+        QCOMPARE(w->GetCase(), QString("I"));
         QVERIFY(w->optMedium->isChecked());
         QVERIFY(w->chkCM->isChecked());
         QCOMPARE(w->txtCM->text(), QString("CM-7"));
@@ -507,6 +508,93 @@ private slots:
         QCOMPARE(w->txtDays->text(), QString("2"));
         QCOMPARE(column(w->geCompute, 1), (QStringList{"0.00", "350.25", "120.00", "0.00", "470.25"}));
         QVERIFY(w->chkCM->isVisibleTo(w));
+    }
+
+    void saveWritesTheComputationAndReopensIt() {
+        fixture::admission(QStringLiteral("1030"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
+        fixture::insert(QStringLiteral("Patient_Data.tbPatient"), {{"IDNum", "1031"}});  // unrelated row stays
+        charges(QStringLiteral("1030"), {"400.00", "300.00", "200.00", "100.00"});
+        frmMedComputationACR* w = open(QStringLiteral("1030"));
+        w->show();
+        w->optIntensive->setChecked(true);
+        w->optMedium->setChecked(true);
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(!w->isVisible());  // a save from the Save button closes the screen
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"});
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.money("ActualRoomBoard"), Money::fromDouble(400));
+        QCOMPARE(rs.money("ActualOR"), Money::fromDouble(100));
+        QCOMPARE(rs.money("MedDrug"), Money::fromDouble(0));
+        QCOMPARE(rs.money("PatOthers"), Money::fromDouble(200));
+        QCOMPARE(rs.text("UserID"), kUser);
+        QCOMPARE(rs.text("CaseType"), QString("I"));
+        QCOMPARE(rs.text("OperationType"), QString("2"));
+        QCOMPARE(rs.text("isPTB"), QString("Y"));
+        QCOMPARE(rs.text("FilingCode"), QString("1"));
+        QCOMPARE(rs.integer("ChangeStamp"), 1);
+        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = ?"), {"1030"});
+        QCOMPARE(log.text("Remarks"), QString("Adm#: 1030 - Click Save Computation"));
+        // reopened, the saved case type and operation size come back, and a second save bumps the stamp
+        w = open(QStringLiteral("1030"));
+        QVERIFY(w->optIntensive->isChecked());
+        QVERIFY(w->optMedium->isChecked());
+        w->cmdSave->click();
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"}).integer("ChangeStamp"), 2);
+    }
+
+    void saveGuardsWriteNothing_data() {
+        QTest::addColumn<QString>("guard");
+        QTest::newRow("saved by another workstation meanwhile") << "stale";
+        QTest::newRow("endorsed account") << "endorsed";
+        QTest::newRow("re-validation refused") << "revalidation";
+    }
+    void saveGuardsWriteNothing() {
+        QFETCH(QString, guard);
+        fixture::admission(QStringLiteral("1032"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
+        charges(QStringLiteral("1032"), {"400.00", "300.00", "200.00", "100.00"});
+        frmMedComputationACR* w = open(QStringLiteral("1032"));
+        w->show();
+        if (guard == QLatin1String("stale"))
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1032"}, {"UserID", "OTHER"}, {"ChangeStamp", 1}, {"ChangedBy", "OTHER"}});
+        if (guard == QLatin1String("endorsed"))
+            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"), {"1032"});
+        if (guard == QLatin1String("revalidation")) g().IsAllowUserVerification = true;  // the dialog is not registered: nobody signs in
+        scripted::recorder().clear();
+        w->cmdSave->click();
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual"));
+        QCOMPARE(rs.rowCount(), guard == QLatin1String("stale") ? 1 : 0);
+        if (guard == QLatin1String("stale")) {
+            QCOMPARE(rs.text("UserID"), QString("OTHER"));
+            QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("saved by OTHER")));
+        }
+        if (guard == QLatin1String("endorsed"))
+            QCOMPARE(scripted::recorder().shown.last().text,
+                     QString("You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission from KELO to Adjust the Account."));
+        w->hide();
+    }
+
+    void aFailedStatementLeavesNothingHalfWritten() {
+        fixture::admission(QStringLiteral("1033"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
+        charges(QStringLiteral("1033"), {"400.00", "300.00", "200.00", "100.00"});
+        frmMedComputationACR* w = open(QStringLiteral("1033"));
+        w->show();
+        w->txtIcdCode1->setText(QStringLiteral("90935"));
+        // the hemodialysis update, after the computation's row, fails
+        db::shared().execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysis TO isHemodialysisAway"));
+        scripted::recorder().clear();
+        w->cmdSave->click();
+        db::shared().execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysisAway TO isHemodialysis"));
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        QVERIFY(!scripted::recorder().shown.isEmpty());
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")).rowCount(), 0);
+        // saved again, the admission is marked
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT isHemodialysis FROM Patient_Data.tbPatient WHERE IDNum = ?"), {"1033"}).integer("isHemodialysis"), 1);
     }
 
     void exitAnsweredNoStaysOpen() {
