@@ -279,40 +279,34 @@ void frmMedComputationACR::resetForm() {
     mPicked = {};
 }
 
-void frmMedComputationACR::setUpComputeGrid() {
-    GridEntry* g = geCompute;
+namespace {
+// The category grids (computation and split case): the categories with a total row, the category
+// column twice the unit width, the amount columns one unit each, the actual and patient columns locked.
+void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& categories, int unitWidth) {
     g->setColumnCount(8);
     g->setRowCount(6);
-    g->setHeaderFormat(QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"));
-    const QStringList labels = policy().categories + QStringList{QStringLiteral("TOTAL:")};
+    g->setHeaderFormat(header);
+    const QStringList labels = categories + QStringList{QStringLiteral("TOTAL:")};
     for (int r = 0; r < labels.size(); ++r) g->setCellText(r + 1, 0, labels[r]);
-    const int w = int(roundHalfAway(g->Width() / 5.0, 0));
-    g->setColumnWidth(1, w);
-    g->setColumnWidth(0, 2 * w);
-    for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, w);
+    g->setColumnWidth(1, unitWidth);
+    g->setColumnWidth(0, 2 * unitWidth);
+    for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, unitWidth);
     g->LockColumn(1, true);
     g->LockColumn(4, true);
     g->LockRow(5, true);
     for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
     for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
 }
+}  // namespace
+
+void frmMedComputationACR::setUpComputeGrid() {
+    setUpCategoryGrid(geCompute, QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"), policy().categories,
+                      int(roundHalfAway(geCompute->Width() / 5.0, 0)));
+}
 
 void frmMedComputationACR::setUpPackageGrid() {
-    GridEntry* g = geCompute_Package;
-    g->setColumnCount(8);
-    g->setRowCount(6);
-    g->setHeaderFormat(QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "));
-    const QStringList labels = policy().categories + QStringList{QStringLiteral("TOTAL:")};
-    for (int r = 0; r < labels.size(); ++r) g->setCellText(r + 1, 0, labels[r]);
-    const int w = g->Width() / 6;
-    g->setColumnWidth(1, w);
-    g->setColumnWidth(0, 2 * w);
-    for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, w);
-    g->LockColumn(1, true);
-    g->LockColumn(4, true);
-    g->LockRow(5, true);
-    for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
-    for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
+    setUpCategoryGrid(geCompute_Package, QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "), policy().categories,
+                      geCompute_Package->Width() / 6);
 }
 
 void frmMedComputationACR::setUpDoctorGrid() {

@@ -3,9 +3,23 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace entrysupport {
+
+QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name) {
+    auto* frame = new QGroupBox(caption, parent);
+    auto* inner = new QVBoxLayout(frame);
+    auto* box = new QPlainTextEdit(frame);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    inner->addWidget(box);
+    layout->addWidget(frame, 1);
+    return box;
+}
 
 void setOption(QRadioButton* option, bool on) {
     if (on) {

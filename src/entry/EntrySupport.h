@@ -7,10 +7,17 @@
 #include <QString>
 
 class QComboBox;
+class QPlainTextEdit;
+class QVBoxLayout;
+class QWidget;
 class QDateTimeEdit;
 class QRadioButton;
 
 namespace entrysupport {
+
+/// A read-only text box named `name` inside a frame captioned `caption`, added to `layout` (the
+/// medical-records viewers).
+QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name);
 
 /// True for a package identifier that means "no package": the marker "1", and no package chosen.
 inline bool isNoPackage(const QString& packageId) { return packageId.isEmpty() || packageId == QLatin1String("1"); }

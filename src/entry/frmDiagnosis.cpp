@@ -2,6 +2,7 @@
 #include "frmDiagnosis.h"
 
 #include "Connection.h"
+#include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -15,17 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name) {
-    auto* frame = new QGroupBox(caption, parent);
-    auto* inner = new QVBoxLayout(frame);
-    auto* box = new QPlainTextEdit(frame);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    inner->addWidget(box);
-    layout->addWidget(frame, 1);
-    return box;
-}
 
 /// The entry screen when it is open; the viewer never creates it.
 frmEntryACR* entryScreen() {
@@ -43,13 +33,13 @@ frmDiagnosis::frmDiagnosis(QWidget* parent)
     setObjectName(QStringLiteral("frmDiagnosis"));
     setWindowTitle(QStringLiteral("Final Diagnosis from Medical Records"));
     auto* layout = new QVBoxLayout(this);
-    txtAdmDx = framedBox(this, layout, QStringLiteral("&1. Admission Diagnosis"), QStringLiteral("txtAdmDx"));
-    txtDiagnosis = framedBox(this, layout, QStringLiteral("&2. Final Diagnosis ( Written )"), QStringLiteral("txtDiagnosis"));
+    txtAdmDx = entrysupport::framedBox(this, layout, QStringLiteral("&1. Admission Diagnosis"), QStringLiteral("txtAdmDx"));
+    txtDiagnosis = entrysupport::framedBox(this, layout, QStringLiteral("&2. Final Diagnosis ( Written )"), QStringLiteral("txtDiagnosis"));
     auto* codes = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    txtICD = framedBox(this, left, QStringLiteral("&3. ICD"), QStringLiteral("txtICD"));
-    txtDescription = framedBox(this, right, QStringLiteral("&4. Description"), QStringLiteral("txtDescription"));
+    txtICD = entrysupport::framedBox(this, left, QStringLiteral("&3. ICD"), QStringLiteral("txtICD"));
+    txtDescription = entrysupport::framedBox(this, right, QStringLiteral("&4. Description"), QStringLiteral("txtDescription"));
     codes->addLayout(left, 1);
     codes->addLayout(right, 3);
     layout->addLayout(codes, 2);

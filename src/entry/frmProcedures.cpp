@@ -2,6 +2,7 @@
 #include "frmProcedures.h"
 
 #include "Connection.h"
+#include "EntrySupport.h"
 #include "Formats.h"
 
 #include <QGroupBox>
@@ -10,25 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name) {
-    auto* frame = new QGroupBox(caption, parent);
-    auto* inner = new QVBoxLayout(frame);
-    auto* box = new QPlainTextEdit(frame);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    inner->addWidget(box);
-    layout->addWidget(frame, 1);
-    return box;
-}
-}  // namespace
-
 frmProcedures::frmProcedures(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmProcedures"));
     setWindowTitle(QStringLiteral("Procedures from Medical Records"));
     auto* layout = new QVBoxLayout(this);
-    txtWrittenProc = framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"));
-    txtICDProc = framedBox(this, layout, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"));
+    txtWrittenProc = entrysupport::framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"));
+    txtICDProc = entrysupport::framedBox(this, layout, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"));
     auto* buttons = new QHBoxLayout;
     cdmClose = new QPushButton(QStringLiteral("&Close"), this);
     cdmClose->setObjectName(QStringLiteral("cdmClose"));
