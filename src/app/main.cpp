@@ -11,6 +11,7 @@
 #include "Screens.h"
 #include "Setup.h"
 #include "Startup.h"
+#include "TransmittalScreens.h"
 #include "frmMedicare.h"
 #include "frmView.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char* argv[]) {
     printing::registerScreens();
     entry::registerScreens();
     computation::registerScreens();
+    transmittal::registerScreens();
 
     // start-up, the event loop and the closing of the program on every path (a cancelled login, a
     // failed start, the main window closed): screens, components and the database connection end

@@ -1,0 +1,10 @@
+// Registration of the transmittal screens.
+#include "TransmittalScreens.h"
+
+#include "ScreenHost.h"
+
+namespace transmittal {
+
+void registerScreens() {}
+
+}  // namespace transmittal
