@@ -74,4 +74,11 @@ Money cellValue(const QString& text) {
     return Money::fromText(number);
 }
 
+Money proposedPhilHealthFee(int caseIndex, Money actual, double days) {
+    const CaseTypeFeeRate& rate = kCaseTypeFeeRates[caseIndex >= 0 && caseIndex < 3 ? caseIndex : 3];
+    const Money byDays = Money::fromDouble(days * rate.perDay.toDouble());
+    const Money share = byDays > actual ? actual : byDays;
+    return share > rate.ceiling ? rate.ceiling : share;
+}
+
 }  // namespace entrysupport

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <array>
+
 class QComboBox;
 class QPlainTextEdit;
 class QVBoxLayout;
@@ -34,5 +36,23 @@ QString plainAmount(Money m);
 /// The value of a grid cell: its leading number, blanks skipped; no number is 0. A comma between
 /// digits before the decimal point is a thousands separator ("1,500.00" is 1500).
 Money cellValue(const QString& text);
+
+/// The older schedule's doctor's fee by case type: the insurer's share per day of confinement and
+/// its ceiling. The doctors grids of the entry screens propose the insurer's share from it.
+struct CaseTypeFeeRate {
+    char caseType;
+    Money perDay;
+    Money ceiling;
+};
+inline constexpr std::array<CaseTypeFeeRate, 4> kCaseTypeFeeRates = {{
+    {'A', Money::fromCentavos(500'00), Money::fromCentavos(2000'00)},
+    {'B', Money::fromCentavos(600'00), Money::fromCentavos(3600'00)},
+    {'C', Money::fromCentavos(700'00), Money::fromCentavos(5600'00)},
+    {'D', Money::fromCentavos(800'00), Money::fromCentavos(8000'00)},
+}};
+/// The insurer's share of a doctor's actual fee for `days` of confinement under the case type
+/// chosen (0 A, 1 B, 2 C, 3 D; any other value is D): the smaller of the fee and days × the daily
+/// rate, at most the ceiling.
+Money proposedPhilHealthFee(int caseIndex, Money actual, double days);
 
 }  // namespace entrysupport

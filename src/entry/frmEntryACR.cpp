@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using entrysupport::setOption;
@@ -169,6 +170,24 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     fraPatInfo = frame(top, QStringLiteral("fraPatInfo"), QStringLiteral("Patient Information"));
     topLayout->addWidget(fraPatInfo, 1);
     for (int i = 0; i < 11; ++i) txtPatInfo[i] = m.text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i));
+    cmdFindZip = button(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
+    UpDownAge = new QWidget(fraPatInfo);
+    UpDownAge->setObjectName(QStringLiteral("UpDownAge"));
+    {
+        auto* h = new QHBoxLayout(UpDownAge);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(0);
+        UpDownAgeUp = new QToolButton(UpDownAge);
+        UpDownAgeUp->setObjectName(QStringLiteral("UpDownAgeUp"));
+        UpDownAgeUp->setArrowType(Qt::UpArrow);
+        UpDownAgeDown = new QToolButton(UpDownAge);
+        UpDownAgeDown->setObjectName(QStringLiteral("UpDownAgeDown"));
+        UpDownAgeDown->setArrowType(Qt::DownArrow);
+        for (QToolButton* b : {UpDownAgeUp, UpDownAgeDown}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            h->addWidget(b);
+        }
+    }
     dtpAdm = m.date(fraPatInfo, QStringLiteral("dtpAdm"));
     dpAdmTime = m.date(fraPatInfo, QStringLiteral("dpAdmTime"), "HH:mm:ss");
     dtpDcr = m.date(fraPatInfo, QStringLiteral("dtpDcr"));
@@ -223,8 +242,10 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         {QStringLiteral("Street"), txtPatInfo[3]},
         {QStringLiteral("Barangay"), txtPatInfo[4]},
         {QStringLiteral("Zip Code"), txtPatInfo[5]},
+        {QString(), cmdFindZip},
         {QString(), txtPatInfo[6]},
         {QStringLiteral("Age"), txtPatInfo[7]},
+        {QString(), UpDownAge},
         {QStringLiteral("Patient PIN"), txtPatInfo[10]},
         {QStringLiteral("Birthdate"), dpbdate5},
         {QStringLiteral("Date Admitted"), dtpAdm},
@@ -274,10 +295,12 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     cmdSave = button(Frame12, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdPrintClaim = button(Frame12, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
     cmdChkMDR = button(Frame12, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
+    cmdCharges = button(Frame12, QStringLiteral("cmdCharges"), QStringLiteral("Print &Charges"));
     cmdCancel = button(Frame12, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
     for (QWidget* w :
          {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber),
-          static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR), static_cast<QWidget*>(cmdCancel)})
+          static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR),
+          static_cast<QWidget*>(cmdCharges), static_cast<QWidget*>(cmdCancel)})
         cmd->addWidget(w);
     cmd->addStretch();
     chkMaternity = m.check(Frame12, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
@@ -375,6 +398,12 @@ void frmEntryACR::buildMemberTab() {
                        {QStringLiteral("Employer"), txtMember[5]},
                        {QStringLiteral("Address"), txtMember[6]}});
     grid->addWidget(fraEmployer, 0, 1);
+    // Tab follows the fields as they stand on the tab
+    const QList<QWidget*> order = {txtMemNumber, cmdMemberList, txtMember[0], txtMember[7], txtMember[8],
+                                   txtMember[1], txtMember[2], txtMember[3], cmdMemFindZip, txtMember[4],
+                                   dtpBday, optPat[0], optPat[1], optRel[0], optRel[1], optRel[2],
+                                   optRel[3], txtEmplrNumber, cmdEmployerList, txtMember[5], txtMember[6]};
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     FramePBEF = frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF"));
     std::array<QRadioButton*, 3> pbef{};
@@ -816,6 +845,11 @@ void frmEntryACR::resetControls() {
     cmdMedDiag->setEnabled(true);
     txtRelationshipDescription->setEnabled(false);
     txtReasonforSigning->setEnabled(false);
+    // the boxes an option or check box opens stay closed until it is chosen
+    for (QLineEdit* box : txtProcedures) box->setReadOnly(true);
+    for (QLineEdit* box : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) box->setReadOnly(true);
+    txtReferredIHCPAccreCode->setEnabled(false);
+    txtReferredHCIName->setEnabled(false);
     txtNTPCardNo->setEnabled(false);
     txtFilterCardNo->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(txtNHSRegCardNo), static_cast<QWidget*>(chkNHSTRightEarP),
@@ -884,6 +918,8 @@ void frmEntryACR::connectHandlers() {
     connect(cmdMD, &QPushButton::clicked, this, &frmEntryACR::cmdMD_Click);
     connect(cmdAddDoc, &QPushButton::clicked, this, &frmEntryACR::cmdAddDoc_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmEntryACR::cmdDelete_Click);
+    connectGridHandlers();
+    connectFieldHandlers();
 }
 
 // ---------------------------------------------------------------- admitting member type, dialog buttons
@@ -1123,18 +1159,7 @@ void frmEntryACR::chkNewbornCP_Click(int) {
 void frmEntryACR::stMed_Click() {
     const int shown = stMed->currentIndex();
     for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == shown);
-    if (SkipTabFocusOnce) {
-        SkipTabFocusOnce = false;
-        return;
-    }
-    if (shown == 0 && txtMemNumber->isEnabled())
-        txtMemNumber->setFocus();
-    else if (shown == 1 && txtAdmDx->isEnabled())
-        txtAdmDx->setFocus();
-    else if (shown == 2)
-        geCharges->SetFocus();
-    else if (shown == 3)
-        geDoctorsNew->SetFocus();
+    moveTabFocus();
 }
 
 void frmEntryACR::txtDays_Change() {
@@ -1188,8 +1213,7 @@ void frmEntryACR::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-        qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sendsTabOnEnter(QApplication::focusWidget())) {
         focusNextChild();
         return;
     }
@@ -1220,8 +1244,8 @@ void frmEntryACR::loadScreen() {
         // 5. module values
         EntrySaved = false;
         SkipTabFocusOnce = true;
-        FocusEmployerNumber = false;
-        FocusEmployerName = false;
+        EmployerNumberFocusFlag = false;
+        EmployerNameFocusFlag = false;
         DiagnosisHasCodes = false;
         FieldsValid = true;
         MissingFieldText.clear();

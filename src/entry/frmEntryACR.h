@@ -14,10 +14,12 @@ class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 
 /// Claim Form 2 data of one confinement or out-patient visit of the all-case-rates period. The main
@@ -76,6 +78,7 @@ public:
     void stMed_Click();
     void txtDays_Change();
     void optTBDots_Click();
+    void optTBDots_DblClick();
 
     // checks, hand-over to the claim store, save, print, online member check (frmEntryACRSave.cpp)
     void cmdSave_Click();
@@ -115,14 +118,47 @@ public:
     void cmdMD_Click();
     void cmdAddDoc_Click();
     void cmdDelete_Click();
+
+    // the charges grid, the outside purchases, the statement of accounts
+    void geCharges_AfterEdit();
+    void cmdCharges_Click();
+    /// The outside-purchase box holds a number when the focus leaves it; otherwise says so, clears it
+    /// and answers false (the focus stays).
+    bool txtTotal_Validate(QLineEdit* box);
+
+    // the fixed doctors grid
+    void geDoctors_LookUp();
+    void geDoctors_KeyPress(int keyAscii);
+    void geDoctors_ValidateCell();
+    // the specialization doctors grid and its pop-up menu
+    void geDoctorsNew_LookUp();
+    void geDoctorsNew_MouseButton(int button, int x, int y);
+    void mnuDoctors_Click(const QString& specialization);
+
+    // member, employer and patient fields
+    void txtMemNumber_Enter();
+    void cmdMemberList_Click();
+    void txtMember3_Change();
+    void txtMember3_Enter();
+    void txtMember6_Enter();
+    void cmdMemFindZip_Click();
+    void txtEmplrNumber_Enter();
+    void cmdEmployerList_Click();
+    void optRel_Click();
+    void txtPatInfo5_Change();
+    void txtPatInfo5_Enter();
+    void cmdFindZip_Click();
+    void UpDownAge_DownClick();
+    void UpDownAge_UpClick();
+
     /// The layout number of Claim Form 2 for the print options; `maternity` is set for variant #1 only.
     static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
 
     // module values
     bool EntrySaved = false;
     bool SkipTabFocusOnce = true;
-    bool FocusEmployerNumber = false;
-    bool FocusEmployerName = false;
+    bool EmployerNumberFocusFlag = false;
+    bool EmployerNameFocusFlag = false;
     bool DiagnosisHasCodes = false;
     bool FieldsValid = true;
     QString MissingFieldText;
@@ -133,6 +169,10 @@ public:
     QTabWidget* stMed;
     QGroupBox* fraPatInfo;
     std::array<QLineEdit*, 11> txtPatInfo;
+    QPushButton* cmdFindZip;
+    QWidget* UpDownAge;
+    QToolButton* UpDownAgeUp;
+    QToolButton* UpDownAgeDown;
     QLabel* lblPatInfo14;
     QDateTimeEdit* dtpAdm;
     QDateTimeEdit* dpAdmTime;
@@ -173,6 +213,7 @@ public:
     QPushButton* cmdPrint;
     QPushButton* cmdChkMDR;
     QPushButton* cmdCancel;
+    QPushButton* cmdCharges;
     QLabel* lblTrackingNumber;
     QLabel* lblStatus;
     std::array<QGroupBox*, 2> RAVO;
@@ -256,6 +297,7 @@ public:
     QPushButton* Command1;
     QPushButton* cmdServicesEntry;
     QPushButton* cmdOrder;
+    QMenu* mnuDoctors;
 
     // tab 4: special consideration
     QGroupBox* Frame5;
@@ -299,6 +341,7 @@ public:
     static QDateTime emptyDate();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -325,6 +368,27 @@ private:
     void buildConsentTab();
     void buildOutside(QWidget* top, QWidget* bottom);
     void connectHandlers();
+    void connectGridHandlers();
+    void connectFieldHandlers();
+    /// The doctor search and look-up of a doctors grid's code column (both grids alike); `zeroFees`:
+    /// a doctor chosen for an empty row gets fees of 0.00.
+    void lookUpDoctor(GridEntry* grid, bool zeroFees);
+    /// Writes the code and name of the loaded doctor into the current row of a doctors grid.
+    void showLoadedDoctor(GridEntry* grid);
+    /// Empties the current row of a doctors grid from the code on and puts the cursor on the code.
+    void clearDoctorRow(GridEntry* grid);
+    /// Fills the member and employer fields from the member the claim store found.
+    void showFoundMember();
+    /// Fills the employer fields from the employer the claim store found.
+    void showFoundEmployer();
+    /// The place name of a zip code into `place` when the zip code is known; true then.
+    static bool showPlaceName(const QString& zipCode, QLineEdit* place);
+    /// The focus of a tab change: to the shown tab's first field, unless the loading asked to skip it once.
+    void moveTabFocus();
+    /// Enter in this control moves on to the next one (text boxes outside the grids, the pickers,
+    /// the option buttons of the patient frame and the relationship, the member type).
+    bool sendsTabOnEnter(const QWidget* w) const;
+    bool lookingUpMember_ = false;
     /// Every control back to its design state: nothing of the claim opened before stays.
     void resetControls();
     void setUpDiagnosisGrid();

@@ -141,37 +141,65 @@ void frmEntryACR::setUpChargesGrid() {
 }
 
 void frmEntryACR::DoctorsGrid_Init() {
-    geDoctors->setRowCount(17);
-    geDoctors->setFixedRowCount(1);
-    geDoctors->setFixedColumnCount(1);
-    geDoctors->setHeaderFormat(
+    GridEntry* grid = geDoctors;
+    grid->setScrollBarMode(3);
+    grid->setColumnCount(8);
+    grid->setRowCount(17);
+    grid->setFixedRowCount(1);
+    grid->setFixedColumnCount(1);
+    grid->setHeaderFormat(
         QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
                        "|<Date Performed"));
+    grid->SetColumnMaxLength(1, 10);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
+    grid->SetColumnMaxLength(6, 500);
+    grid->SetColumnMaxLength(7, 10);
+    // widths from the grid's own width, each read back as set
+    const int width = grid->Width();
+    grid->setColumnWidth(1, qRound(width / 10.0));
+    const int code = grid->ColumnWidth(1);
+    grid->setColumnWidth(0, 2 * code);
+    grid->setColumnWidth(2, 4 * code - 275);
+    for (int c = 3; c <= 5; ++c) grid->setColumnWidth(c, code);
+    grid->setColumnWidth(6, width - grid->ColumnWidth(0) - 2 * code);
+    grid->setColumnWidth(7, g().IsAllowShowPerformedDate ? 2 * code : 0);
     const QStringList kinds = {QStringLiteral("Physician "), QStringLiteral("Surgeon "),
                                QStringLiteral("Cardiologist "), QStringLiteral("Anesthesiologist ")};
     for (int n = 1; n <= 4; ++n)
         for (int k = 1; k <= 4; ++k)
-            geDoctors->setCellText(doctorRow(n, k), 0,
-                                   kinds[k - 1] + QString::number(n) + (k == 2 ? QStringLiteral(" ") : QString()));
-    geDoctors->setScrollBarMode(3);
-    geDoctors->SetColumnKind(1, GridEntry::CodeKind);
-    geDoctors->SetColumnKind(6, GridEntry::CodeKind);
-    for (int c = 3; c <= 5; ++c) geDoctors->SetColumnKind(c, GridEntry::AmountKind);
-    geDoctors->LockColumn(2, true);
-    if (g().IsAllowShowPerformedDate) {
-        geDoctors->setColumnWidth(7, 2 * geDoctors->ColumnWidth(1));
-        geDoctors->LockColumn(7, false);
-    } else {
-        geDoctors->setColumnWidth(7, 0);
-        geDoctors->LockColumn(7, true);
-    }
+            grid->setCellText(doctorRow(n, k), 0,
+                              kinds[k - 1] + QString::number(n) + (n == 1 && k == 2 ? QStringLiteral(" ") : QString()));
+    grid->SetColumnKind(1, GridEntry::CodeKind);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
+    grid->SetColumnKind(6, GridEntry::CodeKind);
+    grid->LockColumn(2, true);
+    grid->LockColumn(7, !g().IsAllowShowPerformedDate);
+    grid->SetColumnLookup(1, 1);
 }
 
 void frmEntryACR::DoctorsNewGrid_Init() {
-    geDoctorsNew->setHeaderFormat(
+    GridEntry* grid = geDoctorsNew;
+    grid->setScrollBarMode(2);
+    grid->setColumnCount(8);
+    grid->setRowCount(2);
+    grid->setFixedRowCount(1);
+    grid->setFixedColumnCount(1);
+    grid->setHeaderFormat(
         QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient "
                        "|<Services Performed |<Date Performed"));
-    geDoctorsNew->setScrollBarMode(2);
+    grid->SetColumnMaxLength(1, 10);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
+    grid->SetColumnMaxLength(6, 500);
+    grid->SetColumnMaxLength(7, 50);
+    const int widths[] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
+    for (int c = 0; c < 8; ++c) grid->setColumnWidth(c, widths[c]);
+    grid->setCellText(1, 0, QString());
+    grid->SetColumnKind(1, GridEntry::CodeKind);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
+    grid->SetColumnKind(6, GridEntry::CodeKind);
+    grid->LockColumn(2, true);
+    grid->LockColumn(7, !g().IsAllowShowPerformedDate);
+    grid->SetColumnLookup(1, 1);
     const QString amount = QStringLiteral("#######0.00");
     db::Connection& c = db::shared();
     if (modLookup::GetDoctorCount(IdNum()).toInt() > 0) {
@@ -198,10 +226,15 @@ void frmEntryACR::DoctorsNewGrid_Init() {
     geDoctorsNew->setRowCount(std::max(2, rs.rowCount() + 1));
     for (int i = 0; i < rs.rowCount(); ++i) {
         const int r = i + 1;
+        geDoctorsNew->setCellText(r, 0, db::Recordset::toText(rs.at(i, QStringLiteral("Specialization"))));
         geDoctorsNew->setCellText(r, 1, db::Recordset::toText(rs.at(i, QStringLiteral("DoctorID"))));
+        geDoctorsNew->setCellText(r, 2, db::Recordset::toText(rs.at(i, QStringLiteral("DoctorName"))));
         geDoctorsNew->setCellText(r, 3, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Amount"))), amount));
         geDoctorsNew->setCellText(r, 4, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Medicare"))), amount));
         geDoctorsNew->setCellText(r, 5, fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Patient"))), amount));
+        // no services yet; no date performed is the empty date, never a blank (the save reads it as a date)
+        geDoctorsNew->setCellText(r, 6, QStringLiteral(" "));
+        geDoctorsNew->setCellText(r, 7, QString());
     }
 }
 
@@ -579,7 +612,7 @@ void frmEntryACR::LoadCardiologists() {
         else if (type == QLatin1String("C3"))
             r = p == 3 ? 11 : 0;
         else if (type == QLatin1String("C4"))
-            r = p == 3 ? 15 : 0;
+            r = p == 4 ? 15 : 0;
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
         if (r == 0) {

@@ -1,22 +1,33 @@
 // The entry screen's diagnosis grid driven by keys and clicks, the admitting member type and the
 // dialog buttons of the doctors and diagnosis tabs.
+#include "ComponentData.h"
 #include "Connection.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
 #include "Fixture.h"
+#include "Components.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "ListGrid.h"
+#include "SearchWindow.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
 #include "frmMedType.h"
 
-#include <QTabWidget>
-
-#include <QTableView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <functional>
@@ -57,6 +68,26 @@ void setRow(GridEntry* g, int row, const QStringList& cells) {
     for (int c = 1; c <= 9; ++c) g->setCellText(row, c, c - 1 < cells.size() ? cells[c - 1] : QString());
 }
 
+/// Scripts the doctor search to pick `code` (or to close without a pick when it is empty) and
+/// records the text it was started with.
+void scriptDoctorSearch(const QString& code, QString* startedWith = nullptr) {
+    ui::screens().script("frmDoctorSearch", [code, startedWith](QWidget* f) {
+        auto* win = static_cast<comp::SearchWindow*>(f);
+        if (startedWith) *startedWith = win->SearchText();
+        if (code.isEmpty()) return;
+        win->txtSearch->clear();
+        QTest::keyClicks(win->txtSearch, code);
+        win->grdList->setRow(1);
+        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+    });
+}
+
+QStringList cells(const GridEntry* g, int row, int first, int last) {
+    QStringList out;
+    for (int c = first; c <= last; ++c) out << g->CellText(row, c);
+    return out;
+}
+
 QString medicareType(const QString& key) {
     return db::shared()
         .query(QStringLiteral("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key})
@@ -78,6 +109,7 @@ private slots:
     void init() {
         fixture::resetProgram();
         entry::registerScreens();
+        comp::registerScreens();
         entryclaims::memberTypes();
         fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"));
         fixture::login(QStringLiteral("E01"), QStringLiteral("pw"));
@@ -274,6 +306,262 @@ private slots:
         // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
         QCOMPARE(w->geDoctors->view()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(w->geDoctors->focusPolicy(), Qt::NoFocus);
+        });
+    }
+
+    // ---- charges grid
+
+    void chargesTotals_data() {
+        QTest::addColumn<bool>("ptbYes");
+        QTest::addColumn<bool>("cashMedsAllowed");
+        QTest::addColumn<bool>("cashMedsTicked");
+        QTest::addColumn<bool>("entrySwitch");
+        QTest::addColumn<bool>("directSwitch");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("patient");  // column 3 of rows 1 to 5 after the edit
+        QTest::addColumn<QStringList>("totals");   // row 6, columns 1 to 3
+        const QStringList computed{"800.50", "-50.00", "0.00", "12.00", "7"};
+        const QStringList typed{"5", "9", "", "", "7"};
+        const QStringList computedTotals{"1412.50", "350.00", "769.50"};
+        const QStringList typedTotals{"1412.50", "350.00", "21.00"};
+        QTest::newRow("entry switch on") << false << false << false << true << false << "TEST" << computed << computedTotals;
+        QTest::newRow("entry switch off: totals only") << false << false << false << false << true << "TEST" << typed << typedTotals;
+        QTest::newRow("cash meds allowed, not ticked") << false << true << false << true << false << "TEST" << computed << computedTotals;
+        QTest::newRow("cash meds ticked") << false << true << true << true << false << "TEST" << typed << typedTotals;
+        QTest::newRow("PTB yes takes the direct switch") << true << true << true << false << true << "TEST" << computed << computedTotals;
+        QTest::newRow("PTB yes without the direct switch") << true << false << false << true << false << "TEST" << typed << typedTotals;
+        QTest::newRow("XEB with cash meds: row 5 out of the totals")
+            << false << false << true << true << false << "XEB" << computed << QStringList{"1112.50", "350.00", "762.50"};
+    }
+    void chargesTotals() {
+        QFETCH(bool, ptbYes);
+        QFETCH(bool, cashMedsAllowed);
+        QFETCH(bool, cashMedsTicked);
+        QFETCH(bool, entrySwitch);
+        QFETCH(bool, directSwitch);
+        QFETCH(QString, client);
+        QFETCH(QStringList, patient);
+        QFETCH(QStringList, totals);
+        g().isAllowCashMeds = cashMedsAllowed;
+        g().isAllowEntryAutomaticCompute = entrySwitch;
+        g().isAllowDirectAutomaticCompute = directSwitch;
+        drive(entryclaims::storedInPatient(), 2, [&](frmEntryACR* w) {
+            g().ClientName = client;
+            (ptbYes ? w->optPTBYes : w->optPTBNo)->setChecked(true);
+            w->chkCashMeds->setChecked(cashMedsTicked);
+            GridEntry* ch = w->geCharges;
+            const QStringList rows[] = {{"1,000.50", "200", "5"}, {"100", "150", ""}, {"abc", "", ""},
+                                        {"12 xy", "", ""}, {"300", "0", "7"}};
+            for (int r = 1; r <= 5; ++r)
+                for (int c = 1; c <= 3; ++c) ch->setCellText(r, c, rows[r - 1][c - 1]);
+            typeInto(ch, 2, 3, QStringLiteral("9"), Qt::Key_Return);  // an edit of any cell recomputes
+            QCOMPARE(cells(ch, 1, 3, 3) + cells(ch, 2, 3, 3) + cells(ch, 3, 3, 3) + cells(ch, 4, 3, 3) +
+                         cells(ch, 5, 3, 3),
+                     patient);
+            QCOMPARE(cells(ch, 6, 1, 3), totals);
+        });
+    }
+
+    void outsidePurchasesTakeNumbersOnly() {
+        drive(entryclaims::storedInPatient(), 2, [&](frmEntryACR* w) {
+            w->show();
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            w->txtTotalDrugs->setFocus();
+            w->txtTotalDrugs->setText(QStringLiteral("12a"));
+            scripted::recorder().clear();
+            w->txtTotalLab->setFocus();
+            QCOMPARE(scripted::recorder().texts(), QStringList{"Please enter numbers only."});
+            QCOMPARE(w->txtTotalDrugs->text(), QString());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTotalDrugs));
+            w->txtTotalDrugs->setText(QStringLiteral("1,500.00"));
+            w->txtTotalLab->setText(QStringLiteral("0"));
+            scripted::recorder().clear();
+            w->txtTotalLab->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTotalLab));
+            QVERIFY(scripted::recorder().texts().isEmpty());
+        });
+    }
+
+    void packagesEnableTheCaseFrame() {
+        g().BenefitsImplementationDate = QDate(2020, 1, 1);
+        const QVariantMap package{{"Code", "X"}, {"Status", 1}, {"isACR", 1}};
+        for (const char* id : {"01", "1", "5"}) {
+            QVariantMap row = package;
+            row.insert("PackageID", id);
+            row.insert("Package", QStringLiteral("PACKAGE ") + id);
+            fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), row);
+        }
+        drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
+            QComboBox* box = w->cmbpackage[0];
+            box->setCurrentIndex(-1);
+            // a pick from the list (keys): "01", "1", "5" in that order
+            const bool expected[] = {false, true, false};
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(box, Qt::Key_Down);
+                QCOMPARE(w->cmbPackageID[0]->currentIndex(), i);
+                QCOMPARE(w->fraCase->isEnabled(), expected[i]);
+            }
+            // the second box acts on the same frame
+            w->cmbpackage[1]->setCurrentIndex(0);
+            QTest::keyClick(w->cmbpackage[1], Qt::Key_Down);
+            QCOMPARE(w->fraCase->isEnabled(), true);
+        });
+    }
+
+    void statementOfAccounts() {
+        const QString key = entryclaims::storedInPatient();
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"),
+                        {{"IDNum", key}, {"RevenueID", "LB"}, {"ItemID", "CBC"}, {"RefNum", "R1"}, {"Amount", 350}, {"Quantity", 1}});
+        auto workRows = [&] {
+            return db::shared()
+                .query(QStringLiteral("SELECT IDNum FROM REPORTS.rpt_Charges WHERE IDNum = ? AND UserID = ?"), {key, "E01"})
+                .rowCount();
+        };
+        ui::screens().registerScreen(QStringLiteral("frmView"), [] {
+            auto* v = new QWidget;
+            v->setObjectName(QStringLiteral("frmView"));
+            return v;
+        });
+        QVariantMap seen;
+        int rowsWhileShown = 0;
+        QString status;
+        drive(key, 2, [&](frmEntryACR* w) {
+            ui::screens().script("frmView", [&](QWidget* v) {
+                for (const char* p : {"WhatReport", "IdNum", "UserID"}) seen.insert(p, v->property(p));
+                rowsWhileShown = workRows();
+                status = w->lblStatus->text();
+            });
+            w->cmdCharges->click();
+            QCOMPARE(w->lblStatus->text(), QString());
+        });
+        QCOMPARE(seen, (QVariantMap{{"WhatReport", 1}, {"IdNum", key}, {"UserID", "E01"}}));
+        QCOMPARE(rowsWhileShown, 1);
+        QCOMPARE(status, QString("Generating Report"));
+        QCOMPARE(workRows(), 0);
+    }
+
+    // ---- doctors grids
+
+    void feeProposalByCaseType_data() {
+        QTest::addColumn<int>("caseOption");  // -1: none chosen
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("philHealth");
+        QTest::newRow("A, 3 days: days times the rate") << 0 << "3" << "3000" << "1500.00";
+        QTest::newRow("A, 5 days: the ceiling") << 0 << "5" << "3000" << "2000.00";
+        QTest::newRow("A, fee below days times rate") << 0 << "5" << "1000" << "1000.00";
+        QTest::newRow("A, no days") << 0 << "" << "3000" << "0.00";
+        QTest::newRow("B, 10 days") << 1 << "10" << "9000" << "3600.00";
+        QTest::newRow("C, 2 days") << 2 << "2" << "9000" << "1400.00";
+        QTest::newRow("D, 20 days") << 3 << "20" << "90000" << "8000.00";
+        QTest::newRow("none chosen is D") << -1 << "4" << "9000" << "3200.00";
+    }
+    void feeProposalByCaseType() {
+        QFETCH(int, caseOption);
+        QFETCH(QString, days);
+        QFETCH(QString, actual);
+        QFETCH(QString, philHealth);
+        drive(entryclaims::storedInPatient(), 3, [&](frmEntryACR* w) {
+            for (QRadioButton* b : w->optCase) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+            if (caseOption >= 0) w->optCase[caseOption]->setChecked(true);
+            w->txtDays->setText(days);
+            GridEntry* docs = w->geDoctors;
+            docs->setCellText(9, 5, QStringLiteral("77"));
+            typeInto(docs, 9, 3, actual, Qt::Key_Return);
+            QCOMPARE(docs->CellText(9, 4), philHealth);
+            QCOMPARE(docs->CellText(9, 5), QString("77"));  // the patient's share waits for its own Enter
+        });
+    }
+
+    void fixedDoctorsGridKeys() {
+        fixture::doctor(QStringLiteral("D21"), QStringLiteral("DR. TWENTY ONE"));
+        drive(entryclaims::storedInPatient(), 3, [&](frmEntryACR* w) {
+            GridEntry* docs = w->geDoctors;
+            QCOMPARE(docs->CellText(2, 0), QString("Surgeon 1 "));
+            QCOMPARE(docs->CellText(6, 0), QString("Surgeon 2"));
+            QCOMPARE(docs->ColumnWidth(7), 0);  // no date performed unless the hospital shows it
+            QVERIFY(!docs->isCellEditable(9, 7));
+            // Enter in the PhilHealth column: the patient's share, negative when the share is larger
+            docs->setCellText(9, 3, QStringLiteral("1000"));
+            typeInto(docs, 9, 4, QStringLiteral("1200"), Qt::Key_Return);
+            QCOMPARE(docs->CellText(9, 5), QString("-200.00"));
+            QCOMPARE(docs->CellText(9, 3), QString("1000"));
+            // for JOT the actual fee becomes the sum of the shares
+            g().ClientName = QStringLiteral("JOT");
+            docs->setCellText(9, 4, QStringLiteral("800"));
+            typeInto(docs, 9, 5, QStringLiteral("200"), Qt::Key_Return);
+            QCOMPARE(docs->CellText(9, 3), QString("1000.00"));
+            g().ClientName = QStringLiteral("TEST");
+            // a known code fills the name; an unknown one opens the search on it, and a cancel keeps the row
+            typeInto(docs, 9, 1, QStringLiteral("d21"), Qt::Key_Return);
+            QCOMPARE(cells(docs, 9, 1, 2), QStringList({"D21", "DR. TWENTY ONE"}));
+            QString started;
+            scriptDoctorSearch(QString(), &started);
+            typeInto(docs, 13, 1, QStringLiteral("NOBODY"), Qt::Key_Return);
+            QCOMPARE(started, QString("NOBODY"));
+            QCOMPARE(docs->CellText(13, 2), QString());
+            // Enter on an emptied code clears the row from the code on
+            docs->setCellText(9, 6, QStringLiteral("DAILY VISIT"));
+            docs->setCurrentRow(9);
+            docs->setCurrentColumn(1);
+            QTest::keyClick(docs->view(), Qt::Key_Backspace);
+            QTest::keyClick(docs->view(), Qt::Key_Return);
+            QCOMPARE(cells(docs, 9, 0, 7), QStringList({"Physician 3", "", "", "", "", "", "", ""}));
+            QCOMPARE(docs->CurrentColumn(), 1);
+        });
+    }
+
+    void cardiologistFallBack() {
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType LIKE 'C%'"), {key});
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
+        const char* types[] = {"C", "C2", "C3", "C4"};
+        for (int i = 0; i < 4; ++i) {
+            const QString code = QStringLiteral("K%1").arg(i + 1);
+            fixture::doctor(code, QStringLiteral("DR. HEART %1").arg(i + 1));
+            entryclaims::computedDoctor(key, code, QLatin1String(types[i]));
+        }
+        drive(key, 3, [&](frmEntryACR* w) {
+            QStringList codes;
+            for (int r : {3, 7, 11, 15}) codes << w->geDoctors->CellText(r, 1);
+            QCOMPARE(codes, QStringList({"K1", "K2", "K3", "K4"}));
+        });
+    }
+
+    void specializationGridLookUpAndMenu() {
+        fixture::doctor(QStringLiteral("D31"), QStringLiteral("DR. THIRTY ONE"));
+        drive(entryclaims::storedInPatient(), 3, [&](frmEntryACR* w) {
+            GridEntry* docs = w->geDoctorsNew;
+            w->cmdAddDoc->click();
+            const int r = docs->RowCount() - 1;
+            // a look-up on the empty row: code, name and fees of 0.00
+            scriptDoctorSearch(QStringLiteral("D31"));
+            QTest::keyClick(docs->view(), Qt::Key_F3);
+            QCOMPARE(cells(docs, r, 1, 5), QStringList({"D31", "DR. THIRTY ONE", "0.00", "0.00", "0.00"}));
+            // the right button on a row with a doctor: the pop-up writes the specialization
+            QVERIFY(!w->mnuDoctors->isVisible());
+            emit docs->CellMouseDown(2, 0, 100, 100);
+            QVERIFY(w->mnuDoctors->isVisible());
+            w->mnuDoctors->findChild<QAction*>("mnuCardio")->trigger();
+            w->mnuDoctors->hide();
+            QCOMPARE(docs->CellText(r, 0), QString("Cardiologist"));
+            w->mnuDoctors->findChild<QAction*>("mnuBlank")->trigger();
+            QCOMPARE(docs->CellText(r, 0), QString("Cardiologist"));
+            // the code cleared and looked up again: every cell but the specialization emptied
+            docs->setCellText(r, 6, QStringLiteral("CONSULT"));
+            docs->setCurrentRow(r);
+            docs->setCurrentColumn(1);
+            QTest::keyClick(docs->view(), Qt::Key_Backspace);
+            QTest::keyClick(docs->view(), Qt::Key_F3);
+            QCOMPARE(cells(docs, r, 0, 7), QStringList({"Cardiologist", "", "", "", "", "", "", ""}));
+            // no menu for a row without a doctor
+            emit docs->CellMouseDown(2, 0, 100, 100);
+            QVERIFY(!w->mnuDoctors->isVisible());
         });
     }
 };

@@ -181,7 +181,7 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
                         {{"IDNum", fresh}, {"DoctorID", "D77"}, {"DocType", "P"}, {"ActualPF", 1000}, {"MedicarePF", 600}});
         frmEntryACR* other = open(fresh);
-        QCOMPARE(row(other->geDoctorsNew, 1), QStringList({"D77", "", "1000.00", "600.00", "400.00", "", ""}));
+        QCOMPARE(row(other->geDoctorsNew, 1), QStringList({"D77", "", "1000.00", "600.00", "400.00", " ", ""}));
     }
 
     void newClaimMember_data() {

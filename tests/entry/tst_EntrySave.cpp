@@ -336,7 +336,7 @@ private slots:
         w->geDoctors->setCellText(2, 7, QStringLiteral("03/02/2024"));
         w->chkNewbornCP[2]->setChecked(true);
         w->chkNHSTRightEarP->setChecked(true);
-        w->chkNHSTRightEarR->setChecked(true);
+        w->chkNHSTRightEarR->setChecked(true);  // one result per ear: Refer unticks Pass
         w->chkNHSTLeftEarNP->setChecked(true);
         w->txtNHSRegCardNo->setText(QStringLiteral(" NHS-1 "));
         w->optDisposition[1]->setChecked(true);
@@ -396,7 +396,7 @@ private slots:
         const db::Recordset info = db::shared().call("Medicare..Medic_GetConfinementInfo", k);
         QCOMPARE(info.text("PatientDisposition"), QString("R"));
         QCOMPARE(info.text("NewbornCarePackge"), QString("ABH"));
-        QCOMPARE(info.text("NewbornHearingScreeningTestRightEar"), QString("PR"));
+        QCOMPARE(info.text("NewbornHearingScreeningTestRightEar"), QString("R"));
         QCOMPARE(info.text("NewbornHearingScreeningTestLeftEar"), QString("X"));
         QCOMPARE(info.text("NewbornHearingScreeningRegistryCardNo"), QString("NHS-1"));
         QCOMPARE(info.dateTime("ABPackageDayZero").date(), QDate(2024, 3, 2));

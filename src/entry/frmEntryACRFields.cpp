@@ -1,0 +1,388 @@
+// The all-case-rates claim entry screen: the member, employer and patient fields with their look-ups,
+// the option buttons and check boxes that open, close or clear other fields, and the keys.
+#include "frmEntryACR.h"
+
+#include "Components.h"
+#include "DialogSupport.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Keys.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+using entrysupport::setOption;
+
+namespace {
+
+bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+/// A focus change among the screen's own controls (not the window losing the focus to a message,
+/// a menu or another window).
+bool movesWithinScreen(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+/// The typed character of a key event; a null character for keys that type nothing.
+QChar typed(const QKeyEvent* e) { return e->text().isEmpty() ? QChar() : e->text().at(0); }
+
+}  // namespace
+
+void frmEntryACR::connectFieldHandlers() {
+    // capitals as typed; the member's zip code takes digits only, the employer number is kept as typed
+    ui::upperCaseInput(txtMemNumber);
+    for (int i = 0; i < 9; ++i)
+        if (i != 3) ui::upperCaseInput(txtMember[i]);
+    for (QLineEdit* box : txtPatInfo) ui::upperCaseInput(box);
+    dialogsupport::selectAllOnFocus(txtMemNumber);
+    dialogsupport::selectAllOnFocus(txtEmplrNumber);
+    for (QLineEdit* box : txtMember) dialogsupport::selectAllOnFocus(box);
+    for (QLineEdit* box : txtPatInfo) dialogsupport::selectAllOnFocus(box);
+
+    connect(txtMemNumber, &QLineEdit::returnPressed, this, &frmEntryACR::txtMemNumber_Enter);
+    connect(cmdMemberList, &QPushButton::clicked, this, &frmEntryACR::cmdMemberList_Click);
+    connect(txtMember[3], &QLineEdit::textChanged, this, &frmEntryACR::txtMember3_Change);
+    connect(txtMember[3], &QLineEdit::returnPressed, this, &frmEntryACR::txtMember3_Enter);
+    connect(txtMember[6], &QLineEdit::returnPressed, this, &frmEntryACR::txtMember6_Enter);
+    connect(cmdMemFindZip, &QPushButton::clicked, this, &frmEntryACR::cmdMemFindZip_Click);
+    connect(txtEmplrNumber, &QLineEdit::returnPressed, this, &frmEntryACR::txtEmplrNumber_Enter);
+    connect(cmdEmployerList, &QPushButton::clicked, this, &frmEntryACR::cmdEmployerList_Click);
+    for (QRadioButton* b : optRel) {
+        connect(b, &QRadioButton::clicked, this, &frmEntryACR::optRel_Click);
+        b->installEventFilter(this);
+    }
+    connect(txtPatInfo[5], &QLineEdit::textChanged, this, &frmEntryACR::txtPatInfo5_Change);
+    connect(txtPatInfo[5], &QLineEdit::returnPressed, this, &frmEntryACR::txtPatInfo5_Enter);
+    connect(cmdFindZip, &QPushButton::clicked, this, &frmEntryACR::cmdFindZip_Click);
+    connect(UpDownAgeDown, &QToolButton::clicked, this, &frmEntryACR::UpDownAge_DownClick);
+    connect(UpDownAgeUp, &QToolButton::clicked, this, &frmEntryACR::UpDownAge_UpClick);
+    for (QWidget* w : {static_cast<QWidget*>(txtMemNumber), static_cast<QWidget*>(txtMember[3]),
+                       static_cast<QWidget*>(txtMember[6]), static_cast<QWidget*>(cmdEmployerList),
+                       static_cast<QWidget*>(txtDays), static_cast<QWidget*>(cmbType)})
+        w->installEventFilter(this);
+    if (cmbType->lineEdit()) cmbType->lineEdit()->installEventFilter(this);
+    stMed->tabBar()->installEventFilter(this);
+
+    // options and check boxes: each runs whenever its value changes, also when loading sets it
+    const std::array<std::array<QCheckBox*, 3>, 2> ears{{{chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP},
+                                                         {chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP}}};
+    for (const auto& ear : ears)
+        for (QCheckBox* box : ear)
+            connect(box, &QCheckBox::toggled, this, [ear, box](bool on) {
+                if (!on) return;
+                for (QCheckBox* other : ear)
+                    if (other != box) other->setChecked(false);
+            });
+    for (int i = 0; i < 9; ++i)
+        connect(chkProcedure[i], &QCheckBox::toggled, this, [this, i](bool on) {
+            txtProcedures[i]->setReadOnly(!on);
+            if (!on) txtProcedures[i]->clear();
+        });
+    for (QRadioButton* b : optDisposition)
+        connect(b, &QRadioButton::toggled, this, [this] {
+            const bool referred = optDisposition[5]->isChecked();
+            for (QLineEdit* box : {txtReferringHCI, txtReferringHCIAddress, txtReferralReason}) {
+                box->setReadOnly(!referred);
+                if (!referred) box->clear();
+            }
+        });
+    for (QRadioButton* b : optReferred)
+        connect(b, &QRadioButton::toggled, this, [this] {
+            const bool yes = optReferred[0]->isChecked();
+            for (QLineEdit* box : {txtReferredIHCPAccreCode, txtReferredHCIName}) {
+                box->setEnabled(yes);
+                if (!yes) box->clear();
+            }
+        });
+    for (int k = 0; k < 6; ++k)
+        connect(optRepresentativeRel[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (!on) return;
+            if (k == 5) {
+                setOption(optResonForSigning[2], true);
+                txtReasonforSigning->clear();
+            } else {
+                setOption(optResonForSigning[0], true);
+            }
+            txtRelationshipDescription->setEnabled(k == 4);
+            if (k != 4) txtRelationshipDescription->clear();
+        });
+    for (QRadioButton* b : optResonForSigning)
+        connect(b, &QRadioButton::toggled, this, [this] {
+            const bool others = optResonForSigning[1]->isChecked();
+            txtReasonforSigning->setEnabled(others);
+            if (!others) txtReasonforSigning->clear();
+        });
+    for (QRadioButton* b : optTBDots) b->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------- events of several controls
+
+bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == cmdEmployerList && EmployerNumberFocusFlag) {
+            // the Enter that found the member goes on past the employer number: back to it, once
+            EmployerNumberFocusFlag = false;
+            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+        } else if (watched == txtMember[6]) {
+            const bool redirect = EmployerNameFocusFlag;
+            EmployerNameFocusFlag = false;
+            if (redirect) txtMember[5]->setFocus(Qt::OtherFocusReason);
+        } else if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
+            optRel_Click();
+        } else if (watched == stMed->tabBar()) {
+            moveTabFocus();
+        }
+        break;
+    case QEvent::FocusOut: {
+        const auto* e = static_cast<QFocusEvent*>(event);
+        if (!movesWithinScreen(e)) break;
+        if (watched == txtMemNumber) {
+            txtMemNumber_Enter();
+        } else if (watched == txtTotalDrugs || watched == txtTotalLab) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (!txtTotal_Validate(box)) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* e = static_cast<QKeyEvent*>(event);
+        const QChar ch = typed(e);
+        if (watched == txtMember[3]) {
+            // digits and Backspace; every other character but Enter is dropped
+            if (!ch.isNull() && !isEnter(e) && !ch.isDigit() && e->key() != Qt::Key_Backspace) return true;
+        } else if (watched == txtDays) {
+            if (ch.isNull() || isEnter(e) || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127)
+                break;
+            if (ch == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.'))) break;
+            return true;
+        } else if (watched == cmbType || watched == cmbType->lineEdit()) {
+            // the member type is chosen from the list: typed characters are dropped
+            if (!ch.isNull() && !isEnter(e) && ch.isPrint()) return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (watched == optTBDots[0] || watched == optTBDots[1]) {
+            optTBDots_DblClick();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- member
+
+void frmEntryACR::showFoundMember() {
+    const comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
+    txtMemNumber->setText(member.ClaimMemberNumber());
+    txtMember[0]->setText(member.ClaimMemberLastName());
+    txtMember[7]->setText(member.ClaimMemberFirstName());
+    txtMember[8]->setText(member.ClaimMemberMiddleName());
+    txtMember[1]->setText(member.ClaimMemberStreet());
+    txtMember[2]->setText(member.ClaimMemberBarangay());
+    txtMember[3]->setText(member.ClaimMemberZipCode());
+    showPlaceName(txtMember[3]->text(), txtMember[4]);
+    entrysupport::setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
+    const comp::ClaimEmployerRecord& employer = member.ClaimMemberEmployer();
+    txtEmplrNumber->setText(employer.ClaimEmployerNumber());
+    txtMember[5]->setText(employer.ClaimEmployerName());
+    txtMember[6]->setText(employer.ClaimEmployerAddress());
+}
+
+void frmEntryACR::showFoundEmployer() {
+    const comp::ClaimEmployerRecord& employer = ClaimLibrary().ClaimMember().ClaimMemberEmployer();
+    txtEmplrNumber->setText(employer.ClaimEmployerNumber());
+    txtMember[5]->setText(employer.ClaimEmployerName());
+    txtMember[6]->setText(employer.ClaimEmployerAddress());
+}
+
+bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
+    comp::ZipCodeStore& zips = ZipCodeLibrary();
+    if (!zips.LoadZipCode(zipCode)) return false;
+    place->setText(zips.ZipPlaceName());
+    return true;
+}
+
+void frmEntryACR::txtMemNumber_Enter() {
+    // Enter looks up and moves the focus on, which is itself a leaving of the box: one look-up
+    if (lookingUpMember_) return;
+    lookingUpMember_ = true;
+    const struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{lookingUpMember_};
+    if (ClaimLibrary().ClaimMember().OpenClaimMember(txtMemNumber->text())) {
+        showFoundMember();
+        txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+        EmployerNumberFocusFlag = true;
+        return;
+    }
+    dtpBday->setFocus(Qt::OtherFocusReason);
+    if (!optRel[0]->isChecked())
+        for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
+}
+
+void frmEntryACR::cmdMemberList_Click() {
+    const int entry = cmbType->currentIndex();
+    const int code = MedicareTypeLibrary().MemberTypes().Item(entry >= 0 ? entry + 1 : 1).MemberTypeCode;
+    const QString number = MemberListLibrary().SearchMember(QString(), QString::number(code));
+    if (number.isEmpty()) {
+        cmdMemberList->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ClaimLibrary().ClaimMember().OpenClaimMember(number)) showFoundMember();
+}
+
+void frmEntryACR::txtMember3_Change() {
+    showPlaceName(txtMember[3]->text(), txtMember[4]);
+    if (txtMember[3]->text().isEmpty()) txtMember[4]->clear();
+}
+
+void frmEntryACR::txtMember3_Enter() {
+    if (!showPlaceName(txtMember[3]->text(), txtMember[4])) cmdMemFindZip_Click();
+    txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+    EmployerNumberFocusFlag = true;
+}
+
+void frmEntryACR::txtMember6_Enter() { stMed->setCurrentIndex(1); }
+
+void frmEntryACR::cmdMemFindZip_Click() {
+    const QString zip = ZipSearchLibrary().SearchZipCode(QString());
+    if (zip.isEmpty()) return;
+    txtMember[3]->setText(zip);
+    showPlaceName(zip, txtMember[4]);
+}
+
+// ---------------------------------------------------------------- employer
+
+void frmEntryACR::txtEmplrNumber_Enter() {
+    const QString number = txtEmplrNumber->text();
+    if (!number.isEmpty()) {
+        if (ClaimLibrary().ClaimMember().ClaimMemberEmployer().FindEmployer(number)) {
+            showFoundEmployer();
+            txtMember[6]->setFocus(Qt::OtherFocusReason);
+        } else {
+            txtMember[5]->clear();
+            txtMember[6]->clear();
+            txtMember[5]->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    EmployerNameFocusFlag = true;
+}
+
+void frmEntryACR::cmdEmployerList_Click() {
+    const QString number = EmployerList().ShowList();
+    if (number.isEmpty()) {
+        cmdEmployerList->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ClaimLibrary().ClaimMember().ClaimMemberEmployer().FindEmployer(number)) showFoundEmployer();
+}
+
+// ---------------------------------------------------------------- relationship and patient
+
+void frmEntryACR::optRel_Click() {
+    if (!optRel[0]->isChecked()) return;
+    // the patient is the member: the member fields still empty take the patient's
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, patient] : copies)
+        if (txtMember[member]->text().isEmpty()) txtMember[member]->setText(txtPatInfo[patient]->text());
+}
+
+void frmEntryACR::txtPatInfo5_Change() {
+    showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]);
+    if (txtPatInfo[5]->text().isEmpty()) txtPatInfo[6]->clear();
+}
+
+void frmEntryACR::txtPatInfo5_Enter() {
+    if (showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
+        focusNextChild();
+    else
+        cmdFindZip_Click();
+}
+
+void frmEntryACR::cmdFindZip_Click() {
+    const QString zip = ZipSearchLibrary().SearchZipCode(txtPatInfo[5]->text().trimmed());
+    if (zip.isEmpty()) return;
+    txtPatInfo[5]->setText(zip);
+    if (showPlaceName(zip, txtPatInfo[6])) focusNextChild();
+}
+
+void frmEntryACR::UpDownAge_DownClick() {
+    const double age = fmt::leadingNumber(txtPatInfo[7]->text());
+    if (age > 0) txtPatInfo[7]->setText(fmt::shortest(age - 1));
+}
+
+void frmEntryACR::UpDownAge_UpClick() {
+    txtPatInfo[7]->setText(fmt::shortest(fmt::leadingNumber(txtPatInfo[7]->text()) + 1));
+}
+
+// ---------------------------------------------------------------- options, tabs and keys
+
+void frmEntryACR::optTBDots_DblClick() {
+    if (optTBDots[0]->isChecked())
+        setOption(optTBDots[0], false);
+    else if (optTBDots[1]->isChecked())
+        setOption(optTBDots[1], false);
+    else
+        return;
+    // neither phase now: no card number (the marker keeps its colour)
+    txtNTPCardNo->clear();
+    txtNTPCardNo->setEnabled(false);
+}
+
+void frmEntryACR::moveTabFocus() {
+    if (SkipTabFocusOnce) {
+        SkipTabFocusOnce = false;
+        return;
+    }
+    switch (stMed->currentIndex()) {
+    case 0:
+        if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
+        break;
+    case 1:
+        if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
+        break;
+    case 2:
+        if (geCharges->CanFocus()) geCharges->SetFocus();
+        break;
+    case 3:
+        // the fixed doctors grid lies hidden under the specialization grid: that one takes the keys
+        if (geDoctorsNew->CanFocus()) geDoctorsNew->SetFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
+    if (!w) return false;
+    for (const QWidget* p = w; p && p != this; p = p->parentWidget())
+        if (qobject_cast<const GridEntry*>(p)) return false;  // the grids handle their own Enter
+    if (qobject_cast<const QLineEdit*>(w)) return true;
+    const QList<const QWidget*> others = {dtpAdm,    dtpDcr,      dpAdmTime,  dpDcrTime, optCase[0],
+                                          optCase[1], optCase[2], optCase[3], optCondition[0],
+                                          optCondition[1], optPTBNo, optPTBYes, optRel[0], optRel[1],
+                                          optRel[2], optRel[3], cmbType};
+    return others.contains(w);
+}

@@ -1,0 +1,234 @@
+// The all-case-rates claim entry screen: the charges grid with its totals, the outside purchases and
+// the statement of accounts; the events of the two doctors grids and the specialization pop-up.
+#include "frmEntryACR.h"
+
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+using entrysupport::cellValue;
+
+namespace {
+
+const QString kChargesAmount = QStringLiteral("######0.00");
+const QString kFeeAmount = QStringLiteral("#########0.00");
+constexpr int kChargesTotalRow = 6;
+
+/// A charges cell as a number: a formatted amount exactly, any other text by its leading number.
+Money chargeValue(const QString& text) { return Money::fromDouble(fmt::amountElseLeading(text)); }
+
+}  // namespace
+
+void frmEntryACR::connectGridHandlers() {
+    connect(geCharges, &GridEntry::CellChanged, this, &frmEntryACR::geCharges_AfterEdit);
+    connect(cmdCharges, &QPushButton::clicked, this, &frmEntryACR::cmdCharges_Click);
+    for (QLineEdit* box : {txtTotalDrugs, txtTotalLab}) box->installEventFilter(this);
+
+    connect(geDoctors, &GridEntry::CellLookup, this, &frmEntryACR::geDoctors_LookUp);
+    connect(geDoctors, &GridEntry::CellKeyPress, this, [this](int& key) { geDoctors_KeyPress(key); });
+    connect(geDoctors, &GridEntry::CellLeave, this, &frmEntryACR::geDoctors_ValidateCell);
+    connect(geDoctorsNew, &GridEntry::CellLookup, this, &frmEntryACR::geDoctorsNew_LookUp);
+    connect(geDoctorsNew, &GridEntry::CellMouseDown, this,
+            [this](int button, int, int x, int y) { geDoctorsNew_MouseButton(button, x, y); });
+
+    mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    const std::pair<const char*, QString> items[] = {
+        {"mnuBlank", QString()},
+        {"mnuPhysician", QStringLiteral("Physician")},
+        {"mnuSurgeon", QStringLiteral("Surgeon")},
+        {"mnuAnes", QStringLiteral("Anesthesiologist")},
+        {"mnuCardio", QStringLiteral("Cardiologist")},
+        {"mnuObstetrician", QStringLiteral("Obstetrician")},
+        {"mnuPediatrician", QStringLiteral("Pediatrician")},
+        {"mnuReferral", QStringLiteral("Referral")},
+    };
+    for (const auto& [name, text] : items) {
+        QAction* a = mnuDoctors->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        if (!text.isEmpty())
+            connect(a, &QAction::triggered, this, [this, text = text] { mnuDoctors_Click(text); });
+    }
+}
+
+// ---------------------------------------------------------------- charges
+
+void frmEntryACR::geCharges_AfterEdit() {
+    bool patientShare = g().isAllowEntryAutomaticCompute;
+    if (optPTBYes->isChecked())
+        patientShare = g().isAllowDirectAutomaticCompute;
+    else if (g().isAllowCashMeds)
+        patientShare = !chkCashMeds->isChecked() && g().isAllowEntryAutomaticCompute;
+    if (patientShare)
+        for (int r = 1; r <= 4; ++r)
+            geCharges->setCellText(r, 3,
+                                   fmt::number(chargeValue(geCharges->CellText(r, 1)) -
+                                                   chargeValue(geCharges->CellText(r, 2)),
+                                               kChargesAmount));
+    // the purchases outside the hospital stay out of the total for XEB when cash medicines are ticked
+    const int last = g().ClientName == QLatin1String("XEB") && chkCashMeds->isChecked() ? 4 : 5;
+    for (int c = 1; c <= 3; ++c) {
+        Money total;
+        for (int r = 1; r <= last; ++r) total += chargeValue(geCharges->CellText(r, c));
+        geCharges->setCellText(kChargesTotalRow, c, fmt::number(total, kChargesAmount));
+    }
+}
+
+bool frmEntryACR::txtTotal_Validate(QLineEdit* box) {
+    bool ok = false;
+    fmt::amount(box->text(), &ok);
+    if (ok) return true;
+    ui::msg(QStringLiteral("Please enter numbers only."), ui::Icon::Information);
+    box->clear();
+    return false;
+}
+
+void frmEntryACR::cmdCharges_Click() {
+    // the user's work rows of the claim exist only while the statement is shown
+    const QString key = IdNum();
+    const QString user = CurrentUser().EmployeeCode();
+    db::Connection& c = db::shared();
+    const auto clear = [&] { c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {key, user}); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblStatus->setText(QStringLiteral("Gathering Data..."));
+    try {
+        clear();
+        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_ChargesPatient")
+                                          : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
+               {key, user});
+        lblStatus->setText(QStringLiteral("Generating Report"));
+        ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
+                                                       {QStringLiteral("IdNum"), key},
+                                                       {QStringLiteral("UserID"), user}});
+        lblStatus->clear();
+        clear();
+    } catch (const std::exception& e) {
+        lblStatus->clear();
+        QApplication::restoreOverrideCursor();
+        try {
+            clear();
+        } catch (const std::exception&) {
+            // the first failure is the one to tell
+        }
+        ui::showError(e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// ---------------------------------------------------------------- both doctors grids
+
+void frmEntryACR::showLoadedDoctor(GridEntry* grid) {
+    const int r = grid->CurrentRow();
+    const comp::DoctorStore& doctors = DoctorLibrary();
+    grid->setCurrentText(doctors.LoadedDoctorCode());
+    grid->setCellText(r, 1, doctors.LoadedDoctorCode());
+    grid->setCellText(r, 2, doctors.LoadedDoctorName());
+}
+
+void frmEntryACR::clearDoctorRow(GridEntry* grid) {
+    const int r = grid->CurrentRow();
+    for (int c = 1; c < grid->ColumnCount(); ++c) grid->setCellText(r, c, QString());
+    grid->setCurrentText(QString());
+    grid->setCurrentColumn(1);
+}
+
+void frmEntryACR::lookUpDoctor(GridEntry* grid, bool zeroFees) {
+    const int r = grid->CurrentRow();
+    const bool emptyRow = grid->CellText(r, 1).isEmpty();
+    const bool typed = !grid->CurrentText().isEmpty();
+    if (!typed && !emptyRow) {
+        clearDoctorRow(grid);
+        return;
+    }
+    // the search starts empty whatever was typed
+    const QString code = DoctorListLibrary().SearchDoctor(QString());
+    if (code.isEmpty() || !DoctorLibrary().LoadDoctor(code)) return;
+    showLoadedDoctor(grid);
+    if (zeroFees && !typed && emptyRow)
+        for (int c = 3; c <= 5; ++c) grid->setCellText(r, c, QStringLiteral("0.00"));
+}
+
+// ---------------------------------------------------------------- the fixed doctors grid
+
+void frmEntryACR::geDoctors_LookUp() { lookUpDoctor(geDoctors, false); }
+
+void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
+    if (keyAscii != 13) return;
+    GridEntry* grid = geDoctors;
+    const int r = grid->CurrentRow(), c = grid->CurrentColumn();
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (c == 1) {
+        QString code = grid->CurrentText();
+        if (code.isEmpty()) {
+            clearDoctorRow(grid);
+            return;
+        }
+        if (!doctors.LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
+        if (!code.isEmpty() && doctors.LoadDoctor(code)) showLoadedDoctor(grid);
+        return;
+    }
+    if (c == 3) {
+        int caseIndex = 3;
+        for (int i = 0; i < 3; ++i)
+            if (optCase[i]->isChecked()) caseIndex = i;
+        const Money share = entrysupport::proposedPhilHealthFee(caseIndex, cellValue(grid->CellText(r, 3)),
+                                                                fmt::leadingNumber(txtDays->text()));
+        grid->setCellText(r, 4, fmt::number(share, kFeeAmount));
+    } else if (c == 4) {
+        grid->setCellText(r, 5,
+                          fmt::number(cellValue(grid->CellText(r, 3)) - cellValue(grid->CellText(r, 4)), kFeeAmount));
+    }
+    if (g().ClientName == QLatin1String("JOT") && (c == 4 || c == 5))
+        grid->setCellText(
+            r, 3, fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)), QStringLiteral("######0.00")));
+}
+
+void frmEntryACR::geDoctors_ValidateCell() {
+    GridEntry* grid = geDoctors;
+    QString code = grid->CurrentText();
+    if (grid->CurrentColumn() != 1 || code.isEmpty()) return;
+    const int r = grid->CurrentRow();
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (!doctors.LoadDoctor(code)) {
+        code = DoctorListLibrary().SearchDoctor(code);
+        if (code.isEmpty()) {
+            grid->setCurrentRow(r);
+            grid->setCurrentColumn(1);
+            return;
+        }
+    }
+    if (doctors.LoadDoctor(code)) showLoadedDoctor(grid);
+}
+
+// ---------------------------------------------------------------- the specialization doctors grid
+
+void frmEntryACR::geDoctorsNew_LookUp() { lookUpDoctor(geDoctorsNew, true); }
+
+void frmEntryACR::geDoctorsNew_MouseButton(int button, int x, int y) {
+    if (button != 2 || geDoctorsNew->CellText(geDoctorsNew->CurrentRow(), 1).isEmpty()) return;
+    const QPoint at = geDoctorsNew->mapToGlobal(QPoint(twips::toPixels(x), twips::toPixels(y)));
+    mnuDoctors->popup(at);
+}
+
+void frmEntryACR::mnuDoctors_Click(const QString& specialization) {
+    geDoctorsNew->setCellText(geDoctorsNew->CurrentRow(), 0, specialization);
+}
