@@ -377,8 +377,6 @@ private:
     void showLoadedDoctor(GridEntry* grid);
     /// Empties the current row of a doctors grid from the code on and puts the cursor on the code.
     void clearDoctorRow(GridEntry* grid);
-    /// Fills the member and employer fields from the member the claim store found.
-    void showFoundMember();
     /// Fills the employer fields from the employer the claim store found.
     void showFoundEmployer();
     /// The place name of a zip code into `place` when the zip code is known; true then.
@@ -402,7 +400,9 @@ private:
     void toggleLaterality();
     void loadPackageList(int i);
     void selectPackage(int i, const QString& code);
-    void fillMemberFields(bool employerNumber);
+    /// The member fields from the claim store's member; the place name is the member file's province,
+    /// or with `placeFromZipCode` the place of the zip code when it is known (else left as it is).
+    void fillMemberFields(bool employerNumber, bool placeFromZipCode = false);
     void clearMemberFields(bool numbers);
     void fillStoredDoctors();
     void fillNewDoctors(bool inPatient);

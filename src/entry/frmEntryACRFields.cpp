@@ -192,23 +192,6 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- member
 
-void frmEntryACR::showFoundMember() {
-    const comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
-    txtMemNumber->setText(member.ClaimMemberNumber());
-    txtMember[0]->setText(member.ClaimMemberLastName());
-    txtMember[7]->setText(member.ClaimMemberFirstName());
-    txtMember[8]->setText(member.ClaimMemberMiddleName());
-    txtMember[1]->setText(member.ClaimMemberStreet());
-    txtMember[2]->setText(member.ClaimMemberBarangay());
-    txtMember[3]->setText(member.ClaimMemberZipCode());
-    showPlaceName(txtMember[3]->text(), txtMember[4]);
-    entrysupport::setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
-    const comp::ClaimEmployerRecord& employer = member.ClaimMemberEmployer();
-    txtEmplrNumber->setText(employer.ClaimEmployerNumber());
-    txtMember[5]->setText(employer.ClaimEmployerName());
-    txtMember[6]->setText(employer.ClaimEmployerAddress());
-}
-
 void frmEntryACR::showFoundEmployer() {
     const comp::ClaimEmployerRecord& employer = ClaimLibrary().ClaimMember().ClaimMemberEmployer();
     txtEmplrNumber->setText(employer.ClaimEmployerNumber());
@@ -232,7 +215,7 @@ void frmEntryACR::txtMemNumber_Enter() {
         ~Reset() { flag = false; }
     } reset{lookingUpMember_};
     if (ClaimLibrary().ClaimMember().OpenClaimMember(txtMemNumber->text())) {
-        showFoundMember();
+        fillMemberFields(true, true);
         txtEmplrNumber->setFocus(Qt::OtherFocusReason);
         EmployerNumberFocusFlag = true;
         return;
@@ -250,7 +233,7 @@ void frmEntryACR::cmdMemberList_Click() {
         cmdMemberList->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (ClaimLibrary().ClaimMember().OpenClaimMember(number)) showFoundMember();
+    if (ClaimLibrary().ClaimMember().OpenClaimMember(number)) fillMemberFields(true, true);
 }
 
 void frmEntryACR::txtMember3_Change() {

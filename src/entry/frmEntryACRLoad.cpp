@@ -140,6 +140,21 @@ void frmEntryACR::setUpChargesGrid() {
     geCharges->LockRow(1, !numeric);
 }
 
+/// What the two doctors grids' columns take: code (a look-up), name (locked), the three fees
+/// (amounts), the services and the date performed (open only where the hospital shows it).
+static void setUpDoctorColumns(GridEntry* grid, int dateLength) {
+    grid->SetColumnMaxLength(1, 10);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
+    grid->SetColumnMaxLength(6, 500);
+    grid->SetColumnMaxLength(7, dateLength);
+    grid->SetColumnKind(1, GridEntry::CodeKind);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
+    grid->SetColumnKind(6, GridEntry::CodeKind);
+    grid->LockColumn(2, true);
+    grid->LockColumn(7, !g().IsAllowShowPerformedDate);
+    grid->SetColumnLookup(1, 1);
+}
+
 void frmEntryACR::DoctorsGrid_Init() {
     GridEntry* grid = geDoctors;
     grid->setScrollBarMode(3);
@@ -150,10 +165,7 @@ void frmEntryACR::DoctorsGrid_Init() {
     grid->setHeaderFormat(
         QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
                        "|<Date Performed"));
-    grid->SetColumnMaxLength(1, 10);
-    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
-    grid->SetColumnMaxLength(6, 500);
-    grid->SetColumnMaxLength(7, 10);
+    setUpDoctorColumns(grid, 10);
     // widths from the grid's own width, each read back as set
     const int width = grid->Width();
     grid->setColumnWidth(1, qRound(width / 10.0));
@@ -169,12 +181,6 @@ void frmEntryACR::DoctorsGrid_Init() {
         for (int k = 1; k <= 4; ++k)
             grid->setCellText(doctorRow(n, k), 0,
                               kinds[k - 1] + QString::number(n) + (n == 1 && k == 2 ? QStringLiteral(" ") : QString()));
-    grid->SetColumnKind(1, GridEntry::CodeKind);
-    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
-    grid->SetColumnKind(6, GridEntry::CodeKind);
-    grid->LockColumn(2, true);
-    grid->LockColumn(7, !g().IsAllowShowPerformedDate);
-    grid->SetColumnLookup(1, 1);
 }
 
 void frmEntryACR::DoctorsNewGrid_Init() {
@@ -187,19 +193,10 @@ void frmEntryACR::DoctorsNewGrid_Init() {
     grid->setHeaderFormat(
         QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient "
                        "|<Services Performed |<Date Performed"));
-    grid->SetColumnMaxLength(1, 10);
-    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
-    grid->SetColumnMaxLength(6, 500);
-    grid->SetColumnMaxLength(7, 50);
+    setUpDoctorColumns(grid, 50);
     const int widths[] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
     for (int c = 0; c < 8; ++c) grid->setColumnWidth(c, widths[c]);
     grid->setCellText(1, 0, QString());
-    grid->SetColumnKind(1, GridEntry::CodeKind);
-    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
-    grid->SetColumnKind(6, GridEntry::CodeKind);
-    grid->LockColumn(2, true);
-    grid->LockColumn(7, !g().IsAllowShowPerformedDate);
-    grid->SetColumnLookup(1, 1);
     const QString amount = QStringLiteral("#######0.00");
     db::Connection& c = db::shared();
     if (modLookup::GetDoctorCount(IdNum()).toInt() > 0) {
@@ -242,7 +239,7 @@ void frmEntryACR::DoctorsNewGrid_Init() {
 
 int frmEntryACR::computedDays() const { return int(dtpAdm->date().daysTo(dtpDcr->date())); }
 
-void frmEntryACR::fillMemberFields(bool employerNumber) {
+void frmEntryACR::fillMemberFields(bool employerNumber, bool placeFromZipCode) {
     comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
     txtMemNumber->setText(member.ClaimMemberNumber());
     txtMember[0]->setText(member.ClaimMemberLastName());
@@ -251,7 +248,10 @@ void frmEntryACR::fillMemberFields(bool employerNumber) {
     txtMember[1]->setText(member.ClaimMemberStreet());
     txtMember[2]->setText(member.ClaimMemberBarangay());
     txtMember[3]->setText(member.ClaimMemberZipCode());
-    txtMember[4]->setText(member.ClaimMemberProvince());
+    if (placeFromZipCode)
+        showPlaceName(txtMember[3]->text(), txtMember[4]);
+    else
+        txtMember[4]->setText(member.ClaimMemberProvince());
     if (employerNumber) txtEmplrNumber->setText(member.ClaimMemberEmployer().ClaimEmployerNumber());
     txtMember[5]->setText(member.ClaimMemberEmployer().ClaimEmployerName());
     txtMember[6]->setText(member.ClaimMemberEmployer().ClaimEmployerAddress());

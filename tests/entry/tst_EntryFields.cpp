@@ -78,11 +78,7 @@ private slots:
     void init() {
         fixture::resetProgram();
         entry::registerScreens();
-        comp::registerScreens();
-        entryclaims::memberTypes();
-        fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"));
-        fixture::login(QStringLiteral("E01"), QStringLiteral("pw"));
-        g().ClientName = QStringLiteral("TEST");
+        entryclaims::clerkSession();
         fixture::zipCode(QStringLiteral("6000"), QStringLiteral("CEBU CITY"), QStringLiteral("CEBU"));
         fixture::zipCode(QStringLiteral("6014"), QStringLiteral("MANDAUE CITY"), QStringLiteral("CEBU"));
         fixture::insert(QStringLiteral("Medicare.tbMedMember"),

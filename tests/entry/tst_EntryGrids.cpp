@@ -109,11 +109,7 @@ private slots:
     void init() {
         fixture::resetProgram();
         entry::registerScreens();
-        comp::registerScreens();
-        entryclaims::memberTypes();
-        fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"));
-        fixture::login(QStringLiteral("E01"), QStringLiteral("pw"));
-        g().ClientName = QStringLiteral("TEST");
+        entryclaims::clerkSession();
         fixture::insert(QStringLiteral("Build_File.tbIcdDiagMain"), {{"Code", "A01"}, {"Description", "TYPHOID FEVER"}});
         fixture::insert(QStringLiteral("Medicare.tbAdmPHICTable"),
                         {{"PHICCode", "SS"}, {"PHICDescription", "SSS MEMBER"}, {"Sequence", 1}});

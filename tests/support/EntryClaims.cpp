@@ -6,10 +6,19 @@
 #include "ComponentData.h"
 #include "Components.h"
 #include "Fixture.h"
+#include "Globals.h"
 
 #include <QDateTime>
 
 namespace entryclaims {
+
+void clerkSession() {
+    comp::registerScreens();
+    memberTypes();
+    fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"));
+    fixture::login(QStringLiteral("E01"), QStringLiteral("pw"));
+    g().ClientName = QStringLiteral("TEST");
+}
 
 void memberTypes() {
     int code = 1;

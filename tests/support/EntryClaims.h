@@ -5,6 +5,10 @@
 
 namespace entryclaims {
 
+/// The session of a clerk at the entry screen: the libraries' search windows registered, the member
+/// types, clerk E01 signed in, client "TEST".
+void clerkSession();
+
 /// Member types 1 "SSS", 2 "GSIS", 3 "OWWA", 4 "INDIGENT", 5 "SPONSORED".
 void memberTypes();
 
