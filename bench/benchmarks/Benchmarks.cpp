@@ -16,6 +16,7 @@
 #include "PersonName.h"
 #include "Results.h"
 #include "ScreenHost.h"
+#include "frmEntryACR.h"
 #include "frmMedComputationACR.h"
 #include "Session.h"
 #include "frmMedicare.h"
@@ -614,6 +615,50 @@ Timed floorEntryOpen() {
     return {clock.seconds(), -1};
 }
 
+// ---- the claim entry screen: a member found by the number typed (with its employer and zip code),
+// beside the plain reads of the same rows
+
+QString nextMemberNumber() {
+    static QStringList numbers;
+    static int n = 0;
+    if (numbers.isEmpty()) {
+        const PlainRows all = session().plain(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember ORDER BY MemberNumber"));
+        const int want = 64;
+        for (int i = 0; i < want && !all.isEmpty(); ++i) {
+            // typed without dashes, as clerks often do
+            const QString number = all[qsizetype(i) * all.size() / want].first().toString().remove(QLatin1Char('-'));
+            if (!numbers.contains(number)) numbers << number;
+        }
+        if (numbers.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no member"));
+    }
+    return numbers[n++ % numbers.size()];
+}
+
+Timed programMemberLookup() {
+    session().window();
+    auto* w = qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
+    if (!w) throw db::DbError(QStringLiteral("the claim entry screen is not built"));
+    w->txtMemNumber->setText(nextMemberNumber());
+    Stopwatch clock;
+    w->txtMemNumber_Enter();
+    if (w->txtMember[0]->text().isEmpty() && w->txtMember[7]->text().isEmpty())
+        throw db::DbError(QStringLiteral("member %1 not found").arg(w->txtMemNumber->text()));
+    return {clock.seconds(), -1};
+}
+
+Timed floorMemberLookup() {
+    session().handle();
+    const QString number = nextMemberNumber();
+    Stopwatch clock;
+    const QList<QVariantMap> member =
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?"), {number});
+    if (member.isEmpty()) throw db::DbError(QStringLiteral("member %1 not found").arg(number));
+    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedEmployer WHERE REPLACE(EmployerNum, '-', '') = REPLACE(?, '-', '')"),
+              {member.first().value("employernum")});
+    plainMaps(QStringLiteral("SELECT * FROM Build_File.tbcoZipCode WHERE ZipCode = ?"), {member.first().value("zipcode")});
+    return {clock.seconds(), -1};
+}
+
 // ---- the computation screen: an admission opened and a case rate priced, beside the reads of both
 
 QString nextAdmission() {
@@ -698,6 +743,8 @@ void registerBenchmarks(const RunConfig& config) {
           config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
           floorEntryOpen, config);
+    timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
+          programMemberLookup, floorMemberLookup, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
           programComputation, floorComputation, config);
 }
