@@ -186,6 +186,9 @@ private slots:
             w->cmdEmployerList->click();
             QCOMPARE(employerFields(w), QStringList({"emp-7", "SMALL SHOP", "TALISAY"}));
             QCOMPARE(focused(), static_cast<QWidget*>(w->cmdEmployerList));
+            // Enter in the employer's address goes on to the diagnosis tab
+            QTest::keyClick(w->txtMember[6], Qt::Key_Return);
+            QCOMPARE(w->stMed->currentIndex(), 1);
         });
     }
 
@@ -217,6 +220,18 @@ private slots:
             w->txtPatInfo[5]->clear();
             QTest::keyClicks(w->txtPatInfo[5], QStringLiteral("a"));  // any key, in capitals
             QCOMPARE(w->txtPatInfo[5]->text(), QString("A"));
+            // Enter in the patient's zip code names the place; an unknown one opens the zip search
+            w->txtPatInfo[5]->setFocus();
+            w->txtPatInfo[5]->setText(QStringLiteral("6014"));
+            w->txtPatInfo[6]->clear();
+            QTest::keyClick(w->txtPatInfo[5], Qt::Key_Return);
+            QCOMPARE(w->txtPatInfo[6]->text(), QString("MANDAUE CITY, CEBU"));
+            QVERIFY(focused() != w->txtPatInfo[5]);
+            scriptPick(QStringLiteral("frmZipSearch"), QStringLiteral("6000"));
+            w->txtPatInfo[5]->setText(QStringLiteral("9999"));
+            QTest::keyClick(w->txtPatInfo[5], Qt::Key_Return);
+            QCOMPARE(w->txtPatInfo[5]->text(), QString("6000"));
+            QCOMPARE(w->txtPatInfo[6]->text(), QString("CEBU CITY, CEBU"));
             w->txtEmplrNumber->clear();
             QTest::keyClicks(w->txtEmplrNumber, QStringLiteral("ab-1"));
             QCOMPARE(w->txtEmplrNumber->text(), QString("ab-1"));
