@@ -615,6 +615,18 @@ Timed floorEntryOpen() {
     return {clock.seconds(), -1};
 }
 
+/// Up to 64 values of the first column of a query's rows, spread evenly over them, each once.
+QStringList spreadSample(const QString& sql) {
+    const PlainRows all = session().plain(sql);
+    const int want = 64;
+    QStringList values;
+    for (int i = 0; i < want && !all.isEmpty(); ++i) {
+        const QString value = all[qsizetype(i) * all.size() / want].first().toString();
+        if (!values.contains(value)) values << value;
+    }
+    return values;
+}
+
 // ---- the claim entry screen: a member found by the number typed (with its employer and zip code),
 // beside the plain reads of the same rows
 
@@ -622,13 +634,8 @@ QString nextMemberNumber() {
     static QStringList numbers;
     static int n = 0;
     if (numbers.isEmpty()) {
-        const PlainRows all = session().plain(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember ORDER BY MemberNumber"));
-        const int want = 64;
-        for (int i = 0; i < want && !all.isEmpty(); ++i) {
-            // typed without dashes, as clerks often do
-            const QString number = all[qsizetype(i) * all.size() / want].first().toString().remove(QLatin1Char('-'));
-            if (!numbers.contains(number)) numbers << number;
-        }
+        numbers = spreadSample(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember ORDER BY MemberNumber"));
+        for (QString& number : numbers) number.remove(QLatin1Char('-'));  // typed without dashes, as clerks often do
         if (numbers.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no member"));
     }
     return numbers[n++ % numbers.size()];
@@ -665,12 +672,7 @@ QString nextAdmission() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        const PlainRows all = session().plain(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL ORDER BY IDNum"));
-        const int want = 64;
-        for (int i = 0; i < want && !all.isEmpty(); ++i) {
-            const QString key = all[qsizetype(i) * all.size() / want].first().toString();
-            if (!keys.contains(key)) keys << key;
-        }
+        keys = spreadSample(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL ORDER BY IDNum"));
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no discharged admission"));
     }
     return keys[n++ % keys.size()];
