@@ -3,7 +3,7 @@
 
 #include "Components.h"
 #include "Connection.h"
-#include "ElectronicClaimsNumber.h"
+#include "ElectronicClaimsData.h"
 #include "ElectronicClaimsSettings.h"
 #include "ElectronicClaimsWriter.h"
 #include "Formats.h"
@@ -24,7 +24,24 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Transmittal Report");
+
+/// Shows a result in a list of two columns (headings and alignments from `format`, widths in twips);
+/// a result without rows shows as one empty row.
+void showRows(ListGrid* grid, const db::Recordset& rs, const QString& format, int width0, int width1) {
+    grid->setRedraw(false);
+    if (rs.isEmpty()) {
+        grid->clearRows();
+        grid->setRows(2);
+    } else {
+        grid->bind(rs);
+    }
+    grid->setCols(2);
+    grid->setFormatString(format);
+    grid->setColWidthTwips(0, width0);
+    grid->setColWidthTwips(1, width1);
+    grid->setRedraw(true);
 }
+}  // namespace
 
 frmXML::frmXML(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmXML"));
@@ -99,19 +116,8 @@ void frmXML::fillTransmittals(const QString& where, const QVariantList& values) 
                        "FROM Medicare.tbMedPatient a WHERE a.TransDate >= ? AND a.TransDate < ?") +
             where + QStringLiteral(") t ORDER BY ") + database::eclaims::transmittalOrder(QStringLiteral("TransNum")),
         values, objectName() + QStringLiteral(".Form_Load"));
-    grdBatch->setRedraw(false);
-    if (rs.isEmpty()) {
-        grdBatch->clearRows();
-        grdBatch->setRows(2);
-    } else {
-        grdBatch->bind(rs);
-    }
-    grdBatch->setCols(2);
-    grdBatch->setFormatString(QStringLiteral("< |<Transmittal #"));
-    grdBatch->setColWidthTwips(0, 500);
-    grdBatch->setColWidthTwips(1, 1400);
+    showRows(grdBatch, rs, QStringLiteral("< |<Transmittal #"), 500, 1400);
     for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, false);
-    grdBatch->setRedraw(true);
     if (grdBatch->Row() <= 0) grdBatch->setRow(1);
     TransmittalNum = grdBatch->TextMatrix(grdBatch->Row(), 1);
     LoadTransmittalPatients();
@@ -136,18 +142,7 @@ void frmXML::LoadTransmittalPatients() {
             QStringLiteral(" AS Patient FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster B ON B.HospNum = A.HospNum "
                            "WHERE A.TransmittalNum = ? AND A.TransmittalNum <> '' ORDER BY A.IDNum"),
         {TransmittalNum}, objectName() + QStringLiteral(".LoadTransmittalPatients"));
-    grdPatient->setRedraw(false);
-    if (rs.isEmpty()) {
-        grdPatient->clearRows();
-        grdPatient->setRows(2);
-    } else {
-        grdPatient->bind(rs);
-    }
-    grdPatient->setCols(2);
-    grdPatient->setFormatString(QStringLiteral("<Admission # |<Patient"));
-    grdPatient->setColWidthTwips(0, 1000);
-    grdPatient->setColWidthTwips(1, 3500);
-    grdPatient->setRedraw(true);
+    showRows(grdPatient, rs, QStringLiteral("<Admission # |<Patient"), 1000, 3500);
 }
 
 void frmXML::ClearXmlSelection() {

@@ -1,4 +1,5 @@
 // The electronic claims file's writer: rows in, the file's text out.
+#include "ElectronicClaimsData.h"
 #include "ElectronicClaimsWriter.h"
 #include "TestMain.h"
 
@@ -7,20 +8,7 @@
 
 namespace {
 
-const QStringList kColumns = QStringLiteral(
-    "UserName,HospitalCode,HospitalEmail,XMLNum,TotalClaims,PxID,ClaimNumber,TrackingNumber,PhilhealthClaimType,PatientType,"
-    "IsEmergency,MemberNumber,MemberLastName,MemberFirstName,MemberMiddleName,MemberBirthDate,MembershipType,ZipCode,MemberSex,"
-    "LandlineNo,MobileNo,EmailAddress,PatientIs,PatientPIN,PatientLastName,PatientFirstName,PatientMiddleName,PatientBirthDate,"
-    "PatientSex,PEN,EmployerName,PatientReferred,ReferredIHCPAccreCode,AdmissionDate,AdmissionTime,DischargeDate,DischargeTime,"
-    "Disposition,ExpiredDate,ExpiredTime,ReferralIHCPAccreCode,ReferralReasons,AccommodationType,AdmissionDiagnosis,"
-    "FirstDischargeDiagnosis,SecondDischargeDiagnosis,HEMOSessionDate,CHEMOSessionDate,PeritonealSessionDate,RadioLINACSessionDate,"
-    "RadioCOBALTSessionDate,BloodSessionDate,BrachySessionDate,SDebrimentSessionDate,MCPCheckUpDate1,MCPCheckUpDate2,"
-    "MCPCheckUpDate3,MCPCheckUpDate4,TBType,NTPCardNo,Day0ARV,Day3ARV,Day7ARV,RIG,ABPOthers,ABPSpecify,EssentialNewbornCare,"
-    "NewbornHearingScreeningTest,NewbornScreeningTest,FilterCardNo,Drying,SkinToSkin,CordClamping,Prophylaxis,Weighing,VitaminK,"
-    "BCG,NonSeparation,HepatitisB,CataractPreAuth,EnoughBenefitsHCI,EnoughBenefitsPF,TotalHCIFees,TotalProfFees,GrandTotal,"
-    "HCITotalActualCharges,HCIDiscount,HCIPhilhealthBenefit,HCIMemberPatient,HCIHMO,HCIOthers,PFTotalActualCharges,PFDiscount,"
-    "PFPhilhealthBenefit,PFMemberPatient,PFHMO,PFOthers,DrugsMedicinesSupplies,DMSTotalAmount,Examinations,ExamTotalAmount")
-                                 .split(',');
+const QStringList& kColumns = database::eclaims::claimColumns();
 
 /// One claim row: every column missing but those given.
 db::Recordset claims(const QList<QVariantMap>& rows) {

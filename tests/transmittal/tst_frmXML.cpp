@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -166,9 +167,16 @@ private slots:
     // values of the claims.
     void theFileOfTwoClaimsIsTheGoldenFile() {
         twoClaims();
+        // a claim of transmittal 123 of another year is not in the file
+        transmittedClaim("0999", "H1", "123", at(2013, 3, 5, 9, 0));
         open();
         w->chkSelectAll->click();
-        QVERIFY(w->GenerateXmlFile());
+        // dates and times are written the same whatever the workstation's language
+        const QLocale workstation;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const bool generated = w->GenerateXmlFile();
+        QLocale::setDefault(workstation);
+        QVERIFY(generated);
         QCOMPARE(w->XMLNum, QString("408213140305123"));
         QCOMPARE(scripted::recorder().texts(), QStringList({"Record Saved !!!     "}));
         QCOMPARE(scripted::recorder().shown.first().title, QString("Transmittal Report"));
@@ -328,6 +336,19 @@ private slots:
         QVERIFY(!w->chkSelectAll->isChecked());
         QCOMPARE(staged(), QStringList());
         QCOMPARE(staged("OTHER"), QStringList({"5"}));
+    }
+
+    // The Transmittal Report opens the screen with the list position of its member type and its date.
+    void theOpenerSetsTheTypeAndTheDate() {
+        transmittedClaim("1001", "H1", "10", at(2014, 3, 5, 9, 0));
+        transmittedClaim("1004", "H1", "77", at(2014, 3, 5, 11, 0), "2");
+        QStringList listed;
+        ui::screens().script("frmXML", [&listed](QWidget* s) {
+            auto* x = static_cast<frmXML*>(s);
+            for (int r = 1; r < x->grdBatch->Rows(); ++r) listed << x->grdBatch->TextMatrix(r, 1);
+        });
+        ui::screens().open("frmXML", {{"MedicType", 1}, {"TransDate", "03/05/2014"}});
+        QCOMPARE(listed, QStringList({"77"}));
     }
 
     void aDateWithoutTransmittalsShowsOneEmptyRow() {

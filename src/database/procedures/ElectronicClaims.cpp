@@ -7,7 +7,7 @@
 #include "AppSettings.h"
 #include "ClaimKey.h"
 #include "Connection.h"
-#include "ElectronicClaimsNumber.h"
+#include "ElectronicClaimsData.h"
 #include "Formats.h"
 #include "Procedures.h"
 #include "Registration.h"
@@ -106,25 +106,6 @@ QString claimSelect(const QString& from, const QString& where, const QString& or
                "LEFT JOIN Medicare.tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = 2 "
                "WHERE %2 ORDER BY %3")
         .arg(from, where, order);
-}
-
-/// The columns of a claim row, in the order the file reads them.
-const QStringList& claimColumns() {
-    static const QStringList columns = QStringLiteral(
-        "UserName,HospitalCode,HospitalEmail,XMLNum,TotalClaims,PxID,ClaimNumber,TrackingNumber,PhilhealthClaimType,PatientType,"
-        "IsEmergency,MemberNumber,MemberLastName,MemberFirstName,MemberMiddleName,MemberBirthDate,MembershipType,ZipCode,MemberSex,"
-        "LandlineNo,MobileNo,EmailAddress,PatientIs,PatientPIN,PatientLastName,PatientFirstName,PatientMiddleName,PatientBirthDate,"
-        "PatientSex,PEN,EmployerName,PatientReferred,ReferredIHCPAccreCode,AdmissionDate,AdmissionTime,DischargeDate,DischargeTime,"
-        "Disposition,ExpiredDate,ExpiredTime,ReferralIHCPAccreCode,ReferralReasons,AccommodationType,AdmissionDiagnosis,"
-        "FirstDischargeDiagnosis,SecondDischargeDiagnosis,HEMOSessionDate,CHEMOSessionDate,PeritonealSessionDate,RadioLINACSessionDate,"
-        "RadioCOBALTSessionDate,BloodSessionDate,BrachySessionDate,SDebrimentSessionDate,MCPCheckUpDate1,MCPCheckUpDate2,"
-        "MCPCheckUpDate3,MCPCheckUpDate4,TBType,NTPCardNo,Day0ARV,Day3ARV,Day7ARV,RIG,ABPOthers,ABPSpecify,EssentialNewbornCare,"
-        "NewbornHearingScreeningTest,NewbornScreeningTest,FilterCardNo,Drying,SkinToSkin,CordClamping,Prophylaxis,Weighing,VitaminK,"
-        "BCG,NonSeparation,HepatitisB,CataractPreAuth,EnoughBenefitsHCI,EnoughBenefitsPF,TotalHCIFees,TotalProfFees,GrandTotal,"
-        "HCITotalActualCharges,HCIDiscount,HCIPhilhealthBenefit,HCIMemberPatient,HCIHMO,HCIOthers,PFTotalActualCharges,PFDiscount,"
-        "PFPhilhealthBenefit,PFMemberPatient,PFHMO,PFOthers,DrugsMedicinesSupplies,DMSTotalAmount,Examinations,ExamTotalAmount")
-                                          .split(QLatin1Char(','));
-    return columns;
 }
 
 /// One claim row of the file from the claim's columns (`s`, row `i`).
@@ -263,22 +244,29 @@ QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int tota
 }
 
 Recordset claimRows(const Recordset& source, const std::function<QString(const Recordset&)>& xmlNum) {
-    Recordset out(claimColumns());
+    Recordset out(database::eclaims::claimColumns());
     const QString number = xmlNum(source);
     for (int i = 0; i < source.rowCount(); ++i) out.appendRow(claimRow(source, i, number, source.rowCount()));
     return out;
 }
 
 // One row per claim of the transmittals the user staged (transmittal by number, then claim key); the
-// second argument, the transmittal date, gives the file's number as the screen names the file.
+// second argument, the transmittal date, keeps the claims of that date and gives the file's number as
+// the screen names the file.
 Recordset MedicRep_PatientXML_NEW(Connection& c, const ProcArgs& a) {
     const QString user = a.text(0).trimmed();
     const QDate day = dates::parseDate(a.text(1));
+    // with the date, a number the counter gave again in another year brings none of that year's claims
+    QString where = QStringLiteral("s.UserID = ?");
+    QVariantList values{user};
+    if (day.isValid()) {
+        where += QStringLiteral(" AND p.TransDate >= ? AND p.TransDate < ?");
+        values << dates::periodStart(day) << dates::periodEnd(day);
+    }
     const Recordset source =
         c.query(claimSelect(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal s JOIN Medicare.tbMedPatient p ON p.TransmittalNum = s.TransmittalNum"),
-                            QStringLiteral("s.UserID = ?"),
-                            database::eclaims::transmittalOrder(QStringLiteral("s.TransmittalNum")) + QStringLiteral(", p.IDNum")),
-                {user}, QStringLiteral("MedicRep_PatientXML_NEW"));
+                            where, database::eclaims::transmittalOrder(QStringLiteral("s.TransmittalNum")) + QStringLiteral(", p.IDNum")),
+                values, QStringLiteral("MedicRep_PatientXML_NEW"));
     return claimRows(source, [&](const Recordset&) { return database::eclaims::fileNumber(c, user, day); });
 }
 

@@ -1,9 +1,10 @@
-// The electronic transmittal number of the electronic claims file, and the order of a user's selection.
+// The electronic claims file's data: its number, the order of a user's selection, the columns of a claim row.
 #pragma once
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace db { class Connection; }
 
@@ -26,5 +27,10 @@ QString transmittalOrder(const QString& column);
 /// nothing is staged or that transmittal's claims carry another date. A null `transDate` takes the
 /// first claim of that transmittal whatever its date.
 QString fileNumber(db::Connection& c, const QString& user, const QDate& transDate);
+
+/// The columns of a claim row of the file (MedicRep_PatientXML_NEW and _ALL), in their order: the
+/// envelope's, the claim's key, then those of the claim, Claim Form 1, Claim Form 2 and the cataract
+/// pre-authorisation, each read by name.
+const QStringList& claimColumns();
 
 }  // namespace database::eclaims
