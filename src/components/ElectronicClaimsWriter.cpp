@@ -5,7 +5,9 @@
 #include "Money.h"
 #include "PersonName.h"
 
+#include <QHash>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace eclaims {
@@ -48,6 +50,21 @@ QString escape(const QString& value) {
 }
 
 QByteArray encode(const QString& text) { return text.toLatin1(); }
+
+ListSource listsOf(const QMap<int, db::Recordset>& byKind) {
+    auto lists = std::make_shared<QHash<QPair<int, QString>, db::Recordset>>();
+    for (auto k = byKind.cbegin(); k != byKind.cend(); ++k) {
+        const db::Recordset& rs = k.value();
+        const int key = rs.columnIndex(QStringLiteral("PxID"));
+        if (key < 0) continue;
+        for (const QVariantList& row : rs.rows()) {
+            db::Recordset& list = (*lists)[{k.key(), db::Recordset::toText(row.value(key))}];
+            if (list.columnCount() == 0) list = db::Recordset(rs.columns());
+            list.appendRow(row);
+        }
+    }
+    return [lists](const QString& pxId, int kind) { return lists->value({kind, pxId}); };
+}
 
 namespace {
 

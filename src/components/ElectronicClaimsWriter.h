@@ -5,6 +5,7 @@
 #include "Recordset.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,10 @@ struct FixedTexts {
 /// codes, 3 professionals, 4 case rates, 6 drugs and medicines), as MedicRep_PatientXML_Multiple
 /// answers them.
 using ListSource = std::function<db::Recordset(const QString& pxId, int kind)>;
+
+/// Serves claim by claim the lists of many claims read at once (MedicRep_PatientXML_Multiple with the
+/// claims' keys: each row led by its claim's `PxID`), given by kind.
+ListSource listsOf(const QMap<int, db::Recordset>& byKind);
 
 /// The two writers: the transmittals the user selected, and every claim of a transmittal date
 /// (which writes the newborn-care element twice for every claim).

@@ -215,9 +215,13 @@ QString frmXML::LoadXmlNumberAll() {
 
 bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int variant) {
     db::Connection& c = db::shared();
-    const eclaims::ListSource lists = [&c](const QString& pxId, int kind) {
-        return c.call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {pxId, QString::number(kind)});
-    };
+    // each list of every claim in one call, not five calls a claim
+    QStringList keys;
+    for (int i = 0; i < claims.rowCount(); ++i) keys << db::Recordset::toText(claims.at(i, QStringLiteral("PxID")));
+    QMap<int, db::Recordset> byKind;
+    for (const int kind : {1, 2, 3, 4, 6})
+        byKind[kind] = c.call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {keys, QString::number(kind)});
+    const eclaims::ListSource lists = eclaims::listsOf(byKind);
     const QByteArray bytes = eclaims::encode(eclaims::write(claims, lists, eclaims::fixedTexts(), eclaims::Variant(variant)));
 
     const QString folder = eclaims::outputFolder();

@@ -221,6 +221,20 @@ private slots:
         QCOMPARE(members, QStringList({"JR", "III"}));
     }
 
+    // The lists of one claim, or of several at once (each row led by its claim's key).
+    void theListsOfOneClaimOrOfMany() {
+        twoClaims();
+        const db::Recordset one = db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "1"});
+        QCOMPARE(one.rowCount(), 2);
+        QCOMPARE(one.at(1, "ICDCode").toString(), QString("K80.2"));
+        const db::Recordset many =
+            db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {QStringList{"2002B", "1001", "NONE"}, "6"});
+        QCOMPARE(many.rowCount(), 2);
+        QCOMPARE(many.at(0, "PxID").toString(), QString("2002B"));
+        QCOMPARE(many.at(0, "DrugCode").toString(), QString("AMOX250"));
+        QCOMPARE(db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "5"}).rowCount(), 0);
+    }
+
     // The second writer: every claim of the date, each with the newborn-care element twice.
     void theSecondWriterTakesEveryClaimOfTheDate() {
         twoClaims();

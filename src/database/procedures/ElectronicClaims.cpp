@@ -284,7 +284,7 @@ Recordset MedicRep_PatientXML_ALL(Connection& c, const ProcArgs& a) {
     });
 }
 
-// ---- the lists of a claim
+// ---- the lists of a claim, or of many claims at once
 
 /// A doctor's name of the master ("LAST, FIRST MIDDLE") as its last and first parts.
 std::pair<QString, QString> nameParts(const QString& name) {
@@ -293,18 +293,39 @@ std::pair<QString, QString> nameParts(const QString& name) {
     return {name.left(comma).trimmed(), name.mid(comma + 1).trimmed()};
 }
 
-Recordset doctors(Connection& c, const QString& key, const QString& caller) {
-    const Recordset rs = c.query(QStringLiteral("SELECT COALESCE(m.PhilHealthNum, d.PHICNumber) AS DoctorAccreCode, "
-                                                "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, d.PatientPF, d.DatePerformed "
-                                                "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                                                "WHERE d.IDNum = ? ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"),
-                                 {key}, caller);
-    Recordset out(QStringLiteral("DoctorAccreCode,Doctorlastname,DoctorFirstName,DoctorMiddleName,WithCoPay,DoctorCoPay,DoctorSignDate")
+/// Runs a list statement for the keys, a bounded number at a time: `sql` holds "%IN%" where the
+/// keys' placeholders go and orders by the key first. Answers the rows of every chunk, in order.
+Recordset byKeys(Connection& c, const QString& sql, const QStringList& keys, const QString& caller) {
+    constexpr int kChunk = 200;
+    Recordset out;
+    for (int at = 0; at < keys.size(); at += kChunk) {
+        const QStringList chunk = keys.mid(at, kChunk);
+        QStringList marks;
+        QVariantList values;
+        for (const QString& k : chunk) {
+            marks << QStringLiteral("?");
+            values << k;
+        }
+        const Recordset rs = c.query(QString(sql).replace(QStringLiteral("%IN%"), marks.join(QStringLiteral(", "))), values, caller);
+        if (at == 0) out = Recordset(rs.columns());
+        for (const QVariantList& row : rs.rows()) out.appendRow(row);
+    }
+    return out;
+}
+
+Recordset doctors(Connection& c, const QStringList& keys, const QString& caller) {
+    const Recordset rs = byKeys(c,
+                                QStringLiteral("SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber) AS DoctorAccreCode, "
+                                               "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, d.PatientPF, d.DatePerformed "
+                                               "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                                               "WHERE d.IDNum IN (%IN%) ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
+                                keys, caller);
+    Recordset out(QStringLiteral("PxID,DoctorAccreCode,Doctorlastname,DoctorFirstName,DoctorMiddleName,WithCoPay,DoctorCoPay,DoctorSignDate")
                       .split(QLatin1Char(',')));
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const auto [last, first] = nameParts(Recordset::toText(rs.at(i, 1)));
-        const Money coPay = Money::fromVariant(rs.at(i, 2));
-        out.appendRow({rs.at(i, 0), last, first, QString(), yesNo(coPay > Money()), coPay.toPlain(), dateText(rs.at(i, 3))});
+        const auto [last, first] = nameParts(Recordset::toText(rs.at(i, 2)));
+        const Money coPay = Money::fromVariant(rs.at(i, 3));
+        out.appendRow({rs.at(i, 0), rs.at(i, 1), last, first, QString(), yesNo(coPay > Money()), coPay.toPlain(), dateText(rs.at(i, 4))});
     }
     return out;
 }
@@ -312,56 +333,69 @@ Recordset doctors(Connection& c, const QString& key, const QString& caller) {
 /// A case-rate code is a diagnosis (ICD) code when it begins with a letter, else a procedure (RVS) code.
 bool isIcdCode(const QString& code) { return !code.isEmpty() && code.front().isLetter(); }
 
-Recordset caseRates(Connection& c, const QString& key, const QString& caller) {
-    const Recordset rs = c.query(QStringLiteral("SELECT x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
-                                                "k1.caseratecode AS Code1, k2.caseratecode AS Code2 FROM Medicare.tbMedActual x "
-                                                "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
-                                                "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = "
-                                                "x.PackageIDSecondary WHERE x.IDNum = ?"),
-                                 {key}, caller);
-    Recordset out(QStringLiteral("ACRCaseRateCode1,ACRICDCode1,ACRRVSCode1,ACRCaseRateAmount1,ACRCaseRateCode2,ACRICDCode2,ACRRVSCode2,"
+Recordset caseRates(Connection& c, const QStringList& keys, const QString& caller) {
+    const Recordset rs = byKeys(c,
+                                QStringLiteral("SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
+                                               "k1.caseratecode AS Code1, k2.caseratecode AS Code2 FROM Medicare.tbMedActual x "
+                                               "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
+                                               "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = "
+                                               "x.PackageIDSecondary WHERE x.IDNum IN (%IN%) ORDER BY x.IDNum"),
+                                keys, caller);
+    Recordset out(QStringLiteral("PxID,ACRCaseRateCode1,ACRICDCode1,ACRRVSCode1,ACRCaseRateAmount1,ACRCaseRateCode2,ACRICDCode2,ACRRVSCode2,"
                                  "ACRCaseRateAmount2")
                       .split(QLatin1Char(',')));
-    if (rs.isEmpty()) return out;
-    QVariantList row;
-    for (int n = 0; n < 2; ++n) {
-        const QString code = Recordset::toText(rs.at(0, n)).trimmed();
-        row << rs.at(0, 4 + n) << (isIcdCode(code) ? code : QString()) << (isIcdCode(code) ? QString() : code)
-            << (code.isEmpty() ? QVariant() : QVariant(amountText(rs.at(0, 2 + n))));
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        QVariantList row{rs.at(i, 0)};
+        for (int n = 0; n < 2; ++n) {
+            const QString code = Recordset::toText(rs.at(i, 1 + n)).trimmed();
+            row << rs.at(i, 5 + n) << (isIcdCode(code) ? code : QString()) << (isIcdCode(code) ? QString() : code)
+                << (code.isEmpty() ? QVariant() : QVariant(amountText(rs.at(i, 3 + n))));
+        }
+        out.appendRow(row);
     }
-    out.appendRow(row);
     return out;
 }
 
-Recordset drugs(Connection& c, const QString& key, const QString& caller) {
-    const bool inPatient = claimkey::isInPatient(key);
-    const QString sql = QStringLiteral("SELECT %1 AS PurchaseDate, b.ItemID, b.Quantity FROM %2 b "
+Recordset drugs(Connection& c, const QStringList& keys, const QString& caller) {
+    QStringList admissions, visits;
+    for (const QString& k : keys) (claimkey::isInPatient(k) ? admissions : visits) << k;
+    const QString sql = QStringLiteral("SELECT b.IDNum, %1 AS PurchaseDate, b.ItemID, b.Quantity FROM %2 b "
                                        "JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                       "WHERE b.IDNum = ? AND r.LocationID = '20' ORDER BY b.RevenueID, b.ItemID, b.RefNum")
-                            .arg(inPatient ? QStringLiteral("CAST(NULL AS TIMESTAMP)") : QStringLiteral("b.TransDate"),
-                                 inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"));
-    const Recordset rs = c.query(sql, {key}, caller);
-    Recordset out(QStringLiteral("PurchaseDate,DrugCode,PNDFCode,GenericName,BrandName,Preparation,DRGQuantity").split(QLatin1Char(',')));
-    for (int i = 0; i < rs.rowCount(); ++i)
-        out.appendRow({dateText(rs.at(i, 0)), rs.at(i, 1), QVariant(), QVariant(), QVariant(), QVariant(), fmt::shortest(rs.at(i, 2).toDouble())});
+                                       "WHERE b.IDNum IN (%IN%) AND r.LocationID = '20' ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum");
+    Recordset out(QStringLiteral("PxID,PurchaseDate,DrugCode,PNDFCode,GenericName,BrandName,Preparation,DRGQuantity").split(QLatin1Char(',')));
+    const Recordset parts[] = {
+        byKeys(c, sql.arg(QStringLiteral("CAST(NULL AS TIMESTAMP)"), QStringLiteral("Billing.tbBillDailyBill")), admissions, caller),
+        byKeys(c, sql.arg(QStringLiteral("b.TransDate"), QStringLiteral("Billing.tbBillOPDailyOut")), visits, caller)};
+    for (const Recordset& rs : parts)
+        for (int i = 0; i < rs.rowCount(); ++i)
+            out.appendRow({rs.at(i, 0), dateText(rs.at(i, 1)), rs.at(i, 2), QVariant(), QVariant(), QVariant(), QVariant(),
+                           fmt::shortest(rs.at(i, 3).toDouble())});
     return out;
 }
 
-// The rows of one list of a claim: 1 diagnosis codes, 2 procedure codes, 3 doctors, 4 case rates,
-// 6 drugs and medicines (any other kind: no row).
+// The rows of one list of a claim, or of every claim of a list of keys, each row led by its claim's
+// key (PxID), by key: 1 diagnosis codes, 2 procedure codes, 3 doctors, 4 case rates, 6 drugs and
+// medicines (any other kind: no row).
 Recordset MedicRep_PatientXML_Multiple(Connection& c, const ProcArgs& a) {
     const QString caller = QStringLiteral("MedicRep_PatientXML_Multiple");
-    const QString key = claimkey::normalized(a.text(0));
+    QStringList keys;
+    if (a.at(0).typeId() == QMetaType::QStringList)
+        for (const QString& k : a.at(0).toStringList()) keys << claimkey::normalized(k);
+    else
+        keys << claimkey::normalized(a.text(0));
+    keys.removeDuplicates();
     switch (a.integer(1)) {
     case 1:
-        return c.query(QStringLiteral("SELECT ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {key}, caller);
+        return byKeys(c, QStringLiteral("SELECT IDNum AS PxID, ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum IN (%IN%) ORDER BY IDNum, DiagID"),
+                      keys, caller);
     case 2:
-        return c.query(QStringLiteral("SELECT RVSCode, RelatedOperation AS RelatedProcedure, DateOfOperation AS ProcedureDate, Laterality "
-                                      "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"),
-                       {key}, caller);
-    case 3: return doctors(c, key, caller);
-    case 4: return caseRates(c, key, caller);
-    case 6: return drugs(c, key, caller);
+        return byKeys(c,
+                      QStringLiteral("SELECT IDNum AS PxID, RVSCode, RelatedOperation AS RelatedProcedure, DateOfOperation AS ProcedureDate, "
+                                     "Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum IN (%IN%) ORDER BY IDNum, DiagID"),
+                      keys, caller);
+    case 3: return doctors(c, keys, caller);
+    case 4: return caseRates(c, keys, caller);
+    case 6: return drugs(c, keys, caller);
     default: return db::noRows();
     }
 }
