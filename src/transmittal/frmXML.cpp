@@ -10,11 +10,10 @@
 #include "ListGrid.h"
 #include "Messages.h"
 #include "PersonName.h"
-#include "Transaction.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QGridLayout>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -226,7 +225,13 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
 
     const QString folder = eclaims::outputFolder();
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QStringLiteral("XML") + number + QStringLiteral(".xml"));
+    const QString name = QStringLiteral("XML") + number + QStringLiteral(".xml");
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    // a transmittal number is text a clerk may have typed: it names a file in the folder, never a path
+    if (QFileInfo(path).fileName() != name || QFileInfo(path).path() != QDir::cleanPath(QDir(folder).absolutePath())) {
+        ui::msg(QStringLiteral("The electronic transmittal number %1 cannot name a file.").arg(number), ui::Icon::Critical, kTitle);
+        return false;
+    }
     // the file carries the insurer account's password: its owner alone reads it; it replaces an older
     // file of the same name only once it is whole
     QSaveFile file(path);

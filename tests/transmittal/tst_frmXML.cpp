@@ -372,6 +372,16 @@ private slots:
         QCOMPARE(w->grdPatient->Rows(), 2);
     }
 
+    // A transmittal number that holds a path names no file outside the folder.
+    void aNumberThatHoldsAPathIsRefused() {
+        transmittedClaim("1001", "H1", "../../1", at(2014, 3, 5, 9, 0));
+        open();
+        w->grdBatch_Click(rowOf("../../1"));
+        QVERIFY(!w->GenerateXmlFile());
+        QCOMPARE(scripted::recorder().texts(), QStringList({"The electronic transmittal number 408213140305../../1 cannot name a file."}));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
     // A file that cannot be written says so and leaves nothing behind; success is not claimed. A file
     // written replaces an older one of the same name.
     void aFailedWriteLeavesNothing() {
