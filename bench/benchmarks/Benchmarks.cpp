@@ -1,6 +1,7 @@
 // The benchmarks: start-up, the five main-window lists (default filters, a name search, an ID
 // search), the peak memory of the largest list, the rights editor, the claim store's open and save,
-// a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen.
+// a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen,
+// the electronic claims file of a transmittal date.
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
@@ -9,7 +10,9 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "AppSettings.h"
 #include "Errors.h"
+#include "Formats.h"
 #include "Hospital.h"
 #include "ListGrid.h"
 #include "Memory.h"
@@ -18,6 +21,7 @@
 #include "ScreenHost.h"
 #include "frmEntryACR.h"
 #include "frmMedComputationACR.h"
+#include "frmXML.h"
 #include "Session.h"
 #include "frmMedicare.h"
 #include "frmUserSetting.h"
@@ -33,6 +37,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -711,6 +716,71 @@ Timed floorComputation() {
     return {clock.seconds(), rows};
 }
 
+// ---- the electronic claims file of the busiest transmittal date, beside the reads of its rows
+
+/// The date of the transmittal with the most claims.
+QDate busiestTransmittalDay() {
+    static QDate day;
+    if (!day.isValid()) {
+        if (!db::hasShared()) session().window();
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT MIN(TransDate) AS TransDate FROM Medicare.tbMedPatient WHERE TransmittalNum = (SELECT TransmittalNum FROM "
+                           "Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL GROUP BY TransmittalNum ORDER BY COUNT(*) DESC, "
+                           "TransmittalNum LIMIT 1)"));
+        day = rs.isEmpty() ? QDate() : rs.date(QStringLiteral("TransDate"));
+        if (!day.isValid()) throw db::DbError(QStringLiteral("the hospital has no transmittal"));
+    }
+    return day;
+}
+
+Timed programClaimsFile() {
+    session().window();
+    static QTemporaryDir folder;
+    appSettings().setValue(QStringLiteral("eclaims/outputFolder"), folder.path());
+    auto* s = qobject_cast<frmXML*>(ui::screens().screen(QStringLiteral("frmXML")));
+    if (!s) throw db::DbError(QStringLiteral("the electronic claims screen is not built"));
+    s->TransDate = dates::text(busiestTransmittalDay());
+    Stopwatch clock;
+    if (!s->WriteXmlAll()) throw db::DbError(QStringLiteral("the electronic claims file was not written"));
+    return {clock.seconds(), -1};
+}
+
+Timed floorClaimsFile() {
+    session().handle();
+    const QDate day = busiestTransmittalDay();
+    const QVariantList period{dates::periodStart(day), dates::periodEnd(day)};
+    const QString claims = QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
+    Stopwatch clock;
+    qint64 rows = 0;
+    // the claims with the rows they are written from, then each list of all of them
+    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedPatient p "
+                                           "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
+                                           "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
+                                           "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = p.HospNum "
+                                           "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
+                                           "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber "
+                                           "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
+                                           "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+                                           "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
+                                           "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                                           "WHERE p.TransDate >= ? AND p.TransDate < ?"),
+                            period)
+                .size();
+    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum IN (") + claims + QStringLiteral(")"), period).size();
+    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors WHERE IDNum IN (") + claims + QStringLiteral(")"), period).size();
+    rows += session().plain(QStringLiteral("SELECT b.* FROM Billing.tbBillOPDailyOut b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
+                                           "b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (") +
+                                claims + QStringLiteral(")"),
+                            period)
+                .size();
+    rows += session().plain(QStringLiteral("SELECT b.* FROM Billing.tbBillDailyBill b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
+                                           "b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (") +
+                                claims + QStringLiteral(")"),
+                            period)
+                .size();
+    return {clock.seconds(), rows};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -749,6 +819,8 @@ void registerBenchmarks(const RunConfig& config) {
           programMemberLookup, floorMemberLookup, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
           programComputation, floorComputation, config);
+    timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},
+          programClaimsFile, floorClaimsFile, config);
 }
 
 }  // namespace bench

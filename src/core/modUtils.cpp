@@ -1,19 +1,7 @@
-// modUtils: name suffixes and replacing text.
+// modUtils: replacing text.
 #include "modUtils.h"
 
 namespace modUtils {
-
-QString SplitNameSuffix(QString& name) {
-    name = name.trimmed();
-    static const char* const suffixes[] = {"JR", "SR", "III", "II"};
-    for (const char* suffix : suffixes) {
-        const int at = int(name.indexOf(QLatin1Char(' ') + QLatin1String(suffix)));
-        if (at < 0) continue;
-        name.truncate(at);
-        return QLatin1String(suffix);
-    }
-    return {};
-}
 
 void ReplaceAll(QString& text, const QString& find, const QString& replaceWith) {
     if (find.isEmpty()) return;

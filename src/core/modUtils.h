@@ -1,14 +1,14 @@
 // modUtils: text helpers for names and numbers.
 #pragma once
 
+#include "PersonName.h"
+
 #include <QString>
 
 namespace modUtils {
 
-/// Trims `name` and looks for " JR", " SR", " III", then " II" (exact case, anywhere); the first of
-/// them found is answered ("JR", "SR", "III", "II") and `name` is cut before its blank, dropping
-/// everything after it. Without a suffix `name` stays trimmed and the answer is "".
-QString SplitNameSuffix(QString& name);
+/// The name suffix rule, written once beside the other name rules (PersonName.h).
+using personname::SplitNameSuffix;
 
 /// Replaces every occurrence of `find` in `text` by `replaceWith`, ignoring case, searching again
 /// from the start after each replacement. An empty `find` changes nothing; a `replaceWith` that

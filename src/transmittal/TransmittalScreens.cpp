@@ -2,9 +2,12 @@
 #include "TransmittalScreens.h"
 
 #include "ScreenHost.h"
+#include "frmXML.h"
 
 namespace transmittal {
 
-void registerScreens() {}
+void registerScreens() {
+    ui::screens().registerScreen(QStringLiteral("frmXML"), [] { return new frmXML; });
+}
 
 }  // namespace transmittal

@@ -25,4 +25,16 @@ QString userSql(const QString& last, const QString& first) {
     return QStringLiteral("COALESCE(%1, '') || ' , ' || COALESCE(%2, '')").arg(last, first);
 }
 
+QString SplitNameSuffix(QString& name) {
+    name = name.trimmed();
+    static const char* const suffixes[] = {"JR", "SR", "III", "II"};
+    for (const char* suffix : suffixes) {
+        const int at = int(name.indexOf(QLatin1Char(' ') + QLatin1String(suffix)));
+        if (at < 0) continue;
+        name.truncate(at);
+        return QLatin1String(suffix);
+    }
+    return {};
+}
+
 }  // namespace personname

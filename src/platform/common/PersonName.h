@@ -22,4 +22,9 @@ QString displaySql(const QString& last, const QString& first, const QString& mid
 /// show it; `last` and `first` are SQL expressions as above.
 QString userSql(const QString& last, const QString& first);
 
+/// Trims `name` and looks for " JR", " SR", " III", then " II" (exact case, anywhere); the first of
+/// them found is answered ("JR", "SR", "III", "II") and `name` is cut before its blank, dropping
+/// everything after it. Without a suffix `name` stays trimmed and the answer is "".
+QString SplitNameSuffix(QString& name);
+
 }  // namespace personname

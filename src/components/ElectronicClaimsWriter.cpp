@@ -1,0 +1,332 @@
+// The insurer's electronic claims file: its elements line by line, from the claim rows and their lists.
+#include "ElectronicClaimsWriter.h"
+
+#include "Formats.h"
+#include "Money.h"
+#include "PersonName.h"
+
+#include <QHash>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace eclaims {
+
+NoClaimsError::NoClaimsError() : AppError(QStringLiteral("There is no claim to write in the electronic claims file.")) {}
+
+QString escape(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar ch : value) {
+        switch (ch.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\t': out += QLatin1String("&#9;"); break;
+        case '\n': out += QLatin1String("&#10;"); break;
+        case '\r': out += QLatin1String("&#13;"); break;
+        default:
+            if (ch.unicode() > 0xFF) {
+                // a character of two UTF-16 units is one reference
+                if (ch.isHighSurrogate()) {
+                    out += ch;
+                    continue;
+                }
+                if (ch.isLowSurrogate() && !out.isEmpty() && out.back().isHighSurrogate()) {
+                    const QChar high = out.back();
+                    out.chop(1);
+                    out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(high, ch));
+                    continue;
+                }
+                out += QStringLiteral("&#%1;").arg(ch.unicode());
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
+}
+
+QByteArray encode(const QString& text) { return text.toLatin1(); }
+
+ListSource listsOf(const QMap<int, db::Recordset>& byKind) {
+    auto lists = std::make_shared<QHash<QPair<int, QString>, db::Recordset>>();
+    for (auto k = byKind.cbegin(); k != byKind.cend(); ++k) {
+        const db::Recordset& rs = k.value();
+        const int key = rs.columnIndex(QStringLiteral("PxID"));
+        if (key < 0) continue;
+        for (const QVariantList& row : rs.rows()) {
+            db::Recordset& list = (*lists)[{k.key(), db::Recordset::toText(row.value(key))}];
+            if (list.columnCount() == 0) list = db::Recordset(rs.columns());
+            list.appendRow(row);
+        }
+    }
+    return [lists](const QString& pxId, int kind) { return lists->value({kind, pxId}); };
+}
+
+namespace {
+
+/// An amount taken as a number: exact decimal text or a number; nothing for Null or another text.
+std::optional<Money> amountOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    const QString text = db::Recordset::toText(v).trimmed();
+    bool ok = false;
+    text.toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return Money::fromVariant(v.typeId() == QMetaType::QString ? QVariant(text) : v);
+}
+
+}  // namespace
+
+QString totalAmount(const QVariant& charges, const QVariant& discount, const QVariant& benefit) {
+    const auto a = amountOf(charges), b = amountOf(discount), c = amountOf(benefit);
+    if (!a || !b || !c) return {};
+    return fmt::shortest((*a - *b - *c).toDouble());
+}
+
+namespace {
+
+/// One claim row at a time, and the lines of the file.
+class Writer {
+public:
+    Writer(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant)
+        : claims_(claims), lists_(lists), fixed_(fixed), variant_(variant) {}
+
+    QString run() {
+        if (claims_.rowCount() == 0) throw NoClaimsError();
+        row_ = 0;
+        line(QStringLiteral("<eCLAIMS pUserName='") + v("UserName") + QStringLiteral("' pUserPassword='") + escape(fixed_.userPassword) +
+             QStringLiteral("' pHospitalCode='") + v("HospitalCode") + QStringLiteral("' pHospitalEmail='") + v("HospitalEmail") +
+             QStringLiteral("'>"));
+        line(QStringLiteral("<eTRANSMITTAL pHospitalTransmittalNo='") + v("XMLNum") + QStringLiteral("' pTotalClaims='") + v("TotalClaims") +
+             QStringLiteral("'>"));
+        for (row_ = 0; row_ < claims_.rowCount(); ++row_) claim();
+        line(QStringLiteral("</eTRANSMITTAL>"));
+        line(QStringLiteral("</eCLAIMS>"));
+        return out_;
+    }
+
+private:
+    // ---- values of the current claim row and of a list row
+
+    QVariant raw(const char* column) const { return claims_.at(row_, QLatin1String(column)); }
+    QString text(const char* column) const { return db::Recordset::toText(raw(column)); }
+    QString v(const char* column) const { return escape(text(column)); }
+    bool present(const char* column) const { return !text(column).isEmpty(); }
+    /// A date that is there and is not the program's empty date.
+    bool setDate(const char* column) const {
+        const QVariant d = raw(column);
+        return d.isValid() && !d.isNull() && text(column) != QLatin1String("1/1/1900");
+    }
+    static QString lv(const db::Recordset& rs, int row, const char* column) {
+        return escape(db::Recordset::toText(rs.at(row, QLatin1String(column))));
+    }
+    static bool lpresent(const db::Recordset& rs, int row, const char* column) {
+        return !db::Recordset::toText(rs.at(row, QLatin1String(column))).isEmpty();
+    }
+
+    /// The suffix of a person: the first name's, else the last name's.
+    static QString suffixOf(QString first, QString last) {
+        const QString s = personname::SplitNameSuffix(first);
+        return s.isEmpty() ? personname::SplitNameSuffix(last) : s;
+    }
+
+    void line(const QString& text) {
+        out_ += text;
+        out_ += QLatin1String("\r\n");
+    }
+
+    // ---- one claim
+
+    void claim() {
+        pxId_ = text("PxID");
+        const QString memberSuffix = suffixOf(text("MemberFirstName"), text("MemberLastName"));
+        const QString patientSuffix = suffixOf(text("PatientFirstName"), text("PatientLastName"));
+        line(QStringLiteral("<CLAIM pClaimNumber='") + v("ClaimNumber") + QStringLiteral("' pTrackingNumber='") + v("TrackingNumber") +
+             QStringLiteral("' pPhilhealthClaimType='") + v("PhilhealthClaimType") + QStringLiteral("' pPatientType='") + v("PatientType") +
+             QStringLiteral("' pIsEmergency='") + v("IsEmergency") + QStringLiteral("'>"));
+        line(QStringLiteral("<CF1 pMemberPIN='") + v("MemberNumber") + QStringLiteral("' pMemberLastName='") + v("MemberLastName") +
+             QStringLiteral("' pMemberFirstName = '") + v("MemberFirstName") + QStringLiteral("' pMemberSuffix = '") + escape(memberSuffix) +
+             QStringLiteral("' pMemberMiddleName = '") + v("MemberMiddleName") + QStringLiteral("' pMemberBirthDate='") + v("MemberBirthDate") +
+             QStringLiteral("' pMemberShipType='") + v("MembershipType") + QStringLiteral("' pMailingAddress='") + escape(fixed_.mailingAddress) +
+             QStringLiteral("' pZipCode='") + v("ZipCode") + QStringLiteral("' pMemberSex='") + v("MemberSex") + QStringLiteral("' pLandlineNo='") +
+             v("LandlineNo") + QStringLiteral("' pMobileNo='") + v("MobileNo") + QStringLiteral("' pEmailAddress='") + v("EmailAddress") +
+             QStringLiteral("' pPatientIs='") + v("PatientIs") + QStringLiteral("' pPatientPIN='") + v("PatientPIN") +
+             QStringLiteral("' pPatientLastName='") + v("PatientLastName") + QStringLiteral("' pPatientFirstName='") + v("PatientFirstName") +
+             QStringLiteral("' pPatientSuffix='") + escape(patientSuffix) + QStringLiteral("' pPatientMiddleName='") + v("PatientMiddleName") +
+             QStringLiteral("' pPatientBirthDate='") + v("PatientBirthDate") + QStringLiteral("' pPatientSex='") + v("PatientSex") +
+             QStringLiteral("' pPEN='") + v("PEN") + QStringLiteral("' pEmployerName='") + v("EmployerName") + QStringLiteral("' />"));
+        claimForm2();
+        caseRatesAndDocuments();
+    }
+
+    void claimForm2() {
+        line(QStringLiteral("<CF2 pPatientReferred='") + v("PatientReferred") + QStringLiteral("' pReferredIHCPAccreCode='") +
+             v("ReferredIHCPAccreCode") + QStringLiteral("' pAdmissionDate='") + v("AdmissionDate") + QStringLiteral("' pAdmissionTime='") +
+             v("AdmissionTime") + QStringLiteral("' pDischargeDate='") + v("DischargeDate") + QStringLiteral("' pDischargeTime='") +
+             v("DischargeTime") + QStringLiteral("' pDisposition='") + v("Disposition") + QStringLiteral("' pExpiredDate='") + v("ExpiredDate") +
+             QStringLiteral("' pExpiredTime='") + v("ExpiredTime") + QStringLiteral("' pReferralIHCPAccreCode='") + v("ReferralIHCPAccreCode") +
+             QStringLiteral("' pReferralReasons='") + v("ReferralReasons") + QStringLiteral("' pAccommodationType='") + v("AccommodationType") +
+             QStringLiteral("'>"));
+        line(QStringLiteral("<DIAGNOSIS pAdmissionDiagnosis='") + v("AdmissionDiagnosis") + QStringLiteral("'>"));
+        line(QStringLiteral("<DISCHARGE pDischargeDiagnosis='") + v("FirstDischargeDiagnosis") + QStringLiteral("'>"));
+        const db::Recordset codes = lists_(pxId_, 1);
+        for (int i = 0; i < codes.rowCount(); ++i)
+            if (lpresent(codes, i, "ICDCode")) line(QStringLiteral("<ICDCODE pICDCode='") + lv(codes, i, "ICDCode") + QStringLiteral("'/>"));
+        const db::Recordset procedures = lists_(pxId_, 2);
+        for (int i = 0; i < procedures.rowCount(); ++i)
+            if (lpresent(procedures, i, "RVSCode"))
+                line(QStringLiteral("<RVSCODES pRelatedProcedure='") + lv(procedures, i, "RelatedProcedure") + QStringLiteral("' pRVSCode='") +
+                     lv(procedures, i, "RVSCode") + QStringLiteral("' pProcedureDate='") + lv(procedures, i, "ProcedureDate") +
+                     QStringLiteral("' pLaterality='") + lv(procedures, i, "Laterality") + QStringLiteral("' />"));
+        line(QStringLiteral("</DISCHARGE>"));
+        if (present("SecondDischargeDiagnosis")) {
+            line(QStringLiteral("<DISCHARGE pDischargeDiagnosis='") + v("SecondDischargeDiagnosis") + QStringLiteral("'>"));
+            line(QStringLiteral("</DISCHARGE>"));
+        }
+        line(QStringLiteral("</DIAGNOSIS>"));
+        special();
+        const db::Recordset doctors = lists_(pxId_, 3);
+        for (int i = 0; i < doctors.rowCount(); ++i) {
+            const QString suffix = suffixOf(db::Recordset::toText(doctors.at(i, QStringLiteral("DoctorFirstName"))),
+                                            db::Recordset::toText(doctors.at(i, QStringLiteral("Doctorlastname"))));
+            line(QStringLiteral("<PROFESSIONALS pDoctorAccreCode='") + lv(doctors, i, "DoctorAccreCode") + QStringLiteral("' pDoctorLastName='") +
+                 lv(doctors, i, "Doctorlastname") + QStringLiteral("' pDoctorFirstName='") + lv(doctors, i, "DoctorFirstName") +
+                 QStringLiteral("' pDoctorMiddleName='") + lv(doctors, i, "DoctorMiddleName") + QStringLiteral("' pDoctorSuffix='") +
+                 escape(suffix) + QStringLiteral("' pWithCoPay='") + lv(doctors, i, "WithCoPay") + QStringLiteral("' pDoctorCoPay='") +
+                 lv(doctors, i, "DoctorCoPay") + QStringLiteral("' pDoctorSignDate='") + lv(doctors, i, "DoctorSignDate") + QStringLiteral("'/>"));
+        }
+        consumption();
+        line(QStringLiteral("</CF2>"));
+    }
+
+    void special() {
+        line(QStringLiteral("<SPECIAL >"));
+        line(QStringLiteral("<PROCEDURES>"));
+        static const struct {
+            const char* column;
+            const char* element;
+        } sessions[] = {{"HEMOSessionDate", "HEMODIALYSIS"},
+                        {"CHEMOSessionDate", "CHEMOTHERAPY"},
+                        {"PeritonealSessionDate", "PeritonealDialysis"},
+                        {"RadioLINACSessionDate", "Radiotheraphy-LINAC"},
+                        {"RadioCOBALTSessionDate", "Radiotheraphy-COBALT"},
+                        {"BloodSessionDate", "BloodTransfusion"},
+                        {"BrachySessionDate", "Brachytherapy"},
+                        {"SDebrimentSessionDate", "SimpleDebridement"}};
+        for (const auto& s : sessions) {
+            if (!present(s.column)) continue;
+            line(QStringLiteral("<%1>").arg(QLatin1String(s.element)));
+            line(QStringLiteral("<SESSIONS pSessionDate='") + v(s.column) + QStringLiteral("'/>"));
+            line(QStringLiteral("</%1>").arg(QLatin1String(s.element)));
+        }
+        line(QStringLiteral("</PROCEDURES>"));
+        if (setDate("MCPCheckUpDate1"))
+            line(QStringLiteral("<MCP pCheckUpDate1='") + v("MCPCheckUpDate1") + QStringLiteral("' pCheckUpDate2='") + v("MCPCheckUpDate2") +
+                 QStringLiteral("' pCheckUpDate3='") + v("MCPCheckUpDate3") + QStringLiteral("' pCheckUpDate4='") + v("MCPCheckUpDate4") +
+                 QStringLiteral("'/>"));
+        if (present("TBType"))
+            line(QStringLiteral("<TBDots pTBType='") + v("TBType") + QStringLiteral("' pNTPCardNo='") + v("NTPCardNo") + QStringLiteral("'/>"));
+        if (setDate("Day0ARV"))
+            line(QStringLiteral("<ABP pDay0ARV='") + v("Day0ARV") + QStringLiteral("' pDay3ARV='") + v("Day3ARV") + QStringLiteral("' pDay7ARV='") +
+                 v("Day7ARV") + QStringLiteral("' pRIG='") + v("RIG") + QStringLiteral("' pABPOthers='") + v("ABPOthers") +
+                 QStringLiteral("' pABPSpecify='") + v("ABPSpecify") + QStringLiteral("'/>"));
+        if (variant_ == Variant::AllOfDate) {
+            newbornCare(QStringLiteral("pEssentialNewbornCare"));
+            newbornCare(QStringLiteral("EssentialNewbornCare"));
+        } else if (present("EssentialNewbornCare")) {
+            newbornCare(QStringLiteral("pEssentialNewbornCare"));
+        }
+        line(QStringLiteral("</SPECIAL>"));
+    }
+
+    void newbornCare(const QString& firstAttribute) {
+        line(QStringLiteral("<NCP ") + firstAttribute + QStringLiteral("='") + v("EssentialNewbornCare") +
+             QStringLiteral("' pNewbornHearingScreeningTest='") + v("NewbornHearingScreeningTest") + QStringLiteral("' pNewbornScreeningTest='") +
+             v("NewbornScreeningTest") + QStringLiteral("' pFilterCardNo='") + v("FilterCardNo") + QStringLiteral("'>"));
+        line(QStringLiteral("<ESSENTIAL pDrying='") + v("Drying") + QStringLiteral("' pSkinToSkin='") + v("SkinToSkin") +
+             QStringLiteral("' pCordClamping='") + v("CordClamping") + QStringLiteral("' pProphylaxis='") + v("Prophylaxis") +
+             QStringLiteral("' pWeighing='") + v("Weighing") + QStringLiteral("' pVitaminK='") + v("VitaminK") + QStringLiteral("' pBCG='") +
+             v("BCG") + QStringLiteral("' pNonSeparation='") + v("NonSeparation") + QStringLiteral("' pHepatitisB='") + v("HepatitisB") +
+             QStringLiteral("'/>"));
+        line(QStringLiteral("</NCP>"));
+    }
+
+    void fees(const QString& element, const char* charges, const char* discount, const char* benefit, const char* member, const char* hmo,
+              const char* others) {
+        line(QStringLiteral("<") + element + QStringLiteral(" pTotalActualCharges='") + v(charges) + QStringLiteral("' pDiscount='") +
+             v(discount) + QStringLiteral("' pPhilhealthBenefit='") + v(benefit) + QStringLiteral("' pTotalAmount='") +
+             escape(totalAmount(raw(charges), raw(discount), raw(benefit))) + QStringLiteral("' pMemberPatient='") + v(member) +
+             QStringLiteral("' pHMO='") + v(hmo) + QStringLiteral("' pOthers='") + v(others) + QStringLiteral("'/>"));
+    }
+
+    void consumption() {
+        if (text("EnoughBenefitsHCI") == QLatin1String("ABC") || text("EnoughBenefitsPF") == QLatin1String("ABC")) {
+            line(QStringLiteral("<CONSUMPTION pEnoughBenefits='Y'>"));
+            line(QStringLiteral("<BENEFITS pTotalHCIFees='") + v("TotalHCIFees") + QStringLiteral("' pTotalProfFees='") + v("TotalProfFees") +
+                 QStringLiteral("' pGrandTotal='") + v("GrandTotal") + QStringLiteral("' />"));
+        } else {
+            line(QStringLiteral("<CONSUMPTION pEnoughBenefits='N'>"));
+            fees(QStringLiteral("HCIFEES"), "HCITotalActualCharges", "HCIDiscount", "HCIPhilhealthBenefit", "HCIMemberPatient", "HCIHMO",
+                 "HCIOthers");
+            fees(QStringLiteral("PROFFEES"), "PFTotalActualCharges", "PFDiscount", "PFPhilhealthBenefit", "PFMemberPatient", "PFHMO", "PFOthers");
+            line(QStringLiteral("<PURCHASES pDrugsMedicinesSupplies='") + v("DrugsMedicinesSupplies") + QStringLiteral("' pDMSTotalAmount='") +
+                 v("DMSTotalAmount") + QStringLiteral("' pExaminations='") + v("Examinations") + QStringLiteral("' pExamTotalAmount='") +
+                 v("ExamTotalAmount") + QStringLiteral("'/>"));
+        }
+        line(QStringLiteral("</CONSUMPTION>"));
+    }
+
+    // ---- case rates, Claim Form 3, particulars and documents
+
+    void caseRate(const db::Recordset& rates, const char* code, const char* icd, const char* rvs, const char* amount) {
+        line(QStringLiteral("<CASERATE pCaseRateCode='") + lv(rates, 0, code) + QStringLiteral("' pICDCode='") + lv(rates, 0, icd) +
+             QStringLiteral("' pRVSCode='") + lv(rates, 0, rvs) + QStringLiteral("' pCaseRateAmount='") + lv(rates, 0, amount) +
+             QStringLiteral("' />"));
+    }
+
+    void caseRatesAndDocuments() {
+        line(QStringLiteral("<ALLCASERATE>"));
+        const db::Recordset rates = lists_(pxId_, 4);
+        if (rates.rowCount() > 0) {
+            caseRate(rates, "ACRCaseRateCode1", "ACRICDCode1", "ACRRVSCode1", "ACRCaseRateAmount1");
+            const bool firstCoded = lpresent(rates, 0, "ACRICDCode1") || lpresent(rates, 0, "ACRRVSCode1");
+            const bool secondCoded = lpresent(rates, 0, "ACRICDCode2") || lpresent(rates, 0, "ACRRVSCode2");
+            if (firstCoded && secondCoded) caseRate(rates, "ACRCaseRateCode2", "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2");
+        }
+        if (present("CataractPreAuth"))
+            line(QStringLiteral("<CATARACT pCataractPreAuth='") + v("CataractPreAuth") + QStringLiteral("' />"));
+        line(QStringLiteral("</ALLCASERATE>"));
+        line(QStringLiteral("<CF3 />"));
+        line(QStringLiteral("<PARTICULARS>"));
+        const db::Recordset drugs = lists_(pxId_, 6);
+        for (int i = 0; i < drugs.rowCount(); ++i)
+            line(QStringLiteral("<DRGMED pPurchaseDate='") + lv(drugs, i, "PurchaseDate") + QStringLiteral("' pDrugCode='") +
+                 lv(drugs, i, "DrugCode") + QStringLiteral("' pPNDFCode='") + lv(drugs, i, "PNDFCode") + QStringLiteral("' pGenericName='") +
+                 lv(drugs, i, "GenericName") + QStringLiteral("' pBrandName='") + lv(drugs, i, "BrandName") + QStringLiteral("' pPreparation='") +
+                 lv(drugs, i, "Preparation") + QStringLiteral("' pQuantity='") + lv(drugs, i, "DRGQuantity") + QStringLiteral("'/>"));
+        line(QStringLiteral("</PARTICULARS>"));
+        line(QStringLiteral("<DOCUMENTS>"));
+        line(QStringLiteral("<DOCUMENT pDocumentType='SOA' pDocumentURL='") + escape(fixed_.documentUrl) + QStringLiteral("'/>"));
+        line(QStringLiteral("</DOCUMENTS>"));
+        line(QStringLiteral("</CLAIM>"));
+    }
+
+    const db::Recordset& claims_;
+    const ListSource& lists_;
+    const FixedTexts& fixed_;
+    const Variant variant_;
+    int row_ = 0;
+    QString pxId_;
+    QString out_;
+};
+
+}  // namespace
+
+QString write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant) {
+    return Writer(claims, lists, fixed, variant).run();
+}
+
+}  // namespace eclaims

@@ -1,0 +1,279 @@
+// The electronic claims screen.
+#include "frmXML.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "ElectronicClaimsData.h"
+#include "ElectronicClaimsSettings.h"
+#include "ElectronicClaimsWriter.h"
+#include "Formats.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "PersonName.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitle = QStringLiteral("Transmittal Report");
+
+/// Shows a result in a list of two columns (headings and alignments from `format`, widths in twips);
+/// a result without rows shows as one empty row.
+void showRows(ListGrid* grid, const db::Recordset& rs, const QString& format, int width0, int width1) {
+    grid->setRedraw(false);
+    if (rs.isEmpty()) {
+        grid->clearRows();
+        grid->setRows(2);
+    } else {
+        grid->bind(rs);
+    }
+    grid->setCols(2);
+    grid->setFormatString(format);
+    grid->setColWidthTwips(0, width0);
+    grid->setColWidthTwips(1, width1);
+    grid->setRedraw(true);
+}
+}  // namespace
+
+frmXML::frmXML(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmXML"));
+    setWindowTitle(QStringLiteral("XML"));
+
+    fraBatch = new QGroupBox(QStringLiteral("Transmittal Number"), this);
+    fraBatch->setObjectName(QStringLiteral("fraBatch"));
+    grdBatch = new ListGrid(fraBatch);
+    grdBatch->setObjectName(QStringLiteral("grdBatch"));
+    (new QVBoxLayout(fraBatch))->addWidget(grdBatch);
+
+    Frame1 = new QGroupBox(QStringLiteral("Patient List"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    grdPatient = new ListGrid(Frame1);
+    grdPatient->setObjectName(QStringLiteral("grdPatient"));
+    (new QVBoxLayout(Frame1))->addWidget(grdPatient);
+
+    chkShowAll = new QCheckBox(QStringLiteral("Show All"), this);
+    chkShowAll->setObjectName(QStringLiteral("chkShowAll"));
+    chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
+    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
+    cmdGenerateXML = new QPushButton(QStringLiteral("GENERATE XML"), this);
+    cmdGenerateXML->setObjectName(QStringLiteral("cmdGenerateXML"));
+    Command1 = new QPushButton(QStringLiteral("CLOSE"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+
+    auto* grids = new QHBoxLayout;
+    grids->addWidget(fraBatch, 1);
+    grids->addWidget(Frame1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkShowAll);
+    buttons->addWidget(chkSelectAll);
+    buttons->addStretch();
+    buttons->addWidget(cmdGenerateXML);
+    buttons->addWidget(Command1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grids);
+    layout->addLayout(buttons);
+
+    connect(grdBatch, &ListGrid::rowClicked, this, &frmXML::grdBatch_Click);
+    connect(chkSelectAll, &QCheckBox::toggled, this, &frmXML::chkSelectAll_Click);
+    connect(chkShowAll, &QCheckBox::toggled, this, &frmXML::chkShowAll_Click);
+    connect(cmdGenerateXML, &QPushButton::clicked, this, &frmXML::cmdGenerateXML_Click);
+    connect(Command1, &QPushButton::clicked, this, &ui::Screen::unload);
+}
+
+void frmXML::loadScreen() {
+    {
+        const QSignalBlocker block(chkShowAll);
+        chkShowAll->setChecked(false);
+    }
+    try {
+        Form_Load();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+QString frmXML::user() const { return CurrentUser().EmployeeCode().trimmed(); }
+
+bool frmXML::isTicked(int row) const {
+    if (row <= 0 || row >= grdBatch->Rows()) return false;
+    return grdBatch->model()->index(row - 1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void frmXML::setTick(int row, bool ticked) { grdBatch->setCellChecked(row, 0, ticked); }
+
+void frmXML::fillTransmittals(const QString& where, const QVariantList& values) {
+    // the numbers of the date in their order ("9" before "10"), each once
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT Tick, TransNum FROM (SELECT DISTINCT '' AS Tick, COALESCE(a.TransmittalNum, '') AS TransNum "
+                       "FROM Medicare.tbMedPatient a WHERE a.TransDate >= ? AND a.TransDate < ?") +
+            where + QStringLiteral(") t ORDER BY ") + database::eclaims::transmittalOrder(QStringLiteral("TransNum")),
+        values, objectName() + QStringLiteral(".Form_Load"));
+    showRows(grdBatch, rs, QStringLiteral("< |<Transmittal #"), 500, 1400);
+    for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, false);
+    if (grdBatch->Row() <= 0) grdBatch->setRow(1);
+    TransmittalNum = grdBatch->TextMatrix(grdBatch->Row(), 1);
+    LoadTransmittalPatients();
+}
+
+void frmXML::Form_Load() {
+    const QDate day = dates::parseDate(TransDate);
+    fillTransmittals(QStringLiteral(" AND a.MemberType = ? AND COALESCE(a.TransmittalNum, '') <> ''"),
+                     {dates::periodStart(day), dates::periodEnd(day), QString::number(MedicType + 1)});
+    ClearXmlSelection();
+}
+
+void frmXML::LoadTransmittalsAll() {
+    const QDate day = dates::parseDate(TransDate);
+    fillTransmittals(QString(), {dates::periodStart(day), dates::periodEnd(day)});
+}
+
+void frmXML::LoadTransmittalPatients() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT A.IDNum, ") +
+            personname::displaySql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"), QStringLiteral("SUBSTR(B.MiddleName, 1, 1)")) +
+            QStringLiteral(" AS Patient FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster B ON B.HospNum = A.HospNum "
+                           "WHERE A.TransmittalNum = ? AND A.TransmittalNum <> '' ORDER BY A.IDNum"),
+        {TransmittalNum}, objectName() + QStringLiteral(".LoadTransmittalPatients"));
+    showRows(grdPatient, rs, QStringLiteral("<Admission # |<Patient"), 1000, 3500);
+}
+
+void frmXML::ClearXmlSelection() {
+    const int current = grdBatch->Row();
+    for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, false);
+    if (current > 0) grdBatch->setRow(current);
+    TransmittalNum = grdBatch->TextMatrix(grdBatch->Row(), 1);
+    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ?"), {user()},
+                         objectName() + QStringLiteral(".ClearXmlSelection"));
+    // unticking the box in code would only clear once more
+    const QSignalBlocker block(chkSelectAll);
+    chkSelectAll->setChecked(false);
+}
+
+void frmXML::grdBatch_Click(int row) {
+    try {
+        TransmittalNum = grdBatch->TextMatrix(row, 1);
+        const QString caller = objectName() + QStringLiteral(".grdBatch_Click");
+        if (isTicked(row)) {
+            setTick(row, false);
+            db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbmed_dumpXMLTransmittal WHERE TransmittalNum = ? AND UserID = ?"),
+                                 {TransmittalNum, user()}, caller);
+            return;
+        }
+        setTick(row, true);
+        db::Connection& c = db::shared();
+        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal"), {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")},
+                                     {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")}),
+                  {TransmittalNum, user()}, caller);
+        LoadTransmittalPatients();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmXML::chkSelectAll_Click() {
+    try {
+        if (!chkSelectAll->isChecked()) {
+            ClearXmlSelection();
+            return;
+        }
+        const int current = grdBatch->Row();
+        for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, true);
+        if (current > 0) grdBatch->setRow(current);
+        if (chkShowAll->isChecked())
+            db::shared().call(QStringLiteral("Medicare..Medic_InsertXMLTransmittal"), {TransDate, user(), QString(), 1});
+        else
+            db::shared().call(QStringLiteral("Medicare..Medic_InsertXMLTransmittal"), {TransDate, user(), QString::number(MedicType + 1), 2});
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmXML::chkShowAll_Click() {
+    try {
+        if (chkShowAll->isChecked())
+            LoadTransmittalsAll();
+        else
+            Form_Load();
+        ClearXmlSelection();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+QString frmXML::LoadXmlNumberAll() {
+    XMLNum = database::eclaims::fileNumber(db::shared(), user(), dates::parseDate(TransDate));
+    return XMLNum;
+}
+
+bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int variant) {
+    db::Connection& c = db::shared();
+    // each list of every claim in one call, not five calls a claim
+    QStringList keys;
+    for (int i = 0; i < claims.rowCount(); ++i) keys << db::Recordset::toText(claims.at(i, QStringLiteral("PxID")));
+    QMap<int, db::Recordset> byKind;
+    for (const int kind : {1, 2, 3, 4, 6})
+        byKind[kind] = c.call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {keys, QString::number(kind)});
+    const eclaims::ListSource lists = eclaims::listsOf(byKind);
+    const QByteArray bytes = eclaims::encode(eclaims::write(claims, lists, eclaims::fixedTexts(), eclaims::Variant(variant)));
+
+    const QString folder = eclaims::outputFolder();
+    QDir().mkpath(folder);
+    const QString name = QStringLiteral("XML") + number + QStringLiteral(".xml");
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    // a transmittal number is text a clerk may have typed: it names a file in the folder, never a path
+    if (QFileInfo(path).fileName() != name || QFileInfo(path).path() != QDir::cleanPath(QDir(folder).absolutePath())) {
+        ui::msg(QStringLiteral("The electronic transmittal number %1 cannot name a file.").arg(number), ui::Icon::Critical, kTitle);
+        return false;
+    }
+    // the file carries the insurer account's password: its owner alone reads it; it replaces an older
+    // file of the same name only once it is whole
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ui::msg(QStringLiteral("The electronic claims file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason),
+                ui::Icon::Critical, kTitle);
+        return false;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ui::msg(QStringLiteral("Record Saved !!!     "), ui::Icon::Information, kTitle);
+    return true;
+}
+
+bool frmXML::GenerateXmlFile() {
+    try {
+        const db::Recordset staged = db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ?"),
+                                                        {user()}, objectName() + QStringLiteral(".GenerateXmlFile"));
+        if (staged.integer(QStringLiteral("n")) == 0) {
+            ui::msg(QStringLiteral("Please select a transmittal number."), ui::Icon::Information, kTitle);
+            return false;
+        }
+        const QString number = LoadXmlNumberAll();
+        return writeFile(number, db::shared().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_NEW"), {user(), TransDate}),
+                         int(eclaims::Variant::Selection));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+}
+
+bool frmXML::WriteXmlAll() {
+    try {
+        const db::Recordset claims = db::shared().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_ALL"), {TransDate});
+        const QString number = claims.isEmpty() ? QStringLiteral("1") : claims.text(QStringLiteral("XMLNum"));
+        return writeFile(number, claims, int(eclaims::Variant::AllOfDate));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+}
+
+void frmXML::cmdGenerateXML_Click() { GenerateXmlFile(); }

@@ -1,0 +1,411 @@
+// The electronic claims screen: the selection of transmittals, the file number and the file itself.
+#include "AppSettings.h"
+#include "Connection.h"
+#include "ElectronicClaimsSettings.h"
+#include "Fixture.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "TransmittalScreens.h"
+#include "frmXML.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QLocale>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+QDateTime at(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+
+/// A claim of a transmittal: its claim row and its patient.
+void transmittedClaim(const QString& key, const QString& hospNum, const QString& transmittal, const QDateTime& transDate,
+                      const QString& memberType = QStringLiteral("1")) {
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
+                                              {"HospNum", hospNum},
+                                              {"MemberType", memberType},
+                                              {"TransmittalNum", transmittal},
+                                              {"TransDate", transDate}});
+}
+
+QStringList staged(const QString& user = QStringLiteral("CLERK")) {
+    const db::Recordset rs = db::shared().query("SELECT TransmittalNum FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ? ORDER BY TransmittalNum",
+                                                {user});
+    QStringList out;
+    for (int i = 0; i < rs.rowCount(); ++i) out << db::Recordset::toText(rs.at(i, 0));
+    return out;
+}
+
+/// The two claims of transmittal 123 of 03/05/2014: an in-patient claim with two case rates, and an
+/// out-patient visit with drugs whose patient's name holds an apostrophe and an "Ñ".
+void twoClaims() {
+    const QDateTime trans = at(2014, 3, 5, 9, 30);
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}, {"HospNum", "H1"}, {"MemberType", "1"}, {"TrackingNumber", "TRK1001"},
+                                              {"TransmittalNum", "123"}, {"TransDate", trans}, {"AdmDiagnosis", "FEVER & COUGH"}});
+    fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1001"}, {"HospNum", "H1"}, {"AdmDate", at(2014, 2, 20, 8, 15)},
+                                               {"DcrDate", at(2014, 2, 25, 14, 0)}});
+    fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H1"}, {"LastName", "SANTOS"}, {"FirstName", "PEDRO JR"}, {"MiddleName", "LIM"},
+                                              {"BirthDate", at(1980, 7, 4)}, {"Sex", "M"}});
+    fixture::insert("Medicare.tbMedForm1", {{"IDNum", "1001"}, {"MemberNumber", "01-000000001-1"}, {"employernum", "E1"}});
+    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-000000001-1"}, {"Sex", "M"}, {"LastName", "SANTOS"},
+                                             {"FirstName", "PEDRO JR"}, {"MiddleName", "LIM"}, {"BirthDate", at(1980, 7, 4)},
+                                             {"ZipCode", "1000"}, {"LandlineNo", "5551234"}, {"MobileNo", "09170000001"},
+                                             {"EmailAddress", "pedro@example.com"}, {"EmployerNum", "E1"}});
+    fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", "E1"}, {"Name", "A & B \"TRADING\" <PH>"}});
+    fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "1001"}, {"PatientDisposition", "I"}, {"AccomodationType", "P"},
+                                                      {"isHemoProcedure", 1}, {"HemoProcedureDates", "02/21/2014,02/23/2014"}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", "1001"}, {"PackageID", "1"}, {"PackageIDSecondary", "1"},
+                                             {"FirstICDRVS", "J18.9"}, {"SecondICDRVS", "47562"},
+                                             {"FirstICDRVSAmount", db::money(Money::fromCentavos(1500000))},
+                                             {"SecondICDRVSAmount", db::money(Money::fromCentavos(1550000))},
+                                             {"ActualRoomBoard", db::money(Money::fromCentavos(900000))},
+                                             {"MedRoomBoard", db::money(Money::fromCentavos(900000))},
+                                             {"PatRoomBoard", db::money(Money())}});
+    fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "1"}, {"Code", "J18.9"}, {"caseratecode", "CR-J189"}});
+    fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "1"}, {"Code", "47562"}, {"caseratecode", "CR-47562"}});
+    fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 1}, {"Diagnosis", "PNEUMONIA"}, {"ICDCode", "J18.9"}});
+    fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 2}, {"Diagnosis", "GALLSTONES"}, {"ICDCode", "K80.2"},
+                                                {"RVSCode", "47562"}, {"RelatedOperation", "CHOLECYSTECTOMY"},
+                                                {"DateOfOperation", "02/22/2014"}, {"Laterality", "N"}});
+    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"}, {"DocCode", "D1"}, {"DoctorName", "REYES, JOSE SR"},
+                                              {"PHICNumber", "1101-0000001-1"}, {"ActualPF", db::money(Money::fromCentavos(500000))},
+                                              {"MedicarePF", db::money(Money::fromCentavos(500000))},
+                                              {"PatientPF", db::money(Money())}, {"DatePerformed", at(2014, 2, 22)}});
+
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2002B"}, {"HospNum", "H2"}, {"MemberType", "1"}, {"TrackingNumber", "TRK2002"},
+                                              {"TransmittalNum", "123"}, {"TransDate", trans}});
+    fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "2002B"}, {"HospNum", "H2"}, {"AdmDate", at(2014, 3, 1, 10, 0)},
+                                                  {"DcrDate", at(2014, 3, 1, 16, 45)}});
+    fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H2"}, {"LastName", "O'BRIEN"}, {"FirstName", QString::fromUtf8("NIÑA")},
+                                              {"MiddleName", "CRUZ"}, {"BirthDate", at(2010, 1, 9)}, {"Sex", "F"},
+                                              {"Own_PHICMemberNumber", "02-000000002-2"}});
+    fixture::insert("Medicare.tbMedForm1", {{"IDNum", "2002B"}, {"MemberNumber", "01-000000009-9"}});
+    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-000000009-9"}, {"Sex", "M"}, {"LastName", "O'BRIEN"},
+                                             {"FirstName", "JUAN III"}, {"MiddleName", "DIAZ"}, {"BirthDate", at(1975, 12, 1)}});
+    fixture::insert("Medicare.tbMedRelationship", {{"IDNum", "2002B"}, {"Relationship", "C"}});
+    fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "2002B"}, {"NewbornCarePackge", "E"}, {"NCPFilterCardNo", "FC-9"},
+                                                      {"ENewbornCareIDON", "1"}, {"ENewbornCareBCGV", "0"}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", "2002B"}, {"PackageID", "2"}, {"FirstICDRVS", "90935"},
+                                             {"FirstICDRVSAmount", db::money(Money::fromCentavos(260000))},
+                                             {"ActualDrug", db::money(Money::fromCentavos(90000))},
+                                             {"MedDrug", db::money(Money::fromCentavos(55000))},
+                                             {"PatDrug", db::money(Money::fromCentavos(35000))}});
+    fixture::insert("Build_File.tbcoRevenueCode", {{"RevenueID", "PH"}, {"ItemName", "PHARMACY"}, {"LocationID", "20"}});
+    fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "2002B"}, {"RevenueID", "PH"}, {"ItemID", "PARA500"}, {"RefNum", "R1"},
+                                                 {"Amount", db::money(Money::fromCentavos(5000))}, {"Quantity", 10},
+                                                 {"TransDate", at(2014, 3, 1, 11, 0)}});
+    fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "2002B"}, {"RevenueID", "PH"}, {"ItemID", "AMOX250"}, {"RefNum", "R2"},
+                                                 {"Amount", db::money(Money::fromCentavos(12000))}, {"Quantity", 2.5},
+                                                 {"TransDate", at(2014, 3, 1, 11, 5)}});
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// A golden file beside this source (the build names it relative to the build folder, the executable's parent).
+QString goldenPath(const QString& name) {
+    QFileInfo source(QStringLiteral(__FILE__));
+    if (source.isRelative()) source = QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(__FILE__));
+    return source.dir().filePath(QStringLiteral("golden/") + name);
+}
+
+}  // namespace
+
+class tst_frmXML : public QObject {
+    Q_OBJECT
+    frmXML* w = nullptr;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    void open(const QString& transDate = QStringLiteral("03/05/2014"), short medicType = 0) {
+        w->TransDate = transDate;
+        w->MedicType = medicType;
+        w->show();
+        w->loadScreen();
+    }
+    QString file(const QString& number) const { return folder->filePath(QStringLiteral("XML") + number + QStringLiteral(".xml")); }
+    int rowOf(const QString& number) const {
+        for (int r = 1; r < w->grdBatch->Rows(); ++r)
+            if (w->grdBatch->TextMatrix(r, 1) == number) return r;
+        return 0;
+    }
+    QList<bool> ticks() const {
+        QList<bool> out;
+        for (int r = 1; r < w->grdBatch->Rows(); ++r) out << w->isTicked(r);
+        return out;
+    }
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        transmittal::registerScreens();
+        fixture::hospital();
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        folder = std::make_unique<QTemporaryDir>();
+        appSettings().setValue("eclaims/outputFolder", folder->path());
+        appSettings().setValue("eclaims/userName", "HOSP-USER");
+        appSettings().setValue("eclaims/hospitalEmail", "claims@hospital.example");
+        appSettings().setValue("eclaims/mailingAddress", "1 RIZAL ST., QUEZON CITY");
+        appSettings().setValue("eclaims/documentUrl", "http://www.philhealth.gov.ph");
+        QVERIFY(eclaims::setUserPassword("s3cr&t"));
+        w = static_cast<frmXML*>(ui::screens().screen("frmXML"));
+    }
+    void cleanup() {
+        if (w) w->hide();
+    }
+
+    // The file of the two claims matches the golden file byte for byte, and reads back as XML with the
+    // values of the claims.
+    void theFileOfTwoClaimsIsTheGoldenFile() {
+        twoClaims();
+        // a claim of transmittal 123 of another year is not in the file
+        transmittedClaim("0999", "H1", "123", at(2013, 3, 5, 9, 0));
+        open();
+        w->chkSelectAll->click();
+        // dates and times are written the same whatever the workstation's language
+        const QLocale workstation;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const bool generated = w->GenerateXmlFile();
+        QLocale::setDefault(workstation);
+        QVERIFY(generated);
+        QCOMPARE(w->XMLNum, QString("408213140305123"));
+        QCOMPARE(scripted::recorder().texts(), QStringList({"Record Saved !!!     "}));
+        QCOMPARE(scripted::recorder().shown.first().title, QString("Transmittal Report"));
+
+        QFile written(file("408213140305123"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        QFile golden(goldenPath("XML408213140305123.xml"));
+        if (!golden.exists()) {
+            QFile out(golden.fileName());
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+            QFAIL(qPrintable("no golden file: wrote " + golden.fileName() + "; check it and run again"));
+        }
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(bytes, golden.readAll());
+
+        // well-formed, and the values read back as the claims hold them
+        QXmlStreamReader xml(QString::fromLatin1(bytes));
+        QStringList claims, patients, employers, members;
+        QString totalClaims, password;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const auto a = xml.attributes();
+            if (xml.name() == QLatin1String("eCLAIMS")) password = a.value("pUserPassword").toString();
+            if (xml.name() == QLatin1String("eTRANSMITTAL")) totalClaims = a.value("pTotalClaims").toString();
+            if (xml.name() == QLatin1String("CLAIM")) claims << a.value("pClaimNumber").toString();
+            if (xml.name() == QLatin1String("CF1")) {
+                patients << a.value("pPatientLastName").toString() + "," + a.value("pPatientFirstName").toString();
+                employers << a.value("pEmployerName").toString();
+                members << a.value("pMemberSuffix").toString();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(claims, QStringList({"1001", "2002B"}));
+        QCOMPARE(totalClaims, QString("2"));
+        QCOMPARE(password, QString("s3cr&t"));
+        QCOMPARE(patients, QStringList({"SANTOS,PEDRO JR", QString::fromUtf8("O'BRIEN,NIÑA")}));
+        QCOMPARE(employers, QStringList({"A & B \"TRADING\" <PH>", ""}));
+        QCOMPARE(members, QStringList({"JR", "III"}));
+    }
+
+    // The lists of one claim, or of several at once (each row led by its claim's key).
+    void theListsOfOneClaimOrOfMany() {
+        twoClaims();
+        const db::Recordset one = db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "1"});
+        QCOMPARE(one.rowCount(), 2);
+        QCOMPARE(one.at(1, "ICDCode").toString(), QString("K80.2"));
+        const db::Recordset many =
+            db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {QStringList{"2002B", "1001", "NONE"}, "6"});
+        QCOMPARE(many.rowCount(), 2);
+        QCOMPARE(many.at(0, "PxID").toString(), QString("2002B"));
+        QCOMPARE(many.at(0, "DrugCode").toString(), QString("AMOX250"));
+        QCOMPARE(db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "5"}).rowCount(), 0);
+    }
+
+    // The second writer: every claim of the date, each with the newborn-care element twice.
+    void theSecondWriterTakesEveryClaimOfTheDate() {
+        twoClaims();
+        transmittedClaim("3003", "H3", "7", at(2014, 3, 5, 15, 0), "2");
+        transmittedClaim("4004", "H4", "124", at(2014, 3, 6, 9, 0));
+        open();
+        QVERIFY(w->WriteXmlAll());
+        QFile written(file("4082131403057"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(written.readAll());
+        QCOMPARE(text.count("<CLAIM "), 3);
+        QVERIFY(text.contains("<eTRANSMITTAL pHospitalTransmittalNo='4082131403057' pTotalClaims='3'>\r\n<CLAIM pClaimNumber='3003'"));
+        QCOMPARE(text.count("<NCP pEssentialNewbornCare='"), 3);
+        QCOMPARE(text.count("<NCP EssentialNewbornCare='"), 3);
+        QVERIFY(text.contains("<NCP pEssentialNewbornCare='' pNewbornHearingScreeningTest='N'"));
+        QVERIFY(!text.contains("4004"));
+        QXmlStreamReader xml(text);
+        while (!xml.atEnd()) xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+
+    void generateWithNothingSelectedIsRefused() {
+        twoClaims();
+        open();
+        QVERIFY(!w->GenerateXmlFile());
+        QCOMPARE(scripted::recorder().texts(), QStringList({"Please select a transmittal number."}));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList());
+    }
+
+    // The number: the hospital code, the date and the first staged transmittal by number; "1" when
+    // that transmittal's claims carry another date.
+    void theFileNumber_data() {
+        QTest::addColumn<QStringList>("ticked");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("one transmittal") << QStringList{"123"} << "408213140305123";
+        QTest::newRow("the lowest number first") << QStringList{"123", "9"} << "4082131403059";
+        QTest::newRow("claims of another date") << QStringList{"55", "123"} << "1";
+    }
+    void theFileNumber() {
+        QFETCH(QStringList, ticked);
+        QFETCH(QString, number);
+        transmittedClaim("1001", "H1", "123", at(2014, 3, 5, 9, 0));
+        transmittedClaim("1002", "H1", "9", at(2014, 3, 5, 9, 0));
+        transmittedClaim("1003", "H1", "55", at(2014, 3, 5, 9, 0));
+        open();
+        for (const QString& t : ticked) w->grdBatch_Click(rowOf(t));
+        // the claims of 55 were moved to another day after the list was shown
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE TransmittalNum = '55'", {at(2014, 3, 6)});
+        QCOMPARE(w->LoadXmlNumberAll(), number);
+        appSettings().setValue("eclaims/hospitalCode", "123456");
+        if (number != "1") QCOMPARE(w->LoadXmlNumberAll(), "123456" + number.mid(6));
+    }
+
+    // Ticks and staged rows after each action of the screen.
+    void theSelection() {
+        transmittedClaim("1001", "H1", "10", at(2014, 3, 5, 9, 0));
+        transmittedClaim("1002", "H1", "9", at(2014, 3, 5, 11, 0));
+        transmittedClaim("1003", "H1", "9", at(2014, 3, 5, 11, 0));
+        transmittedClaim("1004", "H1", "77", at(2014, 3, 5, 11, 0), "2");
+        transmittedClaim("1005", "H1", "", at(2014, 3, 5, 11, 0), "2");
+        transmittedClaim("1006", "H1", "88", at(2014, 3, 4, 11, 0));
+        fixture::insert("Medicare.tbmed_dumpXMLTransmittal", {{"TransmittalNum", "OLD"}, {"UserID", "CLERK"}});
+        fixture::insert("Medicare.tbmed_dumpXMLTransmittal", {{"TransmittalNum", "5"}, {"UserID", "OTHER"}});
+
+        // load: the member type's numbers in order, none ticked, the user's old selection gone
+        open();
+        QCOMPARE(w->grdBatch->Rows() - 1, 2);
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("9"));
+        QCOMPARE(w->grdBatch->TextMatrix(2, 1), QString("10"));
+        QCOMPARE(w->TransmittalNum, QString("9"));
+        QCOMPARE(w->grdPatient->Rows() - 1, 2);
+        QCOMPARE(ticks(), QList<bool>({false, false}));
+        QCOMPARE(staged(), QStringList());
+        QCOMPARE(staged("OTHER"), QStringList({"5"}));
+
+        // a click ticks and stages, and shows the transmittal's claims
+        w->grdBatch_Click(2);
+        QCOMPARE(ticks(), QList<bool>({false, true}));
+        QCOMPARE(staged(), QStringList({"10"}));
+        QCOMPARE(w->TransmittalNum, QString("10"));
+        QCOMPARE(w->grdPatient->Rows() - 1, 1);
+        QCOMPARE(w->grdPatient->TextMatrix(1, 0), QString("1001"));
+
+        // Select All ticks every row and stages the date's numbers of the type, once each
+        w->chkSelectAll->click();
+        QCOMPARE(ticks(), QList<bool>({true, true}));
+        QCOMPARE(staged(), QStringList({"10", "9"}));
+
+        // a click on a ticked row unticks it and removes its number
+        w->grdBatch_Click(1);
+        QCOMPARE(ticks(), QList<bool>({false, true}));
+        QCOMPARE(staged(), QStringList({"10"}));
+
+        // unticking Select All clears every tick and the whole selection
+        w->chkSelectAll->click();
+        QCOMPARE(ticks(), QList<bool>({false, false}));
+        QCOMPARE(staged(), QStringList());
+
+        // Show All: every member type of the date, a claim without a number as an empty row
+        w->grdBatch_Click(1);
+        w->chkShowAll->click();
+        QCOMPARE(w->grdBatch->Rows() - 1, 4);
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString(""));
+        QCOMPARE(staged(), QStringList());
+        w->chkSelectAll->click();
+        QCOMPARE(ticks(), QList<bool>({true, true, true, true}));
+        QCOMPARE(staged(), QStringList({"", "10", "77", "9"}));
+
+        // leaving Show All lists the type again and clears the selection
+        w->chkShowAll->click();
+        QCOMPARE(w->grdBatch->Rows() - 1, 2);
+        QCOMPARE(ticks(), QList<bool>({false, false}));
+        QVERIFY(!w->chkSelectAll->isChecked());
+        QCOMPARE(staged(), QStringList());
+        QCOMPARE(staged("OTHER"), QStringList({"5"}));
+    }
+
+    // The Transmittal Report opens the screen with the list position of its member type and its date.
+    void theOpenerSetsTheTypeAndTheDate() {
+        transmittedClaim("1001", "H1", "10", at(2014, 3, 5, 9, 0));
+        transmittedClaim("1004", "H1", "77", at(2014, 3, 5, 11, 0), "2");
+        QStringList listed;
+        ui::screens().script("frmXML", [&listed](QWidget* s) {
+            auto* x = static_cast<frmXML*>(s);
+            for (int r = 1; r < x->grdBatch->Rows(); ++r) listed << x->grdBatch->TextMatrix(r, 1);
+        });
+        ui::screens().open("frmXML", {{"MedicType", 1}, {"TransDate", "03/05/2014"}});
+        QCOMPARE(listed, QStringList({"77"}));
+    }
+
+    void aDateWithoutTransmittalsShowsOneEmptyRow() {
+        open("01/02/2015");
+        QCOMPARE(w->grdBatch->Rows(), 2);
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString());
+        QCOMPARE(w->grdPatient->Rows(), 2);
+    }
+
+    // A transmittal number that holds a path names no file outside the folder.
+    void aNumberThatHoldsAPathIsRefused() {
+        transmittedClaim("1001", "H1", "../../1", at(2014, 3, 5, 9, 0));
+        open();
+        w->grdBatch_Click(rowOf("../../1"));
+        QVERIFY(!w->GenerateXmlFile());
+        QCOMPARE(scripted::recorder().texts(), QStringList({"The electronic transmittal number 408213140305../../1 cannot name a file."}));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A file that cannot be written says so and leaves nothing behind; success is not claimed. A file
+    // written replaces an older one of the same name.
+    void aFailedWriteLeavesNothing() {
+        twoClaims();
+        open();
+        w->grdBatch_Click(rowOf("123"));
+        const QString path = file("408213140305123");
+        QVERIFY(QDir().mkpath(path));  // the name is taken by a folder
+        QVERIFY(!w->GenerateXmlFile());
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(scripted::recorder().shown.first().text.startsWith("The electronic claims file "));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"XML408213140305123.xml"}));
+
+        QVERIFY(QDir(path).removeRecursively());
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older file");
+        old.close();
+        scripted::recorder().clear();
+        QVERIFY(w->GenerateXmlFile());
+        QVERIFY(contents(path).startsWith("<eCLAIMS pUserName='HOSP-USER'"));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"XML408213140305123.xml"}));
+    }
+};
+
+PHIC_TEST(tst_frmXML)
+#include "tst_frmXML.moc"
