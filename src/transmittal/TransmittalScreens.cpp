@@ -2,9 +2,13 @@
 #include "TransmittalScreens.h"
 
 #include "ScreenHost.h"
+#include "frmTransmittalReport.h"
 
 namespace transmittal {
 
-void registerScreens() {}
+void registerScreens() {
+    ui::ScreenHost& host = ui::screens();
+    host.registerScreen(QStringLiteral("frmTransmittalReport"), [] { return new frmTransmittalReport; });
+}
 
 }  // namespace transmittal
