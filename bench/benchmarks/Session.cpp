@@ -15,6 +15,7 @@
 #include "Screens.h"
 #include "Setup.h"
 #include "Startup.h"
+#include "TransmittalScreens.h"
 #include "frmMedicare.h"
 
 #include <QCoreApplication>
@@ -84,6 +85,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
         mainwindow::registerScreens();
         entry::registerScreens();
         computation::registerScreens();
+        transmittal::registerScreens();
     }
 }
 

@@ -1,6 +1,7 @@
 // Transmittal rules shared by the transmittal screens: counters, number formats, numbers of a day.
 #include "TransmittalNumbering.h"
 
+#include "CaseTypeGroups.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -80,15 +81,9 @@ int numbersGivenOnDay(db::Connection& c, const Options& o) {
                                  "AND COALESCE(A.TransmittalNum, '') <> '' ")
                       .arg(date, batch, tag);
     QVariantList params{dates::periodStart(o.transDate), dates::periodEnd(o.transDate), o.viewCode, o.transmittalKind};
-    const QString operatingRoom = QStringLiteral("(EXISTS (SELECT 1 FROM Station.tbORMasterFile R WHERE R.IDNum = A.IDNum) OR C.ActualOR > 0)");
     if (isClient({"PEL", "RAVO"})) {
         // the member-type list holds case types: the claim's case-type group
-        if (o.memberTypeCode == QLatin1String("2"))
-            sql += QStringLiteral("AND %1 AND (A.MemberType <> '5' OR COALESCE(D.PackageID, '1') <> '1')").arg(operatingRoom);
-        else if (o.memberTypeCode == QLatin1String("3"))
-            sql += QStringLiteral("AND %1 AND COALESCE(D.PackageID, '1') = '1' AND A.MemberType = '5'").arg(operatingRoom);
-        else
-            sql += QStringLiteral("AND NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile R WHERE R.IDNum = A.IDNum) AND C.ActualOR = 0");
+        sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(o.memberTypeCode);
     } else {
         sql += QStringLiteral("AND A.MemberType = ?");
         params << o.memberTypeCode;

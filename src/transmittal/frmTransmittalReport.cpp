@@ -302,7 +302,6 @@ void frmTransmittalReport::loadScreen() {
     loading_ = false;
     // choosing Case Rate runs the refresh (and the refreshes its filter rules run)
     optTransType[2]->setChecked(true);
-    if (!optTransType[2]->isChecked()) optTransType_Click(2);
 }
 
 // ---- events
@@ -460,30 +459,29 @@ transmittal::Options frmTransmittalReport::options() const {
 
 // ---- the lists
 
-void frmTransmittalReport::ClearGrid() {
-    ListGrid* grid = flexMSHEntry;
+namespace {
+/// The empty grid: two rows (the headings and row "1") and seven columns of these headings and
+/// widths in twips.
+void emptyGrid(ListGrid* grid, const QString& format, const QList<int>& widths) {
     grid->clearRows();
     grid->setCols(7);
     grid->setRows(2);
     grid->Clear();
-    grid->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."));
-    const int w0 = int(std::lround(kGridWidth / 10.0));
-    const int widths[] = {w0, 2 * w0, 7 * w0, 7 * w0, 0, 0, 0};
-    for (int c = 0; c < 7; ++c) grid->setColWidthTwips(c, widths[c]);
+    grid->setFormatString(format);
+    for (int c = 0; c < widths.size(); ++c) grid->setColWidthTwips(c, widths[c]);
     grid->setTextMatrix(1, 0, QStringLiteral("1"));
+}
+const int kW0 = int(std::lround(kGridWidth / 10.0));
+}  // namespace
+
+void frmTransmittalReport::ClearGrid() {
+    emptyGrid(flexMSHEntry, QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."),
+              {kW0, 2 * kW0, 7 * kW0, 7 * kW0, 0, 0, 0});
 }
 
 void frmTransmittalReport::ClearGridNew() {
-    ListGrid* grid = flexMSHEntry;
-    grid->clearRows();
-    grid->setCols(7);
-    grid->setRows(2);
-    grid->Clear();
-    grid->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"));
-    const int w0 = int(std::lround(kGridWidth / 10.0));
-    const int widths[] = {w0, 2 * w0, 7 * w0, 7 * w0, 0, 7 * w0, int(std::lround(kGridWidth / 8.0))};
-    for (int c = 0; c < 7; ++c) grid->setColWidthTwips(c, widths[c]);
-    grid->setTextMatrix(1, 0, QStringLiteral("1"));
+    emptyGrid(flexMSHEntry, QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"),
+              {kW0, 2 * kW0, 7 * kW0, 7 * kW0, 0, 7 * kW0, int(std::lround(kGridWidth / 8.0))});
 }
 
 int frmTransmittalReport::SearchFromList(const QString& admNum) const {

@@ -1,5 +1,6 @@
 // The Transmittal Report window: adding claims (by number and from the list of claims for
 // transmittal), staging them, and taking them out again.
+#include "CaseTypeGroups.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
@@ -35,16 +36,12 @@ void info(const QString& text) { ui::msg(text, ui::Icon::Information, kMessage);
 /// operating-room claims (a member of type 5 only with a package), any other code operating-room
 /// claims of a member of type 5 without a package.
 bool CheckClaimGroup(const QString& code, const QString& key) {
-    const QString operatingRoom = QStringLiteral("(EXISTS (SELECT 1 FROM Station.tbORMasterFile R WHERE R.IDNum = A.IDNum) OR C.ActualOR > 0)");
-    QString sql = QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A JOIN Medicare.tbMedClaim C ON A.IDNum = C.IDNum "
-                                 "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = C.IDNum WHERE A.IDNum = ? AND ");
-    if (code == QLatin1String("1"))
-        sql += QStringLiteral("NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile R WHERE R.IDNum = A.IDNum) AND C.ActualOR = 0");
-    else if (code == QLatin1String("2"))
-        sql += operatingRoom + QStringLiteral(" AND (A.MemberType <> '5' OR COALESCE(D.PackageID, '1') <> '1')");
-    else
-        sql += operatingRoom + QStringLiteral(" AND COALESCE(D.PackageID, '1') = '1' AND A.MemberType = '5'");
-    return !db::shared().query(sql, {key.trimmed()}, QStringLiteral("frmTransmittalReport.CheckClaimGroup")).isEmpty();
+    return !db::shared()
+                .query(QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON A.IDNum = C.IDNum "
+                                      "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.IDNum = ? AND ") +
+                           database::caseTypeGroupCondition(code),
+                       {key.trimmed()}, QStringLiteral("frmTransmittalReport.CheckClaimGroup"))
+                .isEmpty();
 }
 }  // namespace
 

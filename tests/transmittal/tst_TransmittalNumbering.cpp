@@ -5,6 +5,7 @@
 #include "Fixture.h"
 #include "Globals.h"
 #include "Lookup.h"
+#include "Schema.h"
 #include "Setup.h"
 #include "TestMain.h"
 #include "Transaction.h"
@@ -167,6 +168,41 @@ private slots:
         transmittal::BatchNumbering fresh(c, {"A1", "B1"}, true, true, true, "12");
         QCOMPARE(fresh.next(c, "B1").number, QString("12"));
         QCOMPARE(fresh.letterNumber(), QString("12"));
+    }
+
+    void olderDatabasesUpgrade() {
+        // a database of the steps before the transmittal report's, with a claim staged twice
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> before;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 130) before << s;
+        db::schema::upgrade(*c, before);
+        for (const QString key : {"1001", "1001", "1002"})
+            c->execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName) VALUES (?, ?)", {key, "first " + key});
+        c->execute("UPDATE Medicare.Medic_DumpTransmittal SET PatientName = 'second' WHERE EntryID = (SELECT MAX(EntryID) FROM "
+                   "Medicare.Medic_DumpTransmittal WHERE IdNum = '1001')");
+        QVERIFY(db::schema::upgrade(*c, database::upgradeSteps()) > 0);
+        const db::Recordset staged = c->query("SELECT IdNum, PatientName FROM Medicare.Medic_DumpTransmittal ORDER BY IdNum");
+        QCOMPARE(staged.rowCount(), 2);
+        QCOMPARE(staged.text("PatientName"), QString("first 1001"));  // the first staging is kept
+        QVERIFY_THROWS_EXCEPTION(db::DbError, c->execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum) VALUES ('1002')"));
+        // the counter row was made, with the server's year
+        const db::Recordset counter = c->query("SELECT COUNT(*) AS n, MAX(TransNum) AS t, MAX(YearNow) AS y FROM Medicare.tbMedIndexNumber");
+        QCOMPARE(counter.integer("n"), 1);
+        QCOMPARE(counter.integer("t"), 1);
+        QCOMPARE(counter.integer("y"), c->serverTime().date().year());
+    }
+
+    void aCounterRowIsKept() {
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> before;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 130) before << s;
+        db::schema::upgrade(*c, before);
+        counterRow(*c, {{"TransNum", 50}});
+        db::schema::upgrade(*c, database::upgradeSteps());
+        QCOMPARE(c->query("SELECT COUNT(*) AS n, MAX(TransNum) AS t FROM Medicare.tbMedIndexNumber").integer("t"), 50);
+        QCOMPARE(c->query("SELECT COUNT(*) AS n FROM Medicare.tbMedIndexNumber").integer("n"), 1);
     }
 
     void twoWorkstationsNeverShareANumber() {

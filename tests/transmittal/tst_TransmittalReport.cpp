@@ -17,6 +17,8 @@
 #include "procedures/Registration.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -169,6 +171,87 @@ private slots:
         QCOMPARE(shown(), QStringList{message});
         QCOMPARE(w->txtAdmNum->text(), boxAfter);
         QCOMPARE(snapshot(), before);
+    }
+
+    void stagedListFollowsTheOptions_data() {
+        QTest::addColumn<QString>("options");  // f Fee For Service type, e E-Claims, r Refiled, R RTH, D Denied, a Alphabetically
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("case rate (refiled ones too)") << "" << QStringList{"3001", "3005", "3006", "3007"};
+        QTest::newRow("fee for service") << "f" << QStringList{"3002"};
+        QTest::newRow("e-claims, case rate") << "e" << QStringList{"3003"};
+        QTest::newRow("e-claims, fee for service") << "ef" << QStringList{"3004"};
+        QTest::newRow("refiled, neither kind") << "r" << QStringList{"3005", "3007"};
+        QTest::newRow("refiled RTH") << "rR" << QStringList{"3005"};
+        QTest::newRow("refiled Denied") << "rD" << QStringList{"3007"};
+        QTest::newRow("alphabetically") << "a" << QStringList{"3006", "3005", "3007", "3001"};
+    }
+    void stagedListFollowsTheOptions() {
+        QFETCH(QString, options);
+        QFETCH(QStringList, shown);
+        const auto stage = [](const QString& key, const QString& package, const QString& tracking, const QString& refiled,
+                              const QString& name, const QVariantMap& more = {}) {
+            claim(key, "1", package, more);
+            fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key}, {"PatientName", name}, {"MemberName", ""}, {"PackageID", package},
+                                                               {"TrackingNumber", tracking}, {"isRefiled", refiled}, {"MemberType", "1"}});
+        };
+        stage("3001", "2", "", "0", "ZAMORA, A");
+        stage("3002", "1", "", "0", "B");
+        stage("3003", "2", "T3", "0", "C");
+        stage("3004", "1", "T4", "0", "D");
+        stage("3005", "2", "", "1", "E", {{"isTagRTH", 1}});
+        stage("3006", "2", "", "0", "ABAD, F");
+        stage("3007", "2", "", "1", "G", {{"PaymentDenied", 1}});
+        stage("3008", "2", "", "0", "H", {{"TagTransmittal", 1}});  // generated already: not in the case-rate list
+        frmTransmittalReport* w = window();
+        if (options.contains('a')) w->chkAlphabetically->setChecked(true);
+        if (options.contains('e')) w->chkEClaims->setChecked(true);
+        if (options.contains('r')) w->chkRefiled->setChecked(true);
+        if (options.contains('R')) w->optRefiled[0]->setChecked(true);
+        if (options.contains('D')) w->optRefiled[1]->setChecked(true);
+        if (options.contains('f')) w->optTransType[1]->setChecked(true);
+        w->optTransType_Click(transmittal::globals().TransmittalType);  // ticking Refiled alone refreshes nothing
+        QStringList keys = gridKeys(w);
+        if (!options.contains('a')) keys.sort();
+        QCOMPARE(keys, shown);
+    }
+
+    void caseTypeGroups_data() {
+        QTest::addColumn<int>("caseType");  // entry of the case-type list (0 Medical, 1 Surgical, 2 the third)
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Medical: no charges row") << 0 << "4001" << false;
+        QTest::newRow("Medical: no operating room") << 0 << "4002" << true;
+        QTest::newRow("Medical: an operating-room charge") << 0 << "4003" << false;
+        QTest::newRow("Surgical: an operating-room charge") << 1 << "4003" << true;
+        QTest::newRow("Surgical: type 5 without package") << 1 << "4004" << false;
+        QTest::newRow("Surgical: an operating-room record") << 1 << "4005" << true;
+        QTest::newRow("third: type 5 without package") << 2 << "4004" << true;
+        QTest::newRow("third: another member type") << 2 << "4003" << false;
+    }
+    void caseTypeGroups() {
+        QFETCH(int, caseType);
+        QFETCH(QString, key);
+        QFETCH(bool, accepted);
+        g().ClientName = "PEL";
+        fixture::insert("Medicare.tbCaseType", {{"Code", "1"}, {"Name", "Medical"}});
+        fixture::insert("Medicare.tbCaseType", {{"Code", "2"}, {"Name", "Surgical"}});
+        fixture::insert("Medicare.tbCaseType", {{"Code", "3"}, {"Name", "Voluntary OR"}});
+        const QString type = QString::number(caseType + 1);
+        claim("4001", type, "2");
+        claim("4002", type, "2");
+        claim("4003", type, "2");
+        claim("4004", "5", "1");
+        claim("4005", type, "2");
+        for (const QString k : {"4002", "4004", "4005"}) fixture::insert("Medicare.tbMedClaim", {{"IDNum", k}, {"ActualOR", k == "4004" ? 500 : 0}});
+        fixture::insert("Medicare.tbMedClaim", {{"IDNum", "4003"}, {"ActualOR", 1200}});
+        fixture::insert("Station.tbORMasterFile", {{"IDNum", "4005"}});
+        frmTransmittalReport* w = window();
+        QCOMPARE(w->memberTypeCode(), QString("1"));  // "Medical" chosen at load
+        w->cmbType->setCurrentIndex(caseType);
+        add(w, key);
+        const QString refusal = "Record does not belong in this group or you have not entered data for member.";
+        QCOMPARE(shown().contains(refusal), !accepted);
+        QCOMPARE(stagedCount(), accepted ? 1 : 0);
     }
 
     void emptyBoxIsIgnored() {
@@ -364,6 +447,32 @@ private slots:
         QCOMPARE(letter.value("Refiled").toBool(), false);
         QCOMPARE(letter.value("PatientType").toString(), QString("4"));
         QCOMPARE(letter.value("TrackingNumber").toString(), QString("False"));
+    }
+
+    void transmittedClaimsOfTheDateAndAnotherBatch() {
+        claim("1080", "1", "2", {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 0))}, {"TagTransmittal", 1}});
+        claim("1081", "1", "2", {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 5))}, {"TagTransmittal", 1}});
+        claim("1082", "1", "2", {{"TransmittalNum", "30"}, {"TransDate", QDateTime(kToday.addDays(-1), QTime(9, 0))}, {"TagTransmittal", 1}});
+        claim("1083");
+        frmTransmittalReport* w = window();
+        w->optTransType[1]->setChecked(true);
+        w->optAll[0]->setChecked(true);
+        w->optTransType[5]->setChecked(true);  // lists the claims transmitted on the date
+        QCOMPARE(transmittal::globals().TransmittalType, 5);
+        QCOMPARE(gridKeys(w), QStringList({"1080", "1081"}));
+        QCOMPARE(w->flexMSHEntry->TextMatrix(1, 4), QString("31"));  // the hidden number
+        QCOMPARE(w->flexMSHEntry->ColWidthTwips(4), 0);
+        QCOMPARE(w->flexMSHEntry->Rows(), 4);  // and the empty, numbered entry row
+        QCOMPARE(w->flexMSHEntry->TextMatrix(3, 0), QString("3"));
+        QVERIFY(w->TransmittedListShown);
+        QCOMPARE(w->BatchStatus, QString());
+        QVERIFY(w->CheckRow());
+        QVERIFY(!w->cmdForTransmittal->isEnabled());
+        // a claim added while the list shows: another batch is asked for; No keeps the shown batch
+        scripted::recorder().answers.enqueue(false);
+        add(w, "1083");
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to create another batch?"));
+        QCOMPARE(stagedCount(), 1);
     }
 
     void handOverCommands() {

@@ -3,6 +3,7 @@
 // claims transmitted on a date.
 // Tables: Medicare.tbMedPatient, tbMedActual, tbMedClaim, tbMedTransmittal, tbMedTransmittalLog,
 // Medic_DumpTransmittal, tbQualityObjective, tbMedMember, Station.tbORMasterFile.
+#include "CaseTypeGroups.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -165,18 +166,8 @@ Recordset transmittedList(Connection& c, const ProcArgs& a, ListKind kind, bool 
     params << dates::periodStart(day) << dates::periodEnd(day) << a.integer(3, 1);
     sql += QStringLiteral("AND COALESCE(A.BatchType, 'O') = ? ");
     params << (a.text(4).trimmed().isEmpty() ? QStringLiteral("O") : a.text(4).trimmed());
-    const QString operatingRoom = QStringLiteral("(EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IDNum = A.IDNum) OR C.ActualOR > 0)");
     switch (kind) {
-    case ListKind::CaseTypeGroup: {
-        const QString code = a.text(1).trimmed();
-        if (code == QLatin1String("2"))
-            sql += QStringLiteral("AND %1 AND (A.MemberType <> '5' OR COALESCE(D.PackageID, '1') <> '1') ").arg(operatingRoom);
-        else if (code == QLatin1String("3"))
-            sql += QStringLiteral("AND %1 AND COALESCE(D.PackageID, '1') = '1' AND A.MemberType = '5' ").arg(operatingRoom);
-        else
-            sql += QStringLiteral("AND NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IDNum = A.IDNum) AND C.ActualOR = 0 ");
-        break;
-    }
+    case ListKind::CaseTypeGroup: sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(a.text(1)) + QLatin1Char(' '); break;
     case ListKind::All: break;
     case ListKind::InPatient: sql += QStringLiteral("AND ") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QLatin1Char(' '); break;
     case ListKind::OutPatient:
