@@ -475,6 +475,27 @@ private slots:
         QCOMPARE(stagedCount(), 1);
     }
 
+    void clearingAndClosing() {
+        claim("1090");
+        staged("1090");
+        frmTransmittalReport* w = window();
+        w->show();
+        // another batch: the grid is emptied, the staging table is not touched
+        w->cmdClear_Click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want enter another batch? Yes/No"));
+        QCOMPARE(w->BatchStatus, QString("NEW"));
+        QVERIFY(gridKeys(w).isEmpty());
+        QCOMPARE(stagedCount(), 1);
+        // Esc asks first; No keeps the window
+        scripted::recorder().answers.enqueue(false);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are sure to close Transmittal Report windows?"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("MESSAGE"));
+        QVERIFY(w->isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
     void handOverCommands() {
         frmTransmittalReport* w = window();
         w->cmdGenerateXML_Click();
