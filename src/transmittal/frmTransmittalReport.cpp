@@ -160,7 +160,7 @@ void frmTransmittalReport::connectHandlers() {
             if (on && !loading_) handler();
         });
     };
-    for (int i : {1, 2, 5}) onChosen(optTransType[i], [this, i] { optTransType_Click(i); });
+    for (int i : {1, 2, 5}) onChosen(optTransType[i], [this, i] { safely([this, i] { optTransType_Click(i); }); });
     for (int i = 0; i < 5; ++i) onChosen(OptCancer[i], [this] { refresh(); });
     for (int i = 0; i < 5; ++i) onChosen(optAll[i], [this, i] { viewOptionClicked(i); });
     for (int i = 0; i < 2; ++i)
@@ -169,14 +169,14 @@ void frmTransmittalReport::connectHandlers() {
             refresh();
         });
     for (int i = 0; i < 3; ++i)
-        onChosen(optOptions[i], [this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); });
+        onChosen(optOptions[i], [this] { safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); }); });
     for (QCheckBox* b : {chkAlphabetically, chkVoluntary, chkHemo, chkEClaims})
         connect(b, &QCheckBox::toggled, this, [this] {
             if (!loading_) refresh();
         });
     connect(chkTransmitted, &QCheckBox::toggled, this, [this](bool on) {
         if (!loading_ && on && transmittal::globals().TransmittalType == 5)
-            LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled));
+            safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); });
     });
     connect(chkRefiled, &QCheckBox::toggled, this, [this](bool on) {
         Frame9->setEnabled(on);
@@ -200,7 +200,7 @@ void frmTransmittalReport::connectHandlers() {
         if (cmdAdd->text() == QLatin1String("&Add")) cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
     });
     connect(cmdAdd, &QPushButton::clicked, this, &frmTransmittalReport::cmdAdd_Click);
-    connect(cmdForTransmittal, &QPushButton::clicked, this, &frmTransmittalReport::cmdForTransmittal_Click);
+    connect(cmdForTransmittal, &QPushButton::clicked, this, [this] { safely([this] { cmdForTransmittal_Click(); }); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmTransmittalReport::cmdDelete_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmTransmittalReport::cmdClear_Click);
     connect(cmdReprint, &QPushButton::clicked, this, &frmTransmittalReport::cmdReprint_Click);
@@ -215,6 +215,18 @@ bool frmTransmittalReport::openWindow(const QString& name, const QString& captio
     ui::msg(QStringLiteral("The window \"%1\" is not available in this version of the program.").arg(caption), ui::Icon::Information,
             QLatin1String(kMessage));
     return false;
+}
+
+void frmTransmittalReport::safely(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmTransmittalReport::refresh() {
+    safely([this] { optTransType_Click(transmittal::globals().TransmittalType); });
 }
 
 bool frmTransmittalReport::isTicked(const QCheckBox* box) { return box->isChecked(); }
@@ -256,18 +268,7 @@ void frmTransmittalReport::loadScreen() {
     dpTransDate->setDate(today);
 
     cmbType->clear();
-    if (caseTypes) {
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
-                                                    QStringLiteral("frmTransmittalReport.LoadCaseTypes"));
-        for (int i = 0; i < rs.rowCount(); ++i) cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
-        // "Medical" also chooses its entry, so that the first lists use its case type code
-        cmbType->setCurrentIndex(cmbType->findText(QStringLiteral("Medical")));
-        cmbType->setEditText(QStringLiteral("Medical"));
-    } else {
-        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
-        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
-        cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
-    }
+    safely([this, caseTypes] { loadTypes(caseTypes); });
     txtAdmNum->clear();
     BatchStatus.clear();
     BatchIndexNumber.clear();
@@ -302,6 +303,22 @@ void frmTransmittalReport::loadScreen() {
     loading_ = false;
     // choosing Case Rate runs the refresh (and the refreshes its filter rules run)
     optTransType[2]->setChecked(true);
+}
+
+// The type list: the case types (clients RAVO and PEL) or the member types of the member-type library.
+void frmTransmittalReport::loadTypes(bool caseTypes) {
+    if (caseTypes) {
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
+                                                    QStringLiteral("frmTransmittalReport.LoadCaseTypes"));
+        for (int i = 0; i < rs.rowCount(); ++i) cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
+        // "Medical" also chooses its entry, so that the first lists use its case type code
+        cmbType->setCurrentIndex(cmbType->findText(QStringLiteral("Medical")));
+        cmbType->setEditText(QStringLiteral("Medical"));
+    } else {
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
+        cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
+    }
 }
 
 // ---- events

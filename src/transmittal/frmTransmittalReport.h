@@ -6,6 +6,7 @@
 #include "TransmittalNumbering.h"
 
 #include <QHash>
+#include <functional>
 #include <QStringList>
 
 class ListGrid;
@@ -134,9 +135,13 @@ private:
     /// Opens another window by name; a window not built yet says so (its caption named).
     static bool openWindow(const QString& name, const QString& caption, const QVariantMap& properties = {});
     void build();
+    void loadTypes(bool caseTypes);
     void connectHandlers();
     static bool isTicked(const QCheckBox* box);
-    void refresh() { optTransType_Click(transmittal::globals().TransmittalType); }
+    /// The refresh with the current type; a failing statement is shown, not thrown into the event loop.
+    void refresh();
+    /// Runs a handler; a failing statement shows its message.
+    static void safely(const std::function<void()>& handler);
     /// Un-chooses an option of an exclusive group (the group may then have none chosen).
     static void unchoose(QRadioButton* option);
     int chosenView() const;  // index of the View List option chosen, -1 none
