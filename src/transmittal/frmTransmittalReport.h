@@ -125,6 +125,8 @@ public:
     bool CheckRow() const;
     /// The claim keys of the data rows that hold one, in grid order (trimmed).
     QStringList gridKeys() const;
+    /// The patient names of those rows, in the same order.
+    QStringList gridNames() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -47,6 +47,13 @@ QStringList frmTransmittalReport::gridKeys() const {
     return keys;
 }
 
+QStringList frmTransmittalReport::gridNames() const {
+    QStringList names;
+    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
+        if (!flexMSHEntry->TextMatrix(r, 1).trimmed().isEmpty()) names << flexMSHEntry->TextMatrix(r, 2);
+    return names;
+}
+
 bool frmTransmittalReport::viewMatchesKeys() {
     const int view = chosenView();
     if (view != 1 && view != 2) return true;
@@ -72,7 +79,7 @@ void frmTransmittalReport::showLetter(const QString& number, bool generation) {
         else if (view == 1 && claimkey::isInPatient(key)) ++count;
         else if (view == 2 && !claimkey::isInPatient(key)) ++count;
     }
-    const QString employee = CurrentUser().EmployeeCode();
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
     QVariantMap p{{QStringLiteral("WhatReport"), 3},
                   {QStringLiteral("StartCount"), QString::number(count)},
                   {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
@@ -126,10 +133,8 @@ void frmTransmittalReport::cmdGenerate_Click() {
 
     const transmittal::Options o = options();
     const QStringList keys = gridKeys();
-    QStringList names;
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (!flexMSHEntry->TextMatrix(r, 1).trimmed().isEmpty()) names << flexMSHEntry->TextMatrix(r, 2);
-    const QString employee = CurrentUser().EmployeeCode();
+    const QStringList names = gridNames();
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
     const QString date = dates::text(o.transDate);
     // the kind each claim is marked with: the options' kind under the All, I.P. and O.P. views only
     const int view = chosenView();
@@ -212,10 +217,8 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
         return;
     }
     const QStringList keys = gridKeys();
-    QStringList names;
-    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
-        if (!flexMSHEntry->TextMatrix(r, 1).trimmed().isEmpty()) names << flexMSHEntry->TextMatrix(r, 2);
-    const QString employee = CurrentUser().EmployeeCode();
+    const QStringList names = gridNames();
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
     const QString date = dates::text(dpTransDate->date());
     db::Connection& c = db::shared();
     QStringList madeForLetter;
