@@ -14,6 +14,7 @@
 #include "TestMain.h"
 #include "TransmittalScreens.h"
 #include "frmTransmittalReport.h"
+#include "modLookup.h"
 #include "procedures/Registration.h"
 
 #include <QCheckBox>
@@ -126,11 +127,12 @@ private slots:
 
     void addRefusesInOrder_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("options");  // r Refiled, R RTH, D Denied, I view I.P., O view O.P.
+        QTest::addColumn<QString>("options");  // r Refiled, R RTH, D Denied, I view I.P., O view O.P., x client XEB
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("boxAfter");
         QTest::newRow("in the grid") << "1001" << "" << "1001 is already in line number 1." << "";
         QTest::newRow("already transmitted") << "1100" << "" << "Patients already transmitted.! 03/10/2024" << "";
+        QTest::newRow("already transmitted, XEB") << "1100" << "x" << "Patients already transmitted.! 03/10/2024\nClaims Received from PHILHealth.! Not Yet" << "";
         QTest::newRow("refile RTH, not tagged") << "1101" << "rR" << "Patient is not tagged as RTH, You cannot Refile this patient as RTH! " << "";
         QTest::newRow("refile Denied, not tagged") << "1101" << "rD"
                                                    << "Patient is not tagged as Denied, You cannot Refile this patient as Denied! " << "";
@@ -158,6 +160,7 @@ private slots:
         claim("1105");
         staged("1105", "2");  // staged under another member type: not in this list
         claim("2001B");
+        if (options.contains('x')) g().ClientName = "XEB";
         frmTransmittalReport* w = window();
         if (options.contains('r')) w->chkRefiled->setChecked(true);
         if (options.contains('R')) w->optRefiled[0]->setChecked(true);
@@ -168,7 +171,7 @@ private slots:
         const QStringList before = snapshot();
         scripted::recorder().clear();
         add(w, typed);
-        QCOMPARE(shown(), QStringList{message});
+        QCOMPARE(shown(), message.split('\n'));
         QCOMPARE(w->txtAdmNum->text(), boxAfter);
         QCOMPARE(snapshot(), before);
     }
@@ -387,6 +390,32 @@ private slots:
             QVERIFY2(letter.value(it.key()).toString() == it.value().toString(),
                      qPrintable(it.key() + ": " + letter.value(it.key()).toString()));
         QCOMPARE(letter.size(), expected.size());
+    }
+
+    void refiledGenerationWithNeitherKind() {
+        // refiled with neither RTH nor Denied chosen: the refiled counter, the number in RefiledDeniedNum,
+        // the refile marks; client XEB then records the quality-objective step of each claim
+        g().ClientName = "XEB";
+        db::shared().execute("UPDATE Medicare.tbMedIndexNumber SET RefiledNum = 40");
+        claim("1055", "1", "2", {{"TransmittalNum", "3"}, {"TransDate", QDateTime(kToday.addDays(-30), QTime(8, 0))}});
+        fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", "1055"}, {"PatientName", "CRUZ, ANA 1055"}, {"MemberName", ""},
+                                                           {"PackageID", "2"}, {"TrackingNumber", ""}, {"isRefiled", "1"}, {"MemberType", "1"}});
+        frmTransmittalReport* w = window();
+        w->chkRefiled->setChecked(true);
+        w->optTransType_Click(2);
+        QCOMPARE(gridKeys(w), QStringList{"1055"});
+        w->cmdGenerate_Click();
+        QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
+        QCOMPARE(column("1055", "RefiledDeniedNum"), QString("40"));
+        QCOMPARE(column("1055", "TransmittalNum"), QString("3"));
+        QCOMPARE(column("1055", "TagRefiled"), QString("1"));
+        QCOMPARE(db::shared().query("SELECT RefiledDate FROM Medicare.tbMedPatient WHERE IDNum = '1055'").date("RefiledDate"), kToday);
+        QCOMPARE(db::lookupInt("SELECT RefiledNum FROM Medicare.tbMedIndexNumber", {}, "RefiledNum"), 41);
+        QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 5);
+        QCOMPARE(db::lookupText("SELECT isRefiled FROM Medicare.tbMedTransmittal WHERE IDNum = '1055'", {}, "isRefiled"), QString("1"));
+        QCOMPARE(lastRequest("frmView").value("Refiled").toBool(), true);
+        QCOMPARE(db::lookupText("SELECT TransmittalBy FROM Medicare.tbQualityObjective WHERE IDNum = '1055'", {}, "TransmittalBy"),
+                 modLookup::GetUserName("E01").left(20));
     }
 
     void generationFailingAtItsLastClaimWritesNothing() {
