@@ -13,6 +13,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFont>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,6 +65,9 @@ constexpr int kGridWidth = 8715;
 frmTransmittalReport::frmTransmittalReport(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmTransmittalReport"));
     setWindowTitle(QStringLiteral("Transmittal Report"));
+    QFont f = font();  // the twips layout is made for the system's 8-point dialog font
+    f.setPointSize(8);
+    setFont(f);
     build();
     connectHandlers();
 }
@@ -95,38 +99,38 @@ void frmTransmittalReport::build() {
     flexMSHEntry->setObjectName(QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setFixedCols(1);
 
-    Frame8 = frame(Frame4, "Frame8", QStringLiteral("Select Case Type "), 120, 5040, 4815, 1575);
-    optTransType[1] = option(Frame8, "optTransType1", QStringLiteral("Fee For Service"), 120, 300, 1935);
-    optTransType[2] = option(Frame8, "optTransType2", QStringLiteral("Case Rate"), 120, 600, 1935);
-    chkRefiled = box(Frame8, "chkRefiled", QStringLiteral("Refiled"), 2280, 240, 1455);
-    Frame9 = frame(Frame8, "Frame9", QString(), 2280, 480, 2415, 495);
-    optRefiled[0] = option(Frame9, "optRefiled0", QStringLiteral("RTH"), 120, 180, 975);
-    optRefiled[1] = option(Frame9, "optRefiled1", QStringLiteral("Denied"), 1200, 180, 1095);
-    cmdForTransmittal = command(Frame8, "cmdForTransmittal", QStringLiteral("View Patient List For Transmittal "), 120, 1080, 4575);
+    Frame8 = frame(Frame4, "Frame8", QStringLiteral("Select Case Type "), 120, 5040, 4095, 1395);
+    optTransType[1] = option(Frame8, "optTransType1", QStringLiteral("Fee For Service"), 120, 300, 1695);
+    optTransType[2] = option(Frame8, "optTransType2", QStringLiteral("Case Rate"), 120, 600, 1695);
+    chkRefiled = box(Frame8, "chkRefiled", QStringLiteral("Refiled"), 1860, 240, 1455);
+    Frame9 = frame(Frame8, "Frame9", QString(), 1860, 480, 2115, 495);
+    optRefiled[0] = option(Frame9, "optRefiled0", QStringLiteral("RTH"), 120, 180, 855);
+    optRefiled[1] = option(Frame9, "optRefiled1", QStringLiteral("Denied"), 1020, 180, 1035);
+    cmdForTransmittal = command(Frame8, "cmdForTransmittal", QStringLiteral("View Patient List For Transmittal "), 120, 930, 3855);
 
-    chkAlphabetically = box(Frame4, "chkAlphabetically", QStringLiteral("Alphabetically Arranged"), 5040, 5040);
-    chkTransmitted = box(Frame4, "chkTransmitted", QStringLiteral("Show Transmitted Claims"), 5040, 5310);
-    chkOutRight = box(Frame4, "chkOutRight", QStringLiteral("Outright Deduction"), 5040, 5580);
-    chkDirect = box(Frame4, "chkDirect", QStringLiteral("Direct Filing"), 5040, 5850);
-    chkVoluntary = box(Frame4, "chkVoluntary", QStringLiteral("Voluntary"), 5040, 6120);
+    chkAlphabetically = box(Frame4, "chkAlphabetically", QStringLiteral("Alphabetically Arranged"), 4320, 5040, 2520);
+    chkTransmitted = box(Frame4, "chkTransmitted", QStringLiteral("Show Transmitted Claims"), 4320, 5280, 2520);
+    chkOutRight = box(Frame4, "chkOutRight", QStringLiteral("Outright Deduction"), 4320, 5520, 2520);
+    chkDirect = box(Frame4, "chkDirect", QStringLiteral("Direct Filing"), 4320, 5760, 2520);
+    chkVoluntary = box(Frame4, "chkVoluntary", QStringLiteral("Voluntary"), 4320, 6240, 2520);
     chkVoluntary->setVisible(false);
-    Frame6 = place(new QWidget(Frame4), 5040, 6120, 2175, 495);
+    Frame6 = place(new QWidget(Frame4), 4320, 6000, 2520, 495);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     chkHemo = box(Frame6, "chkHemo", QStringLiteral("Hemodialysis"), 0, 0);
-    chkEClaims = box(Frame6, "chkEClaims", QStringLiteral("E-Claims"), 0, 255);
+    chkEClaims = box(Frame6, "chkEClaims", QStringLiteral("E-Claims"), 0, 240);
     const QStringList therapies{QStringLiteral("Hemo"), QStringLiteral("Radio Therapy"), QStringLiteral("Chemo"), QStringLiteral("Other"),
                                 QStringLiteral("TP")};
     for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = option(Frame4, "", therapies[i], 90 + i * 1050, 6660 - 30, 1035);
+        OptCancer[i] = option(Frame4, "", therapies[i], 90 + i * 1050, 6450, 1035);
         OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
     }
-    fraRAVO = place(new QWidget(Frame8), 150, 750, 2175, 255);
+    fraRAVO = place(new QWidget(Frame8), 1860, 240, 1455, 255);
     fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
     fraRAVO->setAutoFillBackground(true);
     fraRAVO->setStyleSheet(QStringLiteral("background: white"));
-    cmdDelete = command(Frame4, "cmdDelete", QStringLiteral("&Delete"), 7320, 5040, 1515);
-    cmdClear = command(Frame4, "cmdClear", QStringLiteral("&Clear"), 7320, 5460, 1515);
-    cmdReprint = command(Frame4, "cmdReprint", QStringLiteral("Reprint Transmittal"), 7320, 5880, 1515);
+    cmdDelete = command(Frame4, "cmdDelete", QStringLiteral("&Delete"), 6900, 5040, 1935);
+    cmdClear = command(Frame4, "cmdClear", QStringLiteral("&Clear"), 6900, 5460, 1935);
+    cmdReprint = command(Frame4, "cmdReprint", QStringLiteral("Reprint Transmittal"), 6900, 5880, 1935);
 
     Frame5 = frame(this, "Frame5", QStringLiteral("SSS -Type"), 60, 10500, 8955, 495);
     const QStringList categories{QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")};
@@ -295,7 +299,6 @@ void frmTransmittalReport::loadScreen() {
         top(cmdClose, 7840);
         top(Frame4, 1250);
         top(Frame5, 740);
-        top(Frame6, 5880);
     }
     setFixedSize(twips::toPixels(9075), twips::toPixels(height) - twips::toPixels(450));
     Frame9->setEnabled(false);
