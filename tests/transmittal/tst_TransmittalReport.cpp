@@ -8,6 +8,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
+#include "Setup.h"
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Scripted.h"
@@ -22,7 +23,11 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace {
 const QDate kToday = QDate::currentDate();
@@ -79,8 +84,43 @@ QVariantMap lastRequest(const QString& name) {
 QStringList gridKeys(frmTransmittalReport* w) { return w->gridKeys(); }
 }  // namespace
 
+// A workstation generating transmittals: settings (two arguments), its member type, how many, the file
+// it waits for. Each round stages a claim of its member type and generates it in the window.
+PHIC_TEST_CHILD(generateTransmittals) {
+    const db::ConnectionSettings settings = fixture::fromArgs(args);
+    auto c = db::Connection::open(settings);
+    db::setShared(c);
+    database::registerProcedures();
+    comp::CurrentUserComponent::setConnectionFactory([c] { return c; });
+    g().ClientName = "TEST";
+    ui::screens().setScripted(true);
+    scripted::install();
+    transmittal::registerScreens();
+    fixture::login("E01", "pw");
+    const QString type = args.value(2);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 2000 && !QFile::exists(args.value(4)); ++i) QThread::msleep(5);
+    auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
+    for (int i = 0; i < args.value(3).toInt(); ++i) {
+        const QString key = QString("%1%2").arg(type).arg(i, 4, 10, QChar('0'));
+        claim(key, type);
+        staged(key, type);
+        w->loadScreen();
+        w->cmbType->setCurrentIndex(type.toInt() - 1);
+        w->cmdGenerate_Click();
+    }
+    const QStringList messages = scripted::recorder().texts();
+    if (!messages.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(messages.join('\n')));
+    comp::resetComponents();
+    ui::screens().reset();
+    return messages.isEmpty() ? 0 : 1;
+}
+
 class tst_TransmittalReport : public QObject {
     Q_OBJECT
+
+    std::shared_ptr<db::Connection> connection_;
 
     frmTransmittalReport* window() {
         auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
@@ -96,7 +136,7 @@ class tst_TransmittalReport : public QObject {
 
 private slots:
     void init() {
-        fixture::resetProgram();
+        connection_ = fixture::resetProgram();
         transmittal::resetGlobals();
         transmittal::registerScreens();
         g().ClientName = "TEST";
@@ -416,6 +456,38 @@ private slots:
         QCOMPARE(lastRequest("frmView").value("Refiled").toBool(), true);
         QCOMPARE(db::lookupText("SELECT TransmittalBy FROM Medicare.tbQualityObjective WHERE IDNum = '1055'", {}, "TransmittalBy"),
                  modLookup::GetUserName("E01").left(20));
+    }
+
+    void twoWorkstationsGeneratingAtOnceNeverShareANumber() {
+        const db::ConnectionSettings s = fixture::emptyDatabase("generate");
+        {
+            auto c = db::Connection::open(s);
+            database::prepare(*c);
+            // the clerk and the member types, written on that database
+            db::setShared(c);
+            fixture::employee("E01", "pw");
+            fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
+            fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "GSIS"}});
+            c->execute("DELETE FROM Medicare.tbMedIndexNumber");
+            c->execute("INSERT INTO Medicare.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum) VALUES (0, ?, 1, 1)", {kToday.year()});
+            db::setShared(connection_);
+        }
+        QTemporaryDir dir;
+        const QString go = dir.filePath("go");
+        const int each = 8;
+        QProcess* one = testing::startChild("generateTransmittals", fixture::toArgs(s) << "1" << QString::number(each) << go);
+        QProcess* two = testing::startChild("generateTransmittals", fixture::toArgs(s) << "2" << QString::number(each) << go);
+        for (QProcess* p : {one, two}) QVERIFY(p->waitForReadyRead(60000));
+        QFile(go).open(QIODevice::WriteOnly);
+        const testing::ChildResult r1 = testing::finishChild(one, 120000), r2 = testing::finishChild(two, 120000);
+        QVERIFY2(r1.exitCode == 0, qPrintable(r1.err));
+        QVERIFY2(r2.exitCode == 0, qPrintable(r2.err));
+        auto c = db::Connection::open(s);
+        const db::Recordset numbers = c->query("SELECT COUNT(*) AS claims, COUNT(DISTINCT TransmittalNum) AS numbers FROM Medicare.tbMedPatient "
+                                               "WHERE COALESCE(TransmittalNum, '') <> ''");
+        QCOMPARE(numbers.integer("claims"), 2 * each);
+        QCOMPARE(numbers.integer("numbers"), 2 * each);  // each generation its own number
+        QCOMPARE(c->query("SELECT TransNum FROM Medicare.tbMedIndexNumber").integer("TransNum"), 2 * each + 1);
     }
 
     void generationFailingAtItsLastClaimWritesNothing() {
