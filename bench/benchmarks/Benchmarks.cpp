@@ -24,6 +24,7 @@
 #include "frmXML.h"
 #include "Session.h"
 #include "frmMedicare.h"
+#include "frmTransmittalReport.h"
 #include "frmUserSetting.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -405,6 +407,47 @@ std::pair<double, qint64> floorPostedMemory() {
     const PlainRows rows = session().plain(f.sql, f.params);  // held while measured
     const qint64 after = peak ? memory::peakKb() : memory::residentKb();
     return {double(after - before) / 1024.0, rows.size()};
+}
+
+// ---- the Transmittal Report: the claims transmitted on a date
+
+// A day with transmitted claims of member type 1 (the day of the 500th latest transmittal), found once.
+QDate transmittalDay() {
+    static QDate day;
+    if (!day.isValid()) {
+        const PlainRows rows = session().plain(QStringLiteral("SELECT TransDate FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 "
+                                                              "AND MemberType = '1' AND TransDate IS NOT NULL ORDER BY TransDate DESC LIMIT 1 OFFSET 500"));
+        if (rows.isEmpty()) throw db::DbError(QStringLiteral("no transmitted claim"));
+        day = db::Recordset::toDateTime(rows.first().first()).date();
+        if (!day.isValid()) day = QDate::fromString(rows.first().first().toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    }
+    return day;
+}
+
+// The window loaded with the View List "&All" (fee-for-service type, so that the view stays), then
+// the list of the day timed.
+Timed programTransmittedList() {
+    session().window();
+    const QDate day = transmittalDay();
+    auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen(QStringLiteral("frmTransmittalReport")));
+    w->loadScreen();
+    w->optTransType[1]->setChecked(true);
+    w->optAll[0]->setChecked(true);
+    Stopwatch clock;
+    w->LoadList(day, QStringLiteral("1"), false);
+    return {clock.seconds(), w->flexMSHEntry->Rows() - 2};
+}
+
+Timed floorTransmittedList() {
+    session().handle();
+    const QDate day = transmittalDay();
+    Stopwatch clock;
+    const PlainRows rows = session().plain(
+        QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.TransmittalNum FROM Medicare.tbMedPatient A "
+                       "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TagTransmittal = 1 "
+                       "ORDER BY A.TransmittalNum, A.IDNum"),
+        {dbDate(day), dbDate(day.addDays(1))});
+    return {clock.seconds(), rows.size()};
 }
 
 // ---- the rights editor
@@ -817,6 +860,8 @@ void registerBenchmarks(const RunConfig& config) {
           floorEntryOpen, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
           programMemberLookup, floorMemberLookup, config);
+    timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"), Measure::Time},
+          programTransmittedList, floorTransmittedList, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
           programComputation, floorComputation, config);
     timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},

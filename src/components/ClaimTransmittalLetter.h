@@ -5,10 +5,13 @@
 
 namespace comp::claimletters {
 
-/// Clears the employee's reprint staging of a transmittal date (`Medicare.tbMedTransmittal` rows
-/// marked as reprint), so that each transmittal letter shows only the claims staged for it; the
-/// letter commands call it before they stage the claims and again after the letter has closed.
-/// `transDate` is "mm/dd/yyyy"; a text that is not a date clears nothing.
+/// Prepares the employee's transmittal letter: the letter lists the employee's letter rows (the
+/// staging rows of `Medicare.Medic_DumpTransmittal` that carry the employee's code, and the reprint
+/// rows of `Medicare.tbMedTransmittal` of the date), so that each letter shows only the claims put on
+/// it. The letter commands call it before they put their claims on the letter and again after the
+/// letter has closed: it takes the employee's staging rows off the letter (the claims stay staged) and
+/// clears the employee's reprint rows of the date. `transDate` is "mm/dd/yyyy"; a text that is not a
+/// date clears no reprint row.
 void refreshTransmittalLetter(const QString& employeeCode, const QString& transDate);
 
 }  // namespace comp::claimletters

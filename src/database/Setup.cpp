@@ -39,6 +39,16 @@ void indexNumbersWithoutDashes(db::Connection& c) {
                                       {QStringLiteral("REPLACE(EmployerNum, '-', '')")}),
               {}, caller);
 }
+
+// Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
+// the server's year, and 1 as the next number of every counter that holds the next number.
+void seedTransmittalCounter(db::Connection& c) {
+    const QString caller = QStringLiteral("schema transmittal counter");
+    if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedIndexNumber"), {}, caller).integer(QStringLiteral("n")) > 0) return;
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum, RefiledDeniedNum, "
+                             "TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate) VALUES (0, ?, 1, 1, 1, 1, 1, 1, 1)"),
+              {c.serverTime(caller).date().year()}, caller);
+}
 }  // namespace
 
 QList<ScriptStep> scriptSteps() {
@@ -55,6 +65,7 @@ QList<ScriptStep> scriptSteps() {
         {85, QStringLiteral("claim entry save"), QStringLiteral(":/schema/085_entry_save.sql")},
         {90, QStringLiteral("doctor dialogs"), QStringLiteral(":/schema/090_doctor_dialogs.sql")},
         {110, QStringLiteral("computation change stamp"), QStringLiteral(":/schema/110_computation_change_stamp.sql")},
+        {130, QStringLiteral("transmittal staging and lists"), QStringLiteral(":/schema/130_transmittal.sql")},
         {140, QStringLiteral("electronic claims indexes"), QStringLiteral(":/schema/140_electronic_claims.sql")},
     };
 }
@@ -65,6 +76,7 @@ QList<db::UpgradeStep> upgradeSteps() {
     steps << db::UpgradeStep{32, QStringLiteral("member and employer numbers without dashes"),
                              indexNumbersWithoutDashes};
     steps << db::UpgradeStep{41, QStringLiteral("company account width"), widenCompanyAccount};
+    steps << db::UpgradeStep{131, QStringLiteral("transmittal counter row"), seedTransmittalCounter};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });
     return steps;

@@ -19,6 +19,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerEntrySave(r);
     registerReports(r);
     registerElectronicClaims(r);
+    registerTransmittal(r);
 }
 
 }  // namespace database::procedures

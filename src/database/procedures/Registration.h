@@ -21,6 +21,7 @@ void registerComputation(db::ProcedureRegistry& r);
 void registerEntrySave(db::ProcedureRegistry& r);
 void registerReports(db::ProcedureRegistry& r);
 void registerElectronicClaims(db::ProcedureRegistry& r);
+void registerTransmittal(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

@@ -47,4 +47,10 @@ inline QString sqlIsDirectFiling(const QString& column) {
     return QStringLiteral("SUBSTR(TRIM(%1), LENGTH(TRIM(%1)), 1) = 'D'").arg(column);
 }
 
+/// An SQL condition, for both engines, that `column` holds an in-patient key (the same rule as
+/// isInPatient: the last character of the trimmed key is a digit).
+inline QString sqlIsInPatient(const QString& column) {
+    return QStringLiteral("SUBSTR(TRIM(%1), LENGTH(TRIM(%1)), 1) BETWEEN '0' AND '9'").arg(column);
+}
+
 }  // namespace claimkey

@@ -1,0 +1,253 @@
+// The Transmittal Report window: generating the transmittal, the tentative letter, the electronic
+// claims file and the reprint.
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "Transaction.h"
+#include "TransmittalNumbering.h"
+#include "TransmittalStaging.h"
+#include "frmTransmittalReport.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
+
+namespace {
+const QString kMessage = QStringLiteral("MESSAGE");
+
+}  // namespace
+
+bool frmTransmittalReport::ThereAreEntries() const {
+    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
+        if (!flexMSHEntry->TextMatrix(r, 1).isEmpty()) return true;
+    return false;
+}
+
+bool frmTransmittalReport::CheckRow() const {
+    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
+        if (!flexMSHEntry->TextMatrix(r, 4).isEmpty()) return true;
+    return false;
+}
+
+QStringList frmTransmittalReport::gridKeys() const {
+    QStringList keys;
+    for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
+        const QString key = flexMSHEntry->TextMatrix(r, 1).trimmed();
+        if (!key.isEmpty()) keys << key;
+    }
+    return keys;
+}
+
+QStringList frmTransmittalReport::gridNames() const {
+    QStringList names;
+    for (int r = 1; r < flexMSHEntry->Rows(); ++r)
+        if (!flexMSHEntry->TextMatrix(r, 1).trimmed().isEmpty()) names << flexMSHEntry->TextMatrix(r, 2);
+    return names;
+}
+
+bool frmTransmittalReport::viewMatchesKeys() {
+    const int view = chosenView();
+    if (view != 1 && view != 2) return true;
+    for (const QString& key : gridKeys()) {
+        if ((view == 1) != claimkey::isInPatient(key)) {
+            ui::msg(QStringLiteral("Data entered does not match"), ui::Icon::None, QString());
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- the letter
+
+void frmTransmittalReport::showLetter(const QString& number, bool generation) {
+    const QStringList keys = gridKeys();
+    const bool caseTypes = isClient({"PEL", "RAVO"});
+    comp::MemberTypeStore& types = MedicareTypeLibrary();
+    const int view = chosenView();
+    int count = 0;
+    for (const QString& key : keys) {
+        if (view == 0) ++count;
+        else if (view == 1 && claimkey::isInPatient(key)) ++count;
+        else if (view == 2 && !claimkey::isInPatient(key)) ++count;
+    }
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
+    QVariantMap p{{QStringLiteral("WhatReport"), 3},
+                  {QStringLiteral("StartCount"), QString::number(count)},
+                  {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
+                  {QStringLiteral("UserID"), employee},
+                  {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
+                  {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
+                  {QStringLiteral("DateSigned"), dates::text(dpTransDate->date())},
+                  {QStringLiteral("Direct"), isTicked(chkDirect)},
+                  {QStringLiteral("Refiled"), isTicked(chkRefiled)},
+                  {QStringLiteral("TransmittalNum"), generation ? number.trimmed() : QString()},
+                  {QStringLiteral("PatientType"), QString::number(viewCode())},
+                  {QStringLiteral("TrackingNumber"), isTicked(chkEClaims) ? QStringLiteral("True") : QStringLiteral("False")}};
+    if (view >= 0) p[QStringLiteral("ReportOption")] = view;
+    const QString firstKey = flexMSHEntry->Rows() > 1 ? flexMSHEntry->TextMatrix(1, 1) : QString();
+    p[QStringLiteral("CaptionName")] = isTicked(chkOutRight)                 ? QStringLiteral("Outright Deduction")
+                                       : claimkey::isInPatient(firstKey) ? QString()
+                                                                          : QStringLiteral("OUTPATIENT");
+    if (!caseTypes) {
+        const QString name = types.MemberTypeName().trimmed();
+        p[QStringLiteral("Address1")] = types.MemberTypeAddress1();
+        p[QStringLiteral("Address2")] = types.MemberTypeAddress2();
+        QString medicType = name;
+        if (isClient({"TANOK"})) {
+            if (OptCancer[0]->isChecked()) medicType = QStringLiteral("HEMODIALYSIS");
+            else if (OptCancer[2]->isChecked()) medicType = QStringLiteral("CHEMOTHERAPY");
+        }
+        p[QStringLiteral("MedicType")] = medicType;
+        p[QStringLiteral("Title")] = QStringLiteral("Transmittal Letter (") + name + QStringLiteral(" Members)");
+    } else {
+        p[QStringLiteral("CaseTypeName")] = cmbType->currentText().trimmed();
+        p[QStringLiteral("isHemo")] = isTicked(chkHemo);
+        p[QStringLiteral("isVoluntary")] = isTicked(chkVoluntary);
+    }
+    ui::screens().open(QStringLiteral("frmView"), p);
+}
+
+// ---- Generate
+
+void frmTransmittalReport::cmdGenerate_Click() {
+    if (!viewMatchesKeys()) return;
+    // the entries first: a number is never taken for a transmittal without claims
+    if (!ThereAreEntries()) {
+        ui::msg(QStringLiteral("There are not entries."), ui::Icon::Information, kMessage);
+        refresh();
+        return;
+    }
+    const bool newBatch = BatchStatus == QLatin1String("NEW");
+    const bool gridHasNumbers = CheckRow();
+    const bool numberOnYes =
+        !newBatch && !gridHasNumbers && ui::yesNo(QStringLiteral("Do you want to create Transmittal Number?"), QString(), ui::Icon::None);
+
+    const transmittal::Options o = options();
+    const QStringList keys = gridKeys();
+    const QStringList names = gridNames();
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
+    const QString date = dates::text(o.transDate);
+    // the kind each claim is marked with: the options' kind under the All, I.P. and O.P. views only
+    const int view = chosenView();
+    const QString markKind = view >= 0 && view <= 2 ? o.transmittalKind : QStringLiteral("O");
+    const QString column = transmittal::numberColumn(o);
+    const QString indexBefore = BatchIndexNumber;
+    db::Connection& c = db::shared();
+    QString letterNumber;
+    QStringList madeForLetter;
+    try {
+        if (!isClient({"PEL", "RAVO"})) MedicareTypeLibrary().SelectMemberType(o.memberTypeCode);
+        ClaimLibrary().RefreshTransmittalLetter(employee, date);
+        const QString caller = QStringLiteral("frmTransmittalReport.cmdGenerate");
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        const QString taken = newBatch || numberOnYes ? transmittal::takeNumber(c, o).trimmed() : QString();
+        const bool many = transmittal::numbersGivenOnDay(c, o) > 1;
+        if (g().IsAllowIndexNumber && BatchIndexNumber.isEmpty()) BatchIndexNumber = transmittal::batchIndexNumber(c, keys.first(), o.transDate);
+        transmittal::BatchNumbering numbering(c, keys, newBatch, many, gridHasNumbers, taken);
+        for (const QString& key : keys) {
+            // a picked claim's earlier number of this kind goes now that it is generated
+            const auto pending = pendingClears_.constFind(key);
+            if (pending != pendingClears_.constEnd())
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()), {key}, caller);
+            QVariantList mark{key, employee, date, o.refiled, o.viewCode, markKind, o.refiledKind};
+            c.call(QStringLiteral("Medic_UpdateTransmittal"), mark);
+            const transmittal::ClaimNumber n = numbering.next(c, key);
+            if (n.markedOnly) continue;
+            if (n.write)
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {n.number.trimmed(), key}, caller);
+            if (g().IsAllowIndexNumber)
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {BatchIndexNumber.trimmed(), key},
+                          caller);
+            c.call(QStringLiteral("Medic_InsertTransmittal"), {key, employee, date, o.refiled, o.viewCode});
+        }
+        madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
+        letterNumber = numbering.letterNumber();
+        t.commit();
+    } catch (const std::exception& e) {
+        BatchIndexNumber = indexBefore;
+        ui::msg(errorText(e), ui::Icon::None, QString());
+        return;
+    }
+    for (const QString& key : keys) pendingClears_.remove(key);
+    BatchIndexNumber.clear();  // the next generation gives its own index number
+
+    safely([this, &letterNumber] { showLetter(letterNumber, true); });
+
+    // after the letter: the transmitted claims leave the staging table
+    try {
+        db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdGenerate letter"));
+        for (const QString& key : keys)
+            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {key},
+                      QStringLiteral("frmTransmittalReport.cmdGenerate"));
+        t.commit();
+        ClaimLibrary().RefreshTransmittalLetter(employee, date);
+        if (isClient({"XEB"})) {
+            const QString userName = modLookup::GetUserName(employee);
+            const QString shortDate = QLocale().toString(o.transDate, QLocale::ShortFormat);
+            db::Transaction q(c, QStringLiteral("frmTransmittalReport.cmdGenerate quality objective"));
+            for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
+                const QString asHeld = flexMSHEntry->TextMatrix(r, 1);
+                if (!asHeld.trimmed().isEmpty()) c.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {asHeld, userName, shortDate});
+            }
+            q.commit();
+        }
+    } catch (const std::exception& e) {
+        ui::msg(errorText(e), ui::Icon::None, QString());
+        return;
+    }
+    refresh();
+}
+
+// ---- the tentative letter: the letter of the claims in hand, without a number; no claim is written
+
+void frmTransmittalReport::cmdGenerateNew_Click() {
+    if (!viewMatchesKeys()) return;
+    if (!ThereAreEntries()) {
+        ui::msg(QStringLiteral("There are not entries."), ui::Icon::Information, kMessage);
+        txtAdmNum->setFocus();
+        return;
+    }
+    const QStringList keys = gridKeys();
+    const QStringList names = gridNames();
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
+    const QString date = dates::text(dpTransDate->date());
+    db::Connection& c = db::shared();
+    QStringList madeForLetter;
+    try {
+        if (!isClient({"PEL", "RAVO"})) MedicareTypeLibrary().SelectMemberType(memberTypeCode());
+        ClaimLibrary().RefreshTransmittalLetter(employee, date);
+        db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdGenerateNew"));
+        madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::msg(errorText(e), ui::Icon::None, QString());
+        return;
+    }
+    safely([this] { showLetter(QString(), false); });
+    try {
+        db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdGenerateNew"));
+        transmittal::takeOffLetter(c, madeForLetter, employee);
+        t.commit();
+        ClaimLibrary().RefreshTransmittalLetter(employee, date);
+    } catch (const std::exception& e) {
+        ui::msg(errorText(e), ui::Icon::None, QString());
+    }
+}
+
+// ---- hand-over commands
+
+void frmTransmittalReport::cmdGenerateXML_Click() {
+    frmTransmittalReport::openWindow(QStringLiteral("frmXML"), QStringLiteral("Generate XML"),
+               {{QStringLiteral("MedicType"), short(cmbType->currentIndex())}, {QStringLiteral("TransDate"), dates::text(dpTransDate->date())}});
+}
+
+void frmTransmittalReport::cmdReprint_Click() { frmTransmittalReport::openWindow(QStringLiteral("frmTransmittalByBatch"), QStringLiteral("Transmittal by Batch")); }
