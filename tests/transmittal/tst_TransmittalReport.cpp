@@ -601,7 +601,7 @@ private slots:
         frmTransmittalReport* w = window();
         w->cmdGenerateXML_Click();
         QCOMPARE(lastRequest("frmXML"), (QVariantMap{{"MedicType", 0}, {"TransDate", dates::text(kToday)}}));
-        QCOMPARE(shown(), QStringList{"The window \"Generate XML\" is not available in this version of the program."});
+        QVERIFY(shown().isEmpty());  // the electronic claims window opens
         w->cmdReprint_Click();
         QVERIFY(ui::screens().requests().last().name == "frmTransmittalByBatch");
         w->cmdForTransmittal_Click();
