@@ -28,26 +28,10 @@ void registerReports65to96(db::ProcedureRegistry& r);
 
 namespace {
 
-QStringList& procedureCalls() {
-    static QStringList calls;
-    return calls;
-}
-
-/// Puts a recording wrapper over each procedure of these reports.
-void recordProcedures() {
-    static db::ProcedureRegistry own;
-    static bool once = [] {
-        database::procedures::registerReports65to96(own);
-        return true;
-    }();
-    (void)once;
-    for (const char* name : {"Medic_InsertDocDumpTable", "Medic_LoadPHIC_CF5", "Medic_Get_EECL_ERPatientData", "MedicRep_ItemizedBilling_ER"}) {
-        const QString n = QLatin1String(name);
-        db::ProcedureRegistry::instance().add(n, [n](db::Connection& c, const db::ProcArgs& a) {
-            procedureCalls() << n;
-            return own.call(c, n, a.values());
-        });
-    }
+/// Records the procedures of these reports.
+void recordTheseProcedures() {
+    printingfixture::recordProcedures(database::procedures::registerReports65to96,
+                                      {"Medic_InsertDocDumpTable", "Medic_LoadPHIC_CF5", "Medic_Get_EECL_ERPatientData", "MedicRep_ItemizedBilling_ER"});
 }
 
 /// The operations dialog, as it stands open beneath the viewer.
@@ -170,7 +154,7 @@ class tst_Catalogue65to96 : public QObject {
 private slots:
     void init() {
         start();
-        recordProcedures();
+        recordTheseProcedures();
         ui::screens().registerScreen("frmReportOR", [] { return new ReportORStandIn; });
         ui::screens().registerScreen("frmReportPatientType", [] { return new PatientTypeStandIn; });
         g().ACRFormsImplementationDate = QDate(2013, 1, 1);
@@ -280,6 +264,11 @@ private slots:
         // the in-patient census of a day after the discharge is empty
         o = openReport({{"WhatReport", 67}, {"ReportType", 1}, {"StartDate", "03/05/2024"}, {"EndDate", "03/05/2024"}});
         QVERIFY(texts(o.dump).contains("PhilHealth in-patients: 0"));
+        // a month's census takes the admissions of that month only; the process performance the years given
+        QVERIFY(texts(openReport({{"WhatReport", 81}, {"ReportType", 6}, {"ReportDate", "03/31/2024"}}).dump).contains("PhilHealth admissions: 1"));
+        QVERIFY(texts(openReport({{"WhatReport", 81}, {"ReportType", 6}, {"ReportDate", "02/29/2024"}}).dump).contains("PhilHealth admissions: 0"));
+        QVERIFY(texts(openReport({{"WhatReport", 83}, {"ReportType", 1}, {"Yearfrm", 2024}, {"YearTo", 2024}}).dump).contains("2024-03"));
+        QVERIFY(!texts(openReport({{"WhatReport", 83}, {"ReportType", 1}, {"Yearfrm", 2022}, {"YearTo", 2023}}).dump).contains("2024-03"));
         // the logbook numbers its cases after those already used
         o = openReport({{"WhatReport", 69}, {"StartDate", "03/01/2024"}, {"EndDate", "03/31/2024"}, {"RevenueID", "LB"}, {"ReportType", 1},
                         {"StartCount", "12"}, {"PageCount", "3"}});
