@@ -230,6 +230,14 @@ private slots:
         QVERIFY(!o.viewing);
     }
 
+    void theAcrPreprintedFormPrintsValuesOnly() {
+        const QString page = texts(openReport({{"WhatReport", 78}, {"IdNum", "240001"}, {"UserID", "U1"}, {"DocCount1", 1}, {"DocCount2", 2},
+                                                {"DocCount3", 3}}).dump);
+        for (const char* s : {"3,000.00", "1,500.00", "8,525.50", "4,300.00", "J18.9", "DR. JOSE RIZAL", "1234-5678", "8,000.00"})
+            QVERIFY2(page.contains(s), s);
+        QVERIFY(!page.contains("PART"));  // the printed form carries the labels
+    }
+
     void theAcrPreprintedFormNeedsAnAdmissionFromTheFormsDate() {
         g().ACRFormsImplementationDate = QDate(2025, 1, 1);
         Opened o = openReport({{"WhatReport", 78}, {"IdNum", "240001"}, {"UserID", "U1"}});
