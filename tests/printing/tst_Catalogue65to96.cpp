@@ -349,9 +349,10 @@ private slots:
         // PHIC_KEEP_PDF names a folder where the forms are left to be looked at
         const QString folder = qEnvironmentVariableIsSet("PHIC_KEEP_PDF") ? qEnvironmentVariable("PHIC_KEEP_PDF") : home();
         for (const auto& [report, type, file] : {std::tuple{85, 2, "CSFComplete.pdf"}, std::tuple{91, 2, "ClaimForm1ACR.pdf"},
-                                                 std::tuple{95, 0, "NewClaimForm5.pdf"}}) {
+                                                 std::tuple{95, 0, "NewClaimForm5.pdf"}, std::tuple{86, 1, "ClaimForm4Page1.pdf"},
+                                                 std::tuple{92, 3, "PaymentRegisterAll_ALL_OR.pdf"}}) {
             openView({{"WhatReport", report}, {"ReportType", type}, {"IdNum", "240001"}, {"UserID", "U1"}, {"SignatoryID", "7"},
-                      {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 3}},
+                      {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 3}, {"ORNumber", "OR-1"}, {"Agency", "ALL - "}},
                      [&](frmView* v) { v->mainReport()->exportPdf(QDir(folder).filePath(file)); });
             QVERIFY(QFileInfo(QDir(folder).filePath(file)).size() > 1000);
         }

@@ -26,12 +26,12 @@ QString patientNameSql() {
              personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName")));
 }
 
-/// Replaces the user's work rows of a claim: `table` rows of (IDNum, UserID) go, `insert` (bound
-/// with the user, then the claim) writes the new ones, under one transaction.
+/// Replaces the user's work rows of a claim: `table` rows of (IDNum, UserID) that meet `which` go,
+/// `insert` (bound with the user, then the claim) writes the new ones, under one transaction.
 void replaceRows(Connection& c, const QString& table, const QString& insert, const QString& idNum, const QString& user,
-                 const QString& caller) {
+                 const QString& caller, const QString& which = QStringLiteral("1 = 1")) {
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND UserID = ?").arg(table), {idNum, user}, caller);
+    c.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND UserID = ? AND %2").arg(table, which), {idNum, user}, caller);
     c.execute(insert, {user, idNum}, caller);
     t.commit();
 }
@@ -87,21 +87,18 @@ Recordset Medic_Get_EECL_ERPatientData(Connection& c, const ProcArgs& a) {
 // The itemized bill of the emergency-room visit: one row per bill line after the header row (which
 // the header procedure wrote and this one keeps), case-rate and hospital-claim credits left out.
 Recordset MedicRep_ItemizedBilling_ER(Connection& c, const ProcArgs& a) {
-    const QString key = claimkey::normalized(a.text(0)), user = a.text(1).trimmed();
-    const QString caller = QStringLiteral("MedicRep_ItemizedBilling_ER");
+    const QString key = claimkey::normalized(a.text(0));
     const bool outPatient = claimkey::admissionTable(key) == QLatin1String("Patient_Data.tbOutPatient");
-    db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_ER WHERE IDNum = ? AND UserID = ? AND RevenueID IS NOT NULL"), {key, user}, caller);
-    c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_ER (IDNum, UserID, TransDate, RevenueID, ItemID, Description, Quantity, Amount) "
-                             "SELECT b.IDNum, CAST(? AS VARCHAR(20)), %2, b.RevenueID, b.ItemID, "
-                             "CASE WHEN COALESCE(b.ItemID, '') = '' THEN COALESCE(r.ItemName, b.RevenueID) "
-                             "ELSE COALESCE(r.ItemName, b.RevenueID) || ' - ' || b.ItemID END, b.Quantity, b.Amount "
-                             "FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                             "WHERE b.IDNum = ? AND b.RevenueID NOT IN ('CF', 'SS')")
-                  .arg(outPatient ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill"),
-                       outPatient ? QStringLiteral("b.TransDate") : QStringLiteral("CAST(NULL AS TIMESTAMP)")),
-              {user, key}, caller);
-    t.commit();
+    replaceRows(c, QStringLiteral("REPORTS.rpt_ER"),
+                QStringLiteral("INSERT INTO REPORTS.rpt_ER (IDNum, UserID, TransDate, RevenueID, ItemID, Description, Quantity, Amount) "
+                               "SELECT b.IDNum, CAST(? AS VARCHAR(20)), %2, b.RevenueID, b.ItemID, "
+                               "CASE WHEN COALESCE(b.ItemID, '') = '' THEN COALESCE(r.ItemName, b.RevenueID) "
+                               "ELSE COALESCE(r.ItemName, b.RevenueID) || ' - ' || b.ItemID END, b.Quantity, b.Amount "
+                               "FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                               "WHERE b.IDNum = ? AND b.RevenueID NOT IN ('CF', 'SS')")
+                    .arg(outPatient ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill"),
+                         outPatient ? QStringLiteral("b.TransDate") : QStringLiteral("CAST(NULL AS TIMESTAMP)")),
+                key, a.text(1).trimmed(), QStringLiteral("MedicRep_ItemizedBilling_ER"), QStringLiteral("RevenueID IS NOT NULL"));
     return db::noRows();
 }
 
