@@ -1,7 +1,8 @@
 // The benchmarks: start-up, the five main-window lists (default filters, a name search, an ID
 // search), the peak memory of the largest list, the rights editor, the claim store's open and save,
 // a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen,
-// the electronic claims file of a transmittal date.
+// the electronic claims file of a transmittal date, a year's untransmitted claims laid out by the
+// report viewer.
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
@@ -26,6 +27,10 @@
 #include "frmMedicare.h"
 #include "frmTransmittalReport.h"
 #include "frmUserSetting.h"
+#include "frmView.h"
+#include "Globals.h"
+#include "Document.h"
+#include "ReportViewer.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -829,6 +834,52 @@ const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "comput
 
 }  // namespace
 
+// ---- report 70: the untransmitted claims of the latest year of discharges, opened and laid out by the viewer
+
+/// The latest year with discharges: its first and last day.
+std::pair<QDate, QDate> reportYear() {
+    static const int year = [] {
+        const QList<QVariantMap> rows = plainMaps(QStringLiteral("SELECT MAX(DcrDate) AS Latest FROM Medicare.tbMedPatient"), {});
+        const QVariant v = rows.value(0).value(QStringLiteral("latest"));
+        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+        return latest.isValid() ? latest.year() : QDate::currentDate().year();
+    }();
+    return {QDate(year, 1, 1), QDate(year, 12, 31)};
+}
+
+Timed programUntransmittedReport() {
+    session().window();
+    if (!ui::screens().isRegistered(QStringLiteral("frmView"))) printing::registerScreens();
+    const auto [from, to] = reportYear();
+    const QString appPath = g().AppPath;
+    g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
+    qint64 rows = -1;
+    ui::screens().script(QStringLiteral("frmView"), [&rows](QWidget* w) {
+        if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
+    });
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 70}, {QStringLiteral("ReportType"), 1},
+                                                    {QStringLiteral("StartDate"), from.toString(QStringLiteral("MM/dd/yyyy"))},
+                                                    {QStringLiteral("EndDate"), to.toString(QStringLiteral("MM/dd/yyyy"))}});
+    const double seconds = clock.seconds();
+    g().AppPath = appPath;
+    if (rows < 0) throw db::DbError(QStringLiteral("report 70 was not laid out"));
+    return {seconds, rows};
+}
+
+Timed floorUntransmittedReport() {
+    session().handle();
+    const auto [from, to] = reportYear();
+    Stopwatch clock;
+    const QList<QVariantMap> rows =
+        plainMaps(QStringLiteral("SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, t.Name, p.AdmDate, p.DcrDate "
+                                 "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = TRIM(p.MemberType) "
+                                 "WHERE COALESCE(p.TransmittalNum, '') = '' AND p.DcrDate >= ? AND p.DcrDate <= ? ORDER BY p.DcrDate, p.IDNum")
+                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"), QStringLiteral("p.MiddleName"))),
+                  {dbDate(from), to.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59.999")});
+    return {clock.seconds(), rows.size()};
+}
+
 void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time}, programStartup,
           floorStartup, config);
@@ -866,6 +917,8 @@ void registerBenchmarks(const RunConfig& config) {
           programComputation, floorComputation, config);
     timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);
+    timed({QStringLiteral("report.untransmitted"), QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
+          programUntransmittedReport, floorUntransmittedReport, config);
 }
 
 }  // namespace bench

@@ -58,4 +58,40 @@ void Report49(frmView& v);
 void Report62(frmView& v);
 void Report63(frmView& v);
 
+/// Reports 65 to 72 and 74 to 96, the cases of LoadReportByNumber (Reports65to96.cpp): operations,
+/// census and monitoring, logbook, untransmitted claims, payment summaries and registers, transmittal
+/// lists, unclaimed refunds, the pre-printed Parts III and IV, the claim signature form, Claim Forms 1, 4
+/// and 5, patient logs, the daily transmittal report and the emergency-room summary form.
+void Report65(frmView& v);
+void Report66(frmView& v);
+void Report67(frmView& v);
+void Report68(frmView& v);
+void Report69(frmView& v);
+void Report70(frmView& v);
+void Report71(frmView& v);
+void Report72(frmView& v);
+void Report74(frmView& v);
+void Report75(frmView& v);
+void Report76(frmView& v);
+void Report77(frmView& v);
+void Report78(frmView& v);
+void Report79(frmView& v);
+void Report80(frmView& v);
+void Report81(frmView& v);
+void Report82(frmView& v);
+void Report83(frmView& v);
+void Report84(frmView& v);
+void Report85(frmView& v);
+void Report86(frmView& v);
+void Report87(frmView& v);
+void Report88(frmView& v);
+void Report89(frmView& v);
+void Report90(frmView& v);
+void Report91(frmView& v);
+void Report92(frmView& v);
+void Report93(frmView& v);
+void Report94(frmView& v);
+void Report95(frmView& v);
+void Report96(frmView& v);
+
 }  // namespace printing::cases

@@ -43,8 +43,19 @@ QHash<int, frmView::Case>& loadCases() {
     return cases;
 }
 
+/// The cases of LoadReportByNumber.
+QHash<int, frmView::Case> numberCatalogue() {
+    using namespace printing::cases;
+    return {{65, Report65}, {66, Report66}, {67, Report67}, {68, Report68}, {69, Report69}, {70, Report70},
+            {71, Report71}, {72, Report72}, {74, Report74}, {75, Report75}, {76, Report76}, {77, Report77},
+            {78, Report78}, {79, Report79}, {80, Report80}, {81, Report81}, {82, Report82}, {83, Report83},
+            {84, Report84}, {85, Report85}, {86, Report86}, {87, Report87}, {88, Report88}, {89, Report89},
+            {90, Report90}, {91, Report91}, {92, Report92}, {93, Report93}, {94, Report94}, {95, Report95},
+            {96, Report96}};
+}
+
 QHash<int, frmView::Case>& numberCases() {
-    static QHash<int, frmView::Case> cases;
+    static QHash<int, frmView::Case> cases = numberCatalogue();
     return cases;
 }
 
@@ -141,6 +152,7 @@ void frmView::removeCase(int number) {
     numberCases().remove(number);
     // a number of the catalogue gets its own case back
     if (const Case c = catalogue().value(number)) loadCases().insert(number, c);
+    if (const Case c = numberCatalogue().value(number)) numberCases().insert(number, c);
 }
 
 report::Report* frmView::subreportSlot(int slot) const {
@@ -159,6 +171,7 @@ void frmView::startOpening() {
     given_.clear();
     setWindowTitle(QStringLiteral("Form1"));
     Set_Nothing();
+    CRViewer1->setDisplayGroupTree(true);  // the control's default; a case may turn it off
     databaseName_ = QStringLiteral("Medicare");
 }
 

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "Procedures.h"
 #include "Report.h"
 #include "ScreenHost.h"
 #include "frmView.h"
@@ -126,6 +127,26 @@ void prepareCharges(const QString& idNum, const QString& user, bool outPatient) 
     db::shared().call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {idNum, user});
     db::shared().call(outPatient ? QStringLiteral("Medicare..Medic_ChargesPatientOP") : QStringLiteral("Medicare..Medic_ChargesPatient"),
                       {idNum, user});
+}
+
+QStringList& procedureCalls() {
+    static QStringList calls;
+    return calls;
+}
+
+void recordProcedures(void (*registration)(db::ProcedureRegistry&), const QStringList& names) {
+    // the procedures themselves, registered once in a registry of their own
+    static QHash<void*, std::shared_ptr<db::ProcedureRegistry>> own;
+    std::shared_ptr<db::ProcedureRegistry>& registry = own[reinterpret_cast<void*>(registration)];
+    if (!registry) {
+        registry = std::make_shared<db::ProcedureRegistry>();
+        registration(*registry);
+    }
+    for (const QString& name : names)
+        db::ProcedureRegistry::instance().add(name, [name, r = registry](db::Connection& c, const db::ProcArgs& a) {
+            procedureCalls() << name;
+            return r->call(c, name, a.values());
+        });
 }
 
 frmView* openView(const QVariantMap& properties, const std::function<void(frmView*)>& script) {

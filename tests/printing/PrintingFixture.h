@@ -7,6 +7,9 @@
 #include <QStringList>
 
 class frmView;
+namespace db {
+class ProcedureRegistry;
+}
 
 namespace printingfixture {
 
@@ -32,6 +35,12 @@ void inpatientClaim();
 void outpatientVisit();
 /// The caller's side of report 1: the user's work rows of the claim, then the viewer.
 void prepareCharges(const QString& idNum, const QString& user, bool outPatient = false);
+
+/// The procedures run since the test last cleared the list, by name (see recordProcedures).
+QStringList& procedureCalls();
+/// Puts a recording wrapper over the named procedures of a procedures file (its registration
+/// function): each call is added to procedureCalls(), then runs.
+void recordProcedures(void (*registration)(db::ProcedureRegistry&), const QStringList& names);
 
 /// Opens the viewer with the properties; `script` runs while it is shown. Answers the viewer.
 frmView* openView(const QVariantMap& properties, const std::function<void(frmView*)>& script = {});

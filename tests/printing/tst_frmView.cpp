@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("97") << 97;
         QTest::newRow("-1") << -1;
         QTest::newRow("load case not built") << 50;
-        QTest::newRow("by number, not built") << 70;
+        QTest::newRow("by number, a variant that does nothing") << 83;
     }
     void aNumberWithoutACaseShowsTheFailureAndAnEmptyForm1() {
         QFETCH(int, number);

@@ -20,6 +20,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerReports(r);
     registerElectronicClaims(r);
     registerTransmittal(r);
+    registerReports65to96(r);
 }
 
 }  // namespace database::procedures

@@ -22,6 +22,7 @@ void registerEntrySave(db::ProcedureRegistry& r);
 void registerReports(db::ProcedureRegistry& r);
 void registerElectronicClaims(db::ProcedureRegistry& r);
 void registerTransmittal(db::ProcedureRegistry& r);
+void registerReports65to96(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

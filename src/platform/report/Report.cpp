@@ -185,12 +185,22 @@ QString Report::database() const {
 
 QVariant Report::resolveDataRef(const QString& ref) {
     // "?NAME|end": a date parameter as the last moment of its day, so that a period's end takes the day
-    // in; "?NAME|monthend": the last moment of its month
-    for (const QLatin1String suffix : {QLatin1String("|end"), QLatin1String("|monthend")}) {
+    // in; "?NAME|monthstart" / "|monthend": the first / last moment of its month; "?NAME|yearstart" /
+    // "|yearend": of its year (a number parameter names the year itself)
+    for (const QLatin1String suffix : {QLatin1String("|end"), QLatin1String("|monthstart"), QLatin1String("|monthend"),
+                                       QLatin1String("|yearstart"), QLatin1String("|yearend")}) {
         if (!ref.startsWith(QLatin1Char('?')) || !ref.endsWith(suffix)) continue;
-        const QDateTime d = resolveDataRef(ref.chopped(suffix.size())).toDateTime();
+        const QVariant v = resolveDataRef(ref.chopped(suffix.size()));
+        QDate d = v.toDateTime().date();
+        if (suffix.startsWith(QLatin1String("|year")) && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+                                                          v.typeId() == QMetaType::LongLong))
+            d = QDate(v.toInt(), 1, 1);
         if (!d.isValid()) return QVariant(QMetaType(QMetaType::QDateTime));
-        const QDate day = suffix == QLatin1String("|end") ? d.date() : QDate(d.date().year(), d.date().month(), d.date().daysInMonth());
+        if (suffix == QLatin1String("|monthstart")) return QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0));
+        if (suffix == QLatin1String("|yearstart")) return QDateTime(QDate(d.year(), 1, 1), QTime(0, 0));
+        const QDate day = suffix == QLatin1String("|end")        ? d
+                          : suffix == QLatin1String("|monthend") ? QDate(d.year(), d.month(), d.daysInMonth())
+                                                                 : QDate(d.year(), 12, 31);
         return QDateTime(day, QTime(23, 59, 59, 999));
     }
     if (ref.startsWith(QLatin1Char('?'))) {

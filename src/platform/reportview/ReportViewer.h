@@ -28,6 +28,10 @@ public:
     // the two display switches the viewers turn on
     void setDisplayToolbar(bool on);
     void setEnablePrintButton(bool on);
+    /// The group-tree switch (on by default). The viewer shows pages only, without a group-tree pane;
+    /// the switch keeps what a report asked for.
+    void setDisplayGroupTree(bool on) { displayGroupTree_ = on; }
+    bool displayGroupTree() const { return displayGroupTree_; }
 
     /// Lays the report out (once) and shows its first page.
     void viewReport();
@@ -52,6 +56,7 @@ private:
     const Document* document_ = nullptr;
     int page_ = 0;
     bool enablePrint_ = false;
+    bool displayGroupTree_ = true;
     QToolBar* toolbar_;
     QAction* printAction_;
     QAction* firstAction_;
