@@ -42,9 +42,9 @@ QString formDate(const QDate& d) { return d.isValid() ? d.toString(QStringLitera
 
 QString formAmount(Money m) { return fmt::number(m, QStringLiteral("##,###,##0.00")); }
 
-namespace {
-
 void put(report::Report& r, int field, const QVariant& value) { r.parameter(field).addCurrentValue(value); }
+
+namespace {
 
 /// A time as the form prints it: "hh:mm AM" whatever the workstation's locale.
 QString formTime(const QDateTime& d) {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace report {
 class Report;
@@ -50,6 +51,8 @@ QDate admissionDate(const QString& idNum);
 QString formDate(const QDate& d);
 /// An amount as the form prints it ("##,###,##0.00").
 QString formAmount(Money m);
+/// Gives field n of the form a value (the last value a field is given is the one printed).
+void put(report::Report& r, int field, const QVariant& value);
 
 // ---- the fillers of one page (the report open for the page; the claim open in the claim store) ----
 

@@ -19,8 +19,6 @@ namespace {
 
 const QString kNA = QStringLiteral("n/a");
 
-void put(report::Report& r, int field, const QVariant& value) { r.parameter(field).addCurrentValue(value); }
-
 bool excludedCode(const QString& code) {
     return code.isEmpty() || code == QLatin1String("36M") || code == QLatin1String("37M");
 }

@@ -25,7 +25,7 @@ const QString kViewForm2 = QStringLiteral("frmViewForm2");
 const QString kPageChooser = QStringLiteral("frmForm2");
 const QString kView = QStringLiteral("frmView");
 
-void put(report::Report& r, int field, const QVariant& value) { r.parameter(field).addCurrentValue(value); }
+using cf2::put;
 
 /// Shows the report in hand in the Claim Form 2 viewer, then lets it go.
 void showForm(const QVariantMap& properties) {
