@@ -64,6 +64,9 @@ void FillCF2AnesthesiologistFields(report::Report& r, int index);
 void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNum);
 /// The confinement details of an all-case-rates claim (fields 110 to 153).
 void FillCF2ConfinementFields(report::Report& r, const QString& idNum);
+/// The tracking number of a forms-period claim: field 109 gets the number as stored and the form's
+/// Code 128 symbol shows when the per-user setting says so (the named option ShowTrackingNumber).
+void FillTrackingNumber(report::Report& r, const QString& idNum);
 /// The field map: hospital, patient, member, confinement, charges, signatory, diagnoses and the
 /// period and client blocks. `page` is the form's page: on all-case-rates forms page N carries the
 /// claim's diagnoses 4N-3 to 4N; earlier forms carry the first ones on every page.

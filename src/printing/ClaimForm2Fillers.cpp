@@ -201,6 +201,12 @@ void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNu
     put(r, 107, performedText(cardio.DatePeformed(index).date()));
 }
 
+void FillTrackingNumber(report::Report& r, const QString& idNum) {
+    put(r, 109, modLookup::GetTrackingNumber(idNum));
+    if (r.optionNames().contains(QStringLiteral("ShowTrackingNumber"), Qt::CaseInsensitive))
+        r.setOption(QStringLiteral("ShowTrackingNumber"), core::printTrackingNumberForm2());
+}
+
 void FillCF2ConfinementFields(report::Report& r, const QString& idNum) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {idNum.trimmed()});
     if (rs.isEmpty()) return;

@@ -228,9 +228,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             cf2::FillCF2CardiologistFields(r, 1, idNum);
             if (maternity) put(r, 108, true);
             // the engine draws the tracking number's Code 128 symbol from the number itself
-            put(r, 109, modLookup::GetTrackingNumber(idNum));
-            if (r.optionNames().contains(QStringLiteral("ShowTrackingNumber"), Qt::CaseInsensitive))
-                r.setOption(QStringLiteral("ShowTrackingNumber"), core::printTrackingNumberForm2());
+            cf2::FillTrackingNumber(r, idNum);
         }
         cf2::FillClaimForm2Fields(r, withICD, hideDoctor, n);
         // 12-16. the driver's own fields
