@@ -133,6 +133,38 @@ private slots:
         QCOMPARE(g().PhysicianPF, Money());
     }
 
+    // client TUVO before the forms' date: the patient's share less the HMO's and the billed fee;
+    // client ZUH: the fee caption of the physician's place
+    void physicianShareAndCaption_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QStringList>("values");  // fields 59, 120, 121, 94
+        QTest::newRow("TUVO") << "TUVO" << 1 << QStringList{"400.00", "200.00", "100.00", ""};
+        QTest::newRow("TUVO, no physician there") << "TUVO" << 2 << QStringList{"n/a", "0.00", "0.00", ""};
+        QTest::newRow("ZUH 1") << "ZUH" << 1 << QStringList{"2,000.00", "", "", "Medical Fee"};
+        QTest::newRow("ZUH 3") << "ZUH" << 3 << QStringList{"2,000.00", "", "", "Referral Date"};
+    }
+    void physicianShareAndCaption() {
+        QFETCH(QString, client);
+        QFETCH(int, place);
+        QFETCH(QStringList, values);
+        start(Period::BeforeForms, client);
+        claim(QStringLiteral("240001"), 1);
+        comp::ClaimStore& store = ClaimLibrary();
+        QVERIFY(store.OpenClaim(QStringLiteral("240001")));
+        comp::ClaimDoctorList& physicians = store.ClaimDoctors().ClaimPhysicians();
+        for (int n = 1; n <= (client == "ZUH" ? 3 : 1); ++n)
+            physicians.Add(n, QStringLiteral("D%1").arg(n), QStringLiteral("DR. %1").arg(n), QString(), QDate(), Money::fromCentavos(100000),
+                           Money::fromCentavos(30000), Money::fromCentavos(200000), QString(), QString());
+        fixture::insert(QStringLiteral("Billing.tbBillHMOChargesDetailed"), {{"IDNum", "240001"}, {"ItemID", "D1"}, {"RevenueID", "MD"}, {"HMO", 200}});
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", "240001"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "FD1"}, {"Amount", 100}});
+        g().CurrentIDNum = QStringLiteral("240001");
+        report::Report& r = printing::openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
+        printing::cf2::FillCF2PhysicianFields(r, place);
+        const auto v = [&](int f) { return r.parameter(f).currentValues().isEmpty() ? QString() : r.parameter(f).value().toString(); };
+        QCOMPARE((QStringList{v(59), v(120), v(121), v(94)}), values);
+    }
+
     // client XEB: a services text too long for the form prints "SEE ATTACHED"
     void seeAttached_data() {
         QTest::addColumn<int>("length");
