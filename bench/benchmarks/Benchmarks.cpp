@@ -7,6 +7,7 @@
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 
+#include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
@@ -14,10 +15,12 @@
 #include "AppSettings.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Globals.h"
 #include "Hospital.h"
 #include "ListGrid.h"
 #include "Memory.h"
 #include "PersonName.h"
+#include "Report.h"
 #include "Results.h"
 #include "ScreenHost.h"
 #include "frmEntryACR.h"
@@ -580,6 +583,35 @@ Timed floorOpen() {
     return {clock.seconds(), -1};
 }
 
+// Claim Form 2 of one claim: the claim opened, a fresh form and every field of its first page filled
+// (doctor blocks, confinement details, the field map with its look-ups); nothing shown.
+Timed programClaimForm2() {
+    session().window();
+    const QString key = nextKey();
+    Stopwatch clock;
+    if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
+    printing::cf2::resetForClaim();
+    g().CurrentIDNum = key;
+    const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
+    printing::cf2::FillCF2PhysicianFields(*r, 1);
+    printing::cf2::FillCF2SurgeonFields(*r, 1);
+    printing::cf2::FillCF2AnesthesiologistFields(*r, 1);
+    printing::cf2::FillCF2ConfinementFields(*r, key);
+    printing::cf2::FillClaimForm2Fields(*r, true, false);
+    return {clock.seconds(), -1};
+}
+
+// The floor: the claim's rows and its confinement details, read plainly.
+Timed floorClaimForm2() {
+    session().handle();
+    const QString key = nextKey();
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    return {clock.seconds(), -1};
+}
+
 Timed programSave() {
     session().window();
     const QString key = nextKey();
@@ -907,6 +939,8 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
     timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim (with re-open)"), Measure::Time}, programSave, floorSave,
           config);
+    timed({QStringLiteral("cf2.fill"), QStringLiteral("Claim Form 2: fill one claim's fields"), Measure::Time}, programClaimForm2,
+          floorClaimForm2, config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
           floorEntryOpen, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},

@@ -807,11 +807,8 @@ void frmEntryACR::cmdPrint_Click() {
         const int layout = Form2Layout(form.IsPrePrinted, variant, chkMaternity->isChecked(), maternity);
         form.IsMaternityPackage = maternity.value_or(false);
         const core::ClaimForm2Printing& printing = core::claimForm2Printing();
+        // the print goes on to Parts III and IV of the claim when the hospital asks for them
         if (printing.PrintClaimForm2) printing.PrintClaimForm2(v.A, layout, chkHideDoctor->isChecked());
-        // Parts III and IV of the claim just printed
-        if (g().isPart34onEntry && g().ACRFormsImplementationDate.isValid() &&
-            dtpAdm->date() >= g().ACRFormsImplementationDate && printing.PrintACRPartsIIIandIV)
-            printing.PrintACRPartsIIIandIV(v.A);
         lblStatus->clear();
         fraPrint->hide();
     } catch (const std::exception& e) {

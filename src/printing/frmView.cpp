@@ -4,6 +4,7 @@
 #include "modLookup.h"
 
 #include "Busy.h"
+#include "ClaimForm2Print.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -379,5 +380,6 @@ void frmView::closeEvent(QCloseEvent* e) {
 namespace printing {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmView"), [] { return new frmView; });
+    installClaimForm2Printing();
 }
 }  // namespace printing

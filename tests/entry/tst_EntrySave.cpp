@@ -585,7 +585,7 @@ private slots:
         QCOMPARE(prints[0].key, QString("1001"));
         QCOMPARE(prints[0].layout, 5);
         QCOMPARE(prints[0].hideDoctor, true);
-        QCOMPARE(partsPrinted, QStringList{"1001"});
+        QVERIFY(partsPrinted.isEmpty());  // Parts III and IV follow from the Claim Form 2 print itself, once
         QCOMPARE(core::claimForm2Values().IsMaternityPackage, true);
         QCOMPARE(core::claimForm2Values().IsPrePrinted, false);
         QCOMPARE(core::claimForm2Values().DiagnosisRowFields[0][1], QString("J18.9"));

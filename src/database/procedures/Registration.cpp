@@ -21,6 +21,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerElectronicClaims(r);
     registerTransmittal(r);
     registerReports65to96(r);
+    registerClaimForm2(r);
 }
 
 }  // namespace database::procedures

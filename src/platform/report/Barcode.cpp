@@ -8,10 +8,10 @@
 
 namespace report {
 
-QVector<QRectF> code128Bars(const QString& data, double width, double height, int* modules) {
+QVector<QRectF> code128Bars(const QString& data, double width, double height, int* modules, bool setB) {
     std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
     if (!symbol) throw ReportError(QStringLiteral("The barcode could not be made."));
-    symbol->symbology = BARCODE_CODE128;
+    symbol->symbology = setB ? BARCODE_CODE128B : BARCODE_CODE128;
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
     const QByteArray utf8 = data.toUtf8();

@@ -74,6 +74,7 @@ public:
         e.source = o.value(QLatin1String("src")).toString();
         e.subreport = o.value(QLatin1String("name")).toString();
         e.showText = o.value(QLatin1String("showText")).toBool(false);
+        e.codeSetB = o.value(QLatin1String("codeSet")).toString().compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
         if (e.kind == Element::Kind::Field && e.field.isEmpty()) fail(QStringLiteral("a field element names no field"));
         if (e.kind == Element::Kind::Subreport && e.subreport.isEmpty()) fail(QStringLiteral("a subreport element names no subreport"));
         return e;

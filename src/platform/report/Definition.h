@@ -59,6 +59,7 @@ struct Element {
     QString source;     // Image: file name relative to the definition's folder
     QString subreport;  // Subreport: the name it is opened by
     bool showText = false;  // Barcode: print the data under the bars
+    bool codeSetB = false;  // Barcode: code set B only ("codeSet": "B")
 };
 
 struct Band {

@@ -261,7 +261,7 @@ private:
                 if (it.text.isEmpty()) continue;
                 it.showText = e.showText;
                 const double barHeight = e.showText ? std::max(1.0, e.rect.height() - 10) : e.rect.height();
-                it.bars = code128Bars(it.text, e.rect.width(), barHeight, &it.modules);
+                it.bars = code128Bars(it.text, e.rect.width(), barHeight, &it.modules, e.codeSetB);
                 break;
             }
             case Element::Kind::Subreport: break;

@@ -1,0 +1,253 @@
+// Claim Form 2's doctor blocks (physician, surgeon, anesthesiologist, cardiologist) and the
+// confinement block of the all-case-rates forms.
+#include "ClaimForm2Fields.h"
+
+#include "ClaimForm2Hooks.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorClasses.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Report.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+namespace printing::cf2 {
+
+namespace {
+
+const QString kNA = QStringLiteral("n/a");
+
+bool excludedCode(const QString& code) {
+    return code.isEmpty() || code == QLatin1String("36M") || code == QLatin1String("37M");
+}
+
+/// A date performed: "n/a" for no date and for the empty dates on or before 01/01/1900.
+QString performedText(const QDate& d) { return !d.isValid() || d <= QDate(1900, 1, 1) ? kNA : formDate(d); }
+
+/// Client XEB prints "SEE ATTACHED" for a services text too long for its box (lengths without the
+/// leading and trailing blanks): over 137 characters, or over 110 when the box is the smaller one.
+QString servicesText(const QString& services, bool smallBox, bool longBoxRule = true) {
+    if (g().ClientName != QLatin1String("XEB")) return services;
+    const qsizetype length = services.trimmed().size();
+    if ((longBoxRule && length > 137) || (smallBox && length > 110)) {
+        state().HasSeeAttached = true;
+        return QStringLiteral("SEE ATTACHED");
+    }
+    return services;
+}
+
+void recomputeTotal() {
+    Globals& gl = g();
+    gl.TotalDoctorPF = gl.PhysicianPF + gl.SurgeonPF + gl.AnesthesiologistPF;
+}
+
+enum class Kind { Physician, Surgeon, Anesthesiologist };
+
+/// Where one doctor type's values go on the form.
+struct Slots {
+    int first;       // name; then accreditation, tax number, services, actual, PhilHealth, patient
+    int date;        // the date performed (the physician's is client XEB's field 109)
+    int hmo, billed; // client TUVO's HMO amount and billed fee
+    const char* type;
+};
+
+Slots slotsOf(Kind k) {
+    switch (k) {
+    case Kind::Physician: return {53, 109, 120, 121, "P"};
+    case Kind::Surgeon: return {60, 99, 122, 123, "S"};
+    case Kind::Anesthesiologist: return {67, 100, 124, 125, "A"};
+    }
+    return {};
+}
+
+comp::ClaimDoctorList& listOf(Kind k) {
+    comp::ClaimDoctorsRecord& d = ClaimLibrary().ClaimDoctors();
+    switch (k) {
+    case Kind::Physician: return d.ClaimPhysicians();
+    case Kind::Surgeon: return d.ClaimSurgeons();
+    case Kind::Anesthesiologist: break;
+    }
+    return d.ClaimAnesthesiologists();
+}
+
+Money& feeOf(Kind k) {
+    Globals& gl = g();
+    return k == Kind::Physician ? gl.PhysicianPF : k == Kind::Surgeon ? gl.SurgeonPF : gl.AnesthesiologistPF;
+}
+
+/// The date performed of the anesthesiologist at N: the doctor class's when it finds the claim's
+/// anesthesiologists, else the stored date of the surgeon at N.
+QString anesthesiologistDate(int n) {
+    clsAnesthesiologist& anes = clsAnesthesiologist::shared();
+    anes.setIdNum(g().CurrentIDNum);
+    if (anes.LoadAnesInfo()) return n > anes.count() ? kNA : performedText(anes.DatePeformed(n).date());
+    comp::ClaimDoctorList& surgeons = ClaimLibrary().ClaimDoctors().ClaimSurgeons();
+    return n > surgeons.Count() ? kNA : performedText(surgeons.Item(n).ClaimSurgeonSecondDate());
+}
+
+/// One doctor block of the claim store's lists, position N.
+void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
+    Globals& gl = g();
+    const Slots s = slotsOf(kind);
+    const bool xeb = gl.ClientName == QLatin1String("XEB");
+    const bool tuvo = gl.ClientName == QLatin1String("TUVO");
+    if (kind == Kind::Physician) state().HasSeeAttached = false;
+    const QDate admitted = admissionDate(ClaimLibrary().ClaimIDNum().trimmed());
+    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
+    const bool acrPeriod = admitted >= gl.ACRFormsImplementationDate;
+    comp::ClaimDoctorList& list = listOf(kind);
+
+    const auto emptyBlock = [&](bool noDoctor) {
+        for (int f = s.first; f <= s.first + 6; ++f) put(r, f, kNA);
+        if (kind == Kind::Physician) {
+            if (xeb && formsPeriod) put(r, s.date, kNA);
+        } else {
+            put(r, s.date, kNA);
+        }
+        if (kind == Kind::Surgeon && noDoctor && gl.isAllowOperationDate) put(r, 93, QString());
+        if (tuvo && !formsPeriod) {
+            put(r, s.hmo, QStringLiteral("0.00"));
+            put(r, s.billed, QStringLiteral("0.00"));
+        }
+    };
+
+    if (n > list.Count()) {
+        // no doctor of this type at N: the fees of every type without a doctor at N are 0
+        if (kind == Kind::Physician) gl.TotalDoctorPF = Money();
+        comp::ClaimDoctorsRecord& d = ClaimLibrary().ClaimDoctors();
+        if (n > d.ClaimPhysicians().Count()) gl.PhysicianPF = Money();
+        if (n > d.ClaimSurgeons().Count()) gl.SurgeonPF = Money();
+        if (n > d.ClaimAnesthesiologists().Count()) gl.AnesthesiologistPF = Money();
+        emptyBlock(true);
+        return;
+    }
+    const comp::ClaimDoctorItem& doctor = list.Item(n);
+    const QString code = doctor.ClaimDoctorCode();
+    if (excludedCode(code)) {
+        // a doctor the form never prints has no fee on it
+        feeOf(kind) = Money();
+        recomputeTotal();
+        emptyBlock(false);
+        return;
+    }
+    if (kind == Kind::Physician) {
+        gl.TotalDoctorPF = gl.PhysicianPF = gl.SurgeonPF = gl.AnesthesiologistPF = Money();
+    } else {
+        feeOf(kind) = Money();
+    }
+    mdlMembers::LoadDoctorMedicarePF(code, QLatin1String(s.type));
+
+    put(r, s.first, doctor.ClaimDoctorName());
+    put(r, s.first + 1, doctor.ClaimDoctorDetail1());
+    put(r, s.first + 2, doctor.ClaimDoctorDetail2());
+    put(r, s.first + 3, servicesText(doctor.ClaimDoctorServices(), formsPeriod));
+    put(r, s.first + 4, formAmount(doctor.ClaimDoctorActualPF()));
+    put(r, s.first + 5, formAmount(doctor.ClaimDoctorPhilHealthPF()));
+
+    switch (kind) {
+    case Kind::Physician:
+        if (xeb && (formsPeriod || acrPeriod)) {
+            clsPhysician& physician = clsPhysician::shared();
+            physician.setIdNum(gl.CurrentIDNum);
+            const bool found = physician.LoadPhysicianInfo();
+            put(r, s.date, !found || n > physician.count() ? kNA : performedText(physician.DatePeformed(n).date()));
+        }
+        break;
+    case Kind::Surgeon: put(r, s.date, performedText(doctor.ClaimSurgeonSecondDate())); break;
+    case Kind::Anesthesiologist: put(r, s.date, anesthesiologistDate(n)); break;
+    }
+
+    // the patient's share; client TUVO takes off the HMO's and the billed fee for older claims
+    const bool tuvoShare = tuvo && (kind == Kind::Physician ? (!formsPeriod || !acrPeriod) : !formsPeriod);
+    if (tuvoShare) {
+        const Money hmo = modLookup::GetDoctorHMOCharge(gl.CurrentIDNum, code);
+        const Money billed = modLookup::GetDoctorFeeCharge(gl.CurrentIDNum, code);
+        put(r, s.first + 6, formAmount(doctor.ClaimDoctorActualPF() - doctor.ClaimDoctorPhilHealthPF() - hmo - billed));
+        put(r, s.hmo, formAmount(hmo));
+        put(r, s.billed, formAmount(billed));
+    } else {
+        put(r, s.first + 6, formAmount(doctor.ClaimDoctorPatientPF()));
+    }
+
+    if (kind == Kind::Physician && gl.ClientName == QLatin1String("ZUH"))
+        put(r, 94, n <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
+    if (kind == Kind::Surgeon && !xeb)
+        put(r, 93, gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())
+                                               : mdlMembers::GetOperationDate(ClaimLibrary().ClaimIDNum()));
+}
+
+}  // namespace
+
+void FillCF2PhysicianFields(report::Report& r, int index) { fillLibraryDoctor(r, Kind::Physician, index); }
+void FillCF2SurgeonFields(report::Report& r, int index) { fillLibraryDoctor(r, Kind::Surgeon, index); }
+void FillCF2AnesthesiologistFields(report::Report& r, int index) { fillLibraryDoctor(r, Kind::Anesthesiologist, index); }
+
+void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNum) {
+    clsCardiologist& cardio = clsCardiologist::shared();
+    cardio.setIdNum(idNum);
+    const bool found = cardio.LoadCardioInfo();
+    if (!found || index > cardio.count() || excludedCode(cardio.DocCode(index))) {
+        for (int f = 101; f <= 107; ++f) put(r, f, kNA);
+        return;
+    }
+    put(r, 101, cardio.DocName(index));
+    put(r, 102, cardio.PHICNumber(index));
+    put(r, 103, servicesText(cardio.ServicePerformed(index), true, false));
+    put(r, 104, formAmount(cardio.ActualPF(index)));
+    put(r, 105, formAmount(cardio.MedicarePF(index)));
+    put(r, 106, formAmount(cardio.PatientPF(index)));
+    put(r, 107, performedText(cardio.DatePeformed(index).date()));
+}
+
+void FillTrackingNumber(report::Report& r, const QString& idNum) {
+    put(r, 109, modLookup::GetTrackingNumber(idNum));
+    if (r.optionNames().contains(QStringLiteral("ShowTrackingNumber"), Qt::CaseInsensitive))
+        r.setOption(QStringLiteral("ShowTrackingNumber"), core::printTrackingNumberForm2());
+}
+
+void FillCF2ConfinementFields(report::Report& r, const QString& idNum) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {idNum.trimmed()});
+    if (rs.isEmpty()) return;
+    const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
+    const auto cut = [&](const char* column) { return text(column).left(255); };
+    const auto flag = [&](const char* column) { return rs.flag(QLatin1String(column)); };
+    // the package dates are dates of the claim, printed with dashes: 03-15-2014
+    const auto dashed = [&](const char* column) {
+        const QVariant v = rs.value(QLatin1String(column));
+        const QDateTime d = db::Recordset::toDateTime(v);
+        const QString t = d.isValid() ? formDate(d.date()) : db::Recordset::toText(v);
+        return QString(t).replace(QLatin1Char('/'), QLatin1Char('-'));
+    };
+    put(r, 110, text("PatientDisposition"));
+    put(r, 111, flag("isPatientReferred"));
+    put(r, 112, cut("NameOfReferralHCI"));
+    put(r, 113, cut("ReferralAddress"));
+    put(r, 114, cut("ReferralReason"));
+    put(r, 115, text("AccomodationType"));
+    int f = 116;
+    for (const char* c : {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure", "isBTProcedure",
+                          "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"})
+        put(r, f++, flag(c));
+    for (const char* c : {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
+                          "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"})
+    {
+        // the brachytherapy dates are printed whole
+        const int field = f++;
+        put(r, field, field == 129 ? text(c) : cut(c));
+    }
+    put(r, 132, text("ZBPCode"));
+    f = 133;
+    for (const char* c : {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"})
+        put(r, f++, dashed(c));
+    f = 150;
+    for (const char* c : {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"}) put(r, f++, dashed(c));
+    f = 138;
+    for (const char* c : {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
+                          "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge",
+                          "NewbornCarePackge", "LaboratoryNumber"})
+        put(r, f++, text(c));
+}
+
+}  // namespace printing::cf2

@@ -1,0 +1,312 @@
+// Claim Form 2's print driver and the blank forms.
+#include "ClaimForm2Print.h"
+
+#include "ClaimForm2Fields.h"
+#include "ClaimForm2Hooks.h"
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorClasses.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Lookup.h"
+#include "Messages.h"
+#include "Report.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <algorithm>
+
+namespace printing {
+
+namespace {
+const QString kViewForm2 = QStringLiteral("frmViewForm2");
+const QString kPageChooser = QStringLiteral("frmForm2");
+const QString kView = QStringLiteral("frmView");
+
+using cf2::put;
+
+/// Shows the report in hand in the Claim Form 2 viewer, then lets it go.
+void showForm(const QVariantMap& properties) {
+    ui::screens().open(kViewForm2, properties);
+    CrReport().reset();
+}
+
+void showReport(int number, QVariantMap values) {
+    values.insert(QStringLiteral("WhatReport"), number);
+    ui::screens().open(kView, values);
+}
+
+/// Most doctors of one type on the claim, the form's slots taking five: a claim with more is warned
+/// about and printed with its first five.
+int doctorSlots(bool formsPeriod, const QString& idNum) {
+    comp::ClaimDoctorsRecord& d = ClaimLibrary().ClaimDoctors();
+    struct Count {
+        const char* word;
+        int n;
+    };
+    QList<Count> counts{{"physicians", d.ClaimPhysicians().Count()},
+                        {"surgeons", d.ClaimSurgeons().Count()},
+                        {"anesthesiologists", d.ClaimAnesthesiologists().Count()}};
+    if (formsPeriod) {
+        clsCardiologist& cardio = clsCardiologist::shared();
+        cardio.setIdNum(idNum);
+        counts << Count{"cardiologists", cardio.LoadCardioInfo() ? cardio.count() : 0};
+    }
+    for (const Count& c : counts)
+        if (c.n > cf2::kMaxDoctorsOfType)
+            ui::msg(QStringLiteral("Claim %1 has %2 %3; Claim Form 2 prints the first five and leaves out the others.")
+                        .arg(idNum.trimmed())
+                        .arg(c.n)
+                        .arg(QLatin1String(c.word)),
+                    ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    int most = 0;
+    for (int i = 0; i < 3; ++i) most = std::max(most, counts[i].n);
+    return std::min(most, cf2::kMaxDoctorsOfType);
+}
+
+/// Field 85 and HospitalClaimAnswer: asked when the claim's computation holds no answer.
+void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
+    Globals& gl = g();
+    if (mdlMembers::CheckPTB(idNum)) {
+        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle()) ? QStringLiteral("Y") : QStringLiteral("N");
+        put(r, 85, gl.HospitalClaimAnswer);
+    } else {
+        put(r, 85, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+    }
+}
+
+/// The number as the follow-up reports take it: plain, without grouping or fixed decimals.
+QString plainNumber(Money m) { return fmt::shortest(m.toDouble()); }
+
+/// The follow-up reports of a printed page of a claim before the all-case-rates date (Parts IV and
+/// V, the attachments, client TUVO's second copy and Parts III and IV).
+void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideDoctor) {
+    Globals& gl = g();
+    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
+    if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
+    if (!formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
+        QString type;
+        if (core::claimForm2Values().IsPrePrinted) type = QStringLiteral("1");
+        else if (claimkey::isInPatient(idNum)) type = QStringLiteral("2");
+        else type = ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4") : QStringLiteral("2");
+        showReport(37, {{QStringLiteral("MedicType"), type},
+                        {QStringLiteral("Title"), gl.HospitalClaimAnswer},
+                        {QStringLiteral("IdNum"), idNum},
+                        {QStringLiteral("TotalPF"), plainNumber(gl.TotalDoctorPF)},
+                        {QStringLiteral("TotalDeduction"), plainNumber(cf2::state().TotalHospitalDeduction)}});
+    }
+    if (!acr && gl.isAllowPrintOutDiagnosis && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis)
+        showReport(45, {{QStringLiteral("IdNum"), idNum}});
+    if (mdlMembers::HasOutDischargeDates(idNum))
+        showReport(48, {{QStringLiteral("IdNum"), idNum},
+                        {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
+                        {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
+    if (gl.ClientName == QLatin1String("XEB") && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (gl.ClientName != QLatin1String("TUVO")) return;
+
+    // client TUVO: a second copy for a claim with more diagnoses than the form holds
+    if (!formsPeriod && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis) {
+        report::Report& r = openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
+        cf2::FillCF2PhysicianFields(r, 1);
+        cf2::FillCF2SurgeonFields(r, 1);
+        cf2::FillCF2AnesthesiologistFields(r, 1);
+        cf2::FillClaimForm2Fields(r, true, hideDoctor);
+        put(r, 84, QString());
+        hospitalClaimAnswer(r, idNum);
+        put(r, 108, QStringLiteral("1"));
+        put(r, 109, QStringLiteral("2"));
+        showForm({{QStringLiteral("WhatReport"), 1}});
+    }
+    // the claim's statement of account, its print count, then its Parts III and IV
+    const QString key = idNum.trimmed();
+    const QString user = mdlMembers::GetActualUserID(idNum).trimmed();
+    db::Connection& c = db::shared();
+    c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
+    c.call(claimkey::isInPatient(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+           {key, user});
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"), {key},
+              QStringLiteral("PrintClaimForm2"));
+    QVariantMap parts{{QStringLiteral("PatientName"), mdlMembers::GetPatientFullName(idNum)},
+                      {QStringLiteral("TotalDeduction"), QString()},
+                      {QStringLiteral("TotalPF"), QString()},
+                      {QStringLiteral("UserID"), user},
+                      {QStringLiteral("IdNum"), idNum}};
+    if (modLookup::GetFirstICDRVS(idNum) == QLatin1String("4")) {
+        parts.insert(QStringLiteral("ReportType"), 1);
+        showReport(2, parts);
+    } else {
+        showReport(61, parts);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<report::Report>& CrReport() {
+    static std::unique_ptr<report::Report> r;
+    return r;
+}
+
+report::Report& openClaimFormReport(const QString& fileName) {
+    CrReport().reset();
+    CrReport() = report::Report::open(g().AppPath + QStringLiteral("/Reports/") + fileName);
+    return *CrReport();
+}
+
+QString claimForm2File(int formatType, const QDate& admission, const QDate& server) {
+    const Globals& gl = g();
+    const bool serverForms = server >= gl.FormsImplementationDate;
+    const bool admForms = admission >= gl.FormsImplementationDate;
+    const bool admAcr = admission >= gl.ACRFormsImplementationDate;
+    const auto printed = [&](const QString& older) {
+        if (!serverForms) return older;
+        if (admAcr) return QStringLiteral("NewClaimForm2ACR.rpt");
+        return admForms ? QStringLiteral("NewClaimForm2.rpt") : older;
+    };
+    const auto preprinted = [&](const QString& older) {
+        return serverForms && admForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt") : older;
+    };
+    switch (formatType) {
+    case 1: return QStringLiteral("NewClaim.rpt");
+    case 2: return QStringLiteral("NewClaim_Old.rpt");
+    case 3: return printed(QStringLiteral("NewClaimWithICD.rpt"));
+    case 4: return preprinted(QStringLiteral("NewClaimWithICD_PrePrinted.rpt"));
+    case 5: return printed(QStringLiteral("NewClaimMaternity.rpt"));
+    case 6: return preprinted(QStringLiteral("NewClaimMaternity_Preprinted.rpt"));
+    case 7: return QStringLiteral("NewClaimTBDots.rpt");
+    case 8: return QStringLiteral("NewClaimTBDotsPreprinted.rpt");
+    case 9: return QStringLiteral("NewClaimForm2_Preprinted_2.rpt");
+    case 10: return QStringLiteral("NewClaimForm2_2.rpt");
+    case 11: return QStringLiteral("NewClaimForm2_Preprinted_3.rpt");
+    case 12: return QStringLiteral("NewClaimForm2_3.rpt");
+    default: return {};
+    }
+}
+
+QString GetDiagnosisPageCount(const QString& idNum) {
+    const int total = db::lookupInt(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
+                                    {idNum}, QStringLiteral("Total"));
+    const int pages = (total + cf2::kDiagnosesPerPage - 1) / cf2::kDiagnosesPerPage;
+    return QString::number(std::clamp(pages, 1, cf2::kMaxDiagnosisPages));
+}
+
+void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
+    // 1. the claim, with nothing of the claim printed before it
+    if (!ClaimLibrary().OpenClaim(idNum)) return;
+    cf2::resetForClaim();
+    Globals& gl = g();
+    gl.CurrentIDNum = idNum;
+    const QString file = claimForm2File(formatType, {}, {});
+    if (file.isEmpty()) return;
+    // 2-4. the admission, the doctor pages and the diagnosis pages
+    const QDate admitted = cf2::admissionDate(idNum);
+    const bool acr = admitted >= gl.ACRFormsImplementationDate;
+    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
+    const int doctorPages = acr ? 0 : doctorSlots(formsPeriod, idNum);
+    const int pages = acr ? GetDiagnosisPageCount(idNum).toInt() : 1;
+
+    // 5. several doctors of one type: the page chooser prints the pages
+    if (doctorPages > 1) {
+        ui::screens().open(kPageChooser, {{QStringLiteral("Preprinted"), formatType == 6},
+                                          {QStringLiteral("HideDoctor"), hideDoctor},
+                                          {QStringLiteral("FormCount"), doctorPages}});
+        return;
+    }
+
+    const bool withICD = formatType >= 3 && formatType <= 8;
+    const bool maternity = formatType == 5 || formatType == 6;
+    for (int n = 1; n <= pages; ++n) {
+        // 7-11. a fresh report, the doctors, confinement, barcode and the field map
+        report::Report& r = openClaimFormReport(claimForm2File(formatType, admitted, gl.ServerDate.date()));
+        cf2::FillCF2PhysicianFields(r, 1);
+        cf2::FillCF2SurgeonFields(r, 1);
+        cf2::FillCF2AnesthesiologistFields(r, 1);
+        if (acr) {
+            cf2::FillCF2ConfinementFields(r, idNum);
+        } else if (formsPeriod) {
+            cf2::FillCF2CardiologistFields(r, 1, idNum);
+            if (maternity) put(r, 108, true);
+            // the engine draws the tracking number's Code 128 symbol from the number itself
+            cf2::FillTrackingNumber(r, idNum);
+        }
+        cf2::FillClaimForm2Fields(r, withICD, hideDoctor, n);
+        // 12-16. the driver's own fields
+        if (maternity) put(r, 84, QString());
+        if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
+        if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, 94, QStringLiteral("1"));
+        if (gl.ClientName == QLatin1String("TUVO") && !formsPeriod) {
+            put(r, 108, QStringLiteral("1"));
+            put(r, 109, QStringLiteral("1"));
+        }
+        if (acr) r.parameter(196).setCurrentValue(QString::number(n));
+        // 17. the page in the Claim Form 2 viewer, then its follow-up reports
+        showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), QString::number(n)}});
+        followUps(idNum, admitted, acr, hideDoctor);
+    }
+
+    // diagnoses past the last page of an all-case-rates form go on the diagnosis attachment
+    const int held = pages * cf2::kDiagnosesPerPage;
+    if (acr && cf2::state().DiagnosisCount > held) {
+        ui::msg(QStringLiteral("Claim %1 has %2 diagnoses; Claim Form 2 holds %3. Diagnoses %4 to %2 are printed on the "
+                               "diagnosis attachment.")
+                    .arg(idNum.trimmed())
+                    .arg(cf2::state().DiagnosisCount)
+                    .arg(held)
+                    .arg(held + 1),
+                ui::Icon::Information, QStringLiteral("MESSAGE"));
+        showReport(45, {{QStringLiteral("IdNum"), idNum}});
+    }
+    // 25. Parts III and IV of the claim just printed
+    if (gl.isPart34onEntry && acr)
+        if (const auto& parts = core::claimForm2Printing().PrintACRPartsIIIandIV) parts(idNum);
+}
+
+void FillFormHospitalHeader(report::Report& r) {
+    comp::ClaimHospitalRecord& h = ClaimLibrary().ClaimHospitalInfo();
+    put(r, 1, h.HospitalInfoAccreditationNo());
+    put(r, 2, h.HospitalInfoCategory());
+    put(r, 3, h.HospitalInfoName());
+    put(r, 4, h.HospitalInfoStreet());
+    put(r, 5, h.HospitalInfoAddressLine2());
+    put(r, 6, h.HospitalInfoMunicipality());
+    put(r, 7, h.HospitalInfoProvince());
+    put(r, 8, h.HospitalInfoZipCode());
+}
+
+void FillFormPart4Header(report::Report& r) {
+    comp::ClaimSignatoryRecord& s = ClaimLibrary().ClaimSignatory();
+    put(r, 1, s.SignatoryName());
+    put(r, 2, s.SignatoryCapacity());
+}
+
+void PrintBlankForm(int kind) {
+    static const char* files[] = {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt", "BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"};
+    if (kind < 1 || kind > 5) return;
+    report::Report& r = openClaimFormReport(QLatin1String(files[kind - 1]));
+    if (kind >= 4) FillFormPart4Header(r);
+    else FillFormHospitalHeader(r);
+    showForm({{QStringLiteral("WhatReport"), 2}, {QStringLiteral("Form2Type"), 2}});
+}
+
+void installClaimForm2Printing() {
+    core::ClaimForm2Printing& hooks = core::claimForm2Printing();
+    hooks.PrintClaimForm2 = [](const QString& idNum, int formatType, bool hideDoctor) {
+        try {
+            PrintClaimForm2(idNum, formatType, hideDoctor);
+        } catch (const std::exception& e) {
+            CrReport().reset();
+            ui::showError(e);
+        }
+    };
+    hooks.PrintBlankForm = [](int kind) {
+        try {
+            PrintBlankForm(kind);
+        } catch (const std::exception& e) {
+            CrReport().reset();
+            ui::showError(e);
+        }
+    };
+}
+
+}  // namespace printing

@@ -1,0 +1,373 @@
+// Claim Form 2's print driver: the file chosen by layout and period, the pages, the page chooser,
+// the follow-up reports in order, the blank forms, the tracking-number barcode and its check
+// character, and claims printed one after the other.
+#include "Barcode.h"
+#include "ClaimForm2Fields.h"
+#include "ClaimForm2Fixture.h"
+#include "ClaimForm2Hooks.h"
+#include "ClaimForm2Print.h"
+#include "Code128.h"
+#include "Components.h"
+#include "ClaimStore.h"
+#include "PrintingFixture.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "Lookup.h"
+#include "Report.h"
+#include "Scripted.h"
+#include "TestMain.h"
+
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cf2fixture;
+using printing::PrintClaimForm2;
+
+namespace {
+
+/// The modules of a barcode, 1 for a bar and 0 for a space.
+QString modulesOf(const QVector<QRectF>& bars, int modules) {
+    if (bars.isEmpty() || modules <= 0) return {};
+    double left = bars.first().left(), right = bars.first().right();
+    for (const QRectF& b : bars) {
+        left = std::min(left, b.left());
+        right = std::max(right, b.right());
+    }
+    const double w = (right - left) / modules;
+    QString out(modules, QLatin1Char('0'));
+    for (const QRectF& b : bars)
+        for (int m = int(std::lround((b.left() - left) / w)); m < int(std::lround((b.right() - left) / w)); ++m) out[m] = QLatin1Char('1');
+    return out;
+}
+
+/// Decodes a code set B symbol: the values of its symbols between the start and the stop code, the
+/// patterns taken from zint's own drawing of each printable character.
+QList<int> decodeSetB(const QString& modules) {
+    QHash<QString, int> patterns;
+    for (int v = 0; v <= 94; ++v) {
+        int n = 0;
+        const QVector<QRectF> bars = report::code128Bars(QString(QChar(32 + v)), 100, 10, &n, true);
+        const QString m = modulesOf(bars, n);
+        patterns.insert(m.mid(11, 11), v);
+    }
+    QList<int> values;
+    for (int at = 11; at + 11 <= modules.size() - 13; at += 11) values << patterns.value(modules.mid(at, 11), -1);
+    return values;
+}
+
+}  // namespace
+
+class tst_ClaimForm2Print : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { start(); }
+    void cleanup() { core::claimForm2Printing().PrintACRPartsIIIandIV = nullptr; }
+
+    void checkCharacter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");  // the check character's code in Windows-1252
+        QTest::newRow("12345") << "12345" << int('z');
+        QTest::newRow("value 0 is character 128") << "002" << 128;
+        QTest::newRow("value 7 is one apostrophe") << "023" << int('\'');
+        QTest::newRow("empty text") << "" << int('!');
+        QTest::newRow("a blank counts 0") << "1 2" << int('h');
+        QTest::newRow("value 95 is character 145") << "~" << 145;
+        QTest::newRow("value 96 is character 146") << QString(QChar(0x2018)) << 146;  // character 145 has value 95
+    }
+    void checkCharacter() {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        QCOMPARE(printing::Code128Char(printing::Code128CheckValue(text)), code);
+        const char byte = char(code);
+        QStringDecoder decode("windows-1252");
+        const QString expected = decode(QByteArray(&byte, 1));
+        QCOMPARE(printing::Code128CheckChar(text), expected.at(0));
+    }
+
+    void valuesAndCharacters() {
+        QCOMPARE(printing::Code128Value(128), 0);
+        QCOMPARE(printing::Code128Value(33), 1);
+        QCOMPARE(printing::Code128Value(126), 94);
+        QCOMPARE(printing::Code128Value(145), 95);
+        QCOMPARE(printing::Code128Value(32), 0);
+        QCOMPARE(printing::Code128Value(-5), 0);
+        QCOMPARE(printing::Code128Char(0), 128);
+        QCOMPARE(printing::Code128Char(94), 126);
+        QCOMPARE(printing::Code128Char(106), 156);
+        QCOMPARE(printing::Code128Char(-1), 0);
+        QCOMPARE(printing::Code128Char(104), 154);
+    }
+
+    void fileByLayoutAndPeriod_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QDate>("admission");
+        QTest::addColumn<QDate>("server");
+        QTest::addColumn<QString>("file");
+        // forms from 01/01/2010, all case rates from 01/01/2014
+        const QDate old(2009, 6, 1), forms(2012, 6, 1), acr(2014, 1, 1), now(2024, 6, 3), early(2009, 12, 31);
+        QTest::newRow("1") << 1 << acr << now << "NewClaim.rpt";
+        QTest::newRow("2") << 2 << acr << now << "NewClaim_Old.rpt";
+        QTest::newRow("3 acr on its date") << 3 << acr << now << "NewClaimForm2ACR.rpt";
+        QTest::newRow("3 forms") << 3 << forms << now << "NewClaimForm2.rpt";
+        QTest::newRow("3 old") << 3 << old << now << "NewClaimWithICD.rpt";
+        QTest::newRow("3 server before forms") << 3 << acr << early << "NewClaimWithICD.rpt";
+        QTest::newRow("4 acr") << 4 << acr << now << "NewClaimForm2_Preprinted.rpt";
+        QTest::newRow("4 old") << 4 << old << now << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("5 acr") << 5 << acr << now << "NewClaimForm2ACR.rpt";
+        QTest::newRow("5 old") << 5 << old << now << "NewClaimMaternity.rpt";
+        QTest::newRow("6 forms") << 6 << forms << now << "NewClaimForm2_Preprinted.rpt";
+        QTest::newRow("6 server before forms") << 6 << forms << early << "NewClaimMaternity_Preprinted.rpt";
+        QTest::newRow("7") << 7 << acr << now << "NewClaimTBDots.rpt";
+        QTest::newRow("8") << 8 << acr << now << "NewClaimTBDotsPreprinted.rpt";
+        QTest::newRow("9") << 9 << acr << now << "NewClaimForm2_Preprinted_2.rpt";
+        QTest::newRow("10") << 10 << acr << now << "NewClaimForm2_2.rpt";
+        QTest::newRow("11") << 11 << acr << now << "NewClaimForm2_Preprinted_3.rpt";
+        QTest::newRow("12") << 12 << acr << now << "NewClaimForm2_3.rpt";
+        QTest::newRow("13 none") << 13 << acr << now << "";
+    }
+    void fileByLayoutAndPeriod() {
+        QFETCH(int, format);
+        QFETCH(QDate, admission);
+        QFETCH(QDate, server);
+        QFETCH(QString, file);
+        g().FormsImplementationDate = QDate(2010, 1, 1);
+        g().ACRFormsImplementationDate = QDate(2014, 1, 1);
+        QCOMPARE(printing::claimForm2File(format, admission, server), file);
+        // every file of the table lays out a page with all its fields
+        if (!file.isEmpty()) {
+            report::Report& r = printing::openClaimFormReport(file);
+            QCOMPARE(r.parameterCount(), 215);
+            QCOMPARE(r.layout().pageCount(), 1);
+        }
+    }
+
+    void diagnosisPages_data() {
+        QTest::addColumn<int>("diagnoses");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("none") << 0 << "1";
+        QTest::newRow("4") << 4 << "1";
+        QTest::newRow("5") << 5 << "2";
+        QTest::newRow("9") << 9 << "3";
+        QTest::newRow("32") << 32 << "8";
+        QTest::newRow("40: the forms' limit, not 1") << 40 << "8";
+    }
+    void diagnosisPages() {
+        QFETCH(int, diagnoses);
+        QFETCH(QString, pages);
+        for (int i = 1; i <= diagnoses; ++i)
+            fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", "240001"}, {"DiagID", i}, {"Diagnosis", "X"}});
+        QCOMPARE(printing::GetDiagnosisPageCount(QStringLiteral("240001")), pages);
+    }
+
+    // an all-case-rates claim of nine diagnoses prints three pages, each with its number and its four
+    // diagnoses; the rows a page does not use are empty
+    void allCaseRatesPages() {
+        claim(QStringLiteral("240001"), 1, 9);
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(cf2fixture::pages().size(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            const Page& p = cf2fixture::pages()[n - 1];
+            QCOMPARE(p.file, QStringLiteral("NewClaimForm2ACR.rpt"));
+            QCOMPARE(p.properties.value("Index").toString(), QString::number(n));
+            QCOMPARE(p.properties.value("IdNum").toString(), QStringLiteral("240001"));
+            QCOMPARE(field(p, 196), QString::number(n));
+            QCOMPARE(field(p, 74), QStringLiteral("DIAGNOSIS %1").arg(4 * n - 3));
+            QVERIFY(p.texts.contains(QStringLiteral("DIAGNOSIS %1").arg(4 * n - 3)));
+        }
+        const Page& last = cf2fixture::pages()[2];
+        QCOMPARE(field(last, 75), QString());
+        QCOMPARE(field(last, 87), QString());
+        QCOMPARE(field(last, 91), QStringLiteral("9"));
+    }
+
+    // more diagnoses than the pages hold: the attachment carries them and the print says so
+    void diagnosesPastTheLastPage() {
+        claim(QStringLiteral("240001"), 1, 35);
+        requests();
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(cf2fixture::pages().size(), 8);
+        QCOMPARE(field(cf2fixture::pages()[7], 77), QStringLiteral("DIAGNOSIS 32"));
+        QVERIFY(requests().contains(QStringLiteral("frmView 45")));
+        QVERIFY2(scripted::recorder().texts().join('|').contains(QStringLiteral("Diagnoses 33 to 35 are printed on the diagnosis attachment")),
+                 qPrintable(scripted::recorder().texts().join('|')));
+    }
+
+    // an older claim with two physicians goes to the page chooser, which prints the pages
+    void pageChooser() {
+        setPeriod(Period::Forms);
+        claim(QStringLiteral("240001"), 1, -1, false);
+        requests();
+        PrintClaimForm2(QStringLiteral("240001"), 6, true);
+        QVERIFY(cf2fixture::pages().isEmpty());
+        const ui::ScreenRequest& r = ui::screens().requests().first();
+        QCOMPARE(r.name, QStringLiteral("frmForm2"));
+        QCOMPARE(r.properties.value("FormCount").toInt(), 2);
+        QCOMPARE(r.properties.value("Preprinted").toBool(), true);
+        QCOMPARE(r.properties.value("HideDoctor").toBool(), true);
+    }
+
+    // a sixth physician never stops the print: the chooser gets five pages and the clerk is told
+    void sixthDoctor() {
+        setPeriod(Period::Forms);
+        claim(QStringLiteral("240001"), 1);
+        comp::ClaimStore& store = ClaimLibrary();
+        QVERIFY(store.OpenClaim(QStringLiteral("240001")));
+        for (int n = 2; n <= 6; ++n)
+            store.ClaimDoctors().ClaimPhysicians().Add(n, QStringLiteral("X%1").arg(n), QStringLiteral("DR. X%1").arg(n), QString(), QDate(),
+                                                       Money(), Money(), Money(), QString(), QString());
+        store.SaveClaim();
+        requests();
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(ui::screens().requests().first().properties.value("FormCount").toInt(), 5);
+        QVERIFY(scripted::recorder().texts().join('|').contains(QStringLiteral("has 6 physicians")));
+    }
+
+    // the reports that follow a page, in order
+    void followUpReports() {
+        setPeriod(Period::BeforeForms);
+        g().IsAllowSeparatePart45 = true;
+        g().isAllowPrintPartV = true;
+        g().isAllowPrintOutDiagnosis = true;
+        g().AllowedPrintOutDiagnosis = 2;
+        claim(QStringLiteral("240001"), 1);
+        fixture::insert(QStringLiteral("Medicare.tbMedicOutDischarges"),
+                        {{"IDNum", "240001"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", QDateTime(QDate(2024, 3, 3), QTime(0, 0))}});
+        requests();
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(requests(), (QStringList{"frmViewForm2 1", "frmViewForm2 2", "frmView 37", "frmView 45", "frmView 48"}));
+        QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("ClaimNewPart4.rpt"));
+    }
+
+    // client TUVO: the second copy, the statement of account's print count, Parts III and IV of the claim
+    void followUpReportsOfTUVO() {
+        start(Period::BeforeForms, QStringLiteral("TUVO"));
+        g().AllowedPrintOutDiagnosis = 2;
+        claim(QStringLiteral("240001"), 1);
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}});
+        requests();
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(requests(), (QStringList{"frmViewForm2 1", "frmViewForm2 1", "frmView 61", "frmViewForm2 1", "frmViewForm2 1", "frmView 61"}));
+        QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("NewClaimWithICD.rpt"));
+        QCOMPARE(field(cf2fixture::pages()[1], 109), QStringLiteral("2"));
+        QCOMPARE(db::lookupInt("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '240001'", {}, "CountPrinting"), 2);
+    }
+
+    // all case rates: Parts III and IV of the claim just printed, after the last page
+    void partsThreeAndFourOfTheClaimPrinted() {
+        g().isPart34onEntry = true;
+        QStringList printed;
+        core::claimForm2Printing().PrintACRPartsIIIandIV = [&](const QString& key) { printed << key; };
+        claim(QStringLiteral("240001"), 1, 5);
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(cf2fixture::pages().size(), 2);
+        QCOMPARE(printed, QStringList{"240001"});
+    }
+
+    void claimNotInTheStorePrintsNothing() {
+        PrintClaimForm2(QStringLiteral("999999"), 3, false);
+        QVERIFY(cf2fixture::pages().isEmpty());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+    }
+
+    void blankForms_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("1") << 1 << "BlankForm2.rpt" << "H07000123";
+        QTest::newRow("2") << 2 << "NewClaimWithICDBlank.rpt" << "TEST GENERAL HOSPITAL";
+        QTest::newRow("3") << 3 << "BlankForm4.rpt" << "CEBU CITY";
+        QTest::newRow("4") << 4 << "Part4And5.rpt" << "MARIA CLARA SANTOS";
+        QTest::newRow("5") << 5 << "ClaimNewPart4.rpt" << "Billing Head";
+    }
+    void blankForms() {
+        QFETCH(int, kind);
+        QFETCH(QString, file);
+        QFETCH(QString, header);
+        printing::PrintBlankForm(kind);
+        QCOMPARE(cf2fixture::pages().size(), 1);
+        const Page& p = cf2fixture::pages().first();
+        QCOMPARE(p.file, file);
+        QCOMPARE(p.properties.value("WhatReport").toInt(), 2);
+        QCOMPARE(p.properties.value("Form2Type").toInt(), 2);
+        QVERIFY2(p.texts.contains(header), qPrintable(p.texts.join('|')));
+        printing::PrintBlankForm(6);
+        QCOMPARE(cf2fixture::pages().size(), 1);
+    }
+
+    // the forms period prints the tracking number as a Code 128 symbol that reads back as the number,
+    // its check symbol the one Code128CheckChar gives; the page renders to PDF
+    void trackingNumberBarcode() {
+        setPeriod(Period::Forms);
+        claim(QStringLiteral("240001"), 1);
+        const QString tracking = QStringLiteral("20140312345678");
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = '240001'", {tracking});
+        core::setPrintTrackingNumberForm2(true);
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(cf2fixture::pages().size(), 1);
+        const Page& p = cf2fixture::pages().first();
+        QCOMPARE(p.barcode, tracking);
+        const QList<int> symbols = decodeSetB(modulesOf(p.bars, p.modules));
+
+        QCOMPARE(symbols.size(), tracking.size() + 1);
+        QString read;
+        for (int i = 0; i < tracking.size(); ++i) read += QChar(32 + symbols[i]);
+        QCOMPARE(read, tracking);
+        const int check = printing::Code128CheckValue(tracking);
+        QVERIFY(check <= 94);  // a printable check character, so that zint's drawing of it is in the table
+        QCOMPARE(symbols.last(), check);
+        QCOMPARE(printing::Code128Value(printing::Code128CheckChar(tracking).toLatin1()), check);
+
+        // the same page as a PDF file
+        ClaimLibrary().OpenClaim(QStringLiteral("240001"));
+        report::Report& r = printing::openClaimFormReport(p.file);
+        r.parameter(109).addCurrentValue(tracking);
+        r.setOption(QStringLiteral("ShowTrackingNumber"), true);
+        QTemporaryDir dir;
+        r.exportPdf(dir.filePath("cf2.pdf"));
+        QFile pdf(dir.filePath("cf2.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+
+        // with the setting off the symbol is not drawn
+        core::setPrintTrackingNumberForm2(false);
+        cf2fixture::pages().clear();
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QCOMPARE(cf2fixture::pages().first().barcode, QString());
+        QCOMPARE(field(cf2fixture::pages().first(), 109), tracking);
+    }
+
+    // nothing of one claim reaches the next: a claim printed after another gets the values it gets alone
+    void claimsPrintedOneAfterTheOther() {
+        claim(QStringLiteral("240001"), 1, 9);
+        claim(QStringLiteral("240002"), 2, 2);
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'A09', FirstICDRVSAddOn = 'X1', RVS = '47562' WHERE IDNum = '240001'");
+        db::shared().execute("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'L', RVSCode = '47562', RelatedOperation = 'APPENDECTOMY' WHERE IDNum = '240001'");
+        fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", "A09"}, {"Amount", 9000}, {"PF", 2000}, {"Status", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240001"}, {"UserID", "U1"}, {"PackageID", "A09"}, {"FirstICDRVS", "A09"}, {"isPTB", "Y"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240002"}, {"UserID", "U1"}, {"isPTB", "Y"}});
+        PrintClaimForm2(QStringLiteral("240002"), 3, false);
+        const QStringList alone = cf2fixture::pages().last().fields;
+        PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        const QStringList first = cf2fixture::pages().last().fields;
+        PrintClaimForm2(QStringLiteral("240002"), 3, false);
+        QCOMPARE(cf2fixture::pages().last().fields, alone);
+        QVERIFY(first != alone);
+        QCOMPARE(printing::cf2::state().PackageAmount, 0.0);
+    }
+
+    // an error of the print shows a message and leaves no report behind
+    void failureShowsAMessage() {
+        claim(QStringLiteral("240001"), 1);
+        QFile::remove(printingfixture::home() + QStringLiteral("/Reports/NewClaimForm2ACR.rpt"));
+        core::claimForm2Printing().PrintClaimForm2(QStringLiteral("240001"), 3, false);
+        QVERIFY(scripted::recorder().texts().join('|').contains(QStringLiteral("Cannot open the report file")));
+        QVERIFY(!printing::CrReport());
+    }
+};
+
+PHIC_TEST(tst_ClaimForm2Print)
+#include "tst_ClaimForm2Print.moc"
