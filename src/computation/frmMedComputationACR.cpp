@@ -221,6 +221,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmMedComputationACR::cmdCancel_Click);
     connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmMedComputationACR::cmdSave_Click);
+    connect(chkCM, &QCheckBox::clicked, this, &frmMedComputationACR::chkCM_Click);
     connect(cmdHide, &QPushButton::clicked, this, [this] {
         fraDescription->move(twips::toPixels(6990), fraDescription->y());
         fraDescription->setVisible(false);
@@ -277,6 +278,13 @@ void frmMedComputationACR::resetForm() {
     PackageLookedUp = false;
     mMemberCaseType.clear();
     mPicked = {};
+    // the one instance opens the next claim without the credit memo of the last
+    chkCM->setChecked(false);
+    txtCM->clear();
+    fraCM->setEnabled(true);
+    mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
+    geCompute->setEditingEnabled(true);
+    geDoctor->setEditingEnabled(true);
 }
 
 namespace {
@@ -408,6 +416,7 @@ void frmMedComputationACR::loadMemberCaseType() {
             mLoading = false;  // the credit-memo box's click while loading only clears the flag
         }
         txtCM->setText(cmNumber);
+        restoreCreditMemo();
     } else {
         fraCM->setEnabled(false);
     }
@@ -601,6 +610,7 @@ void frmMedComputationACR::activate() {
         close();
         return;
     }
+    if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
@@ -867,8 +877,8 @@ QString frmMedComputationACR::GetCase() const {
 
 void frmMedComputationACR::cmdDistribute_Click() {
     mCloseAfterSave = false;
-    // the save runs first, with all its checks; the distribution opens whether it completed or not
-    cmdSave->click();
+    // the save runs first, with all its checks; the distribution opens only after it completed
+    if (!save()) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }

@@ -51,6 +51,11 @@ public:
     Q_INVOKABLE bool CheckisDistribute();
     /// The letter of the selected case type: "O" (A), "I" (B), "C" (C), "D" (D), "" when none is selected.
     Q_INVOKABLE QString GetCase() const;
+    /// The closed-bill check: false when the claim's bill closed before the filing period (with the
+    /// reminder to tick Late Submission) or when the claim has no billing row.
+    Q_INVOKABLE bool ComputeOK();
+    /// The Edit menu's Save (F2): the save, while the Save button is enabled.
+    void mnuSave_Click();
 
     int firstMultiplier() const { return FirstMultiplier; }
     int secondMultiplier() const { return SecondMultiplier; }
@@ -164,7 +169,15 @@ private:
     /// The save command: re-validation, the endorsed-account guard, then the computation's rows in
     /// one transaction that checks the computation's change stamp.
     void cmdSave_Click();
-    void writeComputation(const QString& key, int lateCode);
+    /// The save; true when it completed (committed).
+    bool save();
+    QString computedLogRemark(const QString& key) const;
+    bool hasUnpaidBill(const QString& key);
+    void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    /// The credit-memo box: issuing a memo, or taking it back.
+    void chkCM_Click();
+    /// The amounts of the credit memo saved with the claim, kept for the next save.
+    void restoreCreditMemo();
 
     QString idNum_;
     QString firstICDRVS_;
@@ -188,5 +201,6 @@ private:
     int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};
+    double mCMRoomBoard = 0, mCMDrug = 0, mCMOthers = 0, mCMOR = 0;  // the credit memo's category amounts
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open
 };

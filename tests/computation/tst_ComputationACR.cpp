@@ -591,6 +591,8 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!scripted::recorder().shown.isEmpty());
         QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")).rowCount(), 0);
+        // only the computation log, written before the checks, stays
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedComputedLog")).rowCount(), 1);
         // saved again, the admission is marked
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());

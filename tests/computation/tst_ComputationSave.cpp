@@ -1,0 +1,339 @@
+// The save of the in-patient computation: every row of a full save read back by reopening, the
+// computation log, the unpaid-bill and closed-bill checks, the credit memo, and Distribute after a
+// refused save.
+#include "ComponentData.h"
+#include "ComputationScreens.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmMedComputationACR.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("E01");
+
+frmMedComputationACR* open(const QString& key) {
+    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
+    auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+    w->show();
+    return w;
+}
+
+void billLine(const QString& key, const QString& revenue, const QString& ref, double amount) {
+    fixture::insert(QStringLiteral("Billing.tbBillDailyBill"),
+                    {{"IDNum", key}, {"RevenueID", revenue}, {"ItemID", "I1"}, {"RefNum", ref}, {"Amount", amount}, {"Quantity", 1}});
+}
+
+/// An admission discharged on 1 March 2014 with its bill: room and board, drugs, laboratory, O.R.
+void admitted(const QString& key, const QString& account = {}) {
+    fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 2, 25), QTime(8, 0)), QDateTime(QDate(2014, 3, 1), QTime(9, 0)), {}, {},
+                       account);
+    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
+    const char* revenues[] = {"RB", "DR", "LB", "OR"};
+    const double amounts[] = {400, 300, 200, 100};
+    for (int i = 0; i < 4; ++i) billLine(key, QLatin1String(revenues[i]), QStringLiteral("R1"), amounts[i]);
+}
+
+db::Recordset row(const QString& table, const QString& key) {
+    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
+}
+
+int count(const QString& table, const QString& key) { return row(table, key).rowCount(); }
+
+/// The insurer's shares of the four categories, as the user or the distribution leaves them.
+void insurerShares(frmMedComputationACR* w, const QStringList& shares) {
+    for (int r = 1; r <= 4; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
+    w->recalculate();
+}
+
+}  // namespace
+
+class tst_ComputationSave : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        scripted::install();
+        computation::registerScreens();
+        fixture::hospital();
+        fixture::employee(kUser, QStringLiteral("pw"));
+        fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"), QStringLiteral("S"),
+                          QStringLiteral("REYES"), QStringLiteral("ANA"));
+        fixture::login(kUser, QStringLiteral("pw"));
+        g().ClientName = QStringLiteral("TEST");
+        g().ServerDate = QDateTime(QDate(2014, 3, 10), QTime(10, 0));
+        g().BenefitsImplementationDate = QDate(2013, 1, 1);
+        fixture::memberType(1, QStringLiteral("SSS"));
+        fixture::memberType(2, QStringLiteral("GSIS"));
+        for (auto [id, group] : {std::pair{"RB", "1"}, {"DR", "2"}, {"LB", "3"}, {"OR", "4"}})
+            fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
+        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+    }
+
+    void fullSaveWritesEveryRowAndReopens() {
+        g().isallowSplitCaserate = g().isAllowSlashing = g().isAllowMaximize = g().isAllowLateSubmission = true;
+        g().isAllowPatientAutomaticCompute = true;
+        g().SlashingForm = QStringLiteral("1");
+        admitted(QStringLiteral("2001"));
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "2001"}, {"CMNumber", "OLD"}});  // no memo now: deleted
+        frmMedComputationACR* w = open(QStringLiteral("2001"));
+        // the compensable drug item takes the drugs' insurer share; a slashed item is tagged again
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"),
+                        {{"IDNum", "2001"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"}, {"Position", "2"}, {"isCompensable", 0},
+                         {"Amount", 300}});
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
+                        {{"IDNum", "2001"}, {"UserID", kUser}, {"Code", "I9"}, {"RevenueID", "LB"}, {"RefNum", "R9"}, {"LocationID", "30"},
+                         {"Position", "3"}, {"isCompensable", 1}, {"Amount", 45}, {"Quantity", 1}});
+        insurerShares(w, {"400.00", "250.50", "0.00", "0.00"});
+        w->setFirstICDRVS(QStringLiteral("A91"));
+        w->txtIcdCode1->setText(QStringLiteral("A91"));
+        w->cmbPackageID[0]->setEditText(QStringLiteral("5"));
+        w->setFirstProcMultiplier(1);
+        w->txtTotalPackageAmount[0]->setText(QStringLiteral("8,000.00"));
+        w->txtPF[0]->setText(QStringLiteral("3000"));
+        w->optCatastrophic->setChecked(true);
+        w->optMajor->setChecked(true);
+        w->cmbType->setCurrentIndex(1);
+        w->chkLate->setChecked(true);
+        w->chkMaximize->setChecked(true);
+        w->lblRUV->setText(QStringLiteral("12.50 units"));
+        w->lblRVS->setText(QStringLiteral(" 47562 "));
+        w->geDoctor->setRowCount(3);
+        const QStringList doctor{"D1", "SANTOS, MARIA", "1,500.00", "1200.00", "700.00", "500.00", "S"};
+        for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
+        w->txtTotalActualPF->setText(QStringLiteral("1200.00"));
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(!w->isVisible());
+
+        const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2001"));
+        QCOMPARE(actual.money("ActualDrug"), Money::fromDouble(300));
+        QCOMPARE(actual.money("MedDrug"), Money::fromDouble(250.5));
+        QCOMPARE(actual.money("PatDrug"), Money::fromDouble(49.5));
+        QCOMPARE(actual.text("HospNum"), QString("H-1"));
+        QCOMPARE(actual.text("FilingCode"), QString("2"));
+        QCOMPARE(actual.text("PatientType"), QString("1"));
+        QCOMPARE(actual.money("RUV"), Money::fromDouble(12.5));
+        QCOMPARE(actual.text("RVS"), QString("47562"));
+        QCOMPARE(actual.text("isPTB"), QString("Y"));
+        QCOMPARE(actual.integer("isMaximize"), 1);
+        QCOMPARE(actual.text("PackageID"), QString("5"));
+        QCOMPARE(actual.text("FirstICDRVS"), QString("A91"));
+        QCOMPARE(actual.text("CaseType"), QString("C"));
+        QCOMPARE(actual.text("OperationType"), QString("3"));
+        QCOMPARE(actual.money("FirstICDRVSAmount"), Money::fromDouble(8000));
+        QCOMPARE(actual.integer("ChangeStamp"), 1);
+        const db::Recordset split = row(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("2001"));
+        QCOMPARE(split.text("PackageID"), QString("5"));
+        QCOMPARE(split.text("FirstICDRVS"), QString("A91"));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2001")), 0);
+        const db::Recordset claim = row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("2001"));
+        QCOMPARE(claim.text("MemberType"), QString("2"));
+        QCOMPARE(claim.integer("LateSubmission"), 1);
+        const db::Recordset soa = row(QStringLiteral("Medicare.tbMedSOA"), QStringLiteral("2001"));
+        QCOMPARE(soa.rowCount(), 1);
+        QCOMPARE(soa.text("ItemID"), QString("I1"));
+        QCOMPARE(soa.money("PHICAmount"), Money::fromDouble(250.5));
+        const db::Recordset tagged =
+            db::shared().query(QStringLiteral("SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {"2001"});
+        QCOMPARE(tagged.rowCount(), 1);
+        QCOMPARE(tagged.text("Code"), QString("I9"));
+        const db::Recordset fee = row(QStringLiteral("Medicare.tbMedActualDoctor"), QStringLiteral("2001"));
+        QCOMPARE(fee.rowCount(), 1);
+        QCOMPARE(fee.money("ActualPF"), Money::fromDouble(1500));
+        QCOMPARE(fee.money("MedicarePF"), Money::fromDouble(1200));
+        QCOMPARE(fee.money("FirstCase"), Money::fromDouble(700));
+        QCOMPARE(fee.money("PF1"), Money::fromDouble(3000));
+        QCOMPARE(fee.text("DocType"), QString("S"));
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2001")).text("Remarks"), QString("Computed!"));
+
+        w = open(QStringLiteral("2001"));
+        QVERIFY(w->optCatastrophic->isChecked());
+        QVERIFY(w->optMajor->isChecked());
+        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
+        QCOMPARE(w->geDoctor->CellText(1, 3).toDouble(), 1200.0);
+        QCOMPARE(w->geDoctor->CellText(1, 5).toDouble(), 500.0);
+        w->hide();
+    }
+
+    void hospitalClaimNoPath() {
+        admitted(QStringLiteral("2002"), QStringLiteral("ACME"));  // a company account: the unpaid bill does not refuse
+        frmMedComputationACR* w = open(QStringLiteral("2002"));
+        w->optPTB[0]->setChecked(true);
+        w->lblRVS->setText(QStringLiteral("47562 "));
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2002"));
+        QCOMPARE(actual.text("isPTB"), QString("N"));
+        QCOMPARE(actual.money("PatRoomBoard"), Money::fromDouble(400));
+        QVERIFY(actual.isNull("FilingCode"));  // the patient's own filing carries no late code
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("2002")), 0);
+    }
+
+    void computationLog_data() {
+        QTest::addColumn<QString>("lastSavedBy");
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("first computation") << "" << "Computed!";
+        QTest::newRow("saved again by the same user") << "E01" << "Recompute without refreshing the Slashed Items!";
+        QTest::newRow("saved last by another user") << "E02" << "Recompute from the last computation of ANA REYES!";
+    }
+    void computationLog() {
+        QFETCH(QString, lastSavedBy);
+        QFETCH(QString, remark);
+        admitted(QStringLiteral("2003"));
+        if (!lastSavedBy.isEmpty()) fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2003"}, {"UserID", lastSavedBy}});
+        frmMedComputationACR* w = open(QStringLiteral("2003"));
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        const db::Recordset log = row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2003"));
+        QCOMPARE(log.rowCount(), 1);
+        QCOMPARE(log.text("Remarks"), remark);
+        QCOMPARE(log.text("UserID"), kUser);
+    }
+
+    void unpaidBill_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<double>("payment");  // a payment line of the bill (negative)
+        QTest::addColumn<bool>("hospClaim");
+        QTest::addColumn<bool>("package");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("paid in full") << "TEST" << "12345" << -1000.0 << false << false << true;
+        QTest::newRow("overpaid") << "TEST" << "12345" << -1200.0 << false << false << true;
+        QTest::newRow("0.01 unpaid") << "TEST" << "12345" << -999.99 << false << false << false;
+        QTest::newRow("0.01 unpaid, package claim") << "TEST" << "12345" << -999.99 << false << true << true;
+        QTest::newRow("0.01 unpaid, empty account") << "TEST" << "" << -999.99 << false << false << true;
+        QTest::newRow("unpaid, company account") << "TEST" << "ACME" << 0.0 << false << false << true;
+        QTest::newRow("unpaid, hospital claims it") << "TEST" << "12345" << 0.0 << true << false << true;
+        QTest::newRow("VULK, listed company") << "VULK" << "12345" << 0.0 << false << false << true;
+        QTest::newRow("VULK, unlisted account") << "VULK" << "ACME" << 0.0 << false << false << false;
+    }
+    void unpaidBill() {
+        QFETCH(QString, client);
+        QFETCH(QString, account);
+        QFETCH(double, payment);
+        QFETCH(bool, hospClaim);
+        QFETCH(bool, package);
+        QFETCH(bool, saved);
+        g().ClientName = client;
+        fixture::companyAccount(QStringLiteral("12345"), QStringLiteral("LISTED CORP"));
+        admitted(QStringLiteral("2004"), account);
+        if (payment != 0) billLine(QStringLiteral("2004"), QStringLiteral("PY"), QStringLiteral("P1"), payment);
+        frmMedComputationACR* w = open(QStringLiteral("2004"));
+        w->optPTB[hospClaim ? 1 : 0]->setChecked(true);
+        w->chkPackage->setChecked(package);
+        scripted::recorder().clear();
+        w->cmdSave->click();
+        QCOMPARE(w->SavedEntry(), saved);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2004")), saved ? 1 : 0);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2004")), 1);  // the log row stays
+        if (!saved) {
+            QCOMPARE(scripted::recorder().shown.last().text, QString("This patient has an unpaid bill! "));
+            QVERIFY(w->isVisible());
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2004")), 0);
+            w->hide();
+        }
+    }
+
+    void closedBill_data() {
+        QTest::addColumn<int>("dischargedDaysAgo");  // -1 still admitted, -2 no admission row
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("still admitted") << -1 << true << false;
+        QTest::newRow("discharged within the filing period") << 10 << true << false;
+        QTest::newRow("bill closed before the filing period") << 100 << false << true;
+        QTest::newRow("no billing row") << -2 << false << false;
+    }
+    void closedBill() {
+        QFETCH(int, dischargedDaysAgo);
+        QFETCH(bool, answer);
+        QFETCH(bool, message);
+        const QDateTime now = db::shared().serverTime();
+        fixture::admission(QStringLiteral("2005"), QStringLiteral("H-1"), now.addDays(-120),
+                           dischargedDaysAgo >= 0 ? now.addDays(-dischargedDaysAgo) : QDateTime());
+        frmMedComputationACR* w = open(QStringLiteral("2005"));
+        if (dischargedDaysAgo == -2) w->setIdNum(QStringLiteral("9999"));
+        scripted::recorder().clear();
+        QCOMPARE(w->ComputeOK(), answer);
+        QCOMPARE(!scripted::recorder().shown.isEmpty(), message);
+        if (message) {
+            QVERIFY(scripted::recorder().shown.last().text.startsWith(QStringLiteral("Patient's bill was closed last ")));
+            QVERIFY(scripted::recorder().shown.last().text.endsWith(QStringLiteral(". Please make sure that LATE SUBMISSION option is checked.")));
+        }
+        // each activation presets the Late Submission box from the check
+        w->setIdNum(QStringLiteral("2005"));
+        w->activate();
+        QCOMPARE(w->chkLate->isChecked(), dischargedDaysAgo == 100);
+        w->hide();
+    }
+
+    void creditMemo() {
+        g().ClientName = QStringLiteral("RAVO");
+        admitted(QStringLiteral("2006"));
+        admitted(QStringLiteral("2007"));
+        // a memo saved with the claim comes back and keeps its amounts on the next save
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2006"}, {"UserID", kUser}, {"CaseType", "O"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"),
+                        {{"IDNum", "2006"}, {"CMNumber", "CM-7"}, {"CMRoomBoard", 400}, {"CMDrug", 250.5}, {"CMOthers", 0}, {"CMOR", 0}});
+        frmMedComputationACR* w = open(QStringLiteral("2006"));
+        QVERIFY(w->chkCM->isChecked());
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        db::Recordset memo = row(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2006"));
+        QCOMPARE(memo.text("CMNumber"), QString("CM-7"));
+        QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(400));
+        QCOMPARE(memo.money("CMDrug"), Money::fromDouble(250.5));
+        // issuing a memo moves the insurer's shares into it and gives the patient the bill
+        w = open(QStringLiteral("2007"));
+        insurerShares(w, {"100.00", "50.25", "0.00", "0.00"});
+        scripted::recorder().answers.enqueue(true);
+        w->chkCM->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to issue CREDIT MEMO for this patient?"));
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("0.00"));
+        QCOMPARE(w->geCompute->CellText(2, 3), w->geCompute->CellText(2, 1));
+        QVERIFY(!w->geCompute->EditingEnabled());
+        w->txtCM->setText(QStringLiteral(" CM-8 "));
+        w->cmdSave->click();
+        memo = row(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2007"));
+        QCOMPARE(memo.text("CMNumber"), QString("CM-8"));
+        QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(100));
+        QCOMPARE(memo.money("CMDrug"), Money::fromDouble(50.25));
+        QCOMPARE(memo.text("UserID"), kUser);
+    }
+
+    void distributeOpensOnlyAfterACompletedSave() {
+        g().isAllowSlashing = g().isAllowDistributeSlashing = true;
+        admitted(QStringLiteral("2008"));
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"), {"2008"});
+        frmMedComputationACR* w = open(QStringLiteral("2008"));
+        ui::screens().clearRequests();
+        w->cmdDistribute->setEnabled(true);
+        w->cmdDistribute->click();
+        QVERIFY(!w->SavedEntry());
+        for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
+        // allowed again, the save completes, the screen stays open and the distribution opens
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {"2008"});
+        w->cmdDistribute->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(w->isVisible());
+        QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
+        w->hide();
+    }
+};
+
+PHIC_TEST(tst_ComputationSave)
+
+#include "tst_ComputationSave.moc"
