@@ -196,7 +196,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     button(cmdSave, "cmdSave", "&Save");
     button(cmdCancel, "cmdCancel", "&Close");
     button(cmdRecompute, "cmdRecompute", "Recompute");
-    button(cmdTentative, "cmdTentative", "Tentative");
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4");
     button(cmdDistribute, "cmdDistribute", "&Distribute");
     button(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
     button(cmdManual, "cmdManual", "Manual");
@@ -222,6 +222,8 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmMedComputationACR::cmdSave_Click);
     connect(chkCM, &QCheckBox::clicked, this, &frmMedComputationACR::chkCM_Click);
+    connect(cmdTentative, &QPushButton::clicked, this, &frmMedComputationACR::cmdTentative_Click);
+    connect(cmdPrint34, &QPushButton::clicked, this, &frmMedComputationACR::cmdPrint34_Click);
     connect(cmdHide, &QPushButton::clicked, this, [this] {
         fraDescription->move(twips::toPixels(6990), fraDescription->y());
         fraDescription->setVisible(false);

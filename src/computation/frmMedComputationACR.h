@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE bool ComputeOK();
     /// The Edit menu's Save (F2): the save, while the Save button is enabled.
     void mnuSave_Click();
+    /// The menu's "Part 3 And 4" (F1): the print of Parts III and IV, while its button is enabled.
+    void mnuPart34_Click();
 
     int firstMultiplier() const { return FirstMultiplier; }
     int secondMultiplier() const { return SecondMultiplier; }
@@ -174,6 +176,12 @@ private:
     QString computedLogRemark(const QString& key) const;
     bool hasUnpaidBill(const QString& key);
     void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    /// The figures on the screen into the work rows of the tentative Parts III and IV.
+    void SaveDumpActual();
+    /// Report 44 (tentative) or 2 of the viewer with the claim's totals and patient data.
+    void showPartsThreeAndFour(int whatReport);
+    void cmdTentative_Click();
+    void cmdPrint34_Click();
     /// The credit-memo box: issuing a memo, or taking it back.
     void chkCM_Click();
     /// The amounts of the credit memo saved with the claim, kept for the next save.

@@ -1,10 +1,11 @@
 // The save of the in-patient computation: every row of a full save read back by reopening, the
-// computation log, the unpaid-bill and closed-bill checks, the credit memo, and Distribute after a
-// refused save.
+// computation log, the unpaid-bill and closed-bill checks, the credit memo, Distribute after a
+// refused save, and the prints of Parts III and IV.
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "ScreenHost.h"
@@ -330,6 +331,73 @@ private slots:
         QVERIFY(w->SavedEntry());
         QVERIFY(w->isVisible());
         QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
+        w->hide();
+    }
+
+    void tentativePrintDumpsTheScreenForReport44() {
+        g().ClientName = QStringLiteral("ZUH");
+        admitted(QStringLiteral("2009"));
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = 'W-12' WHERE IDNum = ?"), {"2009"});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2009"}, {"UserID", kUser}, {"MedRoomBoard", 1234.5}, {"MedDrug", 0}});
+        frmMedComputationACR* w = open(QStringLiteral("2009"));
+        insurerShares(w, {"1,234.50", "0.00", "0.00", "0.00"});
+        w->optD->setChecked(true);
+        w->lblRVS->setText(QStringLiteral(" 47562"));
+        w->lblRUV->setText(QStringLiteral("7.5"));
+        w->cmbType->setCurrentIndex(1);
+        ui::screens().clearRequests();
+        w->cmdTentative->click();
+        const db::Recordset dump = row(QStringLiteral("Medicare.Medic_DumpActual"), QStringLiteral("2009"));
+        QCOMPARE(dump.rowCount(), 1);
+        QCOMPARE(dump.money("MedRoomBoard"), Money::fromDouble(1234.5));
+        QCOMPARE(dump.money("ActualDrug"), Money::fromDouble(fmt::amountElseLeading(w->geCompute->CellText(2, 1))));
+        QCOMPARE(dump.text("UserID"), kUser);
+        QCOMPARE(dump.text("CaseType"), QString("D"));
+        QCOMPARE(dump.money("RUV"), Money::fromDouble(7.5));
+        QCOMPARE(dump.text("MemberType"), QString("2"));  // ZUH only
+        const auto request = ui::screens().requests().last();
+        QCOMPARE(request.name, QString("frmView"));
+        QCOMPARE(request.properties.value("WhatReport").toInt(), 44);
+        QCOMPARE(request.properties.value("TotalDeduction").toString(), QString("1,234.50"));
+        QCOMPARE(request.properties.value("TotalPF").toString(), QString());  // a total of 0 prints empty
+        QCOMPARE(request.properties.value("HospNum").toString(), QString("H-1"));
+        QCOMPARE(request.properties.value("RoomID").toString(), QString("W-12"));
+        QCOMPARE(request.properties.value("IdNum").toString(), QString("2009"));
+        QCOMPARE(request.properties.value("UserID").toString(), kUser);
+        QCOMPARE(request.properties.value("PatientName").toString(), w->lblPatInfo[0]->text());
+        // a print keeps the screen open through the next save
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(w->isVisible());
+        w->hide();
+    }
+
+    void partsThreeAndFourAfterRevalidation_data() {
+        QTest::addColumn<bool>("revalidation");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("no re-validation asked") << false << true;
+        QTest::newRow("nobody signs in") << true << false;
+    }
+    void partsThreeAndFourAfterRevalidation() {
+        QFETCH(bool, revalidation);
+        QFETCH(bool, printed);
+        g().IsAllowUserVerification = revalidation;
+        admitted(QStringLiteral("2010"));
+        frmMedComputationACR* w = open(QStringLiteral("2010"));
+        ui::screens().clearRequests();
+        w->cmdPrint34->setEnabled(false);
+        w->mnuPart34_Click();
+        QVERIFY(ui::screens().requests().isEmpty());
+        w->cmdPrint34->setEnabled(true);
+        w->mnuPart34_Click();
+        bool viewer = false;
+        for (const auto& r : ui::screens().requests())
+            if (r.name == QLatin1String("frmView")) {
+                viewer = true;
+                QCOMPARE(r.properties.value("WhatReport").toInt(), 2);
+            }
+        QCOMPARE(viewer, printed);
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpActual"), QStringLiteral("2010")), 0);
         w->hide();
     }
 };

@@ -1,9 +1,9 @@
 // Procedures behind the save of the case-rate computation: the computation log, the actual
-// computation and its split-case copy, case type, member type, credit memo, the insurer's statement
+// computation and its split-case copy, the work row of the tentative print, case type, member type, credit memo, the insurer's statement
 // of account, the non-compensable items, the doctors' fees, and the checks before the save (unpaid
 // bill, closed bill).
 // Tables: Medicare.tbMedComputedLog, tbMedActual, tbMedActual_Package, tbMedPatient, tbMedCM, tbMedSOA,
-// Medic_Compensable, Medic_DumpCompensable, tbMedActualDoctor, Patient_Data.tbPatient, tbOutPatient,
+// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, Patient_Data.tbPatient, tbOutPatient,
 // Billing.tbBillDailyBill, tbBillOPDailyOut.
 #include "ClaimKey.h"
 #include "Connection.h"
@@ -256,6 +256,22 @@ Recordset Medic_ComputeAccounts(Connection& c, const ProcArgs& a) {
                    {key}, QStringLiteral("Medic_ComputeAccounts"));
 }
 
+// The figures of a computation not yet saved, for the tentative Parts III and IV (key, hospital
+// number, the twelve amounts, employee, case letter, RVS, RUV): the user's work row of the claim.
+Recordset Medic_InsertDumpActual(Connection& c, const ProcArgs& a) {
+    const QString key = a.text(0).trimmed(), user = a.text(14).trimmed(), caller = QStringLiteral("Medic_InsertDumpActual");
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {key, user}, caller);
+    QStringList columns{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("UserID")};
+    QVariantList values{key, a.text(1).trimmed(), user};
+    addAmounts(a, 2, columns, values);
+    columns << QStringLiteral("CaseType") << QStringLiteral("RVS") << QStringLiteral("RUV");
+    values << a.text(15).trimmed() << a.text(16).trimmed() << a.number(17);
+    c.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (%1) VALUES (%2)")
+                  .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+              values, caller);
+    return db::noRows();
+}
+
 /// The days after discharge within which a claim is filed on time.
 constexpr int kFilingDays = 60;
 
@@ -291,6 +307,7 @@ void registerComputationSave(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_SaveActualDoctorPF"), Medic_SaveActualDoctorPF);
     r.add(QStringLiteral("Medic_SaveDoctorPF_Package"), Medic_SaveDoctorPF_Package);
     r.add(QStringLiteral("Billing..sp_KELO_LoadSOA_PackagePHIC"), sp_KELO_LoadSOA_PackagePHIC);
+    r.add(QStringLiteral("Medic_InsertDumpActual"), Medic_InsertDumpActual);
     r.add(QStringLiteral("Medic_ComputeAccounts"), Medic_ComputeAccounts);
     r.add(QStringLiteral("Medic_GetBillingDateAndSysDate"), Medic_GetBillingDateAndSysDate);
 }
