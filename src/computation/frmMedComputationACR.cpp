@@ -180,6 +180,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     docs->addWidget(txtTotalActualPF, 2, 0, 1, 2);
     docs->addWidget(lblRVS, 2, 2, 1, 2);
     docs->addWidget(lblRUV, 2, 4, 1, 2);
+    buildDoctorControls(docs);
     middleRow->addWidget(Frame2, 2);
     middleRow->addWidget(fraCompute4, 1);
     middleRow->addWidget(Frame3, 2);
@@ -319,11 +320,7 @@ void frmMedComputationACR::setUpPackageGrid() {
                       geCompute_Package->Width() / 6);
 }
 
-void frmMedComputationACR::setUpDoctorGrid() {
-    geDoctor->setColumnCount(8);
-    geDoctor->setRowCount(2);
-    geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
-}
+void frmMedComputationACR::setUpDoctorGrid() { InitGridDoctor(); }
 
 void frmMedComputationACR::setDays(int days) {
     const QString text = QString::number(std::min(days, 45));

@@ -9,6 +9,7 @@
 class GridEntry;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,10 @@ public:
     Q_INVOKABLE bool ComputeOK();
     /// The Edit menu's Save (F2): the save, while the Save button is enabled.
     void mnuSave_Click();
+    /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
+    void InitGridDoctor();
+    /// The total of the doctors' PhilHealth column, to two decimals.
+    double TotalDoctorsPF() const;
     /// The menu's "Part 3 And 4" (F1): the print of Parts III and IV, while its button is enabled.
     void mnuPart34_Click();
 
@@ -110,6 +115,11 @@ public:
     QLineEdit* txtTotalActualPF = nullptr;
     QLabel* lblRUV = nullptr;
     QLabel* lblRVS = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdMD = nullptr;
+    QGroupBox* fraDocSpec = nullptr;
+    QLabel* lblDocSpec = nullptr;
+    QLineEdit* txtPFpackage = nullptr;
     QCheckBox* chkRecompute = nullptr;
     QPushButton* cmdSlashing = nullptr;
     QPushButton* cmdSave = nullptr;
@@ -176,6 +186,21 @@ private:
     QString computedLogRemark(const QString& key) const;
     bool hasUnpaidBill(const QString& key);
     void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    // the doctors' grid
+    void buildDoctorControls(QGridLayout* frame);
+    /// The case rates' fee (lblPF) to a whole number, a half to the even one: the fee ceiling.
+    double caseRatesFee() const;
+    /// PhilHealth of a row := its 1st Case plus its 2nd Case.
+    void coveredFee(int row);
+    /// The doctor of that code into the row (code, name, actual and covered fee); false when unknown.
+    bool loadDoctorRow(int row, const QString& code);
+    void emptyDoctorRow(int row);
+    void geDoctor_Enter();
+    void geDoctor_CellLeave();
+    void geDoctor_ButtonClick();
+    void geDoctor_Click();
+    void cmdAdd_Click();
+    void cmdMD_Click();
     /// The figures on the screen into the work rows of the tentative Parts III and IV.
     void SaveDumpActual();
     /// Report 44 (tentative) or 2 of the viewer with the claim's totals and patient data.
@@ -209,6 +234,7 @@ private:
     int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};
+    QString mDoctorExpireDate;  // the accreditation end of the current row's doctor, at each Enter
     double mCMRoomBoard = 0, mCMDrug = 0, mCMOthers = 0, mCMOR = 0;  // the credit memo's category amounts
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open
 };

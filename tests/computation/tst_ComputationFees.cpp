@@ -1,0 +1,221 @@
+// The doctors' professional-fee grid of the computation screen: a doctor entered by code, the
+// covered fee as the sum of the case parts, FARNEB's empty actual fee, the VORN/TOSKA ceiling with
+// its half-even rounding, the accreditation reminders, new rows and the specialization panel.
+#include "ComponentData.h"
+#include "ComputationScreens.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmMedComputationACR.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("E01");
+
+frmMedComputationACR* open(const QString& key) {
+    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
+    auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+    w->show();
+    return w;
+}
+
+/// Enter on a cell of the doctors' grid, after typing `keys` into it (nothing when empty).
+void enterOn(GridEntry* g, int row, int col, const QString& keys = {}) {
+    g->setCurrentRow(row);
+    g->setCurrentColumn(col);
+    g->view()->setFocus();
+    for (QChar ch : keys) QTest::keyClick(g->view(), ch.toLatin1());
+    QTest::keyClick(g->view(), Qt::Key_Return);
+}
+
+QStringList cells(const GridEntry* g, int row) {
+    QStringList out;
+    for (int c = 0; c <= 6; ++c) out << g->CellText(row, c);
+    return out;
+}
+
+void setRow(GridEntry* g, int row, const QStringList& values) {
+    for (int c = 0; c < values.size(); ++c) g->setCellText(row, c, values[c]);
+}
+
+/// A doctor accredited until `expires` (null: no accreditation date).
+void accredited(const QString& id, const QDate& expires) {
+    db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = ?"),
+                         {expires.isValid() ? QVariant(expires.startOfDay()) : QVariant(), id});
+}
+
+}  // namespace
+
+class tst_ComputationFees : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        scripted::install();
+        computation::registerScreens();
+        fixture::hospital();
+        fixture::employee(kUser, QStringLiteral("pw"));
+        fixture::login(kUser, QStringLiteral("pw"));
+        g().ClientName = QStringLiteral("TEST");
+        g().BenefitsImplementationDate = QDate(2013, 1, 1);
+        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+        fixture::admission(QStringLiteral("3001"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        accredited(QStringLiteral("D1"), QDate::currentDate().addYears(1));
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", "3001"}, {"DocCode", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 1000}});
+    }
+
+    void doctorEnteredByCode() {
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        scripted::recorder().clear();
+        enterOn(w->geDoctor, 1, 0, QStringLiteral("d1"));
+        // the actual fee goes to the second case part, which makes the covered fee
+        QCOMPARE(cells(w->geDoctor, 1), (QStringList{"D1", "SANTOS, MARIA", "1500.00", "1500.00", "", "1500.00", ""}));
+        QCOMPARE(w->txtTotalActualPF->text(), QString("1500.00"));
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        // a first case part typed later adds to the covered fee
+        enterOn(w->geDoctor, 1, 4, QStringLiteral("200"));
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1700.00"));
+        QCOMPARE(w->txtTotalActualPF->text(), QString("1700.00"));
+        // Enter on an emptied code empties the rest of the row and moves to the name; the covered fee
+        // is then the (empty) case parts' sum
+        w->geDoctor->setCurrentRow(1);
+        w->geDoctor->setCurrentColumn(0);
+        w->geDoctor->setCurrentText(QString());
+        QTest::keyClick(w->geDoctor->view(), Qt::Key_Return);
+        QCOMPARE(cells(w->geDoctor, 1).mid(1), (QStringList{"", "", "0.00", "", "", ""}));
+        QCOMPARE(w->geDoctor->CurrentColumn(), 1);
+        w->hide();
+    }
+
+    void emptyActualFee_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("the covered fee becomes the actual") << "TEST" << QStringList{"D1", "SANTOS, MARIA", "800.00", "300.00", "300.00", "", ""};
+        QTest::newRow("FARNEB: twice the covered fee")
+            << "FARNEB" << QStringList{"D1", "SANTOS, MARIA", "1600.00", "1100.00", "300.00", "800.00", ""};
+    }
+    void emptyActualFee() {
+        QFETCH(QString, client);
+        QFETCH(QStringList, row);
+        g().ClientName = client;
+        g().isAllowUpdateDoctorPF = true;
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        setRow(w->geDoctor, 1, {"D1", "SANTOS, MARIA", "", "800.00", "300.00", "", ""});
+        enterOn(w->geDoctor, 1, 4);
+        QCOMPARE(cells(w->geDoctor, 1), row);
+        w->hide();
+    }
+
+    void feeCeiling_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("caseRatesFee");
+        QTest::addColumn<QString>("covered");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("VORN within") << "VORN" << "10,000.00" << "9500.00" << false;
+        QTest::newRow("VORN above") << "VORN" << "10,000.00" << "10000.01" << true;
+        QTest::newRow("TOSKA: 2,500.50 counts as 2500") << "TOSKA" << "2,500.50" << "2500.50" << true;
+        QTest::newRow("TOSKA: 2,501.50 counts as 2502") << "TOSKA" << "2,501.50" << "2501.60" << false;
+        QTest::newRow("other clients have no ceiling") << "TEST" << "1,000.00" << "5000.00" << false;
+    }
+    void feeCeiling() {
+        QFETCH(QString, client);
+        QFETCH(QString, caseRatesFee);
+        QFETCH(QString, covered);
+        QFETCH(bool, refused);
+        g().ClientName = client;
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        w->lblPF->setText(caseRatesFee);
+        setRow(w->geDoctor, 1, {"D1", "SANTOS, MARIA", "1500.00", covered, "100.00", "200.00", ""});
+        scripted::recorder().clear();
+        enterOn(w->geDoctor, 1, 5);
+        const bool shown = !scripted::recorder().shown.isEmpty() &&
+                           scripted::recorder().shown.last().text == QLatin1String("You entered an amount that is greater than the Case rate's amount!");
+        QCOMPARE(shown, refused);
+        // a refused total keeps the row as typed; otherwise the covered fee is the case parts' sum
+        QCOMPARE(w->geDoctor->CellText(1, 3), refused ? covered : QString("300.00"));
+        if (client != QLatin1String("TEST")) QCOMPARE(w->txtPFpackage->text(), covered);
+        QVERIFY(w->cmdSave->isEnabled());  // the claim has no saved first case rate
+        w->hide();
+    }
+
+    void accreditationReminders_data() {
+        QTest::addColumn<int>("daysLeft");  // -999: no accreditation date
+        QTest::addColumn<QString>("message");
+        QTest::newRow("expired yesterday") << -1 << "was already expired : ";
+        QTest::newRow("expires today") << 0 << "will expired on : ";
+        QTest::newRow("expires within the days to prompt") << 59 << "will expired on : ";
+        QTest::newRow("expires later") << 60 << "";
+        QTest::newRow("not accredited") << -999 << "A Non-Philhealth Accredited. Please contact IT Personnel!";
+    }
+    void accreditationReminders() {
+        QFETCH(int, daysLeft);
+        QFETCH(QString, message);
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET DaysToPromptPFExpiry = 60"));
+        accredited(QStringLiteral("D1"), daysLeft == -999 ? QDate() : QDate::currentDate().addDays(daysLeft));
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        setRow(w->geDoctor, 1, {"D1", "SANTOS, MARIA", "1500.00", "1000.00", "", "1000.00", ""});
+        scripted::recorder().clear();
+        enterOn(w->geDoctor, 1, 5);
+        if (message.isEmpty()) {
+            QVERIFY(scripted::recorder().shown.isEmpty());
+        } else {
+            QVERIFY(!scripted::recorder().shown.isEmpty());
+            const auto shown = scripted::recorder().shown.last();
+            QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
+            if (daysLeft != -999) {
+                QVERIFY(shown.text.startsWith(QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA ")));
+                QCOMPARE(shown.title, QString("REMINDERS!!"));
+            }
+        }
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1000.00"));  // the case parts' sum stands
+        w->hide();
+    }
+
+    void newRowsAndSpecialization() {
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        scripted::recorder().clear();
+        w->cmdAdd->click();
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Please enter at least one doctor."));
+        QCOMPARE(w->geDoctor->RowCount(), 2);
+        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
+        w->cmdAdd->click();
+        QCOMPARE(w->geDoctor->RowCount(), 3);
+        QCOMPARE(w->geDoctor->CurrentRow(), 2);
+        w->cmdAdd->click();  // the new row has no code yet
+        QCOMPARE(w->geDoctor->RowCount(), 3);
+        // a click on a code shows the doctor's specialization
+        db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PMCC = 'IM' WHERE DoctorID = 'D1'"));
+        w->geDoctor->setCurrentRow(1);
+        w->geDoctor->setCurrentColumn(0);
+        emit w->geDoctor->CellClick();
+        QVERIFY(w->fraDocSpec->isVisible());
+        QCOMPARE(w->lblDocSpec->text(), QString("Specialization Code: IM"));
+        w->geDoctor->setCurrentColumn(2);
+        emit w->geDoctor->CellClick();
+        QVERIFY(!w->fraDocSpec->isVisible());
+        // the nurse's note of the fees
+        ui::screens().clearRequests();
+        w->cmdMD->click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmDoctorsFee"));
+        QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("3001"));
+        QCOMPARE(w->TotalDoctorsPF(), 0.0);
+        w->hide();
+    }
+};
+
+PHIC_TEST(tst_ComputationFees)
+
+#include "tst_ComputationFees.moc"
