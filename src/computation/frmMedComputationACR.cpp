@@ -223,6 +223,9 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmMedComputationACR::cmdSave_Click);
     connect(chkCM, &QCheckBox::clicked, this, &frmMedComputationACR::chkCM_Click);
+    connect(cmdSlashing, &QPushButton::clicked, this, &frmMedComputationACR::cmdSlashing_Click);
+    connect(cmdRecompute, &QPushButton::clicked, this, &frmMedComputationACR::cmdRecompute_Click);
+    connect(chkRecompute, &QCheckBox::clicked, this, &frmMedComputationACR::chkRecompute_Click);
     connect(cmdTentative, &QPushButton::clicked, this, &frmMedComputationACR::cmdTentative_Click);
     connect(cmdPrint34, &QPushButton::clicked, this, &frmMedComputationACR::cmdPrint34_Click);
     connect(cmdHide, &QPushButton::clicked, this, [this] {

@@ -57,6 +57,8 @@ public:
     Q_INVOKABLE bool ComputeOK();
     /// The Edit menu's Save (F2): the save, while the Save button is enabled.
     void mnuSave_Click();
+    /// The Edit menu's Slashing (F4): the slashing command, while its button is enabled.
+    void mnuSlashing_Click();
     /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
     void InitGridDoctor();
     /// The total of the doctors' PhilHealth column, to two decimals.
@@ -186,6 +188,10 @@ private:
     QString computedLogRemark(const QString& key) const;
     bool hasUnpaidBill(const QString& key);
     void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    // slashing and recompute
+    void chkRecompute_Click();
+    void cmdSlashing_Click();
+    void cmdRecompute_Click();
     // the doctors' grid
     void buildDoctorControls(QGridLayout* frame);
     /// The case rates' fee (lblPF) to a whole number, a half to the even one: the fee ceiling.

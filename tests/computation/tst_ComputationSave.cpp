@@ -1,6 +1,6 @@
 // The save of the in-patient computation: every row of a full save read back by reopening, the
 // computation log, the unpaid-bill and closed-bill checks, the credit memo, Distribute after a
-// refused save, and the prints of Parts III and IV.
+// refused save, the prints of Parts III and IV, the slashing command and Recompute.
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -399,6 +399,115 @@ private slots:
         QCOMPARE(viewer, printed);
         QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpActual"), QStringLiteral("2010")), 0);
         w->hide();
+    }
+
+    void slashingHandsOverAndRefillsTheActualColumn_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rowsLeft");  // of the three dump rows, with Refresh ticked
+        QTest::newRow("2: the pharmacy's rows stay") << "2" << "frmSlashingNew" << 1;
+        QTest::newRow("3: the Refresh box is not read") << "3" << "frmNewSlashing" << 3;
+        QTest::newRow("other: every row goes") << "1" << "frmSlashing" << 0;
+    }
+    void slashingHandsOverAndRefillsTheActualColumn() {
+        QFETCH(QString, form);
+        QFETCH(QString, screen);
+        QFETCH(int, rowsLeft);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        admitted(QStringLiteral("2011"));
+        frmMedComputationACR* w = open(QStringLiteral("2011"));
+        const char* locations[] = {"20", "30", "40"};
+        for (int i = 0; i < 3; ++i)
+            fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
+                            {{"IDNum", "2011"}, {"UserID", kUser}, {"Code", QString("I%1").arg(i)}, {"RevenueID", "DR"}, {"RefNum", "R"},
+                             {"LocationID", QLatin1String(locations[i])}, {"Position", "2"}, {"isCompensable", 0}, {"Amount", 100 + i}});
+        w->optIntensive->setChecked(true);
+        w->cmbType->setCurrentIndex(-1);
+        w->chkRecompute->setEnabled(true);
+        w->chkRecompute->click();
+        w->chkRecompute->click();  // unticked again: the refresh asked once stays asked
+        w->chkRecompute->click();
+        ui::screens().clearRequests();
+        w->cmdSave->setEnabled(false);
+        w->cmdSlashing->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_F4);
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2011")), rowsLeft);
+        const auto request = ui::screens().requests().last();
+        QCOMPARE(request.name, screen);
+        QCOMPARE(request.properties.value("IdNum").toString(), QString("2011"));
+        QCOMPARE(request.properties.value("CaseType").toString(), QString("I"));
+        QCOMPARE(request.properties.value("MedType").toString(), form == QLatin1String("2") ? QString(" 0") : QString(" 1"));
+        QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
+        QVERIFY(request.properties.value("NewCircularPatient").toBool());
+        if (form == QLatin1String("2")) QVERIFY(request.properties.value("Refreshed").toBool());
+        // the Actual column holds the slashed totals of the categories
+        // (without slashed rows, the bill's own)
+        const double drugs = rowsLeft == 3 ? 303 : rowsLeft == 1 ? 100 : 300;
+        QCOMPARE(fmt::amountElseLeading(w->geCompute->CellText(2, 4)), drugs);
+        QVERIFY(w->cmdPrint34->isEnabled());
+        QCOMPARE(w->cmdSave->isEnabled(), form != QLatin1String("2"));
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")).text("Remarks"), QString("Computed!"));
+        w = open(QStringLiteral("2011"));
+        w->chkRecompute->setEnabled(true);
+        w->chkRecompute->setChecked(false);
+        w->chkRecompute->click();
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY LogID"), {"2011"});
+        QCOMPARE(log.at(1, QStringLiteral("Remarks")).toString(), QString("Recompute with refreshing the Slashed Items!"));
+    }
+
+    void recompute_data() {
+        QTest::addColumn<QString>("batch");
+        QTest::addColumn<bool>("answer");  // to the question of a transmitted claim
+        QTest::addColumn<bool>("fails");   // the recompute's statement fails
+        QTest::addColumn<bool>("done");
+        QTest::newRow("not transmitted: no question") << "" << false << false << true;
+        QTest::newRow("transmitted, Yes") << "T-0042" << true << false << true;
+        QTest::newRow("transmitted, No") << "T-0042" << false << false << false;
+        QTest::newRow("transmitted, the recompute fails") << "T-0042" << true << true << false;
+    }
+    void recompute() {
+        QFETCH(QString, batch);
+        QFETCH(bool, answer);
+        QFETCH(bool, fails);
+        QFETCH(bool, done);
+        admitted(QStringLiteral("2012"));
+        if (!batch.isEmpty()) {
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ?, TagTransmittal = 1 WHERE IDNum = ?"), {batch, "2012"});
+            fixture::insert(QStringLiteral("Medicare.tbMedTransmittal"), {{"IDNum", "2012"}, {"TransmittalNum", batch}});
+        }
+        frmMedComputationACR* w = open(QStringLiteral("2012"));
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
+                        {{"IDNum", "2012"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}, {"LocationID", "20"}});
+        if (fails) db::shared().execute(QStringLiteral("ALTER TABLE Medicare.Medic_Compensable RENAME TO Medic_CompensableAway"));
+        scripted::recorder().clear();
+        if (!batch.isEmpty()) scripted::recorder().answers.enqueue(answer);
+        scripted::recorder().answers.enqueue(true);  // the exit question of the closing screen
+        w->cmdRecompute->setEnabled(true);
+        w->cmdRecompute->click();
+        if (fails) db::shared().execute(QStringLiteral("ALTER TABLE Medicare.Medic_CompensableAway RENAME TO Medic_Compensable"));
+        if (!batch.isEmpty()) QCOMPARE(scripted::recorder().asked.first().text, QString("Patient have been already transmitted, Do you want to Recompute?"));
+        QStringList shown;
+        for (const auto& m : scripted::recorder().shown) shown << m.text;
+        QCOMPARE(w->isVisible(), !done);
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2012")), done ? 0 : 1);
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("2012")).text("TransmittalNum"), done ? QString() : batch);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), QStringLiteral("2012")), !done && !batch.isEmpty() ? 1 : 0);
+        if (done) {
+            QStringList expected;
+            if (!batch.isEmpty()) expected << QStringLiteral("Patient has been remove from transmittal batch no: T-0042.");
+            expected << QStringLiteral("Patient Recompute Slashing Successfully Done..!");
+            QCOMPARE(shown, expected);
+            QCOMPARE(row(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")).text("Remarks"), QString("Adm#: 2012 - Click Recompute"));
+        } else {
+            for (const QString& text : shown) QVERIFY(!text.startsWith(QStringLiteral("Patient has been remove")));
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")), 0);
+            w->hide();
+        }
     }
 };
 

@@ -1,9 +1,9 @@
 // Procedures behind the save of the case-rate computation: the computation log, the actual
-// computation and its split-case copy, the work row of the tentative print, case type, member type, credit memo, the insurer's statement
+// computation and its split-case copy, the work row of the tentative print, the recompute, case type, member type, credit memo, the insurer's statement
 // of account, the non-compensable items, the doctors' fees, and the checks before the save (unpaid
 // bill, closed bill).
 // Tables: Medicare.tbMedComputedLog, tbMedActual, tbMedActual_Package, tbMedPatient, tbMedCM, tbMedSOA,
-// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, Patient_Data.tbPatient, tbOutPatient,
+// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, tbMedTransmittal, tbMedTransmittalLog, Patient_Data.tbPatient, tbOutPatient,
 // Billing.tbBillDailyBill, tbBillOPDailyOut.
 #include "ClaimKey.h"
 #include "Connection.h"
@@ -256,6 +256,27 @@ Recordset Medic_ComputeAccounts(Connection& c, const ProcArgs& a) {
                    {key}, QStringLiteral("Medic_ComputeAccounts"));
 }
 
+// The claim's slashing run again (key [, employee]): its slashing work rows and compensable items
+// are cleared, so that the next slashing starts from the bill, and the claim leaves the transmittal
+// batch that carried it (logged as a removal by the employee).
+Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
+    const QString key = a.text(0).trimmed(), caller = QStringLiteral("Medic_ReSlashing");
+    const Recordset batch = c.query(QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                    {key}, caller);
+    if (!batch.isEmpty() && !batch.text(QStringLiteral("TransmittalNum")).trimmed().isEmpty()) {
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND COALESCE(isReprint, 0) = 0"), {key}, caller);
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransUserID = NULL, "
+                                 "TagTransmittal = 0 WHERE IDNum = ?"),
+                  {key}, caller);
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, LogDate) VALUES (?, ?, 0, '', %1)")
+                      .arg(c.dialect().serverNow()),
+                  {key, a.text(1).trimmed()}, caller);
+    }
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    return db::noRows();
+}
+
 // The figures of a computation not yet saved, for the tentative Parts III and IV (key, hospital
 // number, the twelve amounts, employee, case letter, RVS, RUV): the user's work row of the claim.
 Recordset Medic_InsertDumpActual(Connection& c, const ProcArgs& a) {
@@ -307,6 +328,7 @@ void registerComputationSave(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_SaveActualDoctorPF"), Medic_SaveActualDoctorPF);
     r.add(QStringLiteral("Medic_SaveDoctorPF_Package"), Medic_SaveDoctorPF_Package);
     r.add(QStringLiteral("Billing..sp_KELO_LoadSOA_PackagePHIC"), sp_KELO_LoadSOA_PackagePHIC);
+    r.add(QStringLiteral("Medic_ReSlashing"), Medic_ReSlashing);
     r.add(QStringLiteral("Medic_InsertDumpActual"), Medic_InsertDumpActual);
     r.add(QStringLiteral("Medic_ComputeAccounts"), Medic_ComputeAccounts);
     r.add(QStringLiteral("Medic_GetBillingDateAndSysDate"), Medic_GetBillingDateAndSysDate);
