@@ -181,6 +181,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     docs->addWidget(lblRVS, 2, 2, 1, 2);
     docs->addWidget(lblRUV, 2, 4, 1, 2);
     buildDoctorControls(docs);
+    buildDoctorTypeMenu(docs);
     middleRow->addWidget(Frame2, 2);
     middleRow->addWidget(fraCompute4, 1);
     middleRow->addWidget(Frame3, 2);
@@ -289,6 +290,8 @@ void frmMedComputationACR::resetForm() {
     txtCM->clear();
     fraCM->setEnabled(true);
     mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
+    mLoadedActualPF = {};
+    mCopiedActualPF = {};
     geCompute->setEditingEnabled(true);
     geDoctor->setEditingEnabled(true);
 }
@@ -536,6 +539,7 @@ void frmMedComputationACR::loadScreen() {
     // 16.
     ui::setStatus(QString());
     setUpDoctorGrid();
+    LoadAutomaticRUV(idNum_);
     caseTypeCheck();
     // 17.
     fraCompute4->setVisible(isClient({"ZUH"}));
@@ -584,6 +588,7 @@ void frmMedComputationACR::loadScreen() {
     caseTypeCheck();
     writeTempActuals();
     recalculate();
+    LoadAutomaticRUV(idNum_);
     // 27.
     if (!HasSavedComputation(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
     recalculate();
@@ -613,6 +618,7 @@ void frmMedComputationACR::activate() {
         return;
     }
     if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
@@ -653,7 +659,7 @@ void frmMedComputationACR::LoadTempActualAmount() {
         geCompute->setCellText(r, 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(r - 1))));
         geCompute->setCellText(r, 3, fmt::plain(saved.amount(S::Patient, S::Category(r - 1))));
     }
-    lblRUV->setText(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
+    setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
     lblRVS->setText(saved.SavedRVS());
     mActualsReloaded = true;
 }
@@ -857,6 +863,10 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
             lblDescription->setText(l->text());
             return true;
         }
+    if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
+        lblRVS_DblClick();
+        return true;
+    }
     return ui::Screen::eventFilter(watched, event);
 }
 

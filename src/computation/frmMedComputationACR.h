@@ -13,6 +13,8 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -59,6 +61,8 @@ public:
     void mnuSave_Click();
     /// The Edit menu's Slashing (F4): the slashing command, while its button is enabled.
     void mnuSlashing_Click();
+    /// The claim's relative value from the database into lblRVS and lblRUV; false without one.
+    Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
     /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
     void InitGridDoctor();
     /// The total of the doctors' PhilHealth column, to two decimals.
@@ -122,6 +126,9 @@ public:
     QGroupBox* fraDocSpec = nullptr;
     QLabel* lblDocSpec = nullptr;
     QLineEdit* txtPFpackage = nullptr;
+    QMenu* mnuDoctors = nullptr;  // the doctor-type popup of the doctors' grid
+    QPushButton* cmdRUV = nullptr;
+    QLabel* lblAmt = nullptr;
     QCheckBox* chkRecompute = nullptr;
     QPushButton* cmdSlashing = nullptr;
     QPushButton* cmdSave = nullptr;
@@ -192,6 +199,18 @@ private:
     void chkRecompute_Click();
     void cmdSlashing_Click();
     void cmdRecompute_Click();
+    // the doctor-type menu and the relative value
+    void buildDoctorTypeMenu(QGridLayout* frame);
+    QAction* doctorMenuItem(const QString& name) const;
+    void geDoctor_RightClick();
+    /// A doctor-type item chosen: the type code into Spec ("" the blank item empties the fees).
+    void setDoctorType(const QString& code);
+    /// After the menu closed: a zero actual fee takes the covered fee (FARNEB: its own rule).
+    void doctorMenuClosed(int row);
+    /// lblRUV's caption, and the amount of its units in lblAmt.
+    void setRUV(const QString& caption);
+    void cmdRUV_Click();
+    void lblRVS_DblClick();
     // the doctors' grid
     void buildDoctorControls(QGridLayout* frame);
     /// The case rates' fee (lblPF) to a whole number, a half to the even one: the fee ceiling.
@@ -240,6 +259,7 @@ private:
     int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};
+    std::array<double, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
     QString mDoctorExpireDate;  // the accreditation end of the current row's doctor, at each Enter
     double mCMRoomBoard = 0, mCMDrug = 0, mCMOthers = 0, mCMOR = 0;  // the credit memo's category amounts
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open

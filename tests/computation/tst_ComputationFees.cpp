@@ -1,6 +1,7 @@
 // The doctors' professional-fee grid of the computation screen: a doctor entered by code, the
 // covered fee as the sum of the case parts, FARNEB's empty actual fee, the VORN/TOSKA ceiling with
-// its half-even rounding, the accreditation reminders, new rows and the specialization panel.
+// its half-even rounding, the accreditation reminders, new rows and the specialization panel; the
+// doctor-type menu with FARNEB's fee rules, and the relative value of the claim's procedure.
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -17,7 +18,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QAction>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -53,6 +57,16 @@ void setRow(GridEntry* g, int row, const QStringList& values) {
 void accredited(const QString& id, const QDate& expires) {
     db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = ?"),
                          {expires.isValid() ? QVariant(expires.startOfDay()) : QVariant(), id});
+}
+
+/// A right click on the doctors' grid, choosing the menu item `item` ("" closes the menu unchosen).
+void chooseDoctorType(frmMedComputationACR* w, int row, const QString& item) {
+    w->geDoctor->setCurrentRow(row);
+    QTimer::singleShot(0, w, [w, item] {
+        if (!item.isEmpty()) w->mnuDoctors->findChild<QAction*>(item)->trigger();
+        w->mnuDoctors->close();
+    });
+    emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
 }
 
 }  // namespace
@@ -212,6 +226,95 @@ private slots:
         QCOMPARE(ui::screens().requests().last().name, QString("frmDoctorsFee"));
         QCOMPARE(ui::screens().requests().last().properties.value("IdNum").toString(), QString("3001"));
         QCOMPARE(w->TotalDoctorsPF(), 0.0);
+        w->hide();
+    }
+
+    void doctorTypeMenu_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("before");  // Actual, PhilHealth, 1st Case, 2nd Case, Spec
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("FARNEB physician, 5 days") << "FARNEB" << "mnuPhysician" << QStringList{"0.00", "", "", "", ""} << "5"
+                                                  << QStringList{"1000.00", "1000.00", "", "0.00", "P"};
+        QTest::newRow("FARNEB physician, 3 days") << "FARNEB" << "mnuPhysician" << QStringList{"0.00", "", "", "", ""} << "3"
+                                                  << QStringList{"750.00", "750.00", "", "0.00", "P"};
+        QTest::newRow("FARNEB anesthesiologist, 12.5 units") << "FARNEB" << "mnuAnes" << QStringList{"0.00", "", "", "", ""} << "3"
+                                                             << QStringList{"144.00", "144.00", "", "0.00", "A"};
+        QTest::newRow("FARNEB surgeon on a loaded fee") << "FARNEB" << "mnuSurgeon" << QStringList{"1500.00", "600.00", "0.00", "0.00", ""} << "3"
+                                                        << QStringList{"2100.0", "600.00", "0.00", "1500", "S"};
+        QTest::newRow("other clients: a fee stays") << "TEST" << "mnuCardio" << QStringList{"1500.00", "600.00", "0.00", "0.00", ""} << "3"
+                                                    << QStringList{"1500.00", "600.00", "0.00", "0.00", "C"};
+        QTest::newRow("the blank item empties the fees") << "TEST" << "mnuBlank" << QStringList{"1500.00", "600.00", "0.00", "0.00", "S"} << "3"
+                                                         << QStringList{"1500.00", "", "", "", ""};
+        QTest::newRow("closed unchosen, a zero fee takes the covered one") << "TEST" << "" << QStringList{"0.00", "800.00", "", "", "OB"} << "3"
+                                                                           << QStringList{"800.00", "800.00", "", "", "OB"};
+    }
+    void doctorTypeMenu() {
+        QFETCH(QString, client);
+        QFETCH(QString, item);
+        QFETCH(QStringList, before);
+        QFETCH(QString, days);
+        QFETCH(QStringList, after);
+        g().ClientName = client;
+        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"), {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 600}});
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        w->txtDays->setText(days);
+        w->lblRUV->setText(QStringLiteral("12.5 "));
+        for (int i = 0; i < before.size(); ++i) w->geDoctor->setCellText(1, 2 + i, before[i]);
+        chooseDoctorType(w, 1, item);
+        QCOMPARE(cells(w->geDoctor, 1).mid(2), after);
+        if (item == QLatin1String("mnuSurgeon")) {  // the same again
+            chooseDoctorType(w, 1, item);
+            QCOMPARE(cells(w->geDoctor, 1).mid(2), after);
+        }
+        w->hide();
+    }
+
+    void doctorTypeCheckMarks() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"), {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"DocType", "S2"}});
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        auto item = [w](const char* name) { return w->mnuDoctors->findChild<QAction*>(QLatin1String(name)); };
+        QVERIFY(!item("mnuSurgeon2")->isVisible());
+        chooseDoctorType(w, 1, QString());
+        QVERIFY(item("mnuSurgeon2")->isChecked());
+        QVERIFY(item("mnuSurgeon2")->isVisible());
+        QVERIFY(!item("mnuSurgeon")->isChecked());
+        w->geDoctor->setCellText(1, 6, QStringLiteral("OB"));
+        chooseDoctorType(w, 1, QString());
+        for (QAction* a : w->mnuDoctors->actions()) QVERIFY(!a->isChecked());
+        QVERIFY(item("mnuSurgeon2")->isVisible());  // once shown it stays
+        // a row without a doctor opens no menu
+        w->geDoctor->setRowCount(3);
+        w->geDoctor->setCurrentRow(2);
+        emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
+        w->hide();
+    }
+
+    void relativeValue() {
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = 100"));
+        fixture::insert(QStringLiteral("Medicare.tbMedRVS"), {{"Node_Key", "47562"}, {"Unit", 12.5}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", "3001"}, {"DiagID", 1}, {"RVSCode", "47562"}});
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        QCOMPARE(w->lblRVS->text(), QString("47562 "));
+        QVERIFY(w->lblRUV->text().startsWith(QStringLiteral("12.5")));
+        QVERIFY(w->lblRUV->text().endsWith(QLatin1Char(' ')));
+        QCOMPARE(w->lblAmt->text(), QString("1,250.00"));
+        // removed on a double click answered Yes
+        scripted::recorder().answers.enqueue(true);
+        QTest::mouseDClick(w->lblRVS, Qt::LeftButton);
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to delete RUV?"));
+        QCOMPARE(w->lblRVS->text(), QString());
+        QCOMPARE(w->lblAmt->text(), QString());
+        // the scale window closed without a pick in this run: an empty code and no units (the claim
+        // has no coded procedure left for the activation to load)
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis"));
+        ui::screens().clearRequests();
+        w->cmdRUV->click();
+        QCOMPARE(ui::screens().requests().first().name, QString("frmRVS"));
+        QCOMPARE(w->lblRVS->text(), QString(" "));
+        QCOMPARE(w->lblRUV->text(), QString("0 "));
+        QCOMPARE(w->lblAmt->text(), QString());
         w->hide();
     }
 };
