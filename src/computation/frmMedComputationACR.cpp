@@ -239,9 +239,14 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
     connect(geCompute, &GridEntry::CellChanged, this, &frmMedComputationACR::recalculate);
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
-        // without a first case rate the older schedule's ceilings apply (their own Part)
+        // without a first case rate the older schedule's ceilings apply
         if (lblCaseRates[0]->text() != kNone) recalculate();
+        else LoadMedAmount();
     });
+    for (QRadioButton* b : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::caseTypeOption_Click);
+    for (QRadioButton* b : {optMinor, optMedium, optMajor})
+        connect(b, &QRadioButton::clicked, this, [this, b] { operationSize_Click(b); });
     connect(geCompute_Package, &GridEntry::CellChanged, this, &frmMedComputationACR::totalPackageGrid);
 }
 
@@ -274,7 +279,8 @@ void frmMedComputationACR::recalculate() {
 void frmMedComputationACR::turnOn(QRadioButton* option) {
     option->setChecked(true);
     if (option == optCataract[0] || option == optCataract[1]) optCataract_Click();
-    // the case-type and hospital-claim options run the case-type check, which comes with its own Part
+    if (option == optOrdinary || option == optIntensive || option == optCatastrophic || option == optD) caseTypeOption_Click();
+    if (option == optMinor || option == optMedium || option == optMajor) operationSize_Click(option);
 }
 
 // ---- the load
@@ -407,7 +413,10 @@ void frmMedComputationACR::writeTempActuals() {
 void frmMedComputationACR::loadMemberCaseType() {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
     if (rs.isEmpty()) {
-        // without a member case type the claim's case letter decides (the case-type Part)
+        // without a member case type the claim's case letter decides
+        const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary}, {QStringLiteral("B"), optIntensive},
+                                                    {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+        if (QRadioButton* o = letters.value(CaseType(idNum_).trimmed())) turnOn(o);
         return;
     }
     mMemberCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
@@ -469,11 +478,7 @@ bool frmMedComputationACR::HasSavedComputation(const QString& key) {
                 .isEmpty();
 }
 
-void frmMedComputationACR::caseTypeCheck() {
-    // the case-type check proper comes with its own Part; what the load relies on now is that the
-    // claims library holds the claim's saved computation
-    ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(K().isEmpty() ? idNum_ : K());
-}
+void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
 
 void frmMedComputationACR::loadScreen() {
     // 1. the claim's case-rate table

@@ -63,6 +63,14 @@ public:
     void mnuSlashing_Click();
     /// The claim's relative value from the database into lblRVS and lblRUV; false without one.
     Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
+    /// The older schedule's ceilings after slashing: Philhealth of drugs and of X-ray/laboratory/
+    /// others, the lower of the dated rate and the Actual.
+    Q_INVOKABLE void LoadTypeFixedAmount();
+    /// The same ceilings when the grid is left without a first case rate: a Philhealth amount above
+    /// the Actual comes down to the lower of the rate and the Actual.
+    Q_INVOKABLE void LoadMedAmount();
+    /// The claim's case letter ("A" to "D"), "" when it has none.
+    Q_INVOKABLE QString CaseType(const QString& key);
     /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
     void InitGridDoctor();
     /// The total of the doctors' PhilHealth column, to two decimals.
@@ -195,6 +203,13 @@ private:
     QString computedLogRemark(const QString& key) const;
     bool hasUnpaidBill(const QString& key);
     void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    // the older schedule
+    /// Keeps the amounts on the screen or reloads the saved computation, as the case type asks.
+    void AskComputeUnderCaseType();
+    void caseTypeOption_Click();
+    /// The dated rates of drugs and others for the selected case type; false when none apply.
+    bool loadScheduleRates(double& drugs, double& others);
+    void operationSize_Click(QRadioButton* option);
     // slashing and recompute
     void chkRecompute_Click();
     void cmdSlashing_Click();

@@ -68,6 +68,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     const bool viewingOnly = form != QLatin1String("2") && ui::screens().property(screen, "ViewingOnly").toBool();
     if (!viewingOnly) {
         for (int kind = 1; kind <= 4; ++kind) geCompute->setCellText(kind, 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind)));
+        if (form == QLatin1String("2") || form == QLatin1String("3")) LoadTypeFixedAmount();
         recalculate();
     }
     fraCompute5->setEnabled(true);

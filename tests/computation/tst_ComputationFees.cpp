@@ -1,7 +1,8 @@
 // The doctors' professional-fee grid of the computation screen: a doctor entered by code, the
 // covered fee as the sum of the case parts, FARNEB's empty actual fee, the VORN/TOSKA ceiling with
 // its half-even rounding, the accreditation reminders, new rows and the specialization panel; the
-// doctor-type menu with FARNEB's fee rules, and the relative value of the claim's procedure.
+// doctor-type menu with FARNEB's fee rules, and the relative value of the claim's procedure; the
+// older schedule's ceilings, operation sizes and case-type question.
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QAction>
 #include <QMenu>
@@ -315,6 +317,91 @@ private slots:
         QCOMPARE(w->lblRVS->text(), QString(" "));
         QCOMPARE(w->lblRUV->text(), QString("0 "));
         QCOMPARE(w->lblAmt->text(), QString());
+        w->hide();
+    }
+
+    void scheduleCeilings_data() {
+        QTest::addColumn<bool>("afterSlashing");  // LoadTypeFixedAmount, else leaving the grid without a case rate
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("covered");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("leaving: above the actual, the actual") << false << 2 << "500.00" << "550.00" << "500.00";
+        QTest::newRow("leaving: above the actual and the rate, the rate") << false << 2 << "700.00" << "900.00" << "600.00";
+        QTest::newRow("leaving: within the actual, unchanged") << false << 2 << "700.00" << "650.00" << "650.00";
+        QTest::newRow("after slashing: the actual below the rate") << true << 3 << "320.50" << "10.00" << "320.50";
+        QTest::newRow("after slashing: the rate below the actual") << true << 3 << "700.00" << "10.00" << "500.00";
+    }
+    void scheduleCeilings() {
+        QFETCH(bool, afterSlashing);
+        QFETCH(int, row);
+        QFETCH(QString, actual);
+        QFETCH(QString, covered);
+        QFETCH(QString, result);
+        fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"}, {"Category", "I"}, {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
+                                                                  {"RoomAndBoard", 800}, {"Drugs", 600}, {"Others", 500}});
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        w->optIntensive->setChecked(true);
+        w->geCompute->setCellText(row, 4, actual);
+        w->geCompute->setCellText(row, 2, covered);
+        if (afterSlashing) {
+            w->LoadTypeFixedAmount();
+        } else {
+            QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+            bool cancel = false;
+            emit w->geCompute->Validate(cancel);
+        }
+        QCOMPARE(w->geCompute->CellText(row, 2), result);
+        // without a rate of the admission's date nothing changes
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedNewRates"));
+        w->geCompute->setCellText(row, 2, covered);
+        w->LoadTypeFixedAmount();
+        w->LoadMedAmount();
+        QCOMPARE(w->geCompute->CellText(row, 2), covered);
+        w->hide();
+    }
+
+    void operationSize() {
+        g().ClientName = QStringLiteral("RAVO");
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        w->geCompute->setCellText(4, 1, QStringLiteral("0.00"));
+        w->geCompute->setCellText(4, 2, QStringLiteral("0.00"));
+        w->optMajor->click();
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("0.00"));
+        w->geCompute->setCellText(4, 1, QStringLiteral("250.00"));
+        w->optMinor->click();
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("1200.00"));
+        w->optMajor->click();
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("3500.00"));
+        QCOMPARE(w->geCompute->CellText(5, 2).toDouble(), 3500.0);  // recomputed
+        w->hide();
+    }
+
+    void caseTypeQuestion() {
+        // a saved computation without a first case rate, of member case type "I"
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"CaseType", "I"}, {"MedDrug", 111}, {"PatDrug", 22}});
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        QVERIFY(w->optIntensive->isChecked());
+        const auto asked = [] { return scripted::recorder().asked.size(); };
+        scripted::recorder().clear();
+        w->geCompute->setCellText(2, 2, QStringLiteral("5.00"));
+        w->optIntensive->click();  // the member's own case type: the saved amounts again
+        QCOMPARE(asked(), 0);
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("111.00"));
+        w->optOrdinary->click();  // just reloaded: once more without a question
+        QCOMPARE(asked(), 0);
+        w->geCompute->setCellText(2, 2, QStringLiteral("5.00"));
+        scripted::recorder().answers.enqueue(true);
+        w->optCatastrophic->click();  // Yes keeps the screen's amounts
+        QCOMPARE(asked(), 1);
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Catastrophic Case"));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("REMARKS"));
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("5.00"));
+        scripted::recorder().answers.enqueue(false);
+        w->optD->click();  // No puts the saved computation back
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Super Catastrophic Case"));
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("111.00"));
         w->hide();
     }
 };

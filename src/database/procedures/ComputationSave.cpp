@@ -3,7 +3,8 @@
 // of account, the non-compensable items, the doctors' fees, and the checks before the save (unpaid
 // bill, closed bill).
 // Tables: Medicare.tbMedComputedLog, tbMedActual, tbMedActual_Package, tbMedPatient, tbMedCM, tbMedSOA,
-// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, tbMedTransmittal, tbMedTransmittalLog, Patient_Data.tbPatient, tbOutPatient,
+// Medic_Compensable, Medic_DumpCompensable, Medic_DumpActual, tbMedActualDoctor, tbMedTransmittal, tbMedTransmittalLog,
+// tbMedPatientCase, Patient_Data.tbPatient, tbOutPatient,
 // Billing.tbBillDailyBill, tbBillOPDailyOut.
 #include "ClaimKey.h"
 #include "Connection.h"
@@ -277,6 +278,13 @@ Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
     return db::noRows();
 }
 
+// The claim's case letter of the older schedule (key): "A" to "D" for its case category O, I, C, D.
+Recordset Medic_GetCaseType(Connection& c, const ProcArgs& a) {
+    return c.query(QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' WHEN 'D' THEN 'D' ELSE '' END "
+                                  "AS CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = ?"),
+                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetCaseType"));
+}
+
 // The figures of a computation not yet saved, for the tentative Parts III and IV (key, hospital
 // number, the twelve amounts, employee, case letter, RVS, RUV): the user's work row of the claim.
 Recordset Medic_InsertDumpActual(Connection& c, const ProcArgs& a) {
@@ -329,6 +337,7 @@ void registerComputationSave(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_SaveDoctorPF_Package"), Medic_SaveDoctorPF_Package);
     r.add(QStringLiteral("Billing..sp_KELO_LoadSOA_PackagePHIC"), sp_KELO_LoadSOA_PackagePHIC);
     r.add(QStringLiteral("Medic_ReSlashing"), Medic_ReSlashing);
+    r.add(QStringLiteral("Medic_GetCaseType"), Medic_GetCaseType);
     r.add(QStringLiteral("Medic_InsertDumpActual"), Medic_InsertDumpActual);
     r.add(QStringLiteral("Medic_ComputeAccounts"), Medic_ComputeAccounts);
     r.add(QStringLiteral("Medic_GetBillingDateAndSysDate"), Medic_GetBillingDateAndSysDate);
