@@ -157,6 +157,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     comp->addWidget(geCompute, 1);
     comp->addWidget(lblPackageAmount);
     comp->addWidget(chkRecompute);
+    buildAllocationControls(comp);
     fraCompute4 = named(new QGroupBox(QStringLiteral("Split Case"), middle), QStringLiteral("fraCompute4"));
     auto* split = new QVBoxLayout(fraCompute4);
     geCompute_Package = named(new GridEntry(fraCompute4), QStringLiteral("geCompute_Package"));
@@ -201,7 +202,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4");
     button(cmdDistribute, "cmdDistribute", "&Distribute");
     button(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
-    button(cmdManual, "cmdManual", "Manual");
+    button(cmdManual, "cmdManual", "Manual &Allocation");
     layout->addWidget(buttons);
 
     fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
@@ -224,6 +225,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmMedComputationACR::cmdSave_Click);
     connect(chkCM, &QCheckBox::clicked, this, &frmMedComputationACR::chkCM_Click);
+    connect(cmdManual, &QPushButton::clicked, this, &frmMedComputationACR::cmdManual_Click);
     connect(cmdSlashing, &QPushButton::clicked, this, &frmMedComputationACR::cmdSlashing_Click);
     connect(cmdRecompute, &QPushButton::clicked, this, &frmMedComputationACR::cmdRecompute_Click);
     connect(chkRecompute, &QCheckBox::clicked, this, &frmMedComputationACR::chkRecompute_Click);
@@ -549,6 +551,7 @@ void frmMedComputationACR::loadScreen() {
     // 17.
     fraCompute4->setVisible(isClient({"ZUH"}));
     cmdManual->setVisible(isClient({"ZUH"}));
+    showAllocationControls();
     // 18.
     loadDoctors();
     // 19.
@@ -650,6 +653,11 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
     const char* cols[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
     for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 2, fmt::number(rs.money(QLatin1String(cols[r - 1])), QStringLiteral("########0.00")));
     writeTempActuals();
+}
+
+void frmMedComputationACR::spreadCompensable(Money total) {
+    GridCells cells(geCompute);
+    computation::spreadCompensable(cells, policy(), total, 2, patientShares());
 }
 
 void frmMedComputationACR::ClearPhilHealthColumn() {

@@ -9,6 +9,7 @@
 class GridEntry;
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -146,6 +147,11 @@ public:
     QPushButton* cmdTentative = nullptr;
     QPushButton* cmdDistribute = nullptr;
     QPushButton* cmdManual = nullptr;
+    QGroupBox* fraCompute6 = nullptr;  // the senior and over-case allocations
+    QPushButton* cmdSeniorAllocate = nullptr;
+    QPushButton* cmdAllocateOverCase = nullptr;
+    QGroupBox* fraCompute7 = nullptr;  // TUVO's allocation
+    QPushButton* cmdTuvoManualAllocate = nullptr;
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
@@ -203,6 +209,18 @@ private:
     QString computedLogRemark(const QString& key) const;
     bool hasUnpaidBill(const QString& key);
     void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    // the allocations
+    void buildAllocationControls(QBoxLayout* frame);
+    void showAllocationControls();
+    /// A column of the computation grid (1 Actual HB, 4 Actual) as the insurer's share.
+    void copyIntoPhilHealth(int column);
+    void cmdTuvoManualAllocate_Click();
+    void cmdManual_Click();
+    /// The claim's compensable total spread over Drugs, Xray/Lab/Others and O.R.
+    void GetCompensableTotal();
+    void spreadCompensable(Money total);
+    /// An endorsed account (invoiced and not opened for adjustment) is refused with the message.
+    bool refuseEndorsedAccount(const QString& key);
     // the older schedule
     /// Keeps the amounts on the screen or reloads the saved computation, as the case type asks.
     void AskComputeUnderCaseType();

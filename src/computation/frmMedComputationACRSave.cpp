@@ -83,6 +83,19 @@ bool frmMedComputationACR::ComputeOK() {
     return false;
 }
 
+bool frmMedComputationACR::refuseEndorsedAccount(const QString& key) {
+    const db::Recordset endorsed =
+        db::shared().query(QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
+                           {key}, objectName() + QStringLiteral(".endorsed"));
+    if (endorsed.isEmpty() || endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() || endorsed.isNull(QStringLiteral("isAdjust")) ||
+        endorsed.flag(QStringLiteral("isAdjust")))
+        return false;
+    ui::msg(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+                           "permission from KELO to Adjust the Account."),
+            ui::Icon::Information, QStringLiteral("MESSAGE"));
+    return true;
+}
+
 bool frmMedComputationACR::save() {
     // 1.
     idNum_ = lblPatInfo[3]->text().trimmed();
@@ -104,16 +117,7 @@ bool frmMedComputationACR::save() {
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, saver(), computedLogRemark(key)});
     // 6. an endorsed account is not adjusted
-    const QString table = claimkey::admissionTable(key);
-    const db::Recordset endorsed = c.query(
-        QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(table), {key}, kSave);
-    if (!endorsed.isEmpty() && !endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() && !endorsed.isNull(QStringLiteral("isAdjust")) &&
-        !endorsed.flag(QStringLiteral("isAdjust"))) {
-        ui::msg(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
-                               "permission from KELO to Adjust the Account."),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-        return false;
-    }
+    if (refuseEndorsedAccount(key)) return false;
     // 7.
     ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
     // 8-9. the path; a claim the hospital does not claim is refused while the bill is unpaid

@@ -14,6 +14,7 @@
 #include "clsNewRates.h"
 #include "mdlMembers.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +74,7 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     geCompute->TotalColumn(1, 5, 1);
     recalculate();
     if (isClient({"TUVO"})) {
+        fraCompute7->setVisible(true);
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),
             {idNum_.trimmed()}, objectName() + QStringLiteral(".AskComputeUnderCaseType"));

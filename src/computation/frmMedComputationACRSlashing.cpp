@@ -74,6 +74,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     fraCompute5->setEnabled(true);
     Frame2->setEnabled(true);
     Frame3->setEnabled(true);
+    if (isClient({"TUVO"})) cmdTuvoManualAllocate->setEnabled(true);
     activate();
 }
 

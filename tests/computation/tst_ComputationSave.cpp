@@ -1,6 +1,7 @@
 // The save of the in-patient computation: every row of a full save read back by reopening, the
 // computation log, the unpaid-bill and closed-bill checks, the credit memo, Distribute after a
-// refused save, the prints of Parts III and IV, the slashing command and Recompute.
+// refused save, the prints of Parts III and IV, the slashing command and Recompute, and the
+// allocation commands.
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -508,6 +510,89 @@ private slots:
             QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")), 0);
             w->hide();
         }
+    }
+
+    void allocateActualOrOverCase_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("from");  // the column taken as the insurer's share
+        QTest::newRow("WAM: the Actual HB") << "WAM" << 1;
+        QTest::newRow("others: the compensable Actual") << "TEST" << 4;
+    }
+    void allocateActualOrOverCase() {
+        QFETCH(QString, client);
+        QFETCH(int, from);
+        g().ClientName = client;
+        admitted(QStringLiteral("2013"));
+        frmMedComputationACR* w = open(QStringLiteral("2013"));
+        QCOMPARE(w->cmdSeniorAllocate->isVisible(), from == 1);
+        QCOMPARE(w->cmdAllocateOverCase->isVisible(), from == 4);
+        w->geCompute->setCellText(1, from, QStringLiteral("1,234.50"));
+        w->geCompute->setCellText(3, from, QString());
+        (from == 1 ? w->cmdSeniorAllocate : w->cmdAllocateOverCase)->click();
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("1234.50"));
+        QCOMPARE(w->geCompute->CellText(3, 2), QString("0.00"));
+        double total = 0;  // the recalculation totals what was written
+        for (int r = 1; r <= 4; ++r) total += fmt::amountElseLeading(w->geCompute->CellText(r, 2));
+        QCOMPARE(fmt::amountElseLeading(w->geCompute->CellText(5, 2)), total);
+        w->hide();
+    }
+
+    void tuvoAllocatesInAFixedOrder() {
+        g().ClientName = QStringLiteral("TUVO");
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET WardRate = 500"));
+        admitted(QStringLiteral("2014"));
+        frmMedComputationACR* w = open(QStringLiteral("2014"));
+        QVERIFY(w->fraCompute7->isVisibleTo(w));
+        w->txtDays->setText(QStringLiteral("2"));
+        w->geCompute->setCellText(2, 1, QStringLiteral("300.00"));
+        w->lblPackageAmount->setText(QStringLiteral("3,000.00"));
+        w->cmdTuvoManualAllocate->setEnabled(true);
+        w->cmdTuvoManualAllocate->click();
+        // room and board by the ward rate, drugs their own charges, the rest of the package on the
+        // laboratory row, nothing left for the O.R.
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("1000.00"));
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("300.00"));
+        QCOMPARE(w->geCompute->CellText(3, 2), QString("1700.00"));
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("0.00"));
+        w->hide();
+    }
+
+    void manualAllocationDialog() {
+        g().ClientName = QStringLiteral("ZUH");
+        admitted(QStringLiteral("2015"));
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = ?"), {"2015"});
+        frmMedComputationACR* w = open(QStringLiteral("2015"));
+        w->lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA"));
+        w->cmbPackageID[0]->setEditText(QStringLiteral("7"));
+        w->txtTotalPackageAmount[0]->setText(QStringLiteral("5000"));
+        insurerShares(w, {"400.00", "0.00", "0.00", "0.00"});
+        ui::screens().clearRequests();
+        scripted::recorder().clear();
+        w->cmdManual->setEnabled(true);
+        w->cmdManual->click();
+        QVERIFY(ui::screens().requests().isEmpty());
+        QVERIFY(scripted::recorder().shown.last().text.startsWith(QStringLiteral("You cannot make any adjustments")));
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {"2015"});
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
+                        {{"IDNum", "2015"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}, {"Amount", 150}});
+        w->cmdSave->setEnabled(false);
+        w->cmdManual->click();
+        const auto request = ui::screens().requests().last();
+        QCOMPARE(request.name, QString("frmManualComputation"));
+        QCOMPARE(request.properties.value("PackageID").toString(), QString("7"));
+        QVERIFY(!request.properties.contains("PackageIDSecondary"));
+        QCOMPARE(request.properties.value("Package").toString(), QString("PNEUMONIA"));
+        // the actual total (1000) is below the package less room and board (4600): 1000 less 400
+        QCOMPARE(request.properties.value("PackageAmount").toDouble(), 600.0);
+        QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
+        // the compensable total spread over drugs, laboratory and O.R. by their charges (the shares
+        // of 0.5, 0.33 and 0.17 add up to the total at two decimals)
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("75.00"));
+        QCOMPARE(w->geCompute->CellText(3, 2), QString("49.50"));
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("25.50"));
+        QVERIFY(w->cmdSave->isEnabled());
+        QVERIFY(w->cmdPrint34->isEnabled());
+        w->hide();
     }
 };
 
