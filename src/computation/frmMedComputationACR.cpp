@@ -204,6 +204,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     button(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
     button(cmdManual, "cmdManual", "Manual &Allocation");
     layout->addWidget(buttons);
+    buildSidePanels(layout);
 
     fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
     auto* description = new QHBoxLayout(fraDescription);
@@ -552,6 +553,7 @@ void frmMedComputationACR::loadScreen() {
     fraCompute4->setVisible(isClient({"ZUH"}));
     cmdManual->setVisible(isClient({"ZUH"}));
     showAllocationControls();
+    showSidePanels();
     // 18.
     loadDoctors();
     // 19.

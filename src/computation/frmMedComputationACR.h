@@ -72,6 +72,10 @@ public:
     Q_INVOKABLE void LoadMedAmount();
     /// The claim's case letter ("A" to "D"), "" when it has none.
     Q_INVOKABLE QString CaseType(const QString& key);
+    /// Two or more earlier admissions this year, within 90 days, with an insurer's share saved.
+    bool CheckOtherConfinement();
+    /// Days from the patient's last earlier discharge to this admission; 0 without one.
+    int GetDaysDiffer();
     /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
     void InitGridDoctor();
     /// The total of the doctors' PhilHealth column, to two decimals.
@@ -152,6 +156,22 @@ public:
     QPushButton* cmdAllocateOverCase = nullptr;
     QGroupBox* fraCompute7 = nullptr;  // TUVO's allocation
     QPushButton* cmdTuvoManualAllocate = nullptr;
+    QWidget* Picture1 = nullptr;  // "previous confinement w/in 90 days"
+    QPushButton* cmdDetails1 = nullptr;
+    QWidget* Picture2 = nullptr;  // "previous confinement in other hospital"
+    QPushButton* cmdlist = nullptr;
+    QPushButton* cmdDetails = nullptr;
+    QPushButton* cmdDx = nullptr;
+    QPushButton* cmdOP = nullptr;
+    QPushButton* cmdCharges = nullptr;
+    QPushButton* cmdMedItems = nullptr;
+    QPushButton* cmdCalc = nullptr;
+    QPushButton* cmdHBPS = nullptr;
+    QGroupBox* Frame5 = nullptr;  // "Processing"
+    QRadioButton* optFP = nullptr;
+    QRadioButton* optMR = nullptr;
+    QGroupBox* Frame6 = nullptr;  // "HBPS"
+    QLineEdit* txtHBPS = nullptr;
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
@@ -162,6 +182,7 @@ public:
     void activate();
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -265,6 +286,15 @@ private:
     void showPartsThreeAndFour(int whatReport);
     void cmdTentative_Click();
     void cmdPrint34_Click();
+    // the side panels
+    void buildSidePanels(QBoxLayout* layout);
+    void showSidePanels();
+    /// The previous-confinement notices the claim calls for (checked at every resize).
+    void layOutConfinementNotices();
+    void optFP_Click();
+    void cmdCalc_Click();
+    void cmdCharges_Click();
+    void cmdMedItems_Click();
     /// The credit-memo box: issuing a memo, or taking it back.
     void chkCM_Click();
     /// The amounts of the credit memo saved with the claim, kept for the next save.

@@ -1,7 +1,8 @@
 // The save of the in-patient computation: every row of a full save read back by reopening, the
 // computation log, the unpaid-bill and closed-bill checks, the credit memo, Distribute after a
 // refused save, the prints of Parts III and IV, the slashing command and Recompute, and the
-// allocation commands.
+// allocation commands, and the side panels.
+#include "AppSettings.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -592,6 +593,86 @@ private slots:
         QCOMPARE(w->geCompute->CellText(4, 2), QString("25.50"));
         QVERIFY(w->cmdSave->isEnabled());
         QVERIFY(w->cmdPrint34->isEnabled());
+        w->hide();
+    }
+
+    void previousConfinementNotices_data() {
+        QTest::addColumn<int>("earlier");  // earlier admissions this year, within 90 days, with an insurer's share
+        QTest::addColumn<bool>("otherHospital");
+        QTest::addColumn<bool>("within90");   // the 90-day notice
+        QTest::addColumn<bool>("otherShown");  // the other-hospital notice
+        QTest::newRow("two earlier") << 2 << false << true << false;
+        QTest::newRow("two earlier and another hospital") << 2 << true << true << true;
+        QTest::newRow("one earlier does not count") << 1 << true << false << true;
+        QTest::newRow("another hospital only") << 0 << true << false << true;
+        QTest::newRow("nothing") << 0 << false << false << false;
+    }
+    void previousConfinementNotices() {
+        QFETCH(int, earlier);
+        QFETCH(bool, otherHospital);
+        QFETCH(bool, within90);
+        QFETCH(bool, otherShown);
+        const QTime t(8, 0);
+        fixture::admission(QStringLiteral("2016"), QStringLiteral("H-1"), QDateTime(QDate(2014, 6, 1), t));
+        // one admission of last year never counts, however close
+        fixture::admission(QStringLiteral("2017"), QStringLiteral("H-1"), QDateTime(QDate(2013, 12, 20), t), QDateTime(QDate(2013, 12, 22), t));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2017"}, {"MedRoomBoard", 100}});
+        for (int i = 0; i < earlier; ++i) {
+            const QString key = QString::number(2018 + i);
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 4 + i, 1), t), QDateTime(QDate(2014, 4 + i, 5), t));
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"MedDrug", 50}});
+        }
+        if (otherHospital)
+            fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"), {{"MemberNumber", "190000000009"}, {"IDNum", "2016"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
+        frmMedComputationACR* w = open(QStringLiteral("2016"));
+        w->resize(w->width() + 10, w->height());
+        QCOMPARE(w->Picture1->isVisible(), within90);
+        QCOMPARE(w->Picture2->isVisible(), otherShown);
+        w->hide();
+    }
+
+    void sidePanelsAndDialogs() {
+        g().ClientName = QStringLiteral("RAVO");
+        admitted(QStringLiteral("2020"));
+        fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{"IDNum", "2020"}, {"MemberNumber", "190000000001"}});
+        frmMedComputationACR* w = open(QStringLiteral("2020"));
+        QVERIFY(w->Frame5->isVisible());
+        QVERIFY(!w->cmdHBPS->isVisible());
+        // the Package box is for claims the hospital does not claim
+        w->optPTB[0]->click();
+        QVERIFY(w->chkPackage->isEnabled());
+        w->optPTB[1]->click();
+        QVERIFY(!w->chkPackage->isEnabled());
+        // "For Processing only" takes the insurer's shares as the compensable amounts
+        insurerShares(w, {"10.00", "20.00", "30.00", "40.00"});
+        w->optFP->click();
+        QCOMPARE(w->geCompute->CellText(3, 4), QString("30.00"));
+        ui::screens().clearRequests();
+        w->cmdDetails->click();
+        w->cmdlist->click();
+        w->cmdDx->click();
+        w->cmdOP->click();
+        w->cmdCharges->click();
+        w->cmdMedItems->click();
+        const auto requests = ui::screens().requests();
+        QCOMPARE(requests.size(), 6);
+        QCOMPARE(requests[0].name, QString("frmBenefitList"));
+        QCOMPARE(requests[0].properties.value("HospNum").toString(), QString("H-1"));
+        QCOMPARE(requests[0].properties.value("MemberNum").toString(), QString("190000000001"));
+        const char* byKey[] = {"frmListOtherHospital", "frmDiagnosis", "frmProcedures"};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(requests[i + 1].name, QLatin1String(byKey[i]));
+            QCOMPARE(requests[i + 1].properties.value("IdNum").toString(), QString("2020"));
+        }
+        QCOMPARE(requests[4].properties.value("WhatReport").toInt(), 1);
+        QCOMPARE(requests[5].properties.value("WhatReport").toInt(), 66);
+        QCOMPARE(requests[5].properties.value("PatientName").toString(), w->lblPatInfo[0]->text());
+        // a calculator that is not installed is reported
+        appSettings().setValue(QStringLiteral("programs/calculator"), QStringLiteral("/nonexistent/calculator"));
+        scripted::recorder().clear();
+        w->cmdCalc->click();
+        appSettings().remove(QStringLiteral("programs/calculator"));
+        QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("/nonexistent/calculator")));
         w->hide();
     }
 };

@@ -1,5 +1,6 @@
 // Procedures behind the save of the case-rate computation: the computation log, the actual
-// computation and its split-case copy, the work row of the tentative print, the recompute, case type, member type, credit memo, the insurer's statement
+// computation and its split-case copy, the work row of the tentative print, the recompute, the days
+// since the last confinement, case type, member type, credit memo, the insurer's statement
 // of account, the non-compensable items, the doctors' fees, and the checks before the save (unpaid
 // bill, closed bill).
 // Tables: Medicare.tbMedComputedLog, tbMedActual, tbMedActual_Package, tbMedPatient, tbMedCM, tbMedSOA,
@@ -285,6 +286,20 @@ Recordset Medic_GetCaseType(Connection& c, const ProcArgs& a) {
                    {a.text(0).trimmed()}, QStringLiteral("Medic_GetCaseType"));
 }
 
+// Days between the patient's last earlier confinement and this admission (hospital number, claim
+// key): `DaysDiffer` from the latest earlier discharge to the admission; no row without one.
+Recordset Medic_GetConfinedDaysDiffer(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("Medic_GetConfinedDaysDiffer");
+    const Recordset self = c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {a.text(1).trimmed()}, caller);
+    if (self.isEmpty() || self.isNull(QStringLiteral("AdmDate"))) return Recordset({QStringLiteral("DaysDiffer")});
+    const QDateTime admitted = self.dateTime(QStringLiteral("AdmDate"));
+    const Recordset last = c.query(QStringLiteral("SELECT MAX(DcrDate) AS DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND IDNum <> ? "
+                                                  "AND DcrDate IS NOT NULL AND DcrDate <= ?"),
+                                   {a.text(0).trimmed(), a.text(1).trimmed(), admitted}, caller);
+    if (last.isEmpty() || last.isNull(QStringLiteral("DcrDate"))) return Recordset({QStringLiteral("DaysDiffer")});
+    return Recordset({QStringLiteral("DaysDiffer")}, {{int(last.dateTime(QStringLiteral("DcrDate")).date().daysTo(admitted.date()))}});
+}
+
 // The figures of a computation not yet saved, for the tentative Parts III and IV (key, hospital
 // number, the twelve amounts, employee, case letter, RVS, RUV): the user's work row of the claim.
 Recordset Medic_InsertDumpActual(Connection& c, const ProcArgs& a) {
@@ -338,6 +353,7 @@ void registerComputationSave(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Billing..sp_KELO_LoadSOA_PackagePHIC"), sp_KELO_LoadSOA_PackagePHIC);
     r.add(QStringLiteral("Medic_ReSlashing"), Medic_ReSlashing);
     r.add(QStringLiteral("Medic_GetCaseType"), Medic_GetCaseType);
+    r.add(QStringLiteral("Medic_GetConfinedDaysDiffer"), Medic_GetConfinedDaysDiffer);
     r.add(QStringLiteral("Medic_InsertDumpActual"), Medic_InsertDumpActual);
     r.add(QStringLiteral("Medic_ComputeAccounts"), Medic_ComputeAccounts);
     r.add(QStringLiteral("Medic_GetBillingDateAndSysDate"), Medic_GetBillingDateAndSysDate);
