@@ -912,14 +912,18 @@ void frmMedComputationACR::cmdDistribute_Click() {
 
 // ---- closing
 
-void frmMedComputationACR::cmdCancel_Click() {
-    modLookup::InsertUserLog(employee(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
+void frmMedComputationACR::clearCaseRateCodes() {
     txtIcdCode2->clear();
     txtIcdCode1->clear();
     lblCaseRates[0]->clear();
     lblCaseRates[1]->clear();
     firstICDRVS_.clear();
     secondICDRVS_.clear();
+}
+
+void frmMedComputationACR::cmdCancel_Click() {
+    modLookup::InsertUserLog(employee(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
+    clearCaseRateCodes();
     close();
 }
 

@@ -219,6 +219,8 @@ private:
     void turnOn(QRadioButton* option);
     void optCataract_Click();
     void cmdLookPackage_Click(int index);
+    /// Empties the case-rate codes and names of both slots (a closing screen leaves none behind).
+    void clearCaseRateCodes();
     void cmdCancel_Click();
     void cmdDistribute_Click();
     bool HasSavedComputation(const QString& key);

@@ -140,12 +140,7 @@ bool frmMedComputationACR::save() {
     // 21. closing
     mCloseConfirmed = true;
     if (mCloseAfterSave) {
-        txtIcdCode2->clear();
-        txtIcdCode1->clear();
-        lblCaseRates[0]->clear();
-        lblCaseRates[1]->clear();
-        firstICDRVS_.clear();
-        secondICDRVS_.clear();
+        clearCaseRateCodes();
         audit();
         close();
         return true;

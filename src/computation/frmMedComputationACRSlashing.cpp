@@ -106,11 +106,6 @@ void frmMedComputationACR::cmdRecompute_Click() {
                 QStringLiteral("Message"));
     ui::msg(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Icon::Information, QStringLiteral("Message"));
     modLookup::InsertUserLog(employee(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"), idNum_.trimmed());
-    txtIcdCode2->clear();
-    txtIcdCode1->clear();
-    lblCaseRates[0]->clear();
-    lblCaseRates[1]->clear();
-    firstICDRVS_.clear();
-    secondICDRVS_.clear();
+    clearCaseRateCodes();
     close();
 }

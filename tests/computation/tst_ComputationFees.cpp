@@ -3,8 +3,7 @@
 // its half-even rounding, the accreditation reminders, new rows and the specialization panel; the
 // doctor-type menu with FARNEB's fee rules, and the relative value of the claim's procedure; the
 // older schedule's ceilings, operation sizes and case-type question.
-#include "ComponentData.h"
-#include "ComputationScreens.h"
+#include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
@@ -27,14 +26,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("E01");
-
-frmMedComputationACR* open(const QString& key) {
-    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
-    auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
-    w->show();
-    return w;
-}
+using computationtest::kUser;
+using computationtest::open;
 
 /// Enter on a cell of the doctors' grid, after typing `keys` into it (nothing when empty).
 void enterOn(GridEntry* g, int row, int col, const QString& keys = {}) {
@@ -77,15 +70,7 @@ class tst_ComputationFees : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fixture::resetProgram();
-        scripted::install();
-        computation::registerScreens();
-        fixture::hospital();
-        fixture::employee(kUser, QStringLiteral("pw"));
-        fixture::login(kUser, QStringLiteral("pw"));
-        g().ClientName = QStringLiteral("TEST");
-        g().BenefitsImplementationDate = QDate(2013, 1, 1);
-        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+        computationtest::setUp();
         fixture::admission(QStringLiteral("3001"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
         accredited(QStringLiteral("D1"), QDate::currentDate().addYears(1));

@@ -3,8 +3,7 @@
 // refused save, the prints of Parts III and IV, the slashing command and Recompute, and the
 // allocation commands, and the side panels.
 #include "AppSettings.h"
-#include "ComponentData.h"
-#include "ComputationScreens.h"
+#include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Formats.h"
@@ -26,14 +25,8 @@
 
 namespace {
 
-const QString kUser = QStringLiteral("E01");
-
-frmMedComputationACR* open(const QString& key) {
-    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
-    auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
-    w->show();
-    return w;
-}
+using computationtest::kUser;
+using computationtest::open;
 
 void billLine(const QString& key, const QString& revenue, const QString& ref, double amount) {
     fixture::insert(QStringLiteral("Billing.tbBillDailyBill"),
@@ -68,22 +61,10 @@ class tst_ComputationSave : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fixture::resetProgram();
-        scripted::install();
-        computation::registerScreens();
-        fixture::hospital();
-        fixture::employee(kUser, QStringLiteral("pw"));
+        computationtest::setUp();
         fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"), QStringLiteral("S"),
                           QStringLiteral("REYES"), QStringLiteral("ANA"));
-        fixture::login(kUser, QStringLiteral("pw"));
-        g().ClientName = QStringLiteral("TEST");
         g().ServerDate = QDateTime(QDate(2014, 3, 10), QTime(10, 0));
-        g().BenefitsImplementationDate = QDate(2013, 1, 1);
-        fixture::memberType(1, QStringLiteral("SSS"));
-        fixture::memberType(2, QStringLiteral("GSIS"));
-        for (auto [id, group] : {std::pair{"RB", "1"}, {"DR", "2"}, {"LB", "3"}, {"OR", "4"}})
-            fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
-        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
     }
 
