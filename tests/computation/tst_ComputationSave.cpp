@@ -168,6 +168,27 @@ private slots:
         QCOMPARE(count(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("2002")), 0);
     }
 
+    void emergencyVisitOfRAVO() {
+        g().ClientName = QStringLiteral("RAVO");
+        g().isallowSplitCaserate = true;
+        fixture::visit(QStringLiteral("5002B"), QStringLiteral("H-1"), QDateTime(QDate(2014, 4, 2), QTime(22, 0)));
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1' WHERE IDNum = '5002B'"));
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
+                        {{"IDNum", "5002B"}, {"RevenueID", "DR"}, {"ItemID", "I1"}, {"RefNum", "R1"}, {"Amount", 350.25}, {"Quantity", 1}});
+        frmMedComputationACR* w = open(QStringLiteral("5002B"));
+        w->cmbPackageID[0]->setEditText(QStringLiteral("3"));
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("5002B"));
+        QCOMPARE(actual.text("PatientType"), QString("2"));
+        QCOMPARE(actual.text("HospNum"), QString("H-1"));
+        QCOMPARE(actual.money("ActualDrug"), Money::fromDouble(350.25));
+        // no split-case computation for the visit, and so no split-case row to flag
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("5002B")), 0);
+        // the used-up adjustment is the visit's
+        QCOMPARE(row(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("5002B")).integer("isAdjust"), 0);
+    }
+
     void computationLog_data() {
         QTest::addColumn<QString>("lastSavedBy");
         QTest::addColumn<QString>("remark");
