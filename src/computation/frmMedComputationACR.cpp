@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,6 +75,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
         info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
     }
     txtDays = named(new QLineEdit(QStringLiteral("1"), Frame1), QStringLiteral("txtDays"));
+    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));  // digits only
     txtConsumed = named(new QLineEdit(Frame1), QStringLiteral("txtConsumed"));
     txtAvailable = named(new QLineEdit(Frame1), QStringLiteral("txtAvailable"));
     cmbType = named(new QComboBox(Frame1), QStringLiteral("cmbType"));
@@ -237,6 +239,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
         fraDescription->setVisible(false);
     });
     for (QLabel* l : lblCaseRates) l->installEventFilter(this);
+    cmbType->installEventFilter(this);
     for (QRadioButton* b : optCataract) connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
@@ -878,6 +881,11 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
             lblDescription->setText(l->text());
             return true;
         }
+    // the member type is chosen with the mouse; its keys do nothing (the screen's own keys still reach it)
+    if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Escape && (key < Qt::Key_F1 || key > Qt::Key_F4)) return true;
+    }
     if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
         lblRVS_DblClick();
         return true;

@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -359,6 +360,17 @@ private slots:
         w->optMajor->click();
         QCOMPARE(w->geCompute->CellText(4, 2), QString("3500.00"));
         QCOMPARE(w->geCompute->CellText(5, 2).toDouble(), 3500.0);  // recomputed
+        w->hide();
+    }
+
+    void daysAndMemberTypeKeys() {
+        frmMedComputationACR* w = open(QStringLiteral("3001"));
+        w->txtDays->clear();
+        QTest::keyClicks(w->txtDays, QStringLiteral("1a2-"));
+        QCOMPARE(w->txtDays->text(), QString("12"));
+        const int type = w->cmbType->currentIndex();
+        QTest::keyClick(w->cmbType, Qt::Key_Down);
+        QCOMPARE(w->cmbType->currentIndex(), type);
         w->hide();
     }
 
