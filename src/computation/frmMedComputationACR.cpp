@@ -80,7 +80,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     txtAvailable = named(new QLineEdit(Frame1), QStringLiteral("txtAvailable"));
     cmbType = named(new QComboBox(Frame1), QStringLiteral("cmbType"));
     info->addWidget(new QLabel(QStringLiteral("Days"), Frame1), 2, 0);
-    info->addWidget(txtDays, 2, 1);
+    info->addWidget(daysWithArrows(Frame1), 2, 1);
     info->addWidget(txtConsumed, 2, 2);
     info->addWidget(txtAvailable, 2, 3);
     info->addWidget(cmbType, 2, 4, 1, 2);

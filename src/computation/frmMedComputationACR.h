@@ -92,6 +92,7 @@ public:
     // controls, in entry order
     std::array<QLabel*, 6> lblPatInfo{};
     QLineEdit* txtDays = nullptr;
+    QWidget* UpDown = nullptr;  // the days' arrows (UpDownUp, UpDownDown)
     QLineEdit* txtConsumed = nullptr;
     QLineEdit* txtAvailable = nullptr;
     QComboBox* cmbType = nullptr;
@@ -251,6 +252,8 @@ private:
     /// The dated rates of drugs and others for the selected case type; false when none apply.
     bool loadScheduleRates(double& drugs, double& others);
     void operationSize_Click(QRadioButton* option);
+    /// The days box with its up and down arrows.
+    QWidget* daysWithArrows(QWidget* parent);
     // slashing and recompute
     void chkRecompute_Click();
     void cmdSlashing_Click();

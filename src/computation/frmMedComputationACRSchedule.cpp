@@ -1,7 +1,7 @@
 // The older schedule's controls on the case-rate computation screen: the case-type question that
 // keeps or reloads a saved computation, the dated rate schedule's ceilings of drugs and of
-// X-ray/laboratory/others, the operating-room amount of the operation size, and the claim's case
-// letter.
+// X-ray/laboratory/others, the operating-room amount of the operation size, the days' arrows and
+// the claim's case letter.
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
@@ -15,9 +15,13 @@
 #include "mdlMembers.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 QString amountText(double value) { return fmt::number(value, QStringLiteral("#########0.00")); }
@@ -126,6 +130,35 @@ void frmMedComputationACR::LoadMedAmount() {
 QString frmMedComputationACR::CaseType(const QString& key) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetCaseType"), {key});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("CaseType"));
+}
+
+QWidget* frmMedComputationACR::daysWithArrows(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(txtDays);
+    UpDown = new QWidget(box);
+    UpDown->setObjectName(QStringLiteral("UpDown"));
+    auto* arrows = new QVBoxLayout(UpDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    const auto arrow = [this, arrows](Qt::ArrowType type, const QString& name, int step) {
+        auto* b = new QToolButton(UpDown);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        arrows->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, step] {
+            const int days = int(fmt::leadingNumber(txtDays->text()));
+            if (step < 0 && days < 2) return;
+            txtDays->setText(QString::number(days + step));
+            caseTypeCheck();  // the days' change handling
+        });
+    };
+    arrow(Qt::UpArrow, QStringLiteral("UpDownUp"), 1);
+    arrow(Qt::DownArrow, QStringLiteral("UpDownDown"), -1);
+    row->addWidget(UpDown);
+    row->addWidget(new QLabel(QStringLiteral("days"), box));
+    return box;
 }
 
 void frmMedComputationACR::operationSize_Click(QRadioButton* option) {

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -368,6 +369,18 @@ private slots:
         w->txtDays->clear();
         QTest::keyClicks(w->txtDays, QStringLiteral("1a2-"));
         QCOMPARE(w->txtDays->text(), QString("12"));
+        // the arrows: up without a bound, down not below 1
+        auto* up = w->UpDown->findChild<QToolButton*>(QStringLiteral("UpDownUp"));
+        auto* down = w->UpDown->findChild<QToolButton*>(QStringLiteral("UpDownDown"));
+        w->txtDays->setText(QStringLiteral("45"));
+        up->click();
+        QCOMPARE(w->txtDays->text(), QString("46"));
+        w->txtDays->setText(QStringLiteral("1"));
+        down->click();
+        QCOMPARE(w->txtDays->text(), QString("1"));
+        w->txtDays->setText(QStringLiteral("2"));
+        down->click();
+        QCOMPARE(w->txtDays->text(), QString("1"));
         const int type = w->cmbType->currentIndex();
         QTest::keyClick(w->cmbType, Qt::Key_Down);
         QCOMPARE(w->cmbType->currentIndex(), type);
