@@ -41,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -861,6 +862,56 @@ Timed floorClaimsFile() {
     return {clock.seconds(), rows};
 }
 
+// ---- the computation screen's save: an opened admission's computation written, beside the plain
+// writes of the same rows in one transaction
+
+Timed programComputationSave() {
+    session().window();
+    const QString key = nextAdmission();
+    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+    if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
+    Stopwatch clock;
+    s->cmdSave->click();
+    const double seconds = clock.seconds();
+    if (!s->SavedEntry()) throw db::DbError(QStringLiteral("the computation of %1 was not saved").arg(key));
+    return {seconds, -1};
+}
+
+Timed floorComputationSave() {
+    QSqlDatabase h = session().handle();
+    const QString key = nextAdmission();
+    const QList<QVariantMap> doctors = plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
+    Stopwatch clock;
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    try {
+        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks) VALUES (?, ?, ?)"),
+                               {key, QStringLiteral("BENCH"), QStringLiteral("Computed!")});
+        session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+        QVariantList values{key, QStringLiteral("BENCH")};
+        for (int i = 0; i < 12; ++i) values << 100.0;
+        values << QStringLiteral("1") << QStringLiteral("Y") << QStringLiteral("O") << 1;
+        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, "
+                                              "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, "
+                                              "FilingCode, isPTB, CaseType, ChangeStamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               values);
+        session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key});
+        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ?, LateSubmission = ? WHERE IDNum = ?"),
+                               {QStringLiteral("1"), 0, key});
+        session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
+        for (const QVariantMap& d : doctors)
+            session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) "
+                                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                                   {key, d.value("doctorid"), d.value("doctype"), d.value("actualpf"), d.value("medicarepf"), QStringLiteral("BENCH")});
+        session().plainExecute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 0 WHERE IDNum = ?"), {key});
+    } catch (...) {
+        h.rollback();
+        throw;
+    }
+    if (!h.commit()) throw db::DbError(h.lastError().text());
+    return {clock.seconds(), -1};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -953,6 +1004,8 @@ void registerBenchmarks(const RunConfig& config) {
           programClaimsFile, floorClaimsFile, config);
     timed({QStringLiteral("report.untransmitted"), QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
           programUntransmittedReport, floorUntransmittedReport, config);
+    timed({QStringLiteral("computation.save"), QStringLiteral("computation screen: save an admission's computation"), Measure::Time},
+          programComputationSave, floorComputationSave, config);
 }
 
 }  // namespace bench

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,11 +75,12 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
         info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
     }
     txtDays = named(new QLineEdit(QStringLiteral("1"), Frame1), QStringLiteral("txtDays"));
+    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));  // digits only
     txtConsumed = named(new QLineEdit(Frame1), QStringLiteral("txtConsumed"));
     txtAvailable = named(new QLineEdit(Frame1), QStringLiteral("txtAvailable"));
     cmbType = named(new QComboBox(Frame1), QStringLiteral("cmbType"));
     info->addWidget(new QLabel(QStringLiteral("Days"), Frame1), 2, 0);
-    info->addWidget(txtDays, 2, 1);
+    info->addWidget(daysWithArrows(Frame1), 2, 1);
     info->addWidget(txtConsumed, 2, 2);
     info->addWidget(txtAvailable, 2, 3);
     info->addWidget(cmbType, 2, 4, 1, 2);
@@ -157,6 +159,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     comp->addWidget(geCompute, 1);
     comp->addWidget(lblPackageAmount);
     comp->addWidget(chkRecompute);
+    buildAllocationControls(comp);
     fraCompute4 = named(new QGroupBox(QStringLiteral("Split Case"), middle), QStringLiteral("fraCompute4"));
     auto* split = new QVBoxLayout(fraCompute4);
     geCompute_Package = named(new GridEntry(fraCompute4), QStringLiteral("geCompute_Package"));
@@ -180,6 +183,8 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     docs->addWidget(txtTotalActualPF, 2, 0, 1, 2);
     docs->addWidget(lblRVS, 2, 2, 1, 2);
     docs->addWidget(lblRUV, 2, 4, 1, 2);
+    buildDoctorControls(docs);
+    buildDoctorTypeMenu(docs);
     middleRow->addWidget(Frame2, 2);
     middleRow->addWidget(fraCompute4, 1);
     middleRow->addWidget(Frame3, 2);
@@ -196,11 +201,12 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     button(cmdSave, "cmdSave", "&Save");
     button(cmdCancel, "cmdCancel", "&Close");
     button(cmdRecompute, "cmdRecompute", "Recompute");
-    button(cmdTentative, "cmdTentative", "Tentative");
+    button(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4");
     button(cmdDistribute, "cmdDistribute", "&Distribute");
     button(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
-    button(cmdManual, "cmdManual", "Manual");
+    button(cmdManual, "cmdManual", "Manual &Allocation");
     layout->addWidget(buttons);
+    buildSidePanels(layout);
 
     fraDescription = named(new QGroupBox(this), QStringLiteral("fraDescription"));
     auto* description = new QHBoxLayout(fraDescription);
@@ -221,19 +227,32 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent)
     connect(cmdCancel, &QPushButton::clicked, this, &frmMedComputationACR::cmdCancel_Click);
     connect(cmdDistribute, &QPushButton::clicked, this, &frmMedComputationACR::cmdDistribute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmMedComputationACR::cmdSave_Click);
+    connect(chkCM, &QCheckBox::clicked, this, &frmMedComputationACR::chkCM_Click);
+    connect(cmdManual, &QPushButton::clicked, this, &frmMedComputationACR::cmdManual_Click);
+    connect(cmdSlashing, &QPushButton::clicked, this, &frmMedComputationACR::cmdSlashing_Click);
+    connect(cmdRecompute, &QPushButton::clicked, this, &frmMedComputationACR::cmdRecompute_Click);
+    connect(chkRecompute, &QCheckBox::clicked, this, &frmMedComputationACR::chkRecompute_Click);
+    connect(cmdTentative, &QPushButton::clicked, this, &frmMedComputationACR::cmdTentative_Click);
+    connect(cmdPrint34, &QPushButton::clicked, this, &frmMedComputationACR::cmdPrint34_Click);
     connect(cmdHide, &QPushButton::clicked, this, [this] {
         fraDescription->move(twips::toPixels(6990), fraDescription->y());
         fraDescription->setVisible(false);
     });
     for (QLabel* l : lblCaseRates) l->installEventFilter(this);
+    cmbType->installEventFilter(this);
     for (QRadioButton* b : optCataract) connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
     connect(geCompute, &GridEntry::CellChanged, this, &frmMedComputationACR::recalculate);
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
-        // without a first case rate the older schedule's ceilings apply (their own Part)
+        // without a first case rate the older schedule's ceilings apply
         if (lblCaseRates[0]->text() != kNone) recalculate();
+        else LoadMedAmount();
     });
+    for (QRadioButton* b : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::caseTypeOption_Click);
+    for (QRadioButton* b : {optMinor, optMedium, optMajor})
+        connect(b, &QRadioButton::clicked, this, [this, b] { operationSize_Click(b); });
     connect(geCompute_Package, &GridEntry::CellChanged, this, &frmMedComputationACR::totalPackageGrid);
 }
 
@@ -266,7 +285,8 @@ void frmMedComputationACR::recalculate() {
 void frmMedComputationACR::turnOn(QRadioButton* option) {
     option->setChecked(true);
     if (option == optCataract[0] || option == optCataract[1]) optCataract_Click();
-    // the case-type and hospital-claim options run the case-type check, which comes with its own Part
+    if (option == optOrdinary || option == optIntensive || option == optCatastrophic || option == optD) caseTypeOption_Click();
+    if (option == optMinor || option == optMedium || option == optMajor) operationSize_Click(option);
 }
 
 // ---- the load
@@ -277,6 +297,15 @@ void frmMedComputationACR::resetForm() {
     PackageLookedUp = false;
     mMemberCaseType.clear();
     mPicked = {};
+    // the one instance opens the next claim without the credit memo of the last
+    chkCM->setChecked(false);
+    txtCM->clear();
+    fraCM->setEnabled(true);
+    mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
+    mLoadedActualPF = {};
+    mCopiedActualPF = {};
+    geCompute->setEditingEnabled(true);
+    geDoctor->setEditingEnabled(true);
 }
 
 namespace {
@@ -309,11 +338,7 @@ void frmMedComputationACR::setUpPackageGrid() {
                       geCompute_Package->Width() / 6);
 }
 
-void frmMedComputationACR::setUpDoctorGrid() {
-    geDoctor->setColumnCount(8);
-    geDoctor->setRowCount(2);
-    geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
-}
+void frmMedComputationACR::setUpDoctorGrid() { InitGridDoctor(); }
 
 void frmMedComputationACR::setDays(int days) {
     const QString text = QString::number(std::min(days, 45));
@@ -394,7 +419,10 @@ void frmMedComputationACR::writeTempActuals() {
 void frmMedComputationACR::loadMemberCaseType() {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
     if (rs.isEmpty()) {
-        // without a member case type the claim's case letter decides (the case-type Part)
+        // without a member case type the claim's case letter decides
+        const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary}, {QStringLiteral("B"), optIntensive},
+                                                    {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+        if (QRadioButton* o = letters.value(CaseType(idNum_).trimmed())) turnOn(o);
         return;
     }
     mMemberCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
@@ -408,6 +436,7 @@ void frmMedComputationACR::loadMemberCaseType() {
             mLoading = false;  // the credit-memo box's click while loading only clears the flag
         }
         txtCM->setText(cmNumber);
+        restoreCreditMemo();
     } else {
         fraCM->setEnabled(false);
     }
@@ -455,11 +484,7 @@ bool frmMedComputationACR::HasSavedComputation(const QString& key) {
                 .isEmpty();
 }
 
-void frmMedComputationACR::caseTypeCheck() {
-    // the case-type check proper comes with its own Part; what the load relies on now is that the
-    // claims library holds the claim's saved computation
-    ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(K().isEmpty() ? idNum_ : K());
-}
+void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
 
 void frmMedComputationACR::loadScreen() {
     // 1. the claim's case-rate table
@@ -525,10 +550,13 @@ void frmMedComputationACR::loadScreen() {
     // 16.
     ui::setStatus(QString());
     setUpDoctorGrid();
+    LoadAutomaticRUV(idNum_);
     caseTypeCheck();
     // 17.
     fraCompute4->setVisible(isClient({"ZUH"}));
     cmdManual->setVisible(isClient({"ZUH"}));
+    showAllocationControls();
+    showSidePanels();
     // 18.
     loadDoctors();
     // 19.
@@ -573,6 +601,7 @@ void frmMedComputationACR::loadScreen() {
     caseTypeCheck();
     writeTempActuals();
     recalculate();
+    LoadAutomaticRUV(idNum_);
     // 27.
     if (!HasSavedComputation(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
     recalculate();
@@ -601,6 +630,8 @@ void frmMedComputationACR::activate() {
         close();
         return;
     }
+    if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
@@ -629,6 +660,11 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
     writeTempActuals();
 }
 
+void frmMedComputationACR::spreadCompensable(Money total) {
+    GridCells cells(geCompute);
+    computation::spreadCompensable(cells, policy(), total, 2, patientShares());
+}
+
 void frmMedComputationACR::ClearPhilHealthColumn() {
     GridCells cells(geCompute);
     computation::clearPhilHealth(cells, policy(), patientShares());
@@ -641,7 +677,7 @@ void frmMedComputationACR::LoadTempActualAmount() {
         geCompute->setCellText(r, 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(r - 1))));
         geCompute->setCellText(r, 3, fmt::plain(saved.amount(S::Patient, S::Category(r - 1))));
     }
-    lblRUV->setText(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
+    setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
     lblRVS->setText(saved.SavedRVS());
     mActualsReloaded = true;
 }
@@ -845,6 +881,15 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
             lblDescription->setText(l->text());
             return true;
         }
+    // the member type is chosen with the mouse; its keys do nothing (the screen's own keys still reach it)
+    if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Escape && (key < Qt::Key_F1 || key > Qt::Key_F4)) return true;
+    }
+    if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
+        lblRVS_DblClick();
+        return true;
+    }
     return ui::Screen::eventFilter(watched, event);
 }
 
@@ -867,22 +912,26 @@ QString frmMedComputationACR::GetCase() const {
 
 void frmMedComputationACR::cmdDistribute_Click() {
     mCloseAfterSave = false;
-    // the save runs first, with all its checks; the distribution opens whether it completed or not
-    cmdSave->click();
+    // the save runs first, with all its checks; the distribution opens only after it completed
+    if (!save()) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }
 
 // ---- closing
 
-void frmMedComputationACR::cmdCancel_Click() {
-    modLookup::InsertUserLog(employee(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
+void frmMedComputationACR::clearCaseRateCodes() {
     txtIcdCode2->clear();
     txtIcdCode1->clear();
     lblCaseRates[0]->clear();
     lblCaseRates[1]->clear();
     firstICDRVS_.clear();
     secondICDRVS_.clear();
+}
+
+void frmMedComputationACR::cmdCancel_Click() {
+    modLookup::InsertUserLog(employee(), QStringLiteral("Exit Automatic Computation"), idNum_.trimmed());
+    clearCaseRateCodes();
     close();
 }
 

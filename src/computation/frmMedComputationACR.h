@@ -9,9 +9,13 @@
 class GridEntry;
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -51,6 +55,33 @@ public:
     Q_INVOKABLE bool CheckisDistribute();
     /// The letter of the selected case type: "O" (A), "I" (B), "C" (C), "D" (D), "" when none is selected.
     Q_INVOKABLE QString GetCase() const;
+    /// The closed-bill check: false when the claim's bill closed before the filing period (with the
+    /// reminder to tick Late Submission) or when the claim has no billing row.
+    Q_INVOKABLE bool ComputeOK();
+    /// The Edit menu's Save (F2): the save, while the Save button is enabled.
+    void mnuSave_Click();
+    /// The Edit menu's Slashing (F4): the slashing command, while its button is enabled.
+    void mnuSlashing_Click();
+    /// The claim's relative value from the database into lblRVS and lblRUV; false without one.
+    Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
+    /// The older schedule's ceilings after slashing: Philhealth of drugs and of X-ray/laboratory/
+    /// others, the lower of the dated rate and the Actual.
+    Q_INVOKABLE void LoadTypeFixedAmount();
+    /// The same ceilings when the grid is left without a first case rate: a Philhealth amount above
+    /// the Actual comes down to the lower of the rate and the Actual.
+    Q_INVOKABLE void LoadMedAmount();
+    /// The claim's case letter ("A" to "D"), "" when it has none.
+    Q_INVOKABLE QString CaseType(const QString& key);
+    /// Two or more earlier admissions this year, within 90 days, with an insurer's share saved.
+    bool CheckOtherConfinement();
+    /// Days from the patient's last earlier discharge to this admission; 0 without one.
+    int GetDaysDiffer();
+    /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
+    void InitGridDoctor();
+    /// The total of the doctors' PhilHealth column, to two decimals.
+    double TotalDoctorsPF() const;
+    /// The menu's "Part 3 And 4" (F1): the print of Parts III and IV, while its button is enabled.
+    void mnuPart34_Click();
 
     int firstMultiplier() const { return FirstMultiplier; }
     int secondMultiplier() const { return SecondMultiplier; }
@@ -61,6 +92,7 @@ public:
     // controls, in entry order
     std::array<QLabel*, 6> lblPatInfo{};
     QLineEdit* txtDays = nullptr;
+    QWidget* UpDown = nullptr;  // the days' arrows (UpDownUp, UpDownDown)
     QLineEdit* txtConsumed = nullptr;
     QLineEdit* txtAvailable = nullptr;
     QComboBox* cmbType = nullptr;
@@ -103,6 +135,14 @@ public:
     QLineEdit* txtTotalActualPF = nullptr;
     QLabel* lblRUV = nullptr;
     QLabel* lblRVS = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdMD = nullptr;
+    QGroupBox* fraDocSpec = nullptr;
+    QLabel* lblDocSpec = nullptr;
+    QLineEdit* txtPFpackage = nullptr;
+    QMenu* mnuDoctors = nullptr;  // the doctor-type popup of the doctors' grid
+    QPushButton* cmdRUV = nullptr;
+    QLabel* lblAmt = nullptr;
     QCheckBox* chkRecompute = nullptr;
     QPushButton* cmdSlashing = nullptr;
     QPushButton* cmdSave = nullptr;
@@ -112,6 +152,27 @@ public:
     QPushButton* cmdTentative = nullptr;
     QPushButton* cmdDistribute = nullptr;
     QPushButton* cmdManual = nullptr;
+    QGroupBox* fraCompute6 = nullptr;  // the senior and over-case allocations
+    QPushButton* cmdSeniorAllocate = nullptr;
+    QPushButton* cmdAllocateOverCase = nullptr;
+    QGroupBox* fraCompute7 = nullptr;  // TUVO's allocation
+    QPushButton* cmdTuvoManualAllocate = nullptr;
+    QWidget* Picture1 = nullptr;  // "previous confinement w/in 90 days"
+    QPushButton* cmdDetails1 = nullptr;
+    QWidget* Picture2 = nullptr;  // "previous confinement in other hospital"
+    QPushButton* cmdlist = nullptr;
+    QPushButton* cmdDetails = nullptr;
+    QPushButton* cmdDx = nullptr;
+    QPushButton* cmdOP = nullptr;
+    QPushButton* cmdCharges = nullptr;
+    QPushButton* cmdMedItems = nullptr;
+    QPushButton* cmdCalc = nullptr;
+    QPushButton* cmdHBPS = nullptr;
+    QGroupBox* Frame5 = nullptr;  // "Processing"
+    QRadioButton* optFP = nullptr;
+    QRadioButton* optMR = nullptr;
+    QGroupBox* Frame6 = nullptr;  // "HBPS"
+    QLineEdit* txtHBPS = nullptr;
     QGroupBox* fraDescription = nullptr;
     QLabel* lblDescription = nullptr;
     QPushButton* cmdHide = nullptr;
@@ -122,6 +183,7 @@ public:
     void activate();
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -158,13 +220,90 @@ private:
     void turnOn(QRadioButton* option);
     void optCataract_Click();
     void cmdLookPackage_Click(int index);
+    /// Empties the case-rate codes and names of both slots (a closing screen leaves none behind).
+    void clearCaseRateCodes();
     void cmdCancel_Click();
     void cmdDistribute_Click();
     bool HasSavedComputation(const QString& key);
     /// The save command: re-validation, the endorsed-account guard, then the computation's rows in
     /// one transaction that checks the computation's change stamp.
     void cmdSave_Click();
-    void writeComputation(const QString& key, int lateCode);
+    /// The save; true when it completed (committed).
+    bool save();
+    QString computedLogRemark(const QString& key) const;
+    bool hasUnpaidBill(const QString& key);
+    void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    // the allocations
+    void buildAllocationControls(QBoxLayout* frame);
+    void showAllocationControls();
+    /// A column of the computation grid (1 Actual HB, 4 Actual) as the insurer's share.
+    void copyIntoPhilHealth(int column);
+    void cmdTuvoManualAllocate_Click();
+    void cmdManual_Click();
+    /// The claim's compensable total spread over Drugs, Xray/Lab/Others and O.R.
+    void GetCompensableTotal();
+    void spreadCompensable(Money total);
+    /// An endorsed account (invoiced and not opened for adjustment) is refused with the message.
+    bool refuseEndorsedAccount(const QString& key);
+    // the older schedule
+    /// Keeps the amounts on the screen or reloads the saved computation, as the case type asks.
+    void AskComputeUnderCaseType();
+    void caseTypeOption_Click();
+    /// The dated rates of drugs and others for the selected case type; false when none apply.
+    bool loadScheduleRates(double& drugs, double& others);
+    void operationSize_Click(QRadioButton* option);
+    /// The days box with its up and down arrows.
+    QWidget* daysWithArrows(QWidget* parent);
+    // slashing and recompute
+    void chkRecompute_Click();
+    void cmdSlashing_Click();
+    void cmdRecompute_Click();
+    // the doctor-type menu and the relative value
+    void buildDoctorTypeMenu(QGridLayout* frame);
+    QAction* doctorMenuItem(const QString& name) const;
+    void geDoctor_RightClick();
+    /// A doctor-type item chosen: the type code into Spec ("" the blank item empties the fees).
+    void setDoctorType(const QString& code);
+    /// After the menu closed: a zero actual fee takes the covered fee (FARNEB: its own rule).
+    void doctorMenuClosed(int row);
+    /// lblRUV's caption, and the amount of its units in lblAmt.
+    void setRUV(const QString& caption);
+    void cmdRUV_Click();
+    void lblRVS_DblClick();
+    // the doctors' grid
+    void buildDoctorControls(QGridLayout* frame);
+    /// The case rates' fee (lblPF) to a whole number, a half to the even one: the fee ceiling.
+    double caseRatesFee() const;
+    /// PhilHealth of a row := its 1st Case plus its 2nd Case.
+    void coveredFee(int row);
+    /// The doctor of that code into the row (code, name, actual and covered fee); false when unknown.
+    bool loadDoctorRow(int row, const QString& code);
+    void emptyDoctorRow(int row);
+    void geDoctor_Enter();
+    void geDoctor_CellLeave();
+    void geDoctor_ButtonClick();
+    void geDoctor_Click();
+    void cmdAdd_Click();
+    void cmdMD_Click();
+    /// The figures on the screen into the work rows of the tentative Parts III and IV.
+    void SaveDumpActual();
+    /// Report 44 (tentative) or 2 of the viewer with the claim's totals and patient data.
+    void showPartsThreeAndFour(int whatReport);
+    void cmdTentative_Click();
+    void cmdPrint34_Click();
+    // the side panels
+    void buildSidePanels(QBoxLayout* layout);
+    void showSidePanels();
+    /// The previous-confinement notices the claim calls for (checked at every resize).
+    void layOutConfinementNotices();
+    void optFP_Click();
+    void cmdCalc_Click();
+    void cmdCharges_Click();
+    void cmdMedItems_Click();
+    /// The credit-memo box: issuing a memo, or taking it back.
+    void chkCM_Click();
+    /// The amounts of the credit memo saved with the claim, kept for the next save.
+    void restoreCreditMemo();
 
     QString idNum_;
     QString firstICDRVS_;
@@ -188,5 +327,8 @@ private:
     int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};
+    std::array<double, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
+    QString mDoctorExpireDate;  // the accreditation end of the current row's doctor, at each Enter
+    double mCMRoomBoard = 0, mCMDrug = 0, mCMOthers = 0, mCMOR = 0;  // the credit memo's category amounts
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open
 };

@@ -1,5 +1,7 @@
-// The save command of the in-patient computation: its guards and the computation's rows, written in
-// one transaction that checks the computation's change stamp.
+// The save command of the in-patient computation: the computation log, its guards (re-validation,
+// endorsed account, unpaid bill), then the computation, its flags, credit memo, statement of account
+// and doctors' fees through the save procedures, in one transaction that checks the computation's
+// change stamp. Also the closed-bill check of the activation.
 #include "frmMedComputationACR.h"
 
 #include "Busy.h"
@@ -14,12 +16,16 @@
 #include "Recordset.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
+#include "LateSubmission.h"
+#include "PatientStore.h"
+#include "mdlMembers.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -28,11 +34,6 @@ namespace {
 const QString kSave = QStringLiteral("frmMedComputationACR.cmdSave");
 
 QString saver() { return CurrentUser().EmployeeCode(); }
-
-/// A grid amount as money: the cell read as a formatted amount, else its leading number.
-QVariant cellMoney(GridEntry* grid, int row, int col) {
-    return db::money(Money::fromDouble(fmt::amountElseLeading(grid->CellText(row, col))));
-}
 
 /// The computation was saved by another workstation after this screen read it (or removed).
 [[noreturn]] void refuseStale(db::Connection& c, const QString& key) {
@@ -45,10 +46,61 @@ QVariant cellMoney(GridEntry* grid, int row, int col) {
 }
 }  // namespace
 
-void frmMedComputationACR::cmdSave_Click() {
+void frmMedComputationACR::cmdSave_Click() { save(); }
+
+void frmMedComputationACR::mnuSave_Click() {
+    if (cmdSave->isEnabled()) cmdSave_Click();
+}
+
+QString frmMedComputationACR::computedLogRemark(const QString& key) const {
+    if (!modLookup::HasActualEntry(key)) return QStringLiteral("Computed!");
+    if (mdlMembers::GetActualUserID(key) == saver())
+        return QStringLiteral("Recompute ") +
+               (mRefreshSlashed ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) +
+               QLatin1Char('!');
+    return QStringLiteral("Recompute from the last computation of ") + modLookup::GetUserName(g().ActualUserID) + QLatin1Char('!');
+}
+
+bool frmMedComputationACR::hasUnpaidBill(const QString& key) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {key});
+    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum"));
+    bool numeric = false;
+    account.toDouble(&numeric);
+    const bool company = isClient({"VULK"}) ? mdlMembers::IsCompanyAccount(account) : !numeric;
+    return !(chkPackage->checkState() == Qt::Checked || company || amount <= Money());
+}
+
+bool frmMedComputationACR::ComputeOK() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate"), {idNum_.trimmed()});
+    if (rs.isEmpty()) return false;
+    if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty()) return true;
+    const QDateTime billed = rs.dateTime(QStringLiteral("BillingDate"));
+    if (billed >= rs.dateTime(QStringLiteral("ServerDate"))) return true;
+    ui::msg(QStringLiteral("Patient's bill was closed last ") + rs.text(QStringLiteral("BillingDate")) +
+                QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+            ui::Icon::Exclamation);
+    return false;
+}
+
+bool frmMedComputationACR::refuseEndorsedAccount(const QString& key) {
+    const db::Recordset endorsed =
+        db::shared().query(QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
+                           {key}, objectName() + QStringLiteral(".endorsed"));
+    if (endorsed.isEmpty() || endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() || endorsed.isNull(QStringLiteral("isAdjust")) ||
+        endorsed.flag(QStringLiteral("isAdjust")))
+        return false;
+    ui::msg(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+                           "permission from KELO to Adjust the Account."),
+            ui::Icon::Information, QStringLiteral("MESSAGE"));
+    return true;
+}
+
+bool frmMedComputationACR::save() {
     // 1.
     idNum_ = lblPatInfo[3]->text().trimmed();
     const QString key = idNum_;
+    const auto audit = [&] { modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key); };
     // 2-3. re-validation: a per-call answer
     // (without the switch there is nobody to ask and the save goes on)
     if (g().IsAllowUserVerification) {
@@ -56,54 +108,54 @@ void frmMedComputationACR::cmdSave_Click() {
         revalidation::approve(QStringLiteral("IP Computation - Save"), key);
     }
     if (g().IsAllowUserVerification && !g().UserValidated) {
-        modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
-        return;
+        audit();
+        return false;
     }
     // 4. late code
     const int lateCode = chkLate->checkState() != Qt::Unchecked && g().isAllowLateSubmission ? 2 : 1;
-    // 6. an endorsed account is not adjusted
+    // 5. the computation log, kept also when a check below refuses the save
     db::Connection& c = db::shared();
-    const QString table = claimkey::admissionTable(key);
-    const db::Recordset endorsed = c.query(
-        QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(table), {key}, kSave);
-    if (!endorsed.isEmpty() && !endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() && !endorsed.isNull(QStringLiteral("isAdjust")) &&
-        !endorsed.flag(QStringLiteral("isAdjust"))) {
-        ui::msg(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
-                               "permission from KELO to Adjust the Account."),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-        return;
-    }
+    c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, saver(), computedLogRemark(key)});
+    // 6. an endorsed account is not adjusted
+    if (refuseEndorsedAccount(key)) return false;
     // 7.
     ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
+    // 8-9. the path; a claim the hospital does not claim is refused while the bill is unpaid
+    const bool hospClaim = optPTB[1]->isChecked();
+    if (!hospClaim && hasUnpaidBill(key)) {
+        ui::setStatus(QString());
+        ui::msg(QStringLiteral("This patient has an unpaid bill! "), ui::Icon::None);
+        return false;
+    }
+    // 10.
     try {
-        writeComputation(key, lateCode);
+        writeComputation(key, lateCode, hospClaim);
     } catch (const std::exception& e) {
         ui::setStatus(QString());
         ui::showError(e);
-        return;
+        return false;
     }
     ui::setStatus(QString());
     mSavedEntry = true;
     // 21. closing
     mCloseConfirmed = true;
     if (mCloseAfterSave) {
-        txtIcdCode2->clear();
-        txtIcdCode1->clear();
-        lblCaseRates[0]->clear();
-        lblCaseRates[1]->clear();
-        firstICDRVS_.clear();
-        secondICDRVS_.clear();
-        modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
+        clearCaseRateCodes();
+        audit();
         close();
-        return;
+        return true;
     }
     mCloseAfterSave = true;
-    modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
+    // 11.
+    audit();
+    return true;
 }
 
-void frmMedComputationACR::writeComputation(const QString& key, int lateCode) {
+void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bool hospClaim) {
     db::Connection& c = db::shared();
-    const bool hospClaim = optPTB[1]->isChecked();
+    const auto call = [&c](const char* procedure, const QVariantList& args) { c.call(QLatin1String(procedure), args); };
+    const bool emergency = emergencyVisit();
+    const bool split = g().isallowSplitCaserate;
     QString operation;
     if (optMajor->isChecked()) operation = QStringLiteral("3");
     else if (optMedium->isChecked()) operation = QStringLiteral("2");
@@ -119,34 +171,106 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode) {
     if (found != mActualStamp) refuseStale(c, key);
     const QDateTime savedAt = row.isEmpty() ? c.serverTime() : row.dateTime(QStringLiteral("SavedAt"));
 
-    QStringList columns{QStringLiteral("IDNum"), QStringLiteral("UserID"), QStringLiteral("HospNum")};
-    QVariantList values{key, saver(), PatientLibrary().clsAdmission().HospitalNumber};
-    const char* categories[] = {"RoomBoard", "Drug", "Others", "OR"};
-    const char* kinds[] = {"Actual", "Med", "Pat"};
-    for (int k = 0; k < 3; ++k)
-        for (int r = 1; r <= 4; ++r) {
-            columns << QLatin1String(kinds[k]) + QLatin1String(categories[r - 1]);
-            values << cellMoney(geCompute, r, k + 1);
+    // 2-4. the computation: key and hospital number, the twelve amounts (shortest plain form), ...
+    const comp::PatientRecord& patient = emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
+                                             : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission());
+    const QString ruv = fmt::shortest(fmt::leadingNumber(lblRUV->text()));
+    QVariantList amounts;
+    for (int col = 1; col <= 3; ++col)
+        for (int r = 1; r <= 4; ++r) amounts << fmt::shortest(fmt::amountElseLeading(geCompute->CellText(r, col)));
+    if (hospClaim) {
+        const QVariantList values = QVariantList{emergency ? patient.IDNumber : key, patient.HospitalNumber} + amounts +
+                                    QVariantList{saver(), QString::number(lateCode), emergency ? QStringLiteral("2") : QStringLiteral("1"), ruv,
+                                                 lblRVS->text().trimmed()};
+        call("Medicare..Medic_SaveActualComputation_New", values);
+        if (split && !emergency)
+            call("Medicare..Medic_SaveActualComputation_New_Package",
+                 QVariantList{key, PatientLibrary().clsAdmission().HospitalNumber} + amounts +
+                     QVariantList{saver(), QString::number(lateCode), QStringLiteral("1"), ruv, lblRVS->text().trimmed(),
+                                  txtTotalPackageAmount[0]->text().trimmed(), txtTotalPackageAmount[1]->text().trimmed()});
+    } else {
+        call("Medicare..Medic_SaveActualComputationNew",
+             QVariantList{emergency ? patient.IDNumber : key, patient.HospitalNumber} + amounts + QVariantList{saver(), ruv, lblRVS->text()});
+    }
+    // 5. claim flags, with the case-rate codes of the screen and the change stamp
+    const QString package = cmbPackageID[0]->currentText().trimmed(), secondary = cmbPackageID[1]->currentText().trimmed();
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
+                             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, ChangeStamp = ?, ChangedBy = ?, "
+                             "ChangedAt = ? WHERE IDNum = ?")
+                  .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(chkMaximize->checkState() != Qt::Unchecked ? 1 : 0)
+                                           : QString()),
+              {hospClaim ? QStringLiteral("Y") : QStringLiteral("N"), optCataract[0]->isChecked() ? 1 : 0, package, secondary, FirstMultiplier,
+               SecondMultiplier, firstICDRVS_, secondICDRVS_, std::max(found, 0) + 1, saver(), savedAt, key},
+              kSave);
+    // 6. split-case flags
+    if (hospClaim && split)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+                                 "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                  {package, secondary, FirstMultiplier, SecondMultiplier, firstICDRVS_, secondICDRVS_, key}, kSave);
+    // 8. quality objective
+    if (isClient({"XEB"}))
+        call("sp_Medic_UpdateQualityObjective", {key, modLookup::GetUserName(saver()), QStringLiteral("2"), QString(), saver()});
+    // 9. case type
+    call("Medic_UpdateCaseType", {key, GetCase()});
+    // 10. credit memo
+    if (chkCM->checkState() == Qt::Checked)
+        call("Medicare.dbo.Medic_SaveCM", {key, fmt::shortest(mCMRoomBoard), fmt::shortest(mCMDrug), fmt::shortest(mCMOthers),
+                                            fmt::shortest(mCMOR), txtCM->text().trimmed(), saver()});
+    else
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key}, kSave);
+    // 11. operation size
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"), {operation, key}, kSave);
+    // 12. membership type
+    call("Medicare..Medic_UpdateMemberType", {key, QString::number(cmbType->currentIndex() + 1)});
+    // 13. late submission
+    LateSubmission::shared().UpdateLateSubmission(lblPatInfo[3]->text(), chkLate->checkState() != Qt::Unchecked);
+    // 14. doctor lines
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key}, kSave);
+    // 15. statement of account and the non-compensable items
+    if (g().isAllowSlashing) {
+        if (fmt::leadingNumber(geCompute->CellText(5, 2)) != 0 && hospClaim) {
+            if (g().SlashingForm != QLatin1String("3") && CheckisDistribute()) {
+                call("MEDICARE..Medic_SavePHICSOANew", {key, saver()});
+            } else {
+                call("MEDICARE..Medic_SavePHICSOA", {key, saver()});
+                if (split) call("MEDICARE..Medic_SavePHICSOA_Package", {key, saver()});
+            }
         }
-    columns << QStringLiteral("RUV") << QStringLiteral("RVS") << QStringLiteral("FilingCode") << QStringLiteral("PatientType")
-            << QStringLiteral("isPTB") << QStringLiteral("isMaximize") << QStringLiteral("isCataract") << QStringLiteral("PackageID")
-            << QStringLiteral("PackageIDSecondary") << QStringLiteral("FirstMultiplier") << QStringLiteral("SecondMultiplier")
-            << QStringLiteral("CaseType") << QStringLiteral("OperationType") << QStringLiteral("FirstICDRVS") << QStringLiteral("SecondICDRVS")
-            << QStringLiteral("FirstICDRVSAmount") << QStringLiteral("SecondICDRVSAmount") << QStringLiteral("ChangeStamp")
-            << QStringLiteral("ChangedBy") << QStringLiteral("ChangedAt");
-    values << fmt::leadingNumber(lblRUV->text()) << lblRVS->text().trimmed() << QString::number(lateCode) << QStringLiteral("1")
-           << (hospClaim ? QStringLiteral("Y") : QStringLiteral("N")) << (g().isAllowMaximize && chkMaximize->checkState() != Qt::Unchecked ? 1 : 0)
-           << (optCataract[0]->isChecked() ? 1 : 0) << cmbPackageID[0]->currentText().trimmed() << cmbPackageID[1]->currentText().trimmed()
-           << FirstMultiplier << SecondMultiplier << GetCase() << operation << firstICDRVS_ << secondICDRVS_
-           << db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[0]->text())))
-           << db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[1]->text()))) << std::max(found, 0) + 1 << saver() << savedAt;
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), columns, {QStringLiteral("IDNum")}), values, kSave);
-    // the adjustment that was allowed is used up
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                  {txtIcdCode1->text(), txtIcdCode2->text(), key}, kSave);
+        if (g().SlashingForm != QLatin1String("3")) {
+            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {key}, kSave);
+            if (isClient({"TUVO"})) call("Medicare..Medic_AutoComputeNonCompensableNew", {key});
+            else call("Medicare..Medic_AutoComputeNonCompensable", {key, saver()});
+        }
+    }
+    // 16. the adjustment that was allowed is used up
     const QString patients = claimkey::admissionTable(key);
     c.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patients), {key}, kSave);
-    // a hemodialysis case rate marks the admission (or visit)
+    // 17. a hemodialysis case rate marks the admission (or visit)
     for (QLineEdit* code : {txtIcdCode1, txtIcdCode2})
         if (code->text().trimmed() == QLatin1String("90935"))
             c.execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients), {key}, kSave);
+    // 18. case-rate amounts
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
+              {db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[0]->text()))),
+               db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[1]->text()))), key},
+              kSave);
+    // 19. doctors' fees
+    if (isClient({"TUVO"}))
+        c.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {key}, kSave);
+    if (isClient({"ZEH"})) call("Medicare..Medic_DeleteDoctor", {key});
+    const int rows = geDoctor->RowCount();
+    for (int r = 1; r < rows; ++r) {
+        const auto cell = [&](int col) { return geDoctor->CellText(r, col); };
+        if (cell(0).isEmpty()) continue;
+        call("MEDICARE..Medic_SaveDoctorPF", {key, cell(0), cell(3), saver(), cell(6), cell(2)});
+        call("MEDICARE..Medic_SaveActualDoctorPF", {key, cell(0), cell(2), saver()});
+        if (split)
+            call("MEDICARE..Medic_SaveDoctorPF_Package", {key, cell(0), cell(3), saver(), cell(6), cell(2), txtTotalActualPF->text(),
+                                                           txtPF[0]->text(), txtPF[1]->text(), cell(4), cell(5)});
+    }
+    // 20. the package statement in billing
+    if (g().HasPatientPackage) call("Billing..sp_KELO_LoadSOA_PackagePHIC", {key});
     t.commit();
 }

@@ -1,8 +1,7 @@
 // The in-patient all-case-rates computation screen: opening fixture claims (header, days, charges,
 // saved case rates, flags), a case rate picked through a scripted search, priced and distributed,
 // and the client variants of the pricing.
-#include "ComponentData.h"
-#include "ComputationScreens.h"
+#include "ComputationTest.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Formats.h"
@@ -36,7 +35,7 @@ public:
 
 namespace {
 
-const QString kUser = QStringLiteral("E01");
+using computationtest::kUser;
 
 frmMedComputationACR* open(const QString& key) {
     ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
@@ -95,25 +94,13 @@ class tst_ComputationACR : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fixture::resetProgram();
-        scripted::install();
-        computation::registerScreens();
+        computationtest::setUp();
         ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] {
             auto* s = new LookUpStandIn;
             s->setObjectName(QStringLiteral("frmLookUp"));
             return s;
         });
-        fixture::hospital();
-        fixture::employee(kUser, QStringLiteral("pw"));
-        fixture::login(kUser, QStringLiteral("pw"));
-        g().ClientName = QStringLiteral("TEST");
         g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
-        g().BenefitsImplementationDate = QDate(2013, 1, 1);
-        fixture::memberType(1, QStringLiteral("SSS"));
-        fixture::memberType(2, QStringLiteral("GSIS"));
-        for (auto [id, group] : {std::pair{"RB", "1"}, {"DR", "2"}, {"LB", "3"}, {"OR", "4"}})
-            fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
-        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
     }
 
     void openingANewClaim() {
@@ -591,6 +578,8 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!scripted::recorder().shown.isEmpty());
         QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")).rowCount(), 0);
+        // only the computation log, written before the checks, stays
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedComputedLog")).rowCount(), 1);
         // saved again, the admission is marked
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());

@@ -1,8 +1,10 @@
-// Procedures of the case-rate computation screens: pricing of the case rates and the member's case type.
+// Procedures of the case-rate computation screens: pricing of the case rates, the member's case type and
+// the relative value of the claim's procedure.
 // Tables: Medicare.tbmedpackage_New (and its dated copies), tbMedDatedCaseRate (through fn_GetDateCaseRate),
-// tbMedActual, tbMedCM.
+// tbMedActual, tbMedCM, tbMedDiagnosis, tbMedRVS, tbMedHospital.
 #include "CaseRateTable.h"
 #include "Connection.h"
+#include "Formats.h"
 #include "Procedures.h"
 #include "Registration.h"
 
@@ -81,12 +83,33 @@ Recordset Medic_GetMemberCaseType(Connection& c, const ProcArgs& a) {
                    {a.text(0).trimmed()}, QStringLiteral("Medic_GetMemberCaseType"));
 }
 
+// The relative value of the claim's first coded procedure: its RVS code (`code`) and the scale's
+// units of it (`Unit`); no row when the claim has no coded procedure.
+Recordset Medic_GetAutomaticRUVPoint(Connection& c, const ProcArgs& a) {
+    return c.query(QStringLiteral("SELECT d.RVSCode AS code, r.Unit FROM Medicare.tbMedDiagnosis d "
+                                  "LEFT JOIN Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
+                                  "WHERE d.IDNum = ? AND COALESCE(d.RVSCode, '') <> '' ORDER BY d.DiagID LIMIT 1"),
+                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetAutomaticRUVPoint"));
+}
+
+// The peso value of relative value units (the units' text, its leading number): the units times
+// the hospital's conversion factor.
+Recordset Medic_GetRVUPts(Connection& c, const ProcArgs& a) {
+    const Recordset rs = c.query(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
+                                 QStringLiteral("Medic_GetRVUPts"));
+    if (rs.isEmpty()) return Recordset({QStringLiteral("Amount")});
+    return Recordset({QStringLiteral("Amount")},
+                     {{rs.money(QStringLiteral("PCF")).times(fmt::leadingNumber(a.text(0))).toDouble()}});
+}
+
 }  // namespace
 
 void registerComputation(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_CaseRateComputation_New"), Medic_CaseRateComputation_New);
     r.add(QStringLiteral("Medic_CaseRateComputation_New_SecondCase"), Medic_CaseRateComputation_New_SecondCase);
     r.add(QStringLiteral("Medic_GetMemberCaseType"), Medic_GetMemberCaseType);
+    r.add(QStringLiteral("Medic_GetAutomaticRUVPoint"), Medic_GetAutomaticRUVPoint);
+    r.add(QStringLiteral("Medic_GetRVUPts"), Medic_GetRVUPts);
 }
 
 }  // namespace database::procedures

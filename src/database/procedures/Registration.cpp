@@ -16,6 +16,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerEntry(r);
     registerDoctorDialogs(r);
     registerComputation(r);
+    registerComputationSave(r);
     registerEntrySave(r);
     registerReports(r);
     registerElectronicClaims(r);

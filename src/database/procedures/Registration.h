@@ -18,6 +18,7 @@ void registerMainCommands(db::ProcedureRegistry& r);
 void registerEntry(db::ProcedureRegistry& r);
 void registerDoctorDialogs(db::ProcedureRegistry& r);
 void registerComputation(db::ProcedureRegistry& r);
+void registerComputationSave(db::ProcedureRegistry& r);
 void registerEntrySave(db::ProcedureRegistry& r);
 void registerReports(db::ProcedureRegistry& r);
 void registerElectronicClaims(db::ProcedureRegistry& r);

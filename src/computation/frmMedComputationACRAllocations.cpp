@@ -1,0 +1,105 @@
+// The allocation commands of the computation screen: the manual allocation dialog (ZUH), the fixed
+// order of TUVO, the Actual HB (WAM) or the compensable Actual (every other client) taken as the
+// insurer's share.
+#include "frmMedComputationACR.h"
+
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Recordset.h"
+#include "ScreenHost.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString allocated(double value) { return fmt::number(value, QStringLiteral("#########0.00")); }
+}  // namespace
+
+void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
+    const auto frameOf = [this, frame](const QString& name) {
+        auto* f = new QGroupBox(Frame2);
+        f->setObjectName(name);
+        new QHBoxLayout(f);
+        frame->addWidget(f);
+        return f;
+    };
+    const auto button = [this](QGroupBox* f, const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, f);
+        b->setObjectName(name);
+        f->layout()->addWidget(b);
+        return b;
+    };
+    fraCompute6 = frameOf(QStringLiteral("fraCompute6"));
+    cmdSeniorAllocate = button(fraCompute6, QStringLiteral("cmdSeniorAllocate"), QStringLiteral("Allocate Actual"));
+    cmdAllocateOverCase = button(fraCompute6, QStringLiteral("cmdAllocateOverCase"), QStringLiteral("Allocate Over Case"));
+    fraCompute7 = frameOf(QStringLiteral("fraCompute7"));
+    cmdTuvoManualAllocate = button(fraCompute7, QStringLiteral("cmdTuvoManualAllocate"), QStringLiteral("Manual &Allocation"));
+    connect(cmdSeniorAllocate, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(1); });
+    connect(cmdAllocateOverCase, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(4); });
+    connect(cmdTuvoManualAllocate, &QPushButton::clicked, this, &frmMedComputationACR::cmdTuvoManualAllocate_Click);
+}
+
+void frmMedComputationACR::showAllocationControls() {
+    cmdSeniorAllocate->setVisible(isClient({"WAM"}));
+    cmdAllocateOverCase->setVisible(!isClient({"WAM"}));
+    cmdTuvoManualAllocate->setEnabled(false);
+    fraCompute7->setVisible(false);
+}
+
+void frmMedComputationACR::copyIntoPhilHealth(int column) {
+    for (int r = 1; r <= 4; ++r)
+        geCompute->setCellText(r, 2, fmt::number(fmt::amountElseLeading(geCompute->CellText(r, column)), QStringLiteral("########0.00")));
+    recalculate();
+}
+
+void frmMedComputationACR::cmdTuvoManualAllocate_Click() {
+    const double package = fmt::amountElseLeading(lblPackageAmount->text());
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(WardRate, 0) AS WardRate FROM Medicare.tbMedHospital LIMIT 1"), {},
+                                                objectName() + QStringLiteral(".cmdTuvoManualAllocate"));
+    const double ward = rs.isEmpty() ? 0 : rs.money(QStringLiteral("WardRate")).toDouble();
+    const double roomAndBoard = fmt::leadingNumber(txtDays->text()) * ward;
+    geCompute->setCellText(1, 2, allocated(roomAndBoard));
+    const double remainder = package - roomAndBoard;
+    const double drugs = fmt::leadingNumber(geCompute->CellText(2, 1));
+    geCompute->setCellText(2, 2, allocated(drugs > remainder ? remainder : drugs));
+    for (int r = 3; r <= 4; ++r) {
+        double given = 0;
+        for (int above = 1; above < r; ++above) given += fmt::leadingNumber(geCompute->CellText(above, 2));
+        geCompute->setCellText(r, 2, allocated(package == given ? 0 : package - given));
+    }
+    recalculate();
+}
+
+void frmMedComputationACR::cmdManual_Click() {
+    if (refuseEndorsedAccount(lblPatInfo[3]->text().trimmed())) return;
+    QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID[0]->currentText()}};
+    if (lblCaseRates[1]->text() != QLatin1String("NONE")) properties.insert(QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText());
+    const double roomAndBoard = fmt::leadingNumber(geCompute->CellText(1, 2).remove(QLatin1Char(',')));
+    const double package =
+        fmt::leadingNumber(txtTotalPackageAmount[0]->text()) + fmt::leadingNumber(txtTotalPackageAmount[1]->text()) - roomAndBoard;
+    const double actual = fmt::leadingNumber(geCompute->CellText(5, 1));
+    properties.insert(QStringLiteral("PackageAmount"), actual < package ? actual - roomAndBoard : package);
+    QString name = lblCaseRates[0]->text();
+    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE")) name += QStringLiteral(" and ") + lblCaseRates[1]->text();
+    properties.insert(QStringLiteral("Package"), name);
+    properties.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+    properties.insert(QStringLiteral("IdNum"), idNum_);
+    ui::screens().open(QStringLiteral("frmManualComputation"), properties);
+    GetCompensableTotal();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    activate();
+}
+
+void frmMedComputationACR::GetCompensableTotal() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"), {idNum_},
+        objectName() + QStringLiteral(".GetCompensableTotal"));
+    spreadCompensable(rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount")));
+}

@@ -1,0 +1,221 @@
+// The doctors' professional-fee grid of the computation screen: doctors added by code or search,
+// the covered fee split over the two case rates, accreditation reminders, the fee ceiling of two
+// clients, the specialization panel, new rows and the nurse's note of the fees.
+#include "frmMedComputationACR.h"
+
+#include "Components.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QDate>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+template <class W>
+W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+// Amount texts of the grid and its total.
+QString feeText(double value) { return fmt::number(value, QStringLiteral("#######0.00")); }
+const QString kOverCaseRate = QStringLiteral("You entered an amount that is greater than the Case rate's amount!");
+}  // namespace
+
+void frmMedComputationACR::buildDoctorControls(QGridLayout* frame) {
+    cmdAdd = named(new QPushButton(QStringLiteral("&Add"), Frame3), QStringLiteral("cmdAdd"));
+    cmdMD = named(new QPushButton(QStringLiteral("&MD"), Frame3), QStringLiteral("cmdMD"));
+    txtPFpackage = named(new QLineEdit(QStringLiteral("0"), Frame3), QStringLiteral("txtPFpackage"));
+    txtPFpackage->setVisible(false);
+    fraDocSpec = named(new QGroupBox(Frame3), QStringLiteral("fraDocSpec"));
+    auto* spec = new QHBoxLayout(fraDocSpec);
+    lblDocSpec = named(new QLabel(fraDocSpec), QStringLiteral("lblDocSpec"));
+    spec->addWidget(lblDocSpec);
+    fraDocSpec->setVisible(false);
+    frame->addWidget(cmdAdd, 3, 0);
+    frame->addWidget(cmdMD, 3, 1);
+    frame->addWidget(fraDocSpec, 3, 2, 1, 4);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmMedComputationACR::cmdAdd_Click);
+    connect(cmdMD, &QPushButton::clicked, this, &frmMedComputationACR::cmdMD_Click);
+    connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {
+        if (key == 13) geDoctor_Enter();
+        else txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
+    });
+    connect(geDoctor, &GridEntry::CellLeave, this, [this](int) { geDoctor_CellLeave(); });
+    connect(geDoctor, &GridEntry::CellButtonClick, this, &frmMedComputationACR::geDoctor_ButtonClick);
+    connect(geDoctor, &GridEntry::CellClick, this, &frmMedComputationACR::geDoctor_Click);
+    connect(geDoctor, &GridEntry::CellChanged, this, [this] { txtTotalActualPF->setText(feeText(TotalDoctorsPF())); });
+    connect(geDoctor, &GridEntry::LostFocus, this, [this] { fraDocSpec->setVisible(false); });
+}
+
+void frmMedComputationACR::InitGridDoctor() {
+    geDoctor->setColumnCount(8);
+    geDoctor->setFixedColumnCount(0);  // the code column takes typing
+    geDoctor->setRowCount(2);
+    geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
+    geDoctor->SetColumnMaxLength(0, 15);
+    geDoctor->SetColumnMaxLength(2, 8);
+    geDoctor->SetColumnMaxLength(3, 8);
+    const int unit = int(roundHalfAway(geDoctor->Width() / 7.0, 0)) - 50;
+    geDoctor->setColumnWidth(2, unit);
+    geDoctor->setColumnWidth(0, unit - 350);
+    geDoctor->setColumnWidth(1, 2 * unit);
+    for (int c = 3; c <= 5; ++c) geDoctor->setColumnWidth(c, unit);
+    geDoctor->setColumnWidth(6, 500);
+    geDoctor->setColumnWidth(7, 0);
+    geDoctor->SetColumnKind(0, GridEntry::TextKind);
+    for (int c = 2; c <= 5; ++c) geDoctor->SetColumnKind(c, GridEntry::AmountKind);
+    geDoctor->LockColumn(1, true);
+    geDoctor->LockColumn(2, !g().isAllowUpdateDoctorPF);
+    for (int c : {3, 6, 7}) geDoctor->LockColumn(c, true);
+    geDoctor->SetColumnButton(0, 1);
+}
+
+double frmMedComputationACR::TotalDoctorsPF() const {
+    double total = 0;
+    for (int r = 1; r < geDoctor->RowCount(); ++r) total = fmt::leadingNumber(feeText(total + fmt::leadingNumber(geDoctor->CellText(r, 3))));
+    return total;
+}
+
+double frmMedComputationACR::caseRatesFee() const { return roundHalfEven(fmt::amountElseLeading(lblPF->text()), 0); }
+
+void frmMedComputationACR::coveredFee(int row) {
+    geDoctor->setCellText(row, 3, feeText(fmt::leadingNumber(geDoctor->CellText(row, 4)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
+}
+
+bool frmMedComputationACR::loadDoctorRow(int row, const QString& code) {
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (!doctors.LoadDoctor(code)) return false;
+    geDoctor->setCurrentText(doctors.LoadedDoctorCode());
+    geDoctor->setCellText(row, 0, doctors.LoadedDoctorCode());
+    geDoctor->setCellText(row, 1, doctors.LoadedDoctorName());
+    geDoctor->setCellText(row, 2, fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 1), QStringLiteral("########0.00")));
+    geDoctor->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 2), QStringLiteral("########0.00")));
+    return true;
+}
+
+void frmMedComputationACR::emptyDoctorRow(int row) {
+    for (int c = 1; c < geDoctor->ColumnCount(); ++c) geDoctor->setCellText(row, c, QString());
+    geDoctor->setCurrentColumn(1);
+}
+
+void frmMedComputationACR::geDoctor_Enter() {
+    const int row = geDoctor->CurrentRow();
+    // 1. the code column: a doctor by code, else through the search
+    if (geDoctor->CurrentColumn() == 0) {
+        const QString typed = geDoctor->CurrentText();
+        if (typed.isEmpty()) {
+            emptyDoctorRow(row);
+        } else {
+            QString code = typed;
+            if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
+            if (loadDoctorRow(row, code)) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
+        }
+    }
+    // 2. an empty actual fee
+    if (geDoctor->CellText(row, 2).isEmpty() && g().isAllowUpdateDoctorPF) {
+        geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
+        if (isClient({"FARNEB"})) {
+            geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
+            geDoctor->setCellText(row, 2, feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
+        }
+    }
+    // 3. accreditation reminders
+    mDoctorExpireDate = mdlMembers::GetDoctorPHICExpireDate(geDoctor->CellText(row, 0));
+    const double fee = caseRatesFee();
+    if (mDoctorExpireDate != QLatin1String("  /  /    ") && !mDoctorExpireDate.isEmpty()) {
+        const QDate expires = dates::parseDate(mDoctorExpireDate);
+        const qint64 days = expires.isValid() ? QDate::currentDate().daysTo(expires) : 0;
+        const QString doctor = QStringLiteral("PhilHealth Acrreditation License for Dr. ") + geDoctor->CellText(row, 1).trimmed();
+        if (days < 0) {
+            ui::msg(doctor + QStringLiteral(" was already expired : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
+            geDoctor->setCellText(row, 3, QStringLiteral("0.00"));
+        } else if (days < fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry())) {
+            ui::msg(doctor + QStringLiteral(" will expired on : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
+        }
+    }
+    geDoctor->setEnabled(true);
+    // 4. the fee ceiling of two clients
+    if (isClient({"VORN", "TOSKA"})) {
+        const double total = TotalDoctorsPF();
+        txtPFpackage->setText(feeText(total));
+        cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(lblPatInfo[3]->text().trimmed()));
+        if (total > fee) {
+            ui::msg(kOverCaseRate, ui::Icon::None);
+            return;
+        }
+    }
+    // 5-6.
+    coveredFee(row);
+    txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
+}
+
+void frmMedComputationACR::geDoctor_CellLeave() {
+    const int row = geDoctor->CurrentRow();
+    if (geDoctor->CurrentColumn() == 0 && !geDoctor->CurrentText().isEmpty()) {
+        if (isClient({"TOSKA"})) {
+            const double fee = caseRatesFee();
+            const double total = TotalDoctorsPF();
+            txtPFpackage->setText(feeText(total));
+            if (total > fee) {
+                ui::msg(kOverCaseRate, ui::Icon::None);
+                cmdSave->setEnabled(false);
+                return;
+            }
+            cmdSave->setEnabled(true);
+        }
+        coveredFee(row);
+    }
+    txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
+}
+
+void frmMedComputationACR::geDoctor_ButtonClick() {
+    const int row = geDoctor->CurrentRow();
+    if (geDoctor->CurrentText().isEmpty() && !geDoctor->CellText(row, 0).isEmpty()) {
+        emptyDoctorRow(row);
+        return;
+    }
+    if (!loadDoctorRow(row, DoctorListLibrary().SearchDoctor(QString()))) return;
+    if (g().isAllowUpdateDoctorPF && geDoctor->CellText(row, 2) == QLatin1String("0.00")) geDoctor->LockColumn(2, false);
+}
+
+void frmMedComputationACR::geDoctor_Click() {
+    const int row = geDoctor->CurrentRow();
+    if (geDoctor->CurrentColumn() == 0 && !geDoctor->CellText(row, 0).isEmpty()) {
+        fraDocSpec->setVisible(true);
+        const QString pmcc = mdlMembers::GetDoctorPMCC(geDoctor->CellText(row, 0));
+        lblDocSpec->setText(pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
+                                           : QStringLiteral("Specialization Code: ") + pmcc);
+        QFont font = lblDocSpec->font();
+        font.setPointSize(pmcc.isEmpty() ? 9 : 12);
+        lblDocSpec->setFont(font);
+    } else {
+        fraDocSpec->setVisible(false);
+    }
+    coveredFee(row);
+    txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
+}
+
+void frmMedComputationACR::cmdAdd_Click() {
+    if (geDoctor->CellText(1, 0).isEmpty() && geDoctor->RowCount() == 2) {
+        ui::msg(QStringLiteral("Please enter at least one doctor."), ui::Icon::Information, QStringLiteral("TITLE"));
+        return;
+    }
+    const int last = geDoctor->RowCount() - 1;
+    if (geDoctor->CellText(last, 0).isEmpty()) return;
+    geDoctor->setRowCount(last + 2);
+    geDoctor->setCurrentRow(last + 1);
+    geDoctor->setCurrentColumn(0);
+    geDoctor->SetFocus();
+}
+
+void frmMedComputationACR::cmdMD_Click() { ui::screens().open(QStringLiteral("frmDoctorsFee"), {{QStringLiteral("IdNum"), idNum_}}); }

@@ -1,0 +1,233 @@
+// The computation screen's side panels: the credit memo (issuing one moves the insurer's shares of
+// the categories into the memo and locks the grids; a memo saved with the claim comes back with its
+// amounts), the previous-confinement notices, the Hosp Claim and processing options, the HBPS
+// panel, the calculator, the charge reports and the dialogs of the claim's other records.
+#include "frmMedComputationACR.h"
+
+#include "AppSettings.h"
+#include "Busy.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "PatientStore.h"
+#include "Recordset.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+
+void frmMedComputationACR::restoreCreditMemo() {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"), {idNum_.trimmed()},
+                           objectName() + QStringLiteral(".restoreCreditMemo"));
+    if (rs.isEmpty()) return;
+    mCMRoomBoard = rs.money(QStringLiteral("CMRoomBoard")).toDouble();
+    mCMDrug = rs.money(QStringLiteral("CMDrug")).toDouble();
+    mCMOthers = rs.money(QStringLiteral("CMOthers")).toDouble();
+    mCMOR = rs.money(QStringLiteral("CMOR")).toDouble();
+}
+
+void frmMedComputationACR::chkCM_Click() {
+    if (!chkCM->isChecked()) {
+        mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
+        txtCM->clear();
+        fraCM->setEnabled(false);
+        return;
+    }
+    if (mLoading) {
+        mLoading = false;
+        return;
+    }
+    if (!ui::yesNo(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"), ui::Icon::Question)) {
+        chkCM->setChecked(false);
+        chkCM_Click();
+        return;
+    }
+    double* amounts[] = {&mCMRoomBoard, &mCMDrug, &mCMOthers, &mCMOR};
+    for (int r = 1; r <= 4; ++r) {
+        *amounts[r - 1] = fmt::amountElseLeading(geCompute->CellText(r, 2));
+        geCompute->setCellText(r, 2, QStringLiteral("0.00"));
+        geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
+    }
+    geCompute->TotalColumn(2, 5, 4);
+    for (int r = 1; r < geDoctor->RowCount(); ++r) geDoctor->setCellText(r, 3, QString());
+    geCompute->setEditingEnabled(false);
+    geDoctor->setEditingEnabled(false);
+    fraCM->setEnabled(true);
+    txtCM->setFocus();
+}
+
+// ---- the previous-confinement notices, the claim flags and the side buttons
+
+void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
+    const auto make = [](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        return w;
+    };
+    const auto notice = [&](const QString& name, const QString& text, QPushButton*& button, const QString& buttonName, const QString& caption) {
+        auto* w = make(new QWidget(this), name);
+        auto* row = new QHBoxLayout(w);
+        row->addWidget(new QLabel(text, w), 1);
+        button = qobject_cast<QPushButton*>(make(new QPushButton(caption, w), buttonName));
+        row->addWidget(button);
+        w->setVisible(false);
+        layout->insertWidget(1, w);
+        return w;
+    };
+    Picture1 = notice(QStringLiteral("Picture1"), QStringLiteral("This patient has previous confinement w/in 90 days"), cmdDetails1,
+                      QStringLiteral("cmdDetails1"), QStringLiteral("Details"));
+    Picture2 = notice(QStringLiteral("Picture2"), QStringLiteral("This patient has previous confinement in other hospital"), cmdlist,
+                      QStringLiteral("cmdlist"), QStringLiteral("List"));
+    auto* side = new QWidget(this);
+    auto* sideRow = new QHBoxLayout(side);
+    const auto button = [&](QPushButton*& b, const QString& name, const QString& caption) {
+        b = qobject_cast<QPushButton*>(make(new QPushButton(caption, side), name));
+        b->setAutoDefault(false);
+        sideRow->addWidget(b);
+    };
+    button(cmdDetails, QStringLiteral("cmdDetails"), QStringLiteral("Confinement &History"));
+    button(cmdDx, QStringLiteral("cmdDx"), QStringLiteral("IC&D"));
+    button(cmdOP, QStringLiteral("cmdOP"), QStringLiteral("IC&P"));
+    button(cmdCharges, QStringLiteral("cmdCharges"), QStringLiteral("Print &Charges"));
+    button(cmdMedItems, QStringLiteral("cmdMedItems"), QStringLiteral("&PhilHealth Items"));
+    button(cmdCalc, QStringLiteral("cmdCalc"), QStringLiteral("Calculator"));
+    button(cmdHBPS, QStringLiteral("cmdHBPS"), QStringLiteral("HBPS"));
+    Frame5 = qobject_cast<QGroupBox*>(make(new QGroupBox(QStringLiteral("Processing"), side), QStringLiteral("Frame5")));
+    auto* processing = new QHBoxLayout(Frame5);
+    optFP = qobject_cast<QRadioButton*>(make(new QRadioButton(QStringLiteral("&FP"), Frame5), QStringLiteral("optFP")));
+    optFP->setToolTip(QStringLiteral("For Processing only"));
+    optMR = qobject_cast<QRadioButton*>(make(new QRadioButton(QStringLiteral("&MR"), Frame5), QStringLiteral("optMR")));
+    optMR->setToolTip(QStringLiteral("Medicare Receivable"));
+    processing->addWidget(optFP);
+    processing->addWidget(optMR);
+    sideRow->addWidget(Frame5);
+    Frame6 = qobject_cast<QGroupBox*>(make(new QGroupBox(QStringLiteral("HBPS"), side), QStringLiteral("Frame6")));
+    txtHBPS = qobject_cast<QLineEdit*>(make(new QLineEdit(Frame6), QStringLiteral("txtHBPS")));
+    (new QHBoxLayout(Frame6))->addWidget(txtHBPS);
+    Frame6->setVisible(false);
+    sideRow->addWidget(Frame6);
+    layout->addWidget(side);
+
+    const auto benefits = [this] {
+        const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+        ui::screens().open(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), adm.HospitalNumber},
+                                                             {QStringLiteral("IdNum"), adm.IDNumber},
+                                                             {QStringLiteral("MemberNum"), modLookup::GetMemberNumber(adm.IDNumber)}});
+        activate();
+    };
+    const auto byKey = [this](const char* screen) {
+        return [this, screen] {
+            ui::screens().open(QLatin1String(screen), {{QStringLiteral("IdNum"), idNum_}});
+            activate();
+        };
+    };
+    connect(cmdDetails, &QPushButton::clicked, this, benefits);
+    connect(cmdDetails1, &QPushButton::clicked, this, benefits);
+    connect(cmdlist, &QPushButton::clicked, this, byKey("frmListOtherHospital"));
+    connect(cmdDx, &QPushButton::clicked, this, byKey("frmDiagnosis"));
+    connect(cmdOP, &QPushButton::clicked, this, byKey("frmProcedures"));
+    connect(cmdCharges, &QPushButton::clicked, this, &frmMedComputationACR::cmdCharges_Click);
+    connect(cmdMedItems, &QPushButton::clicked, this, &frmMedComputationACR::cmdMedItems_Click);
+    connect(cmdCalc, &QPushButton::clicked, this, &frmMedComputationACR::cmdCalc_Click);
+    connect(cmdHBPS, &QPushButton::clicked, this, [this] { Frame6->setVisible(!Frame6->isVisible()); });
+    connect(optFP, &QRadioButton::clicked, this, &frmMedComputationACR::optFP_Click);
+    for (QRadioButton* b : optPTB) connect(b, &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+}
+
+void frmMedComputationACR::showSidePanels() {
+    Frame5->setVisible(isClient({"RAVO"}));
+    cmdHBPS->setVisible(isClient({"NARP"}));
+    Frame6->setVisible(false);
+    optFP->setAutoExclusive(false);
+    optFP->setChecked(false);
+    optMR->setChecked(false);
+    optFP->setAutoExclusive(true);
+    chkPackage->setEnabled(optPTB[0]->isChecked());
+}
+
+bool frmMedComputationACR::CheckOtherConfinement() {
+    const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+    const QDate admitted = dates::parseDate(lblPatInfo[1]->text().trimmed());
+    if (!admitted.isValid()) return false;
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT a.AdmDate FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
+                       "WHERE a.HospNum = ? AND a.AdmDate < ? AND COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + "
+                       "COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) > 0"),
+        {adm.HospitalNumber, admitted.startOfDay()}, objectName() + QStringLiteral(".CheckOtherConfinement"));
+    int earlier = 0;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QDate d = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("AdmDate")))).date();
+        if (d.year() == admitted.year() && d.daysTo(admitted) <= 90) ++earlier;
+    }
+    return earlier > 1;
+}
+
+int frmMedComputationACR::GetDaysDiffer() {
+    const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
+}
+
+void frmMedComputationACR::layOutConfinementNotices() {
+    if (!Picture1 || idNum_.isEmpty()) return;
+    const bool previous = CheckOtherConfinement();
+    const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
+    int layoutNo = 0;
+    if (previous && otherHospital) layoutNo = GetDaysDiffer() > 90 ? 1 : 2;
+    else if (previous) layoutNo = GetDaysDiffer() > 90 ? 0 : 5;
+    else if (otherHospital) layoutNo = 3;
+    else if (modLookup::IsConfinementWithin90Days(idNum_)) layoutNo = 4;
+    if (layoutNo == 0) return;
+    Picture1->setVisible(layoutNo == 2 || layoutNo == 4 || layoutNo == 5);
+    Picture2->setVisible(layoutNo == 1 || layoutNo == 2 || layoutNo == 3);
+}
+
+void frmMedComputationACR::resizeEvent(QResizeEvent* e) {
+    ui::Screen::resizeEvent(e);
+    layOutConfinementNotices();
+}
+
+void frmMedComputationACR::optFP_Click() {
+    if (mCaseTypeActive) return;
+    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
+}
+
+void frmMedComputationACR::cmdCalc_Click() {
+    const QString program = appSettings().value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator")).toString().trimmed();
+    if (program.isEmpty() || !QProcess::startDetached(program, {}))
+        ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings file.").arg(program),
+                ui::Icon::Exclamation);
+}
+
+void frmMedComputationACR::cmdCharges_Click() {
+    ui::setStatus(QStringLiteral("Gathering Data..."));
+    db::Connection& c = db::shared();
+    c.call(QStringLiteral("Medic_ChargesClearTable"), {idNum_, CurrentUser().EmployeeCode()});
+    c.call(QStringLiteral("Medic_ChargesPatient"), {idNum_, CurrentUser().EmployeeCode()});
+    ui::setStatus(QStringLiteral("Generating Report"));
+    ui::screens().open(QStringLiteral("frmView"),
+                       {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum_}, {QStringLiteral("UserID"), CurrentUser().EmployeeCode()}});
+    ui::setStatus(QString());
+    activate();
+}
+
+void frmMedComputationACR::cmdMedItems_Click() {
+    ui::setStatus(QStringLiteral("Generating Report"));
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
+                                                   {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
+                                                   {QStringLiteral("IdNum"), idNum_},
+                                                   {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
+    ui::setStatus(QString());
+    activate();
+}

@@ -1,0 +1,169 @@
+// The older schedule's controls on the case-rate computation screen: the case-type question that
+// keeps or reloads a saved computation, the dated rate schedule's ceilings of drugs and of
+// X-ray/laboratory/others, the operating-room amount of the operation size, the days' arrows and
+// the claim's case letter.
+#include "frmMedComputationACR.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "clsNewRates.h"
+#include "mdlMembers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QString amountText(double value) { return fmt::number(value, QStringLiteral("#########0.00")); }
+
+/// The operating-room amount of an operation size.
+struct OperationSize {
+    const char* control;
+    double amount;
+};
+constexpr OperationSize kOperationSizes[] = {{"optMinor", 1200}, {"optMedium", 1500}, {"optMajor", 3500}};
+}  // namespace
+
+void frmMedComputationACR::AskComputeUnderCaseType() {
+    struct Option {
+        QRadioButton* button;
+        const char* code;
+        const char* name;
+    };
+    const Option options[] = {{optOrdinary, "O", "Ordinary Case"},
+                              {optIntensive, "I", "Intensive Case"},
+                              {optCatastrophic, "C", "Catastrophic Case"},
+                              {optD, "D", "Super Catastrophic Case"}};
+    QString code, name;
+    for (const Option& o : options)
+        if (o.button->isChecked()) {
+            code = QLatin1String(o.code);
+            name = QLatin1String(o.name);
+            break;
+        }
+    geCompute->setCurrentColumn(1);
+    bool patientFromScreen = true;
+    if (ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(idNum_)) {
+        if (code == mMemberCaseType) {
+            LoadTempActualAmount();
+            patientFromScreen = false;
+        } else if (mActualsReloaded) {
+            LoadTempActualAmount();
+            mActualsReloaded = false;
+            patientFromScreen = false;
+        } else if (!mdlMembers::HasFirstCaseRate(lblPatInfo[3]->text().trimmed()) &&
+                   !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"), ui::Icon::None)) {
+            LoadTempActualAmount();
+            patientFromScreen = false;
+        }
+        mCaseTypeActive = mCaseTypeAsked = true;
+    } else if (optCataract[0]->isChecked()) {
+        cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+    if (patientFromScreen)
+        for (int r = 1; r <= 4; ++r)
+            geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
+    geCompute->TotalColumn(1, 5, 1);
+    recalculate();
+    if (isClient({"TUVO"})) {
+        fraCompute7->setVisible(true);
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),
+            {idNum_.trimmed()}, objectName() + QStringLiteral(".AskComputeUnderCaseType"));
+        geCompute->setCellText(1, 1, amountText(rs.isEmpty() ? 0 : rs.money(QStringLiteral("Amount")).toDouble()));
+    }
+}
+
+void frmMedComputationACR::caseTypeOption_Click() {
+    AskComputeUnderCaseType();
+    if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
+}
+
+bool frmMedComputationACR::loadScheduleRates(double& drugs, double& others) {
+    QString code = QStringLiteral("O");
+    if (optOrdinary->isChecked()) code = QStringLiteral("O");
+    else if (optIntensive->isChecked()) code = QStringLiteral("I");
+    else if (optCatastrophic->isChecked()) code = QStringLiteral("C");
+    else if (optD->isChecked()) code = QStringLiteral("D");
+    QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[1]->text().trimmed());
+    QString memberType = QString::number(mdlMembers::GetPatientMemberType(lblPatInfo[3]->text()));
+    clsNewRates& rates = clsNewRates::shared();
+    if (!rates.LoadNewRates(code, memberType, applied)) return false;
+    if (GetCase().isEmpty()) return false;
+    drugs = rates.DrugRates().toDouble();
+    others = rates.OtherRates().toDouble();
+    return true;
+}
+
+void frmMedComputationACR::LoadTypeFixedAmount() {
+    double rates[2];
+    if (!loadScheduleRates(rates[0], rates[1])) return;
+    for (int r = 2; r <= 3; ++r) {
+        const double actual = fmt::leadingNumber(geCompute->CellText(r, 4));
+        geCompute->setCellText(r, 2, amountText(std::min(rates[r - 2], actual)));
+    }
+}
+
+void frmMedComputationACR::LoadMedAmount() {
+    double rates[2];
+    if (!loadScheduleRates(rates[0], rates[1])) return;
+    for (int r = 2; r <= 3; ++r) {
+        const double rate = rates[r - 2], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
+                     covered = fmt::leadingNumber(geCompute->CellText(r, 2));
+        if (rate < actual && actual < covered) geCompute->setCellText(r, 2, amountText(rate));
+        else if (actual < covered) geCompute->setCellText(r, 2, amountText(actual));
+    }
+}
+
+QString frmMedComputationACR::CaseType(const QString& key) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetCaseType"), {key});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("CaseType"));
+}
+
+QWidget* frmMedComputationACR::daysWithArrows(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(txtDays);
+    UpDown = new QWidget(box);
+    UpDown->setObjectName(QStringLiteral("UpDown"));
+    auto* arrows = new QVBoxLayout(UpDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    const auto arrow = [this, arrows](Qt::ArrowType type, const QString& name, int step) {
+        auto* b = new QToolButton(UpDown);
+        b->setObjectName(name);
+        b->setArrowType(type);
+        arrows->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, step] {
+            const int days = int(fmt::leadingNumber(txtDays->text()));
+            if (step < 0 && days < 2) return;
+            txtDays->setText(QString::number(days + step));
+            caseTypeCheck();  // the days' change handling
+        });
+    };
+    arrow(Qt::UpArrow, QStringLiteral("UpDownUp"), 1);
+    arrow(Qt::DownArrow, QStringLiteral("UpDownDown"), -1);
+    row->addWidget(UpDown);
+    row->addWidget(new QLabel(QStringLiteral("days"), box));
+    return box;
+}
+
+void frmMedComputationACR::operationSize_Click(QRadioButton* option) {
+    for (const OperationSize& size : kOperationSizes)
+        if (option->objectName() == QLatin1String(size.control) && option->isChecked() && fmt::leadingNumber(geCompute->CellText(4, 1)) > 0)
+            geCompute->setCellText(4, 2, amountText(size.amount));
+    recalculate();
+}

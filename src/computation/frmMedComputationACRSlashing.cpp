@@ -1,0 +1,111 @@
+// The computation screen and slashing: the slashing screen the hospital uses, opened with the claim,
+// case type and member type, and the Actual column refilled from the slashed totals when it closes;
+// the Refresh box; and Recompute, which runs the claim's slashing again and closes the screen.
+#include "frmMedComputationACR.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "Transaction.h"
+#include "frmTransaction_UserValidation.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString employee() { return CurrentUser().EmployeeCode(); }
+}  // namespace
+
+void frmMedComputationACR::chkRecompute_Click() {
+    if (chkRecompute->isChecked()) mRefreshSlashed = true;
+}
+
+void frmMedComputationACR::mnuSlashing_Click() {
+    if (cmdSlashing->isEnabled()) cmdSlashing_Click();
+}
+
+void frmMedComputationACR::cmdSlashing_Click() {
+    const QString form = g().SlashingForm;
+    cmdPrint34->setEnabled(true);
+    if (form != QLatin1String("2")) cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    const QString key = lblPatInfo[3]->text().trimmed(), caseType = GetCase();
+    const auto memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
+    db::Connection& c = db::shared();
+    const QString caller = objectName() + QStringLiteral(".cmdSlashing");
+    QString screen;
+    QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), caseType}};
+    if (form == QLatin1String("2")) {
+        if (chkRecompute->isChecked())
+            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"), {key}, caller);
+        screen = QStringLiteral("frmSlashingNew");
+        properties.insert(QStringLiteral("MedType"), memberType());
+        properties.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+        properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
+        properties.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
+    } else {
+        if (form != QLatin1String("3") && chkRecompute->isChecked())
+            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
+        if (cmbType->currentIndex() < 0 && cmbType->count() > 0) {
+            cmbType->setCurrentIndex(0);
+            caseTypeCheck();  // the member-type list's click handling
+        }
+        screen = form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+        properties.insert(QStringLiteral("MedType"), memberType());
+        properties.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+    }
+    properties.insert(QStringLiteral("NewCircularPatient"), true);
+    ui::screens().open(screen, properties);
+    // a slashing screen left in viewing mode changes nothing
+    const bool viewingOnly = form != QLatin1String("2") && ui::screens().property(screen, "ViewingOnly").toBool();
+    if (!viewingOnly) {
+        for (int kind = 1; kind <= 4; ++kind) geCompute->setCellText(kind, 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind)));
+        if (form == QLatin1String("2") || form == QLatin1String("3")) LoadTypeFixedAmount();
+        recalculate();
+    }
+    fraCompute5->setEnabled(true);
+    Frame2->setEnabled(true);
+    Frame3->setEnabled(true);
+    if (isClient({"TUVO"})) cmdTuvoManualAllocate->setEnabled(true);
+    activate();
+}
+
+void frmMedComputationACR::cmdRecompute_Click() {
+    const QString key = lblPatInfo[3]->text().trimmed();
+    db::Connection& c = db::shared();
+    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                     {key}, objectName() + QStringLiteral(".cmdRecompute"));
+    const QString batch = rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        revalidation::approve(QStringLiteral("Computation - Recompute"), key);
+    }
+    if (g().IsAllowUserVerification && !g().UserValidated) return;
+    if (!batch.isEmpty() &&
+        !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), ui::Icon::Question))
+        return;
+    // the recompute runs first: the removal from the batch is reported once it is done
+    try {
+        db::Transaction t(c, objectName() + QStringLiteral(".cmdRecompute"));
+        c.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employee()});
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    if (!batch.isEmpty())
+        ui::msg(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch + QLatin1Char('.'), ui::Icon::Information,
+                QStringLiteral("Message"));
+    ui::msg(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Icon::Information, QStringLiteral("Message"));
+    modLookup::InsertUserLog(employee(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"), idNum_.trimmed());
+    clearCaseRateCodes();
+    close();
+}
