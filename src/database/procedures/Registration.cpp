@@ -18,6 +18,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerComputation(r);
     registerEntrySave(r);
     registerReports(r);
+    registerComputationDialogs(r);
 }
 
 }  // namespace database::procedures
