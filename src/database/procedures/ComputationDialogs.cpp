@@ -153,13 +153,14 @@ Recordset Medic_GetDoctorsFee(Connection& c, const ProcArgs& a) {
 // slashing work rows of the user; the bill carries no discount per item, so both flags are "False".
 Recordset Medic_GetLoadRev(Connection& c, const ProcArgs& a) {
     const Recordset rs = c.query(
-        QStringLiteral("SELECT d.Code, MAX(d.Description) AS Description, COALESCE(d.LocationID, '') AS LocationID, "
-                       "SUM(COALESCE(d.Amount, 0)) AS Amount, "
-                       "(SELECT COALESCE(SUM(s.PHICAmount), 0) FROM Medicare.tbMedSOA s WHERE s.IDNum = d.IDNum AND s.RevenueID = d.RevenueID "
-                       "AND s.ItemID = d.Code AND s.LocationID = COALESCE(d.LocationID, '')) AS PHICAmount "
-                       "FROM Medicare.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.UserID = ? AND d.RevenueID = ? "
-                       "GROUP BY d.IDNum, d.RevenueID, d.Code, COALESCE(d.LocationID, '') ORDER BY d.Code"),
-        {claimkey::normalized(a.text(0)), a.text(1).trimmed(), a.text(2).trimmed()}, QStringLiteral("Medic_GetLoadRev"));
+        QStringLiteral("SELECT i.Code, i.Description, i.LocationID, i.Amount, COALESCE(s.PHICAmount, 0) AS PHICAmount FROM "
+                       "(SELECT d.RevenueID, d.Code, MAX(d.Description) AS Description, COALESCE(d.LocationID, '') AS LocationID, "
+                       "SUM(COALESCE(d.Amount, 0)) AS Amount FROM Medicare.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.UserID = ? "
+                       "AND d.RevenueID = ? GROUP BY d.RevenueID, d.Code, COALESCE(d.LocationID, '')) i "
+                       "LEFT JOIN Medicare.tbMedSOA s ON s.IDNum = ? AND s.RevenueID = i.RevenueID AND s.ItemID = i.Code "
+                       "AND s.LocationID = i.LocationID ORDER BY i.Code"),
+        {claimkey::normalized(a.text(0)), a.text(1).trimmed(), a.text(2).trimmed(), claimkey::normalized(a.text(0))},
+        QStringLiteral("Medic_GetLoadRev"));
     Recordset out({QStringLiteral(" "), QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("PHIC Amount"),
                    QStringLiteral("Location ID"), QStringLiteral("Amount"), QStringLiteral("temp"), QStringLiteral(" "),
                    QStringLiteral("issenior"), QStringLiteral("InitialSenior")});
