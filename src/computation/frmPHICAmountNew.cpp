@@ -5,6 +5,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
+#include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -191,6 +192,8 @@ void frmPHICAmountNew::LoadGrid() {
     if (rs.isEmpty()) return;
     grdPHICAmount->setEnabled(true);
     grdPHICAmount->bind(rs);
+    loadedShares_.clear();
+    for (int r = 1; r < grdPHICAmount->Rows(); ++r) loadedShares_ << Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
 }
 
 void frmPHICAmountNew::Grid_Init() {
@@ -334,16 +337,27 @@ bool frmPHICAmountNew::save() {
     const QString caller = objectName() + QStringLiteral(".cmdSave");
     try {
         db::Connection& c = db::shared();
-        db::Transaction t(c, caller);
-        for (int r = 1; r < grdPHICAmount->Rows(); ++r)
-            c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? AND Code = ? AND "
-                                     "RevenueID = ? AND isCompensable = 0 AND LocationID = ?"),
-                      {db::money(Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)))), IdNum,
-                       grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
-                       grdPHICAmount->TextMatrix(r, Location)},
-                      caller);
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
+            // each item must still hold the share it held when the grid was loaded: another
+            // workstation's distribution (or a recompute) meanwhile is not overwritten
+            const int written = c.execute(
+                QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? AND Code = ? AND "
+                               "RevenueID = ? AND isCompensable = 0 AND LocationID = ? AND COALESCE(PHICAmount, 0) = CAST(? AS NUMERIC(14, 2))"),
+                {db::money(Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)))), IdNum,
+                 grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
+                 grdPHICAmount->TextMatrix(r, Location), db::money(loadedShares_.value(r - 1))},
+                caller);
+            if (written != 1)
+                throw db::DbError(QStringLiteral("The items of claim %1 were changed at another workstation after you opened them. Nothing was "
+                                                 "saved; open the distribution again.")
+                                      .arg(IdNum.trimmed()),
+                                  {}, {}, caller);
+        }
         c.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, CurrentUser().EmployeeCode()});
         t.commit();
+        for (int r = 1; r < grdPHICAmount->Rows() && r - 1 < loadedShares_.size(); ++r)
+            loadedShares_[r - 1] = Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;

@@ -4,6 +4,7 @@
 #include "Money.h"
 #include "ScreenHost.h"
 
+#include <QVector>
 #include <array>
 
 class ListGrid;
@@ -68,4 +69,5 @@ private:
     std::array<Money, 3> remaining_{};
     std::array<Money, 3> categoryAmount_{};
     std::array<QString, 3> amountText_{};
+    QVector<Money> loadedShares_;  // each grid row's share as stored when the grid was loaded
 };

@@ -29,6 +29,13 @@ namespace {
 
 const QString kUser = QStringLiteral("E01");
 
+/// The last message shown and the last question asked ("" when none).
+QString lastMessage() { return scripted::recorder().texts().value(scripted::recorder().texts().size() - 1); }
+QString lastQuestion() {
+    const auto& asked = scripted::recorder().asked;
+    return asked.isEmpty() ? QString() : asked.last().text;
+}
+
 template <typename T>
 T* screen(const char* name) {
     return qobject_cast<T*>(ui::screens().screen(QLatin1String(name)));
@@ -205,7 +212,7 @@ private slots:
             // a negative allocation is refused and writes nothing
             g->setTextMatrix(2, frmManualComputation::Allocation, QStringLiteral("-5"));
             w->cmdSave->click();
-            QCOMPARE(scripted::recorder().texts().last(), QString("An allocation cannot be negative."));
+            QCOMPARE(lastMessage(), QString("An allocation cannot be negative."));
             QCOMPARE(soaRows("3001"), QStringList{});
             // Auto Allocate gives every item its amount; Save writes them
             w->cmdAutoAllocate->click();
@@ -274,7 +281,7 @@ private slots:
             g->setCurrentCell(3, frmPHICAmountNew::PHIC);
             QCOMPARE(w->lblAmountLeft->text(), QString("0.00"));
             w->cmdSave->click();
-            QCOMPARE(scripted::recorder().texts().last(), QString("Unable to save succesfully! Please distribute the remaining amount left!"));
+            QCOMPARE(lastMessage(), QString("Unable to save succesfully! Please distribute the remaining amount left!"));
             g->setCurrentCell(1, frmPHICAmountNew::PHIC);
             w->txtEntry->setText(QStringLiteral("600"));
             QTest::keyClick(w->txtEntry, Qt::Key_Return);
@@ -282,7 +289,7 @@ private slots:
             w->cmdSave->click();
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
-        QCOMPARE(scripted::recorder().asked.last().text, QString("Successfully saved! Do you want to exit?"));
+        QCOMPARE(lastQuestion(), QString("Successfully saved! Do you want to exit?"));
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT Code, PHICAmount, isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = '3001' ORDER BY Code"));
         QStringList saved;
@@ -344,6 +351,23 @@ private slots:
         QCOMPARE(soaRows("3001"), QStringList{"R2/D1/L1 400.00"});
     }
 
+    void aDistributionChangedMeanwhileIsNotOverwritten() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 400}});
+        compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
+        ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
+            auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
+            w->cmdDistribute->click();
+            // another workstation saves its distribution of the claim first
+            db::shared().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = 150, isDistribute = 1 WHERE IDNum = '3001'"));
+            w->cmdSave->click();
+            QVERIFY(lastMessage().startsWith("The items of claim 3001 were changed at another workstation"));
+        });
+        ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT PHICAmount FROM Medicare.Medic_Compensable WHERE IDNum = '3001'")).money("PHICAmount"),
+                 Money::fromCentavos(15000));
+        QCOMPARE(soaRows("3001"), QStringList{});
+    }
+
     // ---- the statement-of-account footnote, as the statement of account (report 21) opens it
 
     void theFootnoteIsStoredAndReadBack() {
@@ -386,7 +410,7 @@ private slots:
             w->cmdOK->click();
         });
         ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", "3001"}});
-        QVERIFY(scripted::recorder().texts().last().startsWith("The footnote of claim 3001 was changed at another workstation"));
+        QVERIFY(lastMessage().startsWith("The footnote of claim 3001 was changed at another workstation"));
         QCOMPARE(db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '3001'")).text("SOAFooter"), QString("OTHER"));
     }
 };

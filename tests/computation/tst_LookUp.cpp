@@ -25,6 +25,12 @@ namespace {
 
 const QString kUser = QStringLiteral("E01");
 
+/// The last question asked ("" when none).
+QString lastQuestion() {
+    const auto& asked = scripted::recorder().asked;
+    return asked.isEmpty() ? QString() : asked.last().text;
+}
+
 void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, const QVariantMap& more = {}) {
     QVariantMap row{{"Code", code}, {"PackageID", packageId}, {"Package", name}, {"Amount", amount}, {"PF", pf},
                     {"isACR", 1},   {"Status", 1},           {"HCIPercentage", 0}, {"PFPercentage", 0}};
@@ -243,7 +249,7 @@ private slots:
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         scripted::recorder().answers.enqueue(false);  // urgent
         searchAndPick(w, 0, QStringLiteral("OPER1"));
-        QCOMPARE(scripted::recorder().asked.last().text, QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
+        QCOMPARE(lastQuestion(), QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
         QCOMPARE(w->txtPF[0]->text(), QString("300"));
         QCOMPARE(w->lblfirstPF->text(), QString("300"));
     }
