@@ -3,6 +3,7 @@
 // statement-of-account shares.
 #include "frmManualComputation.h"
 
+#include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -50,6 +51,14 @@ QIcon picture(bool senior) {
 Money cellAmount(const QString& text) { return Money::fromDouble(fmt::leadingNumber(text)); }
 
 QString employee() { return CurrentUser().EmployeeCode(); }
+
+/// Inside an Allocation transaction: holds the claim's admission row, so that two workstations
+/// allocating the same claim check the package amount one after the other (SQLite already holds the
+/// write lock).
+void lockClaim(db::Connection& c, const QString& key, const QString& caller) {
+    c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?") + c.dialect().forUpdate(),
+            {claimkey::normalized(key)}, caller);
+}
 
 }  // namespace
 
@@ -355,6 +364,7 @@ bool frmManualComputation::UpdateCurrentItem() {
         const Money allocation = cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(row, Allocation)), kAmount));
         db::Connection& c = db::shared();
         db::Transaction t(c, objectName() + QStringLiteral(".UpdateCurrentItem"), db::Transaction::Allocation);
+        lockClaim(c, IdNum, objectName() + QStringLiteral(".UpdateCurrentItem"));
         if (allocation < Money()) {
             ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
             grdManualAllocation->setTextMatrix(row, Allocation, fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
@@ -429,6 +439,7 @@ void frmManualComputation::cmdSave_Click() {
     try {
         db::Connection& c = db::shared();
         db::Transaction t(c, caller, db::Transaction::Allocation);
+        lockClaim(c, IdNum, caller);
         for (int r = 1; r < grdManualAllocation->Rows(); ++r)
             if (cellAmount(grdManualAllocation->TextMatrix(r, Allocation)) < Money()) {
                 ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
