@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "CaseRateCaller.h"
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
@@ -20,6 +21,40 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+/// The out-patient computation screen as the search meets it: its header, the slot controls and a
+/// log of the calls, with the fee shown at the moment of each pricing.
+class OutPatientStandIn : public ui::Screen, public computation::CaseRateCaller {
+    Q_OBJECT
+public:
+    OutPatientStandIn() {
+        setObjectName(QStringLiteral("frmMedComputationOPACR"));
+        for (int i = 0; i < 2; ++i) {
+            c.lblCaseRates[i] = new QLabel(QStringLiteral("NONE"), this);
+            c.txtIcdCode[i] = new QLineEdit(this);
+            c.cmbPackageID[i] = new QComboBox(this);
+            c.cmbPackageID[i]->setEditable(true);
+            c.txtPF[i] = new QLineEdit(this);
+        }
+        c.lblfirstPF = new QLabel(this);
+        c.lblSecondPF = new QLabel(this);
+        c.lblPF = new QLabel(this);
+        c.cmdLookPackage1 = new QPushButton(this);
+        c.cmdManual = new QPushButton(this);
+        c.cmdSave = new QPushButton(this);
+    }
+    QString headerClaimKey() const override { return QStringLiteral("2001B"); }
+    QString headerAdmissionDate() const override { return QStringLiteral("03/01/2024"); }
+    QString headerAge() const override { return QStringLiteral("40"); }
+    computation::CaseRateSlotControls caseRateSlots() override { return c; }
+    void setFirstProcMultiplier(int v) override { calls << QStringLiteral("first x%1").arg(v); }
+    void setSecondProcMultiplier(int v) override { calls << QStringLiteral("second x%1").arg(v); }
+    void ComputePackage(int index, const QString& id) override {
+        calls << QStringLiteral("price %1 %2 fee '%3'").arg(index).arg(id, c.txtPF[index]->text());
+    }
+    computation::CaseRateSlotControls c;
+    QStringList calls;
+};
 
 namespace {
 
@@ -252,6 +287,35 @@ private slots:
         QCOMPARE(lastQuestion(), QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
         QCOMPARE(w->txtPF[0]->text(), QString("300"));
         QCOMPARE(w->lblfirstPF->text(), QString("300"));
+    }
+
+    void theOutPatientScreen() {
+        g().isAllowCaseRateTerms = true;  // the hours rule is the in-patient screen's only
+        g().AllowCaseRateTermsImplementationDate = QDate(2015, 1, 1);
+        fixture::visit(QStringLiteral("2001B"), QStringLiteral("H-1"), QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+        ui::screens().registerScreen(QStringLiteral("frmMedComputationOPACR"), [] { return new OutPatientStandIn; });
+        auto* op = qobject_cast<OutPatientStandIn*>(ui::screens().screen(QStringLiteral("frmMedComputationOPACR")));
+        op->c.cmdManual->setEnabled(false);
+        auto pick = [](const QString& strCase, int option, const QString& code) {
+            ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget*) {
+                frmLookUp* s = lookUp();
+                s->optSearchType[size_t(option)]->click();
+                s->txtSearch->setText(code);
+                s->cmdOptions[1]->click();
+            });
+            ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", strCase}, {"strPatType", "OUTPATIENT"}, {"IdNum", "2001B"}});
+        };
+        scripted::recorder().answers.enqueue(true);  // emergent
+        pick(QStringLiteral("1"), 1, QStringLiteral("OPER1"));
+        QCOMPARE(lastQuestion(), QString("Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"));
+        pick(QStringLiteral("2"), 2, QStringLiteral("90935"));
+        // the second case rate is priced after its fee is written
+        QCOMPARE(op->calls, (QStringList{"first x1", "price 0 7 fee ''", "second x1", "price 1 6 fee '350'"}));
+        QCOMPARE(op->c.txtPF[0]->text(), QString("500"));
+        QCOMPARE(op->c.lblPF->text(), QString("850.00"));
+        QVERIFY(!op->c.cmdManual->isEnabled());  // not the out-patient screen's
+        QVERIFY(op->c.cmdSave->isEnabled());
+        ui::screens().unregisterScreen(QStringLiteral("frmMedComputationOPACR"));
     }
 
     void selectOnAnEmptyListDoesNothing() {
