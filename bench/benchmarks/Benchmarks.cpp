@@ -24,6 +24,7 @@
 #include "Results.h"
 #include "ScreenHost.h"
 #include "frmEntryACR.h"
+#include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "frmXML.h"
 #include "Session.h"
@@ -912,6 +913,35 @@ Timed floorComputationSave() {
     return {clock.seconds(), -1};
 }
 
+// ---- the case-rate search: its first 100 case rates, and a search by description, beside the plain reads
+
+Timed programCaseRateSearch(const QString& text) {
+    session().window();
+    const QString key = nextAdmission();
+    ui::screens().script(QStringLiteral("frmLookUp"), [text](QWidget* w) {
+        auto* s = qobject_cast<frmLookUp*>(w);
+        if (s && !text.isEmpty()) s->txtSearch->setText(text);
+    });
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), QStringLiteral("1")}, {QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmLookUp*>(ui::screens().screen(QStringLiteral("frmLookUp")));
+    if (!s) throw db::DbError(QStringLiteral("the case-rate search is not built"));
+    return {clock.seconds(), -1};
+}
+
+Timed floorCaseRateSearch(const QString& text) {
+    session().handle();
+    const QString key = nextAdmission();
+    Stopwatch clock;
+    const QString columns = QStringLiteral("SELECT PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, canMultiple "
+                                           "FROM Medicare.tbmedpackage_New WHERE Status = 1 AND isACR = 1");
+    qint64 rows = plainMaps(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(columns + QStringLiteral(" ORDER BY PackageID, Code LIMIT 100"), {}).size();
+    if (!text.isEmpty())
+        rows += plainMaps(columns + QStringLiteral(" AND UPPER(Package) LIKE ? ORDER BY PackageID, Code"), {text + QLatin1Char('%')}).size();
+    return {clock.seconds(), rows};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -1006,6 +1036,10 @@ void registerBenchmarks(const RunConfig& config) {
           programUntransmittedReport, floorUntransmittedReport, config);
     timed({QStringLiteral("computation.save"), QStringLiteral("computation screen: save an admission's computation"), Measure::Time},
           programComputationSave, floorComputationSave, config);
+    timed({QStringLiteral("caserates.list"), QStringLiteral("case-rate search: open, the first 100 case rates"), Measure::Time},
+          [] { return programCaseRateSearch({}); }, [] { return floorCaseRateSearch({}); }, config);
+    timed({QStringLiteral("caserates.search"), QStringLiteral("case-rate search: open, search descriptions \"DENGUE\""), Measure::Time},
+          [] { return programCaseRateSearch(QStringLiteral("DENGUE")); }, [] { return floorCaseRateSearch(QStringLiteral("DENGUE")); }, config);
 }
 
 }  // namespace bench

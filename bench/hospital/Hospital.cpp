@@ -249,12 +249,22 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         w("Medicare.tbMedSignatory", cols("Code,Name,Capacity,isActive,isTransmittal,isCurrent"))
             .add({1, QStringLiteral("MA. LOURDES T. GO"), QStringLiteral("PhilHealth Coordinator"), 1, 1, 1});
         // the case rates the computation prices: the common medical and surgical ones
-        BulkInsert& cr = w("Medicare.tbmedpackage_New", cols("Code,PackageID,Package,Amount,PF,isACR,HCIPercentage,PFPercentage"));
-        cr.add({QStringLiteral("J18.9"), QStringLiteral("1"), QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"), 15000, 4500, 1, 70, 30});
-        cr.add({QStringLiteral("A09.9"), QStringLiteral("2"), QStringLiteral("GASTROENTERITIS AND COLITIS"), 6000, 1800, 1, 70, 30});
-        cr.add({QStringLiteral("O80"), QStringLiteral("3"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY"), 8000, 2400, 1, 70, 30});
-        cr.add({QStringLiteral("47562"), QStringLiteral("4"), QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"), 31000, 9300, 1, 70, 30});
-        cr.add({QStringLiteral("I10"), QStringLiteral("5"), QStringLiteral("HYPERTENSION"), 9000, 2700, 1, 70, 30});
+        BulkInsert& cr = w("Medicare.tbmedpackage_New",
+                           cols("Code,PackageID,Package,Amount,PF,isACR,HCIPercentage,PFPercentage,Status,isallowSecondCR,canMultiple"));
+        cr.add({QStringLiteral("J18.9"), QStringLiteral("1"), QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"), 15000, 4500, 1, 70, 30, 1, 1, 0});
+        cr.add({QStringLiteral("A09.9"), QStringLiteral("2"), QStringLiteral("GASTROENTERITIS AND COLITIS"), 6000, 1800, 1, 70, 30, 1, 1, 0});
+        cr.add({QStringLiteral("O80"), QStringLiteral("3"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY"), 8000, 2400, 1, 70, 30, 1, 0, 0});
+        cr.add({QStringLiteral("47562"), QStringLiteral("4"), QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"), 31000, 9300, 1, 70, 30, 1, 1, 0});
+        cr.add({QStringLiteral("I10"), QStringLiteral("5"), QStringLiteral("HYPERTENSION"), 9000, 2700, 1, 70, 30, 1, 1, 0});
+        // the rest of the insurer's list: about 9,000 medical (ICD-10) and procedure (RVS) case rates
+        for (int i = 0; i < 9000; ++i) {
+            const bool procedure = i % 3 == 0;
+            const QString code = procedure ? QString::asprintf("%05d", 10000 + i) : QString::asprintf("%c%02d.%d", 'A' + i % 26, (i / 26) % 100, i % 10);
+            const Icd& like = kIcd[size_t(i) % kIcd.size()];
+            const int amount = 2000 + (i % 40) * 500;
+            cr.add({code, QString::number(100 + i), QStringLiteral("%1 (%2)").arg(QLatin1String(like.text)).arg(i), amount, amount * 3 / 10, 1,
+                    70, 30, i % 50 == 0 ? 0 : 1, i % 4 == 0 ? 0 : 1, i % 25 == 0 ? 1 : 0});
+        }
     }
 
     // ---- doctors: two whose accreditation ends exactly 60 days from today (the expiring-licences check)

@@ -1,13 +1,25 @@
-// Registration of the case-rate computation screens.
+// Registration of the case-rate computation screens and their dialogs.
 #include "ComputationScreens.h"
 
 #include "ScreenHost.h"
+#include "frmDoctorsFee.h"
+#include "frmLookUp.h"
+#include "frmManualComputation.h"
 #include "frmMedComputationACR.h"
+#include "frmMedSOAFooter.h"
+#include "frmPHICAmountNew.h"
+#include "frmRecompute.h"
 
 namespace computation {
 
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedComputationACR"), [] { return new frmMedComputationACR; });
+    ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] { return new frmLookUp; });
+    ui::screens().registerScreen(QStringLiteral("frmRecompute"), [] { return new frmRecompute; });
+    ui::screens().registerScreen(QStringLiteral("frmDoctorsFee"), [] { return new frmDoctorsFee; });
+    ui::screens().registerScreen(QStringLiteral("frmManualComputation"), [] { return new frmManualComputation; });
+    ui::screens().registerScreen(QStringLiteral("frmPHICAmountNew"), [] { return new frmPHICAmountNew; });
+    ui::screens().registerScreen(QStringLiteral("frmMedSOAFooter"), [] { return new frmMedSOAFooter; });
 }
 
 }  // namespace computation

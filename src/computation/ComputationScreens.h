@@ -3,7 +3,8 @@
 
 namespace computation {
 
-/// Registers frmMedComputationACR.
+/// Registers frmMedComputationACR and its dialogs: frmLookUp, frmRecompute, frmDoctorsFee,
+/// frmManualComputation, frmPHICAmountNew, frmMedSOAFooter.
 void registerScreens();
 
 }  // namespace computation

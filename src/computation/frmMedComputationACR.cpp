@@ -856,7 +856,8 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
         mPicked[size_t(index)] = false;
         ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), index == 0 ? QStringLiteral("1") : QStringLiteral("2")},
                                                          {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")},
-                                                         {QStringLiteral("txtOld"), suffix_}});
+                                                         {QStringLiteral("txtOld"), suffix_},
+                                                         {QStringLiteral("IdNum"), idNum_}});
         // only a pick made in this search gives the slot's code
         if (mPicked[size_t(index)]) {
             const QString code = ui::screens().property(QStringLiteral("frmLookUp"), "ICDRVSCode").toString();

@@ -1,9 +1,11 @@
 // frmMedComputationACR: the in-patient computation of the all-case-rates period ("Automatic Computation (In-Patient)").
 #pragma once
 
+#include "CaseRateCaller.h"
 #include "CaseRateCore.h"
 #include "ScreenHost.h"
 
+#include <QLabel>
 #include <array>
 
 class GridEntry;
@@ -22,7 +24,7 @@ class QRadioButton;
 /// One claim's case-rate computation: its header, the actual charges by category, the two case-rate
 /// slots priced by the pricing procedures and the distribution of the hospital share over the
 /// categories. The pricing and the distribution are the widget-free computation core's.
-class frmMedComputationACR : public ui::Screen {
+class frmMedComputationACR : public ui::Screen, public computation::CaseRateCaller {
     Q_OBJECT
     Q_PROPERTY(QString FirstICDRVS READ FirstICDRVS WRITE setFirstICDRVS)
     Q_PROPERTY(QString SecondICDRVS READ SecondICDRVS WRITE setSecondICDRVS)
@@ -42,9 +44,17 @@ public:
     void loadScreen() override;
 
     /// Prices the slot (0 first, 1 second) after a pick; `packageId` is the picked id less 1.
-    Q_INVOKABLE void ComputePackage(int index, const QString& packageId);
-    Q_INVOKABLE void setFirstProcMultiplier(int value) { FirstMultiplier = value; }
-    Q_INVOKABLE void setSecondProcMultiplier(int value) { SecondMultiplier = value; }
+    Q_INVOKABLE void ComputePackage(int index, const QString& packageId) override;
+    Q_INVOKABLE void setFirstProcMultiplier(int value) override { FirstMultiplier = value; }
+    Q_INVOKABLE void setSecondProcMultiplier(int value) override { SecondMultiplier = value; }
+    // the case-rate search's view of the screen
+    QString headerClaimKey() const override { return lblPatInfo[3]->text().trimmed(); }
+    QString headerAdmissionDate() const override { return lblPatInfo[1]->text().trimmed(); }
+    QString headerAge() const override { return lblPatInfo[5]->text().trimmed(); }
+    computation::CaseRateSlotControls caseRateSlots() override {
+        return {{lblCaseRates[0], lblCaseRates[1]}, {txtIcdCode1, txtIcdCode2}, {cmbPackageID[0], cmbPackageID[1]}, {txtPF[0], txtPF[1]},
+                lblfirstPF, lblSecondPF, lblPF, cmdLookPackage[1], cmdManual, cmdSave};
+    }
     Q_INVOKABLE void GETFirstICDRVS(const QString& key);
     Q_INVOKABLE void GETSecondICDRVS(const QString& key);
     Q_INVOKABLE bool CheckCompensable();

@@ -11,6 +11,7 @@
 #include "Connection.h"
 #include "Procedures.h"
 #include "Registration.h"
+#include "Transaction.h"
 
 namespace database::procedures {
 
@@ -258,11 +259,15 @@ Recordset Medic_ComputeAccounts(Connection& c, const ProcArgs& a) {
                    {key}, QStringLiteral("Medic_ComputeAccounts"));
 }
 
-// The claim's slashing run again (key [, employee]): its slashing work rows and compensable items
-// are cleared, so that the next slashing starts from the bill, and the claim leaves the transmittal
-// batch that carried it (logged as a removal by the employee).
+// The claim's slashing run again (key [, employee]), in one transaction: the claim leaves the
+// transmittal batch that carried it (logged as a removal by the employee) and the batch being
+// prepared; its compensable items are taken again from its slashing work rows (those of the employee
+// when one is given), any distribution of the insurer's amount is dropped, and the work rows are
+// cleared, so that the next slashing starts from the bill.
 Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
-    const QString key = a.text(0).trimmed(), caller = QStringLiteral("Medic_ReSlashing");
+    const QString key = claimkey::normalized(a.text(0)), user = a.text(1).trimmed();
+    const QString caller = QStringLiteral("Medic_ReSlashing");
+    db::Transaction t(c, caller);
     const Recordset batch = c.query(QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                                     {key}, caller);
     if (!batch.isEmpty() && !batch.text(QStringLiteral("TransmittalNum")).trimmed().isEmpty()) {
@@ -272,10 +277,23 @@ Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
                   {key}, caller);
         c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, LogDate) VALUES (?, ?, 0, '', %1)")
                       .arg(c.dialect().serverNow()),
-                  {key, a.text(1).trimmed()}, caller);
+                  {key, user}, caller);
     }
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {key}, caller);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    QVariantList params{key};
+    QString sql = QStringLiteral(
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, PHICAmount, Description, "
+        "Quantity, Amount, ItemType) SELECT IDNum, Code, RevenueID, COALESCE(LocationID, ''), MAX(Position), MAX(COALESCE(isCompensable, 0)), 0, "
+        "MAX(Description), SUM(COALESCE(Quantity, 0)), SUM(COALESCE(Amount, 0)), MAX(MedType) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?");
+    if (!user.isEmpty()) {
+        sql += QStringLiteral(" AND UserID = ?");
+        params << user;
+    }
+    sql += QStringLiteral(" GROUP BY IDNum, Code, RevenueID, COALESCE(LocationID, '')");
+    c.execute(sql, params, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
+    t.commit();
     return db::noRows();
 }
 

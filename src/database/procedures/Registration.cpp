@@ -23,6 +23,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerTransmittal(r);
     registerReports65to96(r);
     registerClaimForm2(r);
+    registerComputationDialogs(r);
 }
 
 }  // namespace database::procedures

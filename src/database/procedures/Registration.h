@@ -25,6 +25,7 @@ void registerElectronicClaims(db::ProcedureRegistry& r);
 void registerTransmittal(db::ProcedureRegistry& r);
 void registerReports65to96(db::ProcedureRegistry& r);
 void registerClaimForm2(db::ProcedureRegistry& r);
+void registerComputationDialogs(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

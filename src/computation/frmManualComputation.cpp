@@ -1,0 +1,504 @@
+// frmManualComputation: revenue centres and items of a claim, the allocation of the package amount
+// to each item, the senior-citizen discount per item, and the writes into the claim's
+// statement-of-account shares.
+#include "frmManualComputation.h"
+
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "Transaction.h"
+#include "frmTransaction_UserValidation.h"
+#include "modLookup.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAmount = QStringLiteral("#######0.00");
+const QString kInsufficient = QStringLiteral("Insufficient allocatable amount!");
+const QString kNegative = QStringLiteral("An allocation cannot be negative.");
+
+/// The legend's pictures: the senior-citizen mark and the empty one.
+QIcon picture(bool senior) {
+    QPixmap p(12, 12);
+    p.fill(Qt::transparent);
+    if (senior) {
+        QPainter painter(&p);
+        painter.setBrush(QColor(0, 128, 0));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(1, 1, 10, 10);
+    }
+    return QIcon(p);
+}
+
+/// An allocation cell read as an amount (its leading number, to the centavo).
+Money cellAmount(const QString& text) { return Money::fromDouble(fmt::leadingNumber(text)); }
+
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+/// Inside an Allocation transaction: holds the claim's admission row, so that two workstations
+/// allocating the same claim check the package amount one after the other (SQLite already holds the
+/// write lock).
+void lockClaim(db::Connection& c, const QString& key, const QString& caller) {
+    c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?") + c.dialect().forUpdate(),
+            {claimkey::normalized(key)}, caller);
+}
+
+}  // namespace
+
+frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmManualComputation"));
+    setWindowTitle(QStringLiteral("Manual Computation"));
+    resize(twips::toPixels(14000), twips::toPixels(8000));
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    auto label = [this](const char* name, const QString& text = {}) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    lblPackageName = label("lblPackageName");
+    lblPackageAmount = label("lblPackageAmount");
+    lblAllocatableAmount = label("lblAllocatableAmount", QStringLiteral("0"));
+    lblTotalAmount = label("lblTotalAmount");
+    lblSenior = label("lblSenior", QStringLiteral("w/ Senior Citizen Discount"));
+    head->addWidget(new QLabel(QStringLiteral("Package:"), this), 0, 0);
+    head->addWidget(lblPackageName, 0, 1);
+    head->addWidget(lblPackageAmount, 0, 2);
+    head->addWidget(new QLabel(QStringLiteral("Allocatable Amount:"), this), 1, 0);
+    head->addWidget(lblAllocatableAmount, 1, 1);
+    head->addWidget(lblSenior, 1, 2);
+    layout->addLayout(head);
+
+    auto* grids = new QHBoxLayout;
+    grdRevenueCenters = new ListGrid(this);
+    grdRevenueCenters->setObjectName(QStringLiteral("grdRevenueCenters"));
+    grdManualAllocation = new ListGrid(this);
+    grdManualAllocation->setObjectName(QStringLiteral("grdManualAllocation"));
+    grids->addWidget(grdRevenueCenters, 1);
+    grids->addWidget(grdManualAllocation, 3);
+    layout->addLayout(grids, 1);
+    txtPHICAmount = new QLineEdit(grdManualAllocation);
+    txtPHICAmount->setObjectName(QStringLiteral("txtPHICAmount"));
+    // digits and one decimal point
+    txtPHICAmount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtPHICAmount));
+    txtPHICAmount->setVisible(false);
+
+    auto* legend = new QHBoxLayout;
+    legend->addWidget(new QLabel(QStringLiteral("LEGEND:"), this));
+    auto* ImgSenior = label("ImgSenior");
+    ImgSenior->setPixmap(picture(true).pixmap(12, 12));
+    auto* imgEmpty = label("imgEmpty");
+    imgEmpty->setPixmap(picture(false).pixmap(12, 12));
+    legend->addWidget(ImgSenior);
+    legend->addWidget(new QLabel(QStringLiteral("W/ SENIOR CITIZEN DISCOUNT"), this));
+    legend->addWidget(imgEmpty);
+    legend->addWidget(new QLabel(QStringLiteral("W/O SENIOR CITIZEN DISCOUNT"), this));
+    legend->addStretch(1);
+    legend->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    legend->addWidget(lblTotalAmount);
+    layout->addLayout(legend);
+
+    auto* buttons = new QHBoxLayout;
+    lblAlert = label("lblAlert");
+    lblAlert->setVisible(false);
+    buttons->addWidget(lblAlert, 1);
+    auto button = [&](QPushButton*& b, const char* name, const char* caption) {
+        b = new QPushButton(QLatin1String(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    };
+    button(cmdAutoAllocate, "cmdAutoAllocate", "&Auto Allocate");
+    button(cmdSave, "cmdSave", "&Save");
+    button(cmdRecompute, "cmdRecompute", "&Recompute");
+    button(cmdExit, "cmdExit", "E&xit");
+    layout->addLayout(buttons);
+
+    tmrSave = new QTimer(this);
+    tmrSave->setObjectName(QStringLiteral("tmrSave"));
+    tmrSave->setInterval(100);
+
+    txtPHICAmount->installEventFilter(this);
+    connect(txtPHICAmount, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const int row = grdManualAllocation->Row();
+        if (row > 0 && !txtPHICAmount->isHidden()) grdManualAllocation->setTextMatrix(row, Allocation, t);
+    });
+    connect(grdRevenueCenters, &ListGrid::rowClicked, this, &frmManualComputation::grdRevenueCenters_Click);
+    connect(grdManualAllocation, &ListGrid::cellEntered, this, &frmManualComputation::grdManualAllocation_EnterCell);
+    connect(grdManualAllocation, &ListGrid::rowDoubleClicked, this, &frmManualComputation::grdManualAllocation_DblClick);
+    connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmManualComputation::cmdAutoAllocate_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmManualComputation::cmdSave_Click);
+    connect(cmdRecompute, &QPushButton::clicked, this, &frmManualComputation::cmdRecompute_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmManualComputation::cmdExit_Click);
+    connect(tmrSave, &QTimer::timeout, this, &frmManualComputation::tmrSave_Timer);
+}
+
+// ---- opening
+
+void frmManualComputation::InitGrids() {
+    grdRevenueCenters->setFormatString(QStringLiteral("Code|Revenue Center                                "));
+    grdManualAllocation->setFormatString(
+        QStringLiteral("  |Code   |Description                                                                       |PHIC Amount          "
+                       "|Amount             |Location ID|temp | issenior| InitialSenior"));
+    const std::pair<int, int> widths[] = {{Picture, 270}, {Location, 0}, {BeforeDiscount, 0}, {7, 250}, {SeniorNow, 0}, {SeniorFromStart, 0}};
+    for (auto [col, w] : widths) grdManualAllocation->setColWidthTwips(col, w);
+}
+
+void frmManualComputation::loadScreen() {
+    tmrSave->stop();
+    tmrSave->setInterval(100);
+    lblAlert->setVisible(false);
+    previousRow_ = 0;
+    grdRevenueCenters->Clear();
+    grdRevenueCenters->setRows(1);
+    grdManualAllocation->Clear();
+    grdManualAllocation->setRows(1);
+    try {
+        const QString caller = objectName() + QStringLiteral(".Form_Load");
+        const db::Recordset centres =
+            PackageID != QLatin1String("1")
+                ? db::shared().query(
+                      QStringLiteral(
+                          "SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpTable a LEFT JOIN Build_File.tbcoRevenueCode b "
+                          "ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND (a.Position IN ('1', '2', '3', '4') OR (a.Position = 'N' AND NOT EXISTS "
+                          "(SELECT 1 FROM Billing.tbBillExamListing h WHERE h.ItemID = a.Code AND h.RevenueID = a.RevenueID AND h.NM_MedicareType = '4'))) "
+                          "AND a.RevenueID IN (SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE LGRP NOT IN ('D', 'S', 'L', 'F')) "
+                          "AND a.RevenueID NOT IN ('AA', 'BB', 'TB', 'RA') GROUP BY b.ItemName, a.RevenueID ORDER BY a.RevenueID"),
+                      {IdNum}, caller)
+                : db::shared().query(QStringLiteral("SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpCompensable a LEFT JOIN "
+                                                    "Build_File.tbcoRevenueCode b ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND "
+                                                    "a.RevenueID <> 'RA' GROUP BY b.ItemName, a.RevenueID ORDER BY a.RevenueID"),
+                                     {IdNum}, caller);
+        if (!centres.isEmpty()) grdRevenueCenters->bind(centres);
+        InitGrids();
+        CheckPackage();
+        if (grdRevenueCenters->Rows() > 1) {
+            grdRevenueCenters->setRow(1);
+            grdRevenueCenters_Click();
+        }
+        txtPHICAmount->setVisible(false);
+        lblSenior->setVisible(modLookup::GetCFChargeAmount(IdNum) > Money());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmManualComputation::CheckPackage() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(a.PackageID, '1') AS PackageID, COALESCE(b.Package, '') AS Package FROM Medicare.tbMedActual a "
+                       "LEFT JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
+        {IdNum}, objectName() + QStringLiteral(".CheckPackage"));
+    lblPackageName->setText(Package);
+    if (!rs.isEmpty() && rs.text(QStringLiteral("PackageID")).trimmed() != PackageID.trimmed()) {
+        if (ui::yesNo(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"), QString(),
+                      ui::Icon::Question))
+            modLookup::DeleteSOAComputation(IdNum, QStringLiteral("1"));
+        else
+            lblPackageName->setText(rs.text(QStringLiteral("Package")));
+    }
+    lblPackageAmount->setText(fmt::shortest(PackageAmount));
+    ShowAllocatableAmount();
+}
+
+Money frmManualComputation::packageAmount() const { return Money::fromDouble(fmt::leadingNumber(lblPackageAmount->text())); }
+
+void frmManualComputation::ShowAllocatableAmount() {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ?"),
+                                                {IdNum}, objectName() + QStringLiteral(".ShowAllocatableAmount"));
+    lblAllocatableAmount->setText(fmt::number(Money::fromDouble(PackageAmount) - rs.money(QStringLiteral("PHICAmount")), kAmount));
+}
+
+// ---- the grids
+
+QString frmManualComputation::currentRevenue() const {
+    const int row = grdRevenueCenters->Row();
+    return row > 0 ? grdRevenueCenters->TextMatrix(row, 0) : QString();
+}
+
+void frmManualComputation::showTotal() { lblTotalAmount->setText(fmt::number(GetAllocationTotal(), kAmount)); }
+
+void frmManualComputation::grdRevenueCenters_Click() {
+    txtPHICAmount->setVisible(false);
+    try {
+        LoadRevenueItems(currentRevenue());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    showTotal();
+}
+
+void frmManualComputation::LoadRevenueItems(const QString& revenueId) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetLoadRev"), {IdNum, employee(), revenueId, PackageID});
+    // a revenue centre without items shows none
+    grdManualAllocation->Clear();
+    grdManualAllocation->setRows(1);
+    previousRow_ = 0;
+    if (rs.isEmpty()) {
+        InitGrids();
+        return;
+    }
+    grdManualAllocation->bind(rs);
+    const std::pair<int, int> widths[] = {{Picture, 270}, {Location, 0}, {BeforeDiscount, 0}, {7, 250}, {SeniorNow, 0}, {SeniorFromStart, 0}};
+    for (auto [col, w] : widths) grdManualAllocation->setColWidthTwips(col, w);
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+        grdManualAllocation->setCellPicture(r, Picture, picture(grdManualAllocation->TextMatrix(r, SeniorFromStart) == QLatin1String("True")));
+        if (grdManualAllocation->TextMatrix(r, Allocation) == QLatin1String("0")) grdManualAllocation->setTextMatrix(r, Allocation, QStringLiteral("0.00"));
+        grdManualAllocation->setTextMatrix(r, ItemAmount,
+                                           fmt::shortest(roundHalfEven(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, ItemAmount)), 2)));
+    }
+}
+
+Money frmManualComputation::GetAllocationTotal() const {
+    Money total;
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r) total += cellAmount(grdManualAllocation->TextMatrix(r, Allocation));
+    return total;
+}
+
+Money frmManualComputation::GetAllocatedAmount(const QString& mode) {
+    const int row = grdManualAllocation->Row();
+    const QString item = row > 0 ? grdManualAllocation->TextMatrix(row, ItemID) : QString();
+    const QString location = row > 0 ? grdManualAllocation->TextMatrix(row, Location) : QString();
+    QString sql;
+    QVariantList params{IdNum};
+    if (mode == QLatin1String("1")) {
+        sql = QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND "
+                             "NOT (RevenueID = ? AND ItemID = ? AND LocationID = ?)");
+        params << currentRevenue() << item << location;
+    } else if (mode == QLatin1String("2")) {
+        sql = QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID <> ?");
+        params << currentRevenue();
+    } else {
+        sql = QStringLiteral("SELECT COALESCE(PHICAmount, 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND "
+                             "ItemID = ? AND LocationID = ?");
+        params << currentRevenue() << item << location;
+    }
+    const db::Recordset rs = db::shared().query(sql, params, objectName() + QStringLiteral(".GetAllocatedAmount"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("PhicAmount"));
+}
+
+// ---- editing
+
+void frmManualComputation::ShowAmountEntry() {
+    const int row = grdManualAllocation->Row();
+    if (row < 1) return;
+    txtPHICAmount->setGeometry(twips::toPixels(grdManualAllocation->CellLeft()), twips::toPixels(grdManualAllocation->CellTop()),
+                               twips::toPixels(grdManualAllocation->CellWidth() - 30), twips::toPixels(grdManualAllocation->CellHeight() - 20));
+    txtPHICAmount->setText(grdManualAllocation->TextMatrix(row, Allocation));
+    txtPHICAmount->setVisible(true);
+    txtPHICAmount->setFocus();
+}
+
+void frmManualComputation::grdManualAllocation_EnterCell() {
+    // leaving a row: an empty allocation reads 0.00
+    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows() && grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty()) {
+        grdManualAllocation->setTextMatrix(previousRow_, Allocation, QStringLiteral("0.00"));
+        showTotal();
+    }
+    previousRow_ = grdManualAllocation->Row();
+    if (grdManualAllocation->Col() == Allocation) {
+        ShowAmountEntry();
+    } else {
+        txtPHICAmount->setVisible(false);
+        grdManualAllocation->setFocus();
+    }
+}
+
+void frmManualComputation::capAllocation(int row) {
+    const QString allocation = grdManualAllocation->TextMatrix(row, Allocation);
+    if (cellAmount(grdManualAllocation->TextMatrix(row, ItemAmount)) >= cellAmount(allocation)) {
+        if (allocation.isEmpty()) grdManualAllocation->setTextMatrix(row, Allocation, QStringLiteral("0.00"));
+    } else {
+        grdManualAllocation->setTextMatrix(row, Allocation, grdManualAllocation->TextMatrix(row, ItemAmount));
+    }
+}
+
+void frmManualComputation::commitEntry() {
+    const int row = grdManualAllocation->Row();
+    if (row < 1) return;
+    grdManualAllocation->setTextMatrix(row, Allocation, txtPHICAmount->text());
+    capAllocation(row);
+    UpdateCurrentItem();
+    txtPHICAmount->setVisible(false);
+    showTotal();
+    grdManualAllocation->setFocus();
+}
+
+void frmManualComputation::writeItem(int row, const QString& revenue, Money amount) {
+    db::Connection& c = db::shared();
+    const QString caller = objectName() + QStringLiteral(".writeItem");
+    const QString item = grdManualAllocation->TextMatrix(row, ItemID);
+    const QString location = grdManualAllocation->TextMatrix(row, Location);
+    if (amount == Money()) {
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND LocationID = ?"),
+                  {IdNum, revenue, item, location}, caller);
+        return;
+    }
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedSOA"),
+                                 {QStringLiteral("RevenueID"), QStringLiteral("PHICAmount"), QStringLiteral("IDNum"), QStringLiteral("ItemID"),
+                                  QStringLiteral("AllocationDate"), QStringLiteral("LocationID"), QStringLiteral("UserID")},
+                                 {QStringLiteral("IDNum"), QStringLiteral("RevenueID"), QStringLiteral("ItemID"), QStringLiteral("LocationID")}),
+              {revenue, db::money(amount), IdNum, item, dates::toDb(QDate::currentDate()), location, employee()}, caller);
+}
+
+bool frmManualComputation::UpdateCurrentItem() {
+    const int row = grdManualAllocation->Row();
+    if (row < 1) return false;
+    try {
+        const Money allocation = cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(row, Allocation)), kAmount));
+        db::Connection& c = db::shared();
+        db::Transaction t(c, objectName() + QStringLiteral(".UpdateCurrentItem"), db::Transaction::Allocation);
+        lockClaim(c, IdNum, objectName() + QStringLiteral(".UpdateCurrentItem"));
+        if (allocation < Money()) {
+            ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
+            grdManualAllocation->setTextMatrix(row, Allocation, fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            return false;
+        }
+        if (packageAmount() < GetAllocatedAmount(QStringLiteral("1")) + allocation) {
+            ui::msg(kInsufficient, ui::Icon::Information, QStringLiteral("MESSAGE"));
+            grdManualAllocation->setTextMatrix(row, Allocation, fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            return false;
+        }
+        writeItem(row, currentRevenue(), allocation);
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+    startAlert(QStringLiteral("Successfully updated an item.."));
+    ShowAllocatableAmount();
+    return true;
+}
+
+bool frmManualComputation::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPHICAmount && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = grdManualAllocation->Row();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commitEntry();
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int target = key == Qt::Key_Up ? std::max(1, row - 1) : row + 1;
+            if (target < grdManualAllocation->Rows()) {
+                grdManualAllocation->setFocus();
+                grdManualAllocation->setCurrentCell(target - 1, Allocation);
+                grdManualAllocation_EnterCell();
+            }
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+void frmManualComputation::grdManualAllocation_DblClick() {
+    const int row = grdManualAllocation->Row();
+    if (row < 1) return;
+    if (grdManualAllocation->TextMatrix(row, SeniorFromStart) == QLatin1String("False")) {
+        const double before = fmt::leadingNumber(grdManualAllocation->TextMatrix(row, BeforeDiscount));
+        if (grdManualAllocation->TextMatrix(row, SeniorNow) == QLatin1String("True")) {
+            grdManualAllocation->setTextMatrix(row, SeniorNow, QStringLiteral("False"));
+            grdManualAllocation->setCellPicture(row, Picture, picture(false));
+            grdManualAllocation->setTextMatrix(row, Allocation, fmt::shortest(roundHalfEven(before, 2)));
+        } else {
+            grdManualAllocation->setTextMatrix(row, SeniorNow, QStringLiteral("True"));
+            grdManualAllocation->setCellPicture(row, Picture, picture(true));
+            // the senior citizen's discount of 20%
+            grdManualAllocation->setTextMatrix(row, Allocation, fmt::shortest(before - roundHalfEven(before * 0.2, 2)));
+        }
+    }
+    showTotal();
+}
+
+void frmManualComputation::cmdAutoAllocate_Click() {
+    txtPHICAmount->setVisible(false);
+    grdManualAllocation->setFocus();
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        grdManualAllocation->setTextMatrix(r, Allocation, fmt::shortest(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, ItemAmount))));
+    showTotal();
+}
+
+void frmManualComputation::cmdSave_Click() {
+    const QString caller = objectName() + QStringLiteral(".cmdSave");
+    try {
+        db::Connection& c = db::shared();
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        lockClaim(c, IdNum, caller);
+        for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+            if (cellAmount(grdManualAllocation->TextMatrix(r, Allocation)) < Money()) {
+                ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
+                return;
+            }
+        // the grid's allocations as typed, with what the claim's other revenue centres hold
+        if (packageAmount() < GetAllocationTotal() + GetAllocatedAmount(QStringLiteral("2"))) {
+            ui::msg(kInsufficient, ui::Icon::Information, QStringLiteral("MESSAGE"));
+            return;
+        }
+        const QString revenue = currentRevenue();
+        for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
+            capAllocation(r);
+            writeItem(r, revenue, cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, Allocation)), kAmount)));
+        }
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    startAlert(QStringLiteral("Successfully saved items.."));
+    ShowAllocatableAmount();
+}
+
+void frmManualComputation::cmdRecompute_Click() {
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        revalidation::approve(QStringLiteral("Computation - Recompute"), IdNum);
+        if (!g().UserValidated) return;
+    }
+    try {
+        modLookup::DeleteSOAComputation(IdNum, QStringLiteral("1"));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    tmrSave->stop();
+    unload();
+}
+
+void frmManualComputation::cmdExit_Click() {
+    UpdateCurrentItem();
+    unload();
+}
+
+void frmManualComputation::startAlert(const QString& text) {
+    lblAlert->setText(text);
+    lblAlert->setVisible(false);
+    tmrSave->setInterval(100);
+    tmrSave->start();
+}
+
+void frmManualComputation::tmrSave_Timer() {
+    if (lblAlert->isHidden()) {
+        lblAlert->setVisible(true);
+        tmrSave->setInterval(3000);
+        return;
+    }
+    lblAlert->setVisible(false);
+    tmrSave->setInterval(100);
+    tmrSave->stop();
+}

@@ -1,0 +1,78 @@
+// frmMedSOAFooter: read, edit and store the statement-of-account footnote of a claim.
+#include "frmMedSOAFooter.h"
+
+#include "Connection.h"
+#include "Formats.h"
+#include "DbError.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "Transaction.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmMedSOAFooter::frmMedSOAFooter(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmMedSOAFooter"));
+    setWindowTitle(QStringLiteral("Foot Notes"));
+    resize(twips::toPixels(7500), twips::toPixels(4200));
+    auto* layout = new QVBoxLayout(this);
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* frame = new QVBoxLayout(Frame1);
+    txtFootNotes = new QPlainTextEdit(Frame1);
+    txtFootNotes->setObjectName(QStringLiteral("txtFootNotes"));
+    txtFootNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    frame->addWidget(txtFootNotes);
+    layout->addWidget(Frame1, 1);
+    cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAutoDefault(false);
+    layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    connect(cmdOK, &QPushButton::clicked, this, &frmMedSOAFooter::cmdOK_Click);
+}
+
+void frmMedSOAFooter::GetLastRemarks(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum},
+                                                objectName() + QStringLiteral(".GetLastRemarks"));
+    rowFound_ = !rs.isEmpty();
+    // a claim without a row has no footnote: nothing of an earlier claim carries over
+    Footer = rowFound_ ? rs.text(QStringLiteral("SOAFooter")) : QString();
+    loaded_ = Footer;
+}
+
+void frmMedSOAFooter::loadScreen() {
+    try {
+        GetLastRemarks(IdNum);
+    } catch (const std::exception& e) {
+        Footer.clear();
+        ui::showError(e);
+    }
+    txtFootNotes->setPlainText(Footer);
+}
+
+void frmMedSOAFooter::cmdOK_Click() {
+    const QString text = txtFootNotes->toPlainText();
+    const QString caller = objectName() + QStringLiteral(".cmdOK");
+    try {
+        db::Connection& c = db::shared();
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        // another workstation may have changed the footnote since it was read here
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(), {IdNum}, caller);
+        if (!rs.isEmpty() && (!rowFound_ || rs.text(QStringLiteral("SOAFooter")) != loaded_))
+            throw db::DbError(QStringLiteral("The footnote of claim %1 was changed at another workstation after you opened it. Nothing was "
+                                             "saved; open the footnote again.")
+                                  .arg(IdNum.trimmed()),
+                              {}, {}, caller);
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, IdNum}, caller);
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    Footer = text;
+    loaded_ = text;
+    unload();
+}

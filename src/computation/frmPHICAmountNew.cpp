@@ -1,0 +1,401 @@
+// frmPHICAmountNew: the insurer's amount of each category spread over the claim's items, edited,
+// saved with the statement-of-account rows rebuilt, and Parts III and IV printed.
+#include "frmPHICAmountNew.h"
+
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "PersonName.h"
+#include "Recordset.h"
+#include "Transaction.h"
+#include "frmTransaction_UserValidation.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPositions[] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+const QString kTypes[] = {QStringLiteral("DRUGS"), QStringLiteral("XLO"), QStringLiteral("OR")};
+const QString kShare = QStringLiteral("######0.00");
+
+}  // namespace
+
+frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmPHICAmountNew"));
+    setWindowTitle(QStringLiteral("Distribution of PHIC Amount"));
+    resize(twips::toPixels(13500), twips::toPixels(8500));
+    auto* layout = new QVBoxLayout(this);
+    auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    auto* head = new QGridLayout;
+    lblName = label("lblName");
+    lblIDNum = label("lblIDNum");
+    lblAdmDate = label("lblAdmDate");
+    lblDcrDate = label("lblDcrDate");
+    head->addWidget(new QLabel(QStringLiteral("Patient Name:"), this), 0, 0);
+    head->addWidget(lblName, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("Admission #   :"), this), 1, 0);
+    head->addWidget(lblIDNum, 1, 1);
+    head->addWidget(new QLabel(QStringLiteral("Adm. Date   :"), this), 0, 2);
+    head->addWidget(lblAdmDate, 0, 3);
+    head->addWidget(new QLabel(QStringLiteral("Dcr. Date     :"), this), 1, 2);
+    head->addWidget(lblDcrDate, 1, 3);
+    layout->addLayout(head);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(new QLabel(QStringLiteral("Search by:"), this));
+    const char* captions[] = {"All", "Drugs", "X-ray, Lab. & Others", "OR"};
+    for (int i = 0; i < 4; ++i) {
+        OptSearch[size_t(i)] = new QRadioButton(QLatin1String(captions[i]), this);
+        OptSearch[size_t(i)]->setObjectName(QStringLiteral("OptSearch_%1").arg(i));
+        options->addWidget(OptSearch[size_t(i)]);
+        connect(OptSearch[size_t(i)], &QRadioButton::clicked, this, &frmPHICAmountNew::reload);
+    }
+    options->addStretch(1);
+    layout->addLayout(options);
+
+    grdPHICAmount = new ListGrid(this);
+    grdPHICAmount->setObjectName(QStringLiteral("grdPHICAmount"));
+    layout->addWidget(grdPHICAmount, 1);
+    txtEntry = new QLineEdit(grdPHICAmount);
+    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry->setVisible(false);
+
+    auto* amounts = new QHBoxLayout;
+    lblPHICAmount = label("lblPHICAmount");
+    lblTotalCompensable = label("lblTotalCompensable");
+    lblAmountLeft = label("lblAmountLeft");
+    const char* amountCaptions[] = {"PHIC AMOUNT:", "Total Compensable :", "AMOUNT LEFT:"};
+    QLabel* values[] = {lblPHICAmount, lblTotalCompensable, lblAmountLeft};
+    for (int i = 0; i < 3; ++i) {
+        auto* pair = new QWidget(this);
+        auto* row = new QHBoxLayout(pair);
+        row->addWidget(new QLabel(QLatin1String(amountCaptions[i]), pair));
+        values[i]->setParent(pair);
+        row->addWidget(values[i]);
+        amounts->addWidget(pair);
+        amountCaptions_[i] = pair;
+    }
+    layout->addLayout(amounts);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto button = [&](QPushButton*& b, const char* name, const char* caption) {
+        b = new QPushButton(QLatin1String(caption), this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    };
+    button(cmdDistribute, "cmdDistribute", "&Distribute");
+    button(cmdSave, "cmdSave", "&Save");
+    button(cmdPart34, "cmdPart34", "&Part 3 && 4");
+    button(cmdCancel, "cmdCancel", "E&xit");
+    layout->addLayout(buttons);
+
+    txtEntry->installEventFilter(this);
+    connect(grdPHICAmount, &ListGrid::cellEntered, this, &frmPHICAmountNew::enterCell);
+    connect(cmdDistribute, &QPushButton::clicked, this, &frmPHICAmountNew::cmdDistribute_Click);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdPart34, &QPushButton::clicked, this, &frmPHICAmountNew::cmdPart34_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPHICAmountNew::unload);
+}
+
+int frmPHICAmountNew::categoryOf(const QString& position) const {
+    for (int i = 0; i < 3; ++i)
+        if (position.trimmed() == kPositions[i]) return i;
+    return -1;
+}
+
+void frmPHICAmountNew::loadScreen() {
+    grdPHICAmount->Clear();
+    grdPHICAmount->setRows(1);
+    for (QWidget* w : amountCaptions_) w->setVisible(false);
+    for (QLabel* l : {lblName, lblIDNum, lblAdmDate, lblDcrDate, lblPHICAmount, lblTotalCompensable, lblAmountLeft}) l->clear();
+    try {
+        OptSearch[0]->setChecked(true);
+        reload();
+        OptSearch[0]->setEnabled(isClient({"TUVO"}));
+        LoadInfo();
+        if (mdlMembers::IsSlashingDistributed(IdNum)) {
+            cmdSave->setEnabled(true);
+            cmdPart34->setEnabled(true);
+            cmdDistribute->setEnabled(false);
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPHICAmountNew::LoadInfo() {
+    const QString key = IdNum.trimmed();
+    auto name = [this](const comp::PatientRecord& r) {
+        lblName->setText(QLatin1Char(' ') + personname::display(r.Patient.LastName, r.Patient.FirstName, r.Patient.MiddleName));
+    };
+    if (claimkey::isInPatient(key)) {
+        comp::Admission& adm = PatientLibrary().clsAdmission();
+        if (!adm.OpenAdmission(key)) return;
+        name(adm);
+        if (adm.AdmissionDate.isValid()) lblAdmDate->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate.date()));
+        const QString discharge = mdlMembers::GetDischargeDate(key);
+        if (!discharge.isEmpty()) lblDcrDate->setText(QLatin1Char(' ') + dates::text(dates::parse(discharge).date()));
+        lblIDNum->setText(QLatin1Char(' ') + adm.IDNumber);
+        return;
+    }
+    comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+    if (!visit.OpenOutPatient(key)) return;
+    name(visit);
+    lblIDNum->setText(visit.IDNumber);
+    lblAdmDate->setText(dates::text(visit.AdmissionDate.date()));
+    lblDcrDate->setText(lblAdmDate->text());
+}
+
+void frmPHICAmountNew::reload() {
+    txtEntry->setVisible(false);
+    cmdDistribute->setEnabled(true);
+    cmdSave->setEnabled(false);
+    cmdPart34->setEnabled(false);
+    try {
+        LoadGrid();
+        Grid_Init();
+        LoadMedActual();
+        GetTotalPHIC();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPHICAmountNew::LoadGrid() {
+    int option = 0;
+    for (int i = 0; i < 4; ++i)
+        if (OptSearch[size_t(i)]->isChecked()) option = i;
+    const QString position = option == 0 ? QString() : kPositions[option - 1];
+    const QString mode = option == 0 ? QStringLiteral("1") : position;
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetCompensablePHIC"), {IdNum, position, mode});
+    // a category without items leaves the grid as it was
+    if (rs.isEmpty()) return;
+    grdPHICAmount->setEnabled(true);
+    grdPHICAmount->bind(rs);
+    loadedShares_.clear();
+    for (int r = 1; r < grdPHICAmount->Rows(); ++r) loadedShares_ << Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+}
+
+void frmPHICAmountNew::Grid_Init() {
+    grdPHICAmount->setCols(11);
+    grdPHICAmount->setFormatString(QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |||<PHIC |<Type |< Location"));
+    const int widths[] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900, 1000};
+    for (int c = 0; c < 11; ++c) grdPHICAmount->setColWidthTwips(c, widths[c]);
+    for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
+        grdPHICAmount->setTextMatrix(r, Number, QString::number(r));
+        const int category = categoryOf(grdPHICAmount->TextMatrix(r, Position));
+        if (category >= 0) grdPHICAmount->setTextMatrix(r, Type, kTypes[category]);
+    }
+}
+
+void frmPHICAmountNew::LoadMedActual() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"), {IdNum}, objectName() + QStringLiteral(".LoadMedActual"));
+    const char* cols[] = {"MedDrug", "MedOthers", "MedOR"};
+    for (int i = 0; i < 3; ++i) {
+        categoryAmount_[size_t(i)] = rs.isEmpty() ? Money() : rs.money(QLatin1String(cols[i]));
+        remaining_[size_t(i)] = categoryAmount_[size_t(i)];
+    }
+}
+
+void frmPHICAmountNew::GetTotalPHIC() {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {IdNum},
+                                                objectName() + QStringLiteral(".GetTotalPHIC"));
+    for (int i = 0; i < 3; ++i)
+        amountText_[size_t(i)] = rs.isEmpty() ? QString() : fmt::number(categoryAmount_[size_t(i)], i == 0 ? QStringLiteral("#######0.00") : kShare);
+}
+
+void frmPHICAmountNew::ComputeAmount(int row) {
+    const int category = categoryOf(grdPHICAmount->TextMatrix(row, Position));
+    Money total;
+    if (category >= 0) {
+        lblPHICAmount->setText(amountText_[size_t(category)]);
+        for (int r = 1; r < grdPHICAmount->Rows(); ++r)
+            if (categoryOf(grdPHICAmount->TextMatrix(r, Position)) == category)
+                total += Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+    }
+    lblTotalCompensable->setText(fmt::number(total, QStringLiteral("#######0.00")));
+    lblAmountLeft->setText(fmt::number(Money::fromDouble(fmt::leadingNumber(lblPHICAmount->text())) - total, QStringLiteral("#######0.00")));
+}
+
+void frmPHICAmountNew::cmdDistribute_Click() {
+    for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
+        const int category = categoryOf(grdPHICAmount->TextMatrix(r, Position));
+        if (category < 0) continue;
+        Money& left = remaining_[size_t(category)];
+        const Money amount = Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, Amount)));
+        if (amount <= left) {
+            grdPHICAmount->setTextMatrix(r, PHIC, grdPHICAmount->TextMatrix(r, Amount));
+            left -= amount;
+        } else {
+            const Money given = left > Money() ? left : Money();
+            grdPHICAmount->setTextMatrix(r, PHIC, fmt::number(given, kShare));
+            left -= given;
+        }
+    }
+    cmdSave->setEnabled(true);
+    cmdPart34->setEnabled(true);
+    cmdDistribute->setEnabled(false);
+}
+
+// ---- editing the insurer's share of an item
+
+void frmPHICAmountNew::enterCell() {
+    const int row = grdPHICAmount->Row();
+    if (row < 1 || grdPHICAmount->Col() != PHIC) return;  // every other column is locked
+    txtEntry->setGeometry(twips::toPixels(grdPHICAmount->CellLeft()), twips::toPixels(grdPHICAmount->CellTop()),
+                          twips::toPixels(grdPHICAmount->CellWidth() - 10), twips::toPixels(grdPHICAmount->CellHeight() - 10));
+    txtEntry->setText(grdPHICAmount->TextMatrix(row, PHIC));
+    txtEntry->selectAll();
+    txtEntry->setVisible(true);
+    txtEntry->setFocus();
+    for (QWidget* w : amountCaptions_) w->setVisible(true);
+    lblPHICAmount->clear();
+    lblTotalCompensable->clear();
+    lblAmountLeft->clear();
+    ComputeAmount(row);
+}
+
+void frmPHICAmountNew::commitEntry() {
+    const int row = grdPHICAmount->Row();
+    if (row < 1) return;
+    if (grdPHICAmount->Col() == PHIC) {
+        grdPHICAmount->setTextMatrix(row, PHIC, fmt::shortest(fmt::leadingNumber(txtEntry->text())));
+        ComputeAmount(row);
+    }
+    // the next editable cell: the PHIC cell of the next row (the last row keeps its own)
+    const int next = std::min(row + 1, grdPHICAmount->Rows() - 1);
+    grdPHICAmount->setCurrentCell(next - 1, PHIC);
+    enterCell();
+}
+
+bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEntry && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = grdPHICAmount->Row();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commitEntry();
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int target = key == Qt::Key_Up ? row - 1 : row + 1;
+            if (target >= 1 && target < grdPHICAmount->Rows()) {
+                grdPHICAmount->setCurrentCell(target - 1, PHIC);
+                enterCell();
+            }
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+// ---- Save and Parts III and IV
+
+bool frmPHICAmountNew::save() {
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        revalidation::approve(QStringLiteral("Save PHIC Amount"), IdNum);
+        if (!g().UserValidated) return false;
+    }
+    // every category of the grid must be given its whole amount (the "All" client distributes freely)
+    if (!OptSearch[0]->isEnabled()) {
+        std::array<Money, 3> given{};
+        std::array<bool, 3> present{};
+        for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
+            const int category = categoryOf(grdPHICAmount->TextMatrix(r, Position));
+            if (category < 0) continue;
+            present[size_t(category)] = true;
+            given[size_t(category)] += Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+        }
+        for (int i = 0; i < 3; ++i)
+            if (present[size_t(i)] && given[size_t(i)] != categoryAmount_[size_t(i)]) {
+                ui::msg(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"), ui::Icon::Information,
+                        QStringLiteral("MESSAGE"));
+                return false;
+            }
+    }
+    const QString caller = objectName() + QStringLiteral(".cmdSave");
+    try {
+        db::Connection& c = db::shared();
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
+            // each item must still hold the share it held when the grid was loaded: another
+            // workstation's distribution (or a recompute) meanwhile is not overwritten
+            const int written = c.execute(
+                QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? AND Code = ? AND "
+                               "RevenueID = ? AND isCompensable = 0 AND LocationID = ? AND COALESCE(PHICAmount, 0) = CAST(? AS NUMERIC(14, 2))"),
+                {db::money(Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)))), IdNum,
+                 grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
+                 grdPHICAmount->TextMatrix(r, Location), db::money(loadedShares_.value(r - 1))},
+                caller);
+            if (written != 1)
+                throw db::DbError(QStringLiteral("The items of claim %1 were changed at another workstation after you opened them. Nothing was "
+                                                 "saved; open the distribution again.")
+                                      .arg(IdNum.trimmed()),
+                                  {}, {}, caller);
+        }
+        c.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, CurrentUser().EmployeeCode()});
+        t.commit();
+        for (int r = 1; r < grdPHICAmount->Rows() && r - 1 < loadedShares_.size(); ++r)
+            loadedShares_[r - 1] = Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+    if (ui::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"), ui::Icon::Question)) {
+        unload();
+        return true;
+    }
+    return false;
+}
+
+void frmPHICAmountNew::cmdPart34_Click() {
+    save();
+    try {
+        QString deduction, pf;
+        const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum});
+        if (!rs.isEmpty()) {
+            const Money total = rs.money(QStringLiteral("TotalMedicare")), fee = rs.money(QStringLiteral("TotalPF"));
+            deduction = total == Money() ? QString() : fmt::grouped(total);
+            pf = fee == Money() ? QString() : fmt::grouped(fee);
+        }
+        QVariantMap view{{QStringLiteral("PatientName"), lblName->text().trimmed()},
+                         {QStringLiteral("TotalDeduction"), deduction},
+                         {QStringLiteral("TotalPF"), pf},
+                         {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
+                         {QStringLiteral("IdNum"), IdNum}};
+        int report = 2;
+        if (g().isAllowDistributeSlashing) {
+            if (isClient({"TUVO"})) {
+                if (modLookup::GetFirstICDRVS(g().CurrentIDNum) == QLatin1String("4")) view.insert(QStringLiteral("ReportType"), 1);
+                else report = 61;
+            } else if (!isClient({"TANOK"}) && mdlMembers::IsSlashingDistributed(IdNum)) {
+                report = 61;
+            }
+        }
+        view.insert(QStringLiteral("WhatReport"), report);
+        ui::screens().open(QStringLiteral("frmView"), view);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
