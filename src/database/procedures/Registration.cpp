@@ -18,6 +18,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerComputation(r);
     registerEntrySave(r);
     registerReports(r);
+    registerReports25to64(r);
 }
 
 }  // namespace database::procedures

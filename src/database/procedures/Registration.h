@@ -20,6 +20,7 @@ void registerDoctorDialogs(db::ProcedureRegistry& r);
 void registerComputation(db::ProcedureRegistry& r);
 void registerEntrySave(db::ProcedureRegistry& r);
 void registerReports(db::ProcedureRegistry& r);
+void registerReports25to64(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
