@@ -73,37 +73,36 @@ Recordset Medic_InsertDocDumpTable(Connection& c, const ProcArgs& a) {
     return db::noRows();
 }
 
-// The discounts of a claim (its credit bill lines other than the case rate and the hospital claim) as
-// the claim's discount rows (position 'D'), replacing earlier ones. Argument: claim key.
-Recordset Medic_SaveDiscount(Connection& c, const ProcArgs& a) {
-    const QString caller = QStringLiteral("Medic_SaveDiscount");
+// Replaces the claim's rows of one position ('D' discounts, 'H' HMO shares) in REPORTS.rpt_DiscountHMO with
+// the rows `select` answers for the claim (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO).
+Recordset replaceDiscountRows(Connection& c, const ProcArgs& a, const QString& position, const QString& select, const QString& caller) {
     const QString key = claimkey::normalized(a.text(0));
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = 'D'"), {key}, caller);
-    c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_DiscountHMO (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO) "
-                             "SELECT b.IDNum, b.RevenueID, b.ItemID, COALESCE(r.ItemName, b.RevenueID), 'D', -b.Amount, 0 "
-                             "FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                             "WHERE b.IDNum = ? AND b.Amount < 0 AND b.RevenueID NOT IN ('CF', 'SS')")
-                  .arg(billTable(key)),
-              {key}, caller);
+    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = ?"), {key, position}, caller);
+    c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_DiscountHMO (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO) ") + select,
+              {position, key}, caller);
     t.commit();
     return db::noRows();
 }
 
-// The HMO shares of a claim's items as the claim's HMO rows (position 'H'), replacing earlier ones.
+// The discounts of a claim: its credit bill lines other than the case rate and the hospital claim.
 // Argument: claim key.
+Recordset Medic_SaveDiscount(Connection& c, const ProcArgs& a) {
+    return replaceDiscountRows(c, a, QStringLiteral("D"),
+                               QStringLiteral("SELECT b.IDNum, b.RevenueID, b.ItemID, COALESCE(r.ItemName, b.RevenueID), ?, -b.Amount, 0 "
+                                              "FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                              "WHERE b.IDNum = ? AND b.Amount < 0 AND b.RevenueID NOT IN ('CF', 'SS')")
+                                   .arg(billTable(claimkey::normalized(a.text(0)))),
+                               QStringLiteral("Medic_SaveDiscount"));
+}
+
+// The HMO shares of a claim's items (tbBillHMOChargesDetailed). Argument: claim key.
 Recordset Medic_SaveHMO(Connection& c, const ProcArgs& a) {
-    const QString caller = QStringLiteral("Medic_SaveHMO");
-    const QString key = claimkey::normalized(a.text(0));
-    db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = 'H'"), {key}, caller);
-    c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_DiscountHMO (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO) "
-                             "SELECT h.IDNum, h.RevenueID, h.ItemID, COALESCE(r.ItemName, h.RevenueID), 'H', 0, h.HMO "
-                             "FROM Billing.tbBillHMOChargesDetailed h LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = h.RevenueID "
-                             "WHERE h.IDNum = ?"),
-              {key}, caller);
-    t.commit();
-    return db::noRows();
+    return replaceDiscountRows(c, a, QStringLiteral("H"),
+                               QStringLiteral("SELECT h.IDNum, h.RevenueID, h.ItemID, COALESCE(r.ItemName, h.RevenueID), ?, 0, h.HMO "
+                                              "FROM Billing.tbBillHMOChargesDetailed h "
+                                              "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = h.RevenueID WHERE h.IDNum = ?"),
+                               QStringLiteral("Medic_SaveHMO"));
 }
 
 enum class SoaLayout { Combined, Split, SplitMultiple };
