@@ -1,6 +1,7 @@
 // The benchmarks: start-up, the five main-window lists (default filters, a name search, an ID
 // search), the peak memory of the largest list, the rights editor, the claim store's open and save,
-// a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen.
+// a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen,
+// the PhilHealth logbook of a month (report 25).
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
@@ -10,6 +11,8 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Errors.h"
+#include "Formats.h"
+#include "Globals.h"
 #include "Hospital.h"
 #include "ListGrid.h"
 #include "Memory.h"
@@ -664,6 +667,48 @@ Timed floorComputation() {
     return {clock.seconds(), rows};
 }
 
+// ---- report 25, the PhilHealth logbook of last month: its rows written and the report laid out in the
+// viewer, beside the plain read of the same claims
+
+QPair<QString, QString> lastMonth() {
+    const QDate d = QDate::currentDate().addMonths(-1);
+    return {QDate(d.year(), d.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
+            QDate(d.year(), d.month(), d.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"))};
+}
+
+Timed programLogBook() {
+    session().window();
+    g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holding Reports/
+    const QString client = g().ClientName;
+    g().ClientName = QStringLiteral("JOT");  // a client whose first part writes the logbook rows first
+    const auto [start, end] = lastMonth();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 25},
+                                                   {QStringLiteral("ReportType"), 1},
+                                                   {QStringLiteral("StartDate"), start},
+                                                   {QStringLiteral("EndDate"), end},
+                                                   {QStringLiteral("StartCount"), QStringLiteral("1")}});
+    const double seconds = clock.seconds();
+    g().ClientName = client;
+    const QStringList errors = session().takeErrors();
+    if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
+    return {seconds, -1};
+}
+
+Timed floorLogBook() {
+    session().handle();
+    const auto [start, end] = lastMonth();
+    Stopwatch clock;
+    const qint64 rows = plainMaps(QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.DcrDate, "
+                                                 "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, "
+                                                 "x.MedOthers, x.MedOR FROM Medicare.tbMedPatient p "
+                                                 "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                                                 "WHERE p.DcrDate >= ? AND p.DcrDate < ? ORDER BY p.DcrDate, p.LastName"),
+                                  {QDateTime(dates::parseDate(start), QTime(0, 0)), QDateTime(dates::parseDate(end).addDays(1), QTime(0, 0))})
+                            .size();
+    return {clock.seconds(), rows};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -700,6 +745,9 @@ void registerBenchmarks(const RunConfig& config) {
           floorEntryOpen, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
           programComputation, floorComputation, config);
+    timed({QStringLiteral("report.logbook"), QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"),
+           Measure::Time},
+          programLogBook, floorLogBook, config);
 }
 
 }  // namespace bench

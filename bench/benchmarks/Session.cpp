@@ -16,6 +16,7 @@
 #include "Setup.h"
 #include "Startup.h"
 #include "frmMedicare.h"
+#include "frmView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,6 +85,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
         mainwindow::registerScreens();
         entry::registerScreens();
         computation::registerScreens();
+        printing::registerScreens();
     }
 }
 
