@@ -182,6 +182,9 @@ private slots:
         QCOMPARE(scripted::recorder().texts(), QStringList{});
         QCOMPARE(rowTexts(texts, "Patient:"), QStringList({"Patient:", "DELA CRUZ, JUAN SANTOS", "Adm. No.:", "240001"}));
         // the bill lines less the case-rate credit and the hospital claim, the doctors' fees, the insurer's shares
+        // one line per department (the pharmacy's two items as one), the insurer's shares as one line
+        QCOMPARE(rowTexts(texts, "PHARMACY"), QStringList({"PHARMACY", "175.50", "0.00", "0.00", "0.00", "175.50"}));
+        QCOMPARE(rowTexts(texts, "PHILHEALTH"), QStringList({"PHILHEALTH", "0.00", "0.00", "0.00", "7,300.00", "-7,300.00"}));
         QCOMPARE(rowTexts(texts, "TOTAL"), QStringList({"TOTAL", "16,525.50", "0.00", "0.00", "7,300.00", "9,225.50"}));
     }
 
