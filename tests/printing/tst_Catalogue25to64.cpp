@@ -172,6 +172,9 @@ private slots:
         QCOMPARE(scripted::recorder().texts(), QStringList{});
         QCOMPARE(rowTexts(texts, "DR. JOSE RIZAL"), QStringList({"DR. JOSE RIZAL", "1234-5678", "ATTENDING", "8,000.00", "3,000.00"}));
         QCOMPARE(rowTexts(texts, "Patient:"), QStringList({"Patient:", "DELA CRUZ, JUAN SANTOS", "Adm. No.:", "240001"}));
+        // printed again, the doctor rows are replaced, not added to
+        const QStringList again = laidOut({{"WhatReport", 73}, {"IdNum", "240001"}, {"UserID", "U1"}, {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 3}});
+        QCOMPARE(again.filter("DR. JOSE RIZAL").size(), 1);
         // the second page of positions has no doctor
         const QStringList second = laidOut({{"WhatReport", 73}, {"IdNum", "240001"}, {"UserID", "U1"}, {"DocCount1", 4}, {"DocCount2", 5}, {"DocCount3", 6}});
         QCOMPARE(rowTexts(second, "DR. JOSE RIZAL"), QStringList{});
@@ -195,6 +198,10 @@ private slots:
         QCOMPARE(rowTexts(texts, "For the period"), QStringList{"For the period 03/01/2024 to 03/31/2024"});
         // the user's rows in date order, numbered from 5: the laboratory row, then the claims discharged in March
         QCOMPARE(rowTexts(texts, "240002B"), QStringList({"7", "03/20/2024", "240002B", "H-77", "DELA CRUZ, JUAN SANTOS", "01-234"}));
+        // the period printed again replaces the user's rows
+        const QStringList again = laidOut({{"WhatReport", 25}, {"ReportType", 1}, {"StartDate", "03/01/2024"}, {"EndDate", "03/31/2024"}, {"StartCount", "5"}});
+        QCOMPARE(again.filter("240002B").size(), 1);
+        QCOMPARE(rowTexts(again, "240002B").value(0), QString("7"));
         QCOMPARE(rowTexts(texts, "110001"), QStringList{});
     }
 };
