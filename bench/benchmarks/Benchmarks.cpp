@@ -2,7 +2,7 @@
 // search), the peak memory of the largest list, the rights editor, the claim store's open and save,
 // a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen,
 // the electronic claims file of a transmittal date, a year's untransmitted claims laid out by the
-// report viewer.
+// report viewer, the PhilHealth logbook of a month (report 25).
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
@@ -939,6 +939,45 @@ Timed floorCaseRateSearch(const QString& text) {
     rows += plainMaps(columns + QStringLiteral(" ORDER BY PackageID, Code LIMIT 100"), {}).size();
     if (!text.isEmpty())
         rows += plainMaps(columns + QStringLiteral(" AND UPPER(Package) LIKE ? ORDER BY PackageID, Code"), {text + QLatin1Char('%')}).size();
+// ---- report 25, the PhilHealth logbook of last month: its rows written and the report laid out in the
+// viewer, beside the plain read of the same claims
+
+QPair<QString, QString> lastMonth() {
+    const QDate d = QDate::currentDate().addMonths(-1);
+    return {QDate(d.year(), d.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
+            QDate(d.year(), d.month(), d.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"))};
+}
+
+Timed programLogBook() {
+    session().window();
+    g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holding Reports/
+    const QString client = g().ClientName;
+    g().ClientName = QStringLiteral("JOT");  // a client whose first part writes the logbook rows first
+    const auto [start, end] = lastMonth();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 25},
+                                                   {QStringLiteral("ReportType"), 1},
+                                                   {QStringLiteral("StartDate"), start},
+                                                   {QStringLiteral("EndDate"), end},
+                                                   {QStringLiteral("StartCount"), QStringLiteral("1")}});
+    const double seconds = clock.seconds();
+    g().ClientName = client;
+    const QStringList errors = session().takeErrors();
+    if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
+    return {seconds, -1};
+}
+
+Timed floorLogBook() {
+    session().handle();
+    const auto [start, end] = lastMonth();
+    Stopwatch clock;
+    const qint64 rows = plainMaps(QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.DcrDate, "
+                                                 "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, "
+                                                 "x.MedOthers, x.MedOR FROM Medicare.tbMedPatient p "
+                                                 "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                                                 "WHERE p.DcrDate >= ? AND p.DcrDate < ? ORDER BY p.DcrDate, p.LastName"),
+                                  {QDateTime(dates::parseDate(start), QTime(0, 0)), QDateTime(dates::parseDate(end).addDays(1), QTime(0, 0))})
+                            .size();
     return {clock.seconds(), rows};
 }
 
@@ -1040,6 +1079,9 @@ void registerBenchmarks(const RunConfig& config) {
           [] { return programCaseRateSearch({}); }, [] { return floorCaseRateSearch({}); }, config);
     timed({QStringLiteral("caserates.search"), QStringLiteral("case-rate search: open, search descriptions \"DENGUE\""), Measure::Time},
           [] { return programCaseRateSearch(QStringLiteral("DENGUE")); }, [] { return floorCaseRateSearch(QStringLiteral("DENGUE")); }, config);
+    timed({QStringLiteral("report.logbook"), QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"),
+           Measure::Time},
+          programLogBook, floorLogBook, config);
 }
 
 }  // namespace bench

@@ -17,6 +17,7 @@
 #include "Startup.h"
 #include "TransmittalScreens.h"
 #include "frmMedicare.h"
+#include "frmView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,6 +87,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
         entry::registerScreens();
         computation::registerScreens();
         transmittal::registerScreens();
+        printing::registerScreens();
     }
 }
 

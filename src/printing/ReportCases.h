@@ -1,9 +1,38 @@
 // The report catalogue of the viewer: one case per report number, in the case pattern.
 #pragma once
 
-class frmView;
+#include "Report.h"
+#include "frmView.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
 
 namespace printing::cases {
+
+using Values = QList<QPair<QString, QVariant>>;
+
+/// The common shape of a case: the caption (a null text leaves the window's), a file of "Reports",
+/// the two report-level texts, the fields.
+inline void plain(frmView& v, const QString& caption, const QString& file, const Values& values) {
+    if (!caption.isNull()) v.setWindowTitle(caption);
+    v.OpenReportFile(file);
+    v.SetHospitalTexts();
+    frmView::FillParameters(*v.mainReport(), values);
+}
+
+/// "@STARTDATE" and "@ENDDATE" from the viewer's period.
+inline Values period(const frmView& v) {
+    return {{QStringLiteral("@STARTDATE"), v.get_StartDate()}, {QStringLiteral("@ENDDATE"), v.get_EndDate()}};
+}
+
+/// The four texts of MedicRep_AddInfo_Part34 for Parts III and IV (all empty when it answers no row);
+/// the admission and discharge as "MM/dd/yyyy hh:mm am".
+struct AddInfo {
+    QString confinement, account, admitted, discharged;
+};
+AddInfo addInfoPart34(const QString& idNum);
 
 /// Report 1, the statement of account of one claim ("Charges.rpt" with "ChargesSummary.rpt").
 void Report1(frmView& v);
@@ -58,6 +87,45 @@ void Report49(frmView& v);
 void Report62(frmView& v);
 void Report63(frmView& v);
 
+/// Reports 25 and 26 (the PhilHealth logbook and its summary), 29 (deductions and claims), 32 (the
+/// licensing report with its services), 34 (admission and emergency-room logbooks), 35 (the month's
+/// activities), 37 (Part V), 38 (Claim Form 3), 39 and 40 (the hemodialysis, radiotherapy and
+/// chemotherapy ledgers), 43 (daily discharges), 44 (tentative Parts III and IV), 45, 46 and 48 (the
+/// claim's diagnoses, services and out-patient dates).
+void Report25(frmView& v);
+void Report26(frmView& v);
+void Report29(frmView& v);
+void Report32(frmView& v);
+void Report34(frmView& v);
+void Report35(frmView& v);
+void Report37(frmView& v);
+void Report38(frmView& v);
+void Report39(frmView& v);
+void Report40(frmView& v);
+void Report43(frmView& v);
+void Report44(frmView& v);
+void Report45(frmView& v);
+void Report46(frmView& v);
+void Report48(frmView& v);
+
+/// Reports 50 to 61, 64 and 73: monthly transmittals, the transmittal quality objective, the monthly
+/// statistic, possible benefits, status of accounts, payments of a claim, doctors' services, the
+/// summarized statements of account (57, 58), the lapsing schedule, pharmacy charges, Parts II to IV,
+/// Claim Form 3 and Parts III and IV in the all-case-rates layout.
+void Report50(frmView& v);
+void Report51(frmView& v);
+void Report52(frmView& v);
+void Report53(frmView& v);
+void Report54(frmView& v);
+void Report55(frmView& v);
+void Report56(frmView& v);
+void Report57(frmView& v);
+void Report58(frmView& v);
+void Report59(frmView& v);
+void Report60(frmView& v);
+void Report61(frmView& v);
+void Report64(frmView& v);
+void Report73(frmView& v);
 /// Reports 65 to 72 and 74 to 96, the cases of LoadReportByNumber (Reports65to96.cpp): operations,
 /// census and monitoring, logbook, untransmitted claims, payment summaries and registers, transmittal
 /// lists, unclaimed refunds, the pre-printed Parts III and IV, the claim signature form, Claim Forms 1, 4

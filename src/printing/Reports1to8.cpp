@@ -15,15 +15,6 @@
 
 namespace printing::cases {
 
-namespace {
-
-using Values = QList<QPair<QString, QVariant>>;
-
-/// The four texts of MedicRep_AddInfo_Part34 (all empty when it answers no row).
-struct AddInfo {
-    QString confinement, account, admitted, discharged;
-};
-
 AddInfo addInfoPart34(const QString& idNum) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..MedicRep_AddInfo_Part34"), {idNum.trimmed()});
     if (rs.isEmpty()) return {};
@@ -33,9 +24,6 @@ AddInfo addInfoPart34(const QString& idNum) {
     };
     return {rs.text(QStringLiteral("Confinement")), rs.text(QStringLiteral("AccountNumber")), time("AdmDate"), time("DCRDate")};
 }
-
-
-}  // namespace
 
 void Report1(frmView& v) {
     v.setWindowTitle(QStringLiteral("Statement of Accounts"));

@@ -13,24 +13,6 @@
 
 namespace printing::cases {
 
-namespace {
-
-using Values = QList<QPair<QString, QVariant>>;
-
-/// The common shape: caption, a file of "Reports", the two report-level texts, the fields.
-void plain(frmView& v, const QString& caption, const QString& file, const Values& values) {
-    if (!caption.isNull()) v.setWindowTitle(caption);
-    v.OpenReportFile(file);
-    v.SetHospitalTexts();
-    frmView::FillParameters(*v.mainReport(), values);
-}
-
-Values period(const frmView& v) {
-    return {{QStringLiteral("@STARTDATE"), v.get_StartDate()}, {QStringLiteral("@ENDDATE"), v.get_EndDate()}};
-}
-
-}  // namespace
-
 void Report9(frmView& v) { plain(v, QStringLiteral("PHILHEALTH Aging Report"), QStringLiteral("AgingReportAllByRange.rpt"), period(v)); }
 
 void Report10(frmView& v) {

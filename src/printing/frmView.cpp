@@ -36,7 +36,12 @@ QHash<int, frmView::Case> catalogue() {
             {19, Report19}, {20, Report20}, {21, Report21}, {22, Report22}, {23, Report23}, {24, Report24},
             {27, Report27}, {28, Report28}, {30, Report30}, {31, Report31}, {33, Report33}, {36, Report36},
             {41, Report41}, {42, Report42}, {47, Report47}, {49, Report49},
-            {62, Report62}, {63, Report63}};
+            {62, Report62}, {63, Report63},
+            {25, Report25}, {26, Report26}, {29, Report29}, {32, Report32}, {34, Report34}, {35, Report35},
+            {37, Report37}, {38, Report38}, {39, Report39}, {40, Report40}, {43, Report43}, {44, Report44},
+            {45, Report45}, {46, Report46}, {48, Report48}, {50, Report50}, {51, Report51}, {52, Report52},
+            {53, Report53}, {54, Report54}, {55, Report55}, {56, Report56}, {57, Report57}, {58, Report58},
+            {59, Report59}, {60, Report60}, {61, Report61}, {64, Report64}, {73, Report73}};
 }
 
 QHash<int, frmView::Case>& loadCases() {

@@ -65,12 +65,13 @@ private slots:
         QTest::newRow("0") << 0;
         QTest::newRow("97") << 97;
         QTest::newRow("-1") << -1;
-        QTest::newRow("load case not built") << 50;
+        QTest::newRow("load case not built") << 50;  // every number of the load has a case: this one is taken away
         QTest::newRow("by number, a variant that does nothing") << 83;
     }
     void aNumberWithoutACaseShowsTheFailureAndAnEmptyForm1() {
         QFETCH(int, number);
         openView(report1);  // an earlier opening's caption and report do not stay
+        if (number == 50) frmView::setLoadCase(50, {});
         bool shown = false, viewing = true;
         QString caption;
         openView({{"WhatReport", number}}, [&](frmView* v) {
@@ -78,6 +79,7 @@ private slots:
             caption = v->windowTitle();
             viewing = v->CRViewer1->isViewing() || v->CRViewer1->reportSource();
         });
+        if (number == 50) frmView::removeCase(50);
         QVERIFY(shown);
         QCOMPARE(caption, QString("Form1"));
         QVERIFY(!viewing);

@@ -24,6 +24,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerReports65to96(r);
     registerClaimForm2(r);
     registerComputationDialogs(r);
+    registerReports25to64(r);
 }
 
 }  // namespace database::procedures
