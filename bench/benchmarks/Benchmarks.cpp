@@ -939,6 +939,9 @@ Timed floorCaseRateSearch(const QString& text) {
     rows += plainMaps(columns + QStringLiteral(" ORDER BY PackageID, Code LIMIT 100"), {}).size();
     if (!text.isEmpty())
         rows += plainMaps(columns + QStringLiteral(" AND UPPER(Package) LIKE ? ORDER BY PackageID, Code"), {text + QLatin1Char('%')}).size();
+    return {clock.seconds(), rows};
+}
+
 // ---- report 25, the PhilHealth logbook of last month: its rows written and the report laid out in the
 // viewer, beside the plain read of the same claims
 

@@ -20,8 +20,6 @@ namespace printing::cases {
 
 namespace {
 
-using Values = QList<QPair<QString, QVariant>>;
-
 /// Which report-level texts a case writes.
 enum class Texts { Hospital, None, NameOnly };
 
@@ -43,10 +41,6 @@ void open(frmView& v, const QString& caption, const QString& file, const Values&
 
 /// The per-claim forms end with the Part III and IV parameters in their second mode.
 void claimFormTail(frmView& v) { v.setReportParameter({}, {}, {}, {}, {}, false); }
-
-Values period(const frmView& v) {
-    return {{QStringLiteral("@STARTDATE"), v.get_StartDate()}, {QStringLiteral("@ENDDATE"), v.get_EndDate()}};
-}
 
 /// A property of a report dialog that stays open beneath the viewer ("" when it is not open).
 QString dialogValue(const char* screen, const char* property) {

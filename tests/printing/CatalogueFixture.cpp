@@ -21,35 +21,21 @@ using namespace printingfixture;
 namespace database::procedures {  // the report catalogue's procedures (src/database/procedures)
 void registerReports(db::ProcedureRegistry& r);
 void registerReports25to64(db::ProcedureRegistry& r);
+void registerReports65to96(db::ProcedureRegistry& r);
 }  // namespace database::procedures
 
 namespace cataloguefixture {
 
 /// The procedures of the report catalogue run since the last clear, by name.
-QStringList& procedureCalls() {
-    static QStringList calls;
-    return calls;
-}
-
 void recordReportProcedures() {
     // the catalogue's procedures as registered, called through a wrapper that notes each call
-    static db::ProcedureRegistry own;
-    static bool once = [] {
-        database::procedures::registerReports(own);
-        database::procedures::registerReports25to64(own);
-        return true;
-    }();
-    (void)once;
-    for (const char* name : {"MedicRep_AddInfo_Part34", "Medic_GetPatientInfoForSOA", "MedicRep_Aging", "MedicRep_ReasonUnderpaymentLetter",
-                             "MedicRep_LogBook", "Medic_InsertDocDumpTable", "Medic_SaveDiscount", "Medic_SaveHMO", "Billing.sp_KELO_LoadSOA",
-                             "Billing.sp_KELO_LoadSOA_PHIC_SPLIT", "Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE", "Patient_Data.sp_adm_loadoutpatient_phic",
-                             "MedicRep_MonthlyTransmittal"}) {
-        const QString n = QLatin1String(name);
-        db::ProcedureRegistry::instance().add(n, [n](db::Connection& c, const db::ProcArgs& a) {
-            procedureCalls() << n.mid(n.indexOf(QLatin1Char('.')) + 1);  // the procedure's name without its database
-            return own.call(c, n, a.values());
-        });
-    }
+    printingfixture::recordProcedures(database::procedures::registerReports,
+                                      {"MedicRep_AddInfo_Part34", "Medic_GetPatientInfoForSOA", "MedicRep_Aging", "MedicRep_ReasonUnderpaymentLetter"});
+    printingfixture::recordProcedures(database::procedures::registerReports25to64,
+                                      {"MedicRep_LogBook", "Medic_SaveDiscount", "Medic_SaveHMO", "Billing.sp_KELO_LoadSOA",
+                                       "Billing.sp_KELO_LoadSOA_PHIC_SPLIT", "Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE",
+                                       "Patient_Data.sp_adm_loadoutpatient_phic", "MedicRep_MonthlyTransmittal"});
+    printingfixture::recordProcedures(database::procedures::registerReports65to96, {"Medic_InsertDocDumpTable"});
 }
 
 void claimRow(const QString& key, const QDateTime& adm, const QDateTime& dcr, const QVariantMap& more) {
@@ -125,7 +111,7 @@ QString givenValues(report::Report& r) {
 
 
 Opened openReport(const QVariantMap& properties) {
-    procedureCalls().clear();
+    printingfixture::procedureCalls().clear();
     Opened o;
     openView(properties, [&](frmView* v) {
         o.caption = v->windowTitle();
@@ -137,7 +123,7 @@ Opened openReport(const QVariantMap& properties) {
         }
         if (report::Report* sub = v->subreportSlot(1)) o.subreportValues = givenValues(*sub);
     });
-    o.procedures = procedureCalls();
+    o.procedures = printingfixture::procedureCalls();
     if (!scripted::recorder().shown.isEmpty()) o.failure = scripted::recorder().shown.last().text;
     return o;
 }

@@ -12,8 +12,6 @@ class Report;
 
 namespace cataloguefixture {
 
-/// The procedures of the report catalogue run since the last clear, by name.
-QStringList& procedureCalls();
 /// Puts a recording wrapper over every procedure of the report catalogue.
 void recordReportProcedures();
 

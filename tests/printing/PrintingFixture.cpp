@@ -144,7 +144,7 @@ void recordProcedures(void (*registration)(db::ProcedureRegistry&), const QStrin
     }
     for (const QString& name : names)
         db::ProcedureRegistry::instance().add(name, [name, r = registry](db::Connection& c, const db::ProcArgs& a) {
-            procedureCalls() << name;
+            procedureCalls() << name.mid(name.indexOf(QLatin1Char('.')) + 1);  // the name without its database
             return r->call(c, name, a.values());
         });
 }

@@ -272,9 +272,11 @@ void tst_Catalogue25to64::eachNumberOpensItsFileWithItsValues_data() {
                             {"Signatory", "DR. ANA SANTOS"}, {"OffCap", "MEDICAL DIRECTOR"}};
     const QString partVValues = "OPTIONTYPE=Y|@IDNUM=240001|TOTALPF=3000|TOTALCASHMEDS=4300|CAPACITY=MEDICAL DIRECTOR|SIGNATORY=DR. ANA SANTOS";
     const QStringList partVFiles{"Part5.rpt", "Part5new.rpt", "Part5_Blank.rpt", "Part5newPreprinted.rpt", "Part4And5.rpt"};
+    // Parts IV and V is also the blank form whose first two fields are the signatory's name and capacity
+    const QString partIVandVValues = "SIGNATORY=DR. ANA SANTOS|CAPACITY=MEDICAL DIRECTOR|OPTIONTYPE=Y|@IDNUM=240001|TOTALPF=3000|TOTALCASHMEDS=4300";
     for (int kind = 1; kind <= 5; ++kind)
         QTest::addRow("37/%d", kind) << "TEST" << with(partV, {{"MedicType", QString::number(kind)}}) << partVFiles[kind - 1] << "Part V" << "Medicare"
-                                     << partVValues << QStringList{} << "";
+                                     << (kind == 5 ? partIVandVValues : partVValues) << QStringList{} << "";
     QTest::newRow("37 main window, no amounts") << "TEST" << QVariantMap{{"WhatReport", 37}, {"MedicType", "3"}, {"Title", "N"}, {"IdNum", "240001"}}
                                                 << "Part5_Blank.rpt" << "Part V" << "Medicare"
                                                 << "OPTIONTYPE=N|@IDNUM=240001|TOTALPF=0|TOTALCASHMEDS=0|CAPACITY=|SIGNATORY=" << QStringList{} << "";
