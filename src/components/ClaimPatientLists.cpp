@@ -2,6 +2,7 @@
 #include "ClaimPatientLists.h"
 
 #include "Connection.h"
+#include "NumberSearch.h"
 #include "PersonName.h"
 
 namespace comp::claimlists {
@@ -17,40 +18,16 @@ QString sexFilter(int sex) {
     return {};
 }
 
-// The smallest digit string above every string that starts with `digits` ("1009" -> "101");
-// empty when there is none ("999").
-QString nextDigitPrefix(QString digits) {
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits.at(i) != QLatin1Char('9')) {
-            digits[i] = QChar(digits.at(i).unicode() + 1);
-            return digits.left(i + 1);
-        }
-    }
-    return {};
-}
-
 // Runs a list statement in which %1 stands for the patient's name and %2 for the search condition
 // on the name and on one number column (nothing for an empty search).
 db::Recordset searched(const QString& sql, const QString& search, const QString& numberColumn, const QString& caller) {
     const QString text = search.trimmed().toUpper();
     QVariantList params;
     QString filter;
-    if (text.isEmpty()) {
-    } else if (text.at(0).isDigit()) {
-        // A search that starts with a digit is a number, as everywhere in the lists (no name starts so).
-        // The range of its leading digits lets the engine read the number's index; LIKE keeps the match.
-        qsizetype n = 0;
-        while (n < text.size() && text.at(n).isDigit()) ++n;
-        const QString digits = text.left(n);
-        filter = QStringLiteral(" AND %1 >= ?").arg(numberColumn);
-        params << digits;
-        if (const QString next = nextDigitPrefix(digits); !next.isEmpty()) {
-            filter += QStringLiteral(" AND %1 < ?").arg(numberColumn);
-            params << next;
-        }
-        filter += QStringLiteral(" AND UPPER(%1) LIKE ?").arg(numberColumn);
-        params << text + QLatin1Char('%');
-    } else {
+    if (!text.isEmpty() && text.at(0).isDigit()) {
+        // a search that starts with a digit is a number, as everywhere in the lists (no name starts so)
+        filter = db::numberPrefixCondition(numberColumn, text, params);
+    } else if (!text.isEmpty()) {
         params << text + QLatin1Char('%') << text + QLatin1Char('%');
         filter = QStringLiteral(" AND (UPPER(%1) LIKE ? OR UPPER(%2) LIKE ?)").arg(kName, numberColumn);
     }
