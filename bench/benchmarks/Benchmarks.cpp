@@ -753,7 +753,8 @@ Timed floorMemberLookup() {
     return {clock.seconds(), -1};
 }
 
-// ---- the computation screen: an admission opened and a case rate priced, beside the reads of both
+// ---- the computation screen: an admission opened and a case rate priced, beside the reads of both and
+// the charge work rows the opening writes
 
 QString nextAdmission() {
     static QStringList keys;
@@ -795,6 +796,20 @@ Timed floorComputation() {
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbmedpackage_New WHERE PackageID = ? AND Code = ?"), {QStringLiteral("1"),
                                                                                                                   QStringLiteral("J18.9")})
                 .size();
+    // the screen replaces the user's charge work rows of the claim at each opening: the same writes
+    QSqlDatabase h = session().handle();
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    const QString user = QStringLiteral("BENCH");
+    try {
+        session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"), {key, user});
+        session().plainExecute(QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
+                                              "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM Billing.tbBillDailyBill WHERE IDNum = ?"),
+                               {user, key});
+    } catch (...) {
+        h.rollback();
+        throw;
+    }
+    if (!h.commit()) throw db::DbError(h.lastError().text());
     return {clock.seconds(), rows};
 }
 

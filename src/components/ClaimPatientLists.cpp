@@ -2,6 +2,7 @@
 #include "ClaimPatientLists.h"
 
 #include "Connection.h"
+#include "NumberSearch.h"
 #include "PersonName.h"
 
 namespace comp::claimlists {
@@ -23,7 +24,10 @@ db::Recordset searched(const QString& sql, const QString& search, const QString&
     const QString text = search.trimmed().toUpper();
     QVariantList params;
     QString filter;
-    if (!text.isEmpty()) {
+    if (!text.isEmpty() && text.at(0).isDigit()) {
+        // a search that starts with a digit is a number, as everywhere in the lists (no name starts so)
+        filter = db::numberPrefixCondition(numberColumn, text, params);
+    } else if (!text.isEmpty()) {
         params << text + QLatin1Char('%') << text + QLatin1Char('%');
         filter = QStringLiteral(" AND (UPPER(%1) LIKE ? OR UPPER(%2) LIKE ?)").arg(kName, numberColumn);
     }

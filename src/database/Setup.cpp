@@ -40,6 +40,19 @@ void indexNumbersWithoutDashes(db::Connection& c) {
               {}, caller);
 }
 
+// Step 61: what every opening of a computation reads by key. The days a member has used this year
+// are counted over the Claim Form 1 rows of the member's number without dashes (the same expression
+// index as step 32), and the user's charge work rows of the claim are replaced.
+void indexComputationOpening(db::Connection& c) {
+    const QString caller = QStringLiteral("schema computation opening");
+    c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedForm1"), QStringLiteral("ixMedForm1MemberDigits"),
+                                      {QStringLiteral("REPLACE(MemberNumber, '-', '')")}),
+              {}, caller);
+    c.execute(c.dialect().createIndex(QStringLiteral("REPORTS.rpt_ChargeWork"), QStringLiteral("ixChargeWorkClaimUser"),
+                                      {QStringLiteral("IDNum"), QStringLiteral("UserID")}),
+              {}, caller);
+}
+
 // Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
 // the server's year, and 1 as the next number of every counter that holds the next number.
 void seedTransmittalCounter(db::Connection& c) {
@@ -76,6 +89,7 @@ QList<db::UpgradeStep> upgradeSteps() {
     steps << db::UpgradeStep{32, QStringLiteral("member and employer numbers without dashes"),
                              indexNumbersWithoutDashes};
     steps << db::UpgradeStep{41, QStringLiteral("company account width"), widenCompanyAccount};
+    steps << db::UpgradeStep{61, QStringLiteral("computation opening indexes"), indexComputationOpening};
     steps << db::UpgradeStep{131, QStringLiteral("transmittal counter row"), seedTransmittalCounter};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });

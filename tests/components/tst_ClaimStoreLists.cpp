@@ -76,6 +76,31 @@ private slots:
         if (!names.isEmpty()) QCOMPARE(gotNames, names);
     }
 
+    // A search that starts with a digit is a number: the digits' range finds it, also across a carry
+    // ("0999" stops below "1"), and the text after the digits still has to match.
+    void numberSearchReadsTheNumbersRange_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("leading digits") << "0999" << QStringList{"0999", "09991", "0999X"};
+        QTest::newRow("all nines") << "999" << QStringList{"999"};
+        QTest::newRow("digits then letters") << "0999x" << QStringList{"0999X"};
+        QTest::newRow("no number") << "0998" << QStringList{};
+    }
+    void numberSearchReadsTheNumbersRange() {
+        QFETCH(QString, search);
+        QFETCH(QStringList, numbers);
+        const QStringList all{"0999", "09991", "0999X", "1000", "999"};
+        for (int i = 0; i < all.size(); ++i) {
+            claims::patient(all[i], "AGUILAR", QString("P%1").arg(i), "", "F");
+            claims::admission(QString("9%1").arg(i), all[i], QDateTime(QDate(2024, 4, 1), QTime(9, 0)), QDateTime(QDate(2024, 4, 3), QTime(9, 0)));
+        }
+        const db::Recordset rs = ClaimLibrary().ListDischargedPatients(search, 1);
+        QStringList got;
+        for (int r = 0; r < rs.rowCount(); ++r) got << rs.at(r, 2).toString();
+        got.sort();
+        QCOMPARE(got, numbers);
+    }
+
     void dischargedListGivesTheLatestAdmission() {
         const db::Recordset rs = ClaimLibrary().ListDischargedPatients("H3", 1);
         QCOMPARE(rs.rowCount(), 1);

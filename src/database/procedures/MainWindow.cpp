@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "NumberSearch.h"
 #include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
@@ -32,6 +33,11 @@ QString searchCondition(const QString& column, const QString& search, QVariantLi
     if (text.isEmpty()) return {};
     params << text + QLatin1Char('%');
     return QStringLiteral(" AND UPPER(%1) LIKE ?").arg(column);
+}
+
+// The search by the claim key's beginning, which the key's index answers.
+QString idCondition(const QString& column, const QString& search, QVariantList& params) {
+    return search.trimmed().isEmpty() ? QString() : db::numberPrefixCondition(column, search, params);
 }
 
 // The facts of the lists' row colours, read from the claim row `alias` of tbMedPatient in the list's own
@@ -72,7 +78,7 @@ QString computedSelect(const QString& patientTable, const QString& account, bool
             .arg(kMasterName, account, patientTable,
                  personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName")),
                  colourColumns("t"));
-    sql += searchCondition(byId ? QStringLiteral("a.IDNum") : kMasterName, search, params);
+    sql += byId ? idCondition(QStringLiteral("a.IDNum"), search, params) : searchCondition(kMasterName, search, params);
     sql += sexCondition(sex);
     if (recent)
         sql += QStringLiteral(" AND a.IDNum IN (SELECT c.IDNum FROM Medicare.tbMedComputedLog c WHERE c.LogDate >= %1)")
@@ -118,7 +124,7 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) WHERE 1 = 1")
                       .arg(name, colourColumns("mp"));
-    sql += searchCondition(byId ? QStringLiteral("mp.IDNum") : name, search, params);
+    sql += byId ? idCondition(QStringLiteral("mp.IDNum"), search, params) : searchCondition(name, search, params);
     if (oneType) {
         sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
         params << memberType;

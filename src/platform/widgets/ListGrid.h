@@ -84,8 +84,10 @@ public:
     /// The first data row shown; setting it scrolls that row to the top.
     int TopRow() const;
     void setTopRow(int row);
-    /// Drawing off while a list is filled or painted, on again afterwards.
-    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    /// Drawing off while a list is filled or painted, on again afterwards. Only the cells stop and
+    /// start drawing: turning the whole control back on would repaint its frame, headings and scroll
+    /// bars and every window behind them, for rows that only the cells show.
+    void setRedraw(bool on) { viewport()->setUpdatesEnabled(on); }
     /// Geometry of the current cell in twips, in the grid's own coordinates (to lay a box over it).
     int CellLeft() const;
     int CellTop() const;
