@@ -201,7 +201,10 @@ void frmView::loadScreen() {
     }
     // what the load itself wrote is no caller's value for the next opening
     given_.clear();
-    if (!failure.isEmpty()) ui::msg(failure, ui::Icon::None, QString());
+    if (failure.isEmpty()) return;
+    ui::msg(failure, ui::Icon::None, QString());
+    // the error alone answers the request: no empty viewer is left that looks like a report
+    if (!CRViewer1->isViewing()) unload();
 }
 
 void frmView::LoadReportByNumber(int number) {

@@ -217,7 +217,9 @@ private slots:
         const Opened o = openReport(properties);
         QCOMPARE(o.failure, QString("There is no report to show."));
         QCOMPARE(scripted::recorder().shown.size(), 1);
-        QCOMPARE(o.caption, caption);
+        // the viewer keeps the case's caption but does not show
+        QCOMPARE(ui::screens().screen("frmView")->windowTitle(), caption);
+        QVERIFY(!ui::screens().screen("frmView")->isVisible());
         QVERIFY(!o.viewing);
         QCOMPARE(o.file, QString());
         QCOMPARE(o.procedures, procedures);
@@ -242,7 +244,7 @@ private slots:
         g().ACRFormsImplementationDate = QDate(2025, 1, 1);
         Opened o = openReport({{"WhatReport", 78}, {"IdNum", "240001"}, {"UserID", "U1"}});
         QCOMPARE(o.failure, QString("There is no report to show."));
-        QCOMPARE(o.caption, QString("Form1"));
+        QCOMPARE(ui::screens().screen("frmView")->windowTitle(), QString("Form1"));
         QCOMPARE(o.procedures, QStringList{"Medic_InsertDocDumpTable"});
         o = openReport({{"WhatReport", 78}, {"IdNum", "999999"}, {"UserID", "U1"}});  // no admission
         QCOMPARE(o.failure, QString("The admission date \"\" is not a date."));

@@ -60,7 +60,7 @@ private slots:
         for (int n : {2, 5, 6, 24, 40, 58, 85, 90, 93}) frmView::removeCase(n);
     }
 
-    void aNumberWithoutACaseShowsTheFailureAndAnEmptyForm1_data() {
+    void aNumberWithoutACaseShowsOnlyTheFailure_data() {
         QTest::addColumn<int>("number");
         QTest::newRow("0") << 0;
         QTest::newRow("97") << 97;
@@ -68,21 +68,19 @@ private slots:
         QTest::newRow("load case not built") << 50;  // every number of the load has a case: this one is taken away
         QTest::newRow("by number, a variant that does nothing") << 83;
     }
-    void aNumberWithoutACaseShowsTheFailureAndAnEmptyForm1() {
+    void aNumberWithoutACaseShowsOnlyTheFailure() {
         QFETCH(int, number);
         openView(report1);  // an earlier opening's caption and report do not stay
         if (number == 50) frmView::setLoadCase(50, {});
-        bool shown = false, viewing = true;
-        QString caption;
-        openView({{"WhatReport", number}}, [&](frmView* v) {
-            shown = v->isVisible();
-            caption = v->windowTitle();
-            viewing = v->CRViewer1->isViewing() || v->CRViewer1->reportSource();
-        });
+        bool shown = false;
+        openView({{"WhatReport", number}}, [&](frmView*) { shown = true; });
         if (number == 50) frmView::removeCase(50);
-        QVERIFY(shown);
-        QCOMPARE(caption, QString("Form1"));
-        QVERIFY(!viewing);
+        // the error answers the request; no empty viewer is left that looks like a report
+        auto* v = static_cast<frmView*>(ui::screens().screen("frmView"));
+        QVERIFY(!shown);
+        QVERIFY(!v->isVisible());
+        QCOMPARE(v->windowTitle(), QString("Form1"));
+        QVERIFY(!v->CRViewer1->isViewing() && !v->CRViewer1->reportSource());
         const auto& shownMessages = scripted::recorder().shown;
         QCOMPARE(shownMessages.size(), 1);
         QCOMPARE(shownMessages[0].text, QString("There is no report to show."));
@@ -92,9 +90,9 @@ private slots:
 
     void aMissingReportFileStopsTheLoadUnderTheCasesCaption() {
         QFile::remove(home() + "/Reports/ChargesSummary.rpt");
-        QString caption;
-        openView(report1, [&](frmView* v) { caption = v->windowTitle(); });
-        QCOMPARE(caption, QString("Statement of Accounts"));
+        openView(report1);
+        QCOMPARE(ui::screens().screen("frmView")->windowTitle(), QString("Statement of Accounts"));
+        QVERIFY(!ui::screens().screen("frmView")->isVisible());
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("ChargesSummary.rpt"));
         QVERIFY(printer_->printed.isEmpty());

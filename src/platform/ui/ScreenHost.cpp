@@ -8,15 +8,34 @@
 
 namespace ui {
 
+void loadScreenOf(Screen* s) {
+    s->loading_ = true;
+    s->unloadedWhileLoading_ = false;
+    s->loadScreen();
+    s->loading_ = false;
+}
+
 namespace {
-// The caller's properties, then the screen's Load.
-void load(QWidget* w, const QVariantMap& properties) {
+// The caller's properties, then the screen's Load. False when the Load unloaded the screen.
+bool load(QWidget* w, const QVariantMap& properties) {
     for (auto it = properties.begin(); it != properties.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
-    if (auto* s = qobject_cast<Screen*>(w)) s->loadScreen();
+    auto* s = qobject_cast<Screen*>(w);
+    if (!s) return true;
+    loadScreenOf(s);
+    return !s->unloadedWhileLoading();
 }
 }  // namespace
 
 Screen::Screen(QWidget* parent) : QDialog(parent) { connect(this, &QDialog::finished, this, &Screen::unloaded); }
+
+void Screen::unload() {
+    if (loading_ && !isVisible()) {
+        unloadedWhileLoading_ = true;
+        emit unloaded();
+        return;
+    }
+    close();
+}
 
 ScreenHost& ScreenHost::instance() {
     static ScreenHost host;
@@ -51,7 +70,7 @@ QWidget* ScreenHost::open(const QString& name, const QVariantMap& properties, Mo
     QWidget* w = screen(name);
     requests_.append({name, properties, modality, w != nullptr});
     if (!w) return nullptr;
-    load(w, properties);
+    if (!load(w, properties)) return w;  // the screen ended its own opening
     if (modality == Modality::Modal) {
         showModal(w);
     } else {
@@ -70,7 +89,10 @@ QWidget* ScreenHost::openSeparate(const QString& name, const QVariantMap& proper
     w->setAttribute(Qt::WA_DeleteOnClose);
     separate_.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
     separate_.append(w);
-    load(w, properties);
+    if (!load(w, properties)) {
+        w->close();
+        return w;
+    }
     w->show();
     w->raise();
     return w;

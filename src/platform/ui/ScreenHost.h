@@ -20,12 +20,20 @@ public:
     explicit Screen(QWidget* parent = nullptr);
     /// Runs at each show, after the caller's properties were set.
     virtual void loadScreen() {}
-    /// Closes the screen (the system's Unload).
-    void unload() { close(); }
+    /// Closes the screen (the system's Unload). Called while the screen loads, it keeps the screen
+    /// from showing at all: the opening ends there.
+    void unload();
+    /// True when the last loading unloaded the screen (the host then does not show it).
+    bool unloadedWhileLoading() const { return unloadedWhileLoading_; }
 
 signals:
     /// Emitted whenever the screen closes (close box, Esc, unload()).
     void unloaded();
+
+private:
+    friend void loadScreenOf(Screen* s);
+    bool loading_ = false;
+    bool unloadedWhileLoading_ = false;
 };
 
 enum class Modality { Modal, Modeless };

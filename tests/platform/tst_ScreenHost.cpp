@@ -1,0 +1,66 @@
+// The screen host: a screen that unloads itself while it loads is never shown.
+#include "Fixture.h"
+#include "ScreenHost.h"
+#include "TestMain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Refuses its own opening when `Refuse` is set, as a screen does whose Load finds nothing to show.
+class RefusingScreen : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(bool Refuse MEMBER Refuse)
+public:
+    bool Refuse = false;
+    void loadScreen() override {
+        if (Refuse) unload();
+    }
+};
+
+}  // namespace
+
+class tst_ScreenHost : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fixture::resetProgram();
+        ui::screens().registerScreen(QStringLiteral("RefusingScreen"), [] { return new RefusingScreen; });
+    }
+    void cleanup() { ui::screens().unregisterScreen(QStringLiteral("RefusingScreen")); }
+
+    void aScreenThatUnloadsWhileLoadingIsNotShown_data() {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modal, refused") << true << true;
+        QTest::newRow("modeless, refused") << true << false;
+        QTest::newRow("modal, shown") << false << true;
+        QTest::newRow("modeless, shown") << false << false;
+    }
+    void aScreenThatUnloadsWhileLoadingIsNotShown() {
+        QFETCH(bool, refuse);
+        QFETCH(bool, modal);
+        auto* s = static_cast<ui::Screen*>(ui::screens().screen(QStringLiteral("RefusingScreen")));
+        QSignalSpy unloaded(s, &ui::Screen::unloaded);
+        bool scripted = false;
+        ui::screens().script(QStringLiteral("RefusingScreen"), [&](QWidget*) { scripted = true; });
+        ui::screens().open(QStringLiteral("RefusingScreen"), {{QStringLiteral("Refuse"), refuse}},
+                           modal ? ui::Modality::Modal : ui::Modality::Modeless);
+        if (modal) QCOMPARE(scripted, !refuse);
+        else QCOMPARE(s->isVisible(), !refuse);
+        if (refuse) {
+            QVERIFY(!s->isVisible());
+            QCOMPARE(unloaded.count(), 1);
+        }
+        s->hide();
+        // the next opening loads afresh
+        scripted = false;
+        ui::screens().open(QStringLiteral("RefusingScreen"), {{QStringLiteral("Refuse"), false}});
+        QVERIFY(scripted);
+    }
+};
+
+PHIC_TEST(tst_ScreenHost)
+
+#include "tst_ScreenHost.moc"
