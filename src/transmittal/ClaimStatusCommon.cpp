@@ -20,20 +20,23 @@ int stampOf(const QString& idNum) {
 
 void checkStamp(db::Connection& c, const QString& idNum, int opened, const QString& caller) {
     const QString key = claimkey::normalized(idNum);
-    const db::Recordset row = c.query(QStringLiteral("SELECT COALESCE(p.ChangeStamp, 0) AS ChangeStamp, p.ChangedBy, p.ChangedAt, %1 AS UserName, "
-                                                     "%2 AS SavedAt FROM Medicare.tbMedPatient p "
-                                                     "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = p.ChangedBy WHERE p.IDNum = ?%3")
-                                          .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName")),
-                                               c.dialect().serverNow(), c.dialect().forUpdate()),
+    const db::Recordset row = c.query(QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp, ChangedBy, ChangedAt, %1 AS SavedAt "
+                                                     "FROM Medicare.tbMedPatient WHERE IDNum = ?%2")
+                                          .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
                                       {key}, caller);
     if (row.isEmpty()) {
         if (opened >= 0) throw comp::ClaimChangedError(key, {}, {}, {}, true);
         return;
     }
     const int stamp = row.integer(QStringLiteral("ChangeStamp"));
-    if (stamp != opened)
-        throw comp::ClaimChangedError(key, row.text(QStringLiteral("ChangedBy")), row.text(QStringLiteral("UserName")),
+    if (stamp != opened) {
+        const QString by = row.text(QStringLiteral("ChangedBy")).trimmed();
+        const db::Recordset user = c.query(QStringLiteral("SELECT %1 AS UserName FROM Password.tbPasswordMaster u WHERE u.EmployeeID = ?")
+                                               .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
+                                           {by}, caller);
+        throw comp::ClaimChangedError(key, by, user.isEmpty() ? QString() : user.text(QStringLiteral("UserName")),
                                       row.dateTime(QStringLiteral("ChangedAt")), false);
+    }
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
               {stamp + 1, CurrentUser().EmployeeCode().trimmed(), row.dateTime(QStringLiteral("SavedAt")), key}, caller);
 }
