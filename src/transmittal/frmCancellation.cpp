@@ -149,7 +149,7 @@ void frmCancellation::ChkHideShow_Click() {
 
 void frmCancellation::grdCancel_DblClick() {
     const int row = grdCancel->Row();
-    if (!grdCancel->isEnabled() || row < 1 || grdCancel->TextMatrix(row, kKeyCol).trimmed().isEmpty() || pc1->isVisible()) return;
+    if (!grdCancel->isEnabled() || row < 1 || grdCancel->TextMatrix(row, kKeyCol).trimmed().isEmpty() || !pc1->isHidden()) return;
     if (grdCancel->TextMatrix(row, kFlagCol) == QLatin1String("1")) {
         restore(row);
         return;
@@ -196,7 +196,7 @@ bool frmCancellation::restore(int row) {
 
 bool frmCancellation::cmdOk_Click() {
     const int row = grdCancel->Row();
-    if (!pc1->isVisible() || row < 1) return false;
+    if (pc1->isHidden() || row < 1) return false;
     grdCancel->setTextMatrix(row, kRemarksCol, txtRemarks->text().trimmed());
     pc1->hide();
     grdCancel->setFocus();
