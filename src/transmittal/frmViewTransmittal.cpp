@@ -266,6 +266,7 @@ bool frmViewTransmittal::cmdSave_Click() {
         if (isMarked(r) && CompleteRow(r)) keys << grdPHICReceived->TextMatrix(r, 1).trimmed();
     if (keys.isEmpty()) return false;
     const QDateTime received = dtpReceived->dateTime();
+    const QString user = CurrentUser().EmployeeCode().trimmed();
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
         for (const QString& key : keys) {
@@ -273,8 +274,9 @@ bool frmViewTransmittal::cmdSave_Click() {
             c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET "
                                      "PHICReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN PHICReceived ELSE ? END, "
                                      "PHICRefiledReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN ? ELSE PHICRefiledReceived END, "
-                                     "ChangeStamp = COALESCE(ChangeStamp, 0) + 1 WHERE IDNum = ?"),
-                      {dates::toDb(received), dates::toDb(QDateTime(received.date(), QTime(0, 0))), key}, caller);
+                                     "ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = %1 WHERE IDNum = ?")
+                          .arg(c.dialect().serverNow()),
+                      {dates::toDb(received), dates::toDb(QDateTime(received.date(), QTime(0, 0))), user, key}, caller);
         }
     });
     try {
