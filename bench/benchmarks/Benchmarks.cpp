@@ -29,6 +29,7 @@
 #include "frmXML.h"
 #include "Session.h"
 #include "frmMedicare.h"
+#include "frmStatusofClaims.h"
 #include "frmTransmittalReport.h"
 #include "frmUserSetting.h"
 #include "frmView.h"
@@ -457,6 +458,31 @@ Timed floorTransmittedList() {
                        "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TagTransmittal = 1 "
                        "ORDER BY A.TransmittalNum, A.IDNum"),
         {dbDate(day), dbDate(day.addDays(1))});
+    return {clock.seconds(), rows.size()};
+}
+
+// ---- the claim status list: the claims transmitted in the month of the transmittal day
+
+Timed programClaimStatus() {
+    session().window();
+    const QDate day = transmittalDay();
+    auto* w = static_cast<frmStatusofClaims*>(ui::screens().screen(QStringLiteral("frmStatusofClaims")));
+    w->StartDate = QDate(day.year(), day.month(), 1).toString(QStringLiteral("MM/dd/yyyy"));
+    w->EndDate = QDate(day.year(), day.month(), day.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"));
+    Stopwatch clock;
+    w->loadScreen();
+    return {clock.seconds(), w->grdClaimStatus->Rows() - 1};
+}
+
+Timed floorClaimStatus() {
+    session().handle();
+    const QDate day = transmittalDay();
+    const QDate first(day.year(), day.month(), 1);
+    Stopwatch clock;
+    const PlainRows rows = session().plain(
+        QStringLiteral("SELECT A.IDNum, A.TransDate, A.PHICReceived, A.ReasonDenied FROM Medicare.tbMedPatient A "
+                       "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
+        {dbDate(first), dbDate(first.addMonths(1))});
     return {clock.seconds(), rows.size()};
 }
 
@@ -1085,6 +1111,8 @@ void registerBenchmarks(const RunConfig& config) {
           programMemberLookup, floorMemberLookup, config);
     timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"), Measure::Time},
           programTransmittedList, floorTransmittedList, config);
+    timed({QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"), Measure::Time},
+          programClaimStatus, floorClaimStatus, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
           programComputation, floorComputation, config);
     timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},

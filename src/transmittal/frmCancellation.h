@@ -1,0 +1,53 @@
+// Cancelling and restoring a claim's Claim Form 1.
+#pragma once
+
+#include "ScreenHost.h"
+
+class ListGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+/// "CANCELLATION OF PHILHEALTH": the claims with a Claim Form 1; a double-click (or Space) on an
+/// active one asks the reason and cancels it on "&OK", on a cancelled one restores it at once.
+class frmCancellation : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit frmCancellation(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    QComboBox* cmbSearch;
+    QLineEdit* txtSearch;
+    QPushButton* cmdSearch;
+    QCheckBox* ChkHideShow;
+    ListGrid* grdCancel;
+    QGroupBox* pc1;
+    QLineEdit* txtRemarks;
+    QPushButton* cmdOk;
+    QPushButton* cmdClose;
+
+    void LoadGridInfo(const QString& category);
+    void SetGrid();
+    void ChkHideShow_Click();
+    /// The double-click or Space on the current row: marks an active claim for cancellation (the
+    /// reason panel opens), restores a cancelled one.
+    void grdCancel_DblClick();
+    /// "&OK": cancels the marked claim with the reason, in one transaction.
+    bool cmdOk_Click();
+    /// Esc in the reason box: the row is unmarked on screen only; nothing is written.
+    void abandon();
+    /// Restores the current row's claim, in one transaction.
+    bool restore(int row);
+    void txtSearch_Change(const QString& text);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void setStatus(int row, bool cancelled);
+    /// The quality-objective row (client XEB) and the Claim Form 1 row of the claim on `row`.
+    bool write(int row, bool cancel);
+    QString previousRemarks_;
+};

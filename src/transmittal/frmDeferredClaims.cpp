@@ -1,0 +1,162 @@
+// Returned-to-hospital tag of one claim.
+#include "frmDeferredClaims.h"
+
+#include "ClaimKey.h"
+#include "ClaimStatusCommon.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Messages.h"
+#include "PatientStore.h"
+#include "frmTransaction_UserValidation.h"
+#include "mdlMembers.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kRemarks = QStringLiteral("Save - Deferred Claims");
+}
+
+frmDeferredClaims::frmDeferredClaims(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmDeferredClaims"));
+    setWindowTitle(QStringLiteral("Returned to Hopital Claims"));
+    const auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    lblName = label("lblName");
+    lblIDNum = label("lblIDNum");
+    lblAdmDate = label("lblAdmDate");
+    lblDcrDate = label("lblDcrDate");
+    dtpRTH = new QDateEdit(this);
+    dtpRTH->setObjectName(QStringLiteral("dtpRTH"));
+    dtpRTH->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpRTH->setCalendarPopup(true);
+    txtRTHReason = new QLineEdit(this);
+    txtRTHReason->setObjectName(QStringLiteral("txtRTHReason"));
+    txtRTHRemarks = new QLineEdit(this);
+    txtRTHRemarks->setObjectName(QStringLiteral("txtRTHRemarks"));
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdUntaggedRTH = new QPushButton(QStringLiteral("&Untag Patient From RTH"), this);
+    cmdUntaggedRTH->setObjectName(QStringLiteral("cmdUntaggedRTH"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Patient Name:"), lblName);
+    form->addRow(QStringLiteral("Admission #   :"), lblIDNum);
+    form->addRow(QStringLiteral("Adm. Date     :"), lblAdmDate);
+    form->addRow(QStringLiteral("Dcr. Date       :"), lblDcrDate);
+    form->addRow(QStringLiteral("Date Returned :"), dtpRTH);
+    form->addRow(QStringLiteral("Reason/s        :"), txtRTHReason);
+    form->addRow(QStringLiteral("Remarks         :"), txtRTHRemarks);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdUntaggedRTH);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmDeferredClaims::cmdSave_Click);
+    connect(cmdUntaggedRTH, &QPushButton::clicked, this, &frmDeferredClaims::cmdUntaggedRTH_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+}
+
+void frmDeferredClaims::loadScreen() {
+    for (QLabel* l : {lblName, lblIDNum, lblAdmDate, lblDcrDate}) l->clear();
+    txtRTHReason->clear();
+    txtRTHRemarks->clear();
+    cmdSave->setText(QStringLiteral("&Save"));
+    cmdUntaggedRTH->setEnabled(false);
+    dtpRTH->setDate(QDate::currentDate());
+    try {
+        stamp_ = claimstatus::stampOf(IdNum);
+        LoadInfo();
+        if (CheckRTH()) {
+            cmdSave->setText(QStringLiteral("&Update"));
+            cmdUntaggedRTH->setEnabled(true);
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmDeferredClaims::LoadInfo() {
+    const auto name = [](const comp::PatientInfo& p) {
+        return QStringLiteral(" %1, %2 %3").arg(p.LastName.trimmed(), p.FirstName.trimmed(), p.MiddleName.trimmed());
+    };
+    const QString key = IdNum.trimmed();
+    if (claimkey::isInPatient(key)) {
+        comp::Admission& adm = PatientLibrary().clsAdmission();
+        if (adm.OpenAdmission(key)) {
+            lblName->setText(name(adm.Patient));
+            if (adm.AdmissionDate.isValid()) lblAdmDate->setText(dates::text(adm.AdmissionDate) + QLatin1Char(' '));
+            if (const QString dcr = mdlMembers::GetDischargeDate(key); !dcr.isEmpty()) lblDcrDate->setText(dcr + QLatin1Char(' '));
+            lblIDNum->setText(adm.IDNumber + QLatin1Char(' '));
+        }
+    } else {
+        comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+        if (visit.OpenOutPatient(key)) {
+            lblName->setText(name(visit.Patient));
+            lblIDNum->setText(visit.IDNumber);
+            lblAdmDate->setText(dates::text(visit.AdmissionDate));
+            lblDcrDate->setText(dates::text(visit.AdmissionDate));
+        }
+    }
+    LoadOtherInfo();
+}
+
+void frmDeferredClaims::LoadOtherInfo() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(RTHReason, '') AS RTHReason FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+        {IdNum.trimmed()}, objectName() + QStringLiteral(".LoadOtherInfo"));
+    if (!rs.isEmpty()) txtRTHReason->setText(rs.text(QStringLiteral("RTHReason")));
+}
+
+bool frmDeferredClaims::CheckRTH() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT RTHDate, COALESCE(RTHRemarks, '') AS RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+        {IdNum.trimmed()}, objectName() + QStringLiteral(".CheckRTH"));
+    if (rs.isEmpty()) return false;
+    if (const QDateTime d = rs.dateTime(QStringLiteral("RTHDate")); d.isValid()) dtpRTH->setDate(d.date());
+    txtRTHRemarks->setText(rs.text(QStringLiteral("RTHRemarks")));
+    return true;
+}
+
+bool frmDeferredClaims::UpdateRTH() {
+    if (!revalidation::approve(kRemarks, IdNum.trimmed())) return false;
+    const QString key = IdNum.trimmed();
+    const QString caller = objectName() + QStringLiteral(".UpdateRTH");
+    return claimstatus::saveAll(caller, [&](db::Connection& c) {
+        claimstatus::checkStamp(c, key, stamp_, caller);
+        if (untag_)
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 0, RTHDate = NULL, RTHRemarks = NULL WHERE IDNum = ?"), {key},
+                      caller);
+        else
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, RTHReason = ? WHERE IDNum = ?"),
+                      {dates::toDb(QDateTime(dtpRTH->date(), QTime(0, 0))), txtRTHRemarks->text().trimmed(), txtRTHReason->text().trimmed(), key},
+                      caller);
+    });
+}
+
+void frmDeferredClaims::cmdSave_Click() {
+    untag_ = false;
+    UpdateRTH();
+    unload();
+}
+
+void frmDeferredClaims::cmdUntaggedRTH_Click() {
+    untag_ = true;
+    UpdateRTH();
+    unload();
+}

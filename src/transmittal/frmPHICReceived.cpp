@@ -1,0 +1,125 @@
+// The insurer's received date of one claim.
+#include "frmPHICReceived.h"
+
+#include "ClaimStatusCommon.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Messages.h"
+#include "frmTransaction_UserValidation.h"
+
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateTimeEdit* datePicker(QWidget* parent, const char* name) {
+    auto* d = new QDateTimeEdit(parent);
+    d->setObjectName(QLatin1String(name));
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+/// Whether the claim is refiled, with its recorded received dates.
+db::Recordset receivedDates(const QString& key, const QString& caller) {
+    return db::shared().query(QStringLiteral("SELECT COALESCE(TagRefiled, 0) AS TagRefiled, PHICReceived, PHICRefiledReceived "
+                                             "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                              {key}, caller);
+}
+
+}  // namespace
+
+frmPHICReceived::frmPHICReceived(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmPHICReceived"));
+    setWindowTitle(QStringLiteral("PHIC RECEIVED"));
+    Frame1 = new QGroupBox(QStringLiteral(" Patient Information"), this);
+    auto* info = new QFormLayout(Frame1);
+    const char* captions[6] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    for (int i = 0; i < 6; ++i) {
+        lblPatInfo[i] = new QLabel(Frame1);
+        lblPatInfo[i]->setObjectName(QStringLiteral("lblPatInfo_%1").arg(i));
+        info->addRow(QLatin1String(captions[i]), lblPatInfo[i]);
+    }
+    Frame2 = new QGroupBox(QStringLiteral("PHIC Received"), this);
+    auto* dates = new QFormLayout(Frame2);
+    dtpDateReceived = datePicker(Frame2, "dtpDateReceived");
+    dates->addRow(QStringLiteral("Date Received"), dtpDateReceived);
+    fraRefiled = new QWidget(Frame2);
+    auto* refiled = new QFormLayout(fraRefiled);
+    refiled->addRow(new QLabel(QStringLiteral("REFILED CLAIMS"), fraRefiled));
+    dtpRefiledDateReceived = datePicker(fraRefiled, "dtpRefiledDateReceived");
+    refiled->addRow(QStringLiteral("Re-filed Date Received"), dtpRefiledDateReceived);
+    dates->addRow(fraRefiled);
+    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    CmdSave->setObjectName(QStringLiteral("CmdSave"));
+    cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdSave);
+    buttons->addWidget(cmdExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2);
+    layout->addLayout(buttons);
+    connect(CmdSave, &QPushButton::clicked, this, &frmPHICReceived::CmdSave_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &ui::Screen::unload);
+}
+
+void frmPHICReceived::loadScreen() {
+    for (QLabel* l : lblPatInfo) l->clear();
+    fraRefiled->hide();
+    const QDateTime now = QDateTime::currentDateTime();
+    dtpDateReceived->setDateTime(now);
+    dtpRefiledDateReceived->setDateTime(now);
+    try {
+        comp::ClaimStore& claim = ClaimLibrary();
+        if (claim.OpenClaim(IdNum)) {
+            lblPatInfo[0]->setText(QLatin1Char(' ') + claim.ClaimPatientFullName());
+            lblPatInfo[1]->setText(QLatin1Char(' ') + claim.ClaimHospitalNumber());
+            lblPatInfo[2]->setText(QLatin1Char(' ') + dates::text(claim.ClaimAdmissionDateTime()) + QLatin1Char('-') +
+                                   dates::text(dates::parse(claim.ClaimDischargeDateTime())));
+            lblPatInfo[3]->setText(QLatin1Char(' ') + claim.ClaimMember().ClaimMemberName());
+            lblPatInfo[4]->setText(QLatin1Char(' ') + claim.ClaimMember().ClaimMemberNumber());
+            lblPatInfo[5]->setText(QLatin1Char(' ') + dates::text(claim.ClaimDate()));
+        }
+        stamp_ = claimstatus::stampOf(IdNum);
+        fraRefiled->setVisible(LoadReceivedDates());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+bool frmPHICReceived::LoadReceivedDates() {
+    const db::Recordset rs = receivedDates(IdNum.trimmed(), objectName() + QStringLiteral(".LoadReceivedDates"));
+    if (rs.isEmpty()) return false;
+    // the dates already recorded show; a claim without one shows now
+    if (const QDateTime d = rs.dateTime(QStringLiteral("PHICReceived")); d.isValid()) dtpDateReceived->setDateTime(d);
+    const bool refiled = rs.integer(QStringLiteral("TagRefiled")) == 1;
+    if (const QDateTime d = rs.dateTime(QStringLiteral("PHICRefiledReceived")); refiled && d.isValid()) dtpRefiledDateReceived->setDateTime(d);
+    return refiled;
+}
+
+bool frmPHICReceived::CmdSave_Click() {
+    if (!revalidation::approve(QStringLiteral("Save PHIC Received"), IdNum.trimmed())) return false;
+    const QString key = IdNum.trimmed();
+    const QString caller = objectName() + QStringLiteral(".CmdSave_Click");
+    const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
+        claimstatus::checkStamp(c, key, stamp_, caller);
+        const db::Recordset rs = receivedDates(key, caller);
+        const bool refiled = !rs.isEmpty() && rs.integer(QStringLiteral("TagRefiled")) == 1;
+        const QDate day = refiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                      .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+                  {dates::toDb(QDateTime(day, QTime(0, 0))), key}, caller);
+    });
+    if (saved && stamp_ >= 0) ++stamp_;  // the screen stays open: its next save follows its own
+    return saved;
+}

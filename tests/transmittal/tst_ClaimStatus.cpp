@@ -1,0 +1,233 @@
+// The claim-status screens: received dates by batch and for one claim, the returned-to-hospital tag
+// and list, and the claim status list with its print.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "TransmittalScreens.h"
+#include "frmDeferredClaims.h"
+#include "frmPHICReceived.h"
+#include "frmRTHList.h"
+#include "frmStatusofClaims.h"
+#include "frmViewTransmittal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QDateTime at(const QDate& d, int h = 0, int m = 0) { return QDateTime(d, QTime(h, m)); }
+
+/// A transmitted claim of a patient named `last`.
+void claim(const QString& key, const QString& last, const QDateTime& transDate, const QVariantMap& more = {}) {
+    QVariantMap row{{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"MemberType", "1"}, {"TransDate", transDate}};
+    for (auto it = more.begin(); it != more.end(); ++it) row.insert(it.key(), it.value());
+    fixture::insert("Medicare.tbMedPatient", row);
+}
+
+db::Recordset row(const QString& key) {
+    return db::shared().query("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?", {key});
+}
+
+template <class T>
+T* screen(const char* name) { return static_cast<T*>(ui::screens().screen(QLatin1String(name))); }
+
+}  // namespace
+
+class tst_ClaimStatus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        transmittal::registerScreens();
+        fixture::hospital();
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
+        fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "GSIS"}});
+    }
+
+    void viewModeShowsTheTwoListsOfToday() {
+        const QDate today = QDate::currentDate();
+        claim("1001", "SANTOS", at(today, 9));
+        auto* w = screen<frmViewTransmittal>("frmViewTransmittal");
+        w->ViewType = "View";
+        w->loadScreen();
+        QVERIFY(w->tabTransmittal->isTabVisible(0) && w->tabTransmittal->isTabVisible(1) && !w->tabTransmittal->isTabVisible(2));
+        QCOMPARE(w->tabTransmittal->currentIndex(), 0);
+        QCOMPARE(w->grdTransmit->TextMatrix(1, 0), QString("1001"));
+        QCOMPARE(w->grdTransmit->TextMatrix(1, 1), QString("SANTOS, ANA"));
+        QCOMPARE(w->cmbMedType->count(), 2);
+        // the type-ahead of the first list takes capitals and finds the name's beginning
+        QTest::keyClicks(w->txtSearch, "san");
+        QCOMPARE(w->txtSearch->text(), QString("SAN"));
+        QCOMPARE(w->grdTransmit->Row(), 1);
+    }
+
+    // Select All ticks the claims shown only; the save gives the not-refiled claim the date and time,
+    // the refiled one the day in its refiled received date, in one go, and clears the marks.
+    void batchReceivedDates() {
+        const QDate today = QDate::currentDate();
+        claim("1001", "ALBA", at(today, 9));
+        claim("1002", "BRAVO", at(today, 9), {{"TagRefiled", 1}});
+        claim("1003", "CRUZ", at(today, 9), {{"PHICReceived", at(today.addDays(-3))}});
+        auto* w = screen<frmViewTransmittal>("frmViewTransmittal");
+        w->ViewType = "Tagging";
+        w->loadScreen();
+        QVERIFY(!w->tabTransmittal->isTabVisible(0) && w->tabTransmittal->isTabVisible(2));
+        QCOMPARE(w->grdPHICReceived->Rows(), 5);  // three claims and the blank row after a received last one
+        QCOMPARE(w->grdPHICReceived->RowHeightTwips(3), 0);
+        w->chkSelectAll->setChecked(true);
+        QVERIFY(w->isMarked(1) && w->isMarked(2));
+        QVERIFY(!w->isMarked(3));
+        QVERIFY(!w->isMarked(4));
+        const QDateTime received = at(today.addDays(-1), 14, 30);
+        w->dtpReceived->setDateTime(received);
+        QVERIFY(w->cmdSave_Click());
+        QCOMPARE(row("1001").dateTime("PHICReceived"), received);
+        QVERIFY(!row("1001").dateTime("PHICRefiledReceived").isValid());
+        QCOMPARE(row("1002").dateTime("PHICRefiledReceived"), at(received.date()));
+        QVERIFY(!row("1002").dateTime("PHICReceived").isValid());
+        QCOMPARE(row("1003").dateTime("PHICReceived"), at(today.addDays(-3)));
+        for (int r = 1; r < w->grdPHICReceived->Rows(); ++r) QVERIFY(!w->isMarked(r));
+        // a click on a claim toggles its mark; the blank row takes none
+        w->grdPHICReceived_Click(1);
+        QVERIFY(w->isMarked(1));
+        w->grdPHICReceived_Click(w->grdPHICReceived->Rows() - 1);
+        QVERIFY(!w->isMarked(w->grdPHICReceived->Rows() - 1));
+    }
+
+    void singleReceivedDate_data() {
+        QTest::addColumn<int>("refiled");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("untouched");
+        QTest::newRow("not refiled") << 0 << "PHICReceived" << "PHICRefiledReceived";
+        QTest::newRow("refiled") << 1 << "PHICRefiledReceived" << "PHICReceived";
+    }
+    // The recorded date shows; the save writes the chosen day into the claim's one column.
+    void singleReceivedDate() {
+        QFETCH(int, refiled);
+        QFETCH(QString, written);
+        QFETCH(QString, untouched);
+        const QDate recorded(2024, 2, 3);
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)), {{"TagRefiled", refiled}, {"PHICReceived", at(recorded, 10)}});
+        auto* w = screen<frmPHICReceived>("frmPHICReceived");
+        w->IdNum = "1001 ";
+        w->loadScreen();
+        QCOMPARE(w->dtpDateReceived->date(), recorded);
+        QCOMPARE(w->fraRefiled->isHidden(), refiled == 0);
+        const QDate chosen(2024, 2, 9);
+        w->dtpDateReceived->setDate(chosen);
+        w->dtpRefiledDateReceived->setDate(chosen);
+        const bool saved = w->CmdSave_Click();
+        QVERIFY2(saved, qPrintable(scripted::recorder().texts().join("|")));
+        QCOMPARE(row("1001").dateTime(written), at(chosen));
+        QCOMPARE(row("1001").dateTime(untouched), refiled ? at(recorded, 10) : QDateTime());
+    }
+
+    // A save another workstation made meanwhile refuses this one with its message; nothing is written.
+    void singleReceivedDateRefusedAfterAnotherSave() {
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)));
+        auto* w = screen<frmPHICReceived>("frmPHICReceived");
+        w->IdNum = "1001";
+        w->loadScreen();
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'OTHER' WHERE IDNum = '1001'");
+        scripted::recorder().clear();
+        QVERIFY(!w->CmdSave_Click());
+        QVERIFY(!row("1001").dateTime("PHICReceived").isValid());
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+    }
+
+    // Tag, update and untag, each after the supervisor's re-validation with the screen's remark;
+    // a refused re-validation writes nothing.
+    void returnedToHospital() {
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)));
+        auto* w = screen<frmDeferredClaims>("frmDeferredClaims");
+        w->IdNum = "1001";
+        w->loadScreen();
+        QCOMPARE(w->cmdSave->text(), QString("&Save"));
+        QVERIFY(!w->cmdUntaggedRTH->isEnabled());
+        g().IsAllowUserVerification = true;
+        w->dtpRTH->setDate(QDate(2024, 3, 4));
+        w->txtRTHReason->setText(" NO SIGNATURE ");
+        w->txtRTHRemarks->setText("RETURN");
+        w->cmdSave_Click();
+        const QList<ui::ScreenRequest>& requests = ui::screens().requests();
+        QCOMPARE(requests.last().name, QString("frmTransaction_UserValidation"));
+        QCOMPARE(requests.last().properties.value("Remarks").toString(), QString("Save - Deferred Claims"));
+        QCOMPARE(row("1001").integer("isTagRTH"), 1);
+        QCOMPARE(row("1001").dateTime("RTHDate"), at(QDate(2024, 3, 4)));
+        QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));
+
+        w->loadScreen();
+        QCOMPARE(w->cmdSave->text(), QString("&Update"));
+        QCOMPARE(w->dtpRTH->date(), QDate(2024, 3, 4));
+        QCOMPARE(w->txtRTHRemarks->text(), QString("RETURN"));
+        g().UserValidated = false;
+        w->txtRTHRemarks->setText("CHANGED");
+        w->cmdSave_Click();
+        QCOMPARE(row("1001").text("RTHRemarks"), QString("RETURN"));
+
+        g().UserValidated = true;
+        w->loadScreen();
+        w->cmdUntaggedRTH_Click();
+        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(), QString("Save - Deferred Claims"));
+        QCOMPARE(row("1001").integer("isTagRTH"), 0);
+        QVERIFY(row("1001").isNull("RTHDate"));
+        QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));
+        w->loadScreen();
+        QVERIFY(w->txtRTHReason->text().isEmpty());
+    }
+
+    void returnedToHospitalList() {
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)), {{"isTagRTH", 1}, {"RTHDate", at(QDate(2024, 2, 1))}});
+        claim("1002", "REYES", at(QDate(2024, 1, 30)), {{"isTagRTH", 1}, {"RTHDate", at(QDate(2024, 2, 1))}});
+        auto* w = screen<frmRTHList>("frmRTHList");
+        w->loadScreen();
+        QCOMPARE(w->grdRTH->Rows(), 3);
+        QCOMPARE(w->grdRTH->TextMatrix(1, 0), QString("1"));
+        QCOMPARE(w->grdRTH->TextMatrix(2, 0), QString("2"));
+        QCOMPARE(w->grdRTH->Cols(), 7);
+        QCOMPARE(w->grdRTH->ColWidthTwips(6), 0);
+    }
+
+    void statusListAndPrint() {
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)), {{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}});
+        claim("1002", "REYES", at(QDate(2024, 3, 30)));
+        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "1001"}, {"PaymentOrder", 1}, {"DatePaid", at(QDate(2024, 2, 20))}});
+        auto* w = screen<frmStatusofClaims>("frmStatusofClaims");
+        w->StartDate = "01/01/2024";
+        w->EndDate = "01/31/2024";
+        w->loadScreen();
+        QCOMPARE(w->grdClaimStatus->Rows(), 2);
+        const QStringList expected{"1001", "01/30/2024", "02/20/2024", "02/05/2024", "LATE FILING"};
+        for (int c = 0; c < 5; ++c) QCOMPARE(w->grdClaimStatus->TextMatrix(1, c), expected[c]);
+        w->cmdPrint_Click();
+        const ui::ScreenRequest& print = ui::screens().requests().last();
+        QCOMPARE(print.name, QString("frmView"));
+        QCOMPARE(print.properties.value("WhatReport").toInt(), 41);
+        QCOMPARE(print.properties.value("StartDate").toString(), QString("01/01/2024"));
+        QCOMPARE(print.properties.value("EndDate").toString(), QString("01/31/2024"));
+        // a period without claims shows the headings over one empty row
+        w->StartDate = w->EndDate = "06/01/2024";
+        w->loadScreen();
+        QCOMPARE(w->grdClaimStatus->Rows(), 2);
+        QVERIFY(w->grdClaimStatus->TextMatrix(1, 0).isEmpty());
+        QVERIFY(!w->grdClaimStatus->isEnabled());
+    }
+};
+
+PHIC_TEST(tst_ClaimStatus)
+#include "tst_ClaimStatus.moc"

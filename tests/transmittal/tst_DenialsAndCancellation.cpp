@@ -1,0 +1,251 @@
+// The denial record and its letters, the batch denial of old claims, and the cancellation of a
+// Claim Form 1.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Money.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "TransmittalScreens.h"
+#include "frmBatchUpdateDeniedClaims.h"
+#include "frmCancellation.h"
+#include "frmDenied.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QDateTime at(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
+
+db::Recordset row(const QString& table, const QString& key) {
+    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
+}
+
+template <class T>
+T* screen(const char* name) { return static_cast<T*>(ui::screens().screen(QLatin1String(name))); }
+
+/// A claim transmitted on `transDate` whose insurer share is `claimCentavos`, with its payments.
+void oldClaim(const QString& key, const QString& last, const QDateTime& transDate, qint64 claimCentavos,
+              const QList<QVariantMap>& payments = {}) {
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"TransDate", transDate}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"MedRoomBoard", db::money(Money::fromCentavos(claimCentavos))}});
+    int order = 0;
+    for (QVariantMap p : payments) {
+        p.insert("IDNum", key);
+        p.insert("PaymentOrder", ++order);
+        fixture::insert("Medicare.tbMedPayment", p);
+    }
+}
+
+}  // namespace
+
+class tst_DenialsAndCancellation : public QObject {
+    Q_OBJECT
+
+    frmDenied* openDenied(const QString& key) {
+        auto* w = screen<frmDenied>("frmDenied");
+        w->IdNum = key;
+        w->PatientName = "SANTOS, ANA";
+        w->loadScreen();
+        return w;
+    }
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        transmittal::registerScreens();
+        fixture::hospital();
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+    }
+
+    // The record and the flags in one save; an empty RTH date is stored as no date.
+    void deniedSave() {
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}, {"RTHDate", at(2023, 5, 1)}});
+        frmDenied* w = openDenied("1001");
+        QVERIFY(!w->optLetter[0]->isChecked() && !w->optLetter[1]->isChecked());  // neither flag set: no option chosen
+        w->optLetter[0]->setChecked(true);
+        w->dtDenied->setText("02/03/2024");
+        w->txtReasonForDenial->setText("NO MDR");
+        w->dtRTHDate->clear();
+        w->txtRTHRemarks->setText(" INCOMPLETE ");
+        QVERIFY(w->save());
+        const db::Recordset r = row("Medicare.tbMedPatient", "1001");
+        QCOMPARE(r.dateTime("DateDenied"), at(2024, 2, 3));
+        QCOMPARE(r.text("ReasonDenied"), QString("NO MDR"));
+        QVERIFY(r.isNull("DateAppealMain"));
+        QCOMPARE(r.integer("PaymentDenied"), 0);
+        QCOMPARE(r.integer("isTagRTH"), 1);
+        QVERIFY(r.isNull("RTHDate"));
+        QCOMPARE(r.text("RTHRemarks"), QString("INCOMPLETE"));
+
+        // opened again: the record shows; "Denied" chosen writes 0 to the returned flag
+        w = openDenied("1001");
+        QCOMPARE(w->dtDenied->text(), QString("02/03/2024"));
+        w->optLetter[1]->setChecked(true);
+        QVERIFY(w->save());
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 1);
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isTagRTH"), 0);
+    }
+
+    void deniedDateCheck_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("before 1995") << "12/31/1994" << false;
+        QTest::newRow("the empty-date day") << "01/01/1900" << false;
+        QTest::newRow("not a date") << "13/45/2024" << false;
+        QTest::newRow("first day of 1995") << "01/01/1995" << true;
+    }
+    void deniedDateCheck() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}});
+        frmDenied* w = openDenied("1001");
+        w->dtAppeal->setText(typed);
+        scripted::recorder().clear();
+        QCOMPARE(w->save(), accepted);
+        QCOMPARE(scripted::recorder().texts().contains("Invalid date!"), !accepted);
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").isNull("DateAppealMain"), !accepted);
+    }
+
+    // A letter's mark is set only once the letter opened: report 29 of the second viewer, type 1
+    // the returned-to-hospital letter, type 2 the denial letter.
+    void deniedLetters() {
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}});
+        frmDenied* w = openDenied("1001");
+        w->cmdPrintDenied_Click();
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
+        ui::screens().registerScreen("frmView2", [] {
+            auto* s = new ui::Screen;
+            s->setObjectName("frmView2");
+            return s;
+        });
+        w->cmdPrintRTH_Click();
+        QVERIFY(g().PrintRTH);
+        ui::ScreenRequest letter = ui::screens().requests().last();
+        QCOMPARE(letter.properties.value("WhatReport").toInt(), 29);
+        QCOMPARE(letter.properties.value("ReportType").toInt(), 1);
+        QCOMPARE(letter.properties.value("IdNum").toString(), QString("1001"));
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrintedRTH"), 1);
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 0);
+        w->cmdPrintDenied_Click();
+        QVERIFY(!g().PrintRTH);
+        QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 2);
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("isLetterPrinted"), 1);
+    }
+
+    // The old claims of each kind with their totals; the ticked ones are tagged denied after the
+    // question with their count, with the frame's remark.
+    void batchDenial() {
+        const int old = QDate::currentDate().year() - 2;
+        oldClaim("1001", "ALBA", at(old, 3, 1), 1000000);                                                   // unpaid
+        oldClaim("1002", "BRAVO", at(old, 4, 1), 1000000, {{{"Amount", db::money(Money::fromCentavos(400000))}}});  // underpaid, no breakdown
+        oldClaim("1003", "CRUZ", at(old, 5, 1), 800000,
+                 {{{"Amount", db::money(Money::fromCentavos(300000))}, {"DrugAmt", db::money(Money::fromCentavos(300000))}}});  // with breakdown
+        oldClaim("1004", "DIAZ", at(old + 2, 1, 2), 500000);  // too recent
+        auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
+        w->loadScreen();
+        QCOMPARE(w->Frame1->title(), QString::number(old) + " Downwards");
+        w->cmdSearch_Click();  // underpaid, no type picked: without breakdown
+        QCOMPARE(w->strtype, QString("0"));
+        QCOMPARE(w->grdClaims->Rows(), 2);
+        QCOMPARE(w->grdClaims->TextMatrix(1, 4), QString("1002"));
+        QCOMPARE(w->lblBalance->text(), QString("6,000.00"));
+        w->cmbType->setCurrentIndex(0);
+        w->cmdSearch_Click();
+        QCOMPARE(w->grdClaims->TextMatrix(1, 4), QString("1003"));
+        w->optUnderPaid[1]->setChecked(true);
+        w->cmdSearch_Click();
+        QCOMPARE(w->strtype, QString("1"));
+        QCOMPARE(w->grdClaims->Rows(), 2);
+        QCOMPARE(w->grdClaims->TextMatrix(1, 4), QString("1001"));
+        QCOMPARE(w->lblClaim->text(), QString("10,000.00"));
+        QCOMPARE(w->lblRemaining->text(), QString("1"));
+
+        w->chkSelectAll->setChecked(true);
+        QCOMPARE(w->chkSelectAll->text(), QString("Unselect All"));
+        scripted::recorder().answers.enqueue(false);
+        QVERIFY(!w->cmdBatchUpdate_Click());
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Tag 1 claims as denied?"));
+        QCOMPARE(row("Medicare.tbMedPatient", "1001").integer("PaymentDenied"), 0);
+        w->grdClaims_DblClick(1);  // the list read again after the answer carries no tick
+        QVERIFY(w->cmdBatchUpdate_Click());
+        const db::Recordset r = row("Medicare.tbMedPatient", "1001");
+        QCOMPARE(r.integer("PaymentDenied"), 1);
+        QCOMPARE(r.text("ReasonDenied"), QString::number(old) + " Downwards");
+        QCOMPARE(r.text("UpdateUserID"), QString("CLERK"));
+        QVERIFY(w->grdClaims->TextMatrix(1, 4).isEmpty());  // listed again: nothing remains
+    }
+
+    void cancellation_data() {
+        QTest::addColumn<QString>("client");
+        QTest::newRow("with the quality-objective row") << "XEB";
+        QTest::newRow("other client") << "TEST";
+    }
+    // Cancel with a reason, restore, and Esc that only unmarks the row on screen.
+    void cancellation() {
+        QFETCH(QString, client);
+        fixture::resetProgram();
+        transmittal::registerScreens();
+        fixture::hospital(client);
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        g().ClientName = client;
+        for (const char* key : {"1001", "1002"}) {
+            fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", key == QLatin1String("1001") ? "ALBA" : "BRAVO"}});
+            fixture::insert("Medicare.tbMedForm1", {{"IDNum", key}, {"MemberNumber", QString("M") + key}, {"Cancelled", "0"}});
+            fixture::insert("Medicare.tbQualityObjective", {{"IDNum", key}});
+        }
+        auto* w = screen<frmCancellation>("frmCancellation");
+        w->loadScreen();
+        QCOMPARE(w->grdCancel->TextMatrix(1, 2), QString("1001"));
+        w->grdCancel->setRow(1);
+        w->grdCancel_DblClick();
+        QVERIFY(!w->pc1->isHidden());
+        w->txtRemarks->setText(" DUPLICATE ");
+        QVERIFY(w->cmdOk_Click());
+        db::Recordset f = row("Medicare.tbMedForm1", "1001");
+        QCOMPARE(f.text("Cancelled"), QString("1"));
+        QCOMPARE(f.text("CancelledRemarks"), QString("DUPLICATE"));
+        QCOMPARE(f.text("CancelledBy"), QString("CLERK"));
+        QVERIFY(!f.isNull("CancelledDate"));
+        QCOMPARE(w->grdCancel->RowHeightTwips(1), 0);
+        const db::Recordset q = row("Medicare.tbQualityObjective", "1001");
+        QCOMPARE(q.text("CancelForm1"), client == "XEB" ? QString("1") : QString());
+        QCOMPARE(q.text("Remarks"), client == "XEB" ? QString("DUPLICATE") : QString());
+
+        // a double-click on the cancelled row restores it at once
+        w->grdCancel->setRow(1);
+        w->grdCancel_DblClick();
+        f = row("Medicare.tbMedForm1", "1001");
+        QCOMPARE(f.text("Cancelled"), QString("0"));
+        QCOMPARE(f.text("CancelledRemarks"), QString(""));
+        QCOMPARE(f.text("UncancelledBy"), QString("CLERK"));
+        QCOMPARE(row("Medicare.tbQualityObjective", "1001").text("CancelForm1"), client == "XEB" ? QString("0") : QString());
+
+        // Esc in the reason box: the row is unmarked on screen, nothing is written
+        w->grdCancel->setRow(2);
+        w->grdCancel_DblClick();
+        QCOMPARE(w->grdCancel->TextMatrix(2, 7), QString("1"));
+        QTest::keyClick(w->txtRemarks, Qt::Key_Escape);
+        QVERIFY(w->pc1->isHidden());
+        QCOMPARE(w->grdCancel->TextMatrix(2, 7), QString("0"));
+        f = row("Medicare.tbMedForm1", "1002");
+        QCOMPARE(f.text("Cancelled"), QString("0"));
+        QVERIFY(f.isNull("UncancelledDate"));
+    }
+};
+
+PHIC_TEST(tst_DenialsAndCancellation)
+#include "tst_DenialsAndCancellation.moc"
