@@ -4,6 +4,7 @@
 #include "ScreenHost.h"
 #include "frmTransmittalReport.h"
 #include "frmXML.h"
+#include "frmForTransmittal.h"
 #include "frmTransmittalByBatch.h"
 
 namespace transmittal {
@@ -12,6 +13,7 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmTransmittalReport"), [] { return new frmTransmittalReport; });
     host.registerScreen(QStringLiteral("frmXML"), [] { return new frmXML; });
+    host.registerScreen(QStringLiteral("frmForTransmittal"), [] { return new frmForTransmittal; });
     host.registerScreen(QStringLiteral("frmTransmittalByBatch"), [] { return new frmTransmittalByBatch; });
 }
 

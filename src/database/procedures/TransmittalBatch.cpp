@@ -162,7 +162,8 @@ enum class Ready { FeeForService, CaseRate, Any, Refiled };
 /// The list of claims for transmittal: Adm #, Patient Name, Confinement Date, Member Number. The
 /// member type is given by its code, or by its name (`byName`); a case-type group by its code.
 Recordset readyClaims(Connection& c, Ready ready, const QString& type, bool byName, bool caseTypeGroup, const QString& refileKind,
-                      const QDate& from, const QDate& to, const QString& category, const QString& caller) {
+                      const QDate& from, const QDate& to, const QString& category, const QString& caller,
+                      const QString& lastName = QString()) {
     QString sql = QStringLiteral("SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
                                  "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
                       .arg(patientName());
@@ -195,6 +196,12 @@ Recordset readyClaims(Connection& c, Ready ready, const QString& type, bool byNa
         sql += QStringLiteral("AND COALESCE(A.TransMemberType, '') = ? ");
         params << category.trimmed();
     }
+    if (!lastName.trimmed().isEmpty()) {
+        // the typed beginning compared as text: no character of it acts as a wildcard
+        const QString typed = lastName.trimmed().toUpper();
+        sql += QStringLiteral("AND SUBSTR(UPPER(A.LastName), 1, ?) = ? ");
+        params << int(typed.size()) << typed;
+    }
     Recordset rs = c.query(sql + QStringLiteral("ORDER BY 2, A.IDNum"), params, caller);
     Recordset out({QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement Date"), QStringLiteral("Member Number")});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
@@ -212,6 +219,11 @@ Recordset Medic_GetForTransmittal_FeeService(Connection& c, const ProcArgs& a) {
 // member type name
 Recordset Medic_GetForTransmittal_CaseService(Connection& c, const ProcArgs& a) {
     return readyClaims(c, Ready::CaseRate, a.text(0), true, false, {}, {}, {}, {}, QStringLiteral("Medic_GetForTransmittal_CaseService"));
+}
+// member type name, the beginning of the patient's last name
+Recordset Medic_GetForTransmittal_FeeService_SearchbyLastName(Connection& c, const ProcArgs& a) {
+    return readyClaims(c, Ready::FeeForService, a.text(0), true, false, {}, {}, {}, {},
+                       QStringLiteral("Medic_GetForTransmittal_FeeService_SearchbyLastName"), a.text(1));
 }
 // member type name, refile kind
 Recordset Medic_GetForTransmittal_Refiled(Connection& c, const ProcArgs& a) {
@@ -270,6 +282,7 @@ void registerTransmittalBatch(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_TransmittalListByBatch_Refile"), Medic_TransmittalListByBatch_Refile);
     r.add(QStringLiteral("Medic_InsertTransmittal_Reprint"), Medic_InsertTransmittal_Reprint);
     r.add(QStringLiteral("Medic_GetForTransmittal_FeeService"), Medic_GetForTransmittal_FeeService);
+    r.add(QStringLiteral("Medic_GetForTransmittal_FeeService_SearchbyLastName"), Medic_GetForTransmittal_FeeService_SearchbyLastName);
     r.add(QStringLiteral("Medic_GetForTransmittal_CaseService"), Medic_GetForTransmittal_CaseService);
     r.add(QStringLiteral("Medic_GetForTransmittal_Refiled"), Medic_GetForTransmittal_Refiled);
     r.add(QStringLiteral("Medic_GetForTransmittal"), Medic_GetForTransmittal);
