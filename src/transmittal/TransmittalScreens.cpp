@@ -4,6 +4,7 @@
 #include "ScreenHost.h"
 #include "frmTransmittalReport.h"
 #include "frmXML.h"
+#include "frmNearlyElapsedClaims.h"
 #include "frmForTransmittal.h"
 #include "frmTransmittalByBatch.h"
 
@@ -13,6 +14,7 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmTransmittalReport"), [] { return new frmTransmittalReport; });
     host.registerScreen(QStringLiteral("frmXML"), [] { return new frmXML; });
+    host.registerScreen(QStringLiteral("frmNearlyElapsedClaims"), [] { return new frmNearlyElapsedClaims; });
     host.registerScreen(QStringLiteral("frmForTransmittal"), [] { return new frmForTransmittal; });
     host.registerScreen(QStringLiteral("frmTransmittalByBatch"), [] { return new frmTransmittalByBatch; });
 }
