@@ -4,6 +4,7 @@
 #include "ScreenHost.h"
 #include "frmTransmittalReport.h"
 #include "frmXML.h"
+#include "frmTransmittalTBDots.h"
 #include "frmNearlyElapsedClaims.h"
 #include "frmForTransmittal.h"
 #include "frmTransmittalByBatch.h"
@@ -14,6 +15,7 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmTransmittalReport"), [] { return new frmTransmittalReport; });
     host.registerScreen(QStringLiteral("frmXML"), [] { return new frmXML; });
+    host.registerScreen(QStringLiteral("frmTransmittalTBDots"), [] { return new frmTransmittalTBDots; });
     host.registerScreen(QStringLiteral("frmNearlyElapsedClaims"), [] { return new frmNearlyElapsedClaims; });
     host.registerScreen(QStringLiteral("frmForTransmittal"), [] { return new frmForTransmittal; });
     host.registerScreen(QStringLiteral("frmTransmittalByBatch"), [] { return new frmTransmittalByBatch; });

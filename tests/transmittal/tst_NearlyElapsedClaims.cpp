@@ -10,7 +10,7 @@
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Scripted.h"
-#include "Setup.h"
+#include "procedures/Registration.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
 #include "frmNearlyElapsedClaims.h"
@@ -118,7 +118,7 @@ private slots:
         w->grdElapsed->setRow(2);
         ui::screens().clearRequests();
         w->cmdPart34_Click();
-        database::registerProcedures();
+        database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QCOMPARE(printed("1001"), 0);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM REPORTS.rpt_ChargeWork WHERE IDNum = '1001'", {}, "n"), 1);

@@ -5,7 +5,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Procedures.h"
-#include "Setup.h"
+#include "procedures/Registration.h"
 #include "Fixture.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QVERIFY(scripted::recorder().texts().first().contains("disk full"));
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"), 0);
-        database::registerProcedures();
+        database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
     }
 };
 
