@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "Recordset.h"
 #include "Transaction.h"
+#include "TransmittalLetter.h"
 #include "TransmittalStaging.h"
 #include "modLookup.h"
 
@@ -551,11 +552,10 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         keys << key;
         names << grdTransmittalList->TextMatrix(r, 2);
     }
-    comp::MemberTypeStore& types = MedicareTypeLibrary();
     QStringList madeForLetter;
     db::Connection& c = db::shared();
     try {
-        if (!caseTypes()) types.SelectMemberType(memberTypeCode());
+        if (!caseTypes()) MedicareTypeLibrary().SelectMemberType(memberTypeCode());
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
         // the reprint records and the letter's rows of the listed claims, all or none
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdGenerate"));
@@ -590,22 +590,8 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
                   {QStringLiteral("PatientType"), keys.isEmpty() ? QStringLiteral("0") : QString::number(batchKind)},
                   {QStringLiteral("TransmittalNum"), chosenBatch()},
                   {QStringLiteral("TrackingNumber"), chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False")}};
-    if (!caseTypes()) {
-        const QString name = types.MemberTypeName().trimmed();
-        p[QStringLiteral("Address1")] = types.MemberTypeAddress1();
-        p[QStringLiteral("Address2")] = types.MemberTypeAddress2();
-        QString medicType = name;
-        if (isClient({"TANOK"})) {
-            if (OptCancer[0]->isChecked()) medicType = QStringLiteral("HEMODIALYSIS");
-            else if (OptCancer[2]->isChecked()) medicType = QStringLiteral("CHEMOTHERAPY");
-        }
-        p[QStringLiteral("MedicType")] = medicType;
-        p[QStringLiteral("Title")] = QStringLiteral("Transmittal Letter (") + name + QStringLiteral(" Members)");
-    } else {
-        p[QStringLiteral("CaseTypeName")] = cmbType->currentText();
-        p[QStringLiteral("isVoluntary")] = chkVoluntary->isChecked();
-        p[QStringLiteral("isHemo")] = chkHemo->isChecked();
-    }
+    transmittal::addLetterTypeLines(p, {caseTypes(), cmbType->currentText(), chkHemo->isChecked(), chkVoluntary->isChecked(),
+                                        OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
     ui::screens().open(QStringLiteral("frmView"), p);
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdGenerate"));

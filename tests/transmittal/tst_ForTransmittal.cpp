@@ -9,6 +9,7 @@
 #include "Lookup.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "TransmittalTestSupport.h"
 #include "TransmittalNumbering.h"
 #include "TransmittalScreens.h"
 #include "frmForTransmittal.h"
@@ -21,6 +22,9 @@
 #include <QTest>
 
 namespace {
+using transmittaltest::keys;
+using transmittaltest::lastRequest;
+using transmittaltest::requested;
 void claim(const QString& key, const QString& lastName, const QString& memberNumber = "12-345") {
     fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", lastName}, {"FirstName", "ANA"}, {"MemberType", "1"},
                                               {"MemberNumber", memberNumber}});
@@ -31,13 +35,6 @@ int rowOf(ListGrid* g, const QString& key) {
     for (int r = 1; r < g->Rows(); ++r)
         if (g->TextMatrix(r, 1).trimmed() == key) return r;
     return 0;
-}
-
-QStringList keys(ListGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r)
-        if (!g->TextMatrix(r, 1).trimmed().isEmpty()) out << g->TextMatrix(r, 1).trimmed();
-    return out;
 }
 
 QStringList staged() {

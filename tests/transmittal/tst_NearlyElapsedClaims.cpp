@@ -12,6 +12,7 @@
 #include "Scripted.h"
 #include "procedures/Registration.h"
 #include "TestMain.h"
+#include "TransmittalTestSupport.h"
 #include "TransmittalScreens.h"
 #include "frmNearlyElapsedClaims.h"
 
@@ -19,6 +20,9 @@
 #include <QTest>
 
 namespace {
+using transmittaltest::keys;
+using transmittaltest::lastRequest;
+using transmittaltest::requested;
 void claim(const QString& key, const QString& memberType, int daysSinceDischarge, const QString& computedBy = "COMP") {
     const QDateTime discharged(QDate::currentDate().addDays(-daysSinceDischarge), QTime(10, 0));
     fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", memberType},
@@ -26,23 +30,10 @@ void claim(const QString& key, const QString& memberType, int daysSinceDischarge
     fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"UserID", computedBy}, {"CountPrinting", 0}});
 }
 
-QStringList keys(ListGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r)
-        if (!g->TextMatrix(r, 1).trimmed().isEmpty()) out << g->TextMatrix(r, 1).trimmed();
-    return out;
-}
-
 int printed(const QString& key) {
     return db::lookupInt("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key}, "n");
 }
 
-QVariantMap lastRequest(const QString& name) {
-    const auto& requests = ui::screens().requests();
-    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
-        if (it->name == name) return it->properties;
-    return {};
-}
 }  // namespace
 
 class tst_NearlyElapsedClaims : public QObject {

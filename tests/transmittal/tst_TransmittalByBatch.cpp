@@ -13,6 +13,7 @@
 #include "Lookup.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "TransmittalTestSupport.h"
 #include "TransmittalScreens.h"
 #include "frmTransmittalByBatch.h"
 
@@ -24,6 +25,9 @@
 #include <QTest>
 
 namespace {
+using transmittaltest::keys;
+using transmittaltest::lastRequest;
+using transmittaltest::requested;
 const QDate kDay(2024, 5, 31);
 
 void claim(const QString& key, const QString& number, const QDate& transDate = kDay, const QString& memberType = "1") {
@@ -37,20 +41,6 @@ void claim(const QString& key, const QString& number, const QDate& transDate = k
 
 QString column(const QString& key, const QString& col) {
     return db::lookupText("SELECT " + col + " AS v FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}, "v").trimmed();
-}
-
-QStringList keys(ListGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r)
-        if (!g->TextMatrix(r, 1).trimmed().isEmpty()) out << g->TextMatrix(r, 1).trimmed();
-    return out;
-}
-
-QStringList lastRequestOf(const QString& name) {
-    QStringList out;
-    for (const auto& r : ui::screens().requests())
-        if (r.name == name) out << r.name;
-    return out;
 }
 
 int letterRows() { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01'", {}, "n"); }
@@ -225,7 +215,7 @@ private slots:
             return db::noRows();
         });
         w->cmdGenerate_Click();
-        QVERIFY(lastRequestOf("frmView").isEmpty());
+        QVERIFY(!requested("frmView"));
         QCOMPARE(scripted::recorder().texts().size(), 1);
         QVERIFY(scripted::recorder().texts().first().contains("disk full"));
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"), 0);

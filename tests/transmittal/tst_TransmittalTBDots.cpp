@@ -12,6 +12,7 @@
 #include "Scripted.h"
 #include "procedures/Registration.h"
 #include "TestMain.h"
+#include "TransmittalTestSupport.h"
 #include "TransmittalScreens.h"
 #include "frmTransmittalTBDots.h"
 
@@ -21,19 +22,15 @@
 #include <QTest>
 
 namespace {
+using transmittaltest::keys;
+using transmittaltest::lastRequest;
+using transmittaltest::requested;
 void claim(const QString& key, bool tbDots = true, const QString& memberNumber = "12-345", const QVariantMap& more = {}) {
     QVariantMap row{{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", "1"}, {"MemberNumber", memberNumber},
                     {"isTBDotsPatient", tbDots ? 1 : 0}};
     for (auto it = more.begin(); it != more.end(); ++it) row[it.key()] = it.value();
     fixture::insert("Medicare.tbMedPatient", row);
     fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
-}
-
-QStringList keys(ListGrid* g) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r)
-        if (!g->TextMatrix(r, 1).trimmed().isEmpty()) out << g->TextMatrix(r, 1).trimmed();
-    return out;
 }
 
 int transmitted() {
