@@ -139,6 +139,27 @@ private slots:
         QCOMPARE(column("1005", "TransmittalNum"), QString("0099"));
     }
 
+    void refiledAllocationWritesTheRefiledNumber() {
+        for (const QString key : {"2001", "2002"}) {
+            fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", "REYES"}, {"FirstName", key}, {"MemberType", "1"},
+                                                      {"TransmittalNum", "0010"}, {"RefiledDate", QDateTime(kDay, QTime(10, 0))},
+                                                      {"RefiledNum", key == "2001" ? "R0007" : ""}});
+            fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
+        }
+        frmTransmittalByBatch* w = window();
+        w->chkRefile->setChecked(true);
+        w->reload();
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("R0007"));
+        QCOMPARE(keys(w->grdTransmittalList), QStringList{"2001"});
+        QCOMPARE(keys(w->grdTransmittalList2), QStringList{"2002"});
+        w->grdBatch2_Click(1);
+        w->grdTransmittalList2_Click(1);
+        w->cmdUpdate_Click();
+        QCOMPARE(column("2002", "RefiledNum"), QString("R0007"));
+        QCOMPARE(column("2002", "TransmittalNum"), QString("0010"));
+        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"2001", "2002"}));
+    }
+
     void exclusion_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("yes");
