@@ -31,12 +31,17 @@
 #include "frmMedicare.h"
 #include "frmStatusofClaims.h"
 #include "frmTransmittalReport.h"
+#include "frmForTransmittal.h"
+#include "TransmittalNumbering.h"
+#include "frmTransmittalByBatch.h"
 #include "frmUserSetting.h"
 #include "frmView.h"
 #include "Globals.h"
 #include "Document.h"
 #include "ReportViewer.h"
 
+#include <QDateEdit>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -483,6 +488,75 @@ Timed floorClaimStatus() {
         QStringLiteral("SELECT A.IDNum, A.TransDate, A.PHICReceived, A.ReasonDenied FROM Medicare.tbMedPatient A "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
         {dbDate(first), dbDate(first.addMonths(1))});
+    return {clock.seconds(), rows.size()};
+}
+
+// ---- transmittal by batch: the numbers of a date, the claims of the first, the claims without one
+
+// The window opened on the day, then a reload of its lists timed.
+Timed programBatchLists() {
+    session().window();
+    const QDate day = transmittalDay();
+    auto* w = static_cast<frmTransmittalByBatch*>(ui::screens().screen(QStringLiteral("frmTransmittalByBatch")));
+    w->loadScreen();
+    {
+        const QSignalBlocker block(w->dpTransDate);
+        w->dpTransDate->setDate(day);
+    }
+    Stopwatch clock;
+    w->reload();
+    const double seconds = clock.seconds();
+    qint64 rows = 0;
+    for (ListGrid* g : {w->grdBatch, w->grdTransmittalList, w->grdTransmittalList2})
+        for (int r = 1; r < g->Rows(); ++r) rows += g->TextMatrix(r, 1).trimmed().isEmpty() ? 0 : 1;
+    return {seconds, rows};
+}
+
+Timed floorBatchLists() {
+    session().handle();
+    const QDate day = transmittalDay();
+    const QVariantList period{dbDate(day), dbDate(day.addDays(1))};
+    Stopwatch clock;
+    const PlainRows numbers = session().plain(
+        QStringLiteral("SELECT DISTINCT A.TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+                       "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TransmittalNum <> '' "
+                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY 1"),
+        period);
+    qint64 rows = numbers.size();
+    const QString claims = QStringLiteral(
+        "SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber, M.LastName, M.FirstName, "
+        "D.PackageID, A.TrackingNumber, A.MemberType FROM Medicare.tbMedPatient A "
+        "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND %1 ORDER BY A.LastName, A.IDNum");
+    QVariantList first = period;
+    first << (numbers.isEmpty() ? QVariant(QString()) : numbers.first().first());
+    rows += session().plain(claims.arg(QStringLiteral("A.TransmittalNum = ?")), first).size();
+    rows += session().plain(claims.arg(QStringLiteral("COALESCE(A.TransmittalNum, '') = ''")), period).size();
+    return {clock.seconds(), rows};
+}
+
+// ---- the list of claims for transmittal: the computed fee-for-service claims of member type 1 not
+// transmitted yet
+
+Timed programReadyClaims() {
+    session().window();
+    auto* w = static_cast<frmForTransmittal*>(ui::screens().screen(QStringLiteral("frmForTransmittal")));
+    w->MemberType = QStringLiteral("1");
+    w->Refiled = false;
+    w->Transmittal = nullptr;
+    transmittal::globals().IsCaseRateTransmittal = false;  // the fee-for-service list, whatever the report left
+    Stopwatch clock;
+    w->loadScreen();
+    return {clock.seconds(), w->grdForTransmittal->Rows() - 1};
+}
+
+Timed floorReadyClaims() {
+    session().handle();
+    Stopwatch clock;
+    const PlainRows rows = session().plain(
+        QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
+                       "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.MemberType = '1' AND A.TransDate IS NULL "
+                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"));
     return {clock.seconds(), rows.size()};
 }
 
@@ -1113,6 +1187,11 @@ void registerBenchmarks(const RunConfig& config) {
           programTransmittedList, floorTransmittedList, config);
     timed({QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"), Measure::Time},
           programClaimStatus, floorClaimStatus, config);
+    timed({QStringLiteral("transmittal.batch"), QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
+           Measure::Time},
+          programBatchLists, floorBatchLists, config);
+    timed({QStringLiteral("transmittal.ready"), QStringLiteral("List of claims for transmittal: the claims of a member type ready"), Measure::Time},
+          programReadyClaims, floorReadyClaims, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
           programComputation, floorComputation, config);
     timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},

@@ -2,16 +2,21 @@
 #include "TransmittalScreens.h"
 
 #include "ScreenHost.h"
-#include "frmTransmittalReport.h"
-#include "frmXML.h"
 #include "frmBatchUpdateDeniedClaims.h"
 #include "frmCancellation.h"
 #include "frmDeferredClaims.h"
 #include "frmDenied.h"
+#include "frmForTransmittal.h"
+#include "frmNearlyElapsedClaims.h"
 #include "frmPHICReceived.h"
 #include "frmRTHList.h"
 #include "frmStatusofClaims.h"
+#include "frmTransmittalByBatch.h"
+#include "frmTransmittalList.h"
+#include "frmTransmittalReport.h"
+#include "frmTransmittalTBDots.h"
 #include "frmViewTransmittal.h"
+#include "frmXML.h"
 
 namespace transmittal {
 
@@ -27,6 +32,12 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmViewTransmittal"), [] { return new frmViewTransmittal; });
     host.registerScreen(QStringLiteral("frmBatchUpdateDeniedClaims"), [] { return new frmBatchUpdateDeniedClaims; });
     host.registerScreen(QStringLiteral("frmCancellation"), [] { return new frmCancellation; });
+    host.registerScreen(QStringLiteral("frmTransmittalList"), [] { return new frmTransmittalList; });
+    host.registerScreen(QStringLiteral("frmTransmittalNumEntry"), [] { return new frmTransmittalNumEntry; });
+    host.registerScreen(QStringLiteral("frmTransmittalTBDots"), [] { return new frmTransmittalTBDots; });
+    host.registerScreen(QStringLiteral("frmNearlyElapsedClaims"), [] { return new frmNearlyElapsedClaims; });
+    host.registerScreen(QStringLiteral("frmForTransmittal"), [] { return new frmForTransmittal; });
+    host.registerScreen(QStringLiteral("frmTransmittalByBatch"), [] { return new frmTransmittalByBatch; });
 }
 
 }  // namespace transmittal

@@ -9,6 +9,7 @@
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Transaction.h"
+#include "TransmittalLetter.h"
 #include "TransmittalNumbering.h"
 #include "TransmittalStaging.h"
 #include "frmTransmittalReport.h"
@@ -71,7 +72,6 @@ bool frmTransmittalReport::viewMatchesKeys() {
 void frmTransmittalReport::showLetter(const QString& number, bool generation) {
     const QStringList keys = gridKeys();
     const bool caseTypes = isClient({"PEL", "RAVO"});
-    comp::MemberTypeStore& types = MedicareTypeLibrary();
     const int view = chosenView();
     int count = 0;
     for (const QString& key : keys) {
@@ -97,22 +97,8 @@ void frmTransmittalReport::showLetter(const QString& number, bool generation) {
     p[QStringLiteral("CaptionName")] = isTicked(chkOutRight)                 ? QStringLiteral("Outright Deduction")
                                        : claimkey::isInPatient(firstKey) ? QString()
                                                                           : QStringLiteral("OUTPATIENT");
-    if (!caseTypes) {
-        const QString name = types.MemberTypeName().trimmed();
-        p[QStringLiteral("Address1")] = types.MemberTypeAddress1();
-        p[QStringLiteral("Address2")] = types.MemberTypeAddress2();
-        QString medicType = name;
-        if (isClient({"TANOK"})) {
-            if (OptCancer[0]->isChecked()) medicType = QStringLiteral("HEMODIALYSIS");
-            else if (OptCancer[2]->isChecked()) medicType = QStringLiteral("CHEMOTHERAPY");
-        }
-        p[QStringLiteral("MedicType")] = medicType;
-        p[QStringLiteral("Title")] = QStringLiteral("Transmittal Letter (") + name + QStringLiteral(" Members)");
-    } else {
-        p[QStringLiteral("CaseTypeName")] = cmbType->currentText().trimmed();
-        p[QStringLiteral("isHemo")] = isTicked(chkHemo);
-        p[QStringLiteral("isVoluntary")] = isTicked(chkVoluntary);
-    }
+    transmittal::addLetterTypeLines(p, {caseTypes, cmbType->currentText().trimmed(), isTicked(chkHemo), isTicked(chkVoluntary),
+                                        OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
     ui::screens().open(QStringLiteral("frmView"), p);
 }
 

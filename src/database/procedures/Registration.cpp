@@ -21,6 +21,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerReports(r);
     registerElectronicClaims(r);
     registerTransmittal(r);
+    registerTransmittalBatch(r);
     registerReports65to96(r);
     registerClaimForm2(r);
     registerComputationDialogs(r);

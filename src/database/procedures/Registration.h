@@ -23,6 +23,7 @@ void registerEntrySave(db::ProcedureRegistry& r);
 void registerReports(db::ProcedureRegistry& r);
 void registerElectronicClaims(db::ProcedureRegistry& r);
 void registerTransmittal(db::ProcedureRegistry& r);
+void registerTransmittalBatch(db::ProcedureRegistry& r);
 void registerReports65to96(db::ProcedureRegistry& r);
 void registerClaimForm2(db::ProcedureRegistry& r);
 void registerComputationDialogs(db::ProcedureRegistry& r);

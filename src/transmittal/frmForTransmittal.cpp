@@ -1,0 +1,331 @@
+// The list of claims for transmittal: set-up, the opening and period queries, row states, picks and
+// the staging at Close.
+#include "frmForTransmittal.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "TransmittalNumbering.h"
+#include "frmTransmittalReport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+const int kState = 5;
+
+QIcon statePicture(const QString& state) {
+    QStyle* s = QApplication::style();
+    if (state == QLatin1String("1")) return s->standardIcon(QStyle::SP_DialogApplyButton);
+    if (state == QLatin1String("2")) return s->standardIcon(QStyle::SP_DialogYesButton);
+    return QIcon();
+}
+}  // namespace
+
+frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmForTransmittal"));
+    setWindowTitle(QStringLiteral("List of Patient For Transmittal"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* Picture1 = new QWidget(this);
+    auto* legend = new QHBoxLayout(Picture1);
+    legend->addWidget(new QLabel(QStringLiteral("Click to select patient ready for transmittal")));
+    for (const char* text : {"Not for Transmittal", "For Transmittal", "Already Ready"}) legend->addWidget(new QLabel(QLatin1String(text)));
+    layout->addWidget(Picture1);
+
+    auto* search = new QWidget(this);
+    auto* sl = new QHBoxLayout(search);
+    cmbSearch = new QComboBox(search);
+    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
+    cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Adm #"), QStringLiteral("Dcr. Date")});
+    txtSearch = new QLineEdit(search);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    dtpStartDate = new QDateEdit(search);
+    dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
+    dtpEndDate = new QDateEdit(search);
+    dtpEndDate->setObjectName(QStringLiteral("dtpEndDate"));
+    for (QDateEdit* d : {dtpStartDate, dtpEndDate}) {
+        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    // the period opens on the month up to today
+    dtpEndDate->setDate(QDate::currentDate());
+    dtpStartDate->setDate(QDate::currentDate().addMonths(-1));
+    cmdSearchNew3 = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), search);
+    cmdSearchNew3->setObjectName(QStringLiteral("cmdSearchNew3"));
+    lblMemberType = new QLabel(search);
+    lblMemberType->setObjectName(QStringLiteral("lblMemberType"));
+    sl->addWidget(cmbSearch);
+    sl->addWidget(txtSearch, 1);
+    sl->addWidget(new QLabel(QStringLiteral("From")));
+    sl->addWidget(dtpStartDate);
+    sl->addWidget(new QLabel(QStringLiteral("to")));
+    sl->addWidget(dtpEndDate);
+    sl->addWidget(cmdSearchNew3);
+    sl->addStretch();
+    sl->addWidget(lblMemberType);
+    layout->addWidget(search);
+
+    Frame5 = new QGroupBox(QStringLiteral("SSS -Type"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* fl = new QHBoxLayout(Frame5);
+    const char* captions[] = {"Employed", "Pensioner", "Self Employed"};
+    for (int i = 0; i < 3; ++i) {
+        optOptions[i] = new QRadioButton(QLatin1String(captions[i]), Frame5);
+        optOptions[i]->setObjectName(QStringLiteral("optOptions%1").arg(i));
+        fl->addWidget(optOptions[i]);
+    }
+    layout->addWidget(Frame5);
+
+    grdForTransmittal = new ListGrid(this);
+    grdForTransmittal->setObjectName(QStringLiteral("grdForTransmittal"));
+    grdForTransmittal->setFixedCols(1);
+    layout->addWidget(grdForTransmittal, 1);
+
+    auto* buttons = new QHBoxLayout;
+    cmdSearch = new QPushButton(QStringLiteral("Search"), this);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch->setVisible(false);  // kept out of view, as the window always had it
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    for (QPushButton* b : {cmdSearch, cmdExit, cmdSearchNew3}) b->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(cmdExit);
+    layout->addLayout(buttons);
+    resize(twips::toPixels(10545), twips::toPixels(6240));
+
+    connect(grdForTransmittal, &ListGrid::rowClicked, this, [this](int row) { grdForTransmittal_Click(row); });
+    connect(cmdSearchNew3, &QPushButton::clicked, this, [this] { cmdSearchNew_Click(); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = txtSearch->cursorPosition();
+            txtSearch->setText(t.toUpper());
+            txtSearch->setCursorPosition(pos);
+        }
+    });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
+    connect(cmbSearch, &QComboBox::currentIndexChanged, this, [this] { cmbSearch_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+frmTransmittalReport* frmForTransmittal::report() const {
+    return qobject_cast<frmTransmittalReport*>(ui::screens().screen(QStringLiteral("frmTransmittalReport")));
+}
+
+ListGrid* frmForTransmittal::reportGrid() const { return qobject_cast<ListGrid*>(Transmittal); }
+
+void frmForTransmittal::loadScreen() {
+    const bool caseTypes = isClient({"RAVO", "PEL"});
+    memberTypeName_.clear();
+    if (!caseTypes) {
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        const int n = MemberType.trimmed().toInt();
+        if (n >= 1 && n <= types.Count()) memberTypeName_ = types.Item(n).TypeName;
+    }
+    Frame5->setVisible(false);
+    if (isClient({"ZUH"})) {
+        const QString name = memberTypeName_.trimmed();
+        if (name == QLatin1String("SSS") || name == QLatin1String("GSIS")) {
+            const bool gsis = name == QLatin1String("GSIS");
+            Frame5->setTitle(gsis ? QStringLiteral("GSIS-Type") : QStringLiteral("SSS-Type"));
+            optOptions[2]->setText(gsis ? QStringLiteral("Indigent") : QStringLiteral("Self Employed"));
+            Frame5->setVisible(true);
+            const QString sub = MemberSubType.trimmed();
+            for (QRadioButton* o : optOptions) o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
+            if (sub == QLatin1String("E")) optOptions[0]->setChecked(true);
+            else if (sub == QLatin1String("P")) optOptions[1]->setChecked(true);
+            else if (sub == QLatin1String("S") || sub == QLatin1String("I")) optOptions[2]->setChecked(true);
+        }
+    }
+    {
+        const QSignalBlocker block(cmbSearch);
+        cmbSearch->setCurrentIndex(0);
+    }
+    cmbSearch_Click();
+    lblMemberType->setText(caseTypes ? CaseTypeName : memberTypeName_);
+    grdForTransmittal->clearRows();
+    grdForTransmittal->setRows(2);
+    try {
+        LoadGrid();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    Grid_Init();
+    CompareGrid();
+    cmdSearchNew3->setVisible(false);
+}
+
+void frmForTransmittal::show(const db::Recordset& rs) {
+    if (rs.isEmpty()) return;
+    grdForTransmittal->setEnabled(true);
+    grdForTransmittal->bind(rs, {0, 1, 2, 3});
+}
+
+void frmForTransmittal::LoadGrid() {
+    db::Connection& c = db::shared();
+    const bool caseTypes = isClient({"RAVO", "PEL"});
+    const QString patientType = QString::number(PatientType);
+    db::Recordset rs;
+    if (isClient({"ZUH"}))
+        rs = c.call(QStringLiteral("Medicare..Medic_GetForTransmittal"), {MemberType, MemberSubType});
+    else if (caseTypes)
+        rs = c.call(Refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittal_New") : QStringLiteral("Medicare..Medic_GetForTransmittal_New"),
+                    {CaseType, patientType});
+    else if (Refiled)
+        rs = c.call(QStringLiteral("Medic_GetForTransmittal_Refiled"), {memberTypeName_, RefiledType});
+    else if (transmittal::globals().IsCaseRateTransmittal)
+        rs = c.call(QStringLiteral("Medic_GetForTransmittal_CaseService"), {memberTypeName_});
+    else
+        rs = c.call(QStringLiteral("Medic_GetForTransmittal_FeeService"), {memberTypeName_});
+    show(rs);
+}
+
+void frmForTransmittal::LoadGridByPeriod() {
+    db::Connection& c = db::shared();
+    const QString start = dates::text(dtpStartDate->date());
+    const QString end = dates::text(dtpEndDate->date());
+    if (isClient({"ZUH"})) {
+        LoadGrid();
+        return;
+    }
+    db::Recordset rs;
+    if (isClient({"RAVO", "PEL"}))
+        rs = c.call(Refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittalByPeriod_New")
+                            : QStringLiteral("Medicare..Medic_GetForTransmittalByPeriod_New"),
+                    {CaseType, start, end});
+    else if (Refiled)
+        rs = c.call(QStringLiteral("Medicare..Medic_GetForRefiledTransmittalByPeriod"), {MemberType, start, end, RefiledType});
+    else
+        rs = c.call(QStringLiteral("Medicare..Medic_GetForTransmittalByPeriod"), {MemberType, start, end});
+    show(rs);
+}
+
+void frmForTransmittal::Grid_Init() {
+    grdForTransmittal->setRedraw(false);
+    grdForTransmittal->setCols(6);
+    grdForTransmittal->setFormatString(QStringLiteral("|<Adm # |<Patient Name |^Confinement Date |^Member Number"));
+    const int widths[] = {250, 1500, 3700, 2500, 2000, 0};
+    for (int col = 0; col < 6; ++col) grdForTransmittal->setColWidthTwips(col, widths[col]);
+    grdForTransmittal->setRedraw(true);
+}
+
+void frmForTransmittal::setState(int row, const QString& state) {
+    grdForTransmittal->setTextMatrix(row, kState, state);
+    grdForTransmittal->setCellPicture(row, 0, statePicture(state));
+}
+
+void frmForTransmittal::CompareGrid() {
+    ListGrid* opener = reportGrid();
+    for (int r = 1; r < grdForTransmittal->Rows(); ++r) {
+        const QString key = grdForTransmittal->TextMatrix(r, 1).trimmed();
+        QString state = QStringLiteral("0");
+        if (opener && !key.isEmpty())
+            for (int o = 1; o < opener->Rows(); ++o)
+                if (!opener->TextMatrix(o, 1).isEmpty() && opener->TextMatrix(o, 1).trimmed() == key) state = QStringLiteral("2");
+        if (key.isEmpty()) grdForTransmittal->setTextMatrix(r, kState, state);
+        else setState(r, state);
+    }
+}
+
+void frmForTransmittal::grdForTransmittal_Click(int row) {
+    if (row < 1 || row >= grdForTransmittal->Rows()) return;
+    grdForTransmittal->setRow(row);
+    const QString key = grdForTransmittal->TextMatrix(row, 1).trimmed();
+    if (key.isEmpty() || grdForTransmittal->TextMatrix(row, 4).trimmed().isEmpty()) return;
+    frmTransmittalReport* opener = report();
+    if (!opener) return;
+    const QString state = grdForTransmittal->TextMatrix(row, kState);
+    if (state == QLatin1String("0")) {
+        opener->txtAdmNum->setText(key);
+        opener->AddForTransmittal();
+        if (opener->blnAddForTransmittal) setState(row, QStringLiteral("1"));
+    } else if (state == QLatin1String("1")) {
+        setState(row, QStringLiteral("0"));
+        const int found = opener->GetRow(key);
+        if (found > 0) {
+            opener->flexMSHEntry->RemoveItem(found);
+            opener->RowNumber();
+        }
+    } else if (state == QLatin1String("2")) {
+        ui::msg(QStringLiteral("Patient already selected!"), ui::Icon::None);
+    }
+}
+
+void frmForTransmittal::cmdSearchNew_Click() {
+    const QDate today = QDate::currentDate();
+    if (dtpEndDate->date() > today || dtpEndDate->date() < dtpStartDate->date()) {
+        ui::msg(QStringLiteral("Invalid Date! End period must be higher or equal the start period."), ui::Icon::Critical,
+                QStringLiteral("NOTIFICATION"));
+        dtpEndDate->setDate(today);
+        return;
+    }
+    grdForTransmittal->clearRows();
+    grdForTransmittal->setRows(2);
+    grdForTransmittal->setRow(1);
+    try {
+        LoadGridByPeriod();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    Grid_Init();
+    CompareGrid();
+}
+
+void frmForTransmittal::cmdSearch_Click() {
+    try {
+        const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetForTransmittal_FeeService_SearchbyLastName"),
+                                                   {lblMemberType->text(), txtSearch->text()});
+        if (!rs.isEmpty()) grdForTransmittal->bind(rs, {0, 1, 2, 3});
+        grdForTransmittal->setEnabled(!rs.isEmpty());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForTransmittal::txtSearch_Change() {
+    const int item = cmbSearch->currentIndex();
+    if (item != 0 && item != 1) return;
+    const int col = item == 0 ? 2 : 1;
+    const QString typed = txtSearch->text().trimmed();
+    grdForTransmittal->setRedraw(false);
+    for (int r = 1; r < grdForTransmittal->Rows(); ++r) {
+        if (grdForTransmittal->TextMatrix(r, col).left(int(txtSearch->text().size())) == typed || typed.isEmpty()) {
+            grdForTransmittal->setRow(r);
+            grdForTransmittal->setTopRow(r);
+            break;
+        }
+    }
+    grdForTransmittal->setRedraw(true);
+}
+
+void frmForTransmittal::cmbSearch_Click() {
+    const bool period = cmbSearch->currentIndex() == 2;
+    txtSearch->setVisible(!period);
+    dtpStartDate->setVisible(period);
+    dtpEndDate->setVisible(period);
+    cmdSearchNew3->setVisible(period);
+}
+
+void frmForTransmittal::cmdExit_Click() {
+    frmTransmittalReport* opener = report();
+    if (!transmittal::globals().IsRefiledTransmittal && opener)
+        for (int r = 1; r < grdForTransmittal->Rows(); ++r)
+            if (grdForTransmittal->TextMatrix(r, kState) == QLatin1String("1")) opener->AddPatientToGrid(grdForTransmittal->TextMatrix(r, 1));
+    transmittal::globals().IsCaseRateTransmittal = false;
+    unload();
+}

@@ -1,0 +1,610 @@
+// Transmittal by batch: controls, set-up, the number lists, the claim lists, allocation, exclusion,
+// the submission date and the reprint of a number's letter.
+#include "frmTransmittalByBatch.h"
+
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "Transaction.h"
+#include "TransmittalLetter.h"
+#include "TransmittalStaging.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kFirstList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking Number|<Voluntary");
+const QString kSecondList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary");
+const int kListWidths[] = {300, 1000, 4500, 2000, 1500, 2500, 0, 0};
+const int kFlag = 6;       // the claim lists' tick flag (the package code right after a load)
+const int kBatchFlag = 2;  // the number lists' tick flag
+
+ListGrid* grid(QWidget* parent, const char* name) {
+    auto* g = new ListGrid(parent);
+    g->setObjectName(QLatin1String(name));
+    g->setFixedCols(1);
+    return g;
+}
+
+void setUpList(ListGrid* g, const QString& format) {
+    g->setCols(9);
+    g->setFormatString(format);
+    for (int c = 0; c < 8; ++c) g->setColWidthTwips(c, kListWidths[c]);
+}
+
+void setUpBatches(ListGrid* g, int width) {
+    g->setCols(3);
+    g->setFormatString(QStringLiteral("|^Batch #"));
+    g->setColWidthTwips(0, 300);
+    g->setColWidthTwips(1, width);
+    g->setColWidthTwips(2, 0);
+}
+}  // namespace
+
+frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmTransmittalByBatch"));
+    setWindowTitle(QStringLiteral("Transmittal by Batch"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* filters = new QGroupBox(this);
+    auto* f = new QGridLayout(filters);
+    f->addWidget(new QLabel(QStringLiteral("Transmittal Date")), 0, 0);
+    dpTransDate = new QDateEdit(filters);
+    dpTransDate->setObjectName(QStringLiteral("dpTransDate"));
+    dpTransDate->setCalendarPopup(true);
+    dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    f->addWidget(dpTransDate, 0, 1);
+    f->addWidget(new QLabel(QStringLiteral("Medicare Type")), 0, 2);
+    cmbType = new QComboBox(filters);
+    cmbType->setObjectName(QStringLiteral("cmbType"));
+    f->addWidget(cmbType, 0, 3);
+    chkRefile = new QCheckBox(QStringLiteral("Refiled"), filters);
+    chkRefile->setObjectName(QStringLiteral("chkRefile"));
+    f->addWidget(chkRefile, 1, 0);
+    auto* refile = new QWidget(filters);
+    auto* rl = new QHBoxLayout(refile);
+    const char* refiledCaptions[] = {"RTH", "Denied"};
+    for (int i = 0; i < 2; ++i) {
+        optRefiled[i] = new QRadioButton(QLatin1String(refiledCaptions[i]), refile);
+        optRefiled[i]->setObjectName(QStringLiteral("optRefiled%1").arg(i));
+        rl->addWidget(optRefiled[i]);
+    }
+    f->addWidget(refile, 1, 1);
+    auto* kinds = new QWidget(filters);
+    auto* kl = new QHBoxLayout(kinds);
+    const char* kindCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
+    for (int i = 0; i < 5; ++i) {
+        OptCancer[i] = new QRadioButton(QLatin1String(kindCaptions[i]), kinds);
+        OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
+        kl->addWidget(OptCancer[i]);
+    }
+    f->addWidget(kinds, 1, 2, 1, 2);
+    Frame2 = new QGroupBox(QStringLiteral("Patient Type"), filters);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* pl = new QHBoxLayout(Frame2);
+    const char* viewCaptions[] = {"&All", "&I.P.", "&O.P.", "&Package"};
+    for (int i = 0; i < 4; ++i) {
+        optAll[i] = new QRadioButton(QLatin1String(viewCaptions[i]), Frame2);
+        optAll[i]->setObjectName(QStringLiteral("optAll%1").arg(i));
+        pl->addWidget(optAll[i]);
+    }
+    f->addWidget(Frame2, 2, 0, 1, 3);
+    fraRAVO = new QWidget(filters);
+    fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
+    auto* ravo = new QHBoxLayout(fraRAVO);
+    chkHemo = new QCheckBox(QStringLiteral("Hemodialysis"), fraRAVO);
+    chkHemo->setObjectName(QStringLiteral("chkHemo"));
+    chkVoluntary = new QCheckBox(QStringLiteral("Voluntary"), fraRAVO);
+    chkVoluntary->setObjectName(QStringLiteral("chkVoluntary"));
+    ravo->addWidget(chkHemo);
+    ravo->addWidget(chkVoluntary);
+    f->addWidget(fraRAVO, 2, 3);
+    chkEClaims = new QCheckBox(QStringLiteral("E-Claims"), filters);
+    chkEClaims->setObjectName(QStringLiteral("chkEClaims"));
+    f->addWidget(chkEClaims, 3, 0);
+    layout->addWidget(filters);
+
+    tabTransmittal = new QTabWidget(this);
+    tabTransmittal->setObjectName(QStringLiteral("tabTransmittal"));
+    auto* tab0 = new QWidget;
+    auto* t0 = new QHBoxLayout(tab0);
+    auto* fraBatch = new QGroupBox(QStringLiteral("Batch Number"), tab0);
+    grdBatch = grid(fraBatch, "grdBatch");
+    (new QVBoxLayout(fraBatch))->addWidget(grdBatch);
+    auto* fraList = new QGroupBox(QStringLiteral("Transmittal List"), tab0);
+    grdTransmittalList = grid(fraList, "grdTransmittalList");
+    (new QVBoxLayout(fraList))->addWidget(grdTransmittalList);
+    t0->addWidget(fraBatch, 1);
+    t0->addWidget(fraList, 4);
+    tabTransmittal->addTab(tab0, QStringLiteral("For Transmittal"));
+    auto* tab1 = new QWidget;
+    auto* t1 = new QGridLayout(tab1);
+    auto* Frame5 = new QGroupBox(QStringLiteral("Transmittal Number"), tab1);
+    grdBatch2 = grid(Frame5, "grdBatch2");
+    (new QVBoxLayout(Frame5))->addWidget(grdBatch2);
+    auto* Frame4 = new QGroupBox(QStringLiteral("Transmittal List"), tab1);
+    grdTransmittalList2 = grid(Frame4, "grdTransmittalList2");
+    (new QVBoxLayout(Frame4))->addWidget(grdTransmittalList2);
+    cmdUpdate = new QPushButton(QStringLiteral("&Update"), tab1);
+    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    auto* Label3 = new QLabel(
+        QStringLiteral("Mark check the batch number and the patient if you want to allocate patient's transmittal # then click UPDATE Button..."), tab1);
+    Label3->setWordWrap(true);
+    t1->addWidget(Frame5, 0, 0);
+    t1->addWidget(Frame4, 0, 1, 1, 2);
+    t1->addWidget(Label3, 1, 1);
+    t1->addWidget(cmdUpdate, 1, 2);
+    t1->setColumnStretch(1, 4);
+    tabTransmittal->addTab(tab1, QStringLiteral("Allocation of Transmittal #"));
+    layout->addWidget(tabTransmittal, 1);
+
+    auto* bottom = new QHBoxLayout;
+    chkSubmitDate = new QCheckBox(QStringLiteral("Enter Submission Date"), this);
+    chkSubmitDate->setObjectName(QStringLiteral("chkSubmitDate"));
+    dtSubmitDate = new QDateEdit(this);
+    dtSubmitDate->setObjectName(QStringLiteral("dtSubmitDate"));
+    dtSubmitDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtSubmitDate->setCalendarPopup(true);
+    dtSubmitDate->setMinimumDate(QDate(1900, 1, 1));
+    cmdSaveSubmit = new QPushButton(QStringLiteral("Save"), this);
+    cmdSaveSubmit->setObjectName(QStringLiteral("cmdSaveSubmit"));
+    cmdGenerate = new QPushButton(QStringLiteral("&Generate Transmittal Report"), this);
+    cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* b : {cmdUpdate, cmdSaveSubmit, cmdGenerate, cmdClose}) b->setAutoDefault(false);
+    bottom->addWidget(chkSubmitDate);
+    bottom->addWidget(dtSubmitDate);
+    bottom->addWidget(cmdSaveSubmit);
+    bottom->addStretch();
+    bottom->addWidget(cmdGenerate);
+    bottom->addWidget(cmdClose);
+    layout->addLayout(bottom);
+    resize(900, 560);
+
+    connect(dpTransDate, &QDateEdit::dateChanged, this, [this] { reload(); });
+    connect(cmbType, qOverload<int>(&QComboBox::activated), this, [this] { reload(); });
+    connect(chkRefile, &QCheckBox::clicked, this, [this] { reload(); });
+    for (QRadioButton* o : optRefiled) connect(o, &QRadioButton::clicked, this, [this] { reload(); });
+    connect(grdBatch, &ListGrid::rowClicked, this, [this](int row) { safely([=] { grdBatch_Click(row); }); });
+    connect(grdBatch2, &ListGrid::rowClicked, this, [this](int row) { grdBatch2_Click(row); });
+    connect(grdTransmittalList, &ListGrid::rowClicked, this, [this](int row) { grdTransmittalList_Click(row); });
+    connect(grdTransmittalList2, &ListGrid::rowClicked, this, [this](int row) { grdTransmittalList2_Click(row); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(chkSubmitDate, &QCheckBox::clicked, this, [this] { chkSubmitDate_Click(); });
+    connect(cmdSaveSubmit, &QPushButton::clicked, this, [this] { cmdSaveSubmit_Click(); });
+    connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void frmTransmittalByBatch::safely(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+bool frmTransmittalByBatch::caseTypes() const { return isClient({"RAVO", "PEL"}); }
+
+void frmTransmittalByBatch::loadScreen() {
+    loading_ = true;
+    const QSignalBlocker block(dpTransDate);
+    cmbType->clear();
+    if (caseTypes()) {
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
+                                                    QStringLiteral("frmTransmittalByBatch.LoadCaseTypes"));
+        for (int i = 0; i < rs.rowCount(); ++i) cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
+        cmbType->setCurrentIndex(std::max(0, cmbType->findText(QStringLiteral("Medical"))));
+    } else {
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
+        cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
+    }
+    if (caseTypes()) CaseType = std::max(0, cmbType->currentIndex());
+    else MedicType = std::max(0, cmbType->currentIndex());
+    dpTransDate->setDate(QDate::currentDate());
+    dtSubmitDate->setEnabled(false);
+    cmdSaveSubmit->setEnabled(false);
+    chkSubmitDate->setChecked(false);
+    fraRAVO->setVisible(isClient({"RAVO"}));
+    // the batch kind: H Hemo, C Chemo, R Radio Therapy, T TP, anything else Other (shown for XEB only)
+    const QString kind = BatchType.trimmed();
+    const int kindOption = kind == QLatin1String("H") ? 0 : kind == QLatin1String("C") ? 2 : kind == QLatin1String("R") ? 1
+                         : kind == QLatin1String("T") ? 4 : 3;
+    OptCancer[kindOption]->setChecked(true);
+    OptCancer[3]->setVisible(isClient({"XEB"}));
+    optAll[0]->setChecked(true);
+    tabTransmittal->setTabEnabled(1, true);
+    tabTransmittal->setCurrentIndex(0);
+    loading_ = false;
+    reload();
+}
+
+QString frmTransmittalByBatch::memberTypeCode() const { return QString::number(cmbType->currentIndex() + 1); }
+
+int frmTransmittalByBatch::chosenView() const {
+    for (int i = 0; i < 4; ++i)
+        if (optAll[i]->isChecked()) return i;
+    return -1;
+}
+
+QString frmTransmittalByBatch::refileCode() const {
+    if (optRefiled[0]->isChecked()) return QStringLiteral("R");
+    if (optRefiled[1]->isChecked()) return QStringLiteral("D");
+    return {};
+}
+
+void frmTransmittalByBatch::reload() {
+    if (loading_) return;
+    Refiled = chkRefile->isChecked() ? 1 : 0;
+    TransDate = dpTransDate->date();
+    safely([this] {
+        ClearGrid();
+        ClearGrid_Transnum();
+        LoadGrid();
+        LoadTransmittalList();
+        Init_Grid();
+        Grid_InitTransmittal();
+        LoadTransmittalList2();
+        Init_Grid2();
+    });
+}
+
+// ---- the number lists
+
+void frmTransmittalByBatch::LoadGrid() {
+    const bool refiled = chkRefile->isChecked();
+    const bool package = optAll[3]->isChecked();
+    QString packageFilter, refileKind;
+    if (g().isAllowNewTransmital) {
+        // refiled numbers follow the package option; the refiled-denied numbers with Denied alone chosen
+        if (refiled) packageFilter = package ? QStringLiteral("P") : QStringLiteral("F");
+        if (refiled && optRefiled[1]->isChecked() && !optRefiled[0]->isChecked()) refileKind = QStringLiteral("D");
+    } else {
+        const int view = chosenView();
+        packageFilter = view == 3 ? QStringLiteral("P") : view == 0 ? QStringLiteral("F") : QString();
+    }
+    const db::Recordset rs = db::shared().call(
+        QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
+        {dates::text(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
+         isClient({"ZUH"}) ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
+    if (rs.isEmpty()) {
+        // the second number list is cleared too, so that no number of another date can be allocated
+        grdBatch2->clearRows();
+        grdBatch2->setRows(2);
+        return;
+    }
+    grdBatch->bind(rs);
+    grdBatch2->bind(rs);
+    grdBatch->setEnabled(true);
+    grdBatch2->setEnabled(true);
+}
+
+void frmTransmittalByBatch::setTick(ListGrid* grid, int row, int flagCol, bool ticked) {
+    grid->setTextMatrix(row, flagCol, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    grid->setTextMatrix(row, 0, QString());
+    grid->setCellChecked(row, 0, ticked);
+}
+
+void frmTransmittalByBatch::Init_Grid() {
+    setUpBatches(grdBatch, 1800);
+    for (int r = 1; r < grdBatch->Rows(); ++r) setTick(grdBatch, r, kBatchFlag, r == 1);
+    grdBatch->setRow(grdBatch->Rows() > 1 ? 1 : 0);
+}
+
+void frmTransmittalByBatch::Init_Grid2() {
+    setUpBatches(grdBatch2, 1500);
+    for (int r = 1; r < grdBatch2->Rows(); ++r) setTick(grdBatch2, r, kBatchFlag, false);
+    setUpList(grdTransmittalList2, kSecondList);
+    for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
+        if (!grdTransmittalList2->TextMatrix(r, 1).trimmed().isEmpty()) setTick(grdTransmittalList2, r, kFlag, false);
+    if (grdTransmittalList2->Rows() > 1) grdTransmittalList2->setRow(1);
+}
+
+void frmTransmittalByBatch::ClearGrid_Transnum() {
+    grdBatch->clearRows();
+    grdBatch->setRows(2);
+    setUpBatches(grdBatch, 1800);
+    for (int r = 1; r < grdBatch->Rows(); ++r) grdBatch->setTextMatrix(r, 0, QString::number(r));
+}
+
+QString frmTransmittalByBatch::chosenBatch() const {
+    const int row = grdBatch->Row();
+    return row > 0 ? grdBatch->TextMatrix(row, 1).trimmed() : QString();
+}
+
+void frmTransmittalByBatch::grdBatch_Click(int row) {
+    if (row < 1 || row >= grdBatch->Rows()) return;
+    if (grdBatch->TextMatrix(row, kBatchFlag) != QLatin1String("1"))
+        for (int r = 1; r < grdBatch->Rows(); ++r) setTick(grdBatch, r, kBatchFlag, r == row);
+    grdBatch->setRow(row);
+    LoadTransmittalList();
+    Grid_InitTransmittal();
+}
+
+void frmTransmittalByBatch::grdBatch2_Click(int row) {
+    if (row < 1 || row >= grdBatch2->Rows()) return;
+    const bool wasTicked = grdBatch2->TextMatrix(row, kBatchFlag) == QLatin1String("1");
+    grdBatch2->setRedraw(false);
+    for (int r = 1; r < grdBatch2->Rows(); ++r) setTick(grdBatch2, r, kBatchFlag, !wasTicked && r == row);
+    grdBatch2->setRow(row);
+    grdBatch2->setRedraw(true);
+}
+
+// ---- the claim lists
+
+void frmTransmittalByBatch::LoadTransmittalList() {
+    const QString batch = chosenBatch();
+    const QString date = dates::text(dpTransDate->date());
+    const QVariantList head{date, memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
+    db::Connection& c = db::shared();
+    db::Recordset rs;
+    if (isClient({"ZUH"})) {
+        QVariantList args = head;
+        args << TransMemType.trimmed();
+        rs = c.call(QStringLiteral("Medicare..Medic_TransmittalListByBatch"), args);
+    } else if (caseTypes()) {
+        rs = c.call(QStringLiteral("Medicare..Medic_TransmittalListByBatch_New"), head);
+    } else if (chkRefile->isChecked()) {
+        QVariantList args = head;
+        args << refileCode();
+        rs = c.call(QStringLiteral("Medicare..Medic_TransmittalListByBatch_Refile"), args);
+    } else {
+        rs = c.call(QStringLiteral("Medicare..Medic_TransmittalListByBatch"), head);
+    }
+    if (rs.isEmpty()) {
+        Init_Grid();
+        grdTransmittalList->setEnabled(false);
+    } else {
+        grdTransmittalList->bind(rs);
+        grdTransmittalList->setEnabled(true);
+    }
+    if (isClient({"ZUH"})) return;
+    if (grdTransmittalList->isEnabled() && grdTransmittalList->Row() > 0) {
+        const int row = grdTransmittalList->Row();
+        optAll[3]->setChecked(grdTransmittalList->TextMatrix(row, kFlag) != QLatin1String("1"));
+        if (grdTransmittalList->TextMatrix(row, kFlag) == QLatin1String("1") && optAll[3]->isChecked()) optAll[0]->setChecked(true);
+        chkEClaims->setChecked(!grdTransmittalList->TextMatrix(row, 7).isEmpty());
+    }
+    if (isClient({"RAVO"})) {
+        const int last = grdTransmittalList->Rows() - 1;
+        chkVoluntary->setChecked(last > 0 && grdTransmittalList->TextMatrix(last, 8) == QLatin1String("5"));
+        const QString key = last > 0 ? grdTransmittalList->TextMatrix(last, 1).trimmed() : QString();
+        chkHemo->setChecked(!key.isEmpty() && modLookup::IsHemoPatient(key));
+    }
+}
+
+void frmTransmittalByBatch::Grid_InitTransmittal() {
+    grdTransmittalList->setRedraw(false);
+    setUpList(grdTransmittalList, kFirstList);
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r)
+        if (!grdTransmittalList->TextMatrix(r, 1).trimmed().isEmpty()) setTick(grdTransmittalList, r, kFlag, true);
+    if (grdTransmittalList->Rows() > 1) grdTransmittalList->setRow(1);
+    grdTransmittalList->setRedraw(true);
+}
+
+void frmTransmittalByBatch::ClearGrid() {
+    grdTransmittalList->clearRows();
+    grdTransmittalList->setRows(2);
+    setUpList(grdTransmittalList, kFirstList);
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r) grdTransmittalList->setTextMatrix(r, 0, QString::number(r));
+}
+
+void frmTransmittalByBatch::LoadTransmittalList2() {
+    QVariantList args{dates::text(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), QString(), Refiled};
+    const db::Recordset rs = db::shared().call(
+        caseTypes() ? QStringLiteral("Medicare..Medic_TransmittalListByBatch_New") : QStringLiteral("Medicare..Medic_TransmittalListByBatch"), args);
+    if (rs.isEmpty()) {
+        grdTransmittalList2->clearRows();
+        grdTransmittalList2->setRows(2);
+        tabTransmittal->setTabEnabled(1, false);
+        tabTransmittal->setCurrentIndex(0);
+        return;
+    }
+    grdTransmittalList2->bind(rs);
+    grdTransmittalList2->setEnabled(true);
+    tabTransmittal->setCurrentIndex(1);
+}
+
+void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
+    if (!g().IsAllowDeleteTransmittal || row < 1 || row >= grdTransmittalList->Rows()) return;
+    const QString key = grdTransmittalList->TextMatrix(row, 1).trimmed();
+    if (key.isEmpty()) return;  // an emptied first row: no claim to take out
+    setTick(grdTransmittalList, row, kFlag, false);
+    if (!ui::yesNo(QStringLiteral("Are you sure you want to exclude this patient?"), QStringLiteral("WARNING"), ui::Icon::Warning)) {
+        setTick(grdTransmittalList, row, kFlag, true);
+        return;
+    }
+    db::Connection& c = db::shared();
+    try {
+        db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.exclude"));
+        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {key, 0});
+        t.commit();
+    } catch (const std::exception& e) {
+        setTick(grdTransmittalList, row, kFlag, true);
+        ui::showError(e);
+        return;
+    }
+    if (row == 1) {
+        for (int col = 1; col <= 8; ++col) grdTransmittalList->setTextMatrix(1, col, QString());
+        grdTransmittalList->setCellChecked(1, 0, false);
+    } else {
+        grdTransmittalList->RemoveItem(row);
+    }
+}
+
+void frmTransmittalByBatch::grdTransmittalList2_Click(int row) {
+    if (row < 1 || row >= grdTransmittalList2->Rows() || grdTransmittalList2->TextMatrix(row, 1).trimmed().isEmpty()) return;
+    setTick(grdTransmittalList2, row, kFlag, grdTransmittalList2->TextMatrix(row, kFlag) != QLatin1String("1"));
+}
+
+void frmTransmittalByBatch::cmdUpdate_Click() {
+    int numberRow = 0;
+    for (int r = 1; r < grdBatch2->Rows() && numberRow == 0; ++r)
+        if (grdBatch2->TextMatrix(r, kBatchFlag) == QLatin1String("1") && !grdBatch2->TextMatrix(r, 1).trimmed().isEmpty()) numberRow = r;
+    if (numberRow == 0) {
+        ui::msg(QStringLiteral("Mark check the batch number to allocate."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return;
+    }
+    QStringList keys;
+    for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
+        if (grdTransmittalList2->TextMatrix(r, kFlag) == QLatin1String("1") && !grdTransmittalList2->TextMatrix(r, 1).trimmed().isEmpty())
+            keys << grdTransmittalList2->TextMatrix(r, 1).trimmed();
+    if (keys.isEmpty()) {
+        ui::msg(QStringLiteral("Mark check the patient to allocate."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return;
+    }
+    const QString number = grdBatch2->TextMatrix(numberRow, 1).trimmed();
+    const QString column = Refiled == 1 ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+    db::Connection& c = db::shared();
+    try {
+        db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdUpdate"), db::Transaction::Allocation);
+        for (const QString& key : keys) {
+            // a claim another workstation numbered meanwhile keeps its number: the allocation stops
+            const int changed = c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? AND COALESCE(TRIM(%1), '') = ''")
+                                              .arg(column),
+                                          {number, key}, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
+            if (changed == 0)
+                throw db::DbError(QStringLiteral("The claim %1 was given a transmittal number at another workstation. Nothing was allocated.").arg(key),
+                                  QStringLiteral("frmTransmittalByBatch.cmdUpdate"), {}, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
+        }
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        safely([this] {
+            LoadTransmittalList2();
+            Init_Grid2();
+        });
+        return;
+    }
+    for (int r = 1; r < grdBatch->Rows(); ++r) setTick(grdBatch, r, kBatchFlag, r == numberRow);
+    if (numberRow < grdBatch->Rows()) grdBatch->setRow(numberRow);
+    safely([this] {
+        LoadTransmittalList2();
+        Init_Grid2();
+        LoadTransmittalList();
+        Grid_InitTransmittal();
+    });
+}
+
+// ---- the submission date
+
+void frmTransmittalByBatch::chkSubmitDate_Click() {
+    const bool on = chkSubmitDate->isChecked();
+    dtSubmitDate->setEnabled(on);
+    cmdSaveSubmit->setEnabled(on);
+    if (on) safely([this] { SubmissionDate(); });
+}
+
+void frmTransmittalByBatch::SubmissionDate() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? ORDER BY SubmissionDate DESC"), {chosenBatch()},
+        QStringLiteral("frmTransmittalByBatch.SubmissionDate"));
+    if (rs.isEmpty()) return;
+    const QDateTime when = rs.dateTime(QStringLiteral("SubmissionDate"));
+    dtSubmitDate->setDate(when.isValid() ? when.date() : QDate(1900, 1, 1));
+}
+
+void frmTransmittalByBatch::cmdSaveSubmit_Click() {
+    const QString batch = chosenBatch();
+    db::Connection& c = db::shared();
+    try {
+        db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SubmissionDate = ? WHERE TransmittalNum = ?"),
+                  {QDateTime(dtSubmitDate->date(), QTime(0, 0)), batch}, QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    ui::msg(QStringLiteral("Submission Date Successfully Save.."), ui::Icon::Information);
+}
+
+// ---- the reprint of the letter
+
+void frmTransmittalByBatch::cmdGenerate_Click() {
+    const QString employee = CurrentUser().EmployeeCode().trimmed();
+    const QString date = dates::text(dpTransDate->date());
+    const int view = chosenView();
+    const int batchKind = view < 0 ? 1 : view + 1;
+    QStringList keys, names;
+    for (int r = 1; r < grdTransmittalList->Rows(); ++r) {
+        const QString key = grdTransmittalList->TextMatrix(r, 1).trimmed();
+        if (key.isEmpty()) continue;
+        keys << key;
+        names << grdTransmittalList->TextMatrix(r, 2);
+    }
+    QStringList madeForLetter;
+    db::Connection& c = db::shared();
+    try {
+        if (!caseTypes()) MedicareTypeLibrary().SelectMemberType(memberTypeCode());
+        ClaimLibrary().RefreshTransmittalLetter(employee, date);
+        // the reprint records and the letter's rows of the listed claims, all or none
+        db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdGenerate"));
+        for (const QString& key : keys)
+            c.call(QStringLiteral("Medicare..Medic_InsertTransmittal_Reprint"), {key, employee, date, Refiled != 0 ? 1 : 0, batchKind});
+        madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    int count = 0;
+    for (const QString& key : keys) {
+        if (view == 0) ++count;
+        else if (view == 1 && claimkey::isInPatient(key)) ++count;
+        else if (view == 2 && !claimkey::isInPatient(key)) ++count;
+    }
+    const QString firstKey = grdTransmittalList->Rows() > 1 ? grdTransmittalList->TextMatrix(1, 1) : QString();
+    QVariantMap p{{QStringLiteral("ReportOption"), std::max(0, view)},
+                  {QStringLiteral("WhatReport"), 3},
+                  {QStringLiteral("StartCount"), QString::number(count)},
+                  {QStringLiteral("CaptionName"), OutRightDeduction                  ? QStringLiteral("Outright Deduction")
+                                                  : claimkey::isInPatient(firstKey) ? QString()
+                                                                                    : QStringLiteral("OUTPATIENT")},
+                  {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
+                  {QStringLiteral("UserID"), employee},
+                  {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
+                  {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
+                  {QStringLiteral("DateSigned"), date},
+                  {QStringLiteral("Direct"), DirectFile},
+                  {QStringLiteral("Refiled"), Refiled == 1},
+                  {QStringLiteral("PatientType"), keys.isEmpty() ? QStringLiteral("0") : QString::number(batchKind)},
+                  {QStringLiteral("TransmittalNum"), chosenBatch()},
+                  {QStringLiteral("TrackingNumber"), chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False")}};
+    transmittal::addLetterTypeLines(p, {caseTypes(), cmbType->currentText(), chkHemo->isChecked(), chkVoluntary->isChecked(),
+                                        OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
+    ui::screens().open(QStringLiteral("frmView"), p);
+    try {
+        db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdGenerate"));
+        transmittal::takeOffLetter(c, madeForLetter, employee);
+        t.commit();
+        ClaimLibrary().RefreshTransmittalLetter(employee, date);
+        if (isClient({"XEB"})) {
+            const QString user = modLookup::GetUserName(employee);
+            db::Transaction q(c, QStringLiteral("frmTransmittalByBatch.qualityObjective"));
+            for (const QString& key : keys) c.call(QStringLiteral("Medicare..sp_Medic_UpdateQOTransmittal"), {key, user, date});
+            q.commit();
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}

@@ -1,0 +1,51 @@
+// The transmittal letter of a member type and date, and the prompt for a transmittal number: two small
+// windows a caller opens with its inputs.
+#pragma once
+
+#include "ScreenHost.h"
+
+class ListGrid;
+class QLineEdit;
+class QPushButton;
+
+/// `frmTransmittalList` ("Form1"): prints the transmittal letter (report 3) of `MedType` and `TransDate`.
+class frmTransmittalList : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString MedType MEMBER MedType)
+    Q_PROPERTY(QString TransDate MEMBER TransDate)
+    Q_PROPERTY(QString TransBatch MEMBER TransBatch)
+    Q_PROPERTY(QString BatchType MEMBER BatchType)
+public:
+    explicit frmTransmittalList(QWidget* parent = nullptr);
+
+    QString MedType, TransDate, TransBatch, BatchType;
+    QPushButton* cmdPrint;
+    ListGrid* grdTransmittal;
+
+    void cmdPrint_Click();
+    /// Records one claim in its transmittal (`Medic_InsertTransmittal`).
+    void InsertTransmittal(const QString& idNum, const QString& userId, const QString& transDate, bool refiled, int batch);
+};
+
+/// `frmTransmittalNumEntry`: asks for a transmittal number; `TransmittalNum` is the number typed
+/// (trimmed) after OK or Enter, empty after Esc.
+class frmTransmittalNumEntry : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString TransmittalNum READ TransmittalNum)
+public:
+    explicit frmTransmittalNumEntry(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    QLineEdit* txtTransmittalNum;
+    QPushButton* btnOK;
+    QString TransmittalNum() const { return transmittalNum_; }
+    void btnOK_Click();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void setButtonColours(bool hover);
+    QString transmittalNum_;
+};

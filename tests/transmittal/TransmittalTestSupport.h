@@ -1,0 +1,36 @@
+// Small reads the transmittal window tests share: the claim keys a grid lists, the last request of a
+// window.
+#pragma once
+
+#include "ListGrid.h"
+#include "ScreenHost.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+namespace transmittaltest {
+
+/// The claim keys (column 1, trimmed) of the data rows that hold one, top to bottom.
+inline QStringList keys(ListGrid* g) {
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 1).trimmed().isEmpty()) out << g->TextMatrix(r, 1).trimmed();
+    return out;
+}
+
+/// The properties of the last request to open `name` (empty when none).
+inline QVariantMap lastRequest(const QString& name) {
+    const auto& requests = ui::screens().requests();
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if (it->name == name) return it->properties;
+    return {};
+}
+
+/// True when a request to open `name` was made.
+inline bool requested(const QString& name) {
+    for (const auto& r : ui::screens().requests())
+        if (r.name == name) return true;
+    return false;
+}
+
+}  // namespace transmittaltest

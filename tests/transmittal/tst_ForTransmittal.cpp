@@ -1,0 +1,152 @@
+// The list of claims for transmittal as the Transmittal Report opens it: the claims ready, the ones its
+// list holds marked, picks and unpicks changing its list, Close staging the picked claims, the period
+// check and the locator.
+#include "Components.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "TransmittalTestSupport.h"
+#include "TransmittalNumbering.h"
+#include "TransmittalScreens.h"
+#include "frmForTransmittal.h"
+#include "frmTransmittalReport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+using transmittaltest::keys;
+using transmittaltest::lastRequest;
+using transmittaltest::requested;
+void claim(const QString& key, const QString& lastName, const QString& memberNumber = "12-345") {
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", lastName}, {"FirstName", "ANA"}, {"MemberType", "1"},
+                                              {"MemberNumber", memberNumber}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "2"}});
+}
+
+int rowOf(ListGrid* g, const QString& key) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (g->TextMatrix(r, 1).trimmed() == key) return r;
+    return 0;
+}
+
+QStringList staged() {
+    const db::Recordset rs = db::shared().query("SELECT IdNum FROM Medicare.Medic_DumpTransmittal ORDER BY IdNum");
+    QStringList out;
+    for (const QVariantList& row : rs.rows()) out << db::Recordset::toText(row.value(0)).trimmed();
+    return out;
+}
+}  // namespace
+
+class tst_ForTransmittal : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<db::Connection> connection_;
+
+    frmTransmittalReport* report() {
+        auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen("frmTransmittalReport"));
+        w->loadScreen();
+        w->txtAdmNum->setText("1003");  // the report's list already holds this claim
+        w->AddForTransmittal();
+        scripted::recorder().clear();
+        return w;
+    }
+
+private slots:
+    void init() {
+        connection_ = fixture::resetProgram();
+        transmittal::resetGlobals();
+        transmittal::registerScreens();
+        g().ClientName = "TEST";
+        fixture::employee("E01", "pw");
+        fixture::login("E01", "pw");
+        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
+        claim("1001", "ABAD");
+        claim("1002", "BANTA");
+        claim("1003", "CRUZ");
+        claim("1004", "DIAZ", "");  // no member number: cannot be picked
+    }
+
+    void picksChangeTheReportsListAndCloseStagesThem() {
+        frmTransmittalReport* r = report();
+        QCOMPARE(keys(r->flexMSHEntry), QStringList{"1003"});
+        QStringList listed, states, messages, reportAfterPick, reportAfterUnpick;
+        ui::screens().script("frmForTransmittal", [&](QWidget* s) {
+            auto* w = static_cast<frmForTransmittal*>(s);
+            ListGrid* g = w->grdForTransmittal;
+            listed = keys(g);
+            for (const QString& k : listed) states << g->TextMatrix(rowOf(g, k), 5);
+            w->grdForTransmittal_Click(rowOf(g, "1001"));
+            w->grdForTransmittal_Click(rowOf(g, "1002"));
+            reportAfterPick = keys(r->flexMSHEntry);
+            w->grdForTransmittal_Click(rowOf(g, "1002"));  // unpicked again
+            reportAfterUnpick = keys(r->flexMSHEntry);
+            scripted::recorder().clear();
+            w->grdForTransmittal_Click(rowOf(g, "1003"));
+            w->grdForTransmittal_Click(rowOf(g, "1004"));
+            messages = scripted::recorder().texts();
+            w->cmdExit_Click();
+        });
+        r->cmdForTransmittal_Click();
+        QCOMPARE(listed, (QStringList{"1001", "1002", "1003", "1004"}));
+        QCOMPARE(states, (QStringList{"0", "0", "2", "0"}));
+        QCOMPARE(reportAfterPick, (QStringList{"1003", "1001", "1002"}));
+        QCOMPARE(reportAfterUnpick, (QStringList{"1003", "1001"}));
+        QCOMPARE(r->flexMSHEntry->TextMatrix(2, 0), QString("2"));  // renumbered
+        QCOMPARE(messages, QStringList{"Patient already selected!"});
+        QCOMPARE(staged(), QStringList{"1001"});
+        QVERIFY(!transmittal::globals().IsCaseRateTransmittal);
+    }
+
+    void refusedPickStaysUntickedAndRefilingStagesNothing() {
+        frmTransmittalReport* r = report();
+        QString stateAfterRefusal;
+        ui::screens().script("frmForTransmittal", [&](QWidget* s) {
+            auto* w = static_cast<frmForTransmittal*>(s);
+            ListGrid* g = w->grdForTransmittal;
+            // the claim leaves the claim store between the listing and the pick
+            db::shared().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'");
+            w->grdForTransmittal_Click(rowOf(g, "1002"));
+            stateAfterRefusal = g->TextMatrix(rowOf(g, "1002"), 5);
+            w->grdForTransmittal_Click(rowOf(g, "1001"));
+            transmittal::globals().IsRefiledTransmittal = true;
+            w->cmdExit_Click();
+        });
+        r->cmdForTransmittal_Click();
+        QCOMPARE(stateAfterRefusal, QString("0"));
+        QCOMPARE(staged(), QStringList{});
+        QCOMPARE(keys(r->flexMSHEntry), (QStringList{"1003", "1001"}));
+    }
+
+    void periodCheckAndLocator() {
+        frmTransmittalReport* r = report();
+        QStringList messages;
+        QDate endAfter;
+        int located = 0;
+        ui::screens().script("frmForTransmittal", [&](QWidget* s) {
+            auto* w = static_cast<frmForTransmittal*>(s);
+            w->dtpStartDate->setDate(QDate::currentDate().addDays(-3));
+            w->dtpEndDate->setDate(QDate::currentDate().addDays(-5));
+            scripted::recorder().clear();
+            w->cmdSearchNew_Click();
+            messages = scripted::recorder().texts();
+            endAfter = w->dtpEndDate->date();
+            w->txtSearch->setText("CRU");
+            located = w->grdForTransmittal->Row();
+        });
+        r->cmdForTransmittal_Click();
+        QCOMPARE(messages, QStringList{"Invalid Date! End period must be higher or equal the start period."});
+        QCOMPARE(endAfter, QDate::currentDate());
+        QCOMPARE(located, 3);
+    }
+};
+
+PHIC_TEST(tst_ForTransmittal)
+#include "tst_ForTransmittal.moc"

@@ -1,0 +1,248 @@
+// Transmittal by batch: the numbers of a date with the first chosen, the claims of a number, giving a
+// number to the claims of the date without one (all or none), exclusion, the submission date and the
+// reprint of a number's letter (its rows put on the clerk's letter and taken off again).
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Procedures.h"
+#include "procedures/Registration.h"
+#include "Fixture.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "TransmittalTestSupport.h"
+#include "TransmittalScreens.h"
+#include "frmTransmittalByBatch.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+using transmittaltest::keys;
+using transmittaltest::lastRequest;
+using transmittaltest::requested;
+const QDate kDay(2024, 5, 31);
+
+void claim(const QString& key, const QString& number, const QDate& transDate = kDay, const QString& memberType = "1") {
+    QVariantMap row{{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", memberType},
+                    {"AdmDate", QDateTime(QDate(2024, 5, 1), QTime(8, 0))}, {"DcrDate", QDateTime(QDate(2024, 5, 5), QTime(8, 0))}};
+    if (transDate.isValid()) row["TransDate"] = QDateTime(transDate, QTime(9, 30));
+    if (!number.isEmpty()) row["TransmittalNum"] = number;
+    fixture::insert("Medicare.tbMedPatient", row);
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});  // fee for service: the numbers "&All" lists
+}
+
+QString column(const QString& key, const QString& col) {
+    return db::lookupText("SELECT " + col + " AS v FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}, "v").trimmed();
+}
+
+int letterRows() { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01'", {}, "n"); }
+}  // namespace
+
+class tst_TransmittalByBatch : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<db::Connection> connection_;
+
+    frmTransmittalByBatch* window() {
+        auto* w = static_cast<frmTransmittalByBatch*>(ui::screens().screen("frmTransmittalByBatch"));
+        w->loadScreen();
+        w->dpTransDate->setDate(kDay);
+        scripted::recorder().clear();
+        return w;
+    }
+
+private slots:
+    void init() {
+        connection_ = fixture::resetProgram();
+        transmittal::registerScreens();
+        g().ClientName = "TEST";
+        g().IsAllowDeleteTransmittal = true;
+        fixture::employee("E01", "pw");
+        fixture::login("E01", "pw");
+        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
+        fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "GSIS"}});
+        claim("1001", "0042");
+        claim("1002", "0042");
+        claim("1003", "0043");
+        claim("1004", "");
+        claim("1005", "");
+        claim("1006", "0044", kDay.addDays(1));  // another date
+        claim("1007", "0045", kDay, "2");       // another member type
+    }
+
+    void numbersOfTheDateWithTheFirstChosen() {
+        frmTransmittalByBatch* w = window();
+        QCOMPARE(w->grdBatch->Rows(), 3);
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("0042"));
+        QCOMPARE(w->grdBatch->TextMatrix(2, 1), QString("0043"));
+        QCOMPARE(w->grdBatch->TextMatrix(1, 2), QString("1"));
+        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("0"));
+        QCOMPARE(w->grdBatch->Row(), 1);
+        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"1001", "1002"}));
+        QCOMPARE(w->grdTransmittalList->TextMatrix(1, 6), QString("1"));  // every claim ticked
+        QCOMPARE(keys(w->grdTransmittalList2), (QStringList{"1004", "1005"}));
+        QCOMPARE(w->tabTransmittal->currentIndex(), 1);
+        // another number lists its claims; a click on the chosen one keeps the ticks
+        w->grdBatch_Click(2);
+        QCOMPARE(keys(w->grdTransmittalList), QStringList{"1003"});
+        QCOMPARE(w->grdBatch->TextMatrix(1, 2), QString("0"));
+        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("1"));
+        w->grdBatch_Click(2);
+        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("1"));
+        // a date without numbers: nothing listed, the allocation tab disabled
+        w->dpTransDate->setDate(kDay.addDays(-3));
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString());
+        QCOMPARE(keys(w->grdTransmittalList), QStringList{});
+        QVERIFY(!w->tabTransmittal->isTabEnabled(1));
+    }
+
+    void allocationGivesTheTickedNumber() {
+        frmTransmittalByBatch* w = window();
+        w->grdBatch2_Click(2);  // 0043
+        w->grdBatch2_Click(1);  // 0042 only
+        w->grdBatch2_Click(1);  // a click on the ticked number unticks all
+        QCOMPARE(w->grdBatch2->TextMatrix(1, 2), QString("0"));
+        w->grdTransmittalList2_Click(1);
+        w->cmdUpdate_Click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Mark check the batch number to allocate."});
+        QCOMPARE(column("1004", "TransmittalNum"), QString());
+
+        w->grdBatch2_Click(2);
+        w->cmdUpdate_Click();
+        QCOMPARE(column("1004", "TransmittalNum"), QString("0043"));
+        QCOMPARE(column("1005", "TransmittalNum"), QString());
+        QCOMPARE(w->grdBatch->TextMatrix(2, 2), QString("1"));
+        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"1003", "1004"}));
+        QCOMPARE(keys(w->grdTransmittalList2), QStringList{"1005"});
+    }
+
+    void allocationIsAllOrNone() {
+        frmTransmittalByBatch* w = window();
+        w->grdBatch2_Click(1);
+        w->grdTransmittalList2_Click(1);
+        w->grdTransmittalList2_Click(2);
+        // another workstation numbers the second claim meanwhile
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = '0099' WHERE IDNum = '1005'");
+        scripted::recorder().clear();
+        w->cmdUpdate_Click();
+        QCOMPARE(scripted::recorder().texts().size(), 1);
+        QVERIFY(scripted::recorder().texts().first().contains("1005"));
+        QCOMPARE(column("1004", "TransmittalNum"), QString());
+        QCOMPARE(column("1005", "TransmittalNum"), QString("0099"));
+    }
+
+    void refiledAllocationWritesTheRefiledNumber() {
+        for (const QString key : {"2001", "2002"}) {
+            fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", "REYES"}, {"FirstName", key}, {"MemberType", "1"},
+                                                      {"TransmittalNum", "0010"}, {"RefiledDate", QDateTime(kDay, QTime(10, 0))},
+                                                      {"RefiledNum", key == "2001" ? "R0007" : ""}});
+            fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
+        }
+        frmTransmittalByBatch* w = window();
+        w->chkRefile->setChecked(true);
+        w->reload();
+        QCOMPARE(w->grdBatch->TextMatrix(1, 1), QString("R0007"));
+        QCOMPARE(keys(w->grdTransmittalList), QStringList{"2001"});
+        QCOMPARE(keys(w->grdTransmittalList2), QStringList{"2002"});
+        w->grdBatch2_Click(1);
+        w->grdTransmittalList2_Click(1);
+        w->cmdUpdate_Click();
+        QCOMPARE(column("2002", "RefiledNum"), QString("R0007"));
+        QCOMPARE(column("2002", "TransmittalNum"), QString("0010"));
+        QCOMPARE(keys(w->grdTransmittalList), (QStringList{"2001", "2002"}));
+    }
+
+    void exclusion_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("first row is emptied") << 1 << true << true << QStringList{"1002"};
+        QTest::newRow("another row is removed") << 2 << true << true << QStringList{"1001"};
+        QTest::newRow("no keeps it ticked") << 2 << false << true << QStringList{"1001", "1002"};
+        QTest::newRow("not allowed") << 2 << true << false << QStringList{"1001", "1002"};
+    }
+    void exclusion() {
+        QFETCH(int, row);
+        QFETCH(bool, yes);
+        QFETCH(bool, allowed);
+        QFETCH(QStringList, listed);
+        g().IsAllowDeleteTransmittal = allowed;
+        frmTransmittalByBatch* w = window();
+        const QString key = w->grdTransmittalList->TextMatrix(row, 1);
+        scripted::recorder().answers.enqueue(yes);
+        w->grdTransmittalList_Click(row);
+        QCOMPARE(keys(w->grdTransmittalList), listed);
+        QCOMPARE(w->grdTransmittalList->Rows(), listed.size() == 1 && row == 1 ? 3 : listed.size() + 1);
+        QCOMPARE(column(key, "TransmittalNum"), (yes && allowed) ? QString() : QString("0042"));
+        if (!(yes && allowed)) QCOMPARE(w->grdTransmittalList->TextMatrix(row, 6), QString("1"));
+    }
+
+    void submissionDateRoundTrips() {
+        frmTransmittalByBatch* w = window();
+        w->chkSubmitDate->setChecked(true);
+        w->chkSubmitDate_Click();
+        QVERIFY(w->cmdSaveSubmit->isEnabled());
+        QCOMPARE(w->dtSubmitDate->date(), QDate(1900, 1, 1));  // none stored yet
+        w->dtSubmitDate->setDate(QDate(2024, 6, 3));
+        w->cmdSaveSubmit_Click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Submission Date Successfully Save.."});
+        QCOMPARE(db::shared().query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1002'").date("SubmissionDate"), QDate(2024, 6, 3));
+        QVERIFY(db::shared().query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1003'").isNull("SubmissionDate"));
+        w->dtSubmitDate->setDate(QDate(2000, 1, 1));
+        w->chkSubmitDate->setChecked(false);
+        w->chkSubmitDate_Click();
+        w->chkSubmitDate->setChecked(true);
+        w->chkSubmitDate_Click();
+        QCOMPARE(w->dtSubmitDate->date(), QDate(2024, 6, 3));
+    }
+
+    void reprintPutsTheNumbersClaimsOnTheLetter() {
+        frmTransmittalByBatch* w = window();
+        int onLetter = -1;
+        QVariantMap letter;
+        ui::screens().registerScreen("frmView", [] { return new ui::Screen; });  // the viewer's stand-in
+        ui::screens().script("frmView", [&](QWidget* v) {
+            onLetter = letterRows();
+            letter = ui::screens().requests().last().properties;
+            Q_UNUSED(v);
+        });
+        w->cmdGenerate_Click();
+        QCOMPARE(onLetter, 2);
+        QCOMPARE(letter.value("TransmittalNum").toString(), QString("0042"));
+        QCOMPARE(letter.value("StartCount").toString(), QString("2"));
+        QCOMPARE(letter.value("PatientType").toString(), QString("1"));
+        QCOMPARE(letter.value("Title").toString(), QString("Transmittal Letter (SSS Members)"));
+        QCOMPARE(letterRows(), 0);  // taken off again
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"), 0);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittal", {}, "n"), 0);  // reprint records refreshed away
+        ui::screens().unregisterScreen("frmView");
+    }
+
+    void reprintFailingStagesNothing() {
+        frmTransmittalByBatch* w = window();
+        // the reprint record of the second claim fails after the first claim's was written
+        db::ProcedureRegistry::instance().add("Medic_InsertTransmittal_Reprint", [](db::Connection& c, const db::ProcArgs& a) {
+            if (a.text(0) == "1002") throw db::DbError("disk full", "test", {}, "test");
+            c.execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, UserID) VALUES (?, '', '', 'E01')", {a.text(0)});
+            return db::noRows();
+        });
+        w->cmdGenerate_Click();
+        QVERIFY(!requested("frmView"));
+        QCOMPARE(scripted::recorder().texts().size(), 1);
+        QVERIFY(scripted::recorder().texts().first().contains("disk full"));
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"), 0);
+        database::procedures::registerAll(db::ProcedureRegistry::instance());  // the real procedures back
+    }
+};
+
+PHIC_TEST(tst_TransmittalByBatch)
+#include "tst_TransmittalByBatch.moc"
