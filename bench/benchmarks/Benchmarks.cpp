@@ -771,7 +771,8 @@ Timed floorSave() {
     return {clock.seconds(), -1};
 }
 
-// ---- the claim entry screen: a stored claim opened, beside the claim store's own reads of it
+// ---- the claim entry screen: a stored claim opened, beside the claim store's own reads of it and the
+// case-rate packages its lists offer
 
 // Stored claims of admissions and visits (direct filings have a screen of their own), in turn.
 QString nextEntryKey() {
@@ -799,6 +800,9 @@ Timed floorEntryOpen() {
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    // and the case-rate packages its two package lists offer
+    session().plain(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                   "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
 }
 

@@ -274,6 +274,8 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         cmbpackage[i] = new QComboBox(Frame12);
         cmbpackage[i]->setObjectName(QStringLiteral("cmbpackage%1").arg(i));
         cmbpackage[i]->setMinimumWidth(twips::toPixels(3000));
+        // the list holds the whole case-rate table: its width is the box's own, not the longest name's
+        cmbpackage[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cmbPackageID[i] = new QComboBox(Frame12);
         cmbPackageID[i]->setObjectName(QStringLiteral("cmbPackageID%1").arg(i));
         cmbPackageID[i]->hide();

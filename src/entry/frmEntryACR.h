@@ -399,6 +399,9 @@ private:
     /// Marks the current laterality cell (or clears it when marked) and clears the row's other three.
     void toggleLaterality();
     void loadPackageList(int i);
+    /// The case-rate packages' codes and names as the first list read them, for the second list of
+    /// the same load (one read of the hospital's whole case-rate table per opening).
+    QStringList packageIds_, packageNames_;
     void selectPackage(int i, const QString& code);
     /// The member fields from the claim store's member; the place name is the member file's province,
     /// or with `placeFromZipCode` the place of the zip code when it is known (else left as it is).

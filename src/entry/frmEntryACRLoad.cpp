@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStringListModel>
 
 #include <algorithm>
 
@@ -810,21 +811,45 @@ void frmEntryACR::GetICDRVSInfo() {
 
 // ---------------------------------------------------------------- header loaders
 
+namespace {
+// A list box over the whole case-rate table (thousands of rows) takes its texts as one list.
+void setItems(QComboBox* box, const QStringList& items) {
+    auto* model = qobject_cast<QStringListModel*>(box->model());
+    if (!model) {
+        model = new QStringListModel(box);
+        box->setModel(model);
+    }
+    model->setStringList(items);
+}
+}  // namespace
+
 void frmEntryACR::loadPackageList(int i) {
     const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
     cmbpackage[i]->clear();
     cmbPackageID[i]->clear();
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
-                                          "IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                                          "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
-                           {}, caller("LoadPackageList"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        cmbPackageID[i]->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("PackageID"))));
-        cmbpackage[i]->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("Package"))));
+    if (i == 0 || packageIds_.isEmpty()) {
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
+                                              "IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                              "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
+                               {}, caller("LoadPackageList"));
+        packageIds_.clear();
+        packageNames_.clear();
+        const int id = rs.columnIndex(QStringLiteral("PackageID")), name = rs.columnIndex(QStringLiteral("Package"));
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            packageIds_ << db::Recordset::toText(rs.at(r, id));
+            packageNames_ << db::Recordset::toText(rs.at(r, name));
+        }
     }
+    setItems(cmbPackageID[i], packageIds_);
+    setItems(cmbpackage[i], packageNames_);
     cmbpackage[i]->setCurrentIndex(-1);
     cmbPackageID[i]->setCurrentIndex(-1);
+    if (i == 1) {
+        // the next opening reads the table again
+        packageIds_.clear();
+        packageNames_.clear();
+    }
 }
 
 void frmEntryACR::selectPackage(int i, const QString& code) {
