@@ -73,9 +73,9 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
         cmdSave->setEnabled(true);
     }
     if (patientFromScreen)
-        for (int r = 1; r <= 4; ++r)
+        for (int r = 1; r < totalRow(); ++r)
             geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
-    geCompute->TotalColumn(1, 5, 1);
+    geCompute->TotalColumn(1, totalRow(), 1);
     recalculate();
     if (isClient({"TUVO"})) {
         fraCompute7->setVisible(true);

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(w->cmdSave->isEnabled());
         QVERIFY(!w->cmdPrint34->isEnabled());
         QCOMPARE(w->cmbType->currentText(), QString("SSS"));
-        QCOMPARE(w->firstMultiplier(), 0);
+        QCOMPARE(w->firstMultiplier(), 1);  // a fresh claim: 1, whatever the last claim picked
         QVERIFY(!w->SavedEntry());
     }
 
