@@ -653,7 +653,9 @@ void frmMedComputationACR::loadScreen() {
     if (!HasSavedComputation(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
     recalculate();
     // 28.
-    if (!isClient({"RAVO"})) {
+    // (the visit keeps its credit memo; it has no operation size)
+    if (mOutPatient) fraOperation->setVisible(false);
+    else if (!isClient({"RAVO"})) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
     }
     // 30. days of the year

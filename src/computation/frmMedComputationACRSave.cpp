@@ -264,7 +264,9 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
               kSave);
     // 19. doctors' fees
     if (isClient({"TUVO"}))
-        c.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {key}, kSave);
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?")
+                      .arg(mOutPatient ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill")),
+                  {key}, kSave);
     if (isClient({"ZEH"})) call("Medicare..Medic_DeleteDoctor", {key});
     const int rows = geDoctor->RowCount();
     for (int r = 1; r < rows; ++r) {

@@ -6,6 +6,7 @@
 #include "ComputationScreens.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "frmMedComputationACR.h"
@@ -36,6 +37,20 @@ inline frmMedComputationACR* open(const QString& key) {
     auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
     w->show();
     return w;
+}
+
+/// The computation screen of that name opened for the claim (not shown).
+template <typename Screen>
+Screen* openScreen(const QString& name, const QString& key) {
+    ui::screens().open(name, {{QStringLiteral("IdNum"), key}});
+    return qobject_cast<Screen*>(ui::screens().screen(name));
+}
+
+/// A column of a category grid: the category rows and the TOTAL row.
+inline QStringList column(const GridEntry* grid, int col) {
+    QStringList out;
+    for (int r = 1; r < grid->RowCount(); ++r) out << grid->CellText(r, col);
+    return out;
 }
 
 }  // namespace computationtest

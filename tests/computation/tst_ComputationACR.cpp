@@ -37,15 +37,10 @@ namespace {
 
 using computationtest::kUser;
 
-frmMedComputationACR* open(const QString& key) {
-    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
-    return qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
-}
+using computationtest::column;
 
-QStringList column(const GridEntry* grid, int col) {
-    QStringList out;
-    for (int r = 1; r <= 5; ++r) out << grid->CellText(r, col);
-    return out;
+frmMedComputationACR* open(const QString& key) {
+    return computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), key);
 }
 
 /// Billing lines of an admission: room and board, drugs, laboratory, operating room.

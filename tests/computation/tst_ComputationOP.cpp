@@ -25,15 +25,10 @@ namespace {
 
 using computationtest::kUser;
 
-frmMedComputationOPACR* open(const QString& key) {
-    ui::screens().open(QStringLiteral("frmMedComputationOPACR"), {{QStringLiteral("IdNum"), key}});
-    return qobject_cast<frmMedComputationOPACR*>(ui::screens().screen(QStringLiteral("frmMedComputationOPACR")));
-}
+using computationtest::column;
 
-QStringList column(const GridEntry* grid, int col) {
-    QStringList out;
-    for (int r = 1; r <= 4; ++r) out << grid->CellText(r, col);
-    return out;
+frmMedComputationOPACR* open(const QString& key) {
+    return computationtest::openScreen<frmMedComputationOPACR>(QStringLiteral("frmMedComputationOPACR"), key);
 }
 
 /// A visit of 10 March 2014 with its bill: drugs, laboratory, O.R.
@@ -151,6 +146,22 @@ private slots:
         QCOMPARE(w->txtIcdCode1->text(), QString("90935"));
         QVERIFY(!w->cmdSave->isEnabled());
         QVERIFY(!w->SavedEntry());
+    }
+
+    void tuvoSaveRemovesTheVisitsDoctorLines() {
+        g().ClientName = QStringLiteral("TUVO");
+        visit(QStringLiteral("1008B"));
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
+                        {{"IDNum", "1008B"}, {"RevenueID", "MD"}, {"ItemID", "D1"}, {"RefNum", "R2"}, {"Amount", 500}, {"Quantity", 1}});
+        frmMedComputationOPACR* w = open(QStringLiteral("1008B"));
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 1);
+        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1);
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        const db::Recordset lines = db::shared().query(QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
+                                                       {QStringLiteral("1008B")});
+        QCOMPARE(lines.rowCount(), 3);  // DR, LB, OR stay
+        for (int r = 0; r < lines.rowCount(); ++r) QVERIFY(lines.at(r, QStringLiteral("RevenueID")).toString() != QLatin1String("MD"));
     }
 
     void nothingCarriesIntoTheNextVisit() {
