@@ -11,6 +11,10 @@
 #include "Scripted.h"
 #include "frmMedComputationACR.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 namespace computationtest {
 
 inline const QString kUser = QStringLiteral("E01");
@@ -37,6 +41,28 @@ inline frmMedComputationACR* open(const QString& key) {
     auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
     w->show();
     return w;
+}
+
+/// A case rate of the table in force.
+inline void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, double hci = 0,
+                     double medRoomBoard = 0) {
+    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code}, {"PackageID", packageId}, {"Package", name},
+                                                                  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
+                                                                  {"HCIPercentage", hci}, {"PFPercentage", hci},
+                                                                  {"MedRoomBoard", medRoomBoard}});
+}
+
+/// The search's pick for a slot, in the search's order: multiplier, name, code and package id, the
+/// pricing, then the fee.
+inline void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name, double fee,
+                 int repetitions) {
+    if (slot == 0) s->setFirstProcMultiplier(repetitions);
+    else s->setSecondProcMultiplier(repetitions);
+    s->lblCaseRates[slot]->setText(name);
+    (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
+    s->cmbPackageID[slot]->setEditText(packageId);
+    s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
+    s->txtPF[slot]->setText(QString::number(fee * repetitions));
 }
 
 /// The computation screen of that name opened for the claim (not shown).

@@ -52,26 +52,8 @@ void charges(const QString& key, const QStringList& amounts) {
                                                                     {"Quantity", 1}});
 }
 
-void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, double hci = 0,
-              double medRoomBoard = 0) {
-    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code}, {"PackageID", packageId}, {"Package", name},
-                                                                  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
-                                                                  {"HCIPercentage", hci}, {"PFPercentage", hci},
-                                                                  {"MedRoomBoard", medRoomBoard}});
-}
-
-/// The search's pick for a slot, in the search's order: multiplier, name, code and package id, the
-/// pricing, then the fee.
-void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name, double fee,
-          int repetitions) {
-    if (slot == 0) s->setFirstProcMultiplier(repetitions);
-    else s->setSecondProcMultiplier(repetitions);
-    s->lblCaseRates[slot]->setText(name);
-    (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
-    s->cmbPackageID[slot]->setEditText(packageId);
-    s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
-    s->txtPF[slot]->setText(QString::number(fee * repetitions));
-}
+using computationtest::caseRate;
+using computationtest::pick;
 
 /// Scripts the search to pick that case rate (or to close without a pick when `code` is empty).
 void scriptSearch(int slot, const QString& packageId, const QString& code, const QString& name, double fee, int repetitions) {

@@ -41,21 +41,8 @@ void visit(const QString& key, const QStringList& amounts = {"300.00", "200.00",
                                                                       {"RefNum", "R1"}, {"Amount", amounts[i]}, {"Quantity", 1}});
 }
 
-void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, double percentage = 0) {
-    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code}, {"PackageID", packageId}, {"Package", name},
-                                                                  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
-                                                                  {"HCIPercentage", percentage}, {"PFPercentage", percentage}});
-}
-
-/// The search's pick for a slot, in the search's order.
-void pick(frmMedComputationOPACR* s, int slot, const QString& packageId, const QString& code, const QString& name, int repetitions) {
-    if (slot == 0) s->setFirstProcMultiplier(repetitions);
-    else s->setSecondProcMultiplier(repetitions);
-    s->lblCaseRates[slot]->setText(name);
-    (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
-    s->cmbPackageID[slot]->setEditText(packageId);
-    s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
-}
+using computationtest::caseRate;
+using computationtest::pick;
 
 db::Recordset actual(const QString& key) {
     return db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
@@ -111,9 +98,9 @@ private slots:
     void bothCaseRatesPricedDistributedSavedAndReopened() {
         visit(QStringLiteral("1003B"), {"5000.00", "3000.00", "2000.00"});
         frmMedComputationOPACR* w = open(QStringLiteral("1003B"));
-        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 1);
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
         QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("3650"));
-        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1);
+        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         QCOMPARE(w->txtTotalPackageAmount[1]->text(), QString("1800"));
         // the two case rates' 3650 + 1800 spread together in proportion to the charges
         QCOMPARE(column(w->geCompute, 1), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
@@ -154,8 +141,8 @@ private slots:
         fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
                         {{"IDNum", "1008B"}, {"RevenueID", "MD"}, {"ItemID", "D1"}, {"RefNum", "R2"}, {"Amount", 500}, {"Quantity", 1}});
         frmMedComputationOPACR* w = open(QStringLiteral("1008B"));
-        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 1);
-        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1);
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
         const db::Recordset lines = db::shared().query(QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
@@ -168,7 +155,7 @@ private slots:
         visit(QStringLiteral("1004B"));
         visit(QStringLiteral("1005B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1004B"));
-        pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 3);
+        pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 3);
         w->setFirstICDRVS(QStringLiteral("A09"));
         w->close();
         w = open(QStringLiteral("1005B"));
@@ -192,8 +179,8 @@ private slots:
         g().isAllowDistributeSlashing = distributeSlashing;
         visit(QStringLiteral("1006B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1006B"));
-        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 1);
-        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1);
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         QVERIFY(w->cmdPrint34->isEnabled());
         ui::screens().clearRequests();
         w->cmdPrint34->click();
@@ -217,8 +204,8 @@ private slots:
     void printStopsOnASaveError() {
         visit(QStringLiteral("1007B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1007B"));
-        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 1);
-        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1);
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         // another workstation saves the visit after this screen read it
         fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1007B"}, {"UserID", "E02"}, {"ChangeStamp", 1}});
         ui::screens().clearRequests();
