@@ -95,6 +95,24 @@ private slots:
         QCOMPARE(w->txtAvailable->text(), available);
     }
 
+    void theSearchOpensForTheVisit() {
+        ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] {
+            auto* s = new ui::Screen;
+            s->setObjectName(QStringLiteral("frmLookUp"));
+            return s;
+        });
+        visit(QStringLiteral("1009B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1009B"));
+        ui::screens().clearRequests();
+        w->cmdLookPackage[0]->click();
+        const auto request = ui::screens().requests().last();
+        QCOMPARE(request.name, QString("frmLookUp"));
+        QCOMPARE(request.properties.value("strPatType").toString(), QString("OUTPATIENT"));
+        QCOMPARE(request.properties.value("strCase").toString(), QString("1"));
+        QVERIFY(w->optOrdinary->isChecked());  // the visit's search leaves the case type alone
+        QVERIFY(w->packageLookedUp());
+    }
+
     void bothCaseRatesPricedDistributedSavedAndReopened() {
         visit(QStringLiteral("1003B"), {"5000.00", "3000.00", "2000.00"});
         frmMedComputationOPACR* w = open(QStringLiteral("1003B"));
