@@ -77,7 +77,7 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
             geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
     geCompute->TotalColumn(1, totalRow(), 1);
     recalculate();
-    if (isClient({"TUVO"})) {
+    if (isClient({"TUVO"}) && !mOutPatient) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),

@@ -159,6 +159,8 @@ private slots:
         fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
                         {{"IDNum", "1008B"}, {"RevenueID", "MD"}, {"ItemID", "D1"}, {"RefNum", "R2"}, {"Amount", 500}, {"Quantity", 1}});
         frmMedComputationOPACR* w = open(QStringLiteral("1008B"));
+        // the in-patient grid's room-and-board amount does not land on the visit's Drugs row
+        QCOMPARE(column(w->geCompute, 1), (QStringList{"300.00", "200.00", "100.00", "600.00"}));
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         w->cmdSave->click();
