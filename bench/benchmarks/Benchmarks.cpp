@@ -870,12 +870,36 @@ QString nextAdmission() {
     return keys[n++ % keys.size()];
 }
 
-Timed programComputation() {
+/// Out-patient visits with a bill, spread over the hospital's visits.
+QString nextVisit() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        keys = spreadSample(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient o WHERE EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut b "
+                                           "WHERE b.IDNum = o.IDNum) ORDER BY IDNum"));
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no out-patient visit with a bill"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+/// The in-patient screen and its admissions, or the out-patient screen and its visits.
+struct ComputationKind {
+    QString screen;
+    QString (*next)();
+    QString patients;
+    QString bill;
+};
+const ComputationKind kInPatient{QStringLiteral("frmMedComputationACR"), nextAdmission, QStringLiteral("Patient_Data.tbPatient"),
+                                 QStringLiteral("Billing.tbBillDailyBill")};
+const ComputationKind kOutPatient{QStringLiteral("frmMedComputationOPACR"), nextVisit, QStringLiteral("Patient_Data.tbOutPatient"),
+                                  QStringLiteral("Billing.tbBillOPDailyOut")};
+
+Timed programComputation(const ComputationKind& kind) {
     session().window();
-    const QString key = nextAdmission();
+    const QString key = kind.next();
     Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+    ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(kind.screen));
     if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
     // the search's pick of pneumonia (package 1), as the case-rate search hands it over
     s->setFirstProcMultiplier(1);
@@ -886,13 +910,13 @@ Timed programComputation() {
     return {clock.seconds(), -1};
 }
 
-Timed floorComputation() {
+Timed floorComputation(const ComputationKind& kind) {
     session().handle();
-    const QString key = nextAdmission();
+    const QString key = kind.next();
     Stopwatch clock;
     qint64 rows = 0;
-    rows += plainMaps(QStringLiteral("SELECT * FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key}).size();
-    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? GROUP BY RevenueID"),
+    rows += plainMaps(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(kind.patients), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE IDNum = ? GROUP BY RevenueID").arg(kind.bill),
                       {key})
                 .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}).size();
@@ -907,7 +931,7 @@ Timed floorComputation() {
     try {
         session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"), {key, user});
         session().plainExecute(QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
-                                              "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM Billing.tbBillDailyBill WHERE IDNum = ?"),
+                                              "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM %1 WHERE IDNum = ?").arg(kind.bill),
                                {user, key});
     } catch (...) {
         h.rollback();
@@ -985,11 +1009,11 @@ Timed floorClaimsFile() {
 // ---- the computation screen's save: an opened admission's computation written, beside the plain
 // writes of the same rows in one transaction
 
-Timed programComputationSave() {
+Timed programComputationSave(const ComputationKind& kind) {
     session().window();
-    const QString key = nextAdmission();
-    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+    const QString key = kind.next();
+    ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(kind.screen));
     if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
     Stopwatch clock;
     s->cmdSave->click();
@@ -998,9 +1022,9 @@ Timed programComputationSave() {
     return {seconds, -1};
 }
 
-Timed floorComputationSave() {
+Timed floorComputationSave(const ComputationKind& kind) {
     QSqlDatabase h = session().handle();
-    const QString key = nextAdmission();
+    const QString key = kind.next();
     const QList<QVariantMap> doctors = plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
     Stopwatch clock;
     if (!h.transaction()) throw db::DbError(h.lastError().text());
@@ -1023,7 +1047,7 @@ Timed floorComputationSave() {
             session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) "
                                                   "VALUES (?, ?, ?, ?, ?, ?)"),
                                    {key, d.value("doctorid"), d.value("doctype"), d.value("actualpf"), d.value("medicarepf"), QStringLiteral("BENCH")});
-        session().plainExecute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 0 WHERE IDNum = ?"), {key});
+        session().plainExecute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(kind.patients), {key});
     } catch (...) {
         h.rollback();
         throw;
@@ -1197,13 +1221,17 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("transmittal.ready"), QStringLiteral("List of claims for transmittal: the claims of a member type ready"), Measure::Time},
           programReadyClaims, floorReadyClaims, config);
     timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
-          programComputation, floorComputation, config);
+          [] { return programComputation(kInPatient); }, [] { return floorComputation(kInPatient); }, config);
+    timed({QStringLiteral("computation.op.price"), QStringLiteral("out-patient computation screen: open a visit, price a case rate"), Measure::Time},
+          [] { return programComputation(kOutPatient); }, [] { return floorComputation(kOutPatient); }, config);
     timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);
     timed({QStringLiteral("report.untransmitted"), QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
           programUntransmittedReport, floorUntransmittedReport, config);
     timed({QStringLiteral("computation.save"), QStringLiteral("computation screen: save an admission's computation"), Measure::Time},
-          programComputationSave, floorComputationSave, config);
+          [] { return programComputationSave(kInPatient); }, [] { return floorComputationSave(kInPatient); }, config);
+    timed({QStringLiteral("computation.op.save"), QStringLiteral("out-patient computation screen: save a visit's computation"), Measure::Time},
+          [] { return programComputationSave(kOutPatient); }, [] { return floorComputationSave(kOutPatient); }, config);
     timed({QStringLiteral("caserates.list"), QStringLiteral("case-rate search: open, the first 100 case rates"), Measure::Time},
           [] { return programCaseRateSearch({}); }, [] { return floorCaseRateSearch({}); }, config);
     timed({QStringLiteral("caserates.search"), QStringLiteral("case-rate search: open, search descriptions \"DENGUE\""), Measure::Time},

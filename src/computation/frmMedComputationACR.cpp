@@ -60,17 +60,20 @@ private:
 
 }  // namespace
 
-frmMedComputationACR::frmMedComputationACR(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmMedComputationACR"));
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+frmMedComputationACR::frmMedComputationACR(QWidget* parent) : frmMedComputationACR(false, parent) {}
+
+frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : ui::Screen(parent), mOutPatient(outPatient) {
+    setObjectName(outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR"));
+    setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)") : QStringLiteral("Automatic Computation (In-Patient)"));
     resize(twips::toPixels(15000), twips::toPixels(10500));
     auto* layout = new QVBoxLayout(this);
 
     auto* Frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
     auto* info = new QGridLayout(Frame1);
-    const char* captions[] = {"Name", "Admitted", "Discharged", "Adm. No.", "Account", "Age"};
+    const char* inCaptions[] = {"Name", "Admitted", "Discharged", "Adm. No.", "Account", "Age"};
+    const char* outCaptions[] = {"Name", "Registered", "", "Adm. #", "Account #", "Age"};
     for (int i = 0; i < 6; ++i) {
-        info->addWidget(new QLabel(QLatin1String(captions[i]), Frame1), i / 3, (i % 3) * 2);
+        info->addWidget(new QLabel(QLatin1String(outPatient ? outCaptions[i] : inCaptions[i]), Frame1), i / 3, (i % 3) * 2);
         lblPatInfo[i] = named(new QLabel(Frame1), QStringLiteral("lblPatInfo%1").arg(i));
         info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
     }
@@ -272,9 +275,28 @@ bool frmMedComputationACR::patientShares() const {
 }
 
 computation::Policy frmMedComputationACR::policy() const {
+    if (mOutPatient) return computation::Policy::outPatient();
     computation::Policy p = computation::Policy::inPatient();
     p.categoryAmountsFromProcedure = isClient({"YV"});
     return p;
+}
+
+QString frmMedComputationACR::patientType() const {
+    return mOutPatient ? QStringLiteral("OUTPATIENT") : QStringLiteral("INPATIENT");
+}
+
+const comp::PatientRecord& frmMedComputationACR::patientRecord() const {
+    if (mOutPatient) return PatientLibrary().clsOutPatient();
+    return PatientLibrary().clsAdmission();
+}
+
+double frmMedComputationACR::kindAmount(int kind, int col) const {
+    const int row = rowOf(kind);
+    return row < 0 ? 0 : fmt::amountElseLeading(geCompute->CellText(row, col));
+}
+
+int frmMedComputationACR::daysAllowance() const {
+    return mOutPatient && mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed()) ? 90 : 45;
 }
 
 void frmMedComputationACR::recalculate() {
@@ -296,6 +318,10 @@ void frmMedComputationACR::resetForm() {
     mLoading = mCloseAfterSave = true;
     PackageLookedUp = false;
     mMemberCaseType.clear();
+    // nothing of the last claim carries over: multipliers 1 until a stored computation or a pick sets them
+    FirstMultiplier = SecondMultiplier = 1;
+    firstICDRVS_.clear();
+    secondICDRVS_.clear();
     mPicked = {};
     // the one instance opens the next claim without the credit memo of the last
     chkCM->setChecked(false);
@@ -312,8 +338,9 @@ namespace {
 // The category grids (computation and split case): the categories with a total row, the category
 // column twice the unit width, the amount columns one unit each, the actual and patient columns locked.
 void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& categories, int unitWidth) {
+    const int total = int(categories.size()) + 1;
     g->setColumnCount(8);
-    g->setRowCount(6);
+    g->setRowCount(total + 1);
     g->setHeaderFormat(header);
     const QStringList labels = categories + QStringList{QStringLiteral("TOTAL:")};
     for (int r = 0; r < labels.size(); ++r) g->setCellText(r + 1, 0, labels[r]);
@@ -322,7 +349,7 @@ void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& c
     for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, unitWidth);
     g->LockColumn(1, true);
     g->LockColumn(4, true);
-    g->LockRow(5, true);
+    g->LockRow(total, true);
     for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
     for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
 }
@@ -364,6 +391,14 @@ void frmMedComputationACR::loadHeader() {
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
         lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
     };
+    if (mOutPatient) {
+        comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+        if (visit.OpenOutPatient(idNum_)) {
+            header(visit);
+            lblPatInfo[4]->setText(QLatin1Char(' ') + visit.Account.Company);
+        }
+        return;
+    }
     // an emergency visit of client RAVO
     if (emergencyVisit()) {
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
@@ -385,6 +420,15 @@ void frmMedComputationACR::loadHeader() {
 void frmMedComputationACR::loadActualCharges() {
     comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
     ui::setStatus(QStringLiteral("Computing Actual Charges..."));
+    if (mOutPatient) {
+        // the visit's charges as the claims library answers them now (patient type 2)
+        if (charges.LoadActualCharges(idNum_, employee(), 2)) {
+            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+            for (int kind = 1; kind <= 3; ++kind)
+                geCompute->setCellText(rowOf(kind), 1, fmt::number(a[kind], QStringLiteral("########0.00")));
+        }
+        return;
+    }
     if (emergencyVisit()) {
         if (charges.LoadActualCharges(idNum_, employee(), 2)) {
             const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
@@ -413,7 +457,8 @@ void frmMedComputationACR::loadActualCharges() {
 }
 
 void frmMedComputationACR::writeTempActuals() {
-    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+    for (int kind = 0; kind <= 3; ++kind)
+        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
 }
 
 void frmMedComputationACR::loadMemberCaseType() {
@@ -518,7 +563,9 @@ void frmMedComputationACR::loadScreen() {
     ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
     // 6.
     setUpComputeGrid();
-    // 7, 8. the header and the days
+    // 7, 8. the header and the days (a visit has no days box)
+    txtDays->setVisible(!mOutPatient);
+    UpDown->setVisible(!mOutPatient);
     loadHeader();
     // 9. saved case rates
     loadFirstMultiplier(K());
@@ -606,13 +653,15 @@ void frmMedComputationACR::loadScreen() {
     if (!HasSavedComputation(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
     recalculate();
     // 28.
-    if (!isClient({"RAVO"})) {
+    // (the visit keeps its credit memo; it has no operation size)
+    if (mOutPatient) fraOperation->setVisible(false);
+    else if (!isClient({"RAVO"})) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
     }
     // 30. days of the year
-    comp::Admission& adm = PatientLibrary().clsAdmission();
-    txtConsumed->setText(modLookup::GetConsumedDays(adm.HospitalNumber, mdlMembers::IsPHICMember(adm.IDNumber), adm.IDNumber));
-    txtAvailable->setText(QString::number(std::max(0, 45 - int(fmt::leadingNumber(txtConsumed->text())))));
+    const comp::PatientRecord& patient = patientRecord();
+    txtConsumed->setText(modLookup::GetConsumedDays(patient.HospitalNumber, mdlMembers::IsPHICMember(idNum_), idNum_));
+    txtAvailable->setText(QString::number(std::max(0, daysAllowance() - int(fmt::leadingNumber(txtConsumed->text())))));
     // 31.
     GETFirstICDRVS(K());
     GETSecondICDRVS(K());
@@ -622,8 +671,9 @@ void frmMedComputationACR::loadScreen() {
 }
 
 void frmMedComputationACR::activate() {
-    if (fmt::leadingNumber(txtConsumed->text()) > 45 &&
-        !ui::yesNo(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.") + QLatin1Char('\n') +
+    const int allowance = daysAllowance();
+    if (fmt::leadingNumber(txtConsumed->text()) > allowance &&
+        !ui::yesNo(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(allowance) + QLatin1Char('\n') +
                        QStringLiteral("Do you wish to continue?"),
                    QStringLiteral("Warning"), ui::Icon::Information)) {
         mCloseConfirmed = true;
@@ -656,7 +706,8 @@ void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
         {key}, objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
     if (rs.isEmpty()) return;
     const char* cols[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 2, fmt::number(rs.money(QLatin1String(cols[r - 1])), QStringLiteral("########0.00")));
+    for (int kind = 0; kind <= 3; ++kind)
+        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 2, fmt::number(rs.money(QLatin1String(cols[kind])), QStringLiteral("########0.00")));
     writeTempActuals();
 }
 
@@ -673,9 +724,10 @@ void frmMedComputationACR::ClearPhilHealthColumn() {
 void frmMedComputationACR::LoadTempActualAmount() {
     const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
     using S = comp::SavedComputationRecord;
-    for (int r = 1; r <= 4; ++r) {
-        geCompute->setCellText(r, 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(r - 1))));
-        geCompute->setCellText(r, 3, fmt::plain(saved.amount(S::Patient, S::Category(r - 1))));
+    for (int kind = 0; kind <= 3; ++kind) {
+        if (rowOf(kind) < 0) continue;
+        geCompute->setCellText(rowOf(kind), 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(kind))));
+        geCompute->setCellText(rowOf(kind), 3, fmt::plain(saved.amount(S::Patient, S::Category(kind))));
     }
     setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
     lblRVS->setText(saved.SavedRVS());
@@ -686,8 +738,8 @@ void frmMedComputationACR::totalPackageGrid() {
     // the split-case grid's TOTAL row of its three case columns; the grid holds what the user types
     for (int col = 2; col <= 4; ++col) {
         Money sum;
-        for (int r = 1; r <= 4; ++r) sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
-        geCompute_Package->setCellText(5, col, fmt::number(sum, QStringLiteral("######0.00")));
+        for (int r = 1; r < totalRow(); ++r) sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
+        geCompute_Package->setCellText(totalRow(), col, fmt::number(sum, QStringLiteral("######0.00")));
     }
 }
 
@@ -695,13 +747,14 @@ void frmMedComputationACR::LoadActual_Less_Senior() {
     comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
     const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
     Money sum;
-    for (int r = 1; r <= 4; ++r) {
-        const Money discount = a[r - 1].times(20.0 / 100.0);
-        const Money net = a[r - 1] - discount;
-        geCompute->setCellText(r, 1, fmt::number(net, QStringLiteral("########0.00")));
+    for (int kind = 0; kind <= 3; ++kind) {
+        if (rowOf(kind) < 0) continue;
+        const Money discount = a[kind].times(20.0 / 100.0);
+        const Money net = a[kind] - discount;
+        geCompute->setCellText(rowOf(kind), 1, fmt::number(net, QStringLiteral("########0.00")));
         sum += net;
     }
-    geCompute->setCellText(5, 1, fmt::shortest(sum.toDouble()));
+    geCompute->setCellText(totalRow(), 1, fmt::shortest(sum.toDouble()));
 }
 
 // ---- case rates
@@ -843,19 +896,20 @@ void frmMedComputationACR::optCataract_Click() {
 
 void frmMedComputationACR::cmdLookPackage_Click(int index) {
     bool open = true;
-    if (fmt::leadingNumber(txtConsumed->text()) >= 45)
-        open = ui::yesNo(QStringLiteral("Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?"),
+    const int allowance = daysAllowance();
+    if (fmt::leadingNumber(txtConsumed->text()) >= allowance)
+        open = ui::yesNo(QStringLiteral("Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?").arg(allowance),
                          QStringLiteral("MESSAGE"), ui::Icon::None);
     if (index == 0) {
         PackageLookedUp = true;
-        turnOn(optD);
+        if (!mOutPatient) turnOn(optD);
     } else {
         PackageLookedUp = false;
     }
     if (open) {
         mPicked[size_t(index)] = false;
         ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), index == 0 ? QStringLiteral("1") : QStringLiteral("2")},
-                                                         {QStringLiteral("strPatType"), QStringLiteral("INPATIENT")},
+                                                         {QStringLiteral("strPatType"), patientType()},
                                                          {QStringLiteral("txtOld"), suffix_},
                                                          {QStringLiteral("IdNum"), idNum_}});
         // only a pick made in this search gives the slot's code

@@ -20,6 +20,9 @@ class QAction;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+namespace comp {
+class PatientRecord;
+}
 
 /// One claim's case-rate computation: its header, the actual charges by category, the two case-rate
 /// slots priced by the pricing procedures and the distribution of the hospital share over the
@@ -32,6 +35,14 @@ class frmMedComputationACR : public ui::Screen, public computation::CaseRateCall
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
 public:
     explicit frmMedComputationACR(QWidget* parent = nullptr);
+    /// True on the out-patient screen (no room-and-board row, the visit's charges, the 45/90-day allowance).
+    bool outPatient() const { return mOutPatient; }
+    /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.); -1 without one.
+    int rowOf(int kind) const { return mOutPatient ? (kind == 0 ? -1 : kind) : kind + 1; }
+    /// The TOTAL row of the computation grid.
+    int totalRow() const { return mOutPatient ? 4 : 5; }
+    /// The yearly days the insurer covers: 45, on the out-patient screen 90 for a hemodialysis visit.
+    int daysAllowance() const;
 
     QString FirstICDRVS() const { return firstICDRVS_; }
     void setFirstICDRVS(const QString& v) { firstICDRVS_ = v; }
@@ -193,12 +204,21 @@ public:
     void activate();
 
 protected:
+    /// The out-patient screen is this screen with `outPatient` set.
+    frmMedComputationACR(bool outPatient, QWidget* parent);
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const bool mOutPatient = false;
+    /// "INPATIENT" or "OUTPATIENT", as the dialogs the screen opens take it.
+    QString patientType() const;
+    /// The patient library's record of the claim: the visit (out-patient screen) or the admission.
+    const comp::PatientRecord& patientRecord() const;
+    /// A charge kind's cell of the computation grid as an amount (separators allowed); 0 without the row.
+    double kindAmount(int kind, int col) const;
     QString K() const;
     QString bareKey() const;
     bool emergencyVisit() const;
@@ -298,7 +318,7 @@ private:
     /// The figures on the screen into the work rows of the tentative Parts III and IV.
     void SaveDumpActual();
     /// Report 44 (tentative) or 2 of the viewer with the claim's totals and patient data.
-    void showPartsThreeAndFour(int whatReport);
+    void showPartsThreeAndFour(int whatReport, int reportType = 0);
     void cmdTentative_Click();
     void cmdPrint34_Click();
     // the side panels

@@ -53,7 +53,7 @@ void frmMedComputationACR::showAllocationControls() {
 }
 
 void frmMedComputationACR::copyIntoPhilHealth(int column) {
-    for (int r = 1; r <= 4; ++r)
+    for (int r = 1; r < totalRow(); ++r)
         geCompute->setCellText(r, 2, fmt::number(fmt::amountElseLeading(geCompute->CellText(r, column)), QStringLiteral("########0.00")));
     recalculate();
 }
@@ -80,15 +80,15 @@ void frmMedComputationACR::cmdManual_Click() {
     if (refuseEndorsedAccount(lblPatInfo[3]->text().trimmed())) return;
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID[0]->currentText()}};
     if (lblCaseRates[1]->text() != QLatin1String("NONE")) properties.insert(QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText());
-    const double roomAndBoard = fmt::leadingNumber(geCompute->CellText(1, 2).remove(QLatin1Char(',')));
+    const double roomAndBoard = kindAmount(0, 2);
     const double package =
         fmt::leadingNumber(txtTotalPackageAmount[0]->text()) + fmt::leadingNumber(txtTotalPackageAmount[1]->text()) - roomAndBoard;
-    const double actual = fmt::leadingNumber(geCompute->CellText(5, 1));
+    const double actual = fmt::amountElseLeading(geCompute->CellText(totalRow(), 1));
     properties.insert(QStringLiteral("PackageAmount"), actual < package ? actual - roomAndBoard : package);
     QString name = lblCaseRates[0]->text();
     if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE")) name += QStringLiteral(" and ") + lblCaseRates[1]->text();
     properties.insert(QStringLiteral("Package"), name);
-    properties.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+    properties.insert(QStringLiteral("PatientType"), patientType());
     properties.insert(QStringLiteral("IdNum"), idNum_);
     ui::screens().open(QStringLiteral("frmManualComputation"), properties);
     GetCompensableTotal();

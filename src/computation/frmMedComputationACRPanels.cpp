@@ -55,12 +55,14 @@ void frmMedComputationACR::chkCM_Click() {
         return;
     }
     double* amounts[] = {&mCMRoomBoard, &mCMDrug, &mCMOthers, &mCMOR};
-    for (int r = 1; r <= 4; ++r) {
-        *amounts[r - 1] = fmt::amountElseLeading(geCompute->CellText(r, 2));
+    for (int kind = 0; kind <= 3; ++kind) {
+        *amounts[kind] = kindAmount(kind, 2);
+        const int r = rowOf(kind);
+        if (r < 0) continue;
         geCompute->setCellText(r, 2, QStringLiteral("0.00"));
         geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
     }
-    geCompute->TotalColumn(2, 5, 4);
+    geCompute->TotalColumn(2, totalRow(), totalRow() - 1);
     for (int r = 1; r < geDoctor->RowCount(); ++r) geDoctor->setCellText(r, 3, QString());
     geCompute->setEditingEnabled(false);
     geDoctor->setEditingEnabled(false);
@@ -120,7 +122,7 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
     layout->addWidget(side);
 
     const auto benefits = [this] {
-        const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+        const comp::PatientRecord& adm = patientRecord();
         ui::screens().open(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), adm.HospitalNumber},
                                                              {QStringLiteral("IdNum"), adm.IDNumber},
                                                              {QStringLiteral("MemberNum"), modLookup::GetMemberNumber(adm.IDNumber)}});
@@ -157,7 +159,7 @@ void frmMedComputationACR::showSidePanels() {
 }
 
 bool frmMedComputationACR::CheckOtherConfinement() {
-    const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+    const comp::PatientRecord& adm = patientRecord();
     const QDate admitted = dates::parseDate(lblPatInfo[1]->text().trimmed());
     if (!admitted.isValid()) return false;
     const db::Recordset rs = db::shared().query(
@@ -174,7 +176,7 @@ bool frmMedComputationACR::CheckOtherConfinement() {
 }
 
 int frmMedComputationACR::GetDaysDiffer() {
-    const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+    const comp::PatientRecord& adm = patientRecord();
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
 }
@@ -200,7 +202,7 @@ void frmMedComputationACR::resizeEvent(QResizeEvent* e) {
 
 void frmMedComputationACR::optFP_Click() {
     if (mCaseTypeActive) return;
-    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
+    for (int r = 1; r < totalRow(); ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
 void frmMedComputationACR::cmdCalc_Click() {

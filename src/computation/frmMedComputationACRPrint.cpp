@@ -26,10 +26,10 @@ QString partsAmount(const db::Recordset& rs, const QString& column) {
 }  // namespace
 
 void frmMedComputationACR::SaveDumpActual() {
-    const comp::PatientRecord& adm = PatientLibrary().clsAdmission();
+    const comp::PatientRecord& adm = patientRecord();
     QVariantList args{adm.IDNumber, adm.HospitalNumber};
     for (int col = 1; col <= 3; ++col)
-        for (int r = 1; r <= 4; ++r) args << fmt::shortest(fmt::amountElseLeading(geCompute->CellText(r, col)));
+        for (int kind = 0; kind <= 3; ++kind) args << fmt::shortest(kindAmount(kind, col));
     args << CurrentUser().EmployeeCode() << GetCase() << lblRVS->text() << fmt::shortest(fmt::leadingNumber(lblRUV->text()));
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
@@ -39,7 +39,7 @@ void frmMedComputationACR::SaveDumpActual() {
                   objectName() + QStringLiteral(".SaveDumpActual"));
 }
 
-void frmMedComputationACR::showPartsThreeAndFour(int whatReport) {
+void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType) {
     db::Connection& c = db::shared();
     QString deduction, fee, hospNum, roomId;
     const db::Recordset totals = c.call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum_});
@@ -47,20 +47,24 @@ void frmMedComputationACR::showPartsThreeAndFour(int whatReport) {
         deduction = partsAmount(totals, QStringLiteral("TotalMedicare"));
         fee = partsAmount(totals, QStringLiteral("TotalPF"));
     }
-    const db::Recordset patient = c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+    // a visit has no room
+    const db::Recordset patient = c.query(mOutPatient ? QStringLiteral("SELECT HospNum, '' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
+                                                      : QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
                                           {lblPatInfo[3]->text().trimmed()}, objectName() + QStringLiteral(".Parts34"));
     if (!patient.isEmpty()) {
         hospNum = patient.text(QStringLiteral("HospNum"));
         roomId = patient.text(QStringLiteral("RoomID"));
     }
-    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-                                                   {QStringLiteral("TotalDeduction"), deduction},
-                                                   {QStringLiteral("TotalPF"), fee},
-                                                   {QStringLiteral("WhatReport"), whatReport},
-                                                   {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
-                                                   {QStringLiteral("IdNum"), idNum_},
-                                                   {QStringLiteral("HospNum"), hospNum},
-                                                   {QStringLiteral("RoomID"), roomId}});
+    QVariantMap properties{{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
+                           {QStringLiteral("TotalDeduction"), deduction},
+                           {QStringLiteral("TotalPF"), fee},
+                           {QStringLiteral("WhatReport"), whatReport},
+                           {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
+                           {QStringLiteral("IdNum"), idNum_},
+                           {QStringLiteral("HospNum"), hospNum},
+                           {QStringLiteral("RoomID"), roomId}};
+    if (reportType > 0) properties.insert(QStringLiteral("ReportType"), reportType);
+    ui::screens().open(QStringLiteral("frmView"), properties);
     activate();
 }
 
@@ -73,11 +77,24 @@ void frmMedComputationACR::cmdTentative_Click() {
 void frmMedComputationACR::cmdPrint34_Click() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(QStringLiteral("IP Computation - Print Part 3 and 4"), idNum_);
+        revalidation::approve(mOutPatient ? QStringLiteral("OP Computation - Print Part 2 and 3") : QStringLiteral("IP Computation - Print Part 3 and 4"),
+                              idNum_);
     }
     if (g().IsAllowUserVerification && !g().UserValidated) return;
     mCloseAfterSave = false;
-    showPartsThreeAndFour(2);
+    if (!mOutPatient) {
+        showPartsThreeAndFour(2);
+        return;
+    }
+    // the visit is saved first; a save that did not complete prints nothing
+    if (!save()) {
+        mCloseAfterSave = true;
+        return;
+    }
+    if (!g().isAllowDistributeSlashing) showPartsThreeAndFour(73);
+    else if (isClient({"TUVO"}) && CheckisDistribute() && cmbPackageID[0]->currentText() != QLatin1String("4")) showPartsThreeAndFour(61);
+    else if (isClient({"TUVO"}) && CheckisDistribute()) showPartsThreeAndFour(2, 1);
+    else showPartsThreeAndFour(2);
 }
 
 void frmMedComputationACR::mnuPart34_Click() {

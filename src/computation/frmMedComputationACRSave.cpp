@@ -72,7 +72,9 @@ bool frmMedComputationACR::hasUnpaidBill(const QString& key) {
 }
 
 bool frmMedComputationACR::ComputeOK() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate"), {idNum_.trimmed()});
+    const db::Recordset rs = db::shared().call(
+        mOutPatient ? QStringLiteral("Medicare..Medic_GetBillingDateAndSysDateOP") : QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate"),
+        {idNum_.trimmed()});
     if (rs.isEmpty()) return false;
     if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty()) return true;
     const QDateTime billed = rs.dateTime(QStringLiteral("BillingDate"));
@@ -105,14 +107,16 @@ bool frmMedComputationACR::save() {
     // (without the switch there is nobody to ask and the save goes on)
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(QStringLiteral("IP Computation - Save"), key);
+        revalidation::approve(mOutPatient ? QStringLiteral("OP Computation - Save") : QStringLiteral("IP Computation - Save"), key);
     }
     if (g().IsAllowUserVerification && !g().UserValidated) {
         audit();
         return false;
     }
     // 4. late code
-    const int lateCode = chkLate->checkState() != Qt::Unchecked && g().isAllowLateSubmission ? 2 : 1;
+    // (the out-patient visit not claimed by the hospital has the code 2 as well)
+    const bool late = chkLate->checkState() != Qt::Unchecked && g().isAllowLateSubmission;
+    const int lateCode = late ? 2 : (mOutPatient && !optPTB[1]->isChecked() ? 2 : 1);
     // 5. the computation log, kept also when a check below refuses the save
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, saver(), computedLogRemark(key)});
@@ -121,7 +125,8 @@ bool frmMedComputationACR::save() {
     // 7.
     ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
     // 8-9. the path; a claim the hospital does not claim is refused while the bill is unpaid
-    const bool hospClaim = optPTB[1]->isChecked();
+    // the out-patient visit has one path: the hospital claim's store, without the unpaid-bill check
+    const bool hospClaim = mOutPatient || optPTB[1]->isChecked();
     if (!hospClaim && hasUnpaidBill(key)) {
         ui::setStatus(QString());
         ui::msg(QStringLiteral("This patient has an unpaid bill! "), ui::Icon::None);
@@ -172,21 +177,22 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
     const QDateTime savedAt = row.isEmpty() ? c.serverTime() : row.dateTime(QStringLiteral("SavedAt"));
 
     // 2-4. the computation: key and hospital number, the twelve amounts (shortest plain form), ...
-    const comp::PatientRecord& patient = emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
-                                             : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission());
+    const bool visit = emergency || mOutPatient;
+    const comp::PatientRecord& patient = emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient()) : patientRecord();
+    const QString patientType = visit ? QStringLiteral("2") : QStringLiteral("1");
     const QString ruv = fmt::shortest(fmt::leadingNumber(lblRUV->text()));
     QVariantList amounts;
     for (int col = 1; col <= 3; ++col)
-        for (int r = 1; r <= 4; ++r) amounts << fmt::shortest(fmt::amountElseLeading(geCompute->CellText(r, col)));
+        for (int kind = 0; kind <= 3; ++kind) amounts << fmt::shortest(kindAmount(kind, col));
     if (hospClaim) {
         const QVariantList values = QVariantList{emergency ? patient.IDNumber : key, patient.HospitalNumber} + amounts +
-                                    QVariantList{saver(), QString::number(lateCode), emergency ? QStringLiteral("2") : QStringLiteral("1"), ruv,
+                                    QVariantList{saver(), QString::number(lateCode), patientType, ruv,
                                                  lblRVS->text().trimmed()};
         call("Medicare..Medic_SaveActualComputation_New", values);
         if (split && !emergency)
             call("Medicare..Medic_SaveActualComputation_New_Package",
-                 QVariantList{key, PatientLibrary().clsAdmission().HospitalNumber} + amounts +
-                     QVariantList{saver(), QString::number(lateCode), QStringLiteral("1"), ruv, lblRVS->text().trimmed(),
+                 QVariantList{key, patient.HospitalNumber} + amounts +
+                     QVariantList{saver(), QString::number(lateCode), patientType, ruv, lblRVS->text().trimmed(),
                                   txtTotalPackageAmount[0]->text().trimmed(), txtTotalPackageAmount[1]->text().trimmed()});
     } else {
         call("Medicare..Medic_SaveActualComputationNew",
@@ -199,7 +205,7 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
                              "ChangedAt = ? WHERE IDNum = ?")
                   .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(chkMaximize->checkState() != Qt::Unchecked ? 1 : 0)
                                            : QString()),
-              {hospClaim ? QStringLiteral("Y") : QStringLiteral("N"), optCataract[0]->isChecked() ? 1 : 0, package, secondary, FirstMultiplier,
+              {optPTB[1]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), optCataract[0]->isChecked() ? 1 : 0, package, secondary, FirstMultiplier,
                SecondMultiplier, firstICDRVS_, secondICDRVS_, std::max(found, 0) + 1, saver(), savedAt, key},
               kSave);
     // 6. split-case flags
@@ -228,7 +234,7 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key}, kSave);
     // 15. statement of account and the non-compensable items
     if (g().isAllowSlashing) {
-        if (fmt::leadingNumber(geCompute->CellText(5, 2)) != 0 && hospClaim) {
+        if (fmt::amountElseLeading(geCompute->CellText(totalRow(), 2)) != 0 && hospClaim) {
             if (g().SlashingForm != QLatin1String("3") && CheckisDistribute()) {
                 call("MEDICARE..Medic_SavePHICSOANew", {key, saver()});
             } else {
@@ -258,7 +264,9 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
               kSave);
     // 19. doctors' fees
     if (isClient({"TUVO"}))
-        c.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'MD' AND IDNum = ?"), {key}, kSave);
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?")
+                      .arg(mOutPatient ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill")),
+                  {key}, kSave);
     if (isClient({"ZEH"})) call("Medicare..Medic_DeleteDoctor", {key});
     const int rows = geDoctor->RowCount();
     for (int r = 1; r < rows; ++r) {

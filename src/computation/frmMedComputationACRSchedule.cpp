@@ -73,11 +73,11 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
         cmdSave->setEnabled(true);
     }
     if (patientFromScreen)
-        for (int r = 1; r <= 4; ++r)
+        for (int r = 1; r < totalRow(); ++r)
             geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
-    geCompute->TotalColumn(1, 5, 1);
+    geCompute->TotalColumn(1, totalRow(), 1);
     recalculate();
-    if (isClient({"TUVO"})) {
+    if (isClient({"TUVO"}) && !mOutPatient) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),

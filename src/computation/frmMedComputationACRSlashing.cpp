@@ -48,7 +48,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
             c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"), {key}, caller);
         screen = QStringLiteral("frmSlashingNew");
         properties.insert(QStringLiteral("MedType"), memberType());
-        properties.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+        properties.insert(QStringLiteral("PatientType"), patientType());
         properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
         properties.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
     } else {
@@ -60,14 +60,14 @@ void frmMedComputationACR::cmdSlashing_Click() {
         }
         screen = form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
         properties.insert(QStringLiteral("MedType"), memberType());
-        properties.insert(QStringLiteral("PatientType"), QStringLiteral("INPATIENT"));
+        properties.insert(QStringLiteral("PatientType"), patientType());
     }
     properties.insert(QStringLiteral("NewCircularPatient"), true);
     ui::screens().open(screen, properties);
     // a slashing screen left in viewing mode changes nothing
     const bool viewingOnly = form != QLatin1String("2") && ui::screens().property(screen, "ViewingOnly").toBool();
     if (!viewingOnly) {
-        for (int kind = 1; kind <= 4; ++kind) geCompute->setCellText(kind, 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind)));
+        writeTempActuals();
         if (form == QLatin1String("2") || form == QLatin1String("3")) LoadTypeFixedAmount();
         recalculate();
     }

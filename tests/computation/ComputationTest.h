@@ -6,9 +6,14 @@
 #include "ComputationScreens.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "frmMedComputationACR.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace computationtest {
 
@@ -36,6 +41,42 @@ inline frmMedComputationACR* open(const QString& key) {
     auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
     w->show();
     return w;
+}
+
+/// A case rate of the table in force.
+inline void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, double hci = 0,
+                     double medRoomBoard = 0) {
+    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code}, {"PackageID", packageId}, {"Package", name},
+                                                                  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
+                                                                  {"HCIPercentage", hci}, {"PFPercentage", hci},
+                                                                  {"MedRoomBoard", medRoomBoard}});
+}
+
+/// The search's pick for a slot, in the search's order: multiplier, name, code and package id, the
+/// pricing, then the fee.
+inline void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name, double fee,
+                 int repetitions) {
+    if (slot == 0) s->setFirstProcMultiplier(repetitions);
+    else s->setSecondProcMultiplier(repetitions);
+    s->lblCaseRates[slot]->setText(name);
+    (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
+    s->cmbPackageID[slot]->setEditText(packageId);
+    s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
+    s->txtPF[slot]->setText(QString::number(fee * repetitions));
+}
+
+/// The computation screen of that name opened for the claim (not shown).
+template <typename Screen>
+Screen* openScreen(const QString& name, const QString& key) {
+    ui::screens().open(name, {{QStringLiteral("IdNum"), key}});
+    return qobject_cast<Screen*>(ui::screens().screen(name));
+}
+
+/// A column of a category grid: the category rows and the TOTAL row.
+inline QStringList column(const GridEntry* grid, int col) {
+    QStringList out;
+    for (int r = 1; r < grid->RowCount(); ++r) out << grid->CellText(r, col);
+    return out;
 }
 
 }  // namespace computationtest

@@ -37,15 +37,10 @@ namespace {
 
 using computationtest::kUser;
 
-frmMedComputationACR* open(const QString& key) {
-    ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
-    return qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
-}
+using computationtest::column;
 
-QStringList column(const GridEntry* grid, int col) {
-    QStringList out;
-    for (int r = 1; r <= 5; ++r) out << grid->CellText(r, col);
-    return out;
+frmMedComputationACR* open(const QString& key) {
+    return computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), key);
 }
 
 /// Billing lines of an admission: room and board, drugs, laboratory, operating room.
@@ -57,26 +52,8 @@ void charges(const QString& key, const QStringList& amounts) {
                                                                     {"Quantity", 1}});
 }
 
-void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, double hci = 0,
-              double medRoomBoard = 0) {
-    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code}, {"PackageID", packageId}, {"Package", name},
-                                                                  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
-                                                                  {"HCIPercentage", hci}, {"PFPercentage", hci},
-                                                                  {"MedRoomBoard", medRoomBoard}});
-}
-
-/// The search's pick for a slot, in the search's order: multiplier, name, code and package id, the
-/// pricing, then the fee.
-void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name, double fee,
-          int repetitions) {
-    if (slot == 0) s->setFirstProcMultiplier(repetitions);
-    else s->setSecondProcMultiplier(repetitions);
-    s->lblCaseRates[slot]->setText(name);
-    (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
-    s->cmbPackageID[slot]->setEditText(packageId);
-    s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
-    s->txtPF[slot]->setText(QString::number(fee * repetitions));
-}
+using computationtest::caseRate;
+using computationtest::pick;
 
 /// Scripts the search to pick that case rate (or to close without a pick when `code` is empty).
 void scriptSearch(int slot, const QString& packageId, const QString& code, const QString& name, double fee, int repetitions) {
@@ -129,7 +106,7 @@ private slots:
         QVERIFY(w->cmdSave->isEnabled());
         QVERIFY(!w->cmdPrint34->isEnabled());
         QCOMPARE(w->cmbType->currentText(), QString("SSS"));
-        QCOMPARE(w->firstMultiplier(), 0);
+        QCOMPARE(w->firstMultiplier(), 1);  // a fresh claim: 1, whatever the last claim picked
         QVERIFY(!w->SavedEntry());
     }
 

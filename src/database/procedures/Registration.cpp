@@ -17,6 +17,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerDoctorDialogs(r);
     registerComputation(r);
     registerComputationSave(r);
+    registerComputationOP(r);
     registerEntrySave(r);
     registerReports(r);
     registerElectronicClaims(r);

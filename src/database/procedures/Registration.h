@@ -19,6 +19,7 @@ void registerEntry(db::ProcedureRegistry& r);
 void registerDoctorDialogs(db::ProcedureRegistry& r);
 void registerComputation(db::ProcedureRegistry& r);
 void registerComputationSave(db::ProcedureRegistry& r);
+void registerComputationOP(db::ProcedureRegistry& r);
 void registerEntrySave(db::ProcedureRegistry& r);
 void registerReports(db::ProcedureRegistry& r);
 void registerElectronicClaims(db::ProcedureRegistry& r);
