@@ -25,6 +25,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerClaimForm2(r);
     registerComputationDialogs(r);
     registerReports25to64(r);
+    registerPrintingScreens(r);
 }
 
 }  // namespace database::procedures

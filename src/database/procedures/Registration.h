@@ -27,6 +27,7 @@ void registerReports65to96(db::ProcedureRegistry& r);
 void registerClaimForm2(db::ProcedureRegistry& r);
 void registerComputationDialogs(db::ProcedureRegistry& r);
 void registerReports25to64(db::ProcedureRegistry& r);
+void registerPrintingScreens(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
