@@ -4,7 +4,12 @@
 #include "modLookup.h"
 
 #include "Busy.h"
+#include "BatchPartsPrint.h"
 #include "ClaimForm2Print.h"
+#include "frmClaimForm3.h"
+#include "frmForm2.h"
+#include "frmReportViewer.h"
+#include "frmViewForm2.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -388,6 +393,13 @@ void frmView::closeEvent(QCloseEvent* e) {
 namespace printing {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmView"), [] { return new frmView; });
+    ui::screens().registerScreen(QStringLiteral("frmViewForm2"), [] { return new frmViewForm2; });
+    ui::screens().registerScreen(QStringLiteral("frmForm2"), [] { return new frmForm2; });
+    ui::screens().registerScreen(QStringLiteral("frmContinuousPrint"), [] { return new frmContinuousPrint; });
+    ui::screens().registerScreen(QStringLiteral("frmFiledClaimsPrint"), [] { return new frmFiledClaimsPrint; });
+    ui::screens().registerScreen(QStringLiteral("frmClaimForm3"), [] { return new frmClaimForm3; });
+    ui::screens().registerScreen(QStringLiteral("frmReportViewer"), [] { return new frmReportViewer; });
+    ui::screens().registerScreen(QStringLiteral("frmReportViewervbModal"), [] { return new frmReportViewer(QStringLiteral("frmReportViewervbModal")); });
     installClaimForm2Printing();
 }
 }  // namespace printing

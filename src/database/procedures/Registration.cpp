@@ -28,6 +28,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerComputationDialogs(r);
     registerReports25to64(r);
     registerClaimStatus(r);
+    registerPrintingScreens(r);
 }
 
 }  // namespace database::procedures

@@ -30,6 +30,7 @@ void registerClaimForm2(db::ProcedureRegistry& r);
 void registerComputationDialogs(db::ProcedureRegistry& r);
 void registerReports25to64(db::ProcedureRegistry& r);
 void registerClaimStatus(db::ProcedureRegistry& r);
+void registerPrintingScreens(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 

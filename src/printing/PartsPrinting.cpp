@@ -1,0 +1,49 @@
+// Parts III and IV printing shared by the page chooser and the batch printing windows.
+#include "PartsPrinting.h"
+
+#include "ClaimKey.h"
+#include "Connection.h"
+#include "PrintService.h"
+#include "ScreenHost.h"
+
+namespace printing {
+
+namespace {
+/// Passes every print on to the service in use and notes that one went through.
+class PrintWatch : public report::PrintService {
+public:
+    PrintWatch() : inner_(report::printService()) { report::setPrintService(this); }
+    ~PrintWatch() override { report::setPrintService(&inner_); }
+    PrintWatch(const PrintWatch&) = delete;
+    PrintWatch& operator=(const PrintWatch&) = delete;
+    void print(report::Report& r) override {
+        inner_.print(r);
+        printed = true;
+    }
+    bool printed = false;
+
+private:
+    report::PrintService& inner_;
+};
+}  // namespace
+
+bool showReportWatched(int number, QVariantMap values) {
+    values.insert(QStringLiteral("WhatReport"), number);
+    PrintWatch watch;
+    ui::screens().open(QStringLiteral("frmView"), values);
+    return watch.printed;
+}
+
+void markPartsPrinted(const QString& idNum) {
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {idNum.trimmed()},
+                         QStringLiteral("CountPrinting"));
+}
+
+void prepareClaimCharges(const QString& idNum, const QString& user) {
+    db::Connection& c = db::shared();
+    c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, user});
+    c.call(claimkey::isInPatient(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+           {idNum, user});
+}
+
+}  // namespace printing

@@ -1,0 +1,51 @@
+// The Claim Form 2 page chooser: an older claim with several doctors of one type prints one page per
+// doctor place, each page filled afresh, shown in the Claim Form 2 viewer and followed by its reports.
+#pragma once
+
+#include "ScreenHost.h"
+
+#include <QDate>
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+
+/// `frmForm2` ("Form II Printing"). The print driver sets FormCount, Preprinted and HideDoctor and
+/// shows it modally for the claim it left in the claim store and in CurrentIDNum.
+class frmForm2 : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(short FormCount MEMBER FormCount)
+    Q_PROPERTY(bool Preprinted MEMBER Preprinted)
+    Q_PROPERTY(bool HideDoctor MEMBER HideDoctor)
+public:
+    explicit frmForm2(QWidget* parent = nullptr);
+
+    short FormCount = 0;
+    bool Preprinted = false;
+    bool HideDoctor = false;
+
+    void loadScreen() override;
+
+    /// The Claim Form 2 file of a page: by the "Preprinted" box, the server's date and the admission
+    /// against the forms and all-case-rates implementation dates.
+    static QString fileFor(bool preprinted, const QDate& admission, const QDate& server);
+
+    /// The print-once identifier of client TUVO's second sheet of a page: "A" for page 1, "B" for 2 ...
+    static QString secondSheetIndex(int page);
+
+    /// Prints page p (1 to 4) and its follow-up reports; an error ends the page with a message.
+    void cmdPart_Click(int index);
+
+    std::array<QPushButton*, 4> cmdPart{};
+    QCheckBox* chkPrePrinted;
+    QCheckBox* chkHideDoctor;
+    QPushButton* cmdClose;
+
+private:
+    void printPage(int page);
+    /// Field 85 and HospitalClaimAnswer: asked only when the claim's computation holds no answer.
+    void hospitalClaim(int field85);
+    void followUps(int page, const QDate& admitted);
+    /// Client TUVO's second sheet of a page: the first doctors with every diagnosis.
+    void secondSheet(int page);
+};

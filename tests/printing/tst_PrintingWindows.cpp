@@ -1,0 +1,310 @@
+// The windows around the report viewer: the Claim Form 2 page chooser (files by period and the
+// "Preprinted" box, a page's fields and barcode, client TUVO's second sheet), the batch printing of
+// Parts III and IV (search, row states, the print run and its count), the Claim Form 3 dialog and the
+// plain report windows.
+#include "BatchPartsPrint.h"
+#include "ClaimForm2Fixture.h"
+#include "ClaimForm2Hooks.h"
+#include "ClaimForm2Print.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "PrintingFixture.h"
+#include "Procedures.h"
+#include "Report.h"
+#include "ReportViewer.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmClaimForm3.h"
+#include "frmForm2.h"
+#include "frmReportViewer.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace cf2fixture;
+
+namespace database::procedures {  // the claim entry's procedures (src/database/procedures)
+void registerClaimEntry(db::ProcedureRegistry& r);
+}  // namespace database::procedures
+
+namespace {
+/// The report viewer as these windows see it: keeps each request's values and prints when told to.
+class ViewStandIn : public ui::Screen {
+    Q_OBJECT
+public:
+    static inline QList<QVariantMap> shown;
+    static inline QList<bool> prints;  // whether the next viewers print (none left: they do not)
+    void loadScreen() override {
+        QVariantMap values;
+        for (const QByteArray& name : dynamicPropertyNames()) values.insert(QString::fromLatin1(name), property(name.constData()));
+        for (const QByteArray& name : dynamicPropertyNames()) setProperty(name.constData(), QVariant());
+        shown << values;
+        if (!prints.isEmpty() && prints.takeFirst()) {
+            auto r = report::Report::open(printingfixture::home() + "/Reports/BlankForm2.rpt");
+            report::printService().print(*r);
+        }
+    }
+};
+
+int countPrinting(const QString& key) {
+    return db::shared().query("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key}).integer("n");
+}
+
+void computed(const QString& key, const QString& last, int countPrinting, int filed = 0) {
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"UserID", "U1"}, {"CountPrinting", countPrinting}, {"isPTB", "Y"}});
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"isFiled", filed}, {"MemberNumber", "M-" + key}});
+}
+}  // namespace
+
+class tst_PrintingWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        start(Period::Forms);
+        ViewStandIn::shown.clear();
+        ViewStandIn::prints.clear();
+        ui::screens().registerScreen("frmView", [] { return new ViewStandIn; });
+        printingfixture::procedureCalls().clear();
+        printingfixture::recordProcedures(database::procedures::registerClaimEntry,
+                                          {"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_AutoComputeChargesOP"});
+    }
+
+    // ---- the page chooser ----
+
+    void chooserFile_data() {
+        QTest::addColumn<bool>("preprinted");
+        QTest::addColumn<QDate>("admitted");
+        QTest::addColumn<QDate>("server");
+        QTest::addColumn<QString>("file");
+        // forms from 2020-01-01, all case rates from 2025-01-01
+        const QDate before(2019, 5, 1), forms(2024, 3, 1), acr(2025, 2, 1), early(2019, 6, 1), late(2025, 6, 1);
+        QTest::newRow("preprinted, forms period") << true << forms << late << "NewClaimForm2_Preprinted.rpt";
+        QTest::newRow("preprinted, admitted before the forms") << true << before << late << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("preprinted, server before the forms") << true << forms << early << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("plain, server before the forms") << false << acr << early << "NewClaimWithICD.rpt";
+        QTest::newRow("plain, all case rates") << false << acr << late << "NewClaimForm2ACR.rpt";
+        QTest::newRow("plain, forms period") << false << forms << late << "NewClaimForm2.rpt";
+        QTest::newRow("plain, admitted before the forms") << false << before << late << "NewClaimWithICD.rpt";
+        QTest::newRow("plain, admitted on the forms date") << false << QDate(2020, 1, 1) << late << "NewClaimForm2.rpt";
+    }
+    void chooserFile() {
+        QFETCH(bool, preprinted);
+        QFETCH(QDate, admitted);
+        QFETCH(QDate, server);
+        QFETCH(QString, file);
+        QCOMPARE(frmForm2::fileFor(preprinted, admitted, server), file);
+    }
+
+    void chooserOpensWithItsValues() {
+        ui::screens().script("frmForm2", [](QWidget* w) {
+            auto* f = static_cast<frmForm2*>(w);
+            QCOMPARE(f->chkPrePrinted->isChecked(), true);
+            QCOMPARE(f->chkHideDoctor->isChecked(), false);
+            QList<bool> enabled;
+            for (QPushButton* b : f->cmdPart) enabled << b->isEnabled();
+            QCOMPARE(enabled, (QList<bool>{true, true, false, false}));
+        });
+        ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", true}, {"HideDoctor", false}});
+    }
+
+    // page 2 of a forms-period claim: the second doctors, field 94, the tracking number drawn as a
+    // barcode, the viewer's page index
+    void chooserPrintsAPage() {
+        claim("240001", 1, -1, false);
+        const QString tracking = "20140312345678";
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = '240001'", {tracking});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "N"}});
+        core::setPrintTrackingNumberForm2(true);
+        g().CurrentIDNum = "240001";
+        ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[1]->click(); });
+        ui::screens().open("frmForm2", {{"FormCount", 2}, {"Preprinted", false}, {"HideDoctor", false}});
+        QCOMPARE(pages().size(), 1);
+        const Page& p = pages().first();
+        QCOMPARE(p.file, QStringLiteral("NewClaimForm2.rpt"));
+        QCOMPARE(p.properties.value("Index").toString(), QStringLiteral("2"));
+        QCOMPARE(p.properties.value("IdNum").toString(), QStringLiteral("240001"));
+        QCOMPARE(p.properties.value("WhatReport").toInt(), 1);
+        QCOMPARE(field(p, 94), QStringLiteral("2"));
+        QCOMPARE(field(p, 85), QStringLiteral("N"));  // known from the computation: not asked
+        QCOMPARE(field(p, 109), tracking);
+        QCOMPARE(p.barcode, tracking);
+        QVERIFY(!p.bars.isEmpty());
+        QVERIFY(scripted::recorder().asked.isEmpty());
+    }
+
+    // client TUVO before the forms: the second sheet has its own index, Parts III and IV follow and the
+    // claim is counted printed only when they were printed
+    void chooserTuvoSecondSheet_data() {
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("Parts III and IV printed") << true;
+        QTest::newRow("viewer closed without printing") << false;
+    }
+    void chooserTuvoSecondSheet() {
+        QFETCH(bool, printed);
+        start(Period::BeforeForms, "TUVO");
+        ui::screens().registerScreen("frmView", [] { return new ViewStandIn; });
+        g().AllowedPrintOutDiagnosis = 2;
+        claim("240001", 1, 4, false);
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
+        g().CurrentIDNum = "240001";
+        ViewStandIn::prints = {printed};
+        ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[0]->click(); });
+        ui::screens().open("frmForm2", {{"FormCount", 2}});
+        QCOMPARE(pages().size(), 2);
+        QCOMPARE(pages()[0].properties.value("Index").toString(), QStringLiteral("1"));
+        QCOMPARE(pages()[1].properties.value("Index").toString(), QStringLiteral("A"));
+        QCOMPARE(field(pages()[1], 109), QStringLiteral("2"));
+        QCOMPARE(ViewStandIn::shown.size(), 1);
+        QCOMPARE(ViewStandIn::shown.first().value("WhatReport").toInt(), 61);
+        QCOMPARE(countPrinting("240001"), printed ? 1 : 0);
+    }
+
+    // ---- batch printing of Parts III and IV ----
+
+    void batchSearchAndStates() {
+        computed("240001", "ABAD", 1);
+        computed("240002B", "BAUTISTA", 0);
+        computed("240003", "ABELLA", 2);
+        QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
+        w->txtSearch->setText("ab");
+        QTest::keyClick(w->txtSearch, Qt::Key_Return);
+        ListGrid* grid = w->grdPrint;
+        QCOMPARE(grid->Rows(), 3);  // two claims whose name begins with AB, by name
+        QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("240001"));
+        QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));
+        QCOMPARE(grid->TextMatrix(2, 8), QStringLiteral("0"));  // a count of 2 is not "printed"
+        // a name with a quote is bound: no row, the list stays
+        w->txtSearch->setText("O'BRIEN");
+        w->cmdSearch_Click();
+        QCOMPARE(grid->Rows(), 3);
+        // clicks: printed -> selected -> printed again; unprinted -> selected -> unselected
+        grid->setRow(1);
+        w->grdPrint_Click();
+        QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("2"));
+        w->grdPrint_Click();
+        QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("1"));
+        grid->setRow(2);
+        w->grdPrint_Click();
+        w->grdPrint_Click();
+        QCOMPARE(grid->TextMatrix(2, 8), QStringLiteral("0"));
+        // by number
+        w->txtSearch->setText("24000");
+        w->cmdSearch_Click();
+        QCOMPARE(grid->Rows(), 4);
+    }
+
+    // each ticked row in grid order: the work rows, the viewer; counted printed when it printed
+    void batchPrintRun_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("continuous") << "frmContinuousPrint";
+        QTest::newRow("filed claims") << "frmFiledClaimsPrint";
+    }
+    void batchPrintRun() {
+        QFETCH(QString, window);
+        const bool continuous = window == "frmContinuousPrint";
+        computed("240001", "ABAD", 0, 1);
+        computed("240002B", "ACOSTA", 0, 1);
+        computed("240003", "ADRIANO", 0, 1);
+        fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "240002B"}, {"HospNum", "H-9"}});
+        ViewStandIn::prints = {true, false};
+        ui::screens().script(window, [](QWidget* w) {
+            auto* b = static_cast<BatchPartsPrint*>(w);
+            b->txtSearch->setText("A");
+            b->cmdSearch_Click();
+            for (int row : {1, 2}) {
+                b->grdPrint->setRow(row);
+                b->grdPrint_Click();
+            }
+            b->cmdPrint_Click();
+        });
+        ui::screens().open(window);
+        QCOMPARE(printingfixture::procedureCalls(),
+                 (QStringList{"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_CreateTempTable", "Medic_AutoComputeChargesOP"}));
+        QCOMPARE(ViewStandIn::shown.size(), 2);
+        QCOMPARE(ViewStandIn::shown[0].value("IdNum").toString(), QStringLiteral("240001"));
+        QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), 2);
+        QCOMPARE(ViewStandIn::shown[1].value("IdNum").toString(), QStringLiteral("240002B"));
+        QCOMPARE(ViewStandIn::shown[1].value("RoomID").toString(), continuous ? QStringLiteral("OPD") : QString());
+        QCOMPARE(countPrinting("240001"), 1);
+        QCOMPARE(countPrinting("240002B"), 0);  // closed without printing
+        QCOMPARE(countPrinting("240003"), 0);   // not ticked
+        auto* b = static_cast<BatchPartsPrint*>(ui::screens().screen(window));
+        QCOMPARE(b->grdPrint->TextMatrix(1, 8), continuous ? QStringLiteral("2") : QStringLiteral("0"));
+    }
+
+    void batchReportAfterDistributedSlashing_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("firstKind");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("reportType");
+        QTest::newRow("TUVO, kind 4") << "TUVO" << "4" << 2 << 1;
+        QTest::newRow("TUVO, another kind") << "TUVO" << "1" << 61 << 0;
+        QTest::newRow("another client") << "TEST" << "4" << 61 << 0;
+    }
+    void batchReportAfterDistributedSlashing() {
+        QFETCH(QString, client);
+        QFETCH(QString, firstKind);
+        QFETCH(int, number);
+        QFETCH(int, reportType);
+        g().ClientName = client;
+        g().isAllowDistributeSlashing = true;
+        computed("240001", "ABAD", 0);
+        db::shared().execute("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = '240001'", {firstKind});
+        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "240001"}, {"Code", "D1"}, {"RevenueID", "PH"}, {"LocationID", "20"}, {"isCompensable", 0}, {"Position", "2"}, {"isDistribute", 1}});
+        QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
+        w->cmdSearch_Click();
+        w->grdPrint->setRow(1);
+        w->grdPrint_Click();
+        w->cmdPrint_Click();
+        QCOMPARE(ViewStandIn::shown.size(), 1);
+        QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), number);
+        QCOMPARE(ViewStandIn::shown[0].value("ReportType").toInt(), reportType);
+    }
+
+    // ---- Claim Form 3 and the plain windows ----
+
+    void claimForm3FrontThenBack() {
+        ui::screens().script("frmClaimForm3", [](QWidget* w) {
+            auto* d = static_cast<frmClaimForm3*>(w);
+            QCOMPARE(d->lblHeading[4]->text(), QStringLiteral(" 240001  "));
+            d->cmdPrint[0]->click();
+            d->cmdPrint[1]->click();
+            QVERIFY(d->isVisible());
+        });
+        ui::screens().open("frmClaimForm3", {{"IdNum", " 240001 "}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "03/05/2024"}});
+        QCOMPARE(ViewStandIn::shown.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(ViewStandIn::shown[i].value("WhatReport").toInt(), 64);
+            QCOMPARE(ViewStandIn::shown[i].value("ReportType").toInt(), i + 1);
+            QCOMPARE(ViewStandIn::shown[i].value("IdNum").toString(), QStringLiteral("240001"));
+        }
+    }
+
+    void plainViewer_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("view") << "frmReportViewer" << false;
+        QTest::newRow("print at once") << "frmReportViewervbModal" << true;
+    }
+    void plainViewer() {
+        QFETCH(QString, name);
+        QFETCH(bool, direct);
+        printingfixture::PrintRecorder& printer = printingfixture::start();
+        printing::ViewerReport() = report::Report::open(printingfixture::home() + "/Reports/BlankForm2.rpt");
+        bool viewing = false;
+        ui::screens().script(name, [&](QWidget* w) { viewing = static_cast<frmReportViewer*>(w)->CRViewer1->isViewing(); });
+        ui::screens().open(name, {{"DirectPrint", direct}});
+        QCOMPARE(viewing, !direct);
+        QCOMPARE(printer.printed.size(), direct ? 1 : 0);
+        QVERIFY(!printing::ViewerReport());
+    }
+};
+
+PHIC_TEST(tst_PrintingWindows)
+#include "tst_PrintingWindows.moc"
