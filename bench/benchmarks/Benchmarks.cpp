@@ -82,6 +82,18 @@ private:
 
 QString errorOf(const std::exception& e) { return errorText(e); }
 
+// A screen's script for one opening: it refers to the caller's locals, so it goes with them.
+class ScopedScript {
+public:
+    ScopedScript(QString name, std::function<void(QWidget*)> fn) : name_(std::move(name)) { ui::screens().script(name_, std::move(fn)); }
+    ~ScopedScript() { ui::screens().unscript(name_); }
+    ScopedScript(const ScopedScript&) = delete;
+    ScopedScript& operator=(const ScopedScript&) = delete;
+
+private:
+    QString name_;
+};
+
 struct Spent {
     double seconds = 0;
     int repetitions = 0;
@@ -567,7 +579,7 @@ Timed programRights() {
     ui::screens().release(QStringLiteral("frmUserSetting"));  // its first opening: built and loaded
     qint64 rows = 0;
     // the clerk picks the first employee of the list and sees the six groups of rights
-    ui::screens().script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
+    const ScopedScript script(QStringLiteral("frmUserSetting"), [&rows](QWidget* widget) {
         auto* s = static_cast<frmUserSetting*>(widget);
         QCoreApplication::processEvents();
         s->grdUsers->setRow(1);
@@ -1152,7 +1164,7 @@ Timed programUntransmittedReport() {
     const QString appPath = g().AppPath;
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     qint64 rows = -1;
-    ui::screens().script(QStringLiteral("frmView"), [&rows](QWidget* w) {
+    const ScopedScript script(QStringLiteral("frmView"), [&rows](QWidget* w) {
         if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
     });
     Stopwatch clock;

@@ -87,6 +87,8 @@ public:
     void setScripted(bool on) { scripted_ = on; }
     bool scripted() const { return scripted_; }
     void script(const QString& name, std::function<void(QWidget*)> fn) { scripts_[name] = std::move(fn); }
+    /// Forgets the screen's script (one that refers to its caller's locals must not outlive them).
+    void unscript(const QString& name) { scripts_.remove(name); }
     /// Destroys every instance and separate window, clears scripts and requests (tests, between cases;
     /// the program when it ends).
     void reset();
