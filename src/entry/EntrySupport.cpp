@@ -5,6 +5,7 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -19,6 +20,17 @@ QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& c
     inner->addWidget(box);
     layout->addWidget(frame, 1);
     return box;
+}
+
+QPushButton* closeRow(QWidget* parent, QVBoxLayout* layout) {
+    auto* buttons = new QHBoxLayout;
+    auto* close = new QPushButton(QStringLiteral("&Close"), parent);
+    close->setObjectName(QStringLiteral("cdmClose"));
+    close->setAutoDefault(false);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    return close;
 }
 
 void setOption(QRadioButton* option, bool on) {

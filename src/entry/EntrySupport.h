@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
 class QDateTimeEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace entrysupport {
@@ -20,6 +21,9 @@ namespace entrysupport {
 /// A read-only text box named `name` inside a frame captioned `caption`, added to `layout` (the
 /// medical-records viewers).
 QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name);
+
+/// The viewers' bottom row: the "&Close" button `cdmClose`, at the right, added to `layout`.
+QPushButton* closeRow(QWidget* parent, QVBoxLayout* layout);
 
 /// True for a package identifier that means "no package": the marker "1", and no package chosen.
 inline bool isNoPackage(const QString& packageId) { return packageId.isEmpty() || packageId == QLatin1String("1"); }

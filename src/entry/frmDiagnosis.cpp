@@ -43,13 +43,7 @@ frmDiagnosis::frmDiagnosis(QWidget* parent)
     codes->addLayout(left, 1);
     codes->addLayout(right, 3);
     layout->addLayout(codes, 2);
-    auto* buttons = new QHBoxLayout;
-    cdmClose = new QPushButton(QStringLiteral("&Close"), this);
-    cdmClose->setObjectName(QStringLiteral("cdmClose"));
-    cdmClose->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(cdmClose);
-    layout->addLayout(buttons);
+    cdmClose = entrysupport::closeRow(this, layout);
     resize(twips::toPixels(9000), twips::toPixels(7000));
 
     connect(cdmClose, &QPushButton::clicked, this, &frmDiagnosis::cdmClose_Click);

@@ -6,7 +6,6 @@
 #include "Formats.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,13 +16,7 @@ frmProcedures::frmProcedures(QWidget* parent) : ui::Screen(parent) {
     auto* layout = new QVBoxLayout(this);
     txtWrittenProc = entrysupport::framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"));
     txtICDProc = entrysupport::framedBox(this, layout, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"));
-    auto* buttons = new QHBoxLayout;
-    cdmClose = new QPushButton(QStringLiteral("&Close"), this);
-    cdmClose->setObjectName(QStringLiteral("cdmClose"));
-    cdmClose->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(cdmClose);
-    layout->addLayout(buttons);
+    cdmClose = entrysupport::closeRow(this, layout);
     resize(twips::toPixels(7500), twips::toPixels(5500));
     connect(cdmClose, &QPushButton::clicked, this, &frmProcedures::unload);
 }
