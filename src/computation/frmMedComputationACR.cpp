@@ -12,6 +12,7 @@
 #include "LateSubmission.h"
 #include "Messages.h"
 #include "PersonName.h"
+#include "Transaction.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -439,7 +440,7 @@ void frmMedComputationACR::loadActualCharges() {
         return;
     }
     Money sum;
-    if (modLookup::HasActualEntry(idNum_)) {
+    if (!savedActual().isEmpty()) {
         const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
         const Money a[] = {saved.SavedActualRoomBoard(), saved.SavedActualDrugs(), saved.SavedActualOthers(), saved.SavedActualOR()};
         for (int r = 1; r <= 4; ++r) {
@@ -506,10 +507,7 @@ void frmMedComputationACR::loadDoctors() {
 }
 
 void frmMedComputationACR::loadClaimFlags() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, COALESCE(isCataract, 0) AS isCataract "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {idNum_.trimmed()}, objectName() + QStringLiteral(".GetPTB"));
+    const db::Recordset rs = savedActual();
     const QString code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB")).trimmed();
     mIsMaximize = !rs.isEmpty() && rs.flag(QStringLiteral("isMaximize"));
     mIsCataract = !rs.isEmpty() && rs.flag(QStringLiteral("isCataract"));
@@ -531,7 +529,41 @@ bool frmMedComputationACR::HasSavedComputation(const QString& key) {
 
 void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
 
+db::Recordset frmMedComputationACR::savedActual() {
+    const auto read = [this] {
+        return db::shared().query(
+            QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
+                           "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
+                           "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+            {idNum_.trimmed()}, objectName() + QStringLiteral(".savedActual"));
+    };
+    if (!mOpening.active) return read();
+    if (!mOpening.actual) mOpening.actual = read();
+    return *mOpening.actual;
+}
+
+bool frmMedComputationACR::savedComputationLoaded() {
+    comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    if (!mOpening.active) return saved.LoadSavedComputation(idNum_);
+    if (!mOpening.savedComputation) mOpening.savedComputation = saved.LoadSavedComputation(idNum_);
+    return *mOpening.savedComputation;
+}
+
+bool frmMedComputationACR::hasFirstCaseRate() {
+    const QString key = lblPatInfo[3]->text().trimmed();
+    if (!mOpening.active || key != idNum_.trimmed()) return mdlMembers::HasFirstCaseRate(key);
+    if (!mOpening.hasFirstCaseRate) mOpening.hasFirstCaseRate = mdlMembers::HasFirstCaseRate(key);
+    return *mOpening.hasFirstCaseRate;
+}
+
 void frmMedComputationACR::loadScreen() {
+    // what the opening reads more than once is read once, until the opening ends however it ends
+    mOpening = {};
+    mOpening.active = true;
+    struct EndOpening {
+        OpeningReads& reads;
+        ~EndOpening() { reads = {}; }
+    } endOpening{mOpening};
     // 1. the claim's case-rate table
     bool current = false;
     QString date;
@@ -541,10 +573,11 @@ void frmMedComputationACR::loadScreen() {
     resetForm();
     // 3.
     setUpPackageGrid();
-    // 4. slashing work rows
+    // 4. slashing work rows (with the charge work rows of 5, one transaction)
+    db::Transaction workRows(db::shared(), objectName() + QStringLiteral(".load"));
     if (g().isAllowSlashing) {
         if (g().SlashingForm == QLatin1String("1") || g().SlashingForm == QLatin1String("3")) {
-            if (!modLookup::HasActualEntry(idNum_)) {
+            if (savedActual().isEmpty()) {
                 db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum_.trimmed()},
                                      objectName() + QStringLiteral(".load"));
                 if (g().SlashingForm == QLatin1String("1"))
@@ -561,6 +594,7 @@ void frmMedComputationACR::loadScreen() {
     // 5.
     ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
     ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
+    workRows.commit();
     // 6.
     setUpComputeGrid();
     // 7, 8. the header and the days (a visit has no days box)
@@ -638,8 +672,7 @@ void frmMedComputationACR::loadScreen() {
         }
     }
     // 24. owner of the saved computation
-    const db::Recordset owner = db::shared().query(QStringLiteral("SELECT UserID, ChangeStamp FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                                   {idNum_.trimmed()}, objectName() + QStringLiteral(".owner"));
+    const db::Recordset owner = savedActual();
     mActualStamp = owner.isEmpty() ? -1 : owner.integer(QStringLiteral("ChangeStamp"));
     // a computation nobody has saved yet is open to the user who computes it
     mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")) == employee();
@@ -650,7 +683,7 @@ void frmMedComputationACR::loadScreen() {
     recalculate();
     LoadAutomaticRUV(idNum_);
     // 27.
-    if (!HasSavedComputation(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+    if (savedActual().isEmpty() && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
     recalculate();
     // 28.
     // (the visit keeps its credit memo; it has no operation size)
@@ -666,7 +699,7 @@ void frmMedComputationACR::loadScreen() {
     GETFirstICDRVS(K());
     GETSecondICDRVS(K());
     // 32.
-    cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
+    cmdSave->setEnabled(!hasFirstCaseRate());
     activate();
 }
 
@@ -759,16 +792,16 @@ void frmMedComputationACR::LoadActual_Less_Senior() {
 
 // ---- case rates
 
+bool frmMedComputationACR::savedRowOf(const QString& key) {
+    return key == idNum_.trimmed() ? !savedActual().isEmpty() : HasSavedComputation(key);
+}
+
 void frmMedComputationACR::loadFirstMultiplier(const QString& key) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT FirstMultiplier FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-                                                objectName() + QStringLiteral(".LoadFirstMultiplier"));
-    if (!rs.isEmpty()) setFirstProcMultiplier(modLookup::GetFirstMultiplier(key));
+    if (savedRowOf(key)) setFirstProcMultiplier(modLookup::GetFirstMultiplier(key));
 }
 
 void frmMedComputationACR::loadSecondMultiplier(const QString& key) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT SecondMultiplier FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-                                                objectName() + QStringLiteral(".LoadSecondMultiplier"));
-    if (!rs.isEmpty()) setSecondProcMultiplier(modLookup::GetSecondMultiplier(key));
+    if (savedRowOf(key)) setSecondProcMultiplier(modLookup::GetSecondMultiplier(key));
 }
 
 void frmMedComputationACR::showTotals() {
@@ -810,14 +843,20 @@ void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
 }
 
 void frmMedComputationACR::GETFirstICDRVS(const QString& key) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                                {key}, objectName() + QStringLiteral(".GETFirstICDRVS"));
+    const db::Recordset rs =
+        key == idNum_.trimmed()
+            ? savedActual()
+            : db::shared().query(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
+                                 objectName() + QStringLiteral(".GETFirstICDRVS"));
     txtIcdCode1->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
 }
 
 void frmMedComputationACR::GETSecondICDRVS(const QString& key) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                                {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
+    const db::Recordset rs =
+        key == idNum_.trimmed()
+            ? savedActual()
+            : db::shared().query(QStringLiteral("SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                 {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
     txtIcdCode2->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
 }
 

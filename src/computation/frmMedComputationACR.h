@@ -3,10 +3,13 @@
 
 #include "CaseRateCaller.h"
 #include "CaseRateCore.h"
+#include "Recordset.h"
 #include "ScreenHost.h"
 
 #include <QLabel>
+#include <QHash>
 #include <array>
+#include <optional>
 
 class GridEntry;
 class QCheckBox;
@@ -260,9 +263,15 @@ private:
     void cmdSave_Click();
     /// The save; true when it completed (committed).
     bool save();
-    QString computedLogRemark(const QString& key) const;
+    /// The remark of the computation log: a first computation, a recomputation by the user who saved
+    /// the last one, or by another user (`savedBy`, kept in g().ActualUserID).
+    QString computedLogRemark(bool saved, const QString& savedBy) const;
+    /// The computation log written on its own, for a save that a check refused or that failed.
+    void writeComputedLog(const QString& key);
     bool hasUnpaidBill(const QString& key);
+    /// The rows of the save in one transaction, with the computation log and the audit line.
     void writeComputation(const QString& key, int lateCode, bool hospClaim);
+    void auditSave(const QString& key);
     // the allocations
     void buildAllocationControls(QBoxLayout* frame);
     void showAllocationControls();
@@ -361,4 +370,24 @@ private:
     QString mDoctorExpireDate;  // the accreditation end of the current row's doctor, at each Enter
     double mCMRoomBoard = 0, mCMDrug = 0, mCMOthers = 0, mCMOR = 0;  // the credit memo's category amounts
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open
+
+    /// The reads one opening would otherwise repeat, each made once while the screen loads: the
+    /// screen's columns of the saved computation row, whether a computation and a first case rate
+    /// are saved, the relative value of the claim's procedure and the worth of its units. Nothing
+    /// the opening does writes these rows; after the opening every read is live again.
+    struct OpeningReads {
+        bool active = false;
+        std::optional<db::Recordset> actual;
+        std::optional<bool> savedComputation;
+        std::optional<bool> hasFirstCaseRate;
+        std::optional<db::Recordset> ruvPoint;
+        QHash<QString, db::Recordset> unitWorth;  // by the units' caption
+    };
+    OpeningReads mOpening;
+    /// The screen's columns of the claim's saved computation (no row without one), read once per opening.
+    db::Recordset savedActual();
+    bool savedComputationLoaded();
+    /// A saved computation row of the key (this claim's from savedActual()).
+    bool savedRowOf(const QString& key);
+    bool hasFirstCaseRate();
 };

@@ -127,7 +127,10 @@ void frmMedComputationACR::doctorMenuClosed(int row) {
 }
 
 bool frmMedComputationACR::LoadAutomaticRUV(const QString& key) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {key});
+    const auto read = [&key] { return db::shared().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {key}); };
+    const bool once = mOpening.active && key == idNum_;
+    if (once && !mOpening.ruvPoint) mOpening.ruvPoint = read();
+    const db::Recordset rs = once ? *mOpening.ruvPoint : read();
     if (rs.isEmpty()) return false;
     const auto caption = [&rs](const char* column) {
         return rs.isNull(QLatin1String(column)) ? QString() : rs.text(QLatin1String(column)) + QLatin1Char(' ');
@@ -140,7 +143,9 @@ bool frmMedComputationACR::LoadAutomaticRUV(const QString& key) {
 void frmMedComputationACR::setRUV(const QString& caption) {
     lblRUV->setText(caption);
     // the amount of the units, whenever they change
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetRVUPts"), {caption});
+    const auto read = [&caption] { return db::shared().call(QStringLiteral("Medicare..Medic_GetRVUPts"), {caption}); };
+    if (mOpening.active && !mOpening.unitWorth.contains(caption)) mOpening.unitWorth.insert(caption, read());
+    const db::Recordset rs = mOpening.active ? mOpening.unitWorth.value(caption) : read();
     const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
     lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00")) : QString());
 }

@@ -52,13 +52,24 @@ void frmMedComputationACR::mnuSave_Click() {
     if (cmdSave->isEnabled()) cmdSave_Click();
 }
 
-QString frmMedComputationACR::computedLogRemark(const QString& key) const {
-    if (!modLookup::HasActualEntry(key)) return QStringLiteral("Computed!");
-    if (mdlMembers::GetActualUserID(key) == saver())
+QString frmMedComputationACR::computedLogRemark(bool saved, const QString& savedBy) const {
+    if (!saved) return QStringLiteral("Computed!");
+    g().ActualUserID = savedBy;
+    if (savedBy == saver())
         return QStringLiteral("Recompute ") +
                (mRefreshSlashed ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) +
                QLatin1Char('!');
     return QStringLiteral("Recompute from the last computation of ") + modLookup::GetUserName(g().ActualUserID) + QLatin1Char('!');
+}
+
+void frmMedComputationACR::writeComputedLog(const QString& key) {
+    const bool saved = modLookup::HasActualEntry(key);
+    db::shared().call(QStringLiteral("Medicare..Medic_SaveComputedLog"),
+                      {key, saver(), computedLogRemark(saved, saved ? mdlMembers::GetActualUserID(key) : QString())});
+}
+
+void frmMedComputationACR::auditSave(const QString& key) {
+    modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
 }
 
 bool frmMedComputationACR::hasUnpaidBill(const QString& key) {
@@ -102,7 +113,7 @@ bool frmMedComputationACR::save() {
     // 1.
     idNum_ = lblPatInfo[3]->text().trimmed();
     const QString key = idNum_;
-    const auto audit = [&] { modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key); };
+    const auto audit = [&] { auditSave(key); };
     // 2-3. re-validation: a per-call answer
     // (without the switch there is nobody to ask and the save goes on)
     if (g().IsAllowUserVerification) {
@@ -117,17 +128,20 @@ bool frmMedComputationACR::save() {
     // (the out-patient visit not claimed by the hospital has the code 2 as well)
     const bool late = chkLate->checkState() != Qt::Unchecked && g().isAllowLateSubmission;
     const int lateCode = late ? 2 : (mOutPatient && !optPTB[1]->isChecked() ? 2 : 1);
-    // 5. the computation log, kept also when a check below refuses the save
-    db::Connection& c = db::shared();
-    c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, saver(), computedLogRemark(key)});
+    // 5. the computation log: with the save's rows in its transaction, or on its own when a check
+    // below refuses the save or the save fails (the log keeps every attempt)
     // 6. an endorsed account is not adjusted
-    if (refuseEndorsedAccount(key)) return false;
+    if (refuseEndorsedAccount(key)) {
+        writeComputedLog(key);
+        return false;
+    }
     // 7.
     ui::setStatus(QStringLiteral("Saving Medicare Computations..."));
     // 8-9. the path; a claim the hospital does not claim is refused while the bill is unpaid
     // the out-patient visit has one path: the hospital claim's store, without the unpaid-bill check
     const bool hospClaim = mOutPatient || optPTB[1]->isChecked();
     if (!hospClaim && hasUnpaidBill(key)) {
+        writeComputedLog(key);
         ui::setStatus(QString());
         ui::msg(QStringLiteral("This patient has an unpaid bill! "), ui::Icon::None);
         return false;
@@ -137,22 +151,24 @@ bool frmMedComputationACR::save() {
         writeComputation(key, lateCode, hospClaim);
     } catch (const std::exception& e) {
         ui::setStatus(QString());
+        try {
+            writeComputedLog(key);
+        } catch (const std::exception&) {
+            // the save's own error is the one to show
+        }
         ui::showError(e);
         return false;
     }
     ui::setStatus(QString());
     mSavedEntry = true;
-    // 21. closing
+    // 21. closing (the audit line went with the save's transaction)
     mCloseConfirmed = true;
     if (mCloseAfterSave) {
         clearCaseRateCodes();
-        audit();
         close();
         return true;
     }
     mCloseAfterSave = true;
-    // 11.
-    audit();
     return true;
 }
 
@@ -169,12 +185,15 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
     // The transaction takes the write lock at once and the row is read FOR UPDATE: of two
     // workstations saving one computation, the second waits for the first and then sees its stamp.
     db::Transaction t(c, kSave, db::Transaction::Allocation);
-    const db::Recordset row = c.query(QStringLiteral("SELECT ChangeStamp, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
+    const db::Recordset row = c.query(QStringLiteral("SELECT ChangeStamp, UserID, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
                                           .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
                                       {key}, kSave);
     const int found = row.isEmpty() ? -1 : row.integer(QStringLiteral("ChangeStamp"));
     if (found != mActualStamp) refuseStale(c, key);
     const QDateTime savedAt = row.isEmpty() ? c.serverTime() : row.dateTime(QStringLiteral("SavedAt"));
+    // 1. the computation log, as the row stood before this save
+    call("Medicare..Medic_SaveComputedLog",
+         {key, saver(), computedLogRemark(!row.isEmpty(), row.isEmpty() ? QString() : row.text(QStringLiteral("UserID")))});
 
     // 2-4. the computation: key and hospital number, the twelve amounts (shortest plain form), ...
     const bool visit = emergency || mOutPatient;
@@ -198,15 +217,19 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
         call("Medicare..Medic_SaveActualComputationNew",
              QVariantList{emergency ? patient.IDNumber : key, patient.HospitalNumber} + amounts + QVariantList{saver(), ruv, lblRVS->text()});
     }
-    // 5. claim flags, with the case-rate codes of the screen and the change stamp
+    // 5. claim flags, with the case-rate codes of the screen and the change stamp; the operation size
+    // (11) and the case-rate amounts (18), which no statement between writes, go with them
     const QString package = cmbPackageID[0]->currentText().trimmed(), secondary = cmbPackageID[1]->currentText().trimmed();
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
-                             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, ChangeStamp = ?, ChangedBy = ?, "
-                             "ChangedAt = ? WHERE IDNum = ?")
+                             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
+                             "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
                   .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(chkMaximize->checkState() != Qt::Unchecked ? 1 : 0)
                                            : QString()),
               {optPTB[1]->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), optCataract[0]->isChecked() ? 1 : 0, package, secondary, FirstMultiplier,
-               SecondMultiplier, firstICDRVS_, secondICDRVS_, std::max(found, 0) + 1, saver(), savedAt, key},
+               SecondMultiplier, firstICDRVS_, secondICDRVS_, operation,
+               db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[0]->text()))),
+               db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[1]->text()))), std::max(found, 0) + 1, saver(), savedAt,
+               key},
               kSave);
     // 6. split-case flags
     if (hospClaim && split)
@@ -224,8 +247,6 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
                                             fmt::shortest(mCMOR), txtCM->text().trimmed(), saver()});
     else
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key}, kSave);
-    // 11. operation size
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"), {operation, key}, kSave);
     // 12. membership type
     call("Medicare..Medic_UpdateMemberType", {key, QString::number(cmbType->currentIndex() + 1)});
     // 13. late submission
@@ -257,11 +278,6 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
     for (QLineEdit* code : {txtIcdCode1, txtIcdCode2})
         if (code->text().trimmed() == QLatin1String("90935"))
             c.execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients), {key}, kSave);
-    // 18. case-rate amounts
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? WHERE IDNum = ?"),
-              {db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[0]->text()))),
-               db::money(Money::fromDouble(fmt::amountElseLeading(txtTotalPackageAmount[1]->text()))), key},
-              kSave);
     // 19. doctors' fees
     if (isClient({"TUVO"}))
         c.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?")
@@ -280,5 +296,7 @@ void frmMedComputationACR::writeComputation(const QString& key, int lateCode, bo
     }
     // 20. the package statement in billing
     if (g().HasPatientPackage) call("Billing..sp_KELO_LoadSOA_PackagePHIC", {key});
+    // 21. the audit line of the completed save
+    auditSave(key);
     t.commit();
 }

@@ -53,7 +53,7 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
         }
     geCompute->setCurrentColumn(1);
     bool patientFromScreen = true;
-    if (ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(idNum_)) {
+    if (savedComputationLoaded()) {
         if (code == mMemberCaseType) {
             LoadTempActualAmount();
             patientFromScreen = false;
@@ -61,7 +61,7 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
             LoadTempActualAmount();
             mActualsReloaded = false;
             patientFromScreen = false;
-        } else if (!mdlMembers::HasFirstCaseRate(lblPatInfo[3]->text().trimmed()) &&
+        } else if (!hasFirstCaseRate() &&
                    !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"), ui::Icon::None)) {
             LoadTempActualAmount();
             patientFromScreen = false;
