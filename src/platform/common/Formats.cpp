@@ -42,8 +42,9 @@ double readNumber(const QString& text) {
 
 double leadingNumber(const QString& raw) {
     // blanks, tabs and line ends are skipped wherever they stand ("1 250" reads 1250)
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]"));  // compiled once: this runs for every cell read
     QString text = raw;
-    text.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+    text.remove(blanks);
     int i = 0;
     const int n = int(text.size());
     while (i < n && text[i].isSpace()) ++i;
@@ -62,8 +63,9 @@ double leadingNumber(const QString& raw) {
 
 double amount(const QString& text, bool* ok) {
     static const QRegularExpression form(QStringLiteral("^[-+]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?$"));
+    static const QRegularExpression digit(QStringLiteral("\\d"));
     const QString t = text.trimmed();
-    const bool good = !t.isEmpty() && form.match(t).hasMatch() && t.contains(QRegularExpression(QStringLiteral("\\d")));
+    const bool good = !t.isEmpty() && form.match(t).hasMatch() && t.contains(digit);
     if (ok) *ok = good;
     return good ? QString(t).remove(QLatin1Char(',')).toDouble() : 0;
 }
