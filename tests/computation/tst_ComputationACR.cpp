@@ -158,6 +158,34 @@ private slots:
         QVERIFY(w->Frame2->isEnabled());    // saved by the current user
     }
 
+    void oneInstanceOpensClaimsInTurn() {
+        // what an opening reads once belongs to that opening: the next claim, and reads after the
+        // opening, see the rows as they stand
+        fixture::admission(QStringLiteral("1005"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
+        fixture::admission(QStringLiteral("1006"), QStringLiteral("H-2"), QDateTime(QDate(2014, 3, 2), QTime(8, 30)));
+        caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 12600, 3600);
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1005"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"},
+                                                                 {"FirstMultiplier", 3}, {"isPTB", "N"}, {"isCataract", 1}});
+        frmMedComputationACR* w = open(QStringLiteral("1005"));
+        QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
+        QCOMPARE(w->firstMultiplier(), 3);
+        QVERIFY(w->optPTB[0]->isChecked());
+        QVERIFY(!w->Frame2->isEnabled());
+        w = open(QStringLiteral("1006"));
+        QCOMPARE(w->txtIcdCode1->text(), QString());
+        QCOMPARE(w->txtIcdCode2->text(), QString());
+        QCOMPARE(w->firstMultiplier(), 1);
+        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+        QVERIFY(w->optPTB[1]->isChecked());
+        QVERIFY(w->optCataract[1]->isChecked());
+        QVERIFY(w->Frame2->isEnabled());
+        QVERIFY(w->cmdSave->isEnabled());
+        // another workstation saves meanwhile: the screen's next read sees it
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1006"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"}});
+        w->GETFirstICDRVS(QStringLiteral("1006"));
+        QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
+    }
+
     void savedByAnotherUserLocksTheFrames() {
         fixture::admission(QStringLiteral("1004"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1004"}, {"UserID", "OTHER"}, {"FirstMultiplier", 0}});
@@ -509,12 +537,14 @@ private slots:
 
     void saveGuardsWriteNothing_data() {
         QTest::addColumn<QString>("guard");
-        QTest::newRow("saved by another workstation meanwhile") << "stale";
-        QTest::newRow("endorsed account") << "endorsed";
-        QTest::newRow("re-validation refused") << "revalidation";
+        QTest::addColumn<int>("logged");  // the computation log keeps an attempt that got past the re-validation
+        QTest::newRow("saved by another workstation meanwhile") << "stale" << 1;
+        QTest::newRow("endorsed account") << "endorsed" << 1;
+        QTest::newRow("re-validation refused") << "revalidation" << 0;
     }
     void saveGuardsWriteNothing() {
         QFETCH(QString, guard);
+        QFETCH(int, logged);
         fixture::admission(QStringLiteral("1032"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         charges(QStringLiteral("1032"), {"400.00", "300.00", "200.00", "100.00"});
         frmMedComputationACR* w = open(QStringLiteral("1032"));
@@ -530,6 +560,9 @@ private slots:
         QVERIFY(w->isVisible());
         const db::Recordset rs = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual"));
         QCOMPARE(rs.rowCount(), guard == QLatin1String("stale") ? 1 : 0);
+        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ?"), {"1032"});
+        QCOMPARE(log.rowCount(), logged);
+        if (logged) QCOMPARE(log.text("Remarks"), guard == QLatin1String("stale") ? QString("Recompute from the last computation of !") : QString("Computed!"));
         if (guard == QLatin1String("stale")) {
             QCOMPARE(rs.text("UserID"), QString("OTHER"));
             QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("saved by OTHER")));
@@ -555,7 +588,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(!scripted::recorder().shown.isEmpty());
         QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")).rowCount(), 0);
-        // only the computation log, written before the checks, stays
+        // only the computation log, written on its own after the failure, stays
         QCOMPARE(db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedComputedLog")).rowCount(), 1);
         // saved again, the admission is marked
         w->cmdSave->click();
