@@ -78,6 +78,7 @@ QList<ScriptStep> scriptSteps() {
         {85, QStringLiteral("claim entry save"), QStringLiteral(":/schema/085_entry_save.sql")},
         {90, QStringLiteral("doctor dialogs"), QStringLiteral(":/schema/090_doctor_dialogs.sql")},
         {110, QStringLiteral("computation change stamp"), QStringLiteral(":/schema/110_computation_change_stamp.sql")},
+        {118, QStringLiteral("computation notices index"), QStringLiteral(":/schema/118_computation_notices.sql")},
         {130, QStringLiteral("transmittal staging and lists"), QStringLiteral(":/schema/130_transmittal.sql")},
         {140, QStringLiteral("electronic claims indexes"), QStringLiteral(":/schema/140_electronic_claims.sql")},
     };
