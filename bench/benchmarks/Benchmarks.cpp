@@ -927,12 +927,39 @@ Timed floorComputation(const ComputationKind& kind) {
     const QString key = kind.next();
     Stopwatch clock;
     qint64 rows = 0;
-    rows += plainMaps(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(kind.patients), {key}).size();
+    // the confinement with its patient (name, age), the claim (member type, late filing), the bill by
+    // revenue, the saved computation with its credit memo, the doctors, the procedure's relative value,
+    // the member types, the dated case-rate periods and the member's confinements of the year (the days
+    // used): what the screen shows
+    const QList<QVariantMap> stay = plainMaps(
+        QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+                       "WHERE a.IDNum = ?")
+            .arg(kind.patients),
+        {key});
+    rows += stay.size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).size();
     rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE IDNum = ? GROUP BY RevenueID").arg(kind.bill),
                       {key})
                 .size();
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = a.IDNum WHERE a.IDNum = ?"), {key})
+                .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT d.RVSCode, r.Unit FROM Medicare.tbMedDiagnosis d LEFT JOIN Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
+                                     "WHERE d.IDNum = ?"),
+                      {key})
+                .size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedType"), {}).size();
+    const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
+    rows += plainMaps(QStringLiteral("SELECT DateValue FROM Medicare.tbMedDatedCaseRate WHERE ValidFrom <= ? AND (ValidTo IS NULL OR ? < ValidTo)"),
+                      {admitted, admitted})
+                .size();
+    const QList<QVariantMap> member =
+        plainMaps(QStringLiteral("SELECT REPLACE(MemberNumber, '-', '') AS digits FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key});
+    if (!member.isEmpty())
+        rows += plainMaps(QStringLiteral("SELECT a.AdmDate, a.DcrDate FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient a ON a.IDNum = f.IDNum "
+                                         "WHERE REPLACE(f.MemberNumber, '-', '') = ? AND a.AdmDate >= ?"),
+                          {member.first().value(QStringLiteral("digits")), QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
+                    .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbmedpackage_New WHERE PackageID = ? AND Code = ?"), {QStringLiteral("1"),
                                                                                                                   QStringLiteral("J18.9")})
                 .size();
@@ -1041,6 +1068,8 @@ Timed floorComputationSave(const ComputationKind& kind) {
     Stopwatch clock;
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     try {
+        // the change stamp that a save from another workstation would have moved
+        plainMaps(QStringLiteral("SELECT ChangeStamp, UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
         session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks) VALUES (?, ?, ?)"),
                                {key, QStringLiteral("BENCH"), QStringLiteral("Computed!")});
         session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
@@ -1060,6 +1089,9 @@ Timed floorComputationSave(const ComputationKind& kind) {
                                                   "VALUES (?, ?, ?, ?, ?, ?)"),
                                    {key, d.value("doctorid"), d.value("doctype"), d.value("actualpf"), d.value("medicarepf"), QStringLiteral("BENCH")});
         session().plainExecute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(kind.patients), {key});
+        // the audit line of the save
+        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
+                               {QStringLiteral("BENCH"), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key});
     } catch (...) {
         h.rollback();
         throw;
