@@ -8,16 +8,30 @@ namespace database::procedures {
 
 namespace {
 
-// The menu items of one rights group (group letter, level) with the employee's status:
-// columns by position: picture (empty), MenuID, description, status ("1" allowed, "0" not).
+// The columns of a rights row and where they come from: picture (empty), MenuID, description,
+// status ("1" allowed, "0" not); the employee's code is the one value.
+const char* const kRightsColumns =
+    "'' AS Img, m.MenuID AS Code, m.Description AS Description, "
+    "CASE WHEN COALESCE(u.Status, 0) = 1 THEN '1' ELSE '0' END AS Status "
+    "FROM Medicare.tbMedMenu m LEFT JOIN Medicare.tbMedUserSetting u "
+    "ON u.MenuID = m.MenuID AND u.EmployeeID = ? ";
+
+// The menu items of one rights group (group letter, level) with the employee's status, by position.
 db::Recordset Medic_GetUserMenu(db::Connection& c, const db::ProcArgs& a) {
-    return c.query(QStringLiteral(
-                       "SELECT '' AS Img, m.MenuID AS Code, m.Description AS Description, "
-                       "CASE WHEN COALESCE(u.Status, 0) = 1 THEN '1' ELSE '0' END AS Status "
-                       "FROM Medicare.tbMedMenu m LEFT JOIN Medicare.tbMedUserSetting u "
-                       "ON u.MenuID = m.MenuID AND u.EmployeeID = ? "
-                       "WHERE COALESCE(m.GroupLetter, '') = ? AND m.Level = ? ORDER BY m.SortOrder, m.MenuID"),
+    return c.query(QStringLiteral("SELECT %1WHERE COALESCE(m.GroupLetter, '') = ? AND m.Level = ? "
+                                  "ORDER BY m.SortOrder, m.MenuID")
+                       .arg(QLatin1String(kRightsColumns)),
                    {a.text(0).trimmed(), a.text(1).trimmed(), a.integer(2)}, QStringLiteral("Medic_GetUserMenu"));
+}
+
+// Every menu item with the employee's status in one read (the rights editor's six groups at once):
+// the group letter ('' for none) and level, then the four columns of Medic_GetUserMenu, each group's
+// items in the same order.
+db::Recordset Medic_GetUserRights(db::Connection& c, const db::ProcArgs& a) {
+    return c.query(QStringLiteral("SELECT COALESCE(m.GroupLetter, '') AS GroupLetter, m.Level AS MenuLevel, %1"
+                                  "ORDER BY m.SortOrder, m.MenuID")
+                       .arg(QLatin1String(kRightsColumns)),
+                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetUserRights"));
 }
 
 // Records whether the employee may use the menu item.
@@ -33,6 +47,7 @@ db::Recordset Medic_SaveUserRights(db::Connection& c, const db::ProcArgs& a) {
 
 void registerUserRights(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_GetUserMenu"), Medic_GetUserMenu);
+    r.add(QStringLiteral("Medic_GetUserRights"), Medic_GetUserRights);
     r.add(QStringLiteral("Medic_SaveUserRights"), Medic_SaveUserRights);
 }
 
