@@ -76,8 +76,9 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
             if (col != 0) return;  // only a click in the tick column counts
             setStatus(grid, row + 1, grid->TextMatrix(row + 1, 3) != QLatin1String("1"));
         });
-        prepareRightsGrid(i);
     }
+    // the rights grids get their headings and widths with the first employee's rights (LoadMenus);
+    // their page cannot be reached before that
     rightsLayout->addWidget(tabMenu, 1);
     chkSelect = new QCheckBox(QStringLiteral("Select All"), rights);
     chkSelect->setObjectName(QStringLiteral("chkSelect"));
