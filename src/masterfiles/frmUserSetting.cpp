@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -75,8 +76,9 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
             if (col != 0) return;  // only a click in the tick column counts
             setStatus(grid, row + 1, grid->TextMatrix(row + 1, 3) != QLatin1String("1"));
         });
-        prepareRightsGrid(i);
     }
+    // the rights grids get their headings and widths with the first employee's rights (LoadMenus);
+    // their page cannot be reached before that
     rightsLayout->addWidget(tabMenu, 1);
     chkSelect = new QCheckBox(QStringLiteral("Select All"), rights);
     chkSelect->setObjectName(QStringLiteral("chkSelect"));
@@ -112,7 +114,7 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
     connect(sstUserSetting, &QTabWidget::currentChanged, this, [this](int tab) {
         // leaving the user list for the rights is allowed once per choice; back on the list,
         // the rights are reached again only by choosing an employee
-        if (tab == 0) sstUserSetting->setTabEnabled(1, false);
+        if (tab == 0) setRightsReachable(false);
     });
     connect(cmdSave, &QPushButton::clicked, this, &frmUserSetting::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserSetting::unload);
@@ -122,9 +124,15 @@ std::array<ListGrid*, 6> frmUserSetting::grids() const {
     return {grdMenu, gridFile, grdReports, grdOptions, grdLogbooks, grdSpecialButtons};
 }
 
+void frmUserSetting::setRightsReachable(bool on) {
+    // only the tab is greyed: the page is hidden while the tab is off, and switching the page's own
+    // state would walk its six grids twice per choice
+    sstUserSetting->tabBar()->setTabEnabled(1, on);
+}
+
 void frmUserSetting::loadScreen() {
     sstUserSetting->setCurrentIndex(0);
-    sstUserSetting->setTabEnabled(1, false);
+    setRightsReachable(false);
     cmdSave->setEnabled(false);
     lblName->clear();
     employee_.clear();
@@ -132,10 +140,8 @@ void frmUserSetting::loadScreen() {
     txtSearch->clear();
     txtSearch->blockSignals(false);
     chkSelect->setChecked(false);
-    for (int i = 0; i < 6; ++i) {
-        grids()[i]->clearRows();
-        prepareRightsGrid(i);
-    }
+    // the headings and widths stay as the last load left them
+    for (ListGrid* grid : grids()) grid->clearRows();
     tabMenu->setCurrentIndex(0);
     LoadEmployees();
     selectAll_.fill(false);
@@ -183,7 +189,7 @@ void frmUserSetting::chooseEmployee() {
         ui::msg(QStringLiteral("Invalid User! Please verify your department!"), ui::Icon::None);
         return;
     }
-    sstUserSetting->setTabEnabled(1, true);
+    setRightsReachable(true);
     sstUserSetting->setCurrentIndex(1);
     lblName->setText(grdUsers->TextMatrix(row, 2).trimmed());
     employee_ = grdUsers->TextMatrix(row, 1).trimmed();
@@ -219,10 +225,12 @@ void frmUserSetting::setStatus(ListGrid* grid, int row, bool allowed) {
 }
 
 void frmUserSetting::LoadGridImage() {
+    // the read gives the status column as "1"/"0" and an empty picture column: only the ticks are drawn
     for (ListGrid* grid : grids()) {
-        grid->setUpdatesEnabled(false);
-        for (int r = 1; r < grid->Rows(); ++r) setStatus(grid, r, grid->TextMatrix(r, 3) == QLatin1String("1"));
-        grid->setUpdatesEnabled(true);
+        grid->setRedraw(false);
+        for (int r = 1; r < grid->Rows(); ++r)
+            grid->setCellChecked(r, 0, grid->TextMatrix(r, 3) == QLatin1String("1"));
+        grid->setRedraw(true);
     }
 }
 

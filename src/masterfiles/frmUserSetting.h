@@ -51,6 +51,7 @@ protected:
 
 private:
     void prepareRightsGrid(int index);
+    void setRightsReachable(bool on);
     void LoadGridImage();
     void setStatus(ListGrid* grid, int row, bool allowed);
     void selectAll(int tab, bool on);

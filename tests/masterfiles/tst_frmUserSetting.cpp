@@ -123,6 +123,78 @@ private slots:
         QCOMPARE(status("211"), 0);
     }
 
+    // Each menu item lands in the grid of its group letter and level, with its status and tick read
+    // for the chosen employee only; items of no group are shown nowhere.
+    void itemsAndTicksPerGroup_data() {
+        QTest::addColumn<QVariant>("letter");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QVariant>("stored");  // invalid: no row for the employee
+        QTest::addColumn<int>("grid");         // -1: no grid
+        QTest::addColumn<QString>("status");
+        const QVariant none, null = QVariant(QMetaType::fromType<int>());
+        QTest::newRow("File, nothing stored") << QVariant("A") << 2 << none << 1 << "0";
+        QTest::newRow("Reports, allowed") << QVariant("B") << 2 << QVariant(1) << 2 << "1";
+        QTest::newRow("Options, not allowed") << QVariant("C") << 2 << QVariant(0) << 3 << "0";
+        QTest::newRow("Logbooks, Null status") << QVariant("D") << 2 << null << 4 << "0";
+        QTest::newRow("Special Buttons, status 2") << QVariant("E") << 2 << QVariant(2) << 5 << "0";
+        QTest::newRow("Menu, empty letter") << QVariant("") << 1 << QVariant(1) << 0 << "1";
+        QTest::newRow("Menu, Null letter") << QVariant(QMetaType::fromType<QString>()) << 1 << QVariant(1) << 0 << "1";
+        QTest::newRow("a letter at level 1") << QVariant("A") << 1 << QVariant(1) << -1 << "";
+        QTest::newRow("no letter at level 2") << QVariant("") << 2 << QVariant(1) << -1 << "";
+        QTest::newRow("a letter of no group") << QVariant("F") << 2 << QVariant(1) << -1 << "";
+    }
+    void itemsAndTicksPerGroup() {
+        QFETCH(QVariant, letter);
+        QFETCH(int, level);
+        QFETCH(QVariant, stored);
+        QFETCH(int, grid);
+        QFETCH(QString, status);
+        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "T1"}, {"Status", 1}, {"Description", "Trial Item"},
+                                               {"GroupLetter", letter}, {"Level", level}, {"SortOrder", 0}});
+        if (stored.isValid())
+            fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", "T1"}, {"Status", stored}});
+        // another employee's opposite right is not read
+        fixture::insert("Medicare.tbMedUserSetting",
+                        {{"EmployeeID", "ADMIN"}, {"MenuID", "T1"}, {"Status", status == "1" ? 0 : 1}});
+        w->grdUsers->setRow(1);
+        w->chooseEmployee();
+        for (int i = 0; i < 6; ++i) {
+            ListGrid* g = w->grids()[i];
+            const int row = rowOf(g, 1, "T1");
+            QCOMPARE(row > 0, i == grid);
+            if (i != grid) continue;
+            QCOMPARE(row, 1);  // sort order 0 comes first
+            QCOMPARE(g->TextMatrix(row, 2), QString("Trial Item"));
+            QCOMPARE(g->TextMatrix(row, 3), status);
+            QCOMPARE(g->model()->index(row - 1, 0).data(Qt::CheckStateRole).toInt(),
+                     int(status == "1" ? Qt::Checked : Qt::Unchecked));
+        }
+    }
+
+    // The grids hold what the one-group procedure returns for each group, row for row and in its order.
+    void theGridsMatchTheOneGroupProcedure() {
+        for (const char* id : {"1", "4", "13", "40", "211"})
+            fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", id}, {"Status", 1}});
+        fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", "5"}, {"Status", 0}});
+        w->grdUsers->setRow(1);
+        w->chooseEmployee();
+        const std::pair<const char*, int> groups[6] = {{"", 1}, {"A", 2}, {"B", 2}, {"C", 2}, {"D", 2}, {"E", 2}};
+        int ticked = 0;
+        for (int i = 0; i < 6; ++i) {
+            const db::Recordset rs =
+                db::shared().call("Medicare..Medic_GetUserMenu", {"CLERK1", groups[i].first, groups[i].second});
+            ListGrid* g = w->grids()[i];
+            QCOMPARE(g->Rows() - 1, rs.rowCount());
+            for (int r = 0; r < rs.rowCount(); ++r) {
+                for (int c = 0; c < 4; ++c) QCOMPARE(g->TextMatrix(r + 1, c), db::Recordset::toText(rs.at(r, c)));
+                const bool on = g->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                QCOMPARE(on, rs.at(r, 3).toString() == "1");
+                ticked += on;
+            }
+        }
+        QCOMPARE(ticked, 5);
+    }
+
     void aGroupWithoutRowsIsEmptiedNotSavedForTheNextEmployee() {
         w->grdUsers->setRow(2);
         w->chooseEmployee();
