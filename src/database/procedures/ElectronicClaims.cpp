@@ -108,9 +108,14 @@ QString claimSelect(const QString& from, const QString& where, const QString& or
         .arg(from, where, order);
 }
 
+/// What every claim row of one file carries alike: the envelope's values.
+struct Envelope {
+    QString userName, hospitalCode, hospitalEmail, xmlNum, total;
+};
+
 /// One claim row of the file from the claim's columns (`s`, row `i`).
-QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int total) {
-    auto at = [&](const char* column) { return s.at(i, QLatin1String(column)); };
+QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, database::eclaims::CellReader& cells) {
+    auto at = [&](const char* column) { return cells.at(s, i, column); };
     auto txt = [&](const char* column) { return Recordset::toText(at(column)); };
     auto flag = [&](const char* column) { return Recordset::toFlag(at(column)); };
     auto session = [&](const char* on, const char* dates) { return flag(on) ? at(dates) : QVariant(); };
@@ -139,11 +144,11 @@ QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int tota
     const QString zero = Money().toPlain();
 
     return {
-        appSettings().value(QStringLiteral("eclaims/userName")).toString(),
-        database::eclaims::hospitalCode(),
-        appSettings().value(QStringLiteral("eclaims/hospitalEmail")).toString(),
-        xmlNum,
-        QString::number(total),
+        envelope.userName,
+        envelope.hospitalCode,
+        envelope.hospitalEmail,
+        envelope.xmlNum,
+        envelope.total,
         key,
         key,
         at("TrackingNumber"),
@@ -245,8 +250,11 @@ QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int tota
 
 Recordset claimRows(const Recordset& source, const std::function<QString(const Recordset&)>& xmlNum) {
     Recordset out(database::eclaims::claimColumns());
-    const QString number = xmlNum(source);
-    for (int i = 0; i < source.rowCount(); ++i) out.appendRow(claimRow(source, i, number, source.rowCount()));
+    const Envelope envelope{appSettings().value(QStringLiteral("eclaims/userName")).toString(), database::eclaims::hospitalCode(),
+                            appSettings().value(QStringLiteral("eclaims/hospitalEmail")).toString(), xmlNum(source),
+                            QString::number(source.rowCount())};
+    database::eclaims::CellReader cells;
+    for (int i = 0; i < source.rowCount(); ++i) out.appendRow(claimRow(source, i, envelope, cells));
     return out;
 }
 
