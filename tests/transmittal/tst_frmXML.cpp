@@ -241,7 +241,7 @@ private slots:
         twoClaims();
         // the in-patient claim has a second doctor (named by the doctor master, with a co-pay) and a
         // diagnosis without codes; 5005 is an emergency visit whose patient died, with its admission
-        // diagnosis from the history and no charges; 3003 has nothing but its claim row
+        // diagnosis from the history, its times at midnight and noon and no charges; 3003 has nothing but its claim row
         fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D2"}, {"DoctorName", "DELA CRUZ, MARIA"}, {"PhilHealthNum", "1101-0000002-2"}});
         fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"}, {"DocCode", "D2"}, {"OrderNum", 2}, {"PHICNumber", "OLD-2"},
                                                   {"ActualPF", db::money(Money::fromCentavos(300000))},
@@ -250,8 +250,8 @@ private slots:
         fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 3}, {"Diagnosis", "ANEMIA"}});
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"MemberType", "3"}, {"MemberNumber", "03-000000005-5"},
                                                   {"TransmittalNum", "9"}, {"TransDate", at(2014, 3, 5, 17, 0)}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"AdmDate", at(2014, 3, 2, 23, 5)},
-                                                   {"DcrDate", at(2014, 3, 3, 4, 30)}});
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"AdmDate", at(2014, 3, 2, 0, 5)},
+                                                   {"DcrDate", at(2014, 3, 3, 12, 30)}});
         fixture::insert("Patient_Data.tbPatientHistory", {{"IDNum", "5005"}, {"AdmDiagnosis", "CHEST PAIN"}});
         fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}, {"Sex", "M"}});
         fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "03-000000005-5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}});
