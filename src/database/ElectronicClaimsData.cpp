@@ -52,15 +52,14 @@ const QStringList& claimColumns() {
 }
 
 QVariant CellReader::at(const db::Recordset& rs, int row, const char* column) {
-    const QLatin1String name(column);
-    const auto found = positions_.find(column);
-    int i = found == positions_.end() ? -1 : found->second;
-    if (i < 0 || i >= rs.columnCount() || rs.columns().at(i).compare(name, Qt::CaseInsensitive) != 0) {
-        i = rs.columnIndex(name);
+    Position& p = positions_[column];
+    if (p.index < 0 || p.columns.constData() != rs.columns().constData()) {
+        const QLatin1String name(column);
+        const int i = rs.columnIndex(name);
         if (i < 0) return rs.at(row, QString(name));  // raises the recordset's own error
-        positions_[column] = i;
+        p = {rs.columns(), i};
     }
-    return rs.at(row, i);
+    return rs.at(row, p.index);
 }
 
 }  // namespace database::eclaims

@@ -37,15 +37,20 @@ QString fileNumber(db::Connection& c, const QString& user, const QDate& transDat
 const QStringList& claimColumns();
 
 /// Reads cells by column name without looking the name up again for every cell: a name (a literal,
-/// known by its address) is found once, and its position is checked against the result's columns
-/// on every read, so one reader may serve results of different shapes. An unknown column or row
+/// known by its address) is found once per list of columns. The reader keeps the list it found a
+/// name in (a shared copy, so its address stays that list's), and finds the name again for a result
+/// of other columns: one reader may serve results of different shapes. An unknown column or row
 /// raises DbError as Recordset::at does.
 class CellReader {
 public:
     QVariant at(const db::Recordset& rs, int row, const char* column);
 
 private:
-    std::unordered_map<const char*, int> positions_;
+    struct Position {
+        QStringList columns;
+        int index = -1;
+    };
+    std::unordered_map<const char*, Position> positions_;
 };
 
 }  // namespace database::eclaims
