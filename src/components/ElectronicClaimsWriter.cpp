@@ -121,7 +121,7 @@ public:
 
     QString run() {
         if (claims_.rowCount() == 0) throw NoClaimsError();
-        out_.reserve(qsizetype(claims_.rowCount()) * 8192);
+        out_.reserve(qsizetype(claims_.rowCount()) * 4096);  // a claim takes about 3,000 characters
         row_ = 0;
         line(QStringLiteral("<eCLAIMS pUserName='") % v("UserName") % QStringLiteral("' pUserPassword='") % escape(fixed_.userPassword) +
              QStringLiteral("' pHospitalCode='") % v("HospitalCode") % QStringLiteral("' pHospitalEmail='") % v("HospitalEmail") +
