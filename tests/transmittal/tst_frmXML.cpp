@@ -118,6 +118,20 @@ QString goldenPath(const QString& name) {
     return source.dir().filePath(QStringLiteral("golden/") + name);
 }
 
+/// Compares the bytes with the golden file of that name; with no golden file yet, writes one to be
+/// checked and kept, and fails.
+void compareWithGolden(const QByteArray& bytes, const QString& name) {
+    QFile golden(goldenPath(name));
+    if (!golden.exists()) {
+        QFile out(golden.fileName());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        QFAIL(qPrintable("no golden file: wrote " + golden.fileName() + "; check it and run again"));
+    }
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes, golden.readAll());
+}
+
 }  // namespace
 
 class tst_frmXML : public QObject {
@@ -186,15 +200,8 @@ private slots:
         const QByteArray bytes = written.readAll();
         QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
-        QFile golden(goldenPath("XML408213140305123.xml"));
-        if (!golden.exists()) {
-            QFile out(golden.fileName());
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(bytes);
-            QFAIL(qPrintable("no golden file: wrote " + golden.fileName() + "; check it and run again"));
-        }
-        QVERIFY(golden.open(QIODevice::ReadOnly));
-        QCOMPARE(bytes, golden.readAll());
+        compareWithGolden(bytes, "XML408213140305123.xml");
+        if (QTest::currentTestFailed()) return;
 
         // well-formed, and the values read back as the claims hold them
         QXmlStreamReader xml(QString::fromLatin1(bytes));
@@ -270,15 +277,8 @@ private slots:
         QFile written(file("4082131403057"));
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
-        QFile golden(goldenPath("XML4082131403057.xml"));
-        if (!golden.exists()) {
-            QFile out(golden.fileName());
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(bytes);
-            QFAIL(qPrintable("no golden file: wrote " + golden.fileName() + "; check it and run again"));
-        }
-        QVERIFY(golden.open(QIODevice::ReadOnly));
-        QCOMPARE(bytes, golden.readAll());
+        compareWithGolden(bytes, "XML4082131403057.xml");
+        if (QTest::currentTestFailed()) return;
         const QString text = QString::fromLatin1(bytes);
         QCOMPARE(text.count("<CLAIM "), 4);
         QVERIFY(text.contains("<eTRANSMITTAL pHospitalTransmittalNo='4082131403057' pTotalClaims='4'>\r\n<CLAIM pClaimNumber='3003'"));
