@@ -1012,7 +1012,9 @@ Timed programClaimsFile() {
 Timed floorClaimsFile() {
     session().handle();
     const QDate day = busiestTransmittalDay();
-    const QVariantList period{dates::periodStart(day), dates::periodEnd(day)};
+    // the day's bounds in the text the program binds (a QDateTime bound as it is reaches SQLite as
+    // "yyyy-MM-ddThh:mm:ss", which no stored time matches: the floor read no claim at all)
+    const QVariantList period{dbDate(day), dbDate(day.addDays(1))};
     const QString claims = QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
     Stopwatch clock;
     qint64 rows = 0;
@@ -1021,17 +1023,21 @@ Timed floorClaimsFile() {
                                            "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
                                            "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
                                            "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = p.HospNum "
+                                           "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
                                            "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
                                            "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber "
                                            "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
                                            "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
                                            "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
                                            "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                                           "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
+                                           "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = x.PackageIDSecondary "
                                            "WHERE p.TransDate >= ? AND p.TransDate < ?"),
                             period)
                 .size();
     rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum IN (") + claims + QStringLiteral(")"), period).size();
-    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors WHERE IDNum IN (") + claims + QStringLiteral(")"), period).size();
+    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                                           "WHERE d.IDNum IN (") + claims + QStringLiteral(")"), period).size();
     rows += session().plain(QStringLiteral("SELECT b.* FROM Billing.tbBillOPDailyOut b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
                                            "b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (") +
                                 claims + QStringLiteral(")"),

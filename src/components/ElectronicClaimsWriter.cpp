@@ -1,12 +1,15 @@
 // The insurer's electronic claims file: its elements line by line, from the claim rows and their lists.
 #include "ElectronicClaimsWriter.h"
 
+#include "ElectronicClaimsData.h"
 #include "Formats.h"
 #include "Money.h"
 #include "PersonName.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -14,7 +17,26 @@ namespace eclaims {
 
 NoClaimsError::NoClaimsError() : AppError(QStringLiteral("There is no claim to write in the electronic claims file.")) {}
 
+namespace {
+/// A character that does not stand as itself in a value.
+bool needsEscape(QChar ch) {
+    switch (ch.unicode()) {
+    case '&':
+    case '<':
+    case '>':
+    case '\'':
+    case '"':
+    case '\t':
+    case '\n':
+    case '\r': return true;
+    default: return ch.unicode() > 0xFF;
+    }
+}
+}  // namespace
+
 QString escape(const QString& value) {
+    // most values need nothing: they are answered as they are, without a copy
+    if (std::none_of(value.cbegin(), value.cend(), needsEscape)) return value;
     QString out;
     out.reserve(value.size());
     for (const QChar ch : value) {
@@ -57,9 +79,12 @@ ListSource listsOf(const QMap<int, db::Recordset>& byKind) {
         const db::Recordset& rs = k.value();
         const int key = rs.columnIndex(QStringLiteral("PxID"));
         if (key < 0) continue;
+        // every claim's list starts as a copy of one empty list of the kind's columns, so that the
+        // columns' index is built once per kind, not once per claim
+        const db::Recordset empty(rs.columns());
         for (const QVariantList& row : rs.rows()) {
             db::Recordset& list = (*lists)[{k.key(), db::Recordset::toText(row.value(key))}];
-            if (list.columnCount() == 0) list = db::Recordset(rs.columns());
+            if (list.columnCount() == 0) list = empty;
             list.appendRow(row);
         }
     }
@@ -96,11 +121,12 @@ public:
 
     QString run() {
         if (claims_.rowCount() == 0) throw NoClaimsError();
+        out_.reserve(qsizetype(claims_.rowCount()) * 4096);  // a claim takes about 3,000 characters
         row_ = 0;
-        line(QStringLiteral("<eCLAIMS pUserName='") + v("UserName") + QStringLiteral("' pUserPassword='") + escape(fixed_.userPassword) +
-             QStringLiteral("' pHospitalCode='") + v("HospitalCode") + QStringLiteral("' pHospitalEmail='") + v("HospitalEmail") +
+        line(QStringLiteral("<eCLAIMS pUserName='") % v("UserName") % QStringLiteral("' pUserPassword='") % escape(fixed_.userPassword) +
+             QStringLiteral("' pHospitalCode='") % v("HospitalCode") % QStringLiteral("' pHospitalEmail='") % v("HospitalEmail") +
              QStringLiteral("'>"));
-        line(QStringLiteral("<eTRANSMITTAL pHospitalTransmittalNo='") + v("XMLNum") + QStringLiteral("' pTotalClaims='") + v("TotalClaims") +
+        line(QStringLiteral("<eTRANSMITTAL pHospitalTransmittalNo='") % v("XMLNum") % QStringLiteral("' pTotalClaims='") % v("TotalClaims") +
              QStringLiteral("'>"));
         for (row_ = 0; row_ < claims_.rowCount(); ++row_) claim();
         line(QStringLiteral("</eTRANSMITTAL>"));
@@ -111,7 +137,7 @@ public:
 private:
     // ---- values of the current claim row and of a list row
 
-    QVariant raw(const char* column) const { return claims_.at(row_, QLatin1String(column)); }
+    QVariant raw(const char* column) const { return cells_.at(claims_, row_, column); }
     QString text(const char* column) const { return db::Recordset::toText(raw(column)); }
     QString v(const char* column) const { return escape(text(column)); }
     bool present(const char* column) const { return !text(column).isEmpty(); }
@@ -120,12 +146,11 @@ private:
         const QVariant d = raw(column);
         return d.isValid() && !d.isNull() && text(column) != QLatin1String("1/1/1900");
     }
-    static QString lv(const db::Recordset& rs, int row, const char* column) {
-        return escape(db::Recordset::toText(rs.at(row, QLatin1String(column))));
+    QString ltext(const db::Recordset& rs, int row, const char* column) const {
+        return db::Recordset::toText(cells_.at(rs, row, column));
     }
-    static bool lpresent(const db::Recordset& rs, int row, const char* column) {
-        return !db::Recordset::toText(rs.at(row, QLatin1String(column))).isEmpty();
-    }
+    QString lv(const db::Recordset& rs, int row, const char* column) const { return escape(ltext(rs, row, column)); }
+    bool lpresent(const db::Recordset& rs, int row, const char* column) const { return !ltext(rs, row, column).isEmpty(); }
 
     /// The suffix of a person: the first name's, else the last name's.
     static QString suffixOf(QString first, QString last) {
@@ -133,7 +158,9 @@ private:
         return s.isEmpty() ? personname::SplitNameSuffix(last) : s;
     }
 
-    void line(const QString& text) {
+    /// Appends a line: the pieces joined (operator%) straight into the text, with no string between.
+    template <typename Text>
+    void line(const Text& text) {
         out_ += text;
         out_ += QLatin1String("\r\n");
     }
@@ -144,59 +171,58 @@ private:
         pxId_ = text("PxID");
         const QString memberSuffix = suffixOf(text("MemberFirstName"), text("MemberLastName"));
         const QString patientSuffix = suffixOf(text("PatientFirstName"), text("PatientLastName"));
-        line(QStringLiteral("<CLAIM pClaimNumber='") + v("ClaimNumber") + QStringLiteral("' pTrackingNumber='") + v("TrackingNumber") +
-             QStringLiteral("' pPhilhealthClaimType='") + v("PhilhealthClaimType") + QStringLiteral("' pPatientType='") + v("PatientType") +
-             QStringLiteral("' pIsEmergency='") + v("IsEmergency") + QStringLiteral("'>"));
-        line(QStringLiteral("<CF1 pMemberPIN='") + v("MemberNumber") + QStringLiteral("' pMemberLastName='") + v("MemberLastName") +
-             QStringLiteral("' pMemberFirstName = '") + v("MemberFirstName") + QStringLiteral("' pMemberSuffix = '") + escape(memberSuffix) +
-             QStringLiteral("' pMemberMiddleName = '") + v("MemberMiddleName") + QStringLiteral("' pMemberBirthDate='") + v("MemberBirthDate") +
-             QStringLiteral("' pMemberShipType='") + v("MembershipType") + QStringLiteral("' pMailingAddress='") + escape(fixed_.mailingAddress) +
-             QStringLiteral("' pZipCode='") + v("ZipCode") + QStringLiteral("' pMemberSex='") + v("MemberSex") + QStringLiteral("' pLandlineNo='") +
-             v("LandlineNo") + QStringLiteral("' pMobileNo='") + v("MobileNo") + QStringLiteral("' pEmailAddress='") + v("EmailAddress") +
-             QStringLiteral("' pPatientIs='") + v("PatientIs") + QStringLiteral("' pPatientPIN='") + v("PatientPIN") +
-             QStringLiteral("' pPatientLastName='") + v("PatientLastName") + QStringLiteral("' pPatientFirstName='") + v("PatientFirstName") +
-             QStringLiteral("' pPatientSuffix='") + escape(patientSuffix) + QStringLiteral("' pPatientMiddleName='") + v("PatientMiddleName") +
-             QStringLiteral("' pPatientBirthDate='") + v("PatientBirthDate") + QStringLiteral("' pPatientSex='") + v("PatientSex") +
-             QStringLiteral("' pPEN='") + v("PEN") + QStringLiteral("' pEmployerName='") + v("EmployerName") + QStringLiteral("' />"));
+        line(QStringLiteral("<CLAIM pClaimNumber='") % v("ClaimNumber") % QStringLiteral("' pTrackingNumber='") % v("TrackingNumber") +
+             QStringLiteral("' pPhilhealthClaimType='") % v("PhilhealthClaimType") % QStringLiteral("' pPatientType='") % v("PatientType") +
+             QStringLiteral("' pIsEmergency='") % v("IsEmergency") % QStringLiteral("'>"));
+        line(QStringLiteral("<CF1 pMemberPIN='") % v("MemberNumber") % QStringLiteral("' pMemberLastName='") % v("MemberLastName") +
+             QStringLiteral("' pMemberFirstName = '") % v("MemberFirstName") % QStringLiteral("' pMemberSuffix = '") % escape(memberSuffix) +
+             QStringLiteral("' pMemberMiddleName = '") % v("MemberMiddleName") % QStringLiteral("' pMemberBirthDate='") % v("MemberBirthDate") +
+             QStringLiteral("' pMemberShipType='") % v("MembershipType") % QStringLiteral("' pMailingAddress='") % escape(fixed_.mailingAddress) +
+             QStringLiteral("' pZipCode='") % v("ZipCode") % QStringLiteral("' pMemberSex='") % v("MemberSex") % QStringLiteral("' pLandlineNo='") +
+             v("LandlineNo") % QStringLiteral("' pMobileNo='") % v("MobileNo") % QStringLiteral("' pEmailAddress='") % v("EmailAddress") +
+             QStringLiteral("' pPatientIs='") % v("PatientIs") % QStringLiteral("' pPatientPIN='") % v("PatientPIN") +
+             QStringLiteral("' pPatientLastName='") % v("PatientLastName") % QStringLiteral("' pPatientFirstName='") % v("PatientFirstName") +
+             QStringLiteral("' pPatientSuffix='") % escape(patientSuffix) % QStringLiteral("' pPatientMiddleName='") % v("PatientMiddleName") +
+             QStringLiteral("' pPatientBirthDate='") % v("PatientBirthDate") % QStringLiteral("' pPatientSex='") % v("PatientSex") +
+             QStringLiteral("' pPEN='") % v("PEN") % QStringLiteral("' pEmployerName='") % v("EmployerName") % QStringLiteral("' />"));
         claimForm2();
         caseRatesAndDocuments();
     }
 
     void claimForm2() {
-        line(QStringLiteral("<CF2 pPatientReferred='") + v("PatientReferred") + QStringLiteral("' pReferredIHCPAccreCode='") +
-             v("ReferredIHCPAccreCode") + QStringLiteral("' pAdmissionDate='") + v("AdmissionDate") + QStringLiteral("' pAdmissionTime='") +
-             v("AdmissionTime") + QStringLiteral("' pDischargeDate='") + v("DischargeDate") + QStringLiteral("' pDischargeTime='") +
-             v("DischargeTime") + QStringLiteral("' pDisposition='") + v("Disposition") + QStringLiteral("' pExpiredDate='") + v("ExpiredDate") +
-             QStringLiteral("' pExpiredTime='") + v("ExpiredTime") + QStringLiteral("' pReferralIHCPAccreCode='") + v("ReferralIHCPAccreCode") +
-             QStringLiteral("' pReferralReasons='") + v("ReferralReasons") + QStringLiteral("' pAccommodationType='") + v("AccommodationType") +
+        line(QStringLiteral("<CF2 pPatientReferred='") % v("PatientReferred") % QStringLiteral("' pReferredIHCPAccreCode='") +
+             v("ReferredIHCPAccreCode") % QStringLiteral("' pAdmissionDate='") % v("AdmissionDate") % QStringLiteral("' pAdmissionTime='") +
+             v("AdmissionTime") % QStringLiteral("' pDischargeDate='") % v("DischargeDate") % QStringLiteral("' pDischargeTime='") +
+             v("DischargeTime") % QStringLiteral("' pDisposition='") % v("Disposition") % QStringLiteral("' pExpiredDate='") % v("ExpiredDate") +
+             QStringLiteral("' pExpiredTime='") % v("ExpiredTime") % QStringLiteral("' pReferralIHCPAccreCode='") % v("ReferralIHCPAccreCode") +
+             QStringLiteral("' pReferralReasons='") % v("ReferralReasons") % QStringLiteral("' pAccommodationType='") % v("AccommodationType") +
              QStringLiteral("'>"));
-        line(QStringLiteral("<DIAGNOSIS pAdmissionDiagnosis='") + v("AdmissionDiagnosis") + QStringLiteral("'>"));
-        line(QStringLiteral("<DISCHARGE pDischargeDiagnosis='") + v("FirstDischargeDiagnosis") + QStringLiteral("'>"));
+        line(QStringLiteral("<DIAGNOSIS pAdmissionDiagnosis='") % v("AdmissionDiagnosis") % QStringLiteral("'>"));
+        line(QStringLiteral("<DISCHARGE pDischargeDiagnosis='") % v("FirstDischargeDiagnosis") % QStringLiteral("'>"));
         const db::Recordset codes = lists_(pxId_, 1);
         for (int i = 0; i < codes.rowCount(); ++i)
-            if (lpresent(codes, i, "ICDCode")) line(QStringLiteral("<ICDCODE pICDCode='") + lv(codes, i, "ICDCode") + QStringLiteral("'/>"));
+            if (lpresent(codes, i, "ICDCode")) line(QStringLiteral("<ICDCODE pICDCode='") % lv(codes, i, "ICDCode") % QStringLiteral("'/>"));
         const db::Recordset procedures = lists_(pxId_, 2);
         for (int i = 0; i < procedures.rowCount(); ++i)
             if (lpresent(procedures, i, "RVSCode"))
-                line(QStringLiteral("<RVSCODES pRelatedProcedure='") + lv(procedures, i, "RelatedProcedure") + QStringLiteral("' pRVSCode='") +
-                     lv(procedures, i, "RVSCode") + QStringLiteral("' pProcedureDate='") + lv(procedures, i, "ProcedureDate") +
-                     QStringLiteral("' pLaterality='") + lv(procedures, i, "Laterality") + QStringLiteral("' />"));
+                line(QStringLiteral("<RVSCODES pRelatedProcedure='") % lv(procedures, i, "RelatedProcedure") % QStringLiteral("' pRVSCode='") +
+                     lv(procedures, i, "RVSCode") % QStringLiteral("' pProcedureDate='") % lv(procedures, i, "ProcedureDate") +
+                     QStringLiteral("' pLaterality='") % lv(procedures, i, "Laterality") % QStringLiteral("' />"));
         line(QStringLiteral("</DISCHARGE>"));
         if (present("SecondDischargeDiagnosis")) {
-            line(QStringLiteral("<DISCHARGE pDischargeDiagnosis='") + v("SecondDischargeDiagnosis") + QStringLiteral("'>"));
+            line(QStringLiteral("<DISCHARGE pDischargeDiagnosis='") % v("SecondDischargeDiagnosis") % QStringLiteral("'>"));
             line(QStringLiteral("</DISCHARGE>"));
         }
         line(QStringLiteral("</DIAGNOSIS>"));
         special();
         const db::Recordset doctors = lists_(pxId_, 3);
         for (int i = 0; i < doctors.rowCount(); ++i) {
-            const QString suffix = suffixOf(db::Recordset::toText(doctors.at(i, QStringLiteral("DoctorFirstName"))),
-                                            db::Recordset::toText(doctors.at(i, QStringLiteral("Doctorlastname"))));
-            line(QStringLiteral("<PROFESSIONALS pDoctorAccreCode='") + lv(doctors, i, "DoctorAccreCode") + QStringLiteral("' pDoctorLastName='") +
-                 lv(doctors, i, "Doctorlastname") + QStringLiteral("' pDoctorFirstName='") + lv(doctors, i, "DoctorFirstName") +
-                 QStringLiteral("' pDoctorMiddleName='") + lv(doctors, i, "DoctorMiddleName") + QStringLiteral("' pDoctorSuffix='") +
-                 escape(suffix) + QStringLiteral("' pWithCoPay='") + lv(doctors, i, "WithCoPay") + QStringLiteral("' pDoctorCoPay='") +
-                 lv(doctors, i, "DoctorCoPay") + QStringLiteral("' pDoctorSignDate='") + lv(doctors, i, "DoctorSignDate") + QStringLiteral("'/>"));
+            const QString suffix = suffixOf(ltext(doctors, i, "DoctorFirstName"), ltext(doctors, i, "Doctorlastname"));
+            line(QStringLiteral("<PROFESSIONALS pDoctorAccreCode='") % lv(doctors, i, "DoctorAccreCode") % QStringLiteral("' pDoctorLastName='") +
+                 lv(doctors, i, "Doctorlastname") % QStringLiteral("' pDoctorFirstName='") % lv(doctors, i, "DoctorFirstName") +
+                 QStringLiteral("' pDoctorMiddleName='") % lv(doctors, i, "DoctorMiddleName") % QStringLiteral("' pDoctorSuffix='") +
+                 escape(suffix) % QStringLiteral("' pWithCoPay='") % lv(doctors, i, "WithCoPay") % QStringLiteral("' pDoctorCoPay='") +
+                 lv(doctors, i, "DoctorCoPay") % QStringLiteral("' pDoctorSignDate='") % lv(doctors, i, "DoctorSignDate") % QStringLiteral("'/>"));
         }
         consumption();
         line(QStringLiteral("</CF2>"));
@@ -219,20 +245,20 @@ private:
         for (const auto& s : sessions) {
             if (!present(s.column)) continue;
             line(QStringLiteral("<%1>").arg(QLatin1String(s.element)));
-            line(QStringLiteral("<SESSIONS pSessionDate='") + v(s.column) + QStringLiteral("'/>"));
+            line(QStringLiteral("<SESSIONS pSessionDate='") % v(s.column) % QStringLiteral("'/>"));
             line(QStringLiteral("</%1>").arg(QLatin1String(s.element)));
         }
         line(QStringLiteral("</PROCEDURES>"));
         if (setDate("MCPCheckUpDate1"))
-            line(QStringLiteral("<MCP pCheckUpDate1='") + v("MCPCheckUpDate1") + QStringLiteral("' pCheckUpDate2='") + v("MCPCheckUpDate2") +
-                 QStringLiteral("' pCheckUpDate3='") + v("MCPCheckUpDate3") + QStringLiteral("' pCheckUpDate4='") + v("MCPCheckUpDate4") +
+            line(QStringLiteral("<MCP pCheckUpDate1='") % v("MCPCheckUpDate1") % QStringLiteral("' pCheckUpDate2='") % v("MCPCheckUpDate2") +
+                 QStringLiteral("' pCheckUpDate3='") % v("MCPCheckUpDate3") % QStringLiteral("' pCheckUpDate4='") % v("MCPCheckUpDate4") +
                  QStringLiteral("'/>"));
         if (present("TBType"))
-            line(QStringLiteral("<TBDots pTBType='") + v("TBType") + QStringLiteral("' pNTPCardNo='") + v("NTPCardNo") + QStringLiteral("'/>"));
+            line(QStringLiteral("<TBDots pTBType='") % v("TBType") % QStringLiteral("' pNTPCardNo='") % v("NTPCardNo") % QStringLiteral("'/>"));
         if (setDate("Day0ARV"))
-            line(QStringLiteral("<ABP pDay0ARV='") + v("Day0ARV") + QStringLiteral("' pDay3ARV='") + v("Day3ARV") + QStringLiteral("' pDay7ARV='") +
-                 v("Day7ARV") + QStringLiteral("' pRIG='") + v("RIG") + QStringLiteral("' pABPOthers='") + v("ABPOthers") +
-                 QStringLiteral("' pABPSpecify='") + v("ABPSpecify") + QStringLiteral("'/>"));
+            line(QStringLiteral("<ABP pDay0ARV='") % v("Day0ARV") % QStringLiteral("' pDay3ARV='") % v("Day3ARV") % QStringLiteral("' pDay7ARV='") +
+                 v("Day7ARV") % QStringLiteral("' pRIG='") % v("RIG") % QStringLiteral("' pABPOthers='") % v("ABPOthers") +
+                 QStringLiteral("' pABPSpecify='") % v("ABPSpecify") % QStringLiteral("'/>"));
         if (variant_ == Variant::AllOfDate) {
             newbornCare(QStringLiteral("pEssentialNewbornCare"));
             newbornCare(QStringLiteral("EssentialNewbornCare"));
@@ -243,38 +269,38 @@ private:
     }
 
     void newbornCare(const QString& firstAttribute) {
-        line(QStringLiteral("<NCP ") + firstAttribute + QStringLiteral("='") + v("EssentialNewbornCare") +
-             QStringLiteral("' pNewbornHearingScreeningTest='") + v("NewbornHearingScreeningTest") + QStringLiteral("' pNewbornScreeningTest='") +
-             v("NewbornScreeningTest") + QStringLiteral("' pFilterCardNo='") + v("FilterCardNo") + QStringLiteral("'>"));
-        line(QStringLiteral("<ESSENTIAL pDrying='") + v("Drying") + QStringLiteral("' pSkinToSkin='") + v("SkinToSkin") +
-             QStringLiteral("' pCordClamping='") + v("CordClamping") + QStringLiteral("' pProphylaxis='") + v("Prophylaxis") +
-             QStringLiteral("' pWeighing='") + v("Weighing") + QStringLiteral("' pVitaminK='") + v("VitaminK") + QStringLiteral("' pBCG='") +
-             v("BCG") + QStringLiteral("' pNonSeparation='") + v("NonSeparation") + QStringLiteral("' pHepatitisB='") + v("HepatitisB") +
+        line(QStringLiteral("<NCP ") % firstAttribute % QStringLiteral("='") % v("EssentialNewbornCare") +
+             QStringLiteral("' pNewbornHearingScreeningTest='") % v("NewbornHearingScreeningTest") % QStringLiteral("' pNewbornScreeningTest='") +
+             v("NewbornScreeningTest") % QStringLiteral("' pFilterCardNo='") % v("FilterCardNo") % QStringLiteral("'>"));
+        line(QStringLiteral("<ESSENTIAL pDrying='") % v("Drying") % QStringLiteral("' pSkinToSkin='") % v("SkinToSkin") +
+             QStringLiteral("' pCordClamping='") % v("CordClamping") % QStringLiteral("' pProphylaxis='") % v("Prophylaxis") +
+             QStringLiteral("' pWeighing='") % v("Weighing") % QStringLiteral("' pVitaminK='") % v("VitaminK") % QStringLiteral("' pBCG='") +
+             v("BCG") % QStringLiteral("' pNonSeparation='") % v("NonSeparation") % QStringLiteral("' pHepatitisB='") % v("HepatitisB") +
              QStringLiteral("'/>"));
         line(QStringLiteral("</NCP>"));
     }
 
     void fees(const QString& element, const char* charges, const char* discount, const char* benefit, const char* member, const char* hmo,
               const char* others) {
-        line(QStringLiteral("<") + element + QStringLiteral(" pTotalActualCharges='") + v(charges) + QStringLiteral("' pDiscount='") +
-             v(discount) + QStringLiteral("' pPhilhealthBenefit='") + v(benefit) + QStringLiteral("' pTotalAmount='") +
-             escape(totalAmount(raw(charges), raw(discount), raw(benefit))) + QStringLiteral("' pMemberPatient='") + v(member) +
-             QStringLiteral("' pHMO='") + v(hmo) + QStringLiteral("' pOthers='") + v(others) + QStringLiteral("'/>"));
+        line(QStringLiteral("<") % element % QStringLiteral(" pTotalActualCharges='") % v(charges) % QStringLiteral("' pDiscount='") +
+             v(discount) % QStringLiteral("' pPhilhealthBenefit='") % v(benefit) % QStringLiteral("' pTotalAmount='") +
+             escape(totalAmount(raw(charges), raw(discount), raw(benefit))) % QStringLiteral("' pMemberPatient='") % v(member) +
+             QStringLiteral("' pHMO='") % v(hmo) % QStringLiteral("' pOthers='") % v(others) % QStringLiteral("'/>"));
     }
 
     void consumption() {
         if (text("EnoughBenefitsHCI") == QLatin1String("ABC") || text("EnoughBenefitsPF") == QLatin1String("ABC")) {
             line(QStringLiteral("<CONSUMPTION pEnoughBenefits='Y'>"));
-            line(QStringLiteral("<BENEFITS pTotalHCIFees='") + v("TotalHCIFees") + QStringLiteral("' pTotalProfFees='") + v("TotalProfFees") +
-                 QStringLiteral("' pGrandTotal='") + v("GrandTotal") + QStringLiteral("' />"));
+            line(QStringLiteral("<BENEFITS pTotalHCIFees='") % v("TotalHCIFees") % QStringLiteral("' pTotalProfFees='") % v("TotalProfFees") +
+                 QStringLiteral("' pGrandTotal='") % v("GrandTotal") % QStringLiteral("' />"));
         } else {
             line(QStringLiteral("<CONSUMPTION pEnoughBenefits='N'>"));
             fees(QStringLiteral("HCIFEES"), "HCITotalActualCharges", "HCIDiscount", "HCIPhilhealthBenefit", "HCIMemberPatient", "HCIHMO",
                  "HCIOthers");
             fees(QStringLiteral("PROFFEES"), "PFTotalActualCharges", "PFDiscount", "PFPhilhealthBenefit", "PFMemberPatient", "PFHMO", "PFOthers");
-            line(QStringLiteral("<PURCHASES pDrugsMedicinesSupplies='") + v("DrugsMedicinesSupplies") + QStringLiteral("' pDMSTotalAmount='") +
-                 v("DMSTotalAmount") + QStringLiteral("' pExaminations='") + v("Examinations") + QStringLiteral("' pExamTotalAmount='") +
-                 v("ExamTotalAmount") + QStringLiteral("'/>"));
+            line(QStringLiteral("<PURCHASES pDrugsMedicinesSupplies='") % v("DrugsMedicinesSupplies") % QStringLiteral("' pDMSTotalAmount='") +
+                 v("DMSTotalAmount") % QStringLiteral("' pExaminations='") % v("Examinations") % QStringLiteral("' pExamTotalAmount='") +
+                 v("ExamTotalAmount") % QStringLiteral("'/>"));
         }
         line(QStringLiteral("</CONSUMPTION>"));
     }
@@ -282,8 +308,8 @@ private:
     // ---- case rates, Claim Form 3, particulars and documents
 
     void caseRate(const db::Recordset& rates, const char* code, const char* icd, const char* rvs, const char* amount) {
-        line(QStringLiteral("<CASERATE pCaseRateCode='") + lv(rates, 0, code) + QStringLiteral("' pICDCode='") + lv(rates, 0, icd) +
-             QStringLiteral("' pRVSCode='") + lv(rates, 0, rvs) + QStringLiteral("' pCaseRateAmount='") + lv(rates, 0, amount) +
+        line(QStringLiteral("<CASERATE pCaseRateCode='") % lv(rates, 0, code) % QStringLiteral("' pICDCode='") % lv(rates, 0, icd) +
+             QStringLiteral("' pRVSCode='") % lv(rates, 0, rvs) % QStringLiteral("' pCaseRateAmount='") % lv(rates, 0, amount) +
              QStringLiteral("' />"));
     }
 
@@ -297,19 +323,19 @@ private:
             if (firstCoded && secondCoded) caseRate(rates, "ACRCaseRateCode2", "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2");
         }
         if (present("CataractPreAuth"))
-            line(QStringLiteral("<CATARACT pCataractPreAuth='") + v("CataractPreAuth") + QStringLiteral("' />"));
+            line(QStringLiteral("<CATARACT pCataractPreAuth='") % v("CataractPreAuth") % QStringLiteral("' />"));
         line(QStringLiteral("</ALLCASERATE>"));
         line(QStringLiteral("<CF3 />"));
         line(QStringLiteral("<PARTICULARS>"));
         const db::Recordset drugs = lists_(pxId_, 6);
         for (int i = 0; i < drugs.rowCount(); ++i)
-            line(QStringLiteral("<DRGMED pPurchaseDate='") + lv(drugs, i, "PurchaseDate") + QStringLiteral("' pDrugCode='") +
-                 lv(drugs, i, "DrugCode") + QStringLiteral("' pPNDFCode='") + lv(drugs, i, "PNDFCode") + QStringLiteral("' pGenericName='") +
-                 lv(drugs, i, "GenericName") + QStringLiteral("' pBrandName='") + lv(drugs, i, "BrandName") + QStringLiteral("' pPreparation='") +
-                 lv(drugs, i, "Preparation") + QStringLiteral("' pQuantity='") + lv(drugs, i, "DRGQuantity") + QStringLiteral("'/>"));
+            line(QStringLiteral("<DRGMED pPurchaseDate='") % lv(drugs, i, "PurchaseDate") % QStringLiteral("' pDrugCode='") +
+                 lv(drugs, i, "DrugCode") % QStringLiteral("' pPNDFCode='") % lv(drugs, i, "PNDFCode") % QStringLiteral("' pGenericName='") +
+                 lv(drugs, i, "GenericName") % QStringLiteral("' pBrandName='") % lv(drugs, i, "BrandName") % QStringLiteral("' pPreparation='") +
+                 lv(drugs, i, "Preparation") % QStringLiteral("' pQuantity='") % lv(drugs, i, "DRGQuantity") % QStringLiteral("'/>"));
         line(QStringLiteral("</PARTICULARS>"));
         line(QStringLiteral("<DOCUMENTS>"));
-        line(QStringLiteral("<DOCUMENT pDocumentType='SOA' pDocumentURL='") + escape(fixed_.documentUrl) + QStringLiteral("'/>"));
+        line(QStringLiteral("<DOCUMENT pDocumentType='SOA' pDocumentURL='") % escape(fixed_.documentUrl) % QStringLiteral("'/>"));
         line(QStringLiteral("</DOCUMENTS>"));
         line(QStringLiteral("</CLAIM>"));
     }
@@ -319,6 +345,7 @@ private:
     const FixedTexts& fixed_;
     const Variant variant_;
     int row_ = 0;
+    mutable database::eclaims::CellReader cells_;
     QString pxId_;
     QString out_;
 };

@@ -51,4 +51,15 @@ const QStringList& claimColumns() {
     return columns;
 }
 
+QVariant CellReader::at(const db::Recordset& rs, int row, const char* column) {
+    Position& p = positions_[column];
+    if (p.index < 0 || p.columns.constData() != rs.columns().constData()) {
+        const QLatin1String name(column);
+        const int i = rs.columnIndex(name);
+        if (i < 0) return rs.at(row, QString(name));  // raises the recordset's own error
+        p = {rs.columns(), i};
+    }
+    return rs.at(row, p.index);
+}
+
 }  // namespace database::eclaims

@@ -1,10 +1,13 @@
 // The electronic claims file's data: its number, the order of a user's selection, the columns of a claim row.
 #pragma once
 
+#include "Recordset.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <unordered_map>
 
 namespace db { class Connection; }
 
@@ -32,5 +35,22 @@ QString fileNumber(db::Connection& c, const QString& user, const QDate& transDat
 /// envelope's, the claim's key, then those of the claim, Claim Form 1, Claim Form 2 and the cataract
 /// pre-authorisation, each read by name.
 const QStringList& claimColumns();
+
+/// Reads cells by column name without looking the name up again for every cell: a name (a literal,
+/// known by its address) is found once per list of columns. The reader keeps the list it found a
+/// name in (a shared copy, so its address stays that list's), and finds the name again for a result
+/// of other columns: one reader may serve results of different shapes. An unknown column or row
+/// raises DbError as Recordset::at does.
+class CellReader {
+public:
+    QVariant at(const db::Recordset& rs, int row, const char* column);
+
+private:
+    struct Position {
+        QStringList columns;
+        int index = -1;
+    };
+    std::unordered_map<const char*, Position> positions_;
+};
 
 }  // namespace database::eclaims

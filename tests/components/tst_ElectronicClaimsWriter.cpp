@@ -1,4 +1,5 @@
 // The electronic claims file's writer: rows in, the file's text out.
+#include "DbError.h"
 #include "ElectronicClaimsData.h"
 #include "ElectronicClaimsWriter.h"
 #include "TestMain.h"
@@ -86,6 +87,24 @@ private slots:
     void noClaimRowWritesNothing() {
         Lists lists;
         QVERIFY_THROWS_EXCEPTION(eclaims::NoClaimsError, eclaims::write(claims({}), lists.source(), {}));
+    }
+
+    // One cell reader serves results of other columns (each claim's lists may come in their own
+    // order): a name is found again where the columns differ, also when a result of the same address
+    // follows a freed one, and an unknown column or row is refused as the recordset refuses it.
+    void aCellReaderFollowsTheColumns() {
+        database::eclaims::CellReader cells;
+        const db::Recordset ab = rows("A,B", {{"a1", "b1"}}), ba = rows("b,a", {{"b2", "a2"}});
+        QCOMPARE(cells.at(ab, 0, "B").toString(), QString("b1"));
+        QCOMPARE(cells.at(ba, 0, "B").toString(), QString("b2"));
+        QCOMPARE(cells.at(ab, 0, "B").toString(), QString("b1"));
+        QCOMPARE(cells.at(db::Recordset(ab), 0, "A").toString(), QString("a1"));
+        for (const char* order : {"X,Y", "Y,X"}) {
+            const db::Recordset list = rows(order, {{"first", "second"}});
+            QCOMPARE(cells.at(list, 0, "Y").toString(), QString(order[0] == 'Y' ? "first" : "second"));
+        }
+        QVERIFY_THROWS_EXCEPTION(db::DbError, cells.at(ab, 0, "C"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, cells.at(ab, 1, "A"));
     }
 
     // Values are escaped as XML needs, so that the file reads back to the same text; Latin-1 stays as

@@ -118,6 +118,20 @@ QString goldenPath(const QString& name) {
     return source.dir().filePath(QStringLiteral("golden/") + name);
 }
 
+/// Compares the bytes with the golden file of that name; with no golden file yet, writes one to be
+/// checked and kept, and fails.
+void compareWithGolden(const QByteArray& bytes, const QString& name) {
+    QFile golden(goldenPath(name));
+    if (!golden.exists()) {
+        QFile out(golden.fileName());
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        QFAIL(qPrintable("no golden file: wrote " + golden.fileName() + "; check it and run again"));
+    }
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes, golden.readAll());
+}
+
 }  // namespace
 
 class tst_frmXML : public QObject {
@@ -186,15 +200,8 @@ private slots:
         const QByteArray bytes = written.readAll();
         QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
-        QFile golden(goldenPath("XML408213140305123.xml"));
-        if (!golden.exists()) {
-            QFile out(golden.fileName());
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(bytes);
-            QFAIL(qPrintable("no golden file: wrote " + golden.fileName() + "; check it and run again"));
-        }
-        QVERIFY(golden.open(QIODevice::ReadOnly));
-        QCOMPARE(bytes, golden.readAll());
+        compareWithGolden(bytes, "XML408213140305123.xml");
+        if (QTest::currentTestFailed()) return;
 
         // well-formed, and the values read back as the claims hold them
         QXmlStreamReader xml(QString::fromLatin1(bytes));
@@ -235,20 +242,48 @@ private slots:
         QCOMPARE(db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "5"}).rowCount(), 0);
     }
 
-    // The second writer: every claim of the date, each with the newborn-care element twice.
+    // The second writer: every claim of the date, each with the newborn-care element twice; the file
+    // matches its golden file byte for byte.
     void theSecondWriterTakesEveryClaimOfTheDate() {
         twoClaims();
+        // the in-patient claim has a second doctor (named by the doctor master, with a co-pay) and a
+        // diagnosis without codes; 5005 is an emergency visit whose patient died, with its admission
+        // diagnosis from the history, its times at midnight and noon and no charges; 3003 has nothing but its claim row
+        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D2"}, {"DoctorName", "DELA CRUZ, MARIA"}, {"PhilHealthNum", "1101-0000002-2"}});
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"}, {"DocCode", "D2"}, {"OrderNum", 2}, {"PHICNumber", "OLD-2"},
+                                                  {"ActualPF", db::money(Money::fromCentavos(300000))},
+                                                  {"MedicarePF", db::money(Money::fromCentavos(200000))},
+                                                  {"PatientPF", db::money(Money::fromCentavos(100000))}, {"DatePerformed", at(2014, 2, 23)}});
+        fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 3}, {"Diagnosis", "ANEMIA"}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"MemberType", "3"}, {"MemberNumber", "03-000000005-5"},
+                                                  {"TransmittalNum", "9"}, {"TransDate", at(2014, 3, 5, 17, 0)}});
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"AdmDate", at(2014, 3, 2, 0, 5)},
+                                                   {"DcrDate", at(2014, 3, 3, 12, 30)}});
+        fixture::insert("Patient_Data.tbPatientHistory", {{"IDNum", "5005"}, {"AdmDiagnosis", "CHEST PAIN"}});
+        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}, {"Sex", "M"}});
+        fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "03-000000005-5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}});
+        fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "5005"}, {"PatientDisposition", "E"}, {"isPatientReferred", 1},
+                                                          {"pReferredIHCPAccreCode", "H-77"}, {"isChemoProcedure", 0},
+                                                          {"ChemoProcedureDates", "03/02/2014"}, {"MCPPackageFirst", at(2013, 11, 4)}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "5005"}, {"PatientType", "2"}});
+        fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "5005"}, {"DiagID", 1}, {"Diagnosis", "MYOCARDIAL INFARCTION"}, {"ICDCode", "I21.9"}});
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "5005"}, {"DocCode", "D3"}, {"DoctorName", "LIM"}});
+        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "5005"}, {"RevenueID", "PH"}, {"ItemID", "ASA80"}, {"RefNum", "R9"},
+                                                    {"Amount", db::money(Money::fromCentavos(800))}, {"Quantity", 1}});
         transmittedClaim("3003", "H3", "7", at(2014, 3, 5, 15, 0), "2");
         transmittedClaim("4004", "H4", "124", at(2014, 3, 6, 9, 0));
         open();
         QVERIFY(w->WriteXmlAll());
         QFile written(file("4082131403057"));
         QVERIFY(written.open(QIODevice::ReadOnly));
-        const QString text = QString::fromLatin1(written.readAll());
-        QCOMPARE(text.count("<CLAIM "), 3);
-        QVERIFY(text.contains("<eTRANSMITTAL pHospitalTransmittalNo='4082131403057' pTotalClaims='3'>\r\n<CLAIM pClaimNumber='3003'"));
-        QCOMPARE(text.count("<NCP pEssentialNewbornCare='"), 3);
-        QCOMPARE(text.count("<NCP EssentialNewbornCare='"), 3);
+        const QByteArray bytes = written.readAll();
+        compareWithGolden(bytes, "XML4082131403057.xml");
+        if (QTest::currentTestFailed()) return;
+        const QString text = QString::fromLatin1(bytes);
+        QCOMPARE(text.count("<CLAIM "), 4);
+        QVERIFY(text.contains("<eTRANSMITTAL pHospitalTransmittalNo='4082131403057' pTotalClaims='4'>\r\n<CLAIM pClaimNumber='3003'"));
+        QCOMPARE(text.count("<NCP pEssentialNewbornCare='"), 4);
+        QCOMPARE(text.count("<NCP EssentialNewbornCare='"), 4);
         QVERIFY(text.contains("<NCP pEssentialNewbornCare='' pNewbornHearingScreeningTest='N'"));
         QVERIFY(!text.contains("4004"));
         QXmlStreamReader xml(text);

@@ -23,13 +23,44 @@ using db::Recordset;
 
 // ---- the forms of the file's values: dates and times from date values, never from the locale
 
+// (the digits are written one by one: a file of a hundred claims writes thousands of these, and the
+// toolkit's formats go through the calendar each time)
+
+/// Appends `n` as `width` digits with leading zeros.
+void appendDigits(QString& out, int n, int width) {
+    int unit = 1;
+    for (int i = 1; i < width; ++i) unit *= 10;
+    for (; unit > 0; unit /= 10) out += QChar(u'0' + (n / unit) % 10);
+}
+/// "MM-dd-yyyy".
 QVariant dateText(const QVariant& v) {
     const QDateTime d = Recordset::toDateTime(v);
-    return d.isValid() ? QVariant(d.date().toString(QStringLiteral("MM-dd-yyyy"))) : QVariant();
+    if (!d.isValid()) return QVariant();
+    const QDate day = d.date();
+    if (day.year() < 1 || day.year() > 9999) return day.toString(QStringLiteral("MM-dd-yyyy"));
+    QString out;
+    out.reserve(10);
+    appendDigits(out, day.month(), 2);
+    out += QLatin1Char('-');
+    appendDigits(out, day.day(), 2);
+    out += QLatin1Char('-');
+    appendDigits(out, day.year(), 4);
+    return out;
 }
+/// "hh:mm:ssAM": the hour of the twelve-hour clock (midnight is 12:00:00AM, noon 12:00:00PM).
 QVariant timeText(const QVariant& v) {
     const QDateTime d = Recordset::toDateTime(v);
-    return d.isValid() ? QVariant(d.time().toString(QStringLiteral("hh:mm:ssAP"))) : QVariant();
+    if (!d.isValid()) return QVariant();
+    const QTime t = d.time();
+    QString out;
+    out.reserve(10);
+    appendDigits(out, t.hour() % 12 == 0 ? 12 : t.hour() % 12, 2);
+    out += QLatin1Char(':');
+    appendDigits(out, t.minute(), 2);
+    out += QLatin1Char(':');
+    appendDigits(out, t.second(), 2);
+    out += t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM");
+    return out;
 }
 QString amountText(const QVariant& v) { return Money::fromVariant(v).toPlain(); }
 QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
@@ -108,9 +139,14 @@ QString claimSelect(const QString& from, const QString& where, const QString& or
         .arg(from, where, order);
 }
 
+/// What every claim row of one file carries alike: the envelope's values.
+struct Envelope {
+    QString userName, hospitalCode, hospitalEmail, xmlNum, total;
+};
+
 /// One claim row of the file from the claim's columns (`s`, row `i`).
-QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int total) {
-    auto at = [&](const char* column) { return s.at(i, QLatin1String(column)); };
+QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, database::eclaims::CellReader& cells) {
+    auto at = [&](const char* column) { return cells.at(s, i, column); };
     auto txt = [&](const char* column) { return Recordset::toText(at(column)); };
     auto flag = [&](const char* column) { return Recordset::toFlag(at(column)); };
     auto session = [&](const char* on, const char* dates) { return flag(on) ? at(dates) : QVariant(); };
@@ -139,11 +175,11 @@ QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int tota
     const QString zero = Money().toPlain();
 
     return {
-        appSettings().value(QStringLiteral("eclaims/userName")).toString(),
-        database::eclaims::hospitalCode(),
-        appSettings().value(QStringLiteral("eclaims/hospitalEmail")).toString(),
-        xmlNum,
-        QString::number(total),
+        envelope.userName,
+        envelope.hospitalCode,
+        envelope.hospitalEmail,
+        envelope.xmlNum,
+        envelope.total,
         key,
         key,
         at("TrackingNumber"),
@@ -245,8 +281,11 @@ QVariantList claimRow(const Recordset& s, int i, const QString& xmlNum, int tota
 
 Recordset claimRows(const Recordset& source, const std::function<QString(const Recordset&)>& xmlNum) {
     Recordset out(database::eclaims::claimColumns());
-    const QString number = xmlNum(source);
-    for (int i = 0; i < source.rowCount(); ++i) out.appendRow(claimRow(source, i, number, source.rowCount()));
+    const Envelope envelope{appSettings().value(QStringLiteral("eclaims/userName")).toString(), database::eclaims::hospitalCode(),
+                            appSettings().value(QStringLiteral("eclaims/hospitalEmail")).toString(), xmlNum(source),
+                            QString::number(source.rowCount())};
+    database::eclaims::CellReader cells;
+    for (int i = 0; i < source.rowCount(); ++i) out.appendRow(claimRow(source, i, envelope, cells));
     return out;
 }
 
