@@ -10,6 +10,9 @@
 #include <QHash>
 #include <QTest>
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 QVariant nullable(const char* text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(QMetaType(QMetaType::QString)); }

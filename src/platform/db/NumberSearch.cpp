@@ -101,7 +101,8 @@ QString nameOrNumberCondition(const Dialect& d, const QString& name, const QStri
         sql += QStringLiteral(" OR %1").arg(like);
         params << pattern;
     } else {
-        // one arm per range, so that each engine reads each through the index
+        // one arm per range, so that each engine reads each through the index; the ranges are in the
+        // number column's own order, the code-point order of SQLite and of PostgreSQL's C and C.UTF-8
         sql += QStringLiteral(" OR (%1 < '0' AND %2) OR (%1 >= ':' AND %2)").arg(numberColumn, like);
         params << pattern << pattern;
     }
