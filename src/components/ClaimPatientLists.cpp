@@ -28,8 +28,8 @@ db::Recordset searched(const QString& sql, const QString& search, const QString&
         // a search that starts with a digit is a number, as everywhere in the lists (no name starts so)
         filter = db::numberPrefixCondition(numberColumn, text, params);
     } else if (!text.isEmpty()) {
-        params << text + QLatin1Char('%') << text + QLatin1Char('%');
-        filter = QStringLiteral(" AND (UPPER(%1) LIKE ? OR UPPER(%2) LIKE ?)").arg(kName, numberColumn);
+        // the last name's index answers the name; the number's the numbers that start with no digit
+        filter = db::nameOrNumberCondition(db::shared().dialect(), kName, QStringLiteral("m.LastName"), numberColumn, text, params);
     }
     return db::shared().query(sql.arg(kName, filter), params, caller);
 }

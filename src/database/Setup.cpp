@@ -3,6 +3,7 @@
 
 #include "ColumnWidths.h"
 #include "Connection.h"
+#include "NumberSearch.h"
 #include "Procedures.h"
 #include "Transaction.h"
 #include "procedures/Registration.h"
@@ -53,6 +54,22 @@ void indexComputationOpening(db::Connection& c) {
               {}, caller);
 }
 
+// Step 62: the lists' name searches read the last names' ranges (db::lastNameKey) of the patients and
+// of the claims kept without a patient; the claims of a patient's out-patient visits are reached by the
+// hospital number.
+void indexLastNames(db::Connection& c) {
+    const QString caller = QStringLiteral("schema last name indexes");
+    const db::Dialect& d = c.dialect();
+    c.execute(d.createIndex(QStringLiteral("Patient_Data.tbMaster"), QStringLiteral("ixMasterLastName"),
+                            {db::lastNameKey(d, QStringLiteral("LastName"))}),
+              {}, caller);
+    c.execute(d.createIndex(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("ixMedPatientLastName"),
+                            {db::lastNameKey(d, QStringLiteral("LastName"))}),
+              {}, caller);
+    c.execute(d.createIndex(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("ixOutPatientHospNum"), {QStringLiteral("HospNum")}),
+              {}, caller);
+}
+
 // Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
 // the server's year, and 1 as the next number of every counter that holds the next number.
 void seedTransmittalCounter(db::Connection& c) {
@@ -91,6 +108,7 @@ QList<db::UpgradeStep> upgradeSteps() {
                              indexNumbersWithoutDashes};
     steps << db::UpgradeStep{41, QStringLiteral("company account width"), widenCompanyAccount};
     steps << db::UpgradeStep{61, QStringLiteral("computation opening indexes"), indexComputationOpening};
+    steps << db::UpgradeStep{62, QStringLiteral("last name indexes"), indexLastNames};
     steps << db::UpgradeStep{131, QStringLiteral("transmittal counter row"), seedTransmittalCounter};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });

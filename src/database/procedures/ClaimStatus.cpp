@@ -4,6 +4,7 @@
 // Tables: Medicare.tbMedPatient, tbMedActual, tbMedPayment, tbMedForm1, tbMedMember, tbMedType,
 // Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster.
 #include "ClaimKey.h"
+#include "ClaimNameSearch.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "PersonName.h"
@@ -216,11 +217,8 @@ Recordset Medic_UpdatePDWithoutBreakDown(Connection& c, const ProcArgs& a) {
 // Patient Name, Member Name, Submitted Date, Remarks (the cancellation reason), Cancelled ("1"/"0").
 Recordset Medic_SearchListWithPHIC(Connection& c, const ProcArgs& a) {
     QVariantList params;
-    QString condition;
-    if (const QString text = a.text(0).trimmed().toUpper(); !text.isEmpty()) {
-        condition = QStringLiteral(" WHERE UPPER(%1) LIKE ?").arg(patientName());
-        params << text + QLatin1Char('%');
-    }
+    const QString condition =
+        QStringLiteral(" WHERE 1 = 1") + database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), patientName(), a.text(0), params);
     Recordset rs = c.query(QStringLiteral("SELECT f.MemberNumber, mp.IDNum, %1 AS PatientName, %2 AS MemberName, mp.SubmissionDate, "
                                                 "f.CancelledRemarks, f.Cancelled FROM Medicare.tbMedForm1 f "
                                                 "JOIN Medicare.tbMedPatient mp ON mp.IDNum = f.IDNum "

@@ -4,6 +4,7 @@
 // Medicare.tbMedPayment, Medicare.tbMedClaim and the other rows of a claim (delete),
 // Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster, Password.tbPasswordMaster.
 #include "ClaimKey.h"
+#include "ClaimNameSearch.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -27,12 +28,11 @@ const QString kMasterName =
 const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
                                                   QStringLiteral("mp.MiddleName"));
 
-// The name search of the lists: the text's start against the name or, for the "ByID" forms, the key.
-QString searchCondition(const QString& column, const QString& search, QVariantList& params) {
-    const QString text = search.trimmed().toUpper();
-    if (text.isEmpty()) return {};
-    params << text + QLatin1Char('%');
-    return QStringLiteral(" AND UPPER(%1) LIKE ?").arg(column);
+// The name search of the Computed list: the start of the patient's shown name, the last name's index
+// first.
+QString patientNameCondition(const db::Dialect& d, const QString& search, QVariantList& params) {
+    if (search.trimmed().isEmpty()) return {};
+    return QStringLiteral(" AND ") + db::namePrefixMatch(d, kMasterName, QStringLiteral("m.LastName"), search, params);
 }
 
 // The search by the claim key's beginning, which the key's index answers.
@@ -62,8 +62,8 @@ QDateTime serverToday(db::Connection& c) {
 // the claim's last log row, read through the log's (IDNum, LogDate) index; "computed today" keeps the
 // claims with a log row from today on (their last one is), found through the LogDate index first, so
 // neither reads the whole log.
-QString computedSelect(const QString& patientTable, const QString& account, bool byId, const QString& search, int sex, bool recent,
-                       const QString& today, QVariantList& params) {
+QString computedSelect(const db::Dialect& d, const QString& patientTable, const QString& account, bool byId, const QString& search, int sex,
+                       bool recent, const QString& today, QVariantList& params) {
     QString sql =
         QStringLiteral(
             "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", "
@@ -78,7 +78,7 @@ QString computedSelect(const QString& patientTable, const QString& account, bool
             .arg(kMasterName, account, patientTable,
                  personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName")),
                  colourColumns("t"));
-    sql += byId ? idCondition(QStringLiteral("a.IDNum"), search, params) : searchCondition(kMasterName, search, params);
+    sql += byId ? idCondition(QStringLiteral("a.IDNum"), search, params) : patientNameCondition(d, search, params);
     sql += sexCondition(sex);
     if (recent)
         sql += QStringLiteral(" AND a.IDNum IN (SELECT c.IDNum FROM Medicare.tbMedComputedLog c WHERE c.LogDate >= %1)")
@@ -94,10 +94,10 @@ db::Recordset computedList(db::Connection& c, const db::ProcArgs& a, bool byId) 
     QVariantList params;
     QStringList parts;
     if (patientType != 2)
-        parts << computedSelect(QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("COALESCE(p.AccountNum, '')"), byId, search, sex,
+        parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("COALESCE(p.AccountNum, '')"), byId, search, sex,
                                 recent, today, params);
     if (patientType != 1)
-        parts << computedSelect(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId, search, sex, recent, today, params);
+        parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId, search, sex, recent, today, params);
     return c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), params,
                    byId ? QStringLiteral("Medic_PatientComputedListInOutByID") : QStringLiteral("Medic_PatientComputedInOutList"));
 }
@@ -124,7 +124,8 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) WHERE 1 = 1")
                       .arg(name, colourColumns("mp"));
-    sql += byId ? idCondition(QStringLiteral("mp.IDNum"), search, params) : searchCondition(name, search, params);
+    sql += byId ? idCondition(QStringLiteral("mp.IDNum"), search, params)
+                : database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), name, search, params);
     if (oneType) {
         sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
         params << memberType;

@@ -1,6 +1,7 @@
 // Procedures of the batch printing windows of Parts III and IV: the lists of computed claims.
 // Tables: Medicare.tbMedActual, Medicare.tbMedPatient, Patient_Data.tbPatient, tbOutPatient, tbMaster,
 // Password.tbPasswordMaster.
+#include "ClaimNameSearch.h"
 #include "Connection.h"
 #include "NumberSearch.h"
 #include "PersonName.h"
@@ -39,9 +40,8 @@ db::Recordset computedClaims(db::Connection& c, const db::ProcArgs& a, bool file
     if (filedOnly) sql += QStringLiteral(" AND COALESCE(mp.isFiled, 0) = 1");
     if (byNumber) {
         if (!text.isEmpty()) sql += db::numberPrefixCondition(QStringLiteral("a.IDNum"), text, params);
-    } else if (!text.isEmpty()) {
-        sql += QStringLiteral(" AND UPPER(%1) LIKE ?").arg(name);
-        params << text.toUpper() + QLatin1Char('%');
+    } else {
+        sql += database::claimNameCondition(c.dialect(), QStringLiteral("a.IDNum"), name, text, params);
     }
     sql += QStringLiteral(" ORDER BY 3, 2");
     const db::Recordset rs = c.query(sql, params, caller);

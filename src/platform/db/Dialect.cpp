@@ -105,6 +105,10 @@ QString Dialect::createIndex(const QString& table, const QString& name, const QS
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(name, table, cols);
 }
 
+QString Dialect::codePointOrder(const QString& expression) const {
+    return isSQLite() ? expression : expression + QStringLiteral(" COLLATE \"C\"");
+}
+
 QVariant Dialect::bindValue(const QVariant& v) const {
     if (v.isNull()) return v;
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toPlain();

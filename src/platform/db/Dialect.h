@@ -98,6 +98,11 @@ public:
     /// other way round (an index lives in its table's schema).
     QString createIndex(const QString& table, const QString& name, const QStringList& columns) const;
 
+    /// `expression` (a text) compared in code-point order, the order of its UTF-8 bytes, whatever the
+    /// database's collation: SQLite compares so by default; PostgreSQL is given the "C" collation. An
+    /// index of this same expression answers its ranges.
+    QString codePointOrder(const QString& expression) const;
+
     /// Statement answering the rows of a table's existence check (`schema`.`table`), one bound value each.
     QString tableExistsQuery() const;
 
