@@ -156,7 +156,9 @@ public:
     }
     /// A heading made anew from a pattern: its text and alignment, which its cells take too.
     void setHeading(int col, const QString& text, Qt::Alignment align) {
-        heads_[col] = {text, int(align), {}};
+        Heading& h = heads_[col];
+        if (h.text == text && h.align == QVariant(int(align)) && !h.font.isValid()) return;  // as it is shown
+        h = {text, int(align), {}};
         emit headerDataChanged(Qt::Horizontal, col, col);
         if (!rows_.isEmpty())
             emit dataChanged(index(0, col), index(int(rows_.size()) - 1, col), {Qt::TextAlignmentRole});
@@ -356,7 +358,7 @@ void ListGrid::setColWidthTwips(int col, int twips) {
     widthTwips_[col] = std::max(0, twips);
     if (twips <= 0) setColumnHidden(col, true);
     else {
-        setColumnHidden(col, false);
+        if (isColumnHidden(col)) setColumnHidden(col, false);
         setColumnWidth(col, twips::toPixels(twips));
     }
 }
