@@ -146,7 +146,21 @@ void frmMedicare::buildStatusBar() {
         if (i == 0) sbMedicare->addWidget(Panels[0], 1);
         else sbMedicare->addPermanentWidget(Panels[size_t(i)]);
     }
-    ui::setStatusSink([this](const QString& t) { Panels[0]->setText(t); });
+    // The first panel shows the status line's text when the program is next idle: nothing is drawn
+    // before then anyway, and a text set and cleared within one command (every list load's "Loading
+    // List...") would otherwise relay and repaint the whole bar, and the window beneath it, for nothing.
+    ui::setStatusSink([this](const QString& t) {
+        statusWaiting = t;
+        if (statusQueued) return;
+        statusQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                statusQueued = false;
+                if (Panels[0]->text() != statusWaiting) Panels[0]->setText(statusWaiting);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void frmMedicare::buildPages() {

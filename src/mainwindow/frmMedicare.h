@@ -255,6 +255,9 @@ private:
 
     std::array<QAction*, 13> tbButtons{};
     std::array<QLabel*, 4> Panels{};
+    /// The status line's text waiting for the program to be idle, and whether its showing is queued.
+    QString statusWaiting;
+    bool statusQueued = false;
 };
 
 namespace mainwindow {

@@ -72,9 +72,10 @@ void applyPattern(ListGrid* grid, const Pattern& p) {
     grid->setFormatString(heads.join(QLatin1Char('|')));
 }
 
-// A list without rows: cleared, two rows (the headings and one blank row) and the empty pattern.
+// A list without rows: two rows (the headings and one blank row) and the empty pattern, whose
+// headings replace the ones shown (a list shown empty again changes nothing on screen).
 void showEmpty(ListGrid* grid, const Pattern& p) {
-    grid->Clear();
+    grid->clearRows();
     grid->setRows(2);
     grid->setCols(int(p.columns.size()));
     applyPattern(grid, p);
@@ -217,7 +218,6 @@ void frmMedicare::LoadLists(int tab) {
     ListGrid* grid = flexMSHList[size_t(tab)];
     const QSignalBlocker quiet(grid);  // filling the list is no cell entry of the user
     grid->setRedraw(false);
-    applyPattern(grid, kLoading[tab]);
     db::Recordset rs;
     const QString search = txtSearch[size_t(tab)]->text();
     const bool byId = !search.trimmed().isEmpty() && search.trimmed().at(0).isDigit();
@@ -249,10 +249,13 @@ void frmMedicare::LoadLists(int tab) {
     }
     }
     if (tab == 2) grid->setSelectionColor(kDischargeSelection);
-    if (rs.isEmpty())
+    // the loading pattern gives the columns' widths of a list with rows (its headings are the result's)
+    if (rs.isEmpty()) {
         showEmpty(grid, kEmpty[tab]);
-    else
+    } else {
+        applyPattern(grid, kLoading[tab]);
         grid->bind(rs, shownColumns(rs));
+    }
     grid->setRedraw(true);
 
     if (tab == 0) CheckIfPapersComplete(0, rs);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -74,6 +75,19 @@ private slots:
         w->txtSearch[0]->setText("bau");
         w->LoadLists(0);
         QCOMPARE(column(grid, 4), QStringList({"2612000002"}));
+    }
+
+    // The first panel shows the status line's last text once the program is idle: a load's "Loading
+    // List..." comes and goes within the load, a text left standing shows.
+    void theStatusPanelShowsTheLastStatusText() {
+        frmMedicare* w = window();
+        ui::setStatus("Generating Report");
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Panel(1)->text(), QString("Generating Report"));
+        w->LoadLists(0);
+        QCOMPARE(ui::statusText(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(w->Panel(1)->text(), QString());
     }
 
     void emptyListHasItsEmptyHeading() {

@@ -7,8 +7,12 @@
 #include "TestMain.h"
 
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -224,6 +228,51 @@ private slots:
         SetGridCellForeColor(g, false, 0x80000018);
         QCOMPARE(g.CellForeColor(1, 1), g.palette().color(QPalette::WindowText));
         QCOMPARE(g.CellForeColor(2, 1), g.palette().color(QPalette::Text));  // other cells untouched
+    }
+
+    // Every kind of cell looks as the style draws it: text of each alignment, a text too long for its
+    // column, row and cell colours, the current row with and without focus, a caption column, a
+    // picture and check marks. The reference grid's style forwards everything to the same style.
+    void cellsLookAsTheStyleDrawsThem() {
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+        QProxyStyle reference(QStyleFactory::create("Fusion"));
+        auto draw = [](QStyle* style, bool focused) {
+            ListGrid g;
+            g.setStyle(style);
+            g.setFixedCols(1);
+            g.setFormatString("Row|<Name|>Amount|^Code|<Long");
+            g.setColWidthTwips(4, 900);
+            const QStringList names{"DELA CRUZ, JUAN", "SANTOS, MARIA", "", "REYES, ANA"};
+            for (int r = 1; r <= 4; ++r) {
+                g.setTextMatrix(r, 0, QString::number(r));
+                g.setTextMatrix(r, 1, names[r - 1]);
+                g.setTextMatrix(r, 2, QString::number(r * 1234.5, 'f', 2));
+                g.setTextMatrix(r, 3, QString("C%1").arg(r));
+                g.setTextMatrix(r, 4, r == 3 ? QString("ONEWORDTOOLONGFORTHECOLUMN") : QString("A TEXT TOO LONG FOR ITS COLUMN"));
+            }
+            g.setRowColors(2, QColor(), systemColor(12632319));
+            g.setRowColors(4, Qt::black, systemColor(16373706));
+            g.setCellForeColor(3, 1, Qt::red);
+            g.setCellBackColor(3, 2, Qt::yellow);
+            g.setCellPicture(1, 3, g.style()->standardIcon(QStyle::SP_DialogYesButton));
+            g.setCellChecked(2, 1, true);
+            g.setCellChecked(3, 1, false);
+            g.setRow(2);
+            g.setCol(2);
+            g.resize(420, 140);
+            if (focused) {
+                g.show();
+                g.activateWindow();
+                g.setFocus();
+                if (!QTest::qWaitForWindowActive(&g)) return QImage();
+            }
+            return g.grab().toImage();
+        };
+        for (bool focused : {false, true}) {
+            const QImage fast = draw(fusion.get(), focused), drawn = draw(&reference, focused);
+            QVERIFY(!fast.isNull());
+            QVERIFY2(fast == drawn, focused ? "focused" : "not focused");
+        }
     }
 
     void filterNumericKey_data() {

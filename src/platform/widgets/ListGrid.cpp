@@ -5,7 +5,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
+
+#include <memory>
 
 /// The grid's cells, counted from 0 without the heading row. A bound result's rows are kept as they
 /// came (shared with the result) and read through a column map; the first write of a cell turns them
@@ -152,7 +156,9 @@ public:
     }
     /// A heading made anew from a pattern: its text and alignment, which its cells take too.
     void setHeading(int col, const QString& text, Qt::Alignment align) {
-        heads_[col] = {text, int(align), {}};
+        Heading& h = heads_[col];
+        if (h.text == text && h.align == QVariant(int(align)) && !h.font.isValid()) return;  // as it is shown
+        h = {text, int(align), {}};
         emit headerDataChanged(Qt::Horizontal, col, col);
         if (!rows_.isEmpty())
             emit dataChanged(index(0, col), index(int(rows_.size()) - 1, col), {Qt::TextAlignmentRole});
@@ -222,10 +228,46 @@ private:
 
 namespace {
 
+// The grid's own style, answering the places of a text-only cell (no picture, no check mark) at
+// once: its text, like its focus frame, fills the whole cell. Asked through the style itself, each
+// of those places lays the cell's text out (its size decides nothing when there is nothing beside
+// it), and the text is laid out twice more to be drawn; for a list of a few rows that is most of
+// its drawing. Everything else is the style's own, so a cell looks exactly as the style draws it.
+class TextCellStyle : public QProxyStyle {
+public:
+    explicit TextCellStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        switch (element) {
+        case SE_ItemViewItemText:
+        case SE_ItemViewItemFocusRect:
+        case SE_ItemViewItemCheckIndicator:
+        case SE_ItemViewItemDecoration:
+            if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option); cell && textOnly(*cell))
+                return element == SE_ItemViewItemText || element == SE_ItemViewItemFocusRect ? cell->rect : QRect();
+            break;
+        default:
+            break;
+        }
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    static bool textOnly(const QStyleOptionViewItem& cell) {
+        return cell.showDecorationSelected &&
+               !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration));
+    }
+};
+
 // Caption columns are drawn as headings.
 class CaptionDelegate : public QStyledItemDelegate {
 public:
     explicit CaptionDelegate(ListGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        cellStyle()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, grid_);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -237,7 +279,22 @@ protected:
     }
 
 private:
+    // The text-cell style when the grid shows the Fusion style (whose cells it was proven on), else
+    // the grid's style as it is.
+    QStyle* cellStyle() const {
+        QStyle* style = grid_->style();
+        if (style != shown_) {
+            shown_ = style;
+            fast_.reset();
+            if (QLatin1String(style->metaObject()->className()) == QLatin1String("QFusionStyle"))
+                if (QStyle* base = QStyleFactory::create(style->name())) fast_ = std::make_unique<TextCellStyle>(base);
+        }
+        return fast_ ? fast_.get() : style;
+    }
+
     ListGrid* grid_;
+    mutable QStyle* shown_ = nullptr;
+    mutable std::unique_ptr<TextCellStyle> fast_;
 };
 
 }  // namespace
@@ -301,7 +358,7 @@ void ListGrid::setColWidthTwips(int col, int twips) {
     widthTwips_[col] = std::max(0, twips);
     if (twips <= 0) setColumnHidden(col, true);
     else {
-        setColumnHidden(col, false);
+        if (isColumnHidden(col)) setColumnHidden(col, false);
         setColumnWidth(col, twips::toPixels(twips));
     }
 }
