@@ -289,7 +289,7 @@ void frmTransmittalByBatch::LoadGrid() {
     }
     const db::Recordset rs = db::shared().call(
         QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
-        {dates::text(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
+        {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
          isClient({"ZUH"}) ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
     if (rs.isEmpty()) {
         // the second number list is cleared too, so that no number of another date can be allocated
@@ -358,8 +358,7 @@ void frmTransmittalByBatch::grdBatch2_Click(int row) {
 
 void frmTransmittalByBatch::LoadTransmittalList() {
     const QString batch = chosenBatch();
-    const QString date = dates::text(dpTransDate->date());
-    const QVariantList head{date, memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
+    const QVariantList head{dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
     db::Connection& c = db::shared();
     db::Recordset rs;
     if (isClient({"ZUH"})) {
@@ -413,7 +412,7 @@ void frmTransmittalByBatch::ClearGrid() {
 }
 
 void frmTransmittalByBatch::LoadTransmittalList2() {
-    QVariantList args{dates::text(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), QString(), Refiled};
+    QVariantList args{dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), QString(), Refiled};
     const db::Recordset rs = db::shared().call(
         caseTypes() ? QStringLiteral("Medicare..Medic_TransmittalListByBatch_New") : QStringLiteral("Medicare..Medic_TransmittalListByBatch"), args);
     if (rs.isEmpty()) {

@@ -46,7 +46,7 @@ QString confinement(const QVariant& admitted, const QVariant& discharged) {
 // refile kind ("D" the refiled-denied numbers), ZUH's transmittal category ("" any), case-type group
 // flag (1: the code is a case-type group). One column, "Batch #", in number order.
 Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
-    const QDate day = dates::parseDate(a.text(0));
+    const QDate day = a.dateTime(0).date();
     const NumberColumns col = numberColumns(a.flag(2), a.text(4));
     QString sql = QStringLiteral("SELECT DISTINCT TRIM(A.%1) AS \"Batch #\" FROM Medicare.tbMedPatient A "
                                  "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
@@ -75,7 +75,7 @@ Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
 /// Columns: IDNum, Patient Name, Confinement, Member #, Member Name, Case Type (the package, "1"
 /// without one), Tracking Number, Voluntary (the member type).
 Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& col, bool caseTypeGroup, const QString& caller) {
-    const QDate day = dates::parseDate(a.text(0));
+    const QDate day = a.dateTime(0).date();
     QString sql = QStringLiteral("SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber, %2 AS MemberName, "
                                  "COALESCE(D.PackageID, '1') AS PackageID, COALESCE(A.TrackingNumber, '') AS TrackingNumber, "
                                  "COALESCE(A.MemberType, '') AS MemberType FROM Medicare.tbMedPatient A "
