@@ -471,7 +471,8 @@ Timed floorTransmittedList() {
     const QDate day = transmittalDay();
     Stopwatch clock;
     const PlainRows rows = session().plain(
-        QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.TransmittalNum FROM Medicare.tbMedPatient A "
+        QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, M.LastName, M.FirstName, M.MiddleName, A.TransmittalNum "
+                       "FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TagTransmittal = 1 "
                        "ORDER BY A.TransmittalNum, A.IDNum"),
         {dbDate(day), dbDate(day.addDays(1))});
@@ -497,7 +498,8 @@ Timed floorClaimStatus() {
     const QDate first(day.year(), day.month(), 1);
     Stopwatch clock;
     const PlainRows rows = session().plain(
-        QStringLiteral("SELECT A.IDNum, A.TransDate, A.PHICReceived, A.ReasonDenied FROM Medicare.tbMedPatient A "
+        QStringLiteral("SELECT A.IDNum, A.TransDate, (SELECT MAX(Y.DatePaid) FROM Medicare.tbMedPayment Y WHERE Y.IDNum = A.IDNum), "
+                       "A.PHICReceived, A.PHICRefiledReceived, A.TagRefiled, A.ReasonDenied, A.ReasonDeniedMain FROM Medicare.tbMedPatient A "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
         {dbDate(first), dbDate(first.addMonths(1))});
     return {clock.seconds(), rows.size()};

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -230,16 +231,19 @@ void frmForTransmittal::setState(int row, const QString& state) {
 }
 
 void frmForTransmittal::CompareGrid() {
-    ListGrid* opener = reportGrid();
+    // the claims the report's list holds, read once for the whole list
+    QSet<QString> held;
+    if (ListGrid* opener = reportGrid())
+        for (int o = 1; o < opener->Rows(); ++o)
+            if (!opener->TextMatrix(o, 1).isEmpty()) held.insert(opener->TextMatrix(o, 1).trimmed());
+    grdForTransmittal->setRedraw(false);
     for (int r = 1; r < grdForTransmittal->Rows(); ++r) {
         const QString key = grdForTransmittal->TextMatrix(r, 1).trimmed();
-        QString state = QStringLiteral("0");
-        if (opener && !key.isEmpty())
-            for (int o = 1; o < opener->Rows(); ++o)
-                if (!opener->TextMatrix(o, 1).isEmpty() && opener->TextMatrix(o, 1).trimmed() == key) state = QStringLiteral("2");
+        const QString state = !key.isEmpty() && held.contains(key) ? QStringLiteral("2") : QStringLiteral("0");
         if (key.isEmpty()) grdForTransmittal->setTextMatrix(r, kState, state);
         else setState(r, state);
     }
+    grdForTransmittal->setRedraw(true);
 }
 
 void frmForTransmittal::grdForTransmittal_Click(int row) {

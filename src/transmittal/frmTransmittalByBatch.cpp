@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 const QString kFirstList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking Number|<Voluntary");
 const QString kSecondList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary");
@@ -256,6 +258,8 @@ void frmTransmittalByBatch::reload() {
     if (loading_) return;
     Refiled = chkRefile->isChecked() ? 1 : 0;
     TransDate = dpTransDate->date();
+    const std::array<ListGrid*, 4> grids{grdBatch, grdBatch2, grdTransmittalList, grdTransmittalList2};
+    for (ListGrid* g : grids) g->setRedraw(false);
     safely([this] {
         ClearGrid();
         ClearGrid_Transnum();
@@ -266,6 +270,7 @@ void frmTransmittalByBatch::reload() {
         LoadTransmittalList2();
         Init_Grid2();
     });
+    for (ListGrid* g : grids) g->setRedraw(true);
 }
 
 // ---- the number lists
@@ -284,7 +289,7 @@ void frmTransmittalByBatch::LoadGrid() {
     }
     const db::Recordset rs = db::shared().call(
         QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
-        {dates::text(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
+        {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
          isClient({"ZUH"}) ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
     if (rs.isEmpty()) {
         // the second number list is cleared too, so that no number of another date can be allocated
@@ -319,10 +324,10 @@ void frmTransmittalByBatch::Init_Grid2() {
     if (grdTransmittalList2->Rows() > 1) grdTransmittalList2->setRow(1);
 }
 
+// The emptied lists take their headings and widths once loaded (Init_Grid, Grid_InitTransmittal).
 void frmTransmittalByBatch::ClearGrid_Transnum() {
     grdBatch->clearRows();
     grdBatch->setRows(2);
-    setUpBatches(grdBatch, 1800);
     for (int r = 1; r < grdBatch->Rows(); ++r) grdBatch->setTextMatrix(r, 0, QString::number(r));
 }
 
@@ -353,8 +358,7 @@ void frmTransmittalByBatch::grdBatch2_Click(int row) {
 
 void frmTransmittalByBatch::LoadTransmittalList() {
     const QString batch = chosenBatch();
-    const QString date = dates::text(dpTransDate->date());
-    const QVariantList head{date, memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
+    const QVariantList head{dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
     db::Connection& c = db::shared();
     db::Recordset rs;
     if (isClient({"ZUH"})) {
@@ -404,12 +408,11 @@ void frmTransmittalByBatch::Grid_InitTransmittal() {
 void frmTransmittalByBatch::ClearGrid() {
     grdTransmittalList->clearRows();
     grdTransmittalList->setRows(2);
-    setUpList(grdTransmittalList, kFirstList);
     for (int r = 1; r < grdTransmittalList->Rows(); ++r) grdTransmittalList->setTextMatrix(r, 0, QString::number(r));
 }
 
 void frmTransmittalByBatch::LoadTransmittalList2() {
-    QVariantList args{dates::text(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), QString(), Refiled};
+    QVariantList args{dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), QString(), Refiled};
     const db::Recordset rs = db::shared().call(
         caseTypes() ? QStringLiteral("Medicare..Medic_TransmittalListByBatch_New") : QStringLiteral("Medicare..Medic_TransmittalListByBatch"), args);
     if (rs.isEmpty()) {

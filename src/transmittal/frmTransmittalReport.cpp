@@ -603,16 +603,13 @@ void frmTransmittalReport::optTransType_Click(int index) {
 void frmTransmittalReport::LoadList(const QDate& date, const QString& memberType, bool refiled) {
     ListGrid* grid = flexMSHEntry;
     grid->setRedraw(false);
-    const auto empty = [this] {
-        if (isClient({"DORV"})) ClearGridNew();
-        else ClearGrid();
-    };
-    empty();
-    const QString d = dates::text(date);
+    if (isClient({"DORV"})) ClearGridNew();
+    else ClearGrid();
     const QString kind = transmittalKind(), sort = sortFlag(), refile = refiledKind();
     const int view = viewCode();
     QString procedure;
-    QVariantList args{d, memberType, sort, view, kind};
+    // the day goes to the list as a date: no text to write and parse back for each load
+    QVariantList args{dates::periodStart(date), memberType, sort, view, kind};
     if (isClient({"RAVO", "PEL"})) {
         procedure = refiled ? QStringLiteral("MedicTransmittalRefiled_List_New") : QStringLiteral("MedicTransmittal_List_New");
     } else if (isClient({"ZUH"})) {
@@ -634,7 +631,7 @@ void frmTransmittalReport::LoadList(const QDate& date, const QString& memberType
     }
     const db::Recordset rs = db::shared().call(procedure, args);
     if (rs.isEmpty()) {
-        empty();
+        // the grid stays as emptied above
         grid->setTextMatrix(1, 0, QStringLiteral("1"));
         BatchStatus = QStringLiteral("NEW");
         TransmittedListShown = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ListGrid.h"
+#include "Recordset.h"
 #include "ScreenHost.h"
 
 #include <QStringList>
@@ -15,6 +16,17 @@ inline QStringList keys(ListGrid* g) {
     QStringList out;
     for (int r = 1; r < g->Rows(); ++r)
         if (!g->TextMatrix(r, 1).trimmed().isEmpty()) out << g->TextMatrix(r, 1).trimmed();
+    return out;
+}
+
+/// A result's rows as the texts a list shows of each cell.
+inline QList<QStringList> texts(const db::Recordset& rs) {
+    QList<QStringList> out;
+    for (const QVariantList& row : rs.rows()) {
+        QStringList cells;
+        for (const QVariant& v : row) cells << db::Recordset::toText(v);
+        out << cells;
+    }
     return out;
 }
 

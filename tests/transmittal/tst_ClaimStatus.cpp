@@ -203,6 +203,43 @@ private slots:
         QCOMPARE(w->grdRTH->ColWidthTwips(6), 0);
     }
 
+    // each cell of a claim's row: the latest payment, the received date of the claim's state, the main
+    // reason before the older one, a placeholder day shown empty
+    void statusListCells_data() {
+        QTest::addColumn<QVariantMap>("more");
+        QTest::addColumn<QList<QDate>>("payments");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("latest of two payments") << QVariantMap{{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}}
+                                                << QList<QDate>{QDate(2024, 3, 1), QDate(2024, 2, 20)}
+                                                << QStringList{"01/30/2024", "03/01/2024", "02/05/2024", "LATE FILING"};
+        QTest::newRow("refiled: the refiled received date")
+            << QVariantMap{{"TagRefiled", 1}, {"PHICReceived", at(QDate(2024, 2, 5))}, {"PHICRefiledReceived", at(QDate(2024, 2, 25))}}
+            << QList<QDate>{} << QStringList{"01/30/2024", "", "02/25/2024", ""};
+        QTest::newRow("main reason first") << QVariantMap{{"ReasonDenied", "OLD"}, {"ReasonDeniedMain", "MAIN"}} << QList<QDate>{}
+                                           << QStringList{"01/30/2024", "", "", "MAIN"};
+        QTest::newRow("empty main reason") << QVariantMap{{"ReasonDenied", "OLD"}, {"ReasonDeniedMain", ""}} << QList<QDate>{}
+                                           << QStringList{"01/30/2024", "", "", "OLD"};
+        QTest::newRow("placeholder day") << QVariantMap{{"PHICReceived", at(QDate(1900, 1, 1))}} << QList<QDate>{QDate(1900, 1, 1)}
+                                         << QStringList{"01/30/2024", "", "", ""};
+    }
+
+    void statusListCells() {
+        QFETCH(QVariantMap, more);
+        QFETCH(QList<QDate>, payments);
+        QFETCH(QStringList, cells);
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30), 10, 15), more);
+        for (int i = 0; i < payments.size(); ++i)
+            fixture::insert("Medicare.tbMedPayment", {{"IDNum", "1001"}, {"PaymentOrder", i + 1}, {"DatePaid", at(payments[i])}});
+        auto* w = screen<frmStatusofClaims>("frmStatusofClaims");
+        w->StartDate = "01/01/2024";
+        w->EndDate = "01/31/2024";
+        w->loadScreen();
+        QCOMPARE(w->grdClaimStatus->Rows(), 2);
+        QStringList shown;
+        for (int c = 0; c < 5; ++c) shown << w->grdClaimStatus->TextMatrix(1, c);
+        QCOMPARE(shown, QStringList{"1001"} + cells);
+    }
+
     void statusListAndPrint() {
         claim("1001", "SANTOS", at(QDate(2024, 1, 30)), {{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}});
         claim("1002", "REYES", at(QDate(2024, 3, 30)));

@@ -74,6 +74,24 @@ private slots:
         claim("1004", "DIAZ", "");  // no member number: cannot be picked
     }
 
+    // the ready lists' cells: fee-for-service and case-rate claims apart, the confinement of two dates
+    // or of none, a transmitted claim left out
+    void readyListCells() {
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1005"}, {"LastName", "EBRO"}, {"FirstName", "ANA"}, {"MiddleName", "M"},
+                                                  {"MemberType", "1"}, {"MemberNumber", "77-1"},
+                                                  {"AdmDate", QDateTime(QDate(2024, 5, 1), QTime(8, 0))},
+                                                  {"DcrDate", QDateTime(QDate(2024, 5, 5), QTime(16, 30))}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "1005"}, {"PackageID", "1"}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1006"}, {"LastName", "FELIX"}, {"MemberType", "1"}, {"MemberNumber", "77-2"},
+                                                  {"TransDate", QDateTime(QDate(2024, 5, 6), QTime(9, 0))}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "1006"}, {"PackageID", "1"}});
+        const auto rows = [](const QString& procedure) { return transmittaltest::texts(db::shared().call(procedure, {"SSS"})); };
+        QCOMPARE(rows("Medic_GetForTransmittal_FeeService"), (QList<QStringList>{{"1005", "EBRO, ANA M", "05/01/2024 - 05/05/2024", "77-1"}}));
+        QCOMPARE(rows("Medic_GetForTransmittal_CaseService"),
+                 (QList<QStringList>{{"1001", "ABAD, ANA", " - ", "12-345"}, {"1002", "BANTA, ANA", " - ", "12-345"},
+                                     {"1003", "CRUZ, ANA", " - ", "12-345"}, {"1004", "DIAZ, ANA", " - ", ""}}));
+    }
+
     void picksChangeTheReportsListAndCloseStagesThem() {
         frmTransmittalReport* r = report();
         QCOMPARE(keys(r->flexMSHEntry), QStringList{"1003"});

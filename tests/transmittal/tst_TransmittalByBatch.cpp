@@ -104,6 +104,25 @@ private slots:
         QVERIFY(!w->tabTransmittal->isTabEnabled(1));
     }
 
+    // the claim lists' cells, column by column: a member's name, a case-rate package, a tracking number,
+    // a claim not discharged yet; the claims without a number apart
+    void claimListCells() {
+        const QDate day = kDay.addDays(2);
+        const QDateTime admitted(QDate(2024, 5, 1), QTime(8, 0));
+        fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "12-345"}, {"LastName", "CRUZ"}, {"FirstName", "JOSE"}, {"MiddleName", "LIM"}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2001"}, {"LastName", "CRUZ"}, {"FirstName", "ANA"}, {"MemberType", "1"},
+                                                  {"MemberNumber", "12-345"}, {"AdmDate", admitted}, {"DcrDate", admitted.addDays(3)},
+                                                  {"TransDate", QDateTime(day, QTime(9, 0))}, {"TransmittalNum", "0050"}, {"TrackingNumber", " TRK1 "}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "2001"}, {"PackageID", "P7 "}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2002"}, {"LastName", "ABAD"}, {"MemberType", "1"}, {"AdmDate", admitted},
+                                                  {"TransDate", QDateTime(day, QTime(10, 0))}});
+        const auto list = [&](const QString& number) {
+            return transmittaltest::texts(db::shared().call("Medicare..Medic_TransmittalListByBatch", {dates::text(day), "1", 0, "", number, 0}));
+        };
+        QCOMPARE(list("0050"), (QList<QStringList>{{"2001", "CRUZ, ANA", "05/01/2024 - 05/04/2024", "12-345", "CRUZ, JOSE LIM", "P7", "TRK1", "1"}}));
+        QCOMPARE(list(""), (QList<QStringList>{{"2002", "ABAD,", "05/01/2024 - ", "", "", "1", "", "1"}}));
+    }
+
     void allocationGivesTheTickedNumber() {
         frmTransmittalByBatch* w = window();
         w->grdBatch2_Click(2);  // 0043

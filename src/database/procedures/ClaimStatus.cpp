@@ -53,7 +53,8 @@ QString memberTypeCondition(const QString& type, QVariantList& params) {
 QDate dayOf(const ProcArgs& a, int i) { return dates::parseDate(a.text(i)); }
 
 /// Empty text for a null date, else "mm/dd/yyyy".
-QString dayText(const Recordset& rs, const QString& column) { return dates::text(rs.dateTime(column)); }
+QString dayText(const QVariant& v) { return dates::text(Recordset::toDateTime(v)); }
+QString dayText(const Recordset& rs, const QString& column) { return dayText(rs.value(column)); }
 
 // Transmitted and untransmitted claims of a period: from, to ("mm/dd/yyyy"), kind, member type.
 // Kinds 1 and 3 the claims transmitted in the period, 2 and 4 the computed claims discharged in the
@@ -252,9 +253,9 @@ Recordset Medic_ClaimStatus(Connection& c, const ProcArgs& a) {
         {dates::toDb(dates::periodStart(dayOf(a, 0))), dates::toDb(dates::periodEnd(dayOf(a, 1)))}, QStringLiteral("Medic_ClaimStatus"));
     Recordset out({QStringLiteral("Adm. Number"), QStringLiteral("Transmital Date"), QStringLiteral("Processed Date"),
                    QStringLiteral("PHIC Received Date"), QStringLiteral("Reason Denied")});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.appendRow({rs.text(QStringLiteral("IDNum")), dayText(rs, QStringLiteral("TransDate")), dayText(rs, QStringLiteral("Processed")),
-                       dayText(rs, QStringLiteral("Received")), rs.text(QStringLiteral("Reason"))});
+    // the columns by their place in the statement: a month holds a thousand claims and more
+    for (const QVariantList& row : rs.rows())
+        out.appendRow({Recordset::toText(row[0]), dayText(row[1]), dayText(row[2]), dayText(row[3]), Recordset::toText(row[4])});
     return out;
 }
 

@@ -19,8 +19,9 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-/// The day of a date argument ("mm/dd/yyyy"); an argument that is no date names no day.
-QDate dayOf(const ProcArgs& a, int i) { return dates::parseDate(a.text(i)); }
+/// The day of a date argument ("mm/dd/yyyy", or a date itself, which is read without a parse); an
+/// argument that is no date names no day.
+QDate dayOf(const ProcArgs& a, int i) { return a.dateTime(i).date(); }
 
 /// The refile kind of a refiled claim's number: "R" (returned to the hospital) writes RefiledNum,
 /// any other kind RefiledDeniedNum.

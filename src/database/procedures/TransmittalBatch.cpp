@@ -36,8 +36,9 @@ QString patientName() {
 QString memberName() {
     return personname::displaySql(QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"));
 }
-QString confinement(const Recordset& rs) {
-    return dates::text(rs.dateTime(QStringLiteral("AdmDate"))) + QStringLiteral(" - ") + dates::text(rs.dateTime(QStringLiteral("DcrDate")));
+/// "admitted - discharged" of two date cells.
+QString confinement(const QVariant& admitted, const QVariant& discharged) {
+    return dates::text(Recordset::toDateTime(admitted)) + QStringLiteral(" - ") + dates::text(Recordset::toDateTime(discharged));
 }
 
 // The numbers given on a day: date, member type code (case type code for the case-type groups),
@@ -45,7 +46,7 @@ QString confinement(const Recordset& rs) {
 // refile kind ("D" the refiled-denied numbers), ZUH's transmittal category ("" any), case-type group
 // flag (1: the code is a case-type group). One column, "Batch #", in number order.
 Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
-    const QDate day = dates::parseDate(a.text(0));
+    const QDate day = a.dateTime(0).date();
     const NumberColumns col = numberColumns(a.flag(2), a.text(4));
     QString sql = QStringLiteral("SELECT DISTINCT TRIM(A.%1) AS \"Batch #\" FROM Medicare.tbMedPatient A "
                                  "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
@@ -74,7 +75,7 @@ Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
 /// Columns: IDNum, Patient Name, Confinement, Member #, Member Name, Case Type (the package, "1"
 /// without one), Tracking Number, Voluntary (the member type).
 Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& col, bool caseTypeGroup, const QString& caller) {
-    const QDate day = dates::parseDate(a.text(0));
+    const QDate day = a.dateTime(0).date();
     QString sql = QStringLiteral("SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber, %2 AS MemberName, "
                                  "COALESCE(D.PackageID, '1') AS PackageID, COALESCE(A.TrackingNumber, '') AS TrackingNumber, "
                                  "COALESCE(A.MemberType, '') AS MemberType FROM Medicare.tbMedPatient A "
@@ -113,12 +114,11 @@ Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& c
     Recordset rs = c.query(sql + QStringLiteral("ORDER BY 2, A.IDNum"), params, caller);
     Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("Member #"),
                    QStringLiteral("Member Name"), QStringLiteral("Case Type"), QStringLiteral("Tracking Number"), QStringLiteral("Voluntary")});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Recordset& one = rs;
-        out.appendRow({one.text(QStringLiteral("IDNum")), one.text(QStringLiteral("PatientName")), confinement(one),
-                       one.text(QStringLiteral("MemberNumber")), one.text(QStringLiteral("MemberName")), one.text(QStringLiteral("PackageID")).trimmed(),
-                       one.text(QStringLiteral("TrackingNumber")).trimmed(), one.text(QStringLiteral("MemberType")).trimmed()});
-    }
+    // the columns by their place in the statement above
+    for (const QVariantList& row : rs.rows())
+        out.appendRow({Recordset::toText(row[0]), Recordset::toText(row[1]), confinement(row[2], row[3]), Recordset::toText(row[4]),
+                       Recordset::toText(row[5]), Recordset::toText(row[6]).trimmed(), Recordset::toText(row[7]).trimmed(),
+                       Recordset::toText(row[8]).trimmed()});
     return out;
 }
 
@@ -204,11 +204,9 @@ Recordset readyClaims(Connection& c, Ready ready, const QString& type, bool byNa
     }
     Recordset rs = c.query(sql + QStringLiteral("ORDER BY 2, A.IDNum"), params, caller);
     Recordset out({QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement Date"), QStringLiteral("Member Number")});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const Recordset& one = rs;
-        out.appendRow({one.text(QStringLiteral("IDNum")), one.text(QStringLiteral("PatientName")), confinement(one),
-                       one.text(QStringLiteral("MemberNumber"))});
-    }
+    // the columns by their place in the statement above: the list holds every claim not transmitted
+    for (const QVariantList& row : rs.rows())
+        out.appendRow({Recordset::toText(row[0]), Recordset::toText(row[1]), confinement(row[2], row[3]), Recordset::toText(row[4])});
     return out;
 }
 
