@@ -757,8 +757,12 @@ Timed floorSave() {
             for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(','))) s << col.trimmed() + QStringLiteral(" = ?");
             return s.join(QStringLiteral(", "));
         };
-        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = ?").arg(sets(header)),
-                               values(c.header, header) << key);
+        // the claim's change stamp moves on at every save, so the commit has a page to write, as the
+        // program's has; the row is written only while it holds the stamp it was opened with
+        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1, ChangeStamp = COALESCE(ChangeStamp, 0) + 1 "
+                                              "WHERE IDNum = ? AND COALESCE(ChangeStamp, 0) = ?")
+                                   .arg(sets(header)),
+                               values(c.header, header) << key << c.header.value("changestamp").toInt());
         session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ?, MemberNumber = ? WHERE IDNum = ?"),
                                values(c.relationship, "Relationship, MemberNumber") << key);
         const char* member = "LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, BirthDate";

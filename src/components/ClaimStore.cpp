@@ -143,30 +143,43 @@ void ClaimStore::SaveClaim() {
     QString user = ::CurrentUser().EmployeeCode().trimmed();
     if (user.isEmpty()) user = encoder_.EncoderUser().EncoderEmployeeCode().trimmed();
 
-    // The transaction takes the write lock at once (SQLite) and the claim's row is read FOR UPDATE
-    // (PostgreSQL): of two workstations saving one claim, the second waits for the first and then
-    // sees its stamp.
-    db::Transaction t(c, kSave, db::Transaction::Allocation);
+    // Of two workstations saving one claim, the second waits for the first and then sees its stamp.
+    // Every write of the save is in Medicare, and its first statement is a write of the claim's row:
+    // that takes Medicare's write lock at once (SQLite) and the row's lock (PostgreSQL). Only a new
+    // direct filing, whose number is read before it is written, takes the write lock of every
+    // database first (Allocation); SQLite then commits through a super-journal, which syncs each file.
     const bool opened = open_ && key == h_.stampKey;
-    if (key == QLatin1String("NEW")) {
-        key = allocateDirectKey(c);
-    } else if (!opened) {
-        // a claim the store did not find: its row must be this save's own; another workstation's
-        // first save of the same claim comes first (on PostgreSQL the insert waits for it)
-        const QString create = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")},
-                                                  {QStringLiteral("IDNum")});
-        if (c.execute(create, {key}, kSave) != 1) refuse(c, key);
+    const bool direct = key == QLatin1String("NEW");
+    db::Transaction t(c, kSave, direct ? db::Transaction::Allocation : db::Transaction::Normal);
+    const QString columnsKept = QStringLiteral("ClaimDate, MemberType, PaymentDenied, isRefunded, RefundDate");
+    int stamp = 0;
+    QDateTime savedAt;
+    db::Recordset row;
+    if (opened) {
+        // the claim as opened: written only while its stamp is the one it was opened with
+        savedAt = c.serverTime(kSave);
+        stamp = h_.stamp + 1;
+        if (saveHeader(c, key, stamp, user, savedAt, h_.stamp) != 1) refuse(c, key);
+        row = c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(columnsKept), {key}, kSave);
+    } else {
+        if (direct) {
+            key = allocateDirectKey(c);
+        } else {
+            // a claim the store did not find: its row must be this save's own; another workstation's
+            // first save of the same claim comes first (on PostgreSQL the insert waits for it)
+            const QString create = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")},
+                                                      {QStringLiteral("IDNum")});
+            if (c.execute(create, {key}, kSave) != 1) refuse(c, key);
+        }
+        // the claim's row, locked: its stamp, the columns the save keeps, and the server's time of the save
+        row = c.query(QStringLiteral("SELECT ChangeStamp, %1, %2 AS SavedAt FROM Medicare.tbMedPatient WHERE IDNum = ?%3")
+                          .arg(columnsKept, c.dialect().serverNow(), c.dialect().forUpdate()),
+                      {key}, kSave);
+        if (row.isEmpty()) refuse(c, key);
+        stamp = row.integer(QStringLiteral("ChangeStamp")) + 1;
+        savedAt = row.dateTime(QStringLiteral("SavedAt"));
+        saveHeader(c, key, stamp, user, savedAt, std::nullopt);
     }
-    // the claim's row, locked: its stamp, the columns the save keeps, and the server's time of the save
-    const db::Recordset row =
-        c.query(QStringLiteral("SELECT ChangeStamp, ClaimDate, MemberType, PaymentDenied, isRefunded, RefundDate, "
-                               "%1 AS SavedAt FROM Medicare.tbMedPatient WHERE IDNum = ?%2")
-                    .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
-                {key}, kSave);
-    if (row.isEmpty() || (opened && row.integer(QStringLiteral("ChangeStamp")) != h_.stamp)) refuse(c, key);
-    const int stamp = row.integer(QStringLiteral("ChangeStamp")) + 1;
-    const QDateTime savedAt = row.dateTime(QStringLiteral("SavedAt"));
-    saveHeader(c, key, stamp, user, savedAt);
 
     const QString memberNumber = member_.ClaimMemberNumber().trimmed();
     c.execute(
@@ -215,8 +228,8 @@ void ClaimStore::refuse(db::Connection& c, const QString& key) const {
                             rs.dateTime(QStringLiteral("ChangedAt")), false);
 }
 
-void ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user,
-                            const QDateTime& savedAt) {
+int ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user, const QDateTime& savedAt,
+                           std::optional<int> openedStamp) {
     const QDateTime admission = withTime(h_.admission, h_.admissionTime);
     const QDateTime discharge = withTime(dates::parse(h_.discharge), h_.dischargeTime);
     QStringList columns{
@@ -260,9 +273,15 @@ void ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, co
     // the date the claim was first stored
     sets << QStringLiteral("ClaimDate = COALESCE(ClaimDate, ?)");
     values << savedAt;
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = ?").arg(sets.join(QStringLiteral(", "))),
-        values << key, kSave);
+    values << key;
+    QString where = QStringLiteral("IDNum = ?");
+    if (openedStamp) {
+        // a row no save touched yet may hold no stamp: it counts as 0
+        where += QStringLiteral(" AND COALESCE(ChangeStamp, 0) = ?");
+        values << *openedStamp;
+    }
+    return c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE %2").arg(sets.join(QStringLiteral(", ")), where),
+                     values, kSave);
 }
 
 QString ClaimStore::allocateDirectKey(db::Connection& c) {

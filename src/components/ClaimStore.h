@@ -14,6 +14,7 @@
 #include "Recordset.h"
 
 #include <QDateTime>
+#include <optional>
 
 namespace db { class Connection; }
 
@@ -170,7 +171,10 @@ private:
     bool load(db::Connection& c, const QString& key);
     QString allocateDirectKey(db::Connection& c);
     [[noreturn]] void refuse(db::Connection& c, const QString& key) const;
-    void saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user, const QDateTime& savedAt);
+    /// Writes the claim's row; with the stamp it was opened with, only while the row still holds it.
+    /// Answers the rows written (0: another save came first, or the claim is gone).
+    int saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user, const QDateTime& savedAt,
+                   std::optional<int> openedStamp);
 
     bool open_ = false;
     Header h_;

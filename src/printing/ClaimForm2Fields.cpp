@@ -32,9 +32,14 @@ void resetForClaim() {
 }
 
 QDate admissionDate(const QString& idNum) {
+    State& s = state();
+    const QString key = claimkey::normalized(idNum);
+    if (!key.isEmpty() && key == s.AdmissionKey) return s.Admission;
     const QDate d = dates::parseDate(mdlMembers::GetAdmissionDate(idNum));
     if (!d.isValid())
         throw AppError(QStringLiteral("Claim %1 has no admission date: Claim Form 2 cannot be printed for it.").arg(idNum.trimmed()));
+    s.AdmissionKey = key;
+    s.Admission = d;
     return d;
 }
 
@@ -85,9 +90,9 @@ QString fillDiagnosisRows(const QString& key, bool acr, int page) {
         auto& r = values.DiagnosisRowFields[size_t(slot - 1)];
         r[Text] = list.Item(i).DiagnosisText();
         r[Code] = list.Item(i).DiagnosisCode();
-        if (acr) LoadDiagnosisOperation(key, QString::number(list.Item(i).DiagnosisNumber()), slot);
     }
-    if (acr) LoadCaseRateCodes(key);
+    // the operations of the page's diagnoses (item n is the diagnosis of DiagID n), in one read
+    if (acr && first <= list.Count()) LoadDiagnosisOperations(key, first, std::min(last, list.Count()) - first + 1);
     return descriptions.join(QStringLiteral("; "));
 }
 
@@ -214,7 +219,9 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     put(r, 49, formDate(QDate::currentDate()));
     put(r, 50, signatory.SignatoryCapacity());
 
-    // 19. diagnoses
+    // 19. diagnoses; the claim's case-rate texts (all-case-rates forms) and its RVS and illness codes
+    // (item 27, with the diagnosis codes) in one read
+    LoadClaimCodes(key, withICD, acrPeriod);
     const QString descriptions = fillDiagnosisRows(key, acrPeriod, page);
     put(r, 51, descriptions.left(255));
 
@@ -253,8 +260,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         put(r, 91, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
         if (formsPeriod || !clientIs("TANOK")) put(r, 92, membership);
         if (gl.isAllowCashMeds) put(r, 93, cashMeds);
-        // 27
-        LoadPatientRVSIllness(key);
+        // 27: read with the diagnoses (LoadClaimCodes)
         // 28. the blocks by client and period
         if (!clientIs("TUVO") || formsPeriod) {
             put(r, 95, state().PatientRVS);

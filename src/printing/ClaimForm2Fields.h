@@ -37,6 +37,8 @@ struct State {
     QString PatientIllnessCode;
     QString FirstCaseRateText;       // LoadCaseRateCodes
     QString SecondCaseRateText;
+    QString AdmissionKey;            // admissionDate: the claim whose admission date is kept
+    QDate Admission;
 };
 State& state();
 
@@ -45,7 +47,8 @@ State& state();
 void resetForClaim();
 
 /// The claim's admission date (the admission table's, by the kind of key); raises AppError when the
-/// claim has none, since no form can be chosen or filled without it.
+/// claim has none, since no form can be chosen or filled without it. Read once per claim: the
+/// driver, the doctor blocks and the field map of every page ask for it (resetForClaim forgets it).
 QDate admissionDate(const QString& idNum);
 /// A date as the form prints it, "mm/dd/yyyy" whatever the workstation's locale; "" for no date.
 QString formDate(const QDate& d);
@@ -96,10 +99,13 @@ QString GetBloodBagCountText(const QString& idNum);
 bool HasEAECCharges(const QString& idNum);
 /// "BLOOD COMPONENT" when the claim has a blood-component laboratory line, else "".
 QString GetBloodComponentTag(const QString& idNum);
-/// Laterality, related operation, RVS code and date of operation of one diagnosis into row `slot`
-/// (1 to 20) of the hand-over store; another slot, or a diagnosis not found, changes nothing.
-void LoadDiagnosisOperation(const QString& idNum, const QString& diagId, int slot);
+/// Laterality, related operation, RVS code and date of operation of diagnoses `firstDiagId` to
+/// `firstDiagId` + 19 into rows 1 to 20 of the hand-over store (diagnosis firstDiagId + n - 1 into
+/// row n), in one read; a diagnosis not found changes nothing.
+void LoadDiagnosisOperations(const QString& idNum, int firstDiagId, int rows = kDiagnosisRows);
 /// The claim's first and second case-rate codes with their add-ons into State.
 void LoadCaseRateCodes(const QString& idNum);
+/// LoadPatientRVSIllness and LoadCaseRateCodes, those asked for, in one read of the claim's row.
+void LoadClaimCodes(const QString& idNum, bool rvsIllness, bool caseRates);
 
 }  // namespace printing::cf2

@@ -132,12 +132,10 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
         emptyBlock(false);
         return;
     }
-    if (kind == Kind::Physician) {
-        gl.TotalDoctorPF = gl.PhysicianPF = gl.SurgeonPF = gl.AnesthesiologistPF = Money();
-    } else {
-        feeOf(kind) = Money();
-    }
-    mdlMembers::LoadDoctorMedicarePF(code, QLatin1String(s.type));
+    if (kind == Kind::Physician) gl.TotalDoctorPF = gl.PhysicianPF = gl.SurgeonPF = gl.AnesthesiologistPF = Money();
+    // the doctor's PhilHealth fee: the claim's row of this doctor, as the claim store opened it
+    feeOf(kind) = doctor.ClaimDoctorPhilHealthPF();
+    recomputeTotal();
 
     put(r, s.first, doctor.ClaimDoctorName());
     put(r, s.first + 1, doctor.ClaimDoctorDetail1());

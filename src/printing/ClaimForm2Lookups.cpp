@@ -81,14 +81,26 @@ QString GetAgeMonthsText(const QString& birthDateText, const QString& refDateTex
     return QStringLiteral("M") + QString::number(months - years * 12);
 }
 
-void LoadPatientRVSIllness(const QString& idNum) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(RVS, '') AS RVS, COALESCE(IllnessCode, '') AS IllnessCode "
+void LoadClaimCodes(const QString& idNum, bool rvsIllness, bool caseRates) {
+    if (!rvsIllness && !caseRates) return;
+    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(RVS, '') AS RVS, COALESCE(IllnessCode, '') AS IllnessCode, "
+                                                 "COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS, "
+                                                 "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn "
                                                  "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                  {idNum.trimmed()}, "LoadPatientRVSIllness");
+                                  {idNum.trimmed()}, "LoadClaimCodes");
     if (rs.isEmpty()) return;
-    state().PatientRVS = rs.text(QStringLiteral("RVS"));
-    state().PatientIllnessCode = rs.text(QStringLiteral("IllnessCode"));
+    if (rvsIllness) {
+        state().PatientRVS = rs.text(QStringLiteral("RVS"));
+        state().PatientIllnessCode = rs.text(QStringLiteral("IllnessCode"));
+    }
+    if (caseRates) {
+        const QString gap = QStringLiteral("   ");
+        state().FirstCaseRateText = rs.text(QStringLiteral("FirstICDRVS")) + gap + rs.text(QStringLiteral("FirstICDRVSAddOn"));
+        state().SecondCaseRateText = rs.text(QStringLiteral("SecondICDRVS")) + gap + rs.text(QStringLiteral("SecondICDRVSAddOn"));
+    }
 }
+
+void LoadPatientRVSIllness(const QString& idNum) { LoadClaimCodes(idNum, true, false); }
 
 QString GetRoomClass(const QString& idNum) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Fn_GetRoomClass"), {idNum});
@@ -136,29 +148,25 @@ QString GetBloodComponentTag(const QString& idNum) {
     return found ? QStringLiteral("BLOOD COMPONENT") : QString();
 }
 
-void LoadDiagnosisOperation(const QString& idNum, const QString& diagId, int slot) {
-    if (slot < 1 || slot > kDiagnosisRows) return;
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RelatedOperation, '') AS RelatedOperation, "
+void LoadDiagnosisOperations(const QString& idNum, int firstDiagId, int count) {
+    count = std::min(count, kDiagnosisRows);
+    if (count < 1) return;
+    const db::Recordset rs = rows(QStringLiteral("SELECT DiagID, COALESCE(Laterality, '') AS Laterality, COALESCE(RelatedOperation, '') AS RelatedOperation, "
                                                  "COALESCE(DateOfOperation, '') AS DateOfOperation, COALESCE(RVSCode, '') AS RVSCode "
-                                                 "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-                                  {idNum.trimmed(), diagId.toLongLong()}, "LoadDiagnosisOperation");
-    if (rs.isEmpty()) return;
-    std::array<QString, 6>& row = core::claimForm2Values().DiagnosisRowFields[size_t(slot - 1)];
-    row[5] = rs.text(QStringLiteral("Laterality"));
-    row[3] = rs.text(QStringLiteral("RelatedOperation")).left(254);
-    row[2] = rs.text(QStringLiteral("RVSCode"));
-    row[4] = rs.text(QStringLiteral("DateOfOperation")).left(255);
+                                                 "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID >= ? AND DiagID < ?"),
+                                  {idNum.trimmed(), firstDiagId, firstDiagId + count}, "LoadDiagnosisOperations");
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int slot = rs.at(i, QStringLiteral("DiagID")).toInt() - firstDiagId + 1;
+        if (slot < 1 || slot > count) continue;
+        const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(i, QLatin1String(column))); };
+        std::array<QString, 6>& row = core::claimForm2Values().DiagnosisRowFields[size_t(slot - 1)];
+        row[5] = text("Laterality");
+        row[3] = text("RelatedOperation").left(254);
+        row[2] = text("RVSCode");
+        row[4] = text("DateOfOperation").left(255);
+    }
 }
 
-void LoadCaseRateCodes(const QString& idNum) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS, "
-                                                 "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn "
-                                                 "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                  {idNum.trimmed()}, "LoadCaseRateCodes");
-    if (rs.isEmpty()) return;
-    const QString gap = QStringLiteral("   ");
-    state().FirstCaseRateText = rs.text(QStringLiteral("FirstICDRVS")) + gap + rs.text(QStringLiteral("FirstICDRVSAddOn"));
-    state().SecondCaseRateText = rs.text(QStringLiteral("SecondICDRVS")) + gap + rs.text(QStringLiteral("SecondICDRVSAddOn"));
-}
+void LoadCaseRateCodes(const QString& idNum) { LoadClaimCodes(idNum, false, true); }
 
 }  // namespace printing::cf2

@@ -10,6 +10,7 @@
 #include "StatementCount.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -269,6 +270,36 @@ private slots:
         QCOMPARE(rs.text("RVSCode"), QStringLiteral("44950"));
         QCOMPARE(rs.text("Laterality"), QStringLiteral("N"));
         QCOMPARE(store.ClaimDiagnoses().ClaimDiagnosisList().Count(), 3);
+    }
+
+    // Lines saved again as they stand are not written again; a row whose code is Null is written
+    // (it stays Null), and so is a changed line.
+    void diagnosisLinesSavedAgain() {
+        const QString key = QStringLiteral("402");
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", key}, {"DiagID", 1}, {"Diagnosis", "ASTHMA"}, {"ICDCode", "J45"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", key}, {"DiagID", 2}, {"Diagnosis", "FEVER"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", key}, {"DiagID", 3}, {"Diagnosis", "COUGH"}, {"ICDCode", "R05"}});
+        comp::ClaimStore& store = ClaimLibrary();
+        QVERIFY(store.OpenClaim(key));
+        store.ClaimDiagnoses().ClaimDiagnosisList().Item(3).setDiagnosisCode(QStringLiteral("R05.9"));
+        statements::Counter counter(db::shared());
+        store.SaveClaim();
+        if (counter.available()) {
+            // rows 2 and 3 only; and the opened claim's save locks Medicare alone, not every file
+            QCOMPARE(counter.texts().filter(QRegularExpression("^INSERT INTO Medicare.tbMedDiagnosis")).size(), 2);
+            QVERIFY(counter.texts().filter(QStringLiteral("BEGIN IMMEDIATE"), Qt::CaseInsensitive).isEmpty());
+        }
+        const db::Recordset rs = db::shared().query(
+            "SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum = '402' ORDER BY DiagID");
+        QCOMPARE(rs.rowCount(), 3);
+        const QStringList expected{"1|ASTHMA|J45|0", "2|FEVER||1", "3|COUGH|R05.9|0"};
+        for (int r = 0; r < rs.rowCount(); ++r)
+            QCOMPARE(QStringLiteral("%1|%2|%3|%4")
+                         .arg(rs.at(r, 0).toInt())
+                         .arg(db::Recordset::toText(rs.at(r, 1)), db::Recordset::toText(rs.at(r, 2)))
+                         .arg(rs.at(r, 2).isNull() ? 1 : 0),
+                     expected[r]);
     }
 
     // A save makes the claim's doctors and diagnoses what the store holds: rows another writer added

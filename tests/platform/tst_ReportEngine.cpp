@@ -187,6 +187,28 @@ private slots:
         for (const report::Item& it : r->layout().pages[0].items) QVERIFY(it.kind != report::Item::Kind::Barcode);
     }
 
+    void aFileReadAgainGivesItsCurrentText() {
+        // the same file twice: one reading, each report with its own values
+        const QString path = write("Again.rpt", samples::paramsReport);
+        auto first = report::Report::open(path);
+        auto second = report::Report::open(path);
+        QCOMPARE(&second->definition(), &first->definition());
+        first->parameter(2).addCurrentValue("A");
+        QVERIFY(second->parameter(2).currentValues().isEmpty());
+        // the file rewritten with a text of the same length: the new text is read
+        QByteArray renamed = samples::paramsReport;
+        const qsizetype at = renamed.indexOf("idnum");
+        QVERIFY(at > 0);
+        renamed.replace(at, 5, "IDNUM");
+        write("Again.rpt", renamed);
+        auto third = report::Report::open(path);
+        QCOMPARE(third->parameter(2).name(), QString("IDNUM"));
+        QCOMPARE(first->parameter(2).name(), QString("idnum"));
+        // a file that is gone is told as before
+        QVERIFY(QFile::remove(path));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, report::Report::open(path));
+    }
+
     void filesAreWrittenAndReadBack() {
         auto r = grouped();
         const QString pdf = dir_.filePath("out.pdf"), xlsx = dir_.filePath("out.xlsx"), rtf = dir_.filePath("out.rtf");

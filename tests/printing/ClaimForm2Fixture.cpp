@@ -1,6 +1,7 @@
 // Fixture of the Claim Form 2 tests.
 #include "ClaimForm2Fixture.h"
 
+#include "ClaimForm2Fields.h"
 #include "ClaimForm2Print.h"
 #include "ClaimStore.h"
 #include "Claims.h"
@@ -77,6 +78,7 @@ void setPeriod(Period period) {
 
 void start(Period period, const QString& client) {
     printingfixture::start();
+    printing::cf2::resetForClaim();
     db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET Address = ?, AccreditationNum = ?, Category = ?"),
                          {QStringLiteral("1 MAIN ST, LAHUG, CEBU CITY, CEBU 6000"), QStringLiteral("H07000123"), QStringLiteral("P")});
     fixture::insert(QStringLiteral("Medicare.tbMedSignatory"),

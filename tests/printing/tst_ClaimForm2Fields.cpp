@@ -131,6 +131,11 @@ private slots:
         QCOMPARE(v(100), QStringLiteral("03/03/2024"));
         for (int f = 101; f <= 107; ++f) QCOMPARE(v(f), QStringLiteral("n/a"));
         QCOMPARE(g().PhysicianPF, Money());
+        // each type's PhilHealth fee is the one its block prints, and the total adds them
+        QCOMPARE(printing::cf2::formAmount(g().SurgeonPF), v(65));
+        QCOMPARE(printing::cf2::formAmount(g().AnesthesiologistPF), v(72));
+        QVERIFY(g().SurgeonPF > Money() && g().AnesthesiologistPF > Money());
+        QCOMPARE(g().TotalDoctorPF, g().SurgeonPF + g().AnesthesiologistPF);
     }
 
     // client TUVO before the forms' date: the patient's share less the HMO's and the billed fee;

@@ -166,6 +166,12 @@ private slots:
     // diagnoses; the rows a page does not use are empty
     void allCaseRatesPages() {
         claim(QStringLiteral("240001"), 1, 9);
+        // the operations of diagnoses 2 and 6 go with them: row 2 of pages 1 and 2
+        for (const int id : {2, 6})
+            db::shared().execute("UPDATE Medicare.tbMedDiagnosis SET Laterality = ?, RVSCode = ?, RelatedOperation = ?, DateOfOperation = ? "
+                                 "WHERE IDNum = '240001' AND DiagID = ?",
+                                 {id == 2 ? QStringLiteral("L") : QStringLiteral("R"), QStringLiteral("R%1").arg(id), QStringLiteral("OP%1").arg(id),
+                                  QStringLiteral("03/0%1/2024").arg(id), id});
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
         QCOMPARE(cf2fixture::pages().size(), 3);
         for (int n = 1; n <= 3; ++n) {
@@ -176,6 +182,16 @@ private slots:
             QCOMPARE(field(p, 196), QString::number(n));
             QCOMPARE(field(p, 74), QStringLiteral("DIAGNOSIS %1").arg(4 * n - 3));
             QVERIFY(p.texts.contains(QStringLiteral("DIAGNOSIS %1").arg(4 * n - 3)));
+        }
+        for (int n = 1; n <= 3; ++n) {
+            const Page& p = cf2fixture::pages()[n - 1];
+            const QString id = n == 3 ? QString() : QString::number(4 * n - 2);
+            const auto tagged = [&](const char* tag) { return id.isEmpty() ? QString() : QLatin1String(tag) + id; };
+            QCOMPARE(field(p, 155), id.isEmpty() ? QString() : id == QLatin1String("2") ? QStringLiteral("L") : QStringLiteral("R"));  // laterality, row 2
+            QCOMPARE(field(p, 165), tagged("OP"));  // related operation, row 2
+            QCOMPARE(field(p, 175), tagged("R"));   // RVS code, row 2
+            QCOMPARE(field(p, 185), id.isEmpty() ? QString() : QStringLiteral("03/0%1/2024").arg(id));
+            QCOMPARE(field(p, 154), QString());     // row 1 has no operation
         }
         const Page& last = cf2fixture::pages()[2];
         QCOMPARE(field(last, 75), QString());

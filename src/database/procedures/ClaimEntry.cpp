@@ -166,7 +166,7 @@ QSet<int> saveDiagnosisTexts(db::Connection& c, const QString& idNum, const QLis
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return {};
     const QString caller = QStringLiteral("claimentry.saveDiagnosisTexts");
-    const db::Recordset rs = c.query(QStringLiteral("SELECT DiagID, CASE WHEN %1 THEN 0 ELSE 1 END AS Details "
+    const db::Recordset rs = c.query(QStringLiteral("SELECT DiagID, CASE WHEN %1 THEN 0 ELSE 1 END AS Details, Diagnosis, ICDCode "
                                                     "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID > 0")
                                          .arg(allEmpty(detailColumns())),
                                      {key}, caller);
@@ -177,12 +177,20 @@ QSet<int> saveDiagnosisTexts(db::Connection& c, const QString& idNum, const QLis
     // the claim's other rows: those holding only a text and a code go, the others lose them
     QSet<int> details;
     QVariantList gone, emptied;
+    QHash<int, std::pair<QVariant, QVariant>> stored;  // text and code of each row, as stored
     for (int r = 0; r < rs.rowCount(); ++r) {
         const int id = rs.at(r, 0).toInt();
         const bool kept = rs.at(r, 1).toInt() != 0;
         if (kept) details.insert(id);
         if (!written.contains(id)) (kept ? emptied : gone) << id;
+        stored.insert(id, {rs.at(r, 2), rs.at(r, 3)});
     }
+    // a line whose row already holds its text and code is not written again
+    const auto same = [](const QVariant& value, const QString& text) { return !value.isNull() && db::Recordset::toText(value) == text; };
+    for (const DiagnosisText& line : lines)
+        if (const auto it = stored.constFind(line.diagId);
+            it != stored.constEnd() && same(it->first, line.diagnosis) && same(it->second, line.icdCode))
+            written.remove(line.diagId);
     if (!gone.isEmpty())
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID IN (%1)")
                       .arg(marks(gone.size())),

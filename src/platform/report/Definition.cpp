@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QPageSize>
 
 namespace report {
@@ -118,12 +119,9 @@ public:
         return size;
     }
 
-    std::shared_ptr<const Definition> read() {
-        QFile file(path_);
-        if (!file.open(QIODevice::ReadOnly))
-            throw ReportError(QStringLiteral("Cannot open the report file %1.").arg(QDir::toNativeSeparators(path_)));
+    std::shared_ptr<const Definition> read(const QByteArray& json) {
         QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
         if (doc.isNull() || !doc.isObject())
             fail(QStringLiteral("%1 at character %2").arg(error.errorString()).arg(error.offset));
         const QJsonObject o = doc.object();
@@ -204,6 +202,30 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const Definition> readDefinition(const QString& path) { return Reader(path).read(); }
+std::shared_ptr<const Definition> readDefinition(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("Cannot open the report file %1.").arg(QDir::toNativeSeparators(path)));
+    const QByteArray json = file.readAll();
+    // A definition is parsed once and kept while its file holds the same text: printing claims one
+    // after the other opens the same forms again and again, and parsing a form costs more than
+    // filling it. A definition is never changed once read, so every report of the file shares it.
+    struct Kept {
+        QByteArray json;
+        std::shared_ptr<const Definition> definition;
+    };
+    static QMutex mutex;
+    static QHash<QString, Kept> kept;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = kept.constFind(key);
+        if (it != kept.constEnd() && it->json == json) return it->definition;
+    }
+    auto definition = Reader(path).read(json);
+    QMutexLocker lock(&mutex);
+    kept.insert(key, Kept{json, definition});
+    return definition;
+}
 
 }  // namespace report
