@@ -119,8 +119,10 @@ void registerProcedures() {
     static bool done = false;
     if (done) return;
     done = true;
-    procedures::registerAll(db::ProcedureRegistry::instance());
+    registerProcedures(db::ProcedureRegistry::instance());
 }
+
+void registerProcedures(db::ProcedureRegistry& registry) { procedures::registerAll(registry); }
 
 void prepare(db::Connection& c) {
     db::schema::upgrade(c, upgradeSteps());

@@ -3,7 +3,10 @@
 
 #include "Schema.h"
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+class ProcedureRegistry;
+}  // namespace db
 
 namespace database {
 
@@ -19,6 +22,8 @@ QList<ScriptStep> scriptSteps();
 QList<db::UpgradeStep> upgradeSteps();
 /// Registers every stored procedure of the program (once per run).
 void registerProcedures();
+/// Registers every stored procedure of the program into `registry`.
+void registerProcedures(db::ProcedureRegistry& registry);
 /// Brings the database to the program's schema and registers the procedures.
 void prepare(db::Connection& c);
 /// Loads the demo hospital into an empty database (scripts/run's first start).

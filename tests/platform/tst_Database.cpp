@@ -395,6 +395,14 @@ private slots:
         QVERIFY(!db::ProcedureRegistry::instance().has("Patient_Data..Medic_TestEcho"));
     }
 
+    // Each procedure has one body: a second registration would silently replace the first.
+    void everyProcedureIsRegisteredOnce() {
+        db::ProcedureRegistry r;
+        database::registerProcedures(r);
+        QVERIFY(r.names().size() > 100);
+        QCOMPARE(r.replaced(), QStringList());
+    }
+
     void lookupDefaults_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");

@@ -114,35 +114,28 @@ Recordset Medic_SaveCM(Connection& c, const ProcArgs& a) {
     return db::noRows();
 }
 
-/// Replaces the claim's statement-of-account rows by the compensable items' insurer amounts:
-/// `distributed` takes the amounts the distribution dialog gave each item; otherwise each category's
-/// insurer share of the saved computation is laid on its items in item order, up to each item's amount.
-void buildStatement(Connection& c, const QString& key, const QString& user, bool distributed, const QString& caller) {
+/// Replaces the claim's statement-of-account rows by the compensable items' insurer amounts: each
+/// category's insurer share of the saved computation is laid on its items in item order, up to each
+/// item's amount. (The distribution dialog's amounts go through Medic_SavePHICSOANew.)
+void buildStatement(Connection& c, const QString& key, const QString& user, const QString& caller) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {key}, caller);
     const QString insert = QStringLiteral("INSERT INTO Medicare.tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, AllocationDate, LocationID, UserID) "
                                           "VALUES (?, ?, ?, ?, %1, ?, ?)")
                                .arg(c.dialect().serverNow());
     const Recordset items = c.query(QStringLiteral("SELECT Code, RevenueID, LocationID, COALESCE(Position, '') AS Position, "
-                                                   "COALESCE(Amount, 0) AS Amount, COALESCE(PHICAmount, 0) AS PHICAmount "
+                                                   "COALESCE(Amount, 0) AS Amount "
                                                    "FROM Medicare.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0 "
                                                    "ORDER BY Position, RevenueID, Code, LocationID"),
                                     {key}, caller);
     Money left[4];
-    if (!distributed) {
-        const Recordset actual = c.query(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                         {key}, caller);
-        for (int i = 0; i < 4 && !actual.isEmpty(); ++i) left[i] = actual.money(QStringLiteral("Med") + QLatin1String(kCategories[i]));
-    }
+    const Recordset actual = c.query(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                     {key}, caller);
+    for (int i = 0; i < 4 && !actual.isEmpty(); ++i) left[i] = actual.money(QStringLiteral("Med") + QLatin1String(kCategories[i]));
     for (int i = 0; i < items.rowCount(); ++i) {
-        Money share;
-        if (distributed) {
-            share = Money::fromVariant(items.at(i, QStringLiteral("PHICAmount")));
-        } else {
-            const int position = items.at(i, QStringLiteral("Position")).toString().toInt();
-            if (position < 1 || position > 4) continue;
-            share = std::min(left[position - 1], Money::fromVariant(items.at(i, QStringLiteral("Amount"))));
-            left[position - 1] -= share;
-        }
+        const int position = items.at(i, QStringLiteral("Position")).toString().toInt();
+        if (position < 1 || position > 4) continue;
+        const Money share = std::min(left[position - 1], Money::fromVariant(items.at(i, QStringLiteral("Amount"))));
+        left[position - 1] -= share;
         if (share <= Money()) continue;
         c.execute(insert,
                   {items.at(i, QStringLiteral("RevenueID")), db::money(share), key, items.at(i, QStringLiteral("Code")),
@@ -153,13 +146,7 @@ void buildStatement(Connection& c, const QString& key, const QString& user, bool
 
 // The insurer's statement of account of the claim from its computation (key, employee).
 Recordset Medic_SavePHICSOA(Connection& c, const ProcArgs& a) {
-    buildStatement(c, a.text(0).trimmed(), a.text(1).trimmed(), false, QStringLiteral("Medic_SavePHICSOA"));
-    return db::noRows();
-}
-
-// The insurer's statement of account of the claim from its distributed items (key, employee).
-Recordset Medic_SavePHICSOANew(Connection& c, const ProcArgs& a) {
-    buildStatement(c, a.text(0).trimmed(), a.text(1).trimmed(), true, QStringLiteral("Medic_SavePHICSOANew"));
+    buildStatement(c, a.text(0).trimmed(), a.text(1).trimmed(), QStringLiteral("Medic_SavePHICSOA"));
     return db::noRows();
 }
 
@@ -360,7 +347,6 @@ void registerComputationSave(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_UpdateMemberType"), Medic_UpdateMemberType);
     r.add(QStringLiteral("Medic_SaveCM"), Medic_SaveCM);
     r.add(QStringLiteral("Medic_SavePHICSOA"), Medic_SavePHICSOA);
-    r.add(QStringLiteral("Medic_SavePHICSOANew"), Medic_SavePHICSOANew);
     r.add(QStringLiteral("Medic_SavePHICSOA_Package"), Medic_SavePHICSOA_Package);
     r.add(QStringLiteral("Medic_AutoComputeNonCompensable"), Medic_AutoComputeNonCompensable);
     r.add(QStringLiteral("Medic_AutoComputeNonCompensableNew"), Medic_AutoComputeNonCompensableNew);

@@ -38,7 +38,11 @@ QString ProcedureRegistry::normalize(const QString& raw) {
     return name;
 }
 
-void ProcedureRegistry::add(const QString& name, Procedure fn) { procs_.insert(normalize(name), std::move(fn)); }
+void ProcedureRegistry::add(const QString& name, Procedure fn) {
+    const QString key = normalize(name);
+    if (procs_.contains(key)) replaced_ << key;
+    procs_.insert(key, std::move(fn));
+}
 
 bool ProcedureRegistry::has(const QString& name) const { return procs_.contains(normalize(name)); }
 

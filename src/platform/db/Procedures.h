@@ -43,6 +43,8 @@ class ProcedureRegistry {
 public:
     static ProcedureRegistry& instance();
 
+    /// Registers the procedure under its name; a name registered again is replaced (the tests stand
+    /// in for procedures so) and kept in replaced().
     void add(const QString& name, Procedure fn);
     bool has(const QString& name) const;
     /// Runs the procedure; an unknown name raises DbError ("Could not find stored procedure ...").
@@ -50,9 +52,12 @@ public:
     /// The registry key of a name: "<database>.<procedure>", lower case.
     static QString normalize(const QString& name);
     QStringList names() const;
+    /// The names registered more than once, in their registry form.
+    QStringList replaced() const { return replaced_; }
 
 private:
     QHash<QString, Procedure> procs_;
+    QStringList replaced_;
 };
 
 /// Shorthand for a procedure that answers nothing.
