@@ -20,6 +20,12 @@
 
 namespace printing {
 
+QString partVType(const QString& idNum) {
+    if (core::claimForm2Values().IsPrePrinted) return QStringLiteral("1");
+    if (claimkey::isInPatient(idNum)) return QStringLiteral("2");
+    return ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4") : QStringLiteral("2");
+}
+
 namespace {
 const QString kViewForm2 = QStringLiteral("frmViewForm2");
 const QString kPageChooser = QStringLiteral("frmForm2");
@@ -87,11 +93,7 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
     if (!formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
-        QString type;
-        if (core::claimForm2Values().IsPrePrinted) type = QStringLiteral("1");
-        else if (claimkey::isInPatient(idNum)) type = QStringLiteral("2");
-        else type = ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4") : QStringLiteral("2");
-        showReport(37, {{QStringLiteral("MedicType"), type},
+        showReport(37, {{QStringLiteral("MedicType"), partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("TotalPF"), plainNumber(gl.TotalDoctorPF)},

@@ -35,6 +35,9 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor);
 /// Prints a blank form with its header: 1 the old Claim Form 2, 2 the new one, 3 Claim Form 4
 /// (the hospital's data), 4 Parts IV and V, 5 Part IV (the signatory). Another kind prints nothing.
 void PrintBlankForm(int kind);
+/// The Part V report's type for the claim: "1" on the pre-printed form, "2" for an admission, and for
+/// a visit "4" when the clerk wants the pre-printed Part V, else "2".
+QString partVType(const QString& idNum);
 /// Fields 1 to 8 of the open form: the hospital's accreditation number, category, name and address.
 void FillFormHospitalHeader(report::Report& r);
 /// Fields 1 and 2 of the open form: the signatory's name and official capacity.

@@ -5,7 +5,6 @@
 #include "ClaimForm2Fields.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
-#include "ClaimKey.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Messages.h"
@@ -142,11 +141,7 @@ void frmForm2::followUps(int page, const QDate& admitted) {
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (gl.IsAllowSeparatePart45) printing::PrintBlankForm(5);
     if (formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
-        QString type;
-        if (core::claimForm2Values().IsPrePrinted) type = QStringLiteral("1");
-        else if (claimkey::isInPatient(idNum)) type = QStringLiteral("2");
-        else type = ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4") : QStringLiteral("2");
-        showReport(37, {{QStringLiteral("MedicType"), type},
+        showReport(37, {{QStringLiteral("MedicType"), printing::partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("TotalPF"), fmt::shortest(gl.TotalDoctorPF.toDouble())}});
