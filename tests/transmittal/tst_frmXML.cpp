@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -203,8 +204,11 @@ private slots:
         compareWithGolden(bytes, "XML408213140305123.xml");
         if (QTest::currentTestFailed()) return;
 
-        // well-formed, and the values read back as the claims hold them
-        QXmlStreamReader xml(QString::fromLatin1(bytes));
+        // well-formed as a standard reader takes a file without a declaration (UTF-8), and the values
+        // read back as the claims hold them
+        QVERIFY(std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return uchar(b) < 0x80; }));
+        QVERIFY(bytes.contains("pPatientFirstName='NI&#209;A'"));
+        QXmlStreamReader xml(bytes);
         QStringList claims, patients, employers, members;
         QString totalClaims, password;
         while (!xml.atEnd()) {
@@ -286,7 +290,7 @@ private slots:
         QCOMPARE(text.count("<NCP EssentialNewbornCare='"), 4);
         QVERIFY(text.contains("<NCP pEssentialNewbornCare='' pNewbornHearingScreeningTest='N'"));
         QVERIFY(!text.contains("4004"));
-        QXmlStreamReader xml(text);
+        QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
