@@ -246,6 +246,42 @@ private slots:
         QCOMPARE(db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "5"}).rowCount(), 0);
     }
 
+    // Newborn care as the entry screen's three boxes stored it: one letter a box, the first of each
+    // pair for a ticked box ("E"/"A", "N"/"B", "H"/"C"); only a ticked box is sent as given, and a
+    // claim without essential newborn care has no newborn-care element in the file.
+    void newbornCareFollowsTheTickedBoxes_data() {
+        QTest::addColumn<QVariant>("package");
+        QTest::addColumn<QString>("essential");
+        QTest::addColumn<QString>("hearing");
+        QTest::addColumn<QString>("screening");
+        QTest::newRow("no box ticked") << QVariant("ABC") << "" << "N" << "N";
+        QTest::newRow("all three") << QVariant("ENH") << "Y" << "Y" << "Y";
+        QTest::newRow("essential care alone") << QVariant("EBC") << "Y" << "N" << "N";
+        QTest::newRow("the two tests") << QVariant("ANH") << "" << "Y" << "Y";
+        QTest::newRow("the screening test alone") << QVariant("ANC") << "" << "N" << "Y";
+        QTest::newRow("the single letter E") << QVariant("E") << "Y" << "N" << "N";
+        QTest::newRow("the single letter H") << QVariant("H") << "" << "Y" << "N";
+        QTest::newRow("no code") << QVariant() << "" << "N" << "N";
+    }
+    void newbornCareFollowsTheTickedBoxes() {
+        QFETCH(QVariant, package);
+        QFETCH(QString, essential);
+        QFETCH(QString, hearing);
+        QFETCH(QString, screening);
+        // a man of 51, or a newborn: the boxes alone decide
+        transmittedClaim("6006", "H6", "31", at(2014, 3, 5, 9, 0));
+        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H6"}, {"LastName", "REYES"}, {"FirstName", "ANDRES"}, {"Sex", "M"},
+                                                  {"BirthDate", at(1963, 1, 2)}});
+        fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "6006"}, {"NewbornCarePackge", package}, {"NCPFilterCardNo", "FC-1"}});
+        const db::Recordset rows = db::shared().call("MEDICARE..MedicRep_PatientXML_ALL", {"03/05/2014"});
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text("EssentialNewbornCare"), essential);
+        QCOMPARE(rows.text("NewbornHearingScreeningTest"), hearing);
+        QCOMPARE(rows.text("NewbornScreeningTest"), screening);
+        const QString text = eclaims::write(rows, eclaims::listsOf({}), {});
+        QCOMPARE(text.contains("<NCP "), !essential.isEmpty());
+    }
+
     // The second writer: every claim of the date, each with the newborn-care element twice; the file
     // matches its golden file byte for byte.
     void theSecondWriterTakesEveryClaimOfTheDate() {
