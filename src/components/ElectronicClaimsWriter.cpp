@@ -18,7 +18,12 @@ namespace eclaims {
 NoClaimsError::NoClaimsError() : AppError(QStringLiteral("There is no claim to write in the electronic claims file.")) {}
 
 namespace {
-/// A character that does not stand as itself in a value.
+/// A character XML allows in a document: tab, CR, LF, and from the blank up, except U+FFFE and U+FFFF
+/// (a surrogate is judged with its pair, in escape()).
+bool allowed(char16_t ch) { return ch == '\t' || ch == '\n' || ch == '\r' || (ch >= 0x20 && ch != 0xFFFE && ch != 0xFFFF); }
+
+/// A character that does not stand as itself in a value: markup, tab and line ends, anything beyond
+/// ASCII (written as a reference) and anything XML does not allow (left out).
 bool needsEscape(QChar ch) {
     switch (ch.unicode()) {
     case '&':
@@ -29,8 +34,14 @@ bool needsEscape(QChar ch) {
     case '\t':
     case '\n':
     case '\r': return true;
-    default: return ch.unicode() > 0xFF;
+    default: return ch.unicode() < 0x20 || ch.unicode() > 0x7E;
     }
+}
+
+void appendReference(QString& out, char32_t code) {
+    out += QLatin1String("&#");
+    out += QString::number(quint32(code));
+    out += QLatin1Char(';');
 }
 }  // namespace
 
@@ -38,9 +49,10 @@ QString escape(const QString& value) {
     // most values need nothing: they are answered as they are, without a copy
     if (std::none_of(value.cbegin(), value.cend(), needsEscape)) return value;
     QString out;
-    out.reserve(value.size());
-    for (const QChar ch : value) {
-        switch (ch.unicode()) {
+    out.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t ch = value.at(i).unicode();
+        switch (ch) {
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
@@ -50,28 +62,30 @@ QString escape(const QString& value) {
         case '\n': out += QLatin1String("&#10;"); break;
         case '\r': out += QLatin1String("&#13;"); break;
         default:
-            if (ch.unicode() > 0xFF) {
-                // a character of two UTF-16 units is one reference
-                if (ch.isHighSurrogate()) {
-                    out += ch;
-                    continue;
+            if (QChar::isHighSurrogate(ch)) {
+                // a character of two UTF-16 units is one reference; half of a pair is no character
+                if (i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+                    appendReference(out, QChar::surrogateToUcs4(ch, value.at(i + 1).unicode()));
+                    ++i;
                 }
-                if (ch.isLowSurrogate() && !out.isEmpty() && out.back().isHighSurrogate()) {
-                    const QChar high = out.back();
-                    out.chop(1);
-                    out += QStringLiteral("&#%1;").arg(QChar::surrogateToUcs4(high, ch));
-                    continue;
-                }
-                out += QStringLiteral("&#%1;").arg(ch.unicode());
+            } else if (QChar::isLowSurrogate(ch) || !allowed(ch)) {
+                // a control character or a non-character cannot stand in an XML file, not even as a
+                // reference: it is left out of the value
+            } else if (ch > 0x7E) {
+                appendReference(out, ch);
             } else {
-                out += ch;
+                out += QChar(ch);
             }
         }
     }
     return out;
 }
 
-QByteArray encode(const QString& text) { return text.toLatin1(); }
+QByteArray encode(const QString& text) {
+    // escape() leaves only ASCII in the text, so these are the same bytes in Latin-1 and in UTF-8;
+    // UTF-8 is what a reader takes a file without a declaration to be
+    return text.toUtf8();
+}
 
 ListSource listsOf(const QMap<int, db::Recordset>& byKind) {
     auto lists = std::make_shared<QHash<QPair<int, QString>, db::Recordset>>();

@@ -46,12 +46,15 @@ public:
 /// the two totals of the fees. Raises NoClaimsError for claim rows without a row.
 QString write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant = Variant::Selection);
 
-/// The file's bytes: the text in Latin-1 (8-bit characters). escape() has already written every
-/// character beyond Latin-1 as a character reference, so nothing is lost.
+/// The file's bytes. The text is plain ASCII (escape() writes every other character as a character
+/// reference), so the file is one byte a character, and any XML reader, which takes a file without a
+/// declaration for UTF-8, reads it as written.
 QByteArray encode(const QString& text);
 
-/// A value as it may stand between single quotes: & < > ' " as entities, tab, CR and LF and every
-/// character beyond Latin-1 as character references ("O'BRIEN" gives "O&apos;BRIEN").
+/// A value as it may stand between single quotes: & < > ' " as entities; tab, CR and LF and every
+/// character beyond ASCII as character references ("O'BRIEN" gives "O&apos;BRIEN", "NIÑA" gives
+/// "NI&#209;A"); a character XML does not allow (a control character other than tab, CR and LF,
+/// U+FFFE, U+FFFF, half of a surrogate pair) is left out.
 QString escape(const QString& value);
 
 /// The total of a fee line: the charges less the discount less the insurer's benefit, in its

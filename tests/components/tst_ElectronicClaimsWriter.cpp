@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -107,25 +108,50 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::DbError, cells.at(ab, 1, "A"));
     }
 
-    // Values are escaped as XML needs, so that the file reads back to the same text; Latin-1 stays as
-    // its byte, anything beyond it becomes a character reference.
+    // Values are escaped as XML needs, so that the file reads back to the same text: every character
+    // beyond ASCII is a character reference, so the bytes are ASCII and a standard reader, which takes
+    // a file without a declaration for UTF-8, reads them as they are; characters XML does not allow
+    // are left out.
+    void valuesAreEscaped_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("escaped");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("markup and a line end") << "O'BRIEN & <SONS> \"X\"\tA\r\nB" << "O&apos;BRIEN &amp; &lt;SONS&gt; &quot;X&quot;&#9;A&#13;&#10;B"
+                                               << "O'BRIEN & <SONS> \"X\"\tA\r\nB";
+        QTest::newRow("Latin-1 letters") << QString::fromUtf8("NIÑA MUÑOZ-GÓMEZ") << "NI&#209;A MU&#209;OZ-G&#211;MEZ"
+                                         << QString::fromUtf8("NIÑA MUÑOZ-GÓMEZ");
+        QTest::newRow("beyond Latin-1") << QString::fromUtf8("Ő 😀") << "&#336; &#128512;" << QString::fromUtf8("Ő 😀");
+        QTest::newRow("controls and non-characters left out")
+            << QString::fromUtf8("A\x01" "B\x1F" "C") + QChar(0xFFFE) + "D" + QChar(0xFFFF) + QChar(0x7F) << "ABCD&#127;"
+            << QStringLiteral("ABCD") + QChar(0x7F);
+        QTest::newRow("half of a surrogate pair left out") << QStringLiteral("X") + QChar(0xD83D) + "Y" + QChar(0xDE00) << "XY" << "XY";
+        QTest::newRow("nothing to escape") << "SANTOS" << "SANTOS" << "SANTOS";
+    }
     void valuesAreEscaped() {
-        const QString name = QString::fromUtf8("O'BRIEN & <SONS> \"Ñ\" Ő\nx");
-        QCOMPARE(eclaims::escape(name), QString::fromUtf8("O&apos;BRIEN &amp; &lt;SONS&gt; &quot;Ñ&quot; &#336;&#10;x"));
-        QCOMPARE(eclaims::encode(QString::fromUtf8("Ñ")), QByteArray("\xD1"));
+        QFETCH(QString, value);
+        QFETCH(QString, escaped);
+        QFETCH(QString, readBack);
+        QCOMPARE(eclaims::escape(value), escaped);
         Lists lists;
-        const QString text = written({{"PxID", "1"}, {"PatientLastName", name}, {"EmployerName", QString::fromUtf8("A & B 😀")}}, lists);
-        QXmlStreamReader xml(QString::fromLatin1(eclaims::encode(text)));
-        QString last, employer;
+        lists.byKind[3] = rows("DoctorAccreCode,Doctorlastname,DoctorFirstName,DoctorMiddleName,WithCoPay,DoctorCoPay,DoctorSignDate",
+                               {{"A1", value, "JOSE", "", "N", "0", ""}});
+        const QString text = eclaims::write(claims({{{"PxID", "1"}, {"PatientLastName", value}, {"EmployerName", value}}}), lists.source(),
+                                            {value, "URL", value});
+        const QByteArray bytes = eclaims::encode(text);
+        QVERIFY(std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return uchar(b) < 0x80; }));
+        // the raw bytes, as any XML reader is given a file
+        QXmlStreamReader xml(bytes);
+        QStringList values;
         while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("CF1")) {
-                last = xml.attributes().value("pPatientLastName").toString();
-                employer = xml.attributes().value("pEmployerName").toString();
-            }
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const auto a = xml.attributes();
+            if (xml.name() == QLatin1String("eCLAIMS")) values << a.value("pUserPassword").toString();
+            if (xml.name() == QLatin1String("CF1"))
+                values << a.value("pPatientLastName").toString() << a.value("pEmployerName").toString() << a.value("pMailingAddress").toString();
+            if (xml.name() == QLatin1String("PROFESSIONALS")) values << a.value("pDoctorLastName").toString();
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(last, name);
-        QCOMPARE(employer, QString::fromUtf8("A & B 😀"));
+        QCOMPARE(values, QStringList(5, readBack));
     }
 
     void nameSuffixes_data() {

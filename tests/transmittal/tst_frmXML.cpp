@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -203,8 +204,11 @@ private slots:
         compareWithGolden(bytes, "XML408213140305123.xml");
         if (QTest::currentTestFailed()) return;
 
-        // well-formed, and the values read back as the claims hold them
-        QXmlStreamReader xml(QString::fromLatin1(bytes));
+        // well-formed as a standard reader takes a file without a declaration (UTF-8), and the values
+        // read back as the claims hold them
+        QVERIFY(std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return uchar(b) < 0x80; }));
+        QVERIFY(bytes.contains("pPatientFirstName='NI&#209;A'"));
+        QXmlStreamReader xml(bytes);
         QStringList claims, patients, employers, members;
         QString totalClaims, password;
         while (!xml.atEnd()) {
@@ -240,6 +244,42 @@ private slots:
         QCOMPARE(many.at(0, "PxID").toString(), QString("2002B"));
         QCOMPARE(many.at(0, "DrugCode").toString(), QString("AMOX250"));
         QCOMPARE(db::shared().call("MEDICARE..MedicRep_PatientXML_Multiple", {"1001", "5"}).rowCount(), 0);
+    }
+
+    // Newborn care as the entry screen's three boxes stored it: one letter a box, the first of each
+    // pair for a ticked box ("E"/"A", "N"/"B", "H"/"C"); only a ticked box is sent as given, and a
+    // claim without essential newborn care has no newborn-care element in the file.
+    void newbornCareFollowsTheTickedBoxes_data() {
+        QTest::addColumn<QVariant>("package");
+        QTest::addColumn<QString>("essential");
+        QTest::addColumn<QString>("hearing");
+        QTest::addColumn<QString>("screening");
+        QTest::newRow("no box ticked") << QVariant("ABC") << "" << "N" << "N";
+        QTest::newRow("all three") << QVariant("ENH") << "Y" << "Y" << "Y";
+        QTest::newRow("essential care alone") << QVariant("EBC") << "Y" << "N" << "N";
+        QTest::newRow("the two tests") << QVariant("ANH") << "" << "Y" << "Y";
+        QTest::newRow("the screening test alone") << QVariant("ANC") << "" << "N" << "Y";
+        QTest::newRow("the single letter E") << QVariant("E") << "Y" << "N" << "N";
+        QTest::newRow("the single letter H") << QVariant("H") << "" << "Y" << "N";
+        QTest::newRow("no code") << QVariant() << "" << "N" << "N";
+    }
+    void newbornCareFollowsTheTickedBoxes() {
+        QFETCH(QVariant, package);
+        QFETCH(QString, essential);
+        QFETCH(QString, hearing);
+        QFETCH(QString, screening);
+        // a man of 51, or a newborn: the boxes alone decide
+        transmittedClaim("6006", "H6", "31", at(2014, 3, 5, 9, 0));
+        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H6"}, {"LastName", "REYES"}, {"FirstName", "ANDRES"}, {"Sex", "M"},
+                                                  {"BirthDate", at(1963, 1, 2)}});
+        fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "6006"}, {"NewbornCarePackge", package}, {"NCPFilterCardNo", "FC-1"}});
+        const db::Recordset rows = db::shared().call("MEDICARE..MedicRep_PatientXML_ALL", {"03/05/2014"});
+        QCOMPARE(rows.rowCount(), 1);
+        QCOMPARE(rows.text("EssentialNewbornCare"), essential);
+        QCOMPARE(rows.text("NewbornHearingScreeningTest"), hearing);
+        QCOMPARE(rows.text("NewbornScreeningTest"), screening);
+        const QString text = eclaims::write(rows, eclaims::listsOf({}), {});
+        QCOMPARE(text.contains("<NCP "), !essential.isEmpty());
     }
 
     // The second writer: every claim of the date, each with the newborn-care element twice; the file
@@ -286,7 +326,7 @@ private slots:
         QCOMPARE(text.count("<NCP EssentialNewbornCare='"), 4);
         QVERIFY(text.contains("<NCP pEssentialNewbornCare='' pNewbornHearingScreeningTest='N'"));
         QVERIFY(!text.contains("4004"));
-        QXmlStreamReader xml(text);
+        QXmlStreamReader xml(bytes);
         while (!xml.atEnd()) xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }

@@ -64,6 +64,14 @@ QVariant timeText(const QVariant& v) {
 }
 QString amountText(const QVariant& v) { return Money::fromVariant(v).toPlain(); }
 QString yesNo(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+/// Whether the newborn care package box of `position` is ticked in the stored package code: three
+/// letters, one a box, "E"/"A" essential newborn care, "N"/"B" the screening test, "H"/"C" the hearing
+/// test, the first of each pair for a ticked box ("ABC": none ticked). A code of the single letter
+/// E, N or H names its one box.
+bool newbornTicked(const QString& package, int position, char16_t ticked) {
+    if (package.size() == 1) return package.front() == QChar(ticked);
+    return position < package.size() && package.at(position) == QChar(ticked);
+}
 /// A newborn-care mark as the file carries it: "1" Y, "0" N, anything else empty.
 QVariant markText(const QVariant& v) {
     const QString t = Recordset::toText(v).trimmed();
@@ -154,8 +162,7 @@ QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, datab
     const QString relationship = txt("Relationship").trimmed();
     const QString disposition = txt("PatientDisposition").trimmed();
     const bool expired = disposition == QLatin1String("E");
-    const QString newborn = txt("NewbornCarePackge");
-    auto newbornHas = [&](char a, char b) { return newborn.contains(QLatin1Char(a)) || newborn.contains(QLatin1Char(b)); };
+    const QString newborn = txt("NewbornCarePackge").trimmed();
     const bool computed = !at("ComputedIDNum").isNull();
 
     const Money hciActual = Money::fromVariant(at("ActualRoomBoard")) + Money::fromVariant(at("ActualDrug")) +
@@ -241,9 +248,9 @@ QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, datab
         dateText(at("ABPackageRIG")),
         dateText(at("ABPackageOthers")),
         QVariant(),
-        newbornHas('E', 'A') ? QVariant(QStringLiteral("Y")) : QVariant(),
-        newbornHas('H', 'C') ? QStringLiteral("Y") : QStringLiteral("N"),
-        newbornHas('N', 'B') ? QStringLiteral("Y") : QStringLiteral("N"),
+        newbornTicked(newborn, 0, u'E') ? QVariant(QStringLiteral("Y")) : QVariant(),
+        yesNo(newbornTicked(newborn, 2, u'H')),
+        yesNo(newbornTicked(newborn, 1, u'N')),
         at("NCPFilterCardNo"),
         markText(at("ENewbornCareIDON")),
         markText(at("ENewbornCareEStSC")),
