@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "MainCommands.h"
 #include "MasterfilesScreens.h"
+#include "ReportViewer.h"
 #include "Screens.h"
 #include "Setup.h"
 #include "Startup.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     entry::registerScreens();
     computation::registerScreens();
     transmittal::registerScreens();
+    report::askForPdfFileWhenNoPrinter();
 
     // start-up, the event loop and the closing of the program on every path (a cancelled login, a
     // failed start, the main window closed): screens, components and the database connection end

@@ -1,6 +1,7 @@
 // The report engine on small definitions: bands across pages, parameters, subreports, forms with a
 // barcode, and the files it writes.
 #include "Connection.h"
+#include "PrintService.h"
 #include "Fixture.h"
 #include "Report.h"
 #include "ReportSamples.h"
@@ -8,6 +9,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -251,6 +253,42 @@ private slots:
         r->exportXlsx(dir_.filePath("letter.xlsx"));
         const QString strings = QString::fromUtf8(zipMember(dir_.filePath("letter.xlsx"), "xl/sharedStrings.xml"));
         for (const char* s : {"Dear", "Sir", "Regards"}) QVERIFY2(strings.contains(s), s);
+    }
+
+    // A print that fails leaves Qt's printer active for good; the program's printer is put back in
+    // working order, so the next print (to a PDF file here) succeeds in the same run.
+    void aFailedPrintDoesNotStopTheNextOne() {
+        auto r = report::Report::open(write("Letter.rpt", samples::letterReport));
+        report::programPrinter().setOutputFileName(dir_.filePath("no/such/dir/failed.pdf"));
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, report::printService().print(*r));
+        QCOMPARE(report::programPrinter().printerState(), QPrinter::Idle);
+        report::programPrinter().setOutputFileName(dir_.filePath("after.pdf"));
+        report::printService().print(*r);
+        QVERIFY(fileBytes(dir_.filePath("after.pdf")).startsWith("%PDF"));
+        report::programPrinter().setOutputFileName({});
+    }
+
+    // With no printer installed the print goes to the PDF file the user names; cancelling prints
+    // nothing and says nothing; without a chooser the print is refused with a message.
+    void withoutAPrinterThePrintGoesToAPdfFile() {
+        if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("this machine has a printer installed");
+        auto r = report::Report::open(write("Letter.rpt", samples::letterReport));
+        report::programPrinter().setOutputFileName({});  // as set up on a machine without printers
+        QString asked;
+        QString answer = dir_.filePath("chosen.pdf");
+        report::setPdfFileChooser([&](const QString& docName) {
+            asked = docName;
+            return answer;
+        });
+        report::printService().print(*r);
+        QCOMPARE(asked, r->layout().name);
+        QVERIFY(fileBytes(answer).startsWith("%PDF"));
+
+        answer.clear();
+        report::printService().print(*r);  // cancelled: no error
+
+        report::setPdfFileChooser({});
+        QVERIFY_THROWS_EXCEPTION(report::ReportError, report::printService().print(*r));
     }
 
     void faultsAreReported() {

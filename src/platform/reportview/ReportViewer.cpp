@@ -135,4 +135,12 @@ void ReportViewer::updateNavigation() {
     pageLabel_->setText(pages ? tr("%1 of %2").arg(page_).arg(pages) : QString());
 }
 
+void askForPdfFileWhenNoPrinter() {
+    setPdfFileChooser([](const QString& docName) {
+        const QString name = docName.isEmpty() ? QStringLiteral("Report") : docName;
+        return ui::messages().saveFileName(QStringLiteral("No printer is installed: print to a PDF file"),
+                                           name + QStringLiteral(".pdf"), QStringLiteral("PDF files (*.pdf)"));
+    });
+}
+
 }  // namespace report

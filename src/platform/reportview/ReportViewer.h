@@ -68,4 +68,8 @@ private:
     class PageCanvas* canvas_;
 };
 
+/// Installs the print service's PDF file chooser: with no printer installed, a print asks for a
+/// PDF file through the program's file dialog (ui::messages().saveFileName). Called once at start.
+void askForPdfFileWhenNoPrinter();
+
 }  // namespace report
