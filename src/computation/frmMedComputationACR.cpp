@@ -958,9 +958,10 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
             else secondICDRVS_ = code;
         }
     }
+    // Save stays as the search left it (enabled exactly while the claim has no first case rate
+    // saved); without a search it keeps its state
     writeTempActuals();
     recalculate();
-    cmdSave->setEnabled(true);
     if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
     activate();
 }

@@ -11,14 +11,17 @@
 #include "Scripted.h"
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
+#include "mdlMembers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 /// The case-rate search as the computation screen meets it: opened by name with strCase, strPatType
@@ -55,13 +58,15 @@ void charges(const QString& key, const QStringList& amounts) {
 using computationtest::caseRate;
 using computationtest::pick;
 
-/// Scripts the search to pick that case rate (or to close without a pick when `code` is empty).
+/// Scripts the search to pick that case rate (or to close without a pick when `code` is empty); as
+/// the search does, it leaves Save enabled exactly while the claim has no first case rate saved.
 void scriptSearch(int slot, const QString& packageId, const QString& code, const QString& name, double fee, int repetitions) {
     ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget* w) {
         auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
         if (code.isEmpty()) return;
         static_cast<LookUpStandIn*>(w)->ICDRVSCode = code;
         pick(s, slot, packageId, code, name, fee, repetitions);
+        s->cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(s->headerClaimKey()));
     });
 }
 
@@ -370,7 +375,9 @@ private slots:
         charges(QStringLiteral("1012"), {"1234.56", "100.00", "0.00", "0.00"});
         frmMedComputationACR* w = open(QStringLiteral("1012"));
         w->txtConsumed->setText(consumed);
-        w->cmdSave->setEnabled(false);
+        w->cmdSave->setEnabled(true);
+        // the search disables Save (as for a claim whose first case rate is saved); the command keeps that
+        ui::screens().script(QStringLiteral("frmLookUp"), [w](QWidget*) { w->cmdSave->setEnabled(false); });
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(answer);
         scripted::recorder().answers.enqueue(true);  // the activation's 45-day question
@@ -382,7 +389,7 @@ private slots:
         QCOMPARE(wasAsked, asked);
         QCOMPARE(!ui::screens().requests().isEmpty(), opened);
         QVERIFY(w->optD->isChecked());
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(w->cmdSave->isEnabled(), !opened);  // without a search Save keeps its state
         QCOMPARE(w->geCompute->CellText(1, 1), roomAndBoard);
     }
 
