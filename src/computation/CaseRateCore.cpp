@@ -22,6 +22,25 @@ QString shareText(const Policy& policy, Money share) {
     return policy.sharePattern.isEmpty() ? fmt::standard(share.toDouble()) : fmt::number(share, policy.sharePattern);
 }
 
+/// No share above its row's actual: what a row's share exceeds its actual by is taken off it and
+/// given, in row order, to the rows whose share is still below their actual, each up to its actual.
+/// A part no row has room for is dropped (the shares then equal the actuals, above the target).
+void keepWithinActuals(QVector<Money>& shares, const QVector<Money>& actuals) {
+    Money residue;
+    for (int i = 0; i < shares.size(); ++i)
+        if (shares[i] > actuals[i]) {
+            residue += shares[i] - actuals[i];
+            shares[i] = actuals[i];
+        }
+    for (int i = 0; i < shares.size() && residue > Money(); ++i) {
+        const Money room = actuals[i] - shares[i];
+        if (room <= Money()) continue;
+        const Money given = std::min(room, residue);
+        shares[i] += given;
+        residue -= given;
+    }
+}
+
 }  // namespace
 
 Policy Policy::inPatient() {
@@ -69,13 +88,15 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
     } else {
         const double base = out.target.toDouble();
         const double t = actualTotal.toDouble();
+        QVector<Money> actuals, shares(total - 1);
+        for (int r = 1; r < total; ++r) actuals << Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
         int p = 2;
         for (;;) {
             ++out.passes;
             Money sum;  // the written shares, added exactly
             for (int r = 1; r < total; ++r) {
-                const double actual = fmt::amount(grid.text(r, ActualHB));
-                const Money share = Money::fromDouble(base * roundHalfEven(actual / t, p));
+                const Money share = Money::fromDouble(base * roundHalfEven(actuals[r - 1].toDouble() / t, p));
+                shares[r - 1] = share;
                 grid.setText(r, PhilHealth, shareText(policy, share));
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
                 sum += share;
@@ -89,6 +110,16 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
             if (p >= kLastPrecision) break;
             ++p;
         }
+        // the last pass's shares may still put a row above its charge (300/198/102 of 300/200/100
+        // add up to 600): those rows give the excess to rows with room
+        keepWithinActuals(shares, actuals);
+        Money sum;
+        for (int r = 1; r < total; ++r) {
+            grid.setText(r, PhilHealth, shareText(policy, shares[r - 1]));
+            grid.setText(r, Actual, grid.text(r, PhilHealth));
+            sum += shares[r - 1];
+        }
+        out.exact = sum == out.target;
     }
     if (policy.categoryAmountsFromProcedure)
         for (int r = 1; r < total && r - 1 < categoryAmounts.size(); ++r)

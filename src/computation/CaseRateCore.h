@@ -72,9 +72,10 @@ struct Spread {
 /// Spreads `amount` over the category rows in proportion to their actual charges (column 1):
 /// share = min(amount, total) × (actual ÷ total rounded to p decimals, a half to the even digit),
 /// raising p at once when a share exceeds its actual and after every pass whose shares miss the
-/// target, up to precision 22. Writes the insurer and compensable columns and the patient shares
-/// (actual − insurer). `categoryAmounts` (room and board, drugs, others, O.R.) replace the insurer's
-/// column afterwards when the policy says so.
+/// target, up to precision 22. No share stays above its row's actual: the excess goes, in row
+/// order, to the rows still below theirs. Writes the insurer and compensable columns and the patient
+/// shares (actual − insurer). `categoryAmounts` (room and board, drugs, others, O.R.) replace the
+/// insurer's column afterwards when the policy says so.
 Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVector<Money>& categoryAmounts = {});
 
 /// Spreads the claim's compensable total over the rows `fromRow`..last category the same way, but a

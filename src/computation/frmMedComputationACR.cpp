@@ -17,6 +17,7 @@
 #include "mdlMembers.h"
 #include "modLookup.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -27,9 +28,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -258,6 +261,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     for (QRadioButton* b : {optMinor, optMedium, optMajor})
         connect(b, &QRadioButton::clicked, this, [this, b] { operationSize_Click(b); });
     connect(geCompute_Package, &GridEntry::CellChanged, this, &frmMedComputationACR::totalPackageGrid);
+    keepFreshControls();
 }
 
 // ---- keys, claim key, policy
@@ -314,8 +318,76 @@ void frmMedComputationACR::turnOn(QRadioButton* option) {
 
 // ---- the load
 
+namespace {
+/// The screen's controls, each before the controls inside it; the inner parts of a grid or a list
+/// box and the screen's own windows (menus) are not controls of the screen.
+void forEachControl(QWidget* parent, const std::function<void(QWidget*)>& fn) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        fn(w);
+        if (!qobject_cast<GridEntry*>(w) && !qobject_cast<QComboBox*>(w)) forEachControl(w, fn);
+    }
+}
+}  // namespace
+
+void frmMedComputationACR::keepFreshControls() {
+    mFreshControls.clear();
+    const QString title = windowTitle();
+    mFreshControls.push_back([this, title] { setWindowTitle(title); });
+    forEachControl(this, [this](QWidget* w) {
+        const bool enabled = !w->testAttribute(Qt::WA_ForceDisabled);
+        const bool hidden = w->isHidden();
+        std::function<void()> value;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            value = [l, text = l->text()] { l->setText(text); };
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            value = [e, text = e->text()] { e->setText(text); };
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+            // one button at a time: an exclusive choice would refuse to uncheck its checked button
+            value = [b, checked = b->isChecked()] {
+                if (b->isChecked() == checked) return;
+                const bool exclusive = b->autoExclusive();
+                b->setAutoExclusive(false);
+                b->setChecked(checked);
+                b->setAutoExclusive(exclusive);
+            };
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            QStringList items;
+            for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+            value = [c, items, index = c->currentIndex(), text = c->currentText()] {
+                c->clear();
+                c->addItems(items);
+                c->setCurrentIndex(index);
+                if (c->isEditable()) c->setEditText(text);
+            };
+        }
+        mFreshControls.push_back([w = QPointer<QWidget>(w), enabled, hidden, value] {
+            if (!w) return;
+            // a fresh screen runs no handler of its controls
+            const QSignalBlocker quiet(w);
+            if (value) value();
+            w->setEnabled(enabled);
+            if (w->isHidden() != hidden) w->setHidden(hidden);
+        });
+    });
+}
+
+void frmMedComputationACR::placeFrames() {
+    // the screen's layout, then the layout of each frame inside it, so that every grid has its size
+    if (layout()) layout()->activate();
+    forEachControl(this, [](QWidget* w) {
+        if (w->layout()) w->layout()->activate();
+    });
+}
+
 void frmMedComputationACR::resetForm() {
+    for (const auto& restore : mFreshControls) restore();
+    for (GridEntry* grid : {geCompute, geCompute_Package, geDoctor}) grid->ClearCells();
     mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mRefreshSlashed = mCaseTypeActive = false;
+    mComputationSaved = mSavedByCurrentUser = mIsMaximize = mIsCataract = mActualsReloaded = false;
+    mActualStamp = -1;
+    mDoctorExpireDate.clear();
     mLoading = mCloseAfterSave = true;
     PackageLookedUp = false;
     mMemberCaseType.clear();
@@ -325,9 +397,6 @@ void frmMedComputationACR::resetForm() {
     secondICDRVS_.clear();
     mPicked = {};
     // the one instance opens the next claim without the credit memo of the last
-    chkCM->setChecked(false);
-    txtCM->clear();
-    fraCM->setEnabled(true);
     mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
     mLoadedActualPF = {};
     mCopiedActualPF = {};
@@ -571,6 +640,7 @@ void frmMedComputationACR::loadScreen() {
     suffix_ = current ? QString() : date;
     // 2.
     resetForm();
+    placeFrames();
     // 3.
     setUpPackageGrid();
     // 4. slashing work rows (with the charge work rows of 5, one transaction)
@@ -958,9 +1028,10 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
             else secondICDRVS_ = code;
         }
     }
+    // Save stays as the search left it (enabled exactly while the claim has no first case rate
+    // saved); without a search it keeps its state
     writeTempActuals();
     recalculate();
-    cmdSave->setEnabled(true);
     if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
     activate();
 }

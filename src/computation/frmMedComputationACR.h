@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QHash>
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class GridEntry;
 class QCheckBox;
@@ -210,6 +212,7 @@ protected:
     /// The out-patient screen is this screen with `outPatient` set.
     frmMedComputationACR(bool outPatient, QWidget* parent);
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -227,7 +230,16 @@ private:
     bool emergencyVisit() const;
     bool patientShares() const;
     computation::Policy policy() const;
+    /// The empty state every opening starts from, on both screens: the controls as the built screen
+    /// had them (texts, choices, lists, enabled and hidden states, the caption), empty grids and the
+    /// form-level values of a fresh screen.
     void resetForm();
+    /// Takes the controls' state of the built screen, for resetForm.
+    void keepFreshControls();
+    std::vector<std::function<void()>> mFreshControls;  // each restores one control
+    /// Lets the layout place the frames now, so that the grids' set-up reads the widths they show with
+    /// (a screen that was never shown has not been laid out).
+    void placeFrames();
     void setUpComputeGrid();
     void setUpPackageGrid();
     void setUpDoctorGrid();

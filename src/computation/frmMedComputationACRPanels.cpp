@@ -197,6 +197,12 @@ void frmMedComputationACR::layOutConfinementNotices() {
 
 void frmMedComputationACR::resizeEvent(QResizeEvent* e) {
     ui::Screen::resizeEvent(e);
+    // the showing lays them out (a screen shown again keeps its size: no resize comes)
+    if (isVisible()) layOutConfinementNotices();
+}
+
+void frmMedComputationACR::showEvent(QShowEvent* e) {
+    ui::Screen::showEvent(e);
     layOutConfinementNotices();
 }
 

@@ -11,14 +11,17 @@
 #include "Scripted.h"
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
+#include "mdlMembers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 /// The case-rate search as the computation screen meets it: opened by name with strCase, strPatType
@@ -55,13 +58,15 @@ void charges(const QString& key, const QStringList& amounts) {
 using computationtest::caseRate;
 using computationtest::pick;
 
-/// Scripts the search to pick that case rate (or to close without a pick when `code` is empty).
+/// Scripts the search to pick that case rate (or to close without a pick when `code` is empty); as
+/// the search does, it leaves Save enabled exactly while the claim has no first case rate saved.
 void scriptSearch(int slot, const QString& packageId, const QString& code, const QString& name, double fee, int repetitions) {
     ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget* w) {
         auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
         if (code.isEmpty()) return;
         static_cast<LookUpStandIn*>(w)->ICDRVSCode = code;
         pick(s, slot, packageId, code, name, fee, repetitions);
+        s->cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(s->headerClaimKey()));
     });
 }
 
@@ -184,6 +189,59 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1006"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"}});
         w->GETFirstICDRVS(QStringLiteral("1006"));
         QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
+    }
+
+    void theNextClaimOpensOnAnEmptyScreen() {
+        const QTime t(8, 0);
+        // a discharged claim with a notice, a doctor line and a case rate picked on the screen
+        fixture::admission(QStringLiteral("1030"), QStringLiteral("H-1"), QDateTime(QDate(2014, 5, 1), t), QDateTime(QDate(2014, 5, 12), t), {},
+                           {}, QStringLiteral("ACC-1"));
+        charges(QStringLiteral("1030"), {"400.00", "300.00", "200.00", "100.00"});
+        fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"),
+                        {{"MemberNumber", "190000000009"}, {"IDNum", "1030"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
+        caseRate(QStringLiteral("A91"), QStringLiteral("7"), QStringLiteral("DENGUE FEVER"), 1000, 400);
+        frmMedComputationACR* w = open(QStringLiteral("1030"));
+        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 05/12/2014"));
+        QVERIFY(!w->Picture2->isHidden());
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("A91"), QStringLiteral("DENGUE FEVER"), 400, 1);
+        w->geDoctor->setCellText(1, 0, QStringLiteral("D01"));
+        w->geDoctor->setCellText(1, 1, QStringLiteral("SANTOS, JOSE"));
+        // a patient still confined, without an account, a notice or doctors
+        fixture::patient(QStringLiteral("H-2"), QStringLiteral("REYES"), QStringLiteral("ANA"));
+        fixture::admission(QStringLiteral("1031"), QStringLiteral("H-2"), QDateTime(QDate(2014, 6, 20), t));
+        w = open(QStringLiteral("1031"));
+        QCOMPARE(w->lblPatInfo[2]->text(), QString());
+        QCOMPARE(w->lblPatInfo[4]->text().trimmed(), QString());
+        QCOMPARE(w->txtDays->text(), QString("10"));
+        QVERIFY(w->Picture1->isHidden());
+        QVERIFY(w->Picture2->isHidden());
+        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+        QCOMPARE(w->cmbPackageID[0]->currentText(), QString());
+        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString());
+        QCOMPARE(w->lblPackageAmount->text(), QString());
+        QCOMPARE(w->txtPF[0]->text(), QString());
+        QCOMPARE(w->lblPF->text(), QString());
+        QVERIFY(w->fraCompute0->isEnabled());  // the pricing had locked the case type
+        QCOMPARE(w->geDoctor->CellText(1, 0), QString());
+        QCOMPARE(w->geDoctor->CellText(1, 1), QString());
+    }
+
+    void theGridsHaveTheirWidthsAtTheFirstOpening() {
+        fixture::admission(QStringLiteral("1032"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
+        charges(QStringLiteral("1032"), {"40000.00", "30000.00", "20000.00", "10000.00"});
+        // the first opening of the run: the screen was never shown before
+        frmMedComputationACR* w = computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), QStringLiteral("1032"));
+        QList<int> first;
+        for (int c = 0; c <= 4; ++c) first << w->geCompute->ColumnWidth(c);
+        // an amount column takes the TOTAL row's amount, the category column its longest name
+        const QFontMetrics fm(w->geCompute->view()->font());
+        QVERIFY2(twips::toPixels(first[1]) > fm.horizontalAdvance(QStringLiteral("100000.00")), qPrintable(QString::number(first[1])));
+        QVERIFY(twips::toPixels(first[0]) > fm.horizontalAdvance(QStringLiteral("Xray/Lab/Others")));
+        QCOMPARE(first[0], 2 * first[1]);
+        QVERIFY(w->geDoctor->ColumnWidth(0) > 0);  // the doctor's code column is shown
+        // the next opening of the same kind of claim gives the same widths
+        w = open(QStringLiteral("1032"));
+        for (int c = 0; c <= 4; ++c) QCOMPARE(w->geCompute->ColumnWidth(c), first[c]);
     }
 
     void savedByAnotherUserLocksTheFrames() {
@@ -370,7 +428,9 @@ private slots:
         charges(QStringLiteral("1012"), {"1234.56", "100.00", "0.00", "0.00"});
         frmMedComputationACR* w = open(QStringLiteral("1012"));
         w->txtConsumed->setText(consumed);
-        w->cmdSave->setEnabled(false);
+        w->cmdSave->setEnabled(true);
+        // the search disables Save (as for a claim whose first case rate is saved); the command keeps that
+        ui::screens().script(QStringLiteral("frmLookUp"), [w](QWidget*) { w->cmdSave->setEnabled(false); });
         ui::screens().clearRequests();
         scripted::recorder().answers.enqueue(answer);
         scripted::recorder().answers.enqueue(true);  // the activation's 45-day question
@@ -382,7 +442,7 @@ private slots:
         QCOMPARE(wasAsked, asked);
         QCOMPARE(!ui::screens().requests().isEmpty(), opened);
         QVERIFY(w->optD->isChecked());
-        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(w->cmdSave->isEnabled(), !opened);  // without a search Save keeps its state
         QCOMPARE(w->geCompute->CellText(1, 1), roomAndBoard);
     }
 

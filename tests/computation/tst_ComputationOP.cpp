@@ -177,8 +177,15 @@ private slots:
         frmMedComputationOPACR* w = open(QStringLiteral("1004B"));
         pick(w, 0, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 3);
         w->setFirstICDRVS(QStringLiteral("A09"));
+        w->geDoctor->setCellText(1, 1, QStringLiteral("SANTOS, JOSE"));
         w->close();
         w = open(QStringLiteral("1005B"));
+        // the screen's controls are empty again: no amounts, fees or doctors of the last visit
+        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString());
+        QCOMPARE(w->lblPackageAmount->text(), QString());
+        QCOMPARE(w->lblPF->text(), QString());
+        QCOMPARE(w->geDoctor->CellText(1, 1), QString());
         QCOMPARE(w->firstMultiplier(), 1);
         QCOMPARE(w->secondMultiplier(), 1);
         QCOMPARE(w->FirstICDRVS(), QString());
