@@ -49,6 +49,12 @@ struct Policy {
     bool categoryAmountsFromProcedure = false;
 
     int totalRow() const { return int(categories.size()) + 1; }
+    /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.);
+    /// -1 when the grid has no row of that kind (the out-patient grid has no room and board).
+    int rowOf(int kind) const {
+        const int first = 4 - int(categories.size());  // the kind of row 1
+        return kind < first || kind > 3 ? -1 : kind - first + 1;
+    }
     static Policy inPatient();
     static Policy outPatient();
 };

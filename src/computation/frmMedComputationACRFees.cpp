@@ -138,9 +138,11 @@ void frmMedComputationACR::geDoctor_Enter() {
         const QString doctor = QStringLiteral("PhilHealth Acrreditation License for Dr. ") + geDoctor->CellText(row, 1).trimmed();
         if (days < 0) {
             ui::msg(doctor + QStringLiteral(" was already expired : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
-            geDoctor->setCellText(row, 3, QStringLiteral("0.00"));
+            if (!mOutPatient) geDoctor->setCellText(row, 3, QStringLiteral("0.00"));  // the visit's reminder changes no cell
         } else if (days < fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry())) {
-            ui::msg(doctor + QStringLiteral(" will expired on : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
+            // each screen words its reminder its own way
+            const QString willExpire = mOutPatient ? QStringLiteral(" will be expired on : ") : QStringLiteral(" will expired on : ");
+            ui::msg(doctor + willExpire + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
         }
     }
     geDoctor->setEnabled(true);

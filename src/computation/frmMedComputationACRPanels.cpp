@@ -158,10 +158,35 @@ void frmMedComputationACR::showSidePanels() {
     chkPackage->setEnabled(optPTB[0]->isChecked());
 }
 
+void frmMedComputationACR::LoadMedicalFeesNote() {
+    // any one of the visit's discharge notices; without one the box stays empty
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(MedicalFees, '') AS MedicalFees FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"), {idNum_},
+        objectName() + QStringLiteral(".LoadMedicalFeesNote"));
+    txtHBPS->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("MedicalFees")));
+}
+
 bool frmMedComputationACR::CheckOtherConfinement() {
     const comp::PatientRecord& adm = patientRecord();
     const QDate admitted = dates::parseDate(lblPatInfo[1]->text().trimmed());
     if (!admitted.isValid()) return false;
+    if (mOutPatient) {
+        // the patient's earlier visits of the year with an insurer's share, at most 90 days before the
+        // visit's stored date
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT a.AdmDate, b.AdmDate AS VisitDate FROM Patient_Data.tbOutPatient a "
+                           "JOIN Patient_Data.tbOutPatient b ON b.HospNum = a.HospNum AND b.IDNum = ? "
+                           "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
+                           "WHERE a.HospNum = ? AND a.AdmDate < ? AND c.MedDrug + c.MedOthers + c.MedOR > 0"),
+            {adm.IDNumber, adm.HospitalNumber, admitted.startOfDay()}, objectName() + QStringLiteral(".CheckOtherConfinement"));
+        int earlier = 0;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const QDate d = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("AdmDate")))).date();
+            const QDate visit = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("VisitDate")))).date();
+            if (d.year() == admitted.year() && visit.isValid() && d.daysTo(visit) <= 90) ++earlier;
+        }
+        return earlier > 1;
+    }
     const db::Recordset rs = db::shared().query(
         QStringLiteral("SELECT a.AdmDate FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
                        "WHERE a.HospNum = ? AND a.AdmDate < ? AND COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + "
@@ -177,7 +202,9 @@ bool frmMedComputationACR::CheckOtherConfinement() {
 
 int frmMedComputationACR::GetDaysDiffer() {
     const comp::PatientRecord& adm = patientRecord();
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
+    const db::Recordset rs =
+        mOutPatient ? db::shared().call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {adm.HospitalNumber, idNum_})
+                    : db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
 }
 

@@ -107,20 +107,24 @@ bool frmMedComputationACR::loadScheduleRates(double& drugs, double& others) {
     return true;
 }
 
+// The schedule caps drugs (kind 1) and X-ray/laboratory/others (kind 2), wherever the computation's
+// grid has their rows; O.R. is never capped.
 void frmMedComputationACR::LoadTypeFixedAmount() {
     double rates[2];
     if (!loadScheduleRates(rates[0], rates[1])) return;
-    for (int r = 2; r <= 3; ++r) {
+    for (int kind = 1; kind <= 2; ++kind) {
+        const int r = rowOf(kind);
         const double actual = fmt::leadingNumber(geCompute->CellText(r, 4));
-        geCompute->setCellText(r, 2, amountText(std::min(rates[r - 2], actual)));
+        geCompute->setCellText(r, 2, amountText(std::min(rates[kind - 1], actual)));
     }
 }
 
 void frmMedComputationACR::LoadMedAmount() {
     double rates[2];
     if (!loadScheduleRates(rates[0], rates[1])) return;
-    for (int r = 2; r <= 3; ++r) {
-        const double rate = rates[r - 2], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
+    for (int kind = 1; kind <= 2; ++kind) {
+        const int r = rowOf(kind);
+        const double rate = rates[kind - 1], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
                      covered = fmt::leadingNumber(geCompute->CellText(r, 2));
         if (rate < actual && actual < covered) geCompute->setCellText(r, 2, amountText(rate));
         else if (actual < covered) geCompute->setCellText(r, 2, amountText(actual));

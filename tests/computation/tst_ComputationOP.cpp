@@ -10,7 +10,10 @@
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "Procedures.h"
+#include "procedures/Registration.h"
 #include "frmMedComputationOPACR.h"
+#include "mdlMembers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -48,11 +52,41 @@ db::Recordset actual(const QString& key) {
     return db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
 }
 
+/// The dated schedule of member type 1, case A, from 1 January 2014: drugs 500, others 300.
+void scheduleRates() {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"}, {"Category", "O"}, {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
+                                                              {"RoomAndBoard", 0}, {"Drugs", 500}, {"Others", 300}});
+}
+
+/// Types `keys` into a cell of the grid and ends the edit with Enter, as the user does.
+void typeInto(GridEntry* g, int row, int col, const QString& keys) {
+    g->setCurrentRow(row);
+    g->setCurrentColumn(col);
+    g->view()->setFocus();
+    for (QChar ch : keys) QTest::keyClick(g->view(), ch.toLatin1());
+    QTest::keyClick(g->view(), Qt::Key_Return);
+}
+
+/// The year's confinement days of the patient as the two counting procedures answer them.
+void confinementDays(int philHealth, int owwa) {
+    const auto answer = [](int days) {
+        return [days](db::Connection&, const db::ProcArgs&) { return db::Recordset({"CountPeriod"}, {{days}}); };
+    };
+    db::ProcedureRegistry::instance().add(QStringLiteral("Medic_PatientCountConfinementNotice"), answer(philHealth));
+    db::ProcedureRegistry::instance().add(QStringLiteral("Medic_PatientCountConfinementNoticeOWWA"), answer(owwa));
+}
+
+const QString kOwwaWarning = QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.\nDo you wish to continue?");
+const QString kPhilHealthWarning =
+    QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\nDo you wish to continue?");
+
 }  // namespace
 
 class tst_ComputationOP : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { database::procedures::registerAll(db::ProcedureRegistry::instance()); }
+
     void init() {
         computationtest::setUp();
         g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
@@ -151,6 +185,178 @@ private slots:
         QCOMPARE(w->txtIcdCode1->text(), QString("90935"));
         QVERIFY(!w->cmdSave->isEnabled());
         QVERIFY(!w->SavedEntry());
+    }
+
+    void slashingCapsDrugsAndOthersNeverTheOR_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("otherUsersRowsLeft");  // Refresh not ticked, nothing saved for the visit
+        QTest::newRow("2") << "2" << "frmSlashingNew" << 1;
+        QTest::newRow("3") << "3" << "frmNewSlashing" << 1;
+        QTest::newRow("other: an unsaved visit starts afresh") << "1" << "frmSlashing" << 0;
+    }
+    void slashingCapsDrugsAndOthersNeverTheOR() {
+        QFETCH(QString, form);
+        QFETCH(QString, screen);
+        QFETCH(int, otherUsersRowsLeft);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        scheduleRates();
+        visit(QStringLiteral("1011B"), {"900.00", "700.00", "8000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1011B"));
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "1011B"}, {"UserID", "E02"}, {"Code", "I9"}, {"RevenueID", "DR"},
+                                                                           {"RefNum", "R9"}, {"Position", "2"}, {"isCompensable", 0}, {"Amount", 50}});
+        w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));  // the insurer's O.R. share
+        ui::screens().clearRequests();
+        w->cmdSlashing->click();
+        QCOMPARE(ui::screens().requests().last().name, screen);
+        QCOMPARE(ui::screens().requests().last().properties.value("PatientType").toString(), QString("OUTPATIENT"));
+        // the Actual column holds the visit's compensable totals; drugs and others are capped by the
+        // schedule after every slashing screen, O.R. never
+        QCOMPARE(column(w->geCompute, 4), (QStringList{"900.00", "700.00", "8,000.00", "9600.00"}));
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"500.00", "300.00", "8000.00", "8800.00"}));
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1011B'")).integer("n"),
+                 otherUsersRowsLeft);
+    }
+
+    void leavingTheGridWithoutACaseRateLeavesItAsItIs() {
+        scheduleRates();
+        visit(QStringLiteral("1012B"), {"900.00", "700.00", "8000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1012B"));
+        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+        w->geCompute->setCellText(1, 4, QStringLiteral("700.00"));
+        w->geCompute->setCellText(1, 2, QStringLiteral("900.00"));
+        w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));
+        const QStringList before = column(w->geCompute, 2);
+        bool cancel = false;
+        emit w->geCompute->Validate(cancel);
+        QCOMPARE(column(w->geCompute, 2), before);
+        QVERIFY(!cancel);
+    }
+
+    void editingTheInsurersShare() {
+        visit(QStringLiteral("1013B"), {"5000.00", "3000.00", "2000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1013B"));
+        w->show();
+        // no first case rate: the Actual column stays, the totals follow
+        w->geCompute->setCellText(2, 4, QStringLiteral("1,000.00"));
+        typeInto(w->geCompute, 2, 2, QStringLiteral("250"));
+        QCOMPARE(w->geCompute->CellText(2, 4), QString("1,000.00"));
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("250.00"));
+        // with one: the edited row's share is its Actual as well, before the totals
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        const QStringList others = column(w->geCompute, 4);
+        typeInto(w->geCompute, 2, 2, QStringLiteral("1500"));
+        QCOMPARE(w->geCompute->CellText(2, 4), w->geCompute->CellText(2, 2));
+        QCOMPARE(w->geCompute->CellText(1, 4), others[0]);
+        QCOMPARE(w->geCompute->CellText(3, 4), others[2]);
+        QCOMPARE(fmt::leadingNumber(w->geCompute->CellText(4, 4)),
+                 fmt::leadingNumber(others[0]) + fmt::leadingNumber(w->geCompute->CellText(2, 2)) + fmt::leadingNumber(others[2]));
+        w->hide();
+    }
+
+    void activationWarnings_data() {
+        QTest::addColumn<int>("philHealth");
+        QTest::addColumn<int>("owwa");
+        QTest::addColumn<QString>("consumed");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("44 days each: nothing asked") << 44 << 44 << "0" << QList<bool>{} << QStringList{} << false;
+        QTest::newRow("45 OWWA days, Yes") << 0 << 45 << "0" << QList<bool>{true} << QStringList{kOwwaWarning} << false;
+        QTest::newRow("45 OWWA days, No: the rest is not asked") << 45 << 45 << "46" << QList<bool>{false} << QStringList{kOwwaWarning} << true;
+        QTest::newRow("45 PhilHealth days, No") << 45 << 0 << "0" << QList<bool>{false} << QStringList{kPhilHealthWarning} << true;
+        QTest::newRow("45 PhilHealth days and 46 consumed: asked twice")
+            << 45 << 0 << "46" << QList<bool>{true, true} << QStringList{kPhilHealthWarning, kPhilHealthWarning} << false;
+    }
+    void activationWarnings() {
+        QFETCH(int, philHealth);
+        QFETCH(int, owwa);
+        QFETCH(QString, consumed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, closed);
+        visit(QStringLiteral("1014B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1014B"));
+        w->show();
+        confinementDays(philHealth, owwa);
+        w->txtConsumed->setText(consumed);
+        scripted::recorder().clear();
+        for (bool a : answers) scripted::recorder().answers.enqueue(a);
+        w->activate();
+        QStringList questions;
+        for (const auto& q : scripted::recorder().asked) {
+            questions << q.text;
+            QCOMPARE(q.title, QString("Warning"));
+            QVERIFY(q.icon == ui::Icon::Information);
+        }
+        QCOMPARE(questions, asked);
+        QCOMPARE(!w->isVisible(), closed);  // closed at once, without the exit question
+        w->hide();
+    }
+
+    void accreditationReminder() {
+        visit(QStringLiteral("1015B"));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET DaysToPromptPFExpiry = 60"));
+        const QDate expires = QDate::currentDate().addDays(10);
+        db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = 'D1'"), {expires.startOfDay()});
+        frmMedComputationOPACR* w = open(QStringLiteral("1015B"));
+        w->show();
+        for (int c = 0; c <= 5; ++c) w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "", "", "1000.00"}[c]);
+        scripted::recorder().clear();
+        typeInto(w->geDoctor, 1, 4, QStringLiteral("200"));
+        QVERIFY(!scripted::recorder().shown.isEmpty());
+        const auto shown = scripted::recorder().shown.last();
+        QCOMPARE(shown.text, QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA will be expired on : ") +
+                                 mdlMembers::GetDoctorPHICExpireDate(QStringLiteral("D1")));
+        QCOMPARE(shown.title, QString("REMINDERS!!"));
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1200.00"));  // the case parts' sum
+        w->hide();
+    }
+
+    void previousVisitsWithin90Days_data() {
+        QTest::addColumn<QList<int>>("daysBefore");  // earlier visits with an insurer's share
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<int>("daysDiffer");
+        QTest::newRow("none: the visit without a share") << QList<int>{} << false << 40;
+        QTest::newRow("one") << QList<int>{30} << false << 30;
+        QTest::newRow("two") << QList<int>{30, 60} << true << 30;
+        QTest::newRow("two, one of them 91 days before") << QList<int>{30, 91} << false << 30;
+    }
+    void previousVisitsWithin90Days() {
+        QFETCH(QList<int>, daysBefore);
+        QFETCH(bool, previous);
+        QFETCH(int, daysDiffer);
+        const QDate visited(2014, 6, 10);
+        fixture::visit(QStringLiteral("1016B"), QStringLiteral("H-1"), QDateTime(visited, QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "1016B"}, {"HospNum", "H-1"}});
+        int n = 0;
+        for (int days : daysBefore) {
+            const QString key = QStringLiteral("90%1B").arg(++n);
+            fixture::visit(key, QStringLiteral("H-1"), QDateTime(visited.addDays(-days), QTime(9, 0)));
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"MedDrug", 100}, {"MedOthers", 0}, {"MedOR", 0}});
+        }
+        // an earlier visit without an insurer's share and an admission of the patient do not count
+        fixture::visit(QStringLiteral("950B"), QStringLiteral("H-1"), QDateTime(visited.addDays(-40), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "950B"}, {"MedDrug", 0}, {"MedOthers", 0}, {"MedOR", 0}});
+        fixture::admission(QStringLiteral("951"), QStringLiteral("H-1"), QDateTime(visited.addDays(-20), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "951"}, {"MedDrug", 500}, {"MedOthers", 0}, {"MedOR", 0}});
+        frmMedComputationOPACR* w = open(QStringLiteral("1016B"));
+        QCOMPARE(w->CheckOtherConfinement(), previous);
+        // from the last earlier visit, whatever its share
+        QCOMPARE(w->GetDaysDiffer(), daysDiffer);
+    }
+
+    void medicalFeesNote() {
+        visit(QStringLiteral("1017B"));
+        visit(QStringLiteral("1018B"));
+        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"), {{"IDNum", "1017B"}, {"MedicalFees", "DR. SANTOS 5,000"}});
+        frmMedComputationOPACR* w = open(QStringLiteral("1017B"));
+        QCOMPARE(w->txtHBPS->text(), QString("DR. SANTOS 5,000"));
+        w->close();
+        w = open(QStringLiteral("1018B"));
+        QCOMPARE(w->txtHBPS->text(), QString());  // the last visit's note is not carried over
     }
 
     void tuvoSaveRemovesTheVisitsDoctorLines() {
