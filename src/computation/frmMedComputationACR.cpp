@@ -281,6 +281,7 @@ bool frmMedComputationACR::emergencyVisit() const {
 }
 
 bool frmMedComputationACR::patientShares() const {
+    if (mOutPatient) return g().isAllowPatientAutomaticCompute;  // the visit's one switch, whatever Hosp Claim says
     return optPTB[1]->isChecked() ? g().isAllowPatientAutomaticCompute : g().isAllowDirectAutomaticCompute;
 }
 
@@ -622,6 +623,7 @@ void frmMedComputationACR::loadScreen() {
         cmdLookPackage[1]->setEnabled(true);
     }
     // 11. member type
+    mLoadSavedSilently = true;
     cmbType->clear();
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
@@ -635,7 +637,8 @@ void frmMedComputationACR::loadScreen() {
     // 13. actual charges
     loadActualCharges();
     // 14.
-    if (!isClient({"XEB"})) turnOn(optOrdinary);
+    // (the visit's screen runs the option's action only when the option was not selected yet)
+    if (!isClient({"XEB"}) && !(mOutPatient && optOrdinary->isChecked())) turnOn(optOrdinary);
     // 15.
     loadMemberCaseType();
     // 16.

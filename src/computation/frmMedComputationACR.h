@@ -366,6 +366,7 @@ private:
     bool mIsMaximize = false;
     bool mIsCataract = false;
     bool mActualsReloaded = false;
+    bool mLoadSavedSilently = true;  // out-patient: the opening's first other case type shows the saved amounts unasked
     int FirstMultiplier = 0;
     int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;

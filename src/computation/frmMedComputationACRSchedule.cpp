@@ -54,20 +54,23 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     geCompute->setCurrentColumn(1);
     bool patientFromScreen = true;
     if (savedComputationLoaded()) {
+        // the first other case type shows the saved amounts without asking: on the visit's screen the
+        // first of the opening, on the admission's the first after the saved amounts were shown
+        bool& silently = mOutPatient ? mLoadSavedSilently : mActualsReloaded;
         if (code == mMemberCaseType) {
             LoadTempActualAmount();
             patientFromScreen = false;
-        } else if (mActualsReloaded) {
+        } else if (silently) {
             LoadTempActualAmount();
-            mActualsReloaded = false;
+            silently = false;
             patientFromScreen = false;
-        } else if (!hasFirstCaseRate() &&
+        } else if ((mOutPatient || !hasFirstCaseRate()) &&
                    !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"), ui::Icon::None)) {
             LoadTempActualAmount();
             patientFromScreen = false;
         }
         mCaseTypeActive = mCaseTypeAsked = true;
-    } else if (optCataract[0]->isChecked()) {
+    } else if (optCataract[0]->isChecked() && !mOutPatient) {
         cmdSlashing->setEnabled(false);
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
@@ -76,8 +79,9 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
         for (int r = 1; r < totalRow(); ++r)
             geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
     geCompute->TotalColumn(1, totalRow(), 1);
+    if (mOutPatient) return;  // the visit's TOTAL row stays until the next recompute
     recalculate();
-    if (isClient({"TUVO"}) && !mOutPatient) {  // room and board: the in-patient grid only
+    if (isClient({"TUVO"})) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),

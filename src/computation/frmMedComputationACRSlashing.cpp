@@ -38,11 +38,13 @@ void frmMedComputationACR::cmdSlashing_Click() {
     if (form != QLatin1String("2")) cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
     const QString key = lblPatInfo[3]->text().trimmed(), caseType = GetCase();
+    // the visit's screen commits the chosen case type (none chosen keeps the last)
+    if (mOutPatient && !caseType.isEmpty()) mMemberCaseType = caseType;
     const auto memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
     db::Connection& c = db::shared();
     const QString caller = objectName() + QStringLiteral(".cmdSlashing");
     QString screen;
-    QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), caseType}};
+    QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), mOutPatient ? mMemberCaseType : caseType}};
     if (form == QLatin1String("2")) {
         if (chkRecompute->isChecked())
             c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"), {key}, caller);

@@ -255,6 +255,80 @@ private slots:
         w->hide();
     }
 
+    void recomputeCountsThePatientShares() {
+        g().isAllowPatientAutomaticCompute = true;
+        g().isAllowDirectAutomaticCompute = false;
+        visit(QStringLiteral("1019B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1019B"));
+        w->show();
+        w->optPTB[0]->click();  // Hosp Claim "No": the visit's switch is the same
+        w->geCompute->setCellText(4, 1, QStringLiteral("999.00"));
+        typeInto(w->geCompute, 1, 2, QStringLiteral("50"));
+        // the patient shares first, so that their TOTAL counts them; the Actual HB TOTAL is not the recompute's
+        QCOMPARE(column(w->geCompute, 3), (QStringList{"250.00", "200.00", "100.00", "550.00"}));
+        QCOMPARE(w->geCompute->CellText(4, 1), QString("999.00"));
+        w->hide();
+    }
+
+    void caseTypeWithoutASavedComputation() {
+        visit(QStringLiteral("1020B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1020B"));
+        w->show();
+        w->geCompute->setCellText(1, 2, QStringLiteral("100.00"));
+        w->geCompute->setCellText(4, 3, QStringLiteral("7.00"));
+        w->cmdSlashing->setEnabled(false);
+        scripted::recorder().clear();
+        w->cmbType->setCurrentIndex(1);
+        emit w->cmbType->activated(1);  // the member type: the same action, Slashing stays as it is
+        QVERIFY(!w->cmdSlashing->isEnabled());
+        w->geCompute->setCellText(2, 2, QStringLiteral("50.00"));
+        w->optIntensive->click();
+        QVERIFY(w->cmdSlashing->isEnabled());
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        // the Patient cells of the three rows, the TOTAL row untouched
+        QCOMPARE(column(w->geCompute, 3), (QStringList{"200.00", "150.00", "100.00", "7.00"}));
+        QCOMPARE(w->GetCase(), QString("I"));
+        w->hide();
+    }
+
+    void caseTypeWithASavedComputation() {
+        visit(QStringLiteral("1021B"));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1021B"}, {"UserID", kUser}, {"CaseType", "O"}, {"FirstICDRVS", "90935"},
+                                                                 {"MedDrug", 111}, {"MedOthers", 0}, {"MedOR", 0},
+                                                                 {"PatDrug", 189}, {"PatOthers", 200}, {"PatOR", 100}});
+        scripted::recorder().clear();
+        frmMedComputationOPACR* w = open(QStringLiteral("1021B"));
+        w->show();
+        for (const auto& q : scripted::recorder().asked) QVERIFY2(!q.text.startsWith("Do you want"), qPrintable(q.text));  // the opening asks nothing
+        scripted::recorder().clear();
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        QVERIFY(w->optIntensive->isEnabled());
+        // another case type asks, a first case rate saved or not; No shows the saved amounts again
+        w->geCompute->setCellText(1, 2, QStringLiteral("5.00"));
+        scripted::recorder().answers.enqueue(false);
+        w->optIntensive->click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Do you want to compute under Intensive Case"));
+        QCOMPARE(scripted::recorder().asked[0].title, QString("REMARKS"));
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        // Yes: the Patient cells from the grid as it stands
+        w->geCompute->setCellText(1, 2, QStringLiteral("5.00"));
+        scripted::recorder().answers.enqueue(true);
+        w->optD->click();
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("5.00"));
+        QCOMPARE(w->geCompute->CellText(1, 3), QString("295.00"));
+        // the case type the slashing takes is committed: choosing it again shows the saved amounts unasked
+        ui::screens().clearRequests();
+        w->cmdSlashing->setEnabled(true);
+        w->cmdSlashing->click();
+        QCOMPARE(ui::screens().requests().last().properties.value("CaseType").toString(), QString("D"));
+        w->optD->click();
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        w->hide();
+    }
+
     void activationWarnings_data() {
         QTest::addColumn<int>("philHealth");
         QTest::addColumn<int>("owwa");
