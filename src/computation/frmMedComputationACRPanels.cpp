@@ -59,10 +59,19 @@ void frmMedComputationACR::chkCM_Click() {
         *amounts[kind] = kindAmount(kind, 2);
         const int r = rowOf(kind);
         if (r < 0) continue;
+        // the visit's Actual column keeps the insurer's shares the memo takes back
+        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(*amounts[kind]));
         geCompute->setCellText(r, 2, QStringLiteral("0.00"));
         geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
     }
-    geCompute->TotalColumn(2, totalRow(), totalRow() - 1);
+    if (mOutPatient) {
+        // the visit's TOTAL row as well, then the totals of Actual HB, Philhealth and Patient
+        geCompute->setCellText(totalRow(), 2, QStringLiteral("0.00"));
+        geCompute->setCellText(totalRow(), 3, geCompute->CellText(totalRow(), 1));
+        geCompute->TotalColumn(1, totalRow(), 3);
+    } else {
+        geCompute->TotalColumn(2, totalRow(), 4);
+    }
     for (int r = 1; r < geDoctor->RowCount(); ++r) geDoctor->setCellText(r, 3, QString());
     geCompute->setEditingEnabled(false);
     geDoctor->setEditingEnabled(false);
@@ -228,8 +237,10 @@ void frmMedComputationACR::resizeEvent(QResizeEvent* e) {
 }
 
 void frmMedComputationACR::optFP_Click() {
-    if (mCaseTypeActive) return;
-    for (int r = 1; r < totalRow(); ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
+    // the visit's screen: nothing once the computation is in the billing, and the TOTAL row as well
+    if (mOutPatient ? mComputationSaved : mCaseTypeActive) return;
+    const int last = mOutPatient ? totalRow() : totalRow() - 1;
+    for (int r = 1; r <= last; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
 void frmMedComputationACR::cmdCalc_Click() {

@@ -329,6 +329,32 @@ private slots:
         w->hide();
     }
 
+    void allocationProcessingAndCreditMemo() {
+        visit(QStringLiteral("1022B"), {"5000.00", "3000.00", "2000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1022B"));
+        w->show();
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"1825.00", "1095.00", "730.00", "3650.00"}));
+        // Allocate Over Case: the Actual column into the insurer's; an empty Actual gives an empty share
+        w->geCompute->setCellText(1, 4, QStringLiteral("1,500.50"));
+        w->geCompute->setCellText(2, 4, QString());
+        w->cmdAllocateOverCase->click();
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"1500.50", "", "730.00", "2230.50"}));
+        // FP: the insurer's column into the Actual one, the TOTAL row included
+        w->geCompute->setCellText(4, 2, QStringLiteral("9.99"));
+        w->optFP->click();
+        QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.50", "", "730.00", "9.99"}));
+        // the credit memo takes the shares back into the Actual column and gives the patient the bill
+        scripted::recorder().answers.enqueue(true);
+        w->chkCM->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to issue CREDIT MEMO for this patient?"));
+        QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.5", "0", "730", "9.99"}));
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
+        QVERIFY(w->fraCM->isEnabled());
+        w->hide();
+    }
+
     void activationWarnings_data() {
         QTest::addColumn<int>("philHealth");
         QTest::addColumn<int>("owwa");
