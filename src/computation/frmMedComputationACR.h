@@ -321,6 +321,10 @@ private:
     bool loadDoctorRow(int row, const QString& code);
     void emptyDoctorRow(int row);
     void geDoctor_Enter();
+    /// Enter on the out-patient screen's doctors' grid.
+    void visitDoctorEnter(int row);
+    /// The reminder of a doctor whose accreditation has expired or is about to.
+    void accreditationReminder(int row);
     void geDoctor_CellLeave();
     void geDoctor_ButtonClick();
     void geDoctor_Click();

@@ -23,7 +23,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QAction>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -352,6 +355,56 @@ private slots:
         QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
         QCOMPARE(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
         QVERIFY(w->fraCM->isEnabled());
+        w->hide();
+    }
+
+    void doctorByCode() {
+        visit(QStringLiteral("1023B"));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::doctor(QStringLiteral("D2"), QStringLiteral("REYES, JOSE"));
+        for (const char* id : {"D1", "D2"})
+            db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = ?"),
+                                 {QDate::currentDate().addYears(1).startOfDay(), QLatin1String(id)});
+        g().ClientName = QStringLiteral("VORN");
+        frmMedComputationOPACR* w = open(QStringLiteral("1023B"));
+        w->show();
+        w->lblPF->setText(QStringLiteral("1,500.00"));
+        w->geDoctor->setRowCount(3);
+        for (int c = 0; c <= 5; ++c) w->geDoctor->setCellText(2, c, QStringList{"D2", "REYES, JOSE", "2000.00", "1600.00", "1600.00", ""}[c]);
+        scripted::recorder().clear();
+        typeInto(w->geDoctor, 1, 0, QStringLiteral("D1"));
+        // the doctor is looked up; the covered fee is then the case parts (none yet), the second case untouched
+        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
+        QCOMPARE(w->geDoctor->CellText(1, 1), QString("SANTOS, MARIA"));
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("0.00"));
+        QCOMPARE(w->geDoctor->CellText(1, 5), QString());
+        // VORN: the total above the case rates' fee is only a warning; the total box follows
+        QCOMPARE(scripted::recorder().texts(), QStringList{"You entered an amount that is greater than the Case rate's amount!"});
+        QCOMPARE(w->txtPFpackage->text(), QString("1600.00"));
+        QCOMPARE(w->txtTotalActualPF->text(), QString("1600.00"));
+        QVERIFY(w->cmdSave->isEnabled());
+        // Enter in another column: no fee check
+        scripted::recorder().clear();
+        typeInto(w->geDoctor, 2, 4, QStringLiteral("1"));
+        QVERIFY(scripted::recorder().texts().isEmpty());
+        QCOMPARE(w->txtTotalActualPF->text(), QString("1.00"));
+        w->hide();
+    }
+
+    void blankDoctorTypeClearsTheTypeAlone() {
+        visit(QStringLiteral("1024B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1024B"));
+        w->show();
+        for (int c = 0; c <= 6; ++c) w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "1000.00", "1000.00", "", "S"}[c]);
+        w->geDoctor->setCurrentRow(1);
+        QTimer::singleShot(0, w, [w] {
+            w->mnuDoctors->findChild<QAction*>(QStringLiteral("mnuBlank"))->trigger();
+            w->mnuDoctors->close();
+        });
+        emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
+        QCOMPARE(w->geDoctor->CellText(1, 6), QString());
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1000.00"));
+        QCOMPARE(w->geDoctor->CellText(1, 4), QString("1000.00"));
         w->hide();
     }
 
