@@ -1006,7 +1006,8 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Escape && (key < Qt::Key_F1 || key > Qt::Key_F4)) return true;
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
+    // the RVS code's removal: a click on the visit's screen, a double click on the admission's
+    if (watched == lblRVS && event->type() == (mOutPatient ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick)) {
         lblRVS_DblClick();
         return true;
     }

@@ -408,6 +408,25 @@ private slots:
         w->hide();
     }
 
+    void clickOnTheRVSCodeRemovesIt() {
+        visit(QStringLiteral("1025B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1025B"));
+        w->show();
+        w->lblRVS->setText(QStringLiteral("90935 "));
+        w->lblRUV->setText(QStringLiteral("30 "));
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure to delete RUV?"));
+        QCOMPARE(w->lblRVS->text(), QString("90935 "));
+        scripted::recorder().answers.enqueue(true);
+        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
+        QCOMPARE(w->lblRVS->text(), QString());
+        QCOMPARE(w->lblRUV->text(), QString());
+        w->hide();
+    }
+
     void activationWarnings_data() {
         QTest::addColumn<int>("philHealth");
         QTest::addColumn<int>("owwa");
