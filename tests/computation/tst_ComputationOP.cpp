@@ -518,6 +518,13 @@ private slots:
         QCOMPARE(w->CheckOtherConfinement(), previous);
         // from the last earlier visit, whatever its share
         QCOMPARE(w->GetDaysDiffer(), daysDiffer);
+        if (previous) {
+            // the layout brings the notice of the earlier visits into view
+            w->show();
+            w->resize(w->width(), w->height() + 1);
+            QVERIFY(w->Picture1->isVisibleTo(w));
+            w->hide();
+        }
     }
 
     void medicalFeesNote() {
