@@ -54,19 +54,24 @@ Policy Policy::outPatient() {
     p.categories = {QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
     p.sharePattern = kCategoryPattern;
     p.zeroTotalKeepsCells = true;
+    p.patientSharesFirst = true;
+    p.totalsActualHB = false;
     return p;
 }
 
 void recalculate(CellTable& grid, const Policy& policy, bool patientShares) {
     const int total = policy.totalRow();
-    for (int col = ActualHB; col <= Actual; ++col) {
+    const auto shares = [&] {
+        for (int r = 1; r < total; ++r)
+            grid.setText(r, Patient, fmt::number(cellMoney(grid, r, ActualHB) - cellMoney(grid, r, PhilHealth), kTotalPattern));
+    };
+    if (patientShares && policy.patientSharesFirst) shares();
+    for (int col = policy.totalsActualHB ? ActualHB : PhilHealth; col <= Actual; ++col) {
         Money sum;
         for (int r = 1; r < total; ++r) sum += cellMoney(grid, r, col);
         grid.setText(total, col, fmt::number(sum, kTotalPattern));
     }
-    if (!patientShares) return;
-    for (int r = 1; r < total; ++r)
-        grid.setText(r, Patient, fmt::number(cellMoney(grid, r, ActualHB) - cellMoney(grid, r, PhilHealth), kTotalPattern));
+    if (patientShares && !policy.patientSharesFirst) shares();
 }
 
 Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVector<Money>& categoryAmounts) {

@@ -47,8 +47,18 @@ struct Policy {
     bool zeroTotalKeepsCells = false;
     /// In-patient client YV: after the passes the insurer's column takes the procedure's category amounts.
     bool categoryAmountsFromProcedure = false;
+    /// Out-patient recalculation: the patient shares before the totals (the Patient TOTAL counts
+    /// them), and the Actual HB TOTAL left to the grid's own column total.
+    bool patientSharesFirst = false;
+    bool totalsActualHB = true;
 
     int totalRow() const { return int(categories.size()) + 1; }
+    /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.);
+    /// -1 when the grid has no row of that kind (the out-patient grid has no room and board).
+    int rowOf(int kind) const {
+        const int first = 4 - int(categories.size());  // the kind of row 1
+        return kind < first || kind > 3 ? -1 : kind - first + 1;
+    }
     static Policy inPatient();
     static Policy outPatient();
 };
@@ -57,8 +67,9 @@ struct Policy {
 constexpr int kLastPrecision = 22;
 
 /// The TOTAL row of the actual, insurer, patient and compensable columns, and, when `patientShares`,
-/// each category's patient share = actual − insurer (the patient TOTAL is the one before that step).
-/// Cells are read as an amount else their leading number, rounded to two decimals.
+/// each category's patient share = actual − insurer (the patient TOTAL is the one before that step,
+/// unless the policy puts the shares first). Cells are read as an amount else their leading number,
+/// rounded to two decimals.
 void recalculate(CellTable& grid, const Policy& policy, bool patientShares);
 
 /// The result of one proportional spread.

@@ -250,11 +250,20 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     for (QRadioButton* b : optCataract) connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
-    connect(geCompute, &GridEntry::CellChanged, this, &frmMedComputationACR::recalculate);
+    connect(geCompute, &GridEntry::CellChanged, this, [this] {
+        // the visit's screen: with a first case rate chosen, the edited row's insurer's share is its
+        // compensable amount as well
+        const QString firstPackage = packageText(cmbPackageID[0]).trimmed();
+        const int row = geCompute->CurrentRow();
+        if (mOutPatient && !firstPackage.isEmpty() && firstPackage != QLatin1String("1") && row >= 1 && row < totalRow())
+            geCompute->setCellText(row, 4, geCompute->CellText(row, 2));
+        recalculate();
+    });
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
-        // without a first case rate the older schedule's ceilings apply
+        // without a first case rate the older schedule's ceilings apply (in-patient only: the
+        // visit's screen leaves the grid as it is)
         if (lblCaseRates[0]->text() != kNone) recalculate();
-        else LoadMedAmount();
+        else if (!mOutPatient) LoadMedAmount();
     });
     for (QRadioButton* b : {optOrdinary, optIntensive, optCatastrophic, optD})
         connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::caseTypeOption_Click);
@@ -276,6 +285,7 @@ bool frmMedComputationACR::emergencyVisit() const {
 }
 
 bool frmMedComputationACR::patientShares() const {
+    if (mOutPatient) return g().isAllowPatientAutomaticCompute;  // the visit's one switch, whatever Hosp Claim says
     return optPTB[1]->isChecked() ? g().isAllowPatientAutomaticCompute : g().isAllowDirectAutomaticCompute;
 }
 
@@ -643,6 +653,7 @@ void frmMedComputationACR::loadScreen() {
     placeFrames();
     // 3.
     setUpPackageGrid();
+    if (mOutPatient) LoadMedicalFeesNote();
     // 4. slashing work rows (with the charge work rows of 5, one transaction)
     db::Transaction workRows(db::shared(), objectName() + QStringLiteral(".load"));
     if (g().isAllowSlashing) {
@@ -682,6 +693,7 @@ void frmMedComputationACR::loadScreen() {
         cmdLookPackage[1]->setEnabled(true);
     }
     // 11. member type
+    mLoadSavedSilently = true;
     cmbType->clear();
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
@@ -695,7 +707,8 @@ void frmMedComputationACR::loadScreen() {
     // 13. actual charges
     loadActualCharges();
     // 14.
-    if (!isClient({"XEB"})) turnOn(optOrdinary);
+    // (the visit's screen runs the option's action only when the option was not selected yet)
+    if (!isClient({"XEB"}) && !(mOutPatient && optOrdinary->isChecked())) turnOn(optOrdinary);
     // 15.
     loadMemberCaseType();
     // 16.
@@ -774,15 +787,28 @@ void frmMedComputationACR::loadScreen() {
 }
 
 void frmMedComputationACR::activate() {
-    const int allowance = daysAllowance();
-    if (fmt::leadingNumber(txtConsumed->text()) > allowance &&
-        !ui::yesNo(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(allowance) + QLatin1Char('\n') +
-                       QStringLiteral("Do you wish to continue?"),
-                   QStringLiteral("Warning"), ui::Icon::Information)) {
+    // a warning answered No closes the screen at once, without the exit question
+    const auto stoppedAt = [this](const QString& warning) {
+        if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"), QStringLiteral("Warning"), ui::Icon::Information))
+            return false;
         mCloseConfirmed = true;
         close();
-        return;
+        return true;
+    };
+    if (mOutPatient) {
+        // the visit's patient: the year's confinements of the overseas workers' fund, then of PhilHealth
+        const QString hospNum = patientRecord().HospitalNumber;
+        if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) >= 45 &&
+            stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
+            return;
+        if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) >= 45 &&
+            stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
+            return;
     }
+    const int allowance = daysAllowance();
+    if (fmt::leadingNumber(txtConsumed->text()) > allowance &&
+        stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(allowance)))
+        return;
     if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
     if (!txtCM->text().isEmpty()) {
@@ -1051,7 +1077,8 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Escape && (key < Qt::Key_F1 || key > Qt::Key_F4)) return true;
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
+    // the RVS code's removal: a click on the visit's screen, a double click on the admission's
+    if (watched == lblRVS && event->type() == (mOutPatient ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick)) {
         lblRVS_DblClick();
         return true;
     }

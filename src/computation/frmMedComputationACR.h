@@ -43,9 +43,9 @@ public:
     /// True on the out-patient screen (no room-and-board row, the visit's charges, the 45/90-day allowance).
     bool outPatient() const { return mOutPatient; }
     /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.); -1 without one.
-    int rowOf(int kind) const { return mOutPatient ? (kind == 0 ? -1 : kind) : kind + 1; }
+    int rowOf(int kind) const { return policy().rowOf(kind); }
     /// The TOTAL row of the computation grid.
-    int totalRow() const { return mOutPatient ? 4 : 5; }
+    int totalRow() const { return policy().totalRow(); }
     /// The yearly days the insurer covers: 45, on the out-patient screen 90 for a hemodialysis visit.
     int daysAllowance() const;
 
@@ -98,9 +98,11 @@ public:
     Q_INVOKABLE void LoadMedAmount();
     /// The claim's case letter ("A" to "D"), "" when it has none.
     Q_INVOKABLE QString CaseType(const QString& key);
-    /// Two or more earlier admissions this year, within 90 days, with an insurer's share saved.
+    /// Two or more earlier admissions (out-patient screen: visits) this year, within 90 days, with an
+    /// insurer's share saved.
     bool CheckOtherConfinement();
-    /// Days from the patient's last earlier discharge to this admission; 0 without one.
+    /// Days from the patient's last earlier discharge to this admission (out-patient screen: from the
+    /// last earlier visit to this visit); 0 without one.
     int GetDaysDiffer();
     /// The doctors' grid set up: columns, widths, kinds, locks, the code column's button.
     void InitGridDoctor();
@@ -331,6 +333,10 @@ private:
     bool loadDoctorRow(int row, const QString& code);
     void emptyDoctorRow(int row);
     void geDoctor_Enter();
+    /// Enter on the out-patient screen's doctors' grid.
+    void visitDoctorEnter(int row);
+    /// The reminder of a doctor whose accreditation has expired or is about to.
+    void accreditationReminder(int row);
     void geDoctor_CellLeave();
     void geDoctor_ButtonClick();
     void geDoctor_Click();
@@ -347,6 +353,8 @@ private:
     void showSidePanels();
     /// The previous-confinement notices the claim calls for (checked at every resize).
     void layOutConfinementNotices();
+    /// The nurse's note of the visit's medical fees into the HBPS box (out-patient screen).
+    void LoadMedicalFeesNote();
     void optFP_Click();
     void cmdCalc_Click();
     void cmdCharges_Click();
@@ -374,6 +382,7 @@ private:
     bool mIsMaximize = false;
     bool mIsCataract = false;
     bool mActualsReloaded = false;
+    bool mLoadSavedSilently = true;  // out-patient: the opening's first other case type shows the saved amounts unasked
     int FirstMultiplier = 0;
     int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
     int SecondMultiplier = 0;

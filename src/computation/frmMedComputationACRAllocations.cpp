@@ -53,8 +53,13 @@ void frmMedComputationACR::showAllocationControls() {
 }
 
 void frmMedComputationACR::copyIntoPhilHealth(int column) {
-    for (int r = 1; r < totalRow(); ++r)
-        geCompute->setCellText(r, 2, fmt::number(fmt::amountElseLeading(geCompute->CellText(r, column)), QStringLiteral("########0.00")));
+    for (int r = 1; r < totalRow(); ++r) {
+        const QString text = geCompute->CellText(r, column);
+        // on the visit's screen an empty cell gives an empty share
+        geCompute->setCellText(r, 2, mOutPatient && text.trimmed().isEmpty()
+                                         ? QString()
+                                         : fmt::number(fmt::amountElseLeading(text), QStringLiteral("########0.00")));
+    }
     recalculate();
 }
 

@@ -97,7 +97,9 @@ void frmMedComputationACR::geDoctor_RightClick() {
 void frmMedComputationACR::setDoctorType(const QString& code) {
     const int row = geDoctor->CurrentRow();
     if (code.isEmpty()) {
-        for (int c : {6, 3, 4, 5}) geDoctor->setCellText(row, c, QString());
+        // the visit's blank item clears the type alone
+        for (int c : {6, 3, 4, 5})
+            if (c == 6 || !mOutPatient) geDoctor->setCellText(row, c, QString());
         return;
     }
     geDoctor->setCellText(row, 6, code);

@@ -108,8 +108,29 @@ void frmMedComputationACR::emptyDoctorRow(int row) {
     geDoctor->setCurrentColumn(1);
 }
 
+void frmMedComputationACR::accreditationReminder(int row) {
+    mDoctorExpireDate = mdlMembers::GetDoctorPHICExpireDate(geDoctor->CellText(row, 0));
+    if (mDoctorExpireDate != QLatin1String("  /  /    ") && !mDoctorExpireDate.isEmpty()) {
+        const QDate expires = dates::parseDate(mDoctorExpireDate);
+        const qint64 days = expires.isValid() ? QDate::currentDate().daysTo(expires) : 0;
+        const QString doctor = QStringLiteral("PhilHealth Acrreditation License for Dr. ") + geDoctor->CellText(row, 1).trimmed();
+        if (days < 0) {
+            ui::msg(doctor + QStringLiteral(" was already expired : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
+            if (!mOutPatient) geDoctor->setCellText(row, 3, QStringLiteral("0.00"));  // the visit's reminder changes no cell
+        } else if (days < fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry())) {
+            // each screen words its reminder its own way
+            const QString willExpire = mOutPatient ? QStringLiteral(" will be expired on : ") : QStringLiteral(" will expired on : ");
+            ui::msg(doctor + willExpire + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
+        }
+    }
+}
+
 void frmMedComputationACR::geDoctor_Enter() {
     const int row = geDoctor->CurrentRow();
+    if (mOutPatient) {
+        visitDoctorEnter(row);
+        return;
+    }
     // 1. the code column: a doctor by code, else through the search
     if (geDoctor->CurrentColumn() == 0) {
         const QString typed = geDoctor->CurrentText();
@@ -130,19 +151,8 @@ void frmMedComputationACR::geDoctor_Enter() {
         }
     }
     // 3. accreditation reminders
-    mDoctorExpireDate = mdlMembers::GetDoctorPHICExpireDate(geDoctor->CellText(row, 0));
+    accreditationReminder(row);
     const double fee = caseRatesFee();
-    if (mDoctorExpireDate != QLatin1String("  /  /    ") && !mDoctorExpireDate.isEmpty()) {
-        const QDate expires = dates::parseDate(mDoctorExpireDate);
-        const qint64 days = expires.isValid() ? QDate::currentDate().daysTo(expires) : 0;
-        const QString doctor = QStringLiteral("PhilHealth Acrreditation License for Dr. ") + geDoctor->CellText(row, 1).trimmed();
-        if (days < 0) {
-            ui::msg(doctor + QStringLiteral(" was already expired : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
-            geDoctor->setCellText(row, 3, QStringLiteral("0.00"));
-        } else if (days < fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry())) {
-            ui::msg(doctor + QStringLiteral(" will expired on : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
-        }
-    }
     geDoctor->setEnabled(true);
     // 4. the fee ceiling of two clients
     if (isClient({"VORN", "TOSKA"})) {
@@ -159,10 +169,35 @@ void frmMedComputationACR::geDoctor_Enter() {
     txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
 }
 
+// Enter in the visit's doctors' grid: the code column looks the doctor up (and, for two clients,
+// holds the total against the case rates' fee without undoing anything), then the reminder, the
+// row's covered fee as its case parts and the total, in that order.
+void frmMedComputationACR::visitDoctorEnter(int row) {
+    if (geDoctor->CurrentColumn() == 0) {
+        const QString typed = geDoctor->CurrentText();
+        if (typed.isEmpty()) {
+            emptyDoctorRow(row);
+        } else {
+            QString code = typed;
+            if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
+            loadDoctorRow(row, code);
+        }
+        if (isClient({"VORN", "TOSKA"})) {
+            const double total = TotalDoctorsPF();
+            txtPFpackage->setText(feeText(total));
+            if (total > caseRatesFee()) ui::msg(kOverCaseRate, ui::Icon::None);
+            cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(lblPatInfo[3]->text().trimmed()));
+        }
+    }
+    accreditationReminder(row);
+    coveredFee(row);
+    txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
+}
+
 void frmMedComputationACR::geDoctor_CellLeave() {
     const int row = geDoctor->CurrentRow();
     if (geDoctor->CurrentColumn() == 0 && !geDoctor->CurrentText().isEmpty()) {
-        if (isClient({"TOSKA"})) {
+        if (isClient({"TOSKA"}) && !mOutPatient) {
             const double fee = caseRatesFee();
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));

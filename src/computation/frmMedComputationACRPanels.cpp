@@ -59,10 +59,19 @@ void frmMedComputationACR::chkCM_Click() {
         *amounts[kind] = kindAmount(kind, 2);
         const int r = rowOf(kind);
         if (r < 0) continue;
+        // the visit's Actual column keeps the insurer's shares the memo takes back
+        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(*amounts[kind]));
         geCompute->setCellText(r, 2, QStringLiteral("0.00"));
         geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
     }
-    geCompute->TotalColumn(2, totalRow(), totalRow() - 1);
+    if (mOutPatient) {
+        // the visit's TOTAL row as well, then the totals of Actual HB, Philhealth and Patient
+        geCompute->setCellText(totalRow(), 2, QStringLiteral("0.00"));
+        geCompute->setCellText(totalRow(), 3, geCompute->CellText(totalRow(), 1));
+        geCompute->TotalColumn(1, totalRow(), 3);
+    } else {
+        geCompute->TotalColumn(2, totalRow(), 4);
+    }
     for (int r = 1; r < geDoctor->RowCount(); ++r) geDoctor->setCellText(r, 3, QString());
     geCompute->setEditingEnabled(false);
     geDoctor->setEditingEnabled(false);
@@ -158,10 +167,35 @@ void frmMedComputationACR::showSidePanels() {
     chkPackage->setEnabled(optPTB[0]->isChecked());
 }
 
+void frmMedComputationACR::LoadMedicalFeesNote() {
+    // any one of the visit's discharge notices; without one the box stays empty
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(MedicalFees, '') AS MedicalFees FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"), {idNum_},
+        objectName() + QStringLiteral(".LoadMedicalFeesNote"));
+    txtHBPS->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("MedicalFees")));
+}
+
 bool frmMedComputationACR::CheckOtherConfinement() {
     const comp::PatientRecord& adm = patientRecord();
     const QDate admitted = dates::parseDate(lblPatInfo[1]->text().trimmed());
     if (!admitted.isValid()) return false;
+    if (mOutPatient) {
+        // the patient's earlier visits of the year with an insurer's share, at most 90 days before the
+        // visit's stored date
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT a.AdmDate, b.AdmDate AS VisitDate FROM Patient_Data.tbOutPatient a "
+                           "JOIN Patient_Data.tbOutPatient b ON b.HospNum = a.HospNum AND b.IDNum = ? "
+                           "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
+                           "WHERE a.HospNum = ? AND a.AdmDate < ? AND c.MedDrug + c.MedOthers + c.MedOR > 0"),
+            {adm.IDNumber, adm.HospitalNumber, admitted.startOfDay()}, objectName() + QStringLiteral(".CheckOtherConfinement"));
+        int earlier = 0;
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const QDate d = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("AdmDate")))).date();
+            const QDate visit = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("VisitDate")))).date();
+            if (d.year() == admitted.year() && visit.isValid() && d.daysTo(visit) <= 90) ++earlier;
+        }
+        return earlier > 1;
+    }
     const db::Recordset rs = db::shared().query(
         QStringLiteral("SELECT a.AdmDate FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
                        "WHERE a.HospNum = ? AND a.AdmDate < ? AND COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + "
@@ -177,7 +211,9 @@ bool frmMedComputationACR::CheckOtherConfinement() {
 
 int frmMedComputationACR::GetDaysDiffer() {
     const comp::PatientRecord& adm = patientRecord();
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
+    const db::Recordset rs =
+        mOutPatient ? db::shared().call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {adm.HospitalNumber, idNum_})
+                    : db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
 }
 
@@ -207,8 +243,10 @@ void frmMedComputationACR::showEvent(QShowEvent* e) {
 }
 
 void frmMedComputationACR::optFP_Click() {
-    if (mCaseTypeActive) return;
-    for (int r = 1; r < totalRow(); ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
+    // the visit's screen: nothing once the computation is in the billing, and the TOTAL row as well
+    if (mOutPatient ? mComputationSaved : mCaseTypeActive) return;
+    const int last = mOutPatient ? totalRow() : totalRow() - 1;
+    for (int r = 1; r <= last; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
 void frmMedComputationACR::cmdCalc_Click() {

@@ -54,20 +54,23 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     geCompute->setCurrentColumn(1);
     bool patientFromScreen = true;
     if (savedComputationLoaded()) {
+        // the first other case type shows the saved amounts without asking: on the visit's screen the
+        // first of the opening, on the admission's the first after the saved amounts were shown
+        bool& silently = mOutPatient ? mLoadSavedSilently : mActualsReloaded;
         if (code == mMemberCaseType) {
             LoadTempActualAmount();
             patientFromScreen = false;
-        } else if (mActualsReloaded) {
+        } else if (silently) {
             LoadTempActualAmount();
-            mActualsReloaded = false;
+            silently = false;
             patientFromScreen = false;
-        } else if (!hasFirstCaseRate() &&
+        } else if ((mOutPatient || !hasFirstCaseRate()) &&
                    !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"), ui::Icon::None)) {
             LoadTempActualAmount();
             patientFromScreen = false;
         }
         mCaseTypeActive = mCaseTypeAsked = true;
-    } else if (optCataract[0]->isChecked()) {
+    } else if (optCataract[0]->isChecked() && !mOutPatient) {
         cmdSlashing->setEnabled(false);
         cmdPrint34->setEnabled(true);
         cmdSave->setEnabled(true);
@@ -76,8 +79,9 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
         for (int r = 1; r < totalRow(); ++r)
             geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
     geCompute->TotalColumn(1, totalRow(), 1);
+    if (mOutPatient) return;  // the visit's TOTAL row stays until the next recompute
     recalculate();
-    if (isClient({"TUVO"}) && !mOutPatient) {  // room and board: the in-patient grid only
+    if (isClient({"TUVO"})) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),
@@ -107,20 +111,24 @@ bool frmMedComputationACR::loadScheduleRates(double& drugs, double& others) {
     return true;
 }
 
+// The schedule caps drugs (kind 1) and X-ray/laboratory/others (kind 2), wherever the computation's
+// grid has their rows; O.R. is never capped.
 void frmMedComputationACR::LoadTypeFixedAmount() {
     double rates[2];
     if (!loadScheduleRates(rates[0], rates[1])) return;
-    for (int r = 2; r <= 3; ++r) {
+    for (int kind = 1; kind <= 2; ++kind) {
+        const int r = rowOf(kind);
         const double actual = fmt::leadingNumber(geCompute->CellText(r, 4));
-        geCompute->setCellText(r, 2, amountText(std::min(rates[r - 2], actual)));
+        geCompute->setCellText(r, 2, amountText(std::min(rates[kind - 1], actual)));
     }
 }
 
 void frmMedComputationACR::LoadMedAmount() {
     double rates[2];
     if (!loadScheduleRates(rates[0], rates[1])) return;
-    for (int r = 2; r <= 3; ++r) {
-        const double rate = rates[r - 2], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
+    for (int kind = 1; kind <= 2; ++kind) {
+        const int r = rowOf(kind);
+        const double rate = rates[kind - 1], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
                      covered = fmt::leadingNumber(geCompute->CellText(r, 2));
         if (rate < actual && actual < covered) geCompute->setCellText(r, 2, amountText(rate));
         else if (actual < covered) geCompute->setCellText(r, 2, amountText(actual));

@@ -38,11 +38,13 @@ void frmMedComputationACR::cmdSlashing_Click() {
     if (form != QLatin1String("2")) cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
     const QString key = lblPatInfo[3]->text().trimmed(), caseType = GetCase();
+    // the visit's screen commits the chosen case type (none chosen keeps the last)
+    if (mOutPatient && !caseType.isEmpty()) mMemberCaseType = caseType;
     const auto memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
     db::Connection& c = db::shared();
     const QString caller = objectName() + QStringLiteral(".cmdSlashing");
     QString screen;
-    QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), caseType}};
+    QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), mOutPatient ? mMemberCaseType : caseType}};
     if (form == QLatin1String("2")) {
         if (chkRecompute->isChecked())
             c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"), {key}, caller);
@@ -52,7 +54,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
         properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
         properties.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
     } else {
-        if (form != QLatin1String("3") && chkRecompute->isChecked())
+        // the visit's screen also starts afresh while the visit has no saved computation
+        if (form != QLatin1String("3") && (chkRecompute->isChecked() || (mOutPatient && !modLookup::HasActualEntry(idNum_))))
             c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) {
             cmbType->setCurrentIndex(0);
@@ -68,7 +71,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
     const bool viewingOnly = form != QLatin1String("2") && ui::screens().property(screen, "ViewingOnly").toBool();
     if (!viewingOnly) {
         writeTempActuals();
-        if (form == QLatin1String("2") || form == QLatin1String("3")) LoadTypeFixedAmount();
+        // the visit's screen caps after every slashing screen, the admission's after "2" and "3"
+        if (mOutPatient || form == QLatin1String("2") || form == QLatin1String("3")) LoadTypeFixedAmount();
         recalculate();
     }
     fraCompute5->setEnabled(true);

@@ -10,7 +10,10 @@
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "Procedures.h"
+#include "procedures/Registration.h"
 #include "frmMedComputationOPACR.h"
+#include "mdlMembers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +22,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QAction>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -48,11 +55,41 @@ db::Recordset actual(const QString& key) {
     return db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
 }
 
+/// The dated schedule of member type 1, case A, from 1 January 2014: drugs 500, others 300.
+void scheduleRates() {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"}, {"Category", "O"}, {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
+                                                              {"RoomAndBoard", 0}, {"Drugs", 500}, {"Others", 300}});
+}
+
+/// Types `keys` into a cell of the grid and ends the edit with Enter, as the user does.
+void typeInto(GridEntry* g, int row, int col, const QString& keys) {
+    g->setCurrentRow(row);
+    g->setCurrentColumn(col);
+    g->view()->setFocus();
+    for (QChar ch : keys) QTest::keyClick(g->view(), ch.toLatin1());
+    QTest::keyClick(g->view(), Qt::Key_Return);
+}
+
+/// The year's confinement days of the patient as the two counting procedures answer them.
+void confinementDays(int philHealth, int owwa) {
+    const auto answer = [](int days) {
+        return [days](db::Connection&, const db::ProcArgs&) { return db::Recordset({"CountPeriod"}, {{days}}); };
+    };
+    db::ProcedureRegistry::instance().add(QStringLiteral("Medic_PatientCountConfinementNotice"), answer(philHealth));
+    db::ProcedureRegistry::instance().add(QStringLiteral("Medic_PatientCountConfinementNoticeOWWA"), answer(owwa));
+}
+
+const QString kOwwaWarning = QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.\nDo you wish to continue?");
+const QString kPhilHealthWarning =
+    QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\nDo you wish to continue?");
+
 }  // namespace
 
 class tst_ComputationOP : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { database::procedures::registerAll(db::ProcedureRegistry::instance()); }
+
     void init() {
         computationtest::setUp();
         g().ServerDate = QDateTime(QDate(2014, 6, 30), QTime(10, 0));
@@ -151,6 +188,354 @@ private slots:
         QCOMPARE(w->txtIcdCode1->text(), QString("90935"));
         QVERIFY(!w->cmdSave->isEnabled());
         QVERIFY(!w->SavedEntry());
+    }
+
+    void slashingCapsDrugsAndOthersNeverTheOR_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("otherUsersRowsLeft");  // Refresh not ticked, nothing saved for the visit
+        QTest::newRow("2") << "2" << "frmSlashingNew" << 1;
+        QTest::newRow("3") << "3" << "frmNewSlashing" << 1;
+        QTest::newRow("other: an unsaved visit starts afresh") << "1" << "frmSlashing" << 0;
+    }
+    void slashingCapsDrugsAndOthersNeverTheOR() {
+        QFETCH(QString, form);
+        QFETCH(QString, screen);
+        QFETCH(int, otherUsersRowsLeft);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        scheduleRates();
+        visit(QStringLiteral("1011B"), {"900.00", "700.00", "8000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1011B"));
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "1011B"}, {"UserID", "E02"}, {"Code", "I9"}, {"RevenueID", "DR"},
+                                                                           {"RefNum", "R9"}, {"Position", "2"}, {"isCompensable", 0}, {"Amount", 50}});
+        w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));  // the insurer's O.R. share
+        ui::screens().clearRequests();
+        w->cmdSlashing->click();
+        QCOMPARE(ui::screens().requests().last().name, screen);
+        QCOMPARE(ui::screens().requests().last().properties.value("PatientType").toString(), QString("OUTPATIENT"));
+        // the Actual column holds the visit's compensable totals; drugs and others are capped by the
+        // schedule after every slashing screen, O.R. never
+        QCOMPARE(column(w->geCompute, 4), (QStringList{"900.00", "700.00", "8,000.00", "9600.00"}));
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"500.00", "300.00", "8000.00", "8800.00"}));
+        QCOMPARE(db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1011B'")).integer("n"),
+                 otherUsersRowsLeft);
+    }
+
+    void leavingTheGridWithoutACaseRateLeavesItAsItIs() {
+        scheduleRates();
+        visit(QStringLiteral("1012B"), {"900.00", "700.00", "8000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1012B"));
+        QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
+        w->geCompute->setCellText(1, 4, QStringLiteral("700.00"));
+        w->geCompute->setCellText(1, 2, QStringLiteral("900.00"));
+        w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));
+        const QStringList before = column(w->geCompute, 2);
+        bool cancel = false;
+        emit w->geCompute->Validate(cancel);
+        QCOMPARE(column(w->geCompute, 2), before);
+        QVERIFY(!cancel);
+    }
+
+    void editingTheInsurersShare() {
+        visit(QStringLiteral("1013B"), {"5000.00", "3000.00", "2000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1013B"));
+        w->show();
+        // no first case rate: the Actual column stays, the totals follow
+        w->geCompute->setCellText(2, 4, QStringLiteral("1,000.00"));
+        typeInto(w->geCompute, 2, 2, QStringLiteral("250"));
+        QCOMPARE(w->geCompute->CellText(2, 4), QString("1,000.00"));
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("250.00"));
+        // with one: the edited row's share is its Actual as well, before the totals
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        const QStringList others = column(w->geCompute, 4);
+        typeInto(w->geCompute, 2, 2, QStringLiteral("1500"));
+        QCOMPARE(w->geCompute->CellText(2, 4), w->geCompute->CellText(2, 2));
+        QCOMPARE(w->geCompute->CellText(1, 4), others[0]);
+        QCOMPARE(w->geCompute->CellText(3, 4), others[2]);
+        QCOMPARE(fmt::leadingNumber(w->geCompute->CellText(4, 4)),
+                 fmt::leadingNumber(others[0]) + fmt::leadingNumber(w->geCompute->CellText(2, 2)) + fmt::leadingNumber(others[2]));
+        w->hide();
+    }
+
+    void recomputeCountsThePatientShares() {
+        g().isAllowPatientAutomaticCompute = true;
+        g().isAllowDirectAutomaticCompute = false;
+        visit(QStringLiteral("1019B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1019B"));
+        w->show();
+        w->optPTB[0]->click();  // Hosp Claim "No": the visit's switch is the same
+        w->geCompute->setCellText(4, 1, QStringLiteral("999.00"));
+        typeInto(w->geCompute, 1, 2, QStringLiteral("50"));
+        // the patient shares first, so that their TOTAL counts them; the Actual HB TOTAL is not the recompute's
+        QCOMPARE(column(w->geCompute, 3), (QStringList{"250.00", "200.00", "100.00", "550.00"}));
+        QCOMPARE(w->geCompute->CellText(4, 1), QString("999.00"));
+        w->hide();
+    }
+
+    void caseTypeWithoutASavedComputation() {
+        visit(QStringLiteral("1020B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1020B"));
+        w->show();
+        w->geCompute->setCellText(1, 2, QStringLiteral("100.00"));
+        w->geCompute->setCellText(4, 3, QStringLiteral("7.00"));
+        w->cmdSlashing->setEnabled(false);
+        scripted::recorder().clear();
+        w->cmbType->setCurrentIndex(1);
+        emit w->cmbType->activated(1);  // the member type: the same action, Slashing stays as it is
+        QVERIFY(!w->cmdSlashing->isEnabled());
+        w->geCompute->setCellText(2, 2, QStringLiteral("50.00"));
+        w->optIntensive->click();
+        QVERIFY(w->cmdSlashing->isEnabled());
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        // the Patient cells of the three rows, the TOTAL row untouched
+        QCOMPARE(column(w->geCompute, 3), (QStringList{"200.00", "150.00", "100.00", "7.00"}));
+        QCOMPARE(w->GetCase(), QString("I"));
+        w->hide();
+    }
+
+    void caseTypeWithASavedComputation() {
+        visit(QStringLiteral("1021B"));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1021B"}, {"UserID", kUser}, {"CaseType", "O"}, {"FirstICDRVS", "90935"},
+                                                                 {"MedDrug", 111}, {"MedOthers", 0}, {"MedOR", 0},
+                                                                 {"PatDrug", 189}, {"PatOthers", 200}, {"PatOR", 100}});
+        scripted::recorder().clear();
+        frmMedComputationOPACR* w = open(QStringLiteral("1021B"));
+        w->show();
+        for (const auto& q : scripted::recorder().asked) QVERIFY2(!q.text.startsWith("Do you want"), qPrintable(q.text));  // the opening asks nothing
+        scripted::recorder().clear();
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        QVERIFY(w->optIntensive->isEnabled());
+        // another case type asks, a first case rate saved or not; No shows the saved amounts again
+        w->geCompute->setCellText(1, 2, QStringLiteral("5.00"));
+        scripted::recorder().answers.enqueue(false);
+        w->optIntensive->click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Do you want to compute under Intensive Case"));
+        QCOMPARE(scripted::recorder().asked[0].title, QString("REMARKS"));
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        // Yes: the Patient cells from the grid as it stands
+        w->geCompute->setCellText(1, 2, QStringLiteral("5.00"));
+        scripted::recorder().answers.enqueue(true);
+        w->optD->click();
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("5.00"));
+        QCOMPARE(w->geCompute->CellText(1, 3), QString("295.00"));
+        // the case type the slashing takes is committed: choosing it again shows the saved amounts unasked
+        ui::screens().clearRequests();
+        w->cmdSlashing->setEnabled(true);
+        w->cmdSlashing->click();
+        QCOMPARE(ui::screens().requests().last().properties.value("CaseType").toString(), QString("D"));
+        w->optD->click();
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
+        w->hide();
+    }
+
+    void allocationProcessingAndCreditMemo() {
+        visit(QStringLiteral("1022B"), {"5000.00", "3000.00", "2000.00"});
+        frmMedComputationOPACR* w = open(QStringLiteral("1022B"));
+        w->show();
+        pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"1825.00", "1095.00", "730.00", "3650.00"}));
+        // Allocate Over Case: the Actual column into the insurer's; an empty Actual gives an empty share
+        w->geCompute->setCellText(1, 4, QStringLiteral("1,500.50"));
+        w->geCompute->setCellText(2, 4, QString());
+        w->cmdAllocateOverCase->click();
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"1500.50", "", "730.00", "2230.50"}));
+        // FP: the insurer's column into the Actual one, the TOTAL row included
+        w->geCompute->setCellText(4, 2, QStringLiteral("9.99"));
+        w->optFP->click();
+        QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.50", "", "730.00", "9.99"}));
+        // the credit memo takes the shares back into the Actual column and gives the patient the bill
+        scripted::recorder().answers.enqueue(true);
+        w->chkCM->click();
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to issue CREDIT MEMO for this patient?"));
+        QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.5", "0", "730", "9.99"}));
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
+        QVERIFY(w->fraCM->isEnabled());
+        w->hide();
+    }
+
+    void doctorByCode() {
+        visit(QStringLiteral("1023B"));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::doctor(QStringLiteral("D2"), QStringLiteral("REYES, JOSE"));
+        for (const char* id : {"D1", "D2"})
+            db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = ?"),
+                                 {QDate::currentDate().addYears(1).startOfDay(), QLatin1String(id)});
+        g().ClientName = QStringLiteral("VORN");
+        frmMedComputationOPACR* w = open(QStringLiteral("1023B"));
+        w->show();
+        w->lblPF->setText(QStringLiteral("1,500.00"));
+        w->geDoctor->setRowCount(3);
+        for (int c = 0; c <= 5; ++c) w->geDoctor->setCellText(2, c, QStringList{"D2", "REYES, JOSE", "2000.00", "1600.00", "1600.00", ""}[c]);
+        scripted::recorder().clear();
+        typeInto(w->geDoctor, 1, 0, QStringLiteral("D1"));
+        // the doctor is looked up; the covered fee is then the case parts (none yet), the second case untouched
+        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
+        QCOMPARE(w->geDoctor->CellText(1, 1), QString("SANTOS, MARIA"));
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("0.00"));
+        QCOMPARE(w->geDoctor->CellText(1, 5), QString());
+        // VORN: the total above the case rates' fee is only a warning; the total box follows
+        QCOMPARE(scripted::recorder().texts(), QStringList{"You entered an amount that is greater than the Case rate's amount!"});
+        QCOMPARE(w->txtPFpackage->text(), QString("1600.00"));
+        QCOMPARE(w->txtTotalActualPF->text(), QString("1600.00"));
+        QVERIFY(w->cmdSave->isEnabled());
+        // Enter in another column: no fee check
+        scripted::recorder().clear();
+        typeInto(w->geDoctor, 2, 4, QStringLiteral("1"));
+        QVERIFY(scripted::recorder().texts().isEmpty());
+        QCOMPARE(w->txtTotalActualPF->text(), QString("1.00"));
+        w->hide();
+    }
+
+    void blankDoctorTypeClearsTheTypeAlone() {
+        visit(QStringLiteral("1024B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1024B"));
+        w->show();
+        for (int c = 0; c <= 6; ++c) w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "1000.00", "1000.00", "", "S"}[c]);
+        w->geDoctor->setCurrentRow(1);
+        QTimer::singleShot(0, w, [w] {
+            w->mnuDoctors->findChild<QAction*>(QStringLiteral("mnuBlank"))->trigger();
+            w->mnuDoctors->close();
+        });
+        emit w->geDoctor->CellMouseDown(2, 0, 0, 0);
+        QCOMPARE(w->geDoctor->CellText(1, 6), QString());
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1000.00"));
+        QCOMPARE(w->geDoctor->CellText(1, 4), QString("1000.00"));
+        w->hide();
+    }
+
+    void clickOnTheRVSCodeRemovesIt() {
+        visit(QStringLiteral("1025B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1025B"));
+        w->show();
+        w->lblRVS->setText(QStringLiteral("90935 "));
+        w->lblRUV->setText(QStringLiteral("30 "));
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure to delete RUV?"));
+        QCOMPARE(w->lblRVS->text(), QString("90935 "));
+        scripted::recorder().answers.enqueue(true);
+        QTest::mouseClick(w->lblRVS, Qt::LeftButton);
+        QCOMPARE(w->lblRVS->text(), QString());
+        QCOMPARE(w->lblRUV->text(), QString());
+        w->hide();
+    }
+
+    void activationWarnings_data() {
+        QTest::addColumn<int>("philHealth");
+        QTest::addColumn<int>("owwa");
+        QTest::addColumn<QString>("consumed");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("44 days each: nothing asked") << 44 << 44 << "0" << QList<bool>{} << QStringList{} << false;
+        QTest::newRow("45 OWWA days, Yes") << 0 << 45 << "0" << QList<bool>{true} << QStringList{kOwwaWarning} << false;
+        QTest::newRow("45 OWWA days, No: the rest is not asked") << 45 << 45 << "46" << QList<bool>{false} << QStringList{kOwwaWarning} << true;
+        QTest::newRow("45 PhilHealth days, No") << 45 << 0 << "0" << QList<bool>{false} << QStringList{kPhilHealthWarning} << true;
+        QTest::newRow("45 PhilHealth days and 46 consumed: asked twice")
+            << 45 << 0 << "46" << QList<bool>{true, true} << QStringList{kPhilHealthWarning, kPhilHealthWarning} << false;
+    }
+    void activationWarnings() {
+        QFETCH(int, philHealth);
+        QFETCH(int, owwa);
+        QFETCH(QString, consumed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, closed);
+        visit(QStringLiteral("1014B"));
+        frmMedComputationOPACR* w = open(QStringLiteral("1014B"));
+        w->show();
+        confinementDays(philHealth, owwa);
+        w->txtConsumed->setText(consumed);
+        scripted::recorder().clear();
+        for (bool a : answers) scripted::recorder().answers.enqueue(a);
+        w->activate();
+        QStringList questions;
+        for (const auto& q : scripted::recorder().asked) {
+            questions << q.text;
+            QCOMPARE(q.title, QString("Warning"));
+            QVERIFY(q.icon == ui::Icon::Information);
+        }
+        QCOMPARE(questions, asked);
+        QCOMPARE(!w->isVisible(), closed);  // closed at once, without the exit question
+        w->hide();
+    }
+
+    void accreditationReminder() {
+        visit(QStringLiteral("1015B"));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET DaysToPromptPFExpiry = 60"));
+        const QDate expires = QDate::currentDate().addDays(10);
+        db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = 'D1'"), {expires.startOfDay()});
+        frmMedComputationOPACR* w = open(QStringLiteral("1015B"));
+        w->show();
+        for (int c = 0; c <= 5; ++c) w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "", "", "1000.00"}[c]);
+        scripted::recorder().clear();
+        typeInto(w->geDoctor, 1, 4, QStringLiteral("200"));
+        QVERIFY(!scripted::recorder().shown.isEmpty());
+        const auto shown = scripted::recorder().shown.last();
+        QCOMPARE(shown.text, QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA will be expired on : ") +
+                                 mdlMembers::GetDoctorPHICExpireDate(QStringLiteral("D1")));
+        QCOMPARE(shown.title, QString("REMINDERS!!"));
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("1200.00"));  // the case parts' sum
+        w->hide();
+    }
+
+    void previousVisitsWithin90Days_data() {
+        QTest::addColumn<QList<int>>("daysBefore");  // earlier visits with an insurer's share
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<int>("daysDiffer");
+        QTest::newRow("none: the visit without a share") << QList<int>{} << false << 40;
+        QTest::newRow("one") << QList<int>{30} << false << 30;
+        QTest::newRow("two") << QList<int>{30, 60} << true << 30;
+        QTest::newRow("two, one of them 91 days before") << QList<int>{30, 91} << false << 30;
+    }
+    void previousVisitsWithin90Days() {
+        QFETCH(QList<int>, daysBefore);
+        QFETCH(bool, previous);
+        QFETCH(int, daysDiffer);
+        const QDate visited(2014, 6, 10);
+        fixture::visit(QStringLiteral("1016B"), QStringLiteral("H-1"), QDateTime(visited, QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "1016B"}, {"HospNum", "H-1"}});
+        int n = 0;
+        for (int days : daysBefore) {
+            const QString key = QStringLiteral("90%1B").arg(++n);
+            fixture::visit(key, QStringLiteral("H-1"), QDateTime(visited.addDays(-days), QTime(9, 0)));
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"MedDrug", 100}, {"MedOthers", 0}, {"MedOR", 0}});
+        }
+        // an earlier visit without an insurer's share and an admission of the patient do not count
+        fixture::visit(QStringLiteral("950B"), QStringLiteral("H-1"), QDateTime(visited.addDays(-40), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "950B"}, {"MedDrug", 0}, {"MedOthers", 0}, {"MedOR", 0}});
+        fixture::admission(QStringLiteral("951"), QStringLiteral("H-1"), QDateTime(visited.addDays(-20), QTime(9, 0)));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "951"}, {"MedDrug", 500}, {"MedOthers", 0}, {"MedOR", 0}});
+        frmMedComputationOPACR* w = open(QStringLiteral("1016B"));
+        QCOMPARE(w->CheckOtherConfinement(), previous);
+        // from the last earlier visit, whatever its share
+        QCOMPARE(w->GetDaysDiffer(), daysDiffer);
+        if (previous) {
+            // the layout brings the notice of the earlier visits into view
+            w->show();
+            w->resize(w->width(), w->height() + 1);
+            QVERIFY(w->Picture1->isVisibleTo(w));
+            w->hide();
+        }
+    }
+
+    void medicalFeesNote() {
+        visit(QStringLiteral("1017B"));
+        visit(QStringLiteral("1018B"));
+        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"), {{"IDNum", "1017B"}, {"MedicalFees", "DR. SANTOS 5,000"}});
+        frmMedComputationOPACR* w = open(QStringLiteral("1017B"));
+        QCOMPARE(w->txtHBPS->text(), QString("DR. SANTOS 5,000"));
+        w->close();
+        w = open(QStringLiteral("1018B"));
+        QCOMPARE(w->txtHBPS->text(), QString());  // the last visit's note is not carried over
     }
 
     void tuvoSaveRemovesTheVisitsDoctorLines() {
