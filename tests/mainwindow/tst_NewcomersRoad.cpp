@@ -5,6 +5,8 @@
 // and the insurer's received date. Every screen is opened by name through the screen host, as the
 // program opens it, and driven by the names of its controls; each step's rows are checked.
 #include "AppSettings.h"
+#include "ClaimForm2Hooks.h"
+#include "ClaimForm2Print.h"
 #include "Components.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
@@ -16,6 +18,7 @@
 #include "ListGrid.h"
 #include "MasterfilesScreens.h"
 #include "PrintService.h"
+#include "Report.h"
 #include "ReportViewer.h"
 #include "ScreenHost.h"
 #include "Screens.h"
@@ -234,6 +237,30 @@ private slots:
         ui::screens().open(QStringLiteral("frmPHICReceived"), {{QStringLiteral("IdNum"), kClaim}});
         QVERIFY2(shown().isEmpty(), qPrintable(shown()));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient")).date("PHICReceived"), today);
+    }
+
+    // The demo's claim of the forms period carries its tracking number, which its Claim Form 2 draws
+    // as a barcode.
+    void theDemoClaimOfTheFormsPeriodPrintsItsTrackingNumber() {
+        const QString key = QStringLiteral("1003000102");
+        const QString tracking = row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("IDNum = ?"), {key}).text("TrackingNumber");
+        QCOMPARE(tracking, QString("201003190102"));
+        QStringList barcodes;
+        ui::screens().script(QStringLiteral("frmViewForm2"), [&barcodes](QWidget* w) {
+            for (const report::Page& page : printing::CrReport()->layout().pages)
+                for (const report::Item& it : page.items)
+                    if (it.kind == report::Item::Kind::Barcode && !it.bars.isEmpty()) barcodes << it.text;
+            control<QAction>(w, "actPrint")->trigger();
+        });
+        const QString pdf = folder->filePath(QStringLiteral("FormsPeriod.pdf"));
+        scripted::recorder().fileNames.enqueue(pdf);
+        core::setPrintTrackingNumberForm2(true);  // "w/ Tracking Number"
+        core::claimForm2Printing().PrintClaimForm2(key, 3, false);
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(barcodes, QStringList{tracking});
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(5), QByteArray("%PDF-"));
     }
 };
 

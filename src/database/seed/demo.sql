@@ -249,3 +249,18 @@ INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, Tra
 VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, directFreason)
 VALUES ('2612000105D', '', '01-000000502-2', '1', '2026-11-20 08:00:00.000', '2026-11-23 12:00:00.000', 'O''CONNOR', 'GRACE', 'LIM', 'F', 'CONFINED IN ANOTHER HOSPITAL');
+
+-- a claim of the forms period (04/05/2009 to 08/31/2011, the dated rates): transmitted, received, and
+-- with its tracking number, which Claim Form 2 of that period prints as a barcode
+INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, RoomID) VALUES ('1003000102', '000102', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'GSIS', 'W-110');
+INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('1003000102', 'FEVER, RULE OUT DENGUE', 'DENGUE FEVER');
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'RB', 'WARD', 'R1002', 2000.00, 4);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'PH', 'PARACETAMOL 500MG', 'P1002', 1850.00, 20);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'LB', 'PLATELET COUNT', 'L1002', 1200.00, 4);
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('1003000102', '02-000000503-3', '2', 'E0101', '2010-03-19 12:00:00.000');
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('1003000102', NULL, '000102', 'O', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('1003000102', 'E0101', 'Computation saved', '2010-03-20 09:15:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
+VALUES ('1003000102', '000102', '02-000000503-3', '2', 1, '2010-0042', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1003000102', 1, 'DENGUE FEVER', 'A90');
