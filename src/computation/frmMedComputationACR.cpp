@@ -757,8 +757,10 @@ void frmMedComputationACR::loadScreen() {
     // 24. owner of the saved computation
     const db::Recordset owner = savedActual();
     mActualStamp = owner.isEmpty() ? -1 : owner.integer(QStringLiteral("ChangeStamp"));
-    // a computation nobody has saved yet is open to the user who computes it
-    mSavedByCurrentUser = owner.isEmpty() || owner.text(QStringLiteral("UserID")) == employee();
+    // a computation nobody has saved yet, or saved without an owner (the demo hospital's), is open to
+    // the user who computes it; one saved by another user is locked
+    const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
+    mSavedByCurrentUser = savedBy.isEmpty() || savedBy == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
     // 25.
     caseTypeCheck();

@@ -244,13 +244,22 @@ private slots:
         for (int c = 0; c <= 4; ++c) QCOMPARE(w->geCompute->ColumnWidth(c), first[c]);
     }
 
-    void savedByAnotherUserLocksTheFrames() {
+    void theSavingUserLocksTheFrames_data() {
+        QTest::addColumn<QVariant>("savedBy");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("another user") << QVariant("OTHER") << false;
+        QTest::newRow("no owner") << QVariant(QMetaType(QMetaType::QString)) << true;
+        QTest::newRow("blank owner") << QVariant("  ") << true;
+    }
+    void theSavingUserLocksTheFrames() {
+        QFETCH(QVariant, savedBy);
+        QFETCH(bool, open);
         fixture::admission(QStringLiteral("1004"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1004"}, {"UserID", "OTHER"}, {"FirstMultiplier", 0}});
-        frmMedComputationACR* w = open(QStringLiteral("1004"));
-        QVERIFY(!w->fraCompute5->isEnabled());
-        QVERIFY(!w->Frame2->isEnabled());
-        QVERIFY(!w->Frame3->isEnabled());
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1004"}, {"UserID", savedBy}, {"FirstMultiplier", 0}});
+        frmMedComputationACR* w = ::open(QStringLiteral("1004"));
+        QCOMPARE(w->fraCompute5->isEnabled(), open);
+        QCOMPARE(w->Frame2->isEnabled(), open);
+        QCOMPARE(w->Frame3->isEnabled(), open);
         QCOMPARE(w->firstMultiplier(), 1);  // a saved 0 loads as 1
         QVERIFY(w->cmdSave->isEnabled());   // no first case rate saved
     }

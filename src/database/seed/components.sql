@@ -35,6 +35,7 @@ INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('A91', 'DENGUE 
 INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('E11.9', 'TYPE 2 DIABETES MELLITUS WITHOUT COMPLICATIONS');
 INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('I10', 'ESSENTIAL (PRIMARY) HYPERTENSION');
 INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('J18.9', 'PNEUMONIA, UNSPECIFIED');
+INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('J45.9', 'ASTHMA, UNSPECIFIED');
 INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('K35.8', 'ACUTE APPENDICITIS, OTHER AND UNSPECIFIED');
 INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('K50.9', 'CROHN''S DISEASE, UNSPECIFIED');
 INSERT INTO Build_File.tbIcdDiagMain (Code, Description) VALUES ('O80', 'SINGLE SPONTANEOUS DELIVERY');

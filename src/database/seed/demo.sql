@@ -38,6 +38,138 @@ INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) V
 INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) VALUES ('OR', 'OPERATING ROOM', 'O', '50');
 INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP, LocationID) VALUES ('MD', 'DOCTORS FEE', 'P', '60');
 
+-- case rates of the all-case-rates period (the table in force; no dated copy, so every admission
+-- reads it): medical case rates by ICD-10 code and procedure case rates by RVS code, with the
+-- professional fee (PF) and the hospital's share (MedRoomBoard = Amount - PF). A second case rate is
+-- paid at half: 35% of the rate to the hospital and 15% to the doctors (HCIPercentage, PFPercentage),
+-- except the repeatable sessions (hemodialysis, chemotherapy, radiotherapy), paid in full as second.
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1001', 'A09', 'DIARRHEA AND GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 6000.00, 1800.00, 4200.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1001');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1002', 'A01.0', 'TYPHOID FEVER', 14000.00, 4200.00, 9800.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1002');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1003', 'A90', 'DENGUE FEVER [CLASSICAL DENGUE]', 10000.00, 3000.00, 7000.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1003');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1004', 'A91', 'DENGUE HAEMORRHAGIC FEVER', 16000.00, 4800.00, 11200.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1004');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1005', 'A27.9', 'LEPTOSPIROSIS, UNSPECIFIED', 11000.00, 3300.00, 7700.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1005');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1006', 'A41.9', 'SEPSIS, UNSPECIFIED', 32000.00, 9600.00, 22400.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1006');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1007', 'A15.0', 'TUBERCULOSIS OF LUNG, CONFIRMED BY SPUTUM MICROSCOPY', 10000.00, 3000.00, 7000.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1007');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1008', 'B50.9', 'PLASMODIUM FALCIPARUM MALARIA, UNSPECIFIED', 9000.00, 2700.00, 6300.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1008');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1009', 'D64.9', 'ANAEMIA, UNSPECIFIED', 9000.00, 2700.00, 6300.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1009');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1010', 'E11.9', 'TYPE 2 DIABETES MELLITUS WITHOUT COMPLICATIONS', 9000.00, 2700.00, 6300.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1010');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1011', 'E86', 'VOLUME DEPLETION (DEHYDRATION)', 6000.00, 1800.00, 4200.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1011');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1012', 'G40.9', 'EPILEPSY, UNSPECIFIED', 8000.00, 2400.00, 5600.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1012');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1013', 'I10', 'ESSENTIAL (PRIMARY) HYPERTENSION', 9000.00, 2700.00, 6300.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1013');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1014', 'I20.0', 'UNSTABLE ANGINA', 12000.00, 3600.00, 8400.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1014');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1015', 'I21.9', 'ACUTE MYOCARDIAL INFARCTION, UNSPECIFIED', 22000.00, 6600.00, 15400.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1015');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1016', 'I50.0', 'CONGESTIVE HEART FAILURE', 15000.00, 4500.00, 10500.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1016');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1017', 'I61.9', 'INTRACEREBRAL HAEMORRHAGE, UNSPECIFIED', 38000.00, 11400.00, 26600.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1017');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1018', 'I63.9', 'CEREBRAL INFARCTION, UNSPECIFIED', 28000.00, 8400.00, 19600.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1018');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1019', 'J15.9', 'BACTERIAL PNEUMONIA, UNSPECIFIED', 15000.00, 4500.00, 10500.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1019');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1020', 'J18.0', 'BRONCHOPNEUMONIA, UNSPECIFIED', 15000.00, 4500.00, 10500.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1020');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1021', 'J18.9', 'PNEUMONIA, UNSPECIFIED (MODERATE RISK)', 15000.00, 4500.00, 10500.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1021');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1022', 'J44.1', 'CHRONIC OBSTRUCTIVE PULMONARY DISEASE WITH ACUTE EXACERBATION', 12000.00, 3600.00, 8400.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1022');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1023', 'J45.9', 'ASTHMA, UNSPECIFIED', 9000.00, 2700.00, 6300.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1023');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1024', 'K29.7', 'GASTRITIS, UNSPECIFIED', 6000.00, 1800.00, 4200.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1024');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1025', 'K35.8', 'ACUTE APPENDICITIS, OTHER AND UNSPECIFIED (MEDICAL MANAGEMENT)', 9000.00, 2700.00, 6300.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1025');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1026', 'K52.9', 'NONINFECTIVE GASTROENTERITIS AND COLITIS, UNSPECIFIED', 6000.00, 1800.00, 4200.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1026');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1027', 'K92.2', 'GASTROINTESTINAL HAEMORRHAGE, UNSPECIFIED', 10000.00, 3000.00, 7000.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1027');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1028', 'N18.5', 'CHRONIC KIDNEY DISEASE, STAGE 5', 13500.00, 3600.00, 9900.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1028');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1029', 'N39.0', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED', 8000.00, 2400.00, 5600.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1029');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1030', 'R56.0', 'FEBRILE CONVULSIONS', 6000.00, 1800.00, 4200.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1030');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('1031', 'L03.9', 'CELLULITIS, UNSPECIFIED', 7000.00, 2100.00, 4900.00, 35.00, 15.00, 100.00, 1, 'M', 1, 0, 1, 0, 0, 0, 1, 'CR1031');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2001', '10060', 'INCISION AND DRAINAGE OF ABSCESS; SIMPLE', 3640.00, 1040.00, 2600.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2001');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2002', '11402', 'EXCISION, BENIGN LESION, TRUNK, ARMS OR LEGS', 4800.00, 1680.00, 3120.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2002');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2003', '11042', 'DEBRIDEMENT, SUBCUTANEOUS TISSUE', 10000.00, 3500.00, 6500.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2003');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2004', '19120', 'EXCISION OF CYST OR FIBROADENOMA OF BREAST', 10880.00, 3808.00, 7072.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2004');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2005', '19160', 'PARTIAL MASTECTOMY', 22000.00, 7700.00, 14300.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2005');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2006', '44950', 'APPENDECTOMY', 24000.00, 8400.00, 15600.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2006');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2007', '44970', 'LAPAROSCOPIC APPENDECTOMY', 24000.00, 8400.00, 15600.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2007');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2008', '47562', 'LAPAROSCOPIC CHOLECYSTECTOMY', 31000.00, 10850.00, 20150.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2008');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2009', '47600', 'CHOLECYSTECTOMY', 31000.00, 10850.00, 20150.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2009');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2010', '49505', 'REPAIR OF INITIAL INGUINAL HERNIA, AGE 5 YEARS OR OVER', 21000.00, 7350.00, 13650.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2010');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2011', '52601', 'TRANSURETHRAL RESECTION OF THE PROSTATE', 31000.00, 10850.00, 20150.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2011');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2012', '58120', 'DILATATION AND CURETTAGE, DIAGNOSTIC OR THERAPEUTIC (NON-OBSTETRICAL)', 11000.00, 3850.00, 7150.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2012');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2013', '58150', 'TOTAL ABDOMINAL HYSTERECTOMY', 31000.00, 10850.00, 20150.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2013');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2014', '59400', 'NORMAL SPONTANEOUS DELIVERY PACKAGE', 6500.00, 2275.00, 4225.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2014');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2015', '59513', 'CAESAREAN SECTION', 19000.00, 6650.00, 12350.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2015');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2016', '90935', 'HEMODIALYSIS', 2600.00, 350.00, 2250.00, 100.00, 100.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 1, 1, 'CR2016');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2017', '96408', 'CHEMOTHERAPY ADMINISTRATION, INTRAVENOUS', 4000.00, 500.00, 3500.00, 100.00, 100.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 1, 1, 'CR2017');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2018', '77401', 'RADIATION TREATMENT DELIVERY', 3000.00, 500.00, 2500.00, 100.00, 100.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 1, 1, 'CR2018');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2019', '66984', 'CATARACT EXTRACTION WITH INTRAOCULAR LENS', 16000.00, 5600.00, 10400.00, 35.00, 15.00, 100.00, 1, 'S', 1, 0, 1, 0, 0, 0, 1, 'CR2019');
+INSERT INTO Medicare.tbmedpackage_New (PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, CaseRatePercentage, Status, Type, isACR, isAllowSlashing, isallowSecondCR, isAllowBothCR, isZBenefit, canMultiple, isAllowFistCR, caseratecode)
+VALUES ('2020', '99460', 'NEWBORN CARE PACKAGE', 1750.00, 250.00, 1500.00, 0.00, 0.00, 100.00, 1, 'S', 1, 0, 0, 0, 0, 0, 1, 'CR2020');
+
+-- benefit rates of the older schedules, for claims of those periods: the dated rates (from 04/05/2009)
+-- by member type and case category (O ordinary, I intensive, C catastrophic, D the fourth), with the
+-- operating-room bands by relative value; the first schedule alike; the doctors' fee ceilings by claim group
+INSERT INTO Medicare.tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES ('1', 'O', '2009-04-05 00:00:00.000', 500.00, 4200.00, 3200.00);
+INSERT INTO Medicare.tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES ('1', 'I', '2009-04-05 00:00:00.000', 500.00, 9000.00, 6500.00);
+INSERT INTO Medicare.tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES ('1', 'C', '2009-04-05 00:00:00.000', 500.00, 30000.00, 25000.00);
+INSERT INTO Medicare.tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES ('1', 'D', '2009-04-05 00:00:00.000', 500.00, 45000.00, 35000.00);
+INSERT INTO Medicare.tbMedNewORRates (Type, AppliedDate, FromRUV, ToRUV, RUVRate) VALUES ('1', '2009-04-05 00:00:00.000', 0, 30, 1200.00);
+INSERT INTO Medicare.tbMedNewORRates (Type, AppliedDate, FromRUV, ToRUV, RUVRate) VALUES ('1', '2009-04-05 00:00:00.000', 31, 80, 3000.00);
+INSERT INTO Medicare.tbMedNewORRates (Type, AppliedDate, FromRUV, ToRUV, RUVRate) VALUES ('1', '2009-04-05 00:00:00.000', 81, 200, 7000.00);
+INSERT INTO Medicare.tbMedNewORRates (Type, AppliedDate, FromRUV, ToRUV, RUVRate) VALUES ('1', '2009-04-05 00:00:00.000', 201, 500, 15000.00);
+INSERT INTO Medicare.tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'O', 300.00, 2700.00, 1800.00);
+INSERT INTO Medicare.tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'I', 300.00, 5400.00, 3600.00);
+INSERT INTO Medicare.tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'C', 300.00, 14000.00, 14000.00);
+INSERT INTO Medicare.tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) VALUES ('1', 'D', 300.00, 28000.00, 21000.00);
+INSERT INTO Medicare.tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES ('1', 0, 30, 1200.00);
+INSERT INTO Medicare.tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES ('1', 31, 80, 1500.00);
+INSERT INTO Medicare.tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES ('1', 81, 200, 3500.00);
+INSERT INTO Medicare.tbMedORRates (Type, FromRUV, ToRUV, RUVRate) VALUES ('1', 201, 500, 5000.00);
+INSERT INTO Medicare.tbMedDoctorRates (GroupCode, CaseType, MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500) VALUES ('GP', 'O', 1200.00, 300.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedDoctorRates (GroupCode, CaseType, MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500) VALUES ('GP', 'I', 2000.00, 400.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedDoctorRates (GroupCode, CaseType, MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500) VALUES ('SP', 'O', 1500.00, 500.00, 12000.00, 30000.00, 4000.00, 9000.00);
+INSERT INTO Medicare.tbMedDoctorRates (GroupCode, CaseType, MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500) VALUES ('SP', 'I', 2500.00, 600.00, 15000.00, 40000.00, 5000.00, 12000.00);
+
 -- patients
 INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Age, Sex, Own_PHICMemberNumber, HouseStreet, Barangay, ZipCode, Address)
 VALUES ('000101', 'DELA CRUZ', 'JUAN', 'PEREZ', '1975-05-14 00:00:00.000', '51', 'M', '010203040506', '12 MABINI ST.', 'POBLACION', '6000', '12 MABINI ST., POBLACION, DEMO CITY');
@@ -91,15 +223,17 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2609000101', '01-000000501-1', '1', 'E0101', '2026-09-07 16:00:00.000');
 INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('2610000104', '05-000000504-4', '5', 'E0101', '2026-10-25 10:00:00.000');
 
--- saved computations (the Computed page), one with a credit memo
+-- saved computations (the Computed page), one with a credit memo. They carry no owner (UserID NULL):
+-- the employee who made them has no login, and a computation saved by a user the clerk cannot be
+-- would lock its frames for every clerk; an unowned one is open to the clerk who computes it.
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
-VALUES ('2612000101', 'E0101', '000101', 4000.00, 3250.50, 1070.00, 0.00, 3000.00, 2500.00, 900.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
-VALUES ('2609000101', 'E0101', '000101', 5000.00, 2800.00, 950.00, 0.00, 4000.00, 2400.00, 800.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
-VALUES ('2610000104', 'E0101', '000104', 6000.00, 4100.00, 2200.00, 0.00, 4500.00, 3600.00, 1800.00, 0.00);
-INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
-VALUES ('261200201B', 'E0101', '000104', 0.00, 1450.00, 0.00, 2600.00, 0.00, 1450.00, 0.00, 2600.00);
+VALUES ('2612000101', NULL, '000101', 4000.00, 3250.50, 1070.00, 0.00, 3000.00, 2500.00, 900.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2609000101', NULL, '000101', '1023', 'J45.9', 1, 9000.00, 5000.00, 2800.00, 950.00, 0.00, 3000.00, 2500.00, 800.00, 0.00, 2000.00, 300.00, 150.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('2610000104', NULL, '000104', '1028', 'N18.5', 1, 13500.00, 6000.00, 4100.00, 2200.00, 0.00, 4500.00, 3600.00, 1800.00, 0.00, 1500.00, 500.00, 400.00, 0.00);
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, PackageID, FirstICDRVS, FirstMultiplier, FirstICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR)
+VALUES ('261200201B', NULL, '000104', '2016', '90935', 1, 2600.00, 0.00, 1450.00, 0.00, 2600.00, 0.00, 1450.00, 0.00, 800.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2612000101', 'E0101', 'Computation saved', CURRENT_TIMESTAMP);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2609000101', 'E0101', 'Computation saved', '2026-09-08 10:05:00.000');
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('2610000104', 'E0101', 'Computation saved', '2026-10-26 14:40:00.000');
@@ -108,10 +242,25 @@ INSERT INTO Medicare.tbMedCM (IDNum, CMRoomBoard, CMDrug, CMOthers, CMOR, CMNumb
 
 -- claims entered (the Posted page): transmitted and filed; not transmitted and nearly elapsed;
 -- returned to the hospital; filed by the member directly
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal)
-VALUES ('2609000101', '000101', '01-000000501-1', '1', 1, '2026-0001', '2026-09-15 10:00:00.000', 'E0101', 1);
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType) VALUES ('2610000104', '000104', '05-000000504-4', '5');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason)
-VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber)
+VALUES ('2609000101', '000101', '01-000000501-1', '1', 1, '2026-0001', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, TrackingNumber) VALUES ('2610000104', '000104', '05-000000504-4', '5', '261025000104');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason, TrackingNumber)
+VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, directFreason)
 VALUES ('2612000105D', '', '01-000000502-2', '1', '2026-11-20 08:00:00.000', '2026-11-23 12:00:00.000', 'O''CONNOR', 'GRACE', 'LIM', 'F', 'CONFINED IN ANOTHER HOSPITAL');
+
+-- a claim of the forms period (04/05/2009 to 08/31/2011, the dated rates): transmitted, received, and
+-- with its tracking number, which Claim Form 2 of that period prints as a barcode
+INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, RoomID) VALUES ('1003000102', '000102', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'GSIS', 'W-110');
+INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('1003000102', 'FEVER, RULE OUT DENGUE', 'DENGUE FEVER');
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'RB', 'WARD', 'R1002', 2000.00, 4);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'PH', 'PARACETAMOL 500MG', 'P1002', 1850.00, 20);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'LB', 'PLATELET COUNT', 'L1002', 1200.00, 4);
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('1003000102', '02-000000503-3', '2', 'E0101', '2010-03-19 12:00:00.000');
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('1003000102', NULL, '000102', 'O', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('1003000102', 'E0101', 'Computation saved', '2010-03-20 09:15:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
+VALUES ('1003000102', '000102', '02-000000503-3', '2', 1, '2010-0042', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1003000102', 1, 'DENGUE FEVER', 'A90');
