@@ -248,19 +248,21 @@ int claimStamp(const QString& idNum) {
 int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const QString& caller) {
     const QString key = claimkey::normalized(idNum);
     // the claim's row, locked: its stamp and the server's time of the save
-    const db::Recordset row =
-        c.query(QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp, %1 AS SavedAt FROM Medicare.tbMedPatient "
-                               "WHERE IDNum = ?%2")
-                    .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
-                {key}, caller);
+    const db::Recordset row = c.query(
+        QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp, %1 AS SavedAt FROM Medicare.tbMedPatient "
+                       "WHERE IDNum = ?%2")
+            .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
+        {key}, caller);
     if (row.isEmpty()) {
         if (opened >= 0) throw ClaimChangedError(key, {}, {}, {}, true);
         return -1;
     }
     const int stamp = row.integer(QStringLiteral("ChangeStamp"));
     if (stamp != opened) refuseChanged(c, key, caller);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
-              {stamp + 1, ::CurrentUser().EmployeeCode().trimmed(), row.dateTime(QStringLiteral("SavedAt")), key}, caller);
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedPatient SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
+              {stamp + 1, ::CurrentUser().EmployeeCode().trimmed(), row.dateTime(QStringLiteral("SavedAt")), key},
+              caller);
     return stamp + 1;
 }
 

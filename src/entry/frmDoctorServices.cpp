@@ -316,7 +316,8 @@ void frmDoctorServices::cmdDelete_Click(int index) {
     if (const int order = storedOrder(index, row); order > 0) {
         const QString who = QStringLiteral("frmDoctorServices.cmdDelete_Click");
         const bool deleted = writeUnderStamp(who, [&](db::Connection& c) {
-            c.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+            c.execute(QStringLiteral(
+                          "DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
                       {claimkey::normalized(IdNum), DoctorCodes[index].trimmed(), order}, who);
         });
         if (!deleted) return;

@@ -8,8 +8,9 @@
 #include <array>
 #include <functional>
 
-namespace db { class Connection; }
-
+namespace db {
+class Connection;
+}
 
 class ListGrid;
 class QComboBox;

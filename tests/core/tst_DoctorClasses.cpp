@@ -79,7 +79,9 @@ private slots:
     void aDoctorWithoutOrderComesFirst() {
         doctor("1001", "A1", "A", 3);
         doctor("1001", "A2", "A", 1);
-        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"}, {"DocCode", "A9"}, {"DocType", "A"},
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"},
+                                                  {"DocCode", "A9"},
+                                                  {"DocType", "A"},
                                                   {"OrderNum", QVariant(QMetaType(QMetaType::Int))}});
         clsAnesthesiologist& a = clsAnesthesiologist::shared();
         a.setIdNum("1001");

@@ -366,7 +366,8 @@ private slots:
             stayed = f->isVisible();
             f->cmdCancel->click();
         });
-        ui::screens().open("frmDoctorServices", {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
+        ui::screens().open("frmDoctorServices",
+                           {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
         QVERIFY(stayed);
         QCOMPARE(storedDates(key_, "D1"), before);
         const QStringList shown = scripted::recorder().texts();
@@ -410,11 +411,15 @@ private slots:
             f->grdDoctor[0]->setTextMatrix(1, 1, "03/09/2024");
             f->cmdSave->click();
         });
-        ui::screens().open("frmDoctorServices", {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
+        ui::screens().open("frmDoctorServices",
+                           {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
         ui::screens().script("frmDoctorType", [](QWidget* w) { qobject_cast<frmDoctorType*>(w)->cmdUpdate->click(); });
         ui::screens().open("frmDoctorType", {{"IdNum", key_}});
         QCOMPARE(storedDates(key_, "D1"), QStringList({"1:03/09/2024:1"}));
-        QCOMPARE(db::shared().query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?", {key_}).integer("ChangeStamp"), 3);
+        QCOMPARE(db::shared()
+                     .query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?", {key_})
+                     .integer("ChangeStamp"),
+                 3);
         store.SaveClaim();  // not refused
         savedOnTheSecondWorkstation();
         QVERIFY_THROWS_EXCEPTION(comp::ClaimChangedError, store.SaveClaim());

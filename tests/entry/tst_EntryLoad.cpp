@@ -254,9 +254,12 @@ private slots:
             << "1002" << QStringList{"P", "P", "P", "P", "P"} << QList<int>{1, 5, 9, 13, 0} << 1;
         QTest::newRow("physicians by rank to the fourth")
             << "1002" << QStringList{"P", "P2", "P3", "P4"} << QList<int>{1, 5, 9, 13} << 0;
-        QTest::newRow("anesthesiologists by rank") << "1002" << QStringList{"A", "A2", "A3", "A4"} << QList<int>{4, 8, 12, 16} << 0;
-        QTest::newRow("cardiologists by rank") << "1002" << QStringList{"C", "C2", "C3", "C4"} << QList<int>{3, 7, 11, 15} << 0;
-        QTest::newRow("C4 after C2: the fourth row") << "1002" << QStringList{"C", "C2", "C4"} << QList<int>{3, 7, 15} << 0;
+        QTest::newRow("anesthesiologists by rank")
+            << "1002" << QStringList{"A", "A2", "A3", "A4"} << QList<int>{4, 8, 12, 16} << 0;
+        QTest::newRow("cardiologists by rank")
+            << "1002" << QStringList{"C", "C2", "C3", "C4"} << QList<int>{3, 7, 11, 15} << 0;
+        QTest::newRow("C4 after C2: the fourth row")
+            << "1002" << QStringList{"C", "C2", "C4"} << QList<int>{3, 7, 15} << 0;
         QTest::newRow("visit: S2 is a physician") << "2002B" << QStringList{"S2"} << QList<int>{1} << 0;
         QTest::newRow("visit: surgeons by position")
             << "2002B" << QStringList{"S", "S", "C"} << QList<int>{2, 6, 3} << 0;

@@ -155,7 +155,8 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         fixture::doctor(QStringLiteral("C1"), QStringLiteral("DR. HEART"));
         fixture::doctor(QStringLiteral("C2"), QStringLiteral("DR. PULSE"));
-        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"), {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C"}, {"OrderNum", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C"}, {"OrderNum", 1}});
         fixture::insert(QStringLiteral("Medicare.tbMedDoctors"), {{"IDNum", key}, {"DocCode", "C1"}, {"DocType", "C"}});
         frmEntryACR* w = open(key);
         QCOMPARE(w->geDoctors->CellText(3, 1), QString("C1"));

@@ -454,7 +454,8 @@ private slots:
         QTest::addColumn<QTime>("typed");  // null: as loaded
         QTest::addColumn<QDateTime>("saved");
         QTest::newRow("new admission") << false << QTime() << QDateTime(QDate(2024, 4, 13), QTime(10, 0));
-        QTest::newRow("stored claim, time changed") << true << QTime(10, 0) << QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+        QTest::newRow("stored claim, time changed")
+            << true << QTime(10, 0) << QDateTime(QDate(2024, 3, 5), QTime(10, 0));
         QTest::newRow("stored claim, midnight") << true << QTime(0, 0) << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
     }
     void dischargeTimeIsSaved() {
@@ -466,8 +467,9 @@ private slots:
         if (typed.isValid()) w->dpDcrTime->setTime(typed);
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
-        QCOMPARE(db::shared().query("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}).dateTime("DcrDate"),
-                 saved);
+        QCOMPARE(
+            db::shared().query("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}).dateTime("DcrDate"),
+            saved);
         w = open(key);
         QCOMPARE(w->dtpDcr->date(), saved.date());
         QCOMPARE(w->dpDcrTime->time(), saved.time());

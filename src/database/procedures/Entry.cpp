@@ -181,7 +181,8 @@ Recordset Medic_DoctorInfo(Connection& c, const ProcArgs& a) {
         sql += QStringLiteral(" AND d.DocType = ?");
         params << type;
     }
-    return c.query(sql + QStringLiteral(" ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"), params, QStringLiteral("Medic_DoctorInfo"));
+    return c.query(sql + QStringLiteral(" ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"), params,
+                   QStringLiteral("Medic_DoctorInfo"));
 }
 
 // The doctors' fees of the claim's saved computation: the doctor, the fee, the insurer's and the
