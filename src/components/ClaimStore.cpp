@@ -216,16 +216,54 @@ void ClaimStore::SaveClaim() {
     doctors_.settle(doctorsWritten);
 }
 
-void ClaimStore::refuse(db::Connection& c, const QString& key) const {
+namespace {
+// The refusal of a save whose claim changed: who changed it and when, as the claim's row tells.
+[[noreturn]] void refuseChanged(db::Connection& c, const QString& key, const QString& caller) {
     const db::Recordset rs =
         c.query(QStringLiteral("SELECT p.ChangedBy, p.ChangedAt, %1 AS UserName FROM Medicare.tbMedPatient p "
                                "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = p.ChangedBy "
                                "WHERE p.IDNum = ?")
                     .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
-                {key}, kSave);
+                {key}, caller);
     if (rs.isEmpty()) throw ClaimChangedError(key, {}, {}, {}, true);
     throw ClaimChangedError(key, rs.text(QStringLiteral("ChangedBy")), rs.text(QStringLiteral("UserName")),
                             rs.dateTime(QStringLiteral("ChangedAt")), false);
+}
+}  // namespace
+
+void ClaimStore::refuse(db::Connection& c, const QString& key) const { refuseChanged(c, key, kSave); }
+
+void ClaimStore::claimStampMoved(const QString& idNum, int from, int to) {
+    if (open_ && h_.stampKey == claimkey::normalized(idNum) && h_.stamp == from) h_.stamp = to;
+}
+
+int claimStamp(const QString& idNum) {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp FROM Medicare.tbMedPatient "
+                                          "WHERE IDNum = ?"),
+                           {claimkey::normalized(idNum)}, QStringLiteral("ClaimLibrary.claimStamp"));
+    return rs.isEmpty() ? -1 : rs.integer(QStringLiteral("ChangeStamp"));
+}
+
+int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const QString& caller) {
+    const QString key = claimkey::normalized(idNum);
+    // the claim's row, locked: its stamp and the server's time of the save
+    const db::Recordset row = c.query(
+        QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp, %1 AS SavedAt FROM Medicare.tbMedPatient "
+                       "WHERE IDNum = ?%2")
+            .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
+        {key}, caller);
+    if (row.isEmpty()) {
+        if (opened >= 0) throw ClaimChangedError(key, {}, {}, {}, true);
+        return -1;
+    }
+    const int stamp = row.integer(QStringLiteral("ChangeStamp"));
+    if (stamp != opened) refuseChanged(c, key, caller);
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedPatient SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
+              {stamp + 1, ::CurrentUser().EmployeeCode().trimmed(), row.dateTime(QStringLiteral("SavedAt")), key},
+              caller);
+    return stamp + 1;
 }
 
 int ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user, const QDateTime& savedAt,

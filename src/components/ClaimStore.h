@@ -59,6 +59,20 @@ private:
     ClaimEncoderUser user_;
 };
 
+/// The change stamp of the stored claim `idNum` as it stands now; -1 when the claim is not stored.
+/// A screen that writes rows of a claim other than through the store (the doctor order, the daily
+/// discharges) reads it when it opens and gives it to checkClaimStamp when it saves.
+int claimStamp(const QString& idNum);
+
+/// The change-stamp check of a save that writes rows of the claim `idNum` other than through the
+/// store: run first in that save's transaction (an Allocation one, so that SQLite holds the write
+/// lock; PostgreSQL locks the claim's row). When the claim's stamp is still `opened` (claimStamp at
+/// the screen's opening), writes the stamp plus one with the user logged in and the server's time and
+/// answers it; a claim stored neither then nor now answers -1 and stamps nothing. Otherwise (the claim
+/// was saved, made or removed since) raises ClaimChangedError, naming who changed it and when, having
+/// written nothing; `caller` names the save in a database error.
+int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const QString& caller);
+
 /// The claim record store: holds one current claim for the whole run (opening a claim replaces the
 /// one open before). The entry screens set its members and let it save; the other screens read them.
 /// Setting a member stores nothing by itself. Codes as the entry screens hand them over: sex "M"/"F",
@@ -81,6 +95,12 @@ public:
     void RegisterClaimPrint(const QString& text, const QString& employeeCode);
     /// True while the current claim is a stored one (after an OpenClaim that found it, or a save).
     bool isClaimOpen() const { return open_; }
+    /// A screen of the same clerk saved rows of the current claim under the claim's change stamp
+    /// (checkClaimStamp), moving it from `from` to `to`: the store, when it holds that claim at
+    /// `from`, takes `to`, so that its own next save is not refused for the clerk's own change. A
+    /// store holding another claim, or the claim at another stamp (a save of another workstation came
+    /// in between), is left as it is.
+    void claimStampMoved(const QString& idNum, int from, int to);
 
     // the main window's lists (columns by position: see ClaimPatientLists.h)
     db::Recordset ListConfinedPatients(const QString& search);

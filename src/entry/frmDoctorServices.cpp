@@ -2,6 +2,8 @@
 #include "frmDoctorServices.h"
 
 #include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "GridEntry.h"
@@ -115,7 +117,9 @@ void frmDoctorServices::setGrdDoctors(QObject* grid) { grdDoctors_ = qobject_cas
 
 void frmDoctorServices::loadScreen() {
     for (QLineEdit* box : txtDate) box->hide();
+    stamp_ = -1;
     try {
+        stamp_ = comp::claimStamp(IdNum);
         geDoctor_Init();
         SetGrid();
         CheckGrdDoctor();
@@ -308,16 +312,15 @@ void frmDoctorServices::cmdDelete_Click(int index) {
     ListGrid* grid = grdDoctor[index];
     const int row = grid->Row();
     if (row < 1) return;
-    try {
-        // a date typed in this opening has no stored row
-        if (const int order = storedOrder(index, row); order > 0)
-            db::shared().execute(
-                QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                {claimkey::normalized(IdNum), DoctorCodes[index].trimmed(), order},
-                QStringLiteral("frmDoctorServices.cmdDelete_Click"));
-    } catch (const std::exception& e) {
-        ui::showError(e);
-        return;
+    // a date typed in this opening has no stored row
+    if (const int order = storedOrder(index, row); order > 0) {
+        const QString who = QStringLiteral("frmDoctorServices.cmdDelete_Click");
+        const bool deleted = writeUnderStamp(who, [&](db::Connection& c) {
+            c.execute(QStringLiteral(
+                          "DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                      {claimkey::normalized(IdNum), DoctorCodes[index].trimmed(), order}, who);
+        });
+        if (!deleted) return;
     }
     grid->RemoveItem(row);
     if (grid->Rows() < 2) grid->setRows(2);
@@ -339,9 +342,7 @@ void frmDoctorServices::cmdSave_Click() {
         }
     }
     const QString group = QString::number(cmbPatientType->currentIndex() + 1);
-    try {
-        db::Connection& c = db::shared();
-        db::Transaction tx(c, QStringLiteral("frmDoctorServices.cmdSave_Click"));
+    const bool saved = writeUnderStamp(QStringLiteral("frmDoctorServices.cmdSave_Click"), [&](db::Connection& c) {
         for (int t = 0; t < doctors_; ++t) {
             // new dates take the numbers after the doctor's last stored one
             int next = c.query(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) AS Last FROM Medicare.tbMedicOutDischarges "
@@ -358,10 +359,23 @@ void frmDoctorServices::cmdSave_Click() {
                        {IdNum, text, QString::number(order), DoctorCodes[t], group});
             }
         }
+    });
+    if (saved) unload();
+}
+
+bool frmDoctorServices::writeUnderStamp(const QString& caller, const std::function<void(db::Connection&)>& body) {
+    try {
+        db::Connection& c = db::shared();
+        db::Transaction tx(c, caller, db::Transaction::Allocation);
+        const int stamp = comp::checkClaimStamp(c, IdNum, stamp_, caller);
+        body(c);
         tx.commit();
+        // the entry screen that opened this dialog holds the claim at the same stamp: it follows
+        ClaimLibrary().claimStampMoved(IdNum, stamp_, stamp);
+        stamp_ = stamp;
+        return true;
     } catch (const std::exception& e) {
         ui::showError(e);
-        return;
+        return false;
     }
-    unload();
 }

@@ -6,7 +6,11 @@
 
 #include <QPointer>
 #include <array>
+#include <functional>
 
+namespace db {
+class Connection;
+}
 
 class ListGrid;
 class QComboBox;
@@ -23,7 +27,9 @@ class QTabWidget;
 /// (Enter adds a row, up to row 40; Up/Down move and drop a row left empty). Each loaded date keeps
 /// its stored order number: "&Delete" removes that stored date at once, "&Save" writes the loaded
 /// dates under their own numbers and the new ones under the next free numbers, after every date was
-/// read, in one transaction. Both ask for the supervisor re-validation first.
+/// read, in one transaction. Both ask for the supervisor re-validation first, and both check the
+/// claim's change stamp read at the opening: when another workstation saved the claim since, they are
+/// refused with who saved it and write nothing.
 class frmDoctorServices : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString IdNum MEMBER IdNum)
@@ -76,7 +82,12 @@ private:
     /// Makes `row` of list `index` current (the date column).
     void setListRow(int index, int row);
     void setStoredOrder(int index, int row, int order);
+    /// Runs `body` in one transaction under the claim's change stamp; false (the error shown,
+    /// nothing written) when it failed or the claim changed since the opening.
+    bool writeUnderStamp(const QString& caller, const std::function<void(db::Connection&)>& body);
 
     QPointer<GridEntry> grdDoctors_;
     int doctors_ = 0;
+    // the claim's change stamp at the opening (-1: the claim is not stored)
+    int stamp_ = -1;
 };

@@ -2,13 +2,14 @@
 #include "frmDoctorType.h"
 
 #include "ClaimKey.h"
+#include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "ListGrid.h"
 #include "Messages.h"
-#include "PersonName.h"
 #include "PatientStore.h"
+#include "PersonName.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "mdlMembers.h"
@@ -70,6 +71,7 @@ frmDoctorType::frmDoctorType(QWidget* parent) : ui::Screen(parent) {
 void frmDoctorType::loadScreen() {
     for (QLineEdit* box : {txtPatientName, txtIDNum, txtAdmDate, txtDcrDate, txtEntry}) box->clear();
     txtEntry->hide();
+    stamp_ = comp::claimStamp(IdNum);
     LoadInfo();
     Load_Grid();
     Grid_Init();
@@ -187,9 +189,11 @@ bool frmDoctorType::eventFilter(QObject* o, QEvent* e) {
 
 void frmDoctorType::cmdUpdate_Click() {
     if (!revalidation::approve(QStringLiteral("Update Doctor Type"), IdNum)) return;
+    const QString who = QStringLiteral("frmDoctorType.cmdUpdate_Click");
     try {
         db::Connection& c = db::shared();
-        db::Transaction t(c, QStringLiteral("frmDoctorType.cmdUpdate_Click"));
+        db::Transaction t(c, who, db::Transaction::Allocation);
+        const int stamp = comp::checkClaimStamp(c, IdNum, stamp_, who);
         for (int r = 1; r < grdOrder->Rows(); ++r) {
             const QString code = grdOrder->TextMatrix(r, 1).trimmed();
             if (code.isEmpty()) continue;
@@ -197,6 +201,9 @@ void frmDoctorType::cmdUpdate_Click() {
             c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {IdNum, code, typeOfOrder(order), order.trimmed()});
         }
         t.commit();
+        // the screen that opened this dialog holds the claim at the same stamp: it follows
+        ClaimLibrary().claimStampMoved(IdNum, stamp_, stamp);
+        stamp_ = stamp;
     } catch (const std::exception& e) {
         ui::showError(e);
         return;

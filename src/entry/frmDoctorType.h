@@ -14,7 +14,9 @@ class QPushButton;
 /// into the "Order" column through the edit box txtEntry (Enter stores it). "UPDATE", after the
 /// supervisor re-validation, sends every doctor's type code and order (Medic_UpdateDoctorType) in one
 /// transaction and closes; rows without a doctor code are not sent, and an order that names no type
-/// sends an empty type code. "Cancel" writes nothing.
+/// sends an empty type code. The update checks the claim's change stamp read at the opening: when
+/// another workstation saved the claim since, it is refused with who saved it, writes nothing and the
+/// dialog stays open. "Cancel" writes nothing.
 class frmDoctorType : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString IdNum MEMBER IdNum)
@@ -50,4 +52,7 @@ protected:
 private:
     void grdOrder_EnterCell();
     void cmdUpdate_Click();
+
+    // the claim's change stamp at the opening (-1: the claim is not stored)
+    int stamp_ = -1;
 };

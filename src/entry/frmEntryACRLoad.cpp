@@ -69,15 +69,18 @@ int family(const QString& type) {
 }
 
 /// The in-patient placement of a listed doctor: type and position in its family → row (0: none).
+/// The fourth of a kind coded A4, C4 or P4 takes the kind's fourth row at position 4 (a list in rank
+/// order), as LoadCardiologists places C4, and still at position 3 (a list that skips a rank).
 int inPatientRow(const QString& type, int p) {
     struct Entry {
         const char* type;
         int position, row;
     };
     static const Entry table[] = {
-        {"S", 1, 2},   {"S", 4, 14},  {"S2", 2, 6},  {"S2", 3, 10}, {"S3", 3, 10}, {"S4", 4, 14}, {"A", 1, 4},
-        {"A", 4, 16},  {"A2", 2, 8},  {"A3", 3, 12}, {"A4", 3, 16}, {"C", 1, 3},   {"C", 4, 15},  {"C2", 2, 7},
-        {"C3", 3, 11}, {"C4", 3, 15}, {"P2", 2, 5},  {"P3", 3, 9},  {"P4", 3, 13},
+        {"S", 1, 2},  {"S", 4, 14}, {"S2", 2, 6},  {"S2", 3, 10}, {"S3", 3, 10}, {"S4", 4, 14},
+        {"A", 1, 4},  {"A", 4, 16}, {"A2", 2, 8},  {"A3", 3, 12}, {"A4", 3, 16}, {"A4", 4, 16},
+        {"C", 1, 3},  {"C", 4, 15}, {"C2", 2, 7},  {"C3", 3, 11}, {"C4", 3, 15}, {"C4", 4, 15},
+        {"P2", 2, 5}, {"P3", 3, 9}, {"P4", 3, 13}, {"P4", 4, 13},
     };
     for (const Entry& e : table)
         if (type == QLatin1String(e.type) && p == e.position) return e.row;
@@ -286,7 +289,8 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                                ? QStringLiteral("TOTAL")
                                : QStringLiteral("Benefit Package"));
     const QString key = idNum.trimmed();
-    const bool inPatient = !key.endsWith(QLatin1Char('B'));
+    // every key but a visit's takes the in-patient path
+    const bool inPatient = !claimkey::isOutPatient(key);
     const bool dischargeEditable = modLookup::GetSwitchValue(QStringLiteral("4"));
     // picker enabling
     dtpAdm->setEnabled(!inPatient);
@@ -501,7 +505,8 @@ void frmEntryACR::fillStoredDoctors() {
                 geDoctors->setCellText(r, 5, plainAmount(item.ClaimDoctorPatientPF()));
             geDoctors->setCellText(r, 6, item.ClaimDoctorServices());
             const QDate performed = l.surgeon ? item.ClaimSurgeonSecondDate() : item.ClaimDoctorDatePerformed();
-            geDoctors->setCellText(r, 7, performed.isValid() ? dates::text(performed) : QStringLiteral("12/30/1899"));
+            // no stored date shows an empty cell, which the save stores as no date
+            geDoctors->setCellText(r, 7, dates::text(performed));
         }
     }
 }
@@ -573,8 +578,8 @@ void frmEntryACR::LoadCardiologists() {
                        "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
                        "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed "
                        "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, d.OrderNum, "
-                       "d.DocCode LIMIT 5"),
+                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, "
+                       "COALESCE(d.OrderNum, 0), d.DocCode LIMIT 5"),
         {IdNum().trimmed()}, caller("LoadCardiologists"));
     if (!cardio.isEmpty()) {
         for (int i = 0; i < cardio.rowCount(); ++i) {

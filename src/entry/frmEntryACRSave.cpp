@@ -270,15 +270,20 @@ void frmEntryACR::LoadSaveInfo() {
     store.ClaimMember().setClaimMemberNumber(txtMemNumber->text());                           // 6
     dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));                        // 7
     if (isClient("VULK")) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));  // 8
-    if (isWholeNumber(store.ClaimIDNum().trimmed())) {
-        const QDateTime discharge = dtpDcr->dateTime();  // 9, 10
+    // the discharge is the date picker's day at the time picker's time: the date picker holds no time
+    // the clerk sees or sets, and the time it may hold from the loading is not the one shown; the
+    // empty date (01/01/1900) stays the empty date, whatever the time picker holds
+    const QDateTime discharge(dtpDcr->date(), pickerDate(dtpDcr).isValid() ? dpDcrTime->time() : QTime(0, 0));
+    if (isWholeNumber(store.ClaimIDNum().trimmed())) {  // 9, 10
         store.setClaimDischargeDateTime(discharge.time() == QTime(0, 0) ? dates::text(discharge)
                                                                         : dates::dateTimeText(discharge));
         store.setClaimAdmissionDateTime(dtpAdm->dateTime());
     } else {  // 9', 10'
         store.setClaimAdmissionDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
-        store.setClaimDischargeDateTime(dates::dateTimeText(QDateTime(dtpDcr->date(), dpDcrTime->time())));
+        store.setClaimDischargeDateTime(dates::dateTimeText(discharge));
     }
+    // the stored discharge time, which would otherwise replace the time handed over
+    store.setClaimDischargeTime(dates::timeText(discharge));
     store.setClaimRelationship(GetRelationship());  // 11
     store.setClaimCondition(GetCondition());        // 12
     store.setClaimCaseCode(GetCase());              // 13

@@ -74,6 +74,21 @@ private slots:
         QCOMPARE(a.DocCode(1), QString());
     }
 
+    // A doctor without an order number comes first, as in the claim store's lists, on both engines
+    // (SQLite and PostgreSQL place a Null at opposite ends of an ascending order).
+    void aDoctorWithoutOrderComesFirst() {
+        doctor("1001", "A1", "A", 3);
+        doctor("1001", "A2", "A", 1);
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"},
+                                                  {"DocCode", "A9"},
+                                                  {"DocType", "A"},
+                                                  {"OrderNum", QVariant(QMetaType(QMetaType::Int))}});
+        clsAnesthesiologist& a = clsAnesthesiologist::shared();
+        a.setIdNum("1001");
+        QVERIFY(a.LoadAnesInfo());
+        QCOMPARE(QStringList({a.DocCode(1), a.DocCode(2), a.DocCode(3)}), QStringList({"A9", "A2", "A1"}));
+    }
+
     void aFailingLoadNamesItsClass() {
         doctor("1001", "O1", "OB", 1);
         clsObstetrician::shared().setIdNum("1001");

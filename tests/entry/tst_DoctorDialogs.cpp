@@ -1,4 +1,7 @@
 // The doctor order dialog and the daily discharges per doctor, opened as the entry screens open them.
+#include "ClaimStore.h"
+#include "Claims.h"
+#include "Components.h"
 #include "Connection.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
@@ -8,6 +11,7 @@
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "frmDoctorServices.h"
 #include "frmDoctorType.h"
@@ -18,7 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -291,6 +297,139 @@ private:
     std::unique_ptr<GridEntry> caller_;
 };
 
+// The two dialogs on two workstations: each connection its own; a save that another workstation's
+// save of the claim came before is refused with who and when, and writes nothing; the screen that
+// opened the dialog saves after it as before.
+class tst_DoctorDialogsWorkstations : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::shared_ptr<db::Connection> first_, second_;
+    const QString key_ = QStringLiteral("240000123");
+
+    // the other workstation opens the claim, changes it and saves it
+    void savedOnTheSecondWorkstation() {
+        db::setShared(second_);
+        comp::ClaimStore other;
+        QVERIFY(other.OpenClaim(key_));
+        claims::fillClaim(other, key_, 2);  // encoder E02
+        other.SaveClaim();
+        db::setShared(first_);
+    }
+
+private slots:
+    void init() {
+        first_ = fixture::resetProgram();
+        if (fixture::engine() == db::Engine::SQLite) {
+            // the fixture's database lives in memory, where no second connection reaches: files instead
+            dir_ = std::make_unique<QTemporaryDir>();
+            first_ = db::Connection::open({db::Engine::SQLite, dir_->path(), {}});
+            database::prepare(*first_);
+            db::setShared(first_);
+        }
+        second_ = db::Connection::open(first_->settings());
+        entry::registerScreens();
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        claims::doctor("D11", "DR. ONE");
+        fixture::employee("E02", "pw", "8", "A", "S", "SANTOS", "BEN");
+        comp::ClaimStore maker;
+        claims::fillClaim(maker, key_, 1);
+        maker.SaveClaim();
+    }
+    void cleanup() {
+        caller_.reset();
+        db::setShared(first_);
+        second_.reset();
+        if (dir_) {
+            db::setShared(nullptr);
+            first_.reset();
+            dir_.reset();
+        }
+    }
+
+    void dailyDischargesSavedElsewhereAreNotOverwritten() {
+        discharge(key_, "D1", 1, QDate(2024, 3, 1));
+        caller_ = std::make_unique<GridEntry>();
+        caller_->setColumnCount(8);
+        caller_->setRowCount(17);
+        caller_->setCellText(1, 1, "D1");
+        const QStringList before = storedDates(key_, "D1");
+        scripted::recorder().clear();
+        bool stayed = false;
+        ui::screens().script("frmDoctorServices", [&](QWidget* w) {
+            auto* f = qobject_cast<frmDoctorServices*>(w);
+            savedOnTheSecondWorkstation();
+            f->grdDoctor[0]->setTextMatrix(1, 1, "03/09/2024");
+            f->cmdSave->click();
+            f->grdDoctor[0]->setCurrentCell(0, 1);
+            f->cmdDelete[0]->click();
+            stayed = f->isVisible();
+            f->cmdCancel->click();
+        });
+        ui::screens().open("frmDoctorServices",
+                           {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
+        QVERIFY(stayed);
+        QCOMPARE(storedDates(key_, "D1"), before);
+        const QStringList shown = scripted::recorder().texts();
+        QCOMPARE(shown.size(), 2);
+        for (const QString& text : shown)
+            QVERIFY2(text.startsWith("Claim 240000123 was saved by SANTOS, BEN (E02) on "), qPrintable(text));
+    }
+
+    void doctorOrderSavedElsewhereIsNotOverwritten() {
+        QStringList before;
+        scripted::recorder().clear();
+        bool stayed = false;
+        ui::screens().script("frmDoctorType", [&](QWidget* w) {
+            auto* f = qobject_cast<frmDoctorType*>(w);
+            savedOnTheSecondWorkstation();
+            before = storedTypes(key_);
+            for (int r = 1; r < f->grdOrder->Rows(); ++r) f->grdOrder->setTextMatrix(r, 5, "12");
+            f->cmdUpdate->click();
+            stayed = f->isVisible();
+            f->cmdCancel->click();
+        });
+        ui::screens().open("frmDoctorType", {{"IdNum", key_}});
+        QVERIFY(stayed);
+        QCOMPARE(storedTypes(key_), before);
+        QCOMPARE(scripted::recorder().texts().size(), 1);
+        QVERIFY2(scripted::recorder().texts()[0].startsWith("Claim 240000123 was saved by SANTOS, BEN (E02) on "),
+                 qPrintable(scripted::recorder().texts()[0]));
+    }
+
+    // The entry screen holds the claim in the claim store; its own dialogs' saves do not make its save
+    // stale, while another workstation's save still does.
+    void theOpeningScreenSavesAfterItsDialogs() {
+        comp::ClaimStore& store = ClaimLibrary();
+        QVERIFY(store.OpenClaim(key_));
+        caller_ = std::make_unique<GridEntry>();
+        caller_->setColumnCount(8);
+        caller_->setRowCount(17);
+        caller_->setCellText(1, 1, "D1");
+        ui::screens().script("frmDoctorServices", [](QWidget* w) {
+            auto* f = qobject_cast<frmDoctorServices*>(w);
+            f->grdDoctor[0]->setTextMatrix(1, 1, "03/09/2024");
+            f->cmdSave->click();
+        });
+        ui::screens().open("frmDoctorServices",
+                           {{"IdNum", key_}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
+        ui::screens().script("frmDoctorType", [](QWidget* w) { qobject_cast<frmDoctorType*>(w)->cmdUpdate->click(); });
+        ui::screens().open("frmDoctorType", {{"IdNum", key_}});
+        QCOMPARE(storedDates(key_, "D1"), QStringList({"1:03/09/2024:1"}));
+        QCOMPARE(db::shared()
+                     .query("SELECT ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?", {key_})
+                     .integer("ChangeStamp"),
+                 3);
+        store.SaveClaim();  // not refused
+        savedOnTheSecondWorkstation();
+        QVERIFY_THROWS_EXCEPTION(comp::ClaimChangedError, store.SaveClaim());
+    }
+
+private:
+    std::unique_ptr<GridEntry> caller_;
+};
+
 PHIC_TEST(tst_DoctorOrder)
 PHIC_TEST(tst_DailyDischarges)
+PHIC_TEST(tst_DoctorDialogsWorkstations)
 #include "tst_DoctorDialogs.moc"

@@ -153,6 +153,7 @@ private slots:
         QCOMPARE(row(w->geDoctors, 1),
                  QStringList({"D11", "DR. ONE", "5000.01", "3000.01", "2000.01", "DAILY VISIT", "03/02/2024"}));
         QCOMPARE(row(w->geDoctors, 5).mid(0, 5), QStringList({"D21", "DR. TWO", "1000.01", "0.01", "1000.01"}));
+        QCOMPARE(w->geDoctors->CellText(5, 7), QString());  // no date performed stored: an empty cell
         QCOMPARE(row(w->geDoctors, 2), QStringList(7, QString()));
         QCOMPARE(row(w->geDoctors, 6).mid(0, 2), QStringList({"D31", "DR. THREE"}));
         QCOMPARE(w->geDoctors->CellText(6, 7), QString("03/03/2024"));
@@ -251,6 +252,14 @@ private slots:
         QTest::newRow("surgeons S, S2") << "1002" << QStringList{"S", "S2"} << QList<int>{2, 6} << 0;
         QTest::newRow("fifth physician reported")
             << "1002" << QStringList{"P", "P", "P", "P", "P"} << QList<int>{1, 5, 9, 13, 0} << 1;
+        QTest::newRow("physicians by rank to the fourth")
+            << "1002" << QStringList{"P", "P2", "P3", "P4"} << QList<int>{1, 5, 9, 13} << 0;
+        QTest::newRow("anesthesiologists by rank")
+            << "1002" << QStringList{"A", "A2", "A3", "A4"} << QList<int>{4, 8, 12, 16} << 0;
+        QTest::newRow("cardiologists by rank")
+            << "1002" << QStringList{"C", "C2", "C3", "C4"} << QList<int>{3, 7, 11, 15} << 0;
+        QTest::newRow("C4 after C2: the fourth row")
+            << "1002" << QStringList{"C", "C2", "C4"} << QList<int>{3, 7, 15} << 0;
         QTest::newRow("visit: S2 is a physician") << "2002B" << QStringList{"S2"} << QList<int>{1} << 0;
         QTest::newRow("visit: surgeons by position")
             << "2002B" << QStringList{"S", "S", "C"} << QList<int>{2, 6, 3} << 0;

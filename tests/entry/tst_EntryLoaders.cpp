@@ -150,6 +150,19 @@ private slots:
         QCOMPARE(row(w->geDoctors, 7).mid(0, 3), QStringList({"C2", "DR. PULSE", "312.5"}));
     }
 
+    // two cardiologists of one type: the one without an order number first, on both engines
+    void cardiologistWithoutOrderFirst() {
+        const QString key = entryclaims::storedInPatient();
+        fixture::doctor(QStringLiteral("C1"), QStringLiteral("DR. HEART"));
+        fixture::doctor(QStringLiteral("C2"), QStringLiteral("DR. PULSE"));
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C"}, {"OrderNum", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"), {{"IDNum", key}, {"DocCode", "C1"}, {"DocType", "C"}});
+        frmEntryACR* w = open(key);
+        QCOMPARE(w->geDoctors->CellText(3, 1), QString("C1"));
+        QCOMPARE(w->geDoctors->CellText(7, 1), QString("C2"));
+    }
+
     void cardiologistsOfTheComputation() {
         // a stored claim without cardiologist rows takes them from the computation's doctor list
         const QString key = entryclaims::storedInPatient();

@@ -37,11 +37,8 @@ frmEntryACR* open(const QString& key) {
     return qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
 }
 
-/// The stored in-patient claim "1001" opened, with every field the checks ask for filled.
-frmEntryACR* openValid() {
-    const QString key = entryclaims::storedInPatient();
-    fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
-                    {{QStringLiteral("IDNum"), key}, {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
+/// The claim opened, with every field the checks ask for filled.
+frmEntryACR* openFilled(const QString& key) {
     frmEntryACR* w = open(key);
     w->txtMedCode->setText(QStringLiteral("S"));
     w->txtMedDescription->setText(QStringLiteral("SSS MEMBER"));
@@ -52,6 +49,14 @@ frmEntryACR* openValid() {
     w->txtDays->setText(QStringLiteral("4"));
     scripted::recorder().clear();
     return w;
+}
+
+/// The stored in-patient claim "1001" opened, with every field the checks ask for filled.
+frmEntryACR* openValid() {
+    const QString key = entryclaims::storedInPatient();
+    fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
+                    {{QStringLiteral("IDNum"), key}, {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
+    return openFilled(key);
 }
 
 bool isRed(const QWidget* w) { return w && w->styleSheet().contains(QLatin1String("255, 0, 0")); }
@@ -440,6 +445,55 @@ private slots:
         QCOMPARE(text("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?", k), QString("DYSURIA"));
         QVERIFY(ClaimLibrary().OpenClaim(key));
         QCOMPARE(ClaimLibrary().ClaimDischargeDateTime(), QString("03/02/2024 17:05:09"));
+    }
+
+    // The discharge is saved with its time, and shows with it when the claim is opened again: a new
+    // admission's hospital discharge time, and a time the clerk changed on a stored claim.
+    void dischargeTimeIsSaved_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QTime>("typed");  // null: as loaded
+        QTest::addColumn<QDateTime>("saved");
+        QTest::newRow("new admission") << false << QTime() << QDateTime(QDate(2024, 4, 13), QTime(10, 0));
+        QTest::newRow("stored claim, time changed")
+            << true << QTime(10, 0) << QDateTime(QDate(2024, 3, 5), QTime(10, 0));
+        QTest::newRow("stored claim, midnight") << true << QTime(0, 0) << QDateTime(QDate(2024, 3, 5), QTime(0, 0));
+    }
+    void dischargeTimeIsSaved() {
+        QFETCH(bool, stored);
+        QFETCH(QTime, typed);
+        QFETCH(QDateTime, saved);
+        frmEntryACR* w = stored ? openValid() : openFilled(entryclaims::newInPatient());
+        const QString key = w->IdNum();
+        if (typed.isValid()) w->dpDcrTime->setTime(typed);
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(
+            db::shared().query("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}).dateTime("DcrDate"),
+            saved);
+        w = open(key);
+        QCOMPARE(w->dtpDcr->date(), saved.date());
+        QCOMPARE(w->dpDcrTime->time(), saved.time());
+    }
+
+    // A doctor without a date performed shows an empty cell, and the save keeps it without a date.
+    void emptyDatePerformedStaysEmpty() {
+        frmEntryACR* w = openValid();
+        QCOMPARE(w->geDoctors->CellText(5, 1), QString("D21"));
+        QCOMPARE(w->geDoctors->CellText(5, 7), QString());
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QVERIFY(db::shared()
+                    .query("SELECT DatePerformed FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D21'")
+                    .isNull("DatePerformed"));
+        // opened again (the doctors save by specialization may move D21 to another physician row)
+        w = open(QStringLiteral("1001"));
+        int shown = 0;
+        for (int r = 1; r < w->geDoctors->RowCount(); ++r) {
+            if (w->geDoctors->CellText(r, 1) != QLatin1String("D21")) continue;
+            ++shown;
+            QCOMPARE(w->geDoctors->CellText(r, 7), QString());
+        }
+        QCOMPARE(shown, 1);
     }
 
     void clientVariantsOfTheSave() {

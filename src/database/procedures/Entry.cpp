@@ -164,7 +164,9 @@ Recordset Medic_GetDiagnosisNew(Connection& c, const ProcArgs& a) {
         {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetDiagnosisNew"));
 }
 
-// The claim's saved doctors with their specialization ('ALL') or those of one type.
+// The claim's saved doctors with their specialization ('ALL') or those of one type, in the claim
+// store's order: by order number, a doctor without one first, then by code (the same on both engines,
+// so that position N of a type is the store's doctor N).
 Recordset Medic_DoctorInfo(Connection& c, const ProcArgs& a) {
     QString sql = QStringLiteral(
         "SELECT COALESCE(m.Specialization, '') AS Specialization, d.DocCode, "
@@ -179,7 +181,8 @@ Recordset Medic_DoctorInfo(Connection& c, const ProcArgs& a) {
         sql += QStringLiteral(" AND d.DocType = ?");
         params << type;
     }
-    return c.query(sql + QStringLiteral(" ORDER BY d.OrderNum, d.DocCode"), params, QStringLiteral("Medic_DoctorInfo"));
+    return c.query(sql + QStringLiteral(" ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"), params,
+                   QStringLiteral("Medic_DoctorInfo"));
 }
 
 // The doctors' fees of the claim's saved computation: the doctor, the fee, the insurer's and the
