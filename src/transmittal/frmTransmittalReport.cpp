@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -150,7 +151,7 @@ void frmTransmittalReport::build() {
 
     cmdGenerate = command(this, "cmdGenerate", QStringLiteral("&Generate Transmittal Report"), 60, 7980, 4095);
     cmdGenerateNew = command(this, "cmdGenerateNew", QStringLiteral("&Tentative Transmittal Report"), 210, 10260, 3945);
-    // below the visible part in the system's layouts; placed where the clerk reaches it
+    // below the visible part in the system's layouts; placed below Generate (the set-up keeps it there)
     cmdGenerateXML = command(this, "cmdGenerateXML", QStringLiteral("Generate &XML"), 60, 8400, 4095);
     cmdClose = command(this, "cmdClose", QStringLiteral("&Close"), 7320, 7800, 1575, 495);
 
@@ -300,7 +301,12 @@ void frmTransmittalReport::loadScreen() {
         top(Frame4, 1250);
         top(Frame5, 740);
     }
-    setFixedSize(twips::toPixels(9075), twips::toPixels(height) - twips::toPixels(450));
+    // Generate XML, the step after Generate, right below it (and below the claims frame) in every
+    // layout, and inside the window
+    cmdGenerateXML->move(cmdGenerateXML->x(),
+                         std::max(cmdGenerate->geometry().bottom(), Frame4->geometry().bottom()) + 1 + twips::toPixels(45));
+    setFixedSize(twips::toPixels(9075),
+                 std::max(twips::toPixels(height) - twips::toPixels(450), cmdGenerateXML->geometry().bottom() + 1 + twips::toPixels(60)));
     Frame9->setEnabled(false);
     cmdForTransmittal->setEnabled(false);
     loading_ = false;

@@ -155,6 +155,8 @@ private:
     /// The view check of Generate and the tentative letter: false (with its message) when a key of the
     /// grid does not match the I.P. or O.P. view.
     bool viewMatchesKeys();
+    /// After a generation: Generate XML enabled, for the electronic claims file of that transmittal.
+    void pointToTheElectronicClaimsFile();
     /// Why a pick or an Add is refused before its claim is opened; "" when it passes. `addCommand`
     /// for the Add command's own checks (refile tags, "already numbered" messages).
     bool alreadyNumbered(const QString& key) const;

@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -73,12 +74,11 @@ void frmTransmittalReport::showLetter(const QString& number, bool generation) {
     const QStringList keys = gridKeys();
     const bool caseTypes = isClient({"PEL", "RAVO"});
     const int view = chosenView();
-    int count = 0;
-    for (const QString& key : keys) {
-        if (view == 0) ++count;
-        else if (view == 1 && claimkey::isInPatient(key)) ++count;
-        else if (view == 2 && !claimkey::isInPatient(key)) ++count;
-    }
+    // the letter's count is the number of claims it lists, whatever the view: under the Case Rate and
+    // Fee For Service views (the views a case-rate or fee-for-service transmittal is built in) a count
+    // of the I.P. or O.P. keys alone would print "0 claim(s)" above the list; the I.P. and O.P. views
+    // hold only keys of their kind (viewMatchesKeys), so there the two counts agree
+    const qsizetype count = keys.size();
     const QString employee = CurrentUser().EmployeeCode().trimmed();
     QVariantMap p{{QStringLiteral("WhatReport"), 3},
                   {QStringLiteral("StartCount"), QString::number(count)},
@@ -188,10 +188,18 @@ void frmTransmittalReport::cmdGenerate_Click() {
         }
     } catch (const std::exception& e) {
         ui::msg(errorText(e), ui::Icon::None, QString());
+        pointToTheElectronicClaimsFile();
         return;
     }
     refresh();
+    pointToTheElectronicClaimsFile();
 }
+
+// After a generation the clerk's next step is the electronic claims file of that transmittal: the
+// refresh leaves Generate XML disabled once the generated claims have left the staging table, so it is
+// enabled here; it opens the electronic claims window on the date and type the transmittal was made
+// with (the picker and the type list, which the generation and its refresh leave as they were).
+void frmTransmittalReport::pointToTheElectronicClaimsFile() { cmdGenerateXML->setEnabled(true); }
 
 // ---- the tentative letter: the letter of the claims in hand, without a number; no claim is written
 

@@ -117,6 +117,41 @@ private slots:
         QVERIFY(yOf(texts, "DR. ANA SANTOS") > yOf(texts, "REYES, ANA"));
     }
 
+    void everyTransmittalLetterReadsWithOrWithoutACaptionAndNamesTheMember_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("caption");
+        for (const char* f : {"Transmittal3.rpt", "Transmittal3LongPaper.rpt", "Transmittal3Refiled.rpt", "Transmittal5Medical.rpt",
+                              "Transmittal5Surgical.rpt", "TEST/Transmittal5.rpt", "TEST/Transmittal5Direct.rpt", "TEST/Transmittal5Refiled.rpt",
+                              "TEST/Transmittal5RefiledwithHB.rpt", "TEST/Transmittal5withHB.rpt"}) {
+            QTest::newRow(qPrintable(QString(f) + ", in-patients")) << f << "";
+            QTest::newRow(qPrintable(QString(f) + ", out-patients")) << f << "OUTPATIENT";
+        }
+    }
+
+    void everyTransmittalLetterReadsWithOrWithoutACaptionAndNamesTheMember() {
+        QFETCH(QString, file);
+        QFETCH(QString, caption);
+        // the staging rows carry no member's name: the letter takes it from the claim's member record
+        // (member number written with or without dashes)
+        db::shared().execute("UPDATE Medicare.Medic_DumpTransmittal SET MemberName = '', isRefiled = '1'");
+        fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01234"}, {"LastName", "DELA CRUZ"}, {"FirstName", "PEDRO"}, {"MiddleName", "LOPEZ"}});
+        const std::unique_ptr<report::Report> r = report::Report::open(home() + "/Reports/" + file);
+        const QVariantMap values{{"OPTCAPTION", caption}, {"PATIENTCOUNT", "2"}, {"@STRUSERID", "U1"}, {"MEDICTYPE", "SSS"}};
+        for (report::ParameterField* f : r->parameterFields())
+            if (values.contains(f->name().trimmed().toUpper())) f->addCurrentValue(values.value(f->name().trimmed().toUpper()));
+        r->setReportDate(QDate(2024, 3, 15));
+        const QStringList texts = r->layout().dumpLines();
+        static const QRegularExpression item(QStringLiteral("^\\d+ [-\\d.]+,[-\\d.]+ (.*)$"));
+        for (const QString& line : texts)
+            QVERIFY2(!item.match(line).captured(1).startsWith(", "), qPrintable(line));
+        const QString evaluation = "for your evaluation and payment, as listed below:";
+        QCOMPARE(lineWith(texts, caption.isEmpty() ? evaluation : caption), caption.isEmpty() ? evaluation : caption + ", " + evaluation);
+        QCOMPARE(rowTexts(texts, "DELA CRUZ, JUAN SANTOS").value(2), QString("DELA CRUZ, PEDRO LOPEZ"));
+        // a claim without a member record: nothing in the column
+        QCOMPARE(rowTexts(texts, "REYES, ANA").value(2), QString());
+        QVERIFY(texts.join('\n').contains("Total number of claims: 2"));
+    }
+
     void theStatementOfAccountPrintsTheFootnoteAndTheBalance() {
         QStringList texts;
         openView({{"WhatReport", 21}, {"IdNum", "240001"}}, [&](frmView* v) { texts = v->CRViewer1->document()->dumpLines(); });

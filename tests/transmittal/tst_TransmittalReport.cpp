@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -409,7 +410,7 @@ private slots:
         QVERIFY(w->BatchIndexNumber.isEmpty());
         const QVariantMap letter = lastRequest("frmView");
         const QVariantMap expected{{"WhatReport", 3},
-                                   {"StartCount", "0"},
+                                   {"StartCount", "2"},  // the claims listed, under the Case Rate view too
                                    {"UserName", CurrentUser().EmployeeName()},
                                    {"UserID", "E01"},
                                    {"Signatory", "DR. SIGN"},
@@ -430,6 +431,10 @@ private slots:
             QVERIFY2(letter.value(it.key()).toString() == it.value().toString(),
                      qPrintable(it.key() + ": " + letter.value(it.key()).toString()));
         QCOMPARE(letter.size(), expected.size());
+        // the next step: the electronic claims file of this transmittal, from the window itself
+        QVERIFY(w->cmdGenerateXML->isEnabled());
+        w->cmdGenerateXML_Click();
+        QCOMPARE(lastRequest("frmXML"), (QVariantMap{{"MedicType", 0}, {"TransDate", dates::text(kToday)}}));
     }
 
     void refiledGenerationWithNeitherKind() {
@@ -595,6 +600,28 @@ private slots:
         QVERIFY(w->isVisible());
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
+    }
+
+    void generateXmlLiesBelowGenerateInsideTheWindow_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("tentative");
+        QTest::newRow("plain") << "TEST" << false;
+        QTest::newRow("with the tentative letter") << "TEST" << true;
+        QTest::newRow("ZUH") << "ZUH" << false;
+    }
+
+    void generateXmlLiesBelowGenerateInsideTheWindow() {
+        QFETCH(QString, client);
+        QFETCH(bool, tentative);
+        g().ClientName = client;
+        g().isAllowTentativeTransmittal = tentative;
+        frmTransmittalReport* w = window();
+        const QRect xml = w->cmdGenerateXML->geometry();
+        QVERIFY2(w->rect().contains(xml), qPrintable(QString("%1 in %2").arg(xml.bottom()).arg(w->height())));
+        QVERIFY(xml.top() > w->cmdGenerate->geometry().bottom());
+        for (const QWidget* other : {static_cast<QWidget*>(w->Frame4), static_cast<QWidget*>(w->Frame7), static_cast<QWidget*>(w->cmdClose)})
+            QVERIFY2(!xml.intersects(other->geometry()), qPrintable(other->objectName()));
+        QVERIFY(w->height() <= 768);
     }
 
     void handOverCommands() {
