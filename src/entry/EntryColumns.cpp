@@ -54,7 +54,7 @@ QList<Column> frmEntryACRColumns() {
         {"txtReferringHCI", confinement, "NameOfReferralHCI"},
         {"txtReferringHCIAddress", confinement, "ReferralAddress"},
         {"txtReferralReason", confinement, "ReferralReason"},
-        {"txtMedCode", patient, "MemberType"},
+        {"txtMedCode", "Patient_Data.tbPatient", "MedicareType"},
         {"txtMedDescription"},  // the member type's description, shown
         // diagnosis and case rates
         {"txtAdmDx", patient, "AdmDiagnosis"},
