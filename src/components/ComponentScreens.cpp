@@ -1,5 +1,6 @@
 // Registration of the component libraries' windows.
 #include "Components.h"
+#include "FieldLimits.h"
 #include "MemberCheck.h"
 #include "PatientResults.h"
 #include "ScreenHost.h"
@@ -10,7 +11,12 @@ namespace comp {
 
 void registerScreens() {
     ui::ScreenHost& host = ui::screens();
-    for (const SearchSpec& spec : searchSpecs()) host.registerScreen(spec.name, [spec] { return new SearchWindow(spec); });
+    for (const SearchSpec& spec : searchSpecs())
+        host.registerScreen(spec.name, [spec] {
+            auto* w = new SearchWindow(spec);
+            fields::limit(w, {{"txtSearch"}});  // a search feeds no column
+            return w;
+        });
     host.registerScreen(QStringLiteral("frmMemberCheck"), [] { return new frmMemberCheck; });
     host.registerScreen(QStringLiteral("frmPatientResults"), [] { return new frmPatientResults; });
     host.registerScreen(QStringLiteral("frmCF4Entry"), [] { return new frmCF4Entry; });

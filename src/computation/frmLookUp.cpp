@@ -5,6 +5,7 @@
 #include "CaseRateTable.h"
 #include "ClaimKey.h"
 #include "Components.h"
+#include "ComputationColumns.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -121,6 +122,7 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     connect(cmdOptions[0], &QPushButton::clicked, this, &frmLookUp::cmdClose_Click);
     // however the window closes, it leaves as it was designed, without a claim key
     connect(this, &ui::Screen::unloaded, this, &frmLookUp::restoreDesign);
+    computation::limitColumns(this);
 }
 
 QString frmLookUp::IdNum() const { return txtID->text(); }

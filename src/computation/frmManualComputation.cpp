@@ -5,6 +5,7 @@
 
 #include "ClaimKey.h"
 #include "Components.h"
+#include "ComputationColumns.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -148,6 +149,7 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     connect(cmdRecompute, &QPushButton::clicked, this, &frmManualComputation::cmdRecompute_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmManualComputation::cmdExit_Click);
     connect(tmrSave, &QTimer::timeout, this, &frmManualComputation::tmrSave_Timer);
+    computation::limitColumns(this);
 }
 
 // ---- opening

@@ -5,6 +5,7 @@
 #include "CaseRateTable.h"
 #include "ClaimKey.h"
 #include "Components.h"
+#include "ComputationColumns.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -270,6 +271,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     for (QRadioButton* b : {optMinor, optMedium, optMajor})
         connect(b, &QRadioButton::clicked, this, [this, b] { operationSize_Click(b); });
     connect(geCompute_Package, &GridEntry::CellChanged, this, &frmMedComputationACR::totalPackageGrid);
+    computation::limitColumns(this);
     keepFreshControls();
 }
 

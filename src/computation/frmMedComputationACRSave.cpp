@@ -9,6 +9,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -114,6 +115,11 @@ bool frmMedComputationACR::save() {
     idNum_ = lblPatInfo[3]->text().trimmed();
     const QString key = idNum_;
     const auto audit = [&] { auditSave(key); };
+    // a doctor's code or type the program filled in longer than its column: refused before any question or write
+    if (const QString tooLong = comp::fields::tooLong(this); !tooLong.isEmpty()) {
+        ui::msg(tooLong, ui::Icon::None);
+        return false;
+    }
     // 2-3. re-validation: a per-call answer
     // (without the switch there is nobody to ask and the save goes on)
     if (g().IsAllowUserVerification) {

@@ -4,6 +4,7 @@
 
 #include "ClaimKey.h"
 #include "Components.h"
+#include "ComputationColumns.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -115,6 +116,7 @@ frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdPart34, &QPushButton::clicked, this, &frmPHICAmountNew::cmdPart34_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPHICAmountNew::unload);
+    computation::limitColumns(this);
 }
 
 int frmPHICAmountNew::categoryOf(const QString& position) const {

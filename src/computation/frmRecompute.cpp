@@ -1,6 +1,7 @@
 // frmRecompute: find one claim and recompute its slashing.
 #include "frmRecompute.h"
 
+#include "ComputationColumns.h"
 #include "Connection.h"
 #include "Messages.h"
 #include "Recordset.h"
@@ -60,6 +61,7 @@ frmRecompute::frmRecompute(QWidget* parent) : ui::Screen(parent) {
     connect(cmdSearch, &QPushButton::clicked, this, &frmRecompute::search);
     connect(cmdProcess, &QPushButton::clicked, this, &frmRecompute::cmdProcess_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmRecompute::unload);
+    computation::limitColumns(this);
 }
 
 void frmRecompute::loadScreen() {

@@ -2,6 +2,7 @@
 #include "frmListPatients.h"
 
 #include "Busy.h"
+#include "FieldLimits.h"
 #include "GridHelpers.h"
 #include "Connection.h"
 #include "DialogSupport.h"
@@ -97,6 +98,7 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
         MemberNumber.clear();
         unload();
     });
+    comp::fields::limit(this, {{"txtSearch"}});  // a search feeds no column
 }
 
 void frmListPatients::loadScreen() {

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DialogSupport.h"
+#include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -60,6 +61,7 @@ frmSearch::frmSearch(QWidget* parent) : ui::Screen(parent) {
     txtSearch->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, &frmSearch::search_click);
     connect(grdAdmInfo, &ListGrid::rowDoubleClicked, this, &frmSearch::chooseRow);
+    comp::fields::limit(this, {{"txtSearch"}});  // a search feeds no column
 }
 
 void frmSearch::loadScreen() {

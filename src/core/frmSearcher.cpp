@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DialogSupport.h"
+#include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -99,6 +100,7 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     });
     connect(cmdSelect, &QPushButton::clicked, this, &frmSearcher::select);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearcher::unload);
+    comp::fields::limit(this, {{"txtSearchStr"}});  // a search feeds no column
 }
 
 void frmSearcher::loadScreen() {

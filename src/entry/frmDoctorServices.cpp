@@ -5,6 +5,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryColumns.h"
 #include "Formats.h"
 #include "GridEntry.h"
 #include "ListGrid.h"
@@ -111,6 +112,7 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
     connect(cmdCancel, &QPushButton::clicked, this, &frmDoctorServices::unload);
     // the caller's grid is not held past the opening
     connect(this, &ui::Screen::unloaded, this, [this] { grdDoctors_.clear(); });
+    entry::limitColumns(this);
 }
 
 void frmDoctorServices::setGrdDoctors(QObject* grid) { grdDoctors_ = qobject_cast<GridEntry*>(grid); }

@@ -5,6 +5,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryColumns.h"
 #include "Formats.h"
 #include "ListGrid.h"
 #include "Messages.h"
@@ -66,6 +67,7 @@ frmDoctorType::frmDoctorType(QWidget* parent) : ui::Screen(parent) {
     connect(grdOrder, &ListGrid::cellEntered, this, &frmDoctorType::grdOrder_EnterCell);
     connect(cmdUpdate, &QPushButton::clicked, this, &frmDoctorType::cmdUpdate_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmDoctorType::unload);
+    entry::limitColumns(this);
 }
 
 void frmDoctorType::loadScreen() {

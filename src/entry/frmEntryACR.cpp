@@ -4,6 +4,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryColumns.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -161,6 +162,7 @@ frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
     buildConsentTab();
     connectHandlers();
     resetControls();
+    entry::limitColumns(this);
 }
 
 void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {

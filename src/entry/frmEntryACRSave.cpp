@@ -11,6 +11,7 @@
 #include "Connection.h"
 #include "EntrySupport.h"
 #include "Errors.h"
+#include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -209,6 +210,11 @@ bool frmEntryACR::passesChecks(Command command) {
     // 8
     if (txtAdmDx->text().isEmpty()) {
         focusOn(txtAdmDx, 1);
+        return false;
+    }
+    // a cell the program filled (a name or code read from a wider column, an older claim) longer than its column
+    if (const QString tooLong = comp::fields::tooLong(this); !tooLong.isEmpty()) {
+        refuse(tooLong);
         return false;
     }
     // 9. re-validation

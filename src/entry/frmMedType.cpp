@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DialogSupport.h"
+#include "EntryColumns.h"
 #include "Formats.h"
 #include "ListGrid.h"
 #include "Messages.h"
@@ -50,6 +51,7 @@ frmMedType::frmMedType(QWidget* parent) : ui::Screen(parent) {
     connect(GridMedType, &ListGrid::returnPressed, this, &frmMedType::cmdSelect_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &frmMedType::cmdSelect_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmMedType::unload);
+    entry::limitColumns(this);
 }
 
 void frmMedType::loadScreen() {

@@ -4,6 +4,7 @@
 #include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
+#include "FieldLimits.h"
 #include "modLookup.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -80,6 +81,7 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     resize(1024, 720);
     mainwindow::installClaimPrintouts();
     Form_Load();
+    comp::fields::limit(this, {{"txtSearch_0"}, {"txtSearch_1"}, {"txtSearch_2"}, {"txtSearch_3"}, {"txtSearch_4"}});  // searches
 }
 
 frmMedicare::~frmMedicare() { ui::setStatusSink({}); }

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "FieldLimits.h"
 #include "Keys.h"
 #include "ListGrid.h"
 #include "Messages.h"
@@ -118,6 +119,7 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
     });
     connect(cmdSave, &QPushButton::clicked, this, &frmUserSetting::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmUserSetting::unload);
+    comp::fields::limit(this, {{"txtSearch"}});  // a search feeds no column
 }
 
 std::array<ListGrid*, 6> frmUserSetting::grids() const {

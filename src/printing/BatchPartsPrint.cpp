@@ -3,6 +3,7 @@
 
 #include "ClaimKey.h"
 #include "Connection.h"
+#include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridHelpers.h"
@@ -103,6 +104,7 @@ BatchPartsPrint::BatchPartsPrint(const Kind& kind, QWidget* parent) : ui::Screen
     connect(cmdExit, &QPushButton::clicked, this, &ui::Screen::unload);
     Grid_Init();
     txtSearch->setFocus();
+    comp::fields::limit(this, {{"txtSearch"}});  // a search feeds no column
 }
 
 bool BatchPartsPrint::eventFilter(QObject* o, QEvent* e) {

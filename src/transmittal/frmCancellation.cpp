@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "TransmittalColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,6 +97,7 @@ frmCancellation::frmCancellation(QWidget* parent) : ui::Screen(parent) {
         }
     });
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+    transmittal::limitColumns(this);
 }
 
 void frmCancellation::loadScreen() {

@@ -8,6 +8,7 @@
 #include "Formats.h"
 #include "Messages.h"
 #include "PatientStore.h"
+#include "TransmittalColumns.h"
 #include "frmTransaction_UserValidation.h"
 #include "mdlMembers.h"
 
@@ -70,6 +71,7 @@ frmDeferredClaims::frmDeferredClaims(QWidget* parent) : ui::Screen(parent) {
     connect(cmdSave, &QPushButton::clicked, this, &frmDeferredClaims::cmdSave_Click);
     connect(cmdUntaggedRTH, &QPushButton::clicked, this, &frmDeferredClaims::cmdUntaggedRTH_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+    transmittal::limitColumns(this);
 }
 
 void frmDeferredClaims::loadScreen() {

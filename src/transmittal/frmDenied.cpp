@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "TransmittalColumns.h"
 #include "frmTransaction_UserValidation.h"
 
 #include <QEvent>
@@ -109,6 +110,7 @@ frmDenied::frmDenied(QWidget* parent) : ui::Screen(parent) {
     connect(cmdPrintDenied, &QPushButton::clicked, this, &frmDenied::cmdPrintDenied_Click);
     connect(Command1, &QPushButton::clicked, this, &frmDenied::Command1_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ui::Screen::unload);
+    transmittal::limitColumns(this);
 }
 
 QString frmDenied::key() const { return lblPatInfo[1]->text().trimmed(); }

@@ -9,6 +9,7 @@
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
+#include "TransmittalColumns.h"
 #include "TransmittalNumbering.h"
 #include "frmTransmittalReport.h"
 
@@ -122,6 +123,7 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
     connect(cmbSearch, &QComboBox::currentIndexChanged, this, [this] { cmbSearch_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    transmittal::limitColumns(this);
 }
 
 frmTransmittalReport* frmForTransmittal::report() const {

@@ -6,6 +6,7 @@
 #include "Formats.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "TransmittalColumns.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -85,6 +86,7 @@ frmTransmittalNumEntry::frmTransmittalNumEntry(QWidget* parent) : ui::Screen(par
     txtTransmittalNum->installEventFilter(this);
     setButtonColours(false);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOK_Click(); });
+    transmittal::limitColumns(this);
 }
 
 void frmTransmittalNumEntry::loadScreen() {

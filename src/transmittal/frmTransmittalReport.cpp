@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "Keys.h"
 #include "Recordset.h"
+#include "TransmittalColumns.h"
 #include "frmTransaction_UserValidation.h"
 
 #include <QButtonGroup>
@@ -71,6 +72,7 @@ frmTransmittalReport::frmTransmittalReport(QWidget* parent) : ui::Screen(parent)
     setFont(f);
     build();
     connectHandlers();
+    transmittal::limitColumns(this);
 }
 
 // ---- controls

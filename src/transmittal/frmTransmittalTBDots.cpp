@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "Recordset.h"
 #include "Transaction.h"
+#include "TransmittalColumns.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
@@ -88,6 +89,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : ui::Screen(parent)
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    transmittal::limitColumns(this);
 }
 
 void frmTransmittalTBDots::loadScreen() {

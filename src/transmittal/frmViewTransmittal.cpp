@@ -10,6 +10,7 @@
 #include "ListGrid.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
+#include "TransmittalColumns.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,6 +128,7 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     connect(txtSearch2, &QLineEdit::textChanged, this, [this](const QString& t) { claimstatus::findRow(*grdUntransmit, 1, t); });
     connect(txtSearch3, &QLineEdit::textChanged, this, [this](const QString& t) { claimstatus::findRow(*grdPHICReceived, 2, t); });
     for (QPushButton* b : {cmdExit, cmdExit2, cmdExit3}) connect(b, &QPushButton::clicked, this, &ui::Screen::unload);
+    transmittal::limitColumns(this);
 }
 
 void frmViewTransmittal::loadScreen() {

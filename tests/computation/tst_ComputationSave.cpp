@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(log.text("UserID"), kUser);
     }
 
+    // A doctor's code longer than its column (typing stops at the width; a code the program wrote is
+    // not cut) is refused naming the field, before anything is written, on either engine.
+    void anOverlongDoctorCodeIsRefusedNamingItsField() {
+        admitted(QStringLiteral("2010"));
+        frmMedComputationACR* w = open(QStringLiteral("2010"));
+        w->geDoctor->setCellText(1, 0, QString(21, QLatin1Char('D')));
+        scripted::recorder().clear();
+        w->cmdSave->click();
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(scripted::recorder().texts(), QStringList{"The doctor's code can hold at most 20 characters."});
+        for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedActualDoctor", "Medicare.tbMedComputedLog"})
+            QCOMPARE(count(QLatin1String(table), QStringLiteral("2010")), 0);
+    }
+
     void unpaidBill_data() {
         QTest::addColumn<QString>("client");
         QTest::addColumn<QString>("account");

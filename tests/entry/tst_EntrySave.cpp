@@ -531,6 +531,41 @@ private slots:
         QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("99999"));
     }
 
+    // A cell the program filled with more than its column holds (typing stops at the width) is refused
+    // before anything is written, naming the field, on either engine: SQLite would store it, PostgreSQL
+    // would refuse it with a message naming no box.
+    void anOverlongCellIsRefusedNamingItsField_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("RVS code") << "geDx" << 3 << 21 << "The RVS code can hold at most 20 characters.";
+        QTest::newRow("related procedures")
+            << "geDx" << 4 << 256 << "The related procedures can hold at most 255 characters.";
+        QTest::newRow("doctor's name") << "geDoctorsNew" << 2 << 101
+                                       << "The doctor's name can hold at most 100 characters.";
+    }
+    void anOverlongCellIsRefusedNamingItsField() {
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(int, length);
+        QFETCH(QString, message);
+        frmEntryACR* w = openValid();
+        const QStringList before = savedRows();
+        auto* g = w->findChild<GridEntry*>(grid);
+        QVERIFY(g);
+        QCOMPARE(g->ColumnMaxLength(column) > 0 && g->ColumnMaxLength(column) < length, true);
+        g->setCellText(1, column, QString(length, QLatin1Char('A')));
+        w->cmdSave_Click();
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(scripted::recorder().texts(), QStringList{message});
+        QCOMPARE(savedRows(), before);
+        // at the width it saves
+        g->setCellText(1, column, QString(length - 1, QLatin1Char('A')));
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+    }
+
     void refusalOfTheClaimStoreWritesNothing() {
         frmEntryACR* w = openValid();
         const QStringList before = savedRows();

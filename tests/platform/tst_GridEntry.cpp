@@ -4,6 +4,8 @@
 #include "GridEntry.h"
 #include "TestMain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -158,6 +160,51 @@ private slots:
         g.SetColumnMaxLength(1, maxLength);
         g.setCellText(1, 1, before);
         type(g, keys);
+        press(g, Qt::Key_Return);
+        QCOMPARE(g.CellText(1, 1), after);
+    }
+
+    // The width of the column the cells go to (LimitColumn) and the screen's own maximum: the lower
+    // holds, for typed and pasted text alike; a program-written longer text is kept whole.
+    void columnLimitForTypingAndPasting_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("own");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("paste");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("the column's width") << 0 << 0 << 5 << "" << "abcdefg" << "" << "abcde";
+        QTest::newRow("the screen's lower maximum") << 0 << 3 << 5 << "" << "abcdefg" << "" << "abc";
+        QTest::newRow("the column's lower width") << 0 << 10 << 4 << "" << "abcdefg" << "" << "abcd";
+        QTest::newRow("paste cut at the width") << 0 << 0 << 5 << "" << "" << "abcdefg" << "abcde";
+        QTest::newRow("paste replaces the value") << 0 << 0 << 5 << "OLD" << "" << "xy" << "xy";
+        QTest::newRow("paste at the caret") << 0 << 0 << 5 << "" << "ab" << "cdefg" << "abcde";
+        QTest::newRow("paste takes the first line") << 0 << 0 << 9 << "" << "" << "ab\r\ncd" << "ab";
+        QTest::newRow("paste into an amount") << 2 << 0 << 6 << "" << "" << "1,234.567" << "1234.5";
+        QTest::newRow("a longer stored text only shrinks") << 0 << 0 << 5 << "abcdefgh" << "\bx" << "" << "abcdefg";
+    }
+    void columnLimitForTypingAndPasting() {
+        QFETCH(int, kind);
+        QFETCH(int, own);
+        QFETCH(int, limit);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(QString, paste);
+        QFETCH(QString, after);
+        GridEntry g;
+        g.LimitColumn(1, limit);  // before the grid's shape: it holds
+        layOut(g);
+        g.SetColumnKind(1, kind);
+        g.SetColumnMaxLength(1, own);
+        g.setCellText(1, 1, before);
+        QCOMPARE(g.ColumnLimit(1), limit);
+        if (before.size() > limit) press(g, Qt::Key_F2);  // edit the stored text in place
+        type(g, keys);
+        if (!paste.isEmpty()) {
+            QGuiApplication::clipboard()->setText(paste);
+            press(g, Qt::Key_V, Qt::ControlModifier);
+        }
         press(g, Qt::Key_Return);
         QCOMPARE(g.CellText(1, 1), after);
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -206,6 +207,7 @@ GridEntry::GridEntry(QWidget* parent) : QFrame(parent) {
     editor_->setFocusPolicy(Qt::NoFocus);
     editor_->setContextMenuPolicy(Qt::NoContextMenu);
     editor_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    editor_->setAcceptDrops(false);  // every character comes through the key checks
     editor_->hide();
 
     view_->viewport()->installEventFilter(this);
@@ -422,6 +424,18 @@ void GridEntry::SetColumnMaxLength(int col, int chars) {
     if (col >= 0 && col < cols_) colMaxLen_[col] = std::max(0, chars);
 }
 
+void GridEntry::LimitColumn(int col, int chars) {
+    if (col < 0) return;
+    if (chars > 0) colLimit_.insert(col, chars);
+    else colLimit_.remove(col);
+}
+
+int GridEntry::ColumnMaxLength(int col) const {
+    const int own = columnSetting(colMaxLen_, col), limit = colLimit_.value(col);
+    if (own > 0 && limit > 0) return std::min(own, limit);
+    return std::max(own, limit);
+}
+
 void GridEntry::SetColumnKind(int col, int kind) {
     if (col >= 0 && col < cols_) colKind_[col] = kind;
 }
@@ -515,6 +529,9 @@ void GridEntry::RefreshGrid() {
 
 void GridEntry::beginEdit(bool caret) {
     editOriginal_ = CellText(row_, col_);
+    // the editor keeps a program-written text longer than the limit whole; it never grows past it
+    const int maxLength = ColumnMaxLength(col_);
+    editor_->setMaxLength(maxLength > 0 ? std::max<int>(maxLength, editOriginal_.size()) : 32767);
     editor_->setText(editOriginal_);
     editor_->setAlignment(toQt(colAlign_[col_]));
     if (caret) editor_->end(false);
@@ -571,7 +588,7 @@ bool GridEntry::acceptsCharacter(int code) const {
         const int length = editor_->hasSelectedText() ? int(editor_->selectedText().size()) : 0;
         result.replace(start, length, ch);
     }
-    const int maxLength = colMaxLen_[col_];
+    const int maxLength = ColumnMaxLength(col_);
     if (maxLength > 0 && result.size() > maxLength) return false;
     switch (colKind_[col_]) {
     case AmountKind: return isAsciiDigit(code) || (code == '.' && result.count(QLatin1Char('.')) <= 1);
@@ -594,6 +611,17 @@ void GridEntry::typeCharacter(int code) {
         editor_->insert(QString(QChar(key)));
     }
     typed_ = true;
+}
+
+void GridEntry::pasteText(const QString& text) {
+    cursorSet_ = false;
+    if (!isCellEditable(row_, col_)) return;
+    for (const QChar ch : text.section(QLatin1Char('\n'), 0, 0)) {
+        if (!acceptsCharacter(ch.unicode())) continue;
+        if (!editing_) beginEdit(false);
+        editor_->insert(QString(ch));
+        typed_ = true;
+    }
 }
 
 void GridEntry::pressEnter() {
@@ -746,6 +774,7 @@ bool GridEntry::handleKey(QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
         if (editing_ && event->matches(QKeySequence::SelectAll)) editor_->selectAll();
         else if (editing_ && event->matches(QKeySequence::Copy)) editor_->copy();
+        else if (event->matches(QKeySequence::Paste)) pasteText(QGuiApplication::clipboard()->text());
         else return false;
         return true;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QVector>
@@ -97,6 +98,16 @@ public:
     // ---- column, row and cell settings
     /// Most characters the user can type into the column's cells (0 = no limit).
     void SetColumnMaxLength(int col, int chars);
+    /// The width of the database column the column's cells are written to (0 = none): the user can
+    /// type or paste no more, whatever SetColumnMaxLength or the column count say before or after
+    /// (a screen's own lower maximum still holds). Set once, from the screen's column table
+    /// (comp::fields); kept for a column the grid does not have yet.
+    void LimitColumn(int col, int chars);
+    /// The limit LimitColumn gave the column (0 = none).
+    int ColumnLimit(int col) const { return colLimit_.value(col); }
+    /// Most characters the user can type or paste into the column's cells: the lower of
+    /// SetColumnMaxLength's and LimitColumn's (0 = no limit).
+    int ColumnMaxLength(int col) const;
     /// 0 and 1 text, 2 amount, 3 count.
     void SetColumnKind(int col, int kind);
     /// 0 left, 1 right, 2 centre.
@@ -177,6 +188,9 @@ private:
     bool handleKey(QKeyEvent* event);
     bool handleMouse(QMouseEvent* event);
     void typeCharacter(int code);
+    /// Ctrl+V: the clipboard's first line typed into the current cell, each character through the
+    /// checks of a typed one (kind, maximum length); what does not fit is left out.
+    void pasteText(const QString& text);
     void pressEnter();
     void moveBy(int dRow, int dCol);
     void leaveGrid();
@@ -211,6 +225,7 @@ private:
     bool editingEnabled_ = true;
     QString headerFormat_;
     QVector<int> colWidth_, colKind_, colMaxLen_, colAlign_, colLocked_, colLookup_, colButton_;
+    QHash<int, int> colLimit_;  // column -> the width of its database column
     QVector<int> rowHeight_;  // twips, -1 = default
     QVector<int> rowLocked_;
     QSet<quint64> lockedCells_;
