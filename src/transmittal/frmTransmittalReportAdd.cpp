@@ -214,7 +214,7 @@ void frmTransmittalReport::cmdForTransmittal_Click() {
     }
     p[QStringLiteral("RefiledType")] = kind;
     p[QStringLiteral("Transmittal")] = QVariant::fromValue<QObject*>(flexMSHEntry);
-    frmTransmittalReport::openWindow(QStringLiteral("frmForTransmittal"), QStringLiteral("List of Patient For Transmittal"), p);
+    ui::screens().open(QStringLiteral("frmForTransmittal"), p);
 }
 
 QObject* frmTransmittalReport::Transmittal() const { return flexMSHEntry; }

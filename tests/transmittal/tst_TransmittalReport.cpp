@@ -96,6 +96,7 @@ PHIC_TEST_CHILD(generateTransmittals) {
     ui::screens().setScripted(true);
     scripted::install();
     transmittal::registerScreens();
+    ui::screens().registerScreen("frmView", [] { return new ui::Screen; });  // the letter's viewer, not in this suite
     fixture::login("E01", "pw");
     const QString type = args.value(2);
     std::printf("ready\n");
