@@ -3,10 +3,10 @@
 
 #include "ClaimKey.h"
 #include "Connection.h"
-#include "mdlMembers.h"
-#include "modLookup.h"
 #include "PrintService.h"
 #include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
 
 namespace printing {
 
