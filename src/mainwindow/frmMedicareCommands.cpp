@@ -45,6 +45,7 @@ const QList<OpenItem>& openItems() {
         {"mnuPettyCashVoucher", "frmPettyCash", {}},
         {"mnuBatchPrinting", "frmContinuousPrint", {}},
         {"mnuReprintP34", "frmFiledClaimsPrint", {}},
+        {"mnuBatchUpdate", "frmBatchUpdateDeniedClaims", {}},
         {"mnuTransmittedClaims", "frmViewTransmittal", {{QStringLiteral("ViewType"), QStringLiteral("View")}}},
         {"mnuPreviousMemberAvailment", "frmMemberAccount", {}},
         {"mnuPreviousPatientAvailment", "frmPatientAccount", {}},

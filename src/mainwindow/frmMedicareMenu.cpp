@@ -61,6 +61,7 @@ void frmMedicare::buildMenu() {
     item(data, "mnu_dx", QStringLiteral("View Patient's Diagnosis"));
     data->addSeparator();
     item(data, "mnuReason", QStringLiteral("&Reason for Underpayment"));
+    item(data, "mnuBatchUpdate", QStringLiteral("&Batch Update Claims for Denial"));
     data->addSeparator();
     item(data, "mnuExit", QStringLiteral("E&xit"));
 

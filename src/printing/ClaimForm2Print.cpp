@@ -11,10 +11,10 @@
 #include "Globals.h"
 #include "Lookup.h"
 #include "Messages.h"
+#include "PartsPrinting.h"
 #include "Report.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
-#include "modLookup.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ QString plainNumber(Money m) { return fmt::shortest(m.toDouble()); }
 
 /// The follow-up reports of a printed page of a claim before the all-case-rates date (Parts IV and
 /// V, the attachments, client TUVO's second copy and Parts III and IV).
-void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideDoctor) {
+void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideDoctor, int page) {
     Globals& gl = g();
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
@@ -119,31 +119,18 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         hospitalClaimAnswer(r, idNum);
         put(r, 108, QStringLiteral("1"));
         put(r, 109, QStringLiteral("2"));
-        showForm({{QStringLiteral("WhatReport"), 1}});
+        // printed once like a page of its own, under its own identifier: never a reprint of its page
+        showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), secondSheetIndex(page)}});
     }
-    // the claim's statement of account, its print count, then its Parts III and IV
-    const QString key = idNum.trimmed();
-    const QString user = mdlMembers::GetActualUserID(idNum).trimmed();
-    db::Connection& c = db::shared();
-    c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
-    c.call(claimkey::isInPatient(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-           {key, user});
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"), {key},
-              QStringLiteral("PrintClaimForm2"));
-    QVariantMap parts{{QStringLiteral("PatientName"), mdlMembers::GetPatientFullName(idNum)},
-                      {QStringLiteral("TotalDeduction"), QString()},
-                      {QStringLiteral("TotalPF"), QString()},
-                      {QStringLiteral("UserID"), user},
-                      {QStringLiteral("IdNum"), idNum}};
-    if (modLookup::GetFirstICDRVS(idNum) == QLatin1String("4")) {
-        parts.insert(QStringLiteral("ReportType"), 1);
-        showReport(2, parts);
-    } else {
-        showReport(61, parts);
-    }
+    // Parts III and IV; the claim's print count goes up by one only when they were printed
+    if (showTuvoPartsIIIandIV(idNum))
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"),
+                             {idNum.trimmed()}, QStringLiteral("PrintClaimForm2"));
 }
 
 }  // namespace
+
+QString secondSheetIndex(int page) { return QString(QChar(QLatin1Char('A').unicode() + page - 1)); }
 
 std::unique_ptr<report::Report>& CrReport() {
     static std::unique_ptr<report::Report> r;
@@ -244,7 +231,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
         if (acr) r.parameter(196).setCurrentValue(QString::number(n));
         // 17. the page in the Claim Form 2 viewer, then its follow-up reports
         showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), QString::number(n)}});
-        followUps(idNum, admitted, acr, hideDoctor);
+        followUps(idNum, admitted, acr, hideDoctor, n);
     }
 
     // diagnoses past the last page of an all-case-rates form go on the diagnosis attachment

@@ -32,6 +32,11 @@ QString GetDiagnosisPageCount(const QString& idNum);
 /// then the follow-up reports. A claim the claim store does not hold prints nothing.
 void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor);
 
+/// The print-once identifier of client TUVO's second sheet of page p: "A" for page 1, "B" for 2 ... A
+/// letter neither holds nor is held in a page number of the claim's printed pages, so printing the
+/// second sheet is never taken for a reprint of its page.
+QString secondSheetIndex(int page);
+
 /// Prints a blank form with its header: 1 the old Claim Form 2, 2 the new one, 3 Claim Form 4
 /// (the hospital's data), 4 Parts IV and V, 5 Part IV (the signatory). Another kind prints nothing.
 void PrintBlankForm(int kind);

@@ -5,6 +5,8 @@
 #include "Connection.h"
 #include "PrintService.h"
 #include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
 
 namespace printing {
 
@@ -32,6 +34,22 @@ bool showReportWatched(int number, QVariantMap values) {
     PrintWatch watch;
     ui::screens().open(QStringLiteral("frmView"), values);
     return watch.printed;
+}
+
+bool showTuvoPartsIIIandIV(const QString& idNum) {
+    const QString key = idNum.trimmed();
+    const QString user = mdlMembers::GetActualUserID(idNum).trimmed();
+    prepareClaimCharges(key, user);
+    QVariantMap parts{{QStringLiteral("PatientName"), mdlMembers::GetPatientFullName(idNum)},
+                      {QStringLiteral("TotalDeduction"), QString()},
+                      {QStringLiteral("TotalPF"), QString()},
+                      {QStringLiteral("UserID"), user},
+                      {QStringLiteral("IdNum"), idNum}};
+    if (modLookup::GetFirstICDRVS(idNum) == QLatin1String("4")) {
+        parts.insert(QStringLiteral("ReportType"), 1);
+        return showReportWatched(2, parts);
+    }
+    return showReportWatched(61, parts);
 }
 
 void markPartsPrinted(const QString& idNum) {

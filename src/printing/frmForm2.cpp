@@ -11,7 +11,6 @@
 #include "PartsPrinting.h"
 #include "Report.h"
 #include "mdlMembers.h"
-#include "modLookup.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,8 +34,6 @@ void showPage(const QString& index) {
     printing::CrReport().reset();
 }
 }  // namespace
-
-QString frmForm2::secondSheetIndex(int page) { return QString(QChar(QLatin1Char('A').unicode() + page - 1)); }
 
 frmForm2::frmForm2(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmForm2"));
@@ -156,23 +153,8 @@ void frmForm2::followUps(int page, const QDate& admitted) {
     if (gl.ClientName != QLatin1String("TUVO")) return;
 
     if (!formsPeriod && diagnoses > gl.AllowedPrintOutDiagnosis) secondSheet(page);
-    // the claim's charges for its computing user, then its Parts III and IV; counted printed once printed
-    const QString key = idNum.trimmed();
-    const QString user = mdlMembers::GetActualUserID(idNum).trimmed();
-    printing::prepareClaimCharges(key, user);
-    QVariantMap parts{{QStringLiteral("PatientName"), mdlMembers::GetPatientFullName(idNum)},
-                      {QStringLiteral("TotalDeduction"), QString()},
-                      {QStringLiteral("TotalPF"), QString()},
-                      {QStringLiteral("UserID"), user},
-                      {QStringLiteral("IdNum"), idNum}};
-    bool printed;
-    if (modLookup::GetFirstICDRVS(idNum) == QLatin1String("4")) {
-        parts.insert(QStringLiteral("ReportType"), 1);
-        printed = printing::showReportWatched(2, parts);
-    } else {
-        printed = printing::showReportWatched(61, parts);
-    }
-    if (printed) printing::markPartsPrinted(key);
+    // Parts III and IV, counted printed once printed
+    if (printing::showTuvoPartsIIIandIV(idNum)) printing::markPartsPrinted(idNum);
 }
 
 void frmForm2::secondSheet(int page) {
@@ -187,7 +169,6 @@ void frmForm2::secondSheet(int page) {
     hospitalClaim(85);
     put(r, 108, pageText);
     put(r, 109, QStringLiteral("2"));
-    // the second sheet is printed once like a page of its own: its identifier is a letter (A for page 1
-    // ...), so it neither holds nor is held in a page number of the claim's printed pages
-    showPage(secondSheetIndex(page));
+    // the second sheet is printed once like a page of its own
+    showPage(printing::secondSheetIndex(page));
 }

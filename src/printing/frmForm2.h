@@ -30,9 +30,6 @@ public:
     /// against the forms and all-case-rates implementation dates.
     static QString fileFor(bool preprinted, const QDate& admission, const QDate& server);
 
-    /// The print-once identifier of client TUVO's second sheet of a page: "A" for page 1, "B" for 2 ...
-    static QString secondSheetIndex(int page);
-
     /// Prints page p (1 to 4) and its follow-up reports; an error ends the page with a message.
     void cmdPart_Click(int index);
 

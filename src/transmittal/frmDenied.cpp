@@ -202,11 +202,8 @@ bool frmDenied::printLetter(int reportType) {
     const ui::Busy busy;
     if (!ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("ReportType"), reportType},
                                                          {QStringLiteral("IdNum"), key()},
-                                                         {QStringLiteral("WhatReport"), 29}})) {
-        ui::msg(QStringLiteral("The window \"Letter\" is not available in this version of the program."), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return false;
-    }
+                                                         {QStringLiteral("WhatReport"), 29}}))
+        return false;  // the host has told the user the letter's window is not available
     // the letter opened: its mark is set now, never before
     const QString caller = objectName() + QStringLiteral(".printLetter");
     return claimstatus::saveAll(caller, [&](db::Connection& c) {

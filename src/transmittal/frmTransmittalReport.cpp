@@ -217,13 +217,6 @@ void frmTransmittalReport::connectHandlers() {
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
 }
 
-bool frmTransmittalReport::openWindow(const QString& name, const QString& caption, const QVariantMap& properties) {
-    if (ui::screens().open(name, properties)) return true;
-    ui::msg(QStringLiteral("The window \"%1\" is not available in this version of the program.").arg(caption), ui::Icon::Information,
-            QLatin1String(kMessage));
-    return false;
-}
-
 void frmTransmittalReport::safely(const std::function<void()>& handler) {
     try {
         handler();

@@ -134,8 +134,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    /// Opens another window by name; a window not built yet says so (its caption named).
-    static bool openWindow(const QString& name, const QString& caption, const QVariantMap& properties = {});
     void build();
     void loadTypes(bool caseTypes);
     void connectHandlers();

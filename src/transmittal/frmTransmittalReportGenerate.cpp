@@ -240,8 +240,8 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
 // ---- hand-over commands
 
 void frmTransmittalReport::cmdGenerateXML_Click() {
-    frmTransmittalReport::openWindow(QStringLiteral("frmXML"), QStringLiteral("Generate XML"),
-               {{QStringLiteral("MedicType"), short(cmbType->currentIndex())}, {QStringLiteral("TransDate"), dates::text(dpTransDate->date())}});
+    ui::screens().open(QStringLiteral("frmXML"),
+                       {{QStringLiteral("MedicType"), short(cmbType->currentIndex())}, {QStringLiteral("TransDate"), dates::text(dpTransDate->date())}});
 }
 
-void frmTransmittalReport::cmdReprint_Click() { frmTransmittalReport::openWindow(QStringLiteral("frmTransmittalByBatch"), QStringLiteral("Transmittal by Batch")); }
+void frmTransmittalReport::cmdReprint_Click() { ui::screens().open(QStringLiteral("frmTransmittalByBatch")); }

@@ -168,6 +168,8 @@ private slots:
     void init() {
         fixture::resetProgram();
         entry::registerScreens();
+        // the supervisor's re-validation (core) as a window that opens and closes: the test sets UserValidated
+        ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
         g().IsAllowUserVerification = false;
         g().UserValidated = true;
         caller_ = std::make_unique<GridEntry>();

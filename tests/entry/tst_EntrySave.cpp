@@ -106,6 +106,8 @@ private slots:
     void init() {
         fixture::resetProgram();
         entry::registerScreens();
+        // the supervisor's re-validation (core) as a window that opens and closes: the test sets UserValidated
+        ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
         entryclaims::memberTypes();
         fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"));
         fixture::login(QStringLiteral("E01"), QStringLiteral("pw"));

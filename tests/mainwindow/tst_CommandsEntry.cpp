@@ -90,6 +90,7 @@ private slots:
         QFETCH(QString, cell);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, screens);
+        standIns({"frmPaymentList", "frmReason"});  // not built yet: they would say so
         frmMedicare* w = mainfixture::window(client);
         page(w, 4, {{"A", "", "", "", cell}});
         w->tbMedicare_ButtonClick(7);

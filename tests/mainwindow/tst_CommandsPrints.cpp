@@ -130,6 +130,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QVariantMap, properties);
         QFETCH(bool, separate);
+        if (!ui::screens().isRegistered(screen)) standIns({screen});  // a screen not built yet would say so
         frmMedicare* w = mainfixture::window();
         if (properties.value("EndDate") == "<today>") properties["EndDate"] = dates::text(g().ServerDate.date());
         page(w, tab, claimRow(tab));

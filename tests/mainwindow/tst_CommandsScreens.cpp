@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("Over Payment Entry") << "mnuPettyCashVoucher" << "frmPettyCash" << none;
         QTest::newRow("Computed Claims Only") << "mnuBatchPrinting" << "frmContinuousPrint" << none;
         QTest::newRow("With Form 2") << "mnuReprintP34" << "frmFiledClaimsPrint" << none;
+        QTest::newRow("Batch Update Claims for Denial") << "mnuBatchUpdate" << "frmBatchUpdateDeniedClaims" << none;
         QTest::newRow("View Transmitted Claims") << "mnuTransmittedClaims" << "frmViewTransmittal" << QVariantMap{{"ViewType", "View"}};
         QTest::newRow("Previous Member Availment") << "mnuPreviousMemberAvailment" << "frmMemberAccount" << none;
         QTest::newRow("Previous Patient Availment") << "mnuPreviousPatientAvailment" << "frmPatientAccount" << none;

@@ -1,5 +1,5 @@
 // The report engine on small definitions: bands across pages, parameters, subreports, forms with a
-// barcode, and the files it writes.
+// barcode, a form's texts fitted to their boxes, and the files it writes.
 #include "Connection.h"
 #include "PrintService.h"
 #include "Fixture.h"
@@ -8,6 +8,8 @@
 #include "TestMain.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -65,6 +67,17 @@ void chargeRow(const QString& user, const QString& group, const QString& descrip
 }
 
 }  // namespace
+
+/// The width of a laid-out text in points, measured as it is painted at a printer's resolution.
+double printedWidth(const report::Item& it) {
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
+    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
+    QFont font(it.font.family);
+    font.setPointSizeF(it.font.size);
+    font.setBold(it.font.bold);
+    return QFontMetricsF(font, &device).horizontalAdvance(it.text) * 72 / 1200;
+}
 
 class tst_ReportEngine : public QObject {
     Q_OBJECT
@@ -187,6 +200,59 @@ private slots:
         // an empty value prints no barcode
         r->parameter(2).setCurrentValue("");
         for (const report::Item& it : r->layout().pages[0].items) QVERIFY(it.kind != report::Item::Kind::Barcode);
+    }
+
+    // a form's text that does not fit its box is wrapped to the box's width, then set smaller while its
+    // lines stand taller than the box; a word wider than the box at every size is broken; nothing is
+    // cut off and nothing leaves the box
+    void formTextsFitTheirBoxes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<int>("lines");    // -1: more than one
+        QTest::addColumn<bool>("smaller");
+        const QString name = "DELA CRUZ-SANTIAGO, MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG, CEBU CITY";
+        QTest::newRow("fits as designed") << "JUAN" << QRectF(100, 50, 150, 12) << 1 << false;
+        QTest::newRow("wrapped in a tall box") << name << QRectF(100, 50, 150, 60) << -1 << false;
+        QTest::newRow("wrapped and set smaller") << name << QRectF(100, 50, 150, 24) << -1 << true;
+        QTest::newRow("one line's height: set smaller") << name << QRectF(100, 50, 150, 5) << 1 << true;
+        QTest::newRow("a word wider than the box") << "PHIC-2024-000123456789-ABCDEFGHIJ" << QRectF(100, 50, 30, 20) << -1 << true;
+    }
+    void formTextsFitTheirBoxes() {
+        QFETCH(QString, text);
+        QFETCH(QRectF, box);
+        QFETCH(int, lines);
+        QFETCH(bool, smaller);
+        const QByteArray json = QStringLiteral(R"({"unit": "pt", "page": {"size": "Letter"}, "parameters": ["NAME"],
+            "form": [{"type": "text", "x": %1, "y": %2, "w": %3, "h": %4, "text": "{?NAME}"},
+                     {"type": "text", "x": 10, "y": 10, "w": 80, "h": 12, "text": "Name"}]})")
+                                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).toUtf8();
+        auto r = report::Report::open(write("Fit.rpt", json));
+        r->parameter(1).addCurrentValue(text);
+        const report::Page& page = r->layout().pages.first();
+        QList<report::Item> placed;
+        for (const report::Item& it : page.items)
+            if (it.text != QLatin1String("Name")) placed << it;
+        QVERIFY(!placed.isEmpty());
+        if (lines > 0) QCOMPARE(placed.size(), lines);
+        else QVERIFY(placed.size() > 1);
+        QStringList printed;
+        for (const report::Item& it : placed) {
+            printed << it.text;
+            QVERIFY2(printedWidth(it) <= box.width() + 0.5, qPrintable(it.text));
+            QCOMPARE(it.rect.left(), box.left());
+            QCOMPARE(it.rect.width(), box.width());
+            if (placed.size() > 1) QVERIFY2(box.adjusted(0, -0.01, 0, 0.01).contains(it.rect), qPrintable(it.text));
+            QCOMPARE(it.font.size < 9, smaller);  // the file's default size is 9
+            QCOMPARE(it.font.size, placed.first().font.size);
+        }
+        // every character in its order: the lines break at blanks, or inside the word too wide for the box
+        QCOMPARE(printed.join(QString()).remove(' '), QString(text).remove(' '));
+        if (!text.startsWith("PHIC")) QCOMPARE(printed.join(' '), text);
+        // the texts that fit keep their place and size
+        const report::Item& label = page.items.last();
+        QCOMPARE(label.text, QStringLiteral("Name"));
+        QCOMPARE(label.rect, QRectF(10, 10, 80, 12));
+        QCOMPARE(label.font.size, 9.0);
     }
 
     void aFileReadAgainGivesItsCurrentText() {

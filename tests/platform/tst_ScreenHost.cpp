@@ -1,6 +1,8 @@
-// The screen host: a screen that unloads itself while it loads is never shown.
+// The screen host: a screen that unloads itself while it loads is never shown; a name with no screen
+// built says so, writes the name to the log and opens nothing.
 #include "Fixture.h"
 #include "ScreenHost.h"
+#include "Scripted.h"
 #include "TestMain.h"
 
 #include <QSignalSpy>
@@ -58,6 +60,30 @@ private slots:
         scripted = false;
         ui::screens().open(QStringLiteral("RefusingScreen"), {{QStringLiteral("Refuse"), false}});
         QVERIFY(scripted);
+    }
+
+    void aNameNotBuiltSaysSoAndOpensNothing_data() {
+        QTest::addColumn<bool>("separate");
+        QTest::newRow("its one instance") << false;
+        QTest::newRow("a window of its own") << true;
+    }
+    void aNameNotBuiltSaysSoAndOpensNothing() {
+        QFETCH(bool, separate);
+        scripted::recorder().clear();
+        QTest::ignoreMessage(QtWarningMsg, "ScreenHost: the screen frmNotBuilt is not built; nothing was opened.");
+        const QVariantMap properties{{QStringLiteral("IdNum"), QStringLiteral("2012000001")}};
+        QWidget* w = separate ? ui::screens().openSeparate(QStringLiteral("frmNotBuilt"), properties)
+                              : ui::screens().open(QStringLiteral("frmNotBuilt"), properties);
+        QVERIFY(!w);
+        QCOMPARE(scripted::recorder().texts(), QStringList{QStringLiteral("This window is not available.")});
+        QCOMPARE(scripted::recorder().shown.first().icon, ui::Icon::Information);
+        // the request stays on record, as tests of the callers read it
+        QCOMPARE(ui::screens().requests().size(), 1);
+        const ui::ScreenRequest& r = ui::screens().requests().first();
+        QCOMPARE(r.name, QStringLiteral("frmNotBuilt"));
+        QCOMPARE(r.properties, properties);
+        QVERIFY(!r.opened);
+        QCOMPARE(r.separate, separate);
     }
 };
 

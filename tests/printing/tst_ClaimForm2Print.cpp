@@ -18,6 +18,8 @@
 #include "Scripted.h"
 #include "TestMain.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +42,18 @@ QString modulesOf(const QVector<QRectF>& bars, int modules) {
     for (const QRectF& b : bars)
         for (int m = int(std::lround((b.left() - left) / w)); m < int(std::lround((b.right() - left) / w)); ++m) out[m] = QLatin1Char('1');
     return out;
+}
+
+/// The width of a laid-out text in points, measured as it is painted at a printer's resolution.
+double printedWidth(const report::Item& it) {
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
+    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
+    QFont font(it.font.family);
+    font.setPointSizeF(it.font.size);
+    font.setBold(it.font.bold);
+    font.setItalic(it.font.italic);
+    return QFontMetricsF(font, &device).horizontalAdvance(it.text) * 72 / 1200;
 }
 
 /// Decodes a code set B symbol: the values of its symbols between the start and the stop code, the
@@ -257,7 +271,7 @@ private slots:
         QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("ClaimNewPart4.rpt"));
     }
 
-    // client TUVO: the second copy, the statement of account's print count, Parts III and IV of the claim
+    // client TUVO: the second copy, then Parts III and IV of the claim
     void followUpReportsOfTUVO() {
         start(Period::BeforeForms, QStringLiteral("TUVO"));
         g().AllowedPrintOutDiagnosis = 2;
@@ -269,7 +283,8 @@ private slots:
         QCOMPARE(requests(), (QStringList{"frmViewForm2 1", "frmViewForm2 1", "frmView 61", "frmViewForm2 1", "frmViewForm2 1", "frmView 61"}));
         QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("NewClaimWithICD.rpt"));
         QCOMPARE(field(cf2fixture::pages()[1], 109), QStringLiteral("2"));
-        QCOMPARE(db::lookupInt("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '240001'", {}, "CountPrinting"), 2);
+        // Parts III and IV were shown, never printed: the count stays
+        QCOMPARE(db::lookupInt("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = '240001'", {}, "n"), 0);
     }
 
     // all case rates: Parts III and IV of the claim just printed, after the last page
@@ -281,6 +296,42 @@ private slots:
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
         QCOMPARE(cf2fixture::pages().size(), 2);
         QCOMPARE(printed, QStringList{"240001"});
+    }
+
+    // every text of every Claim Form 2 layout fits its box with the longest values a claim holds: wrapped,
+    // set smaller, never past the box's right edge, never cut off
+    void everyTextFitsItsBox_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f : {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimWithICD_PrePrinted.rpt", "NewClaimForm2.rpt",
+                              "NewClaimForm2_Preprinted.rpt", "NewClaimForm2ACR.rpt", "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt",
+                              "NewClaimTBDots.rpt", "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt",
+                              "NewClaimForm2_Preprinted_2.rpt", "NewClaimForm2_Preprinted_3.rpt"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void everyTextFitsItsBox() {
+        QFETCH(QString, file);
+        report::Report& r = printing::openClaimFormReport(file);
+        const QString value = QStringLiteral("DELA CRUZ-SANTIAGO MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG CEBU CITY FIELD %1");
+        for (report::ParameterField* p : r.parameterFields())
+            if (p->type() == report::ValueType::Text) p->addCurrentValue(value.arg(p->position()));
+        const report::Document& doc = r.layout();
+        int texts = 0;
+        for (const report::Page& page : doc.pages)
+            for (const report::Item& it : page.items) {
+                if (it.kind != report::Item::Kind::Text || it.text.isEmpty()) continue;
+                ++texts;
+                QVERIFY2(printedWidth(it) <= it.rect.width() + 0.5,
+                         qPrintable(QStringLiteral("%1 at %2,%3 is %4 wide in a box of %5")
+                                        .arg(it.text)
+                                        .arg(it.rect.x())
+                                        .arg(it.rect.y())
+                                        .arg(printedWidth(it))
+                                        .arg(it.rect.width())));
+            }
+        QVERIFY(texts > 100);
+        // the admitting diagnosis, its one-line box far too narrow, is there whole
+        QVERIFY(doc.texts(1).join(QLatin1Char(' ')).contains(value.arg(23)));
+        printing::CrReport().reset();
     }
 
     void claimNotInTheStorePrintsNothing() {

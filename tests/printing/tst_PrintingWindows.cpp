@@ -165,6 +165,41 @@ private slots:
         QCOMPARE(countPrinting("240001"), printed ? 1 : 0);
     }
 
+    // the print driver, client TUVO before the forms: the second sheet is printed under its own
+    // identifier for the claim (never a reprint of page 1), and each print of Claim Form 2 raises the
+    // claim's count by one only when Parts III and IV were printed
+    void driverTuvoSecondSheet_data() {
+        QTest::addColumn<QList<bool>>("prints");
+        QTest::addColumn<int>("count");
+        QTest::newRow("printed twice") << QList<bool>{true, true} << 2;
+        QTest::newRow("printed once, then closed") << QList<bool>{true, false} << 1;
+        QTest::newRow("never printed") << QList<bool>{false, false} << 0;
+    }
+    void driverTuvoSecondSheet() {
+        QFETCH(QList<bool>, prints);
+        QFETCH(int, count);
+        start(Period::BeforeForms, "TUVO");
+        ui::screens().registerScreen("frmView", [] { return new ViewStandIn; });
+        g().AllowedPrintOutDiagnosis = 2;
+        claim("240001", 1);
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
+        ViewStandIn::prints = prints;
+        printing::PrintClaimForm2("240001", 3, false);
+        QCOMPARE(countPrinting("240001"), prints[0] ? 1 : 0);  // raised after the viewer, not before it
+        printing::PrintClaimForm2("240001", 3, false);
+        QCOMPARE(pages().size(), 4);
+        for (int i : {1, 3}) {
+            QCOMPARE(pages()[i].properties.value("WhatReport").toInt(), 1);
+            QCOMPARE(pages()[i].properties.value("IdNum").toString(), QStringLiteral("240001"));
+            QCOMPARE(pages()[i].properties.value("Index").toString(), QStringLiteral("A"));
+            QCOMPARE(field(pages()[i], 109), QStringLiteral("2"));
+        }
+        QCOMPARE(pages()[0].properties.value("Index").toString(), QStringLiteral("1"));
+        QCOMPARE(ViewStandIn::shown.size(), 2);
+        QCOMPARE(ViewStandIn::shown.first().value("WhatReport").toInt(), 61);
+        QCOMPARE(countPrinting("240001"), count);
+    }
+
     // ---- batch printing of Parts III and IV ----
 
     void batchSearchAndStates() {

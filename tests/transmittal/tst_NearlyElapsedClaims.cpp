@@ -91,7 +91,7 @@ private slots:
         for (int r = 1; r < w->grdElapsed->Rows(); ++r)
             if (w->grdElapsed->TextMatrix(r, 1) == key) w->grdElapsed->setRow(r);
         w->cmdPart34_Click();
-        QCOMPARE(scripted::recorder().texts(), QStringList{});
+        QCOMPARE(scripted::recorder().texts(), QStringList{"This window is not available."});  // the viewer is not in this suite
         QCOMPARE(printed(key), 1);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND Amount = 99", {key}, "n"), 0);
         const QVariantMap p = lastRequest("frmView");

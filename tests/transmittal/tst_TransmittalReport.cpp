@@ -97,6 +97,7 @@ PHIC_TEST_CHILD(generateTransmittals) {
     ui::screens().setScripted(true);
     scripted::install();
     transmittal::registerScreens();
+    ui::screens().registerScreen("frmView", [] { return new ui::Screen; });  // the letter's viewer, not in this suite
     fixture::login("E01", "pw");
     const QString type = args.value(2);
     std::printf("ready\n");
@@ -355,6 +356,27 @@ private slots:
         // staging a claim twice is refused
         QVERIFY(!w->AddPatientToGrid("1030"));
         QCOMPARE(shown().last(), QString("Patient is already added."));
+    }
+
+    // after loading, the list ends on the claim staged last: a pick goes on a new row below it
+    void aPickAfterLoadingLandsOnANewRow() {
+        claim("1035");
+        staged("1035");
+        claim("1036");
+        claim("1037");
+        frmTransmittalReport* w = window();
+        QCOMPARE(gridKeys(w), QStringList{"1035"});
+        for (const QString key : {"1036", "1037"}) {
+            w->txtAdmNum->setText(key);
+            w->AddForTransmittal();
+            QVERIFY(w->blnAddForTransmittal);
+        }
+        QCOMPARE(gridKeys(w), (QStringList{"1035", "1036", "1037"}));
+        ListGrid* grid = w->flexMSHEntry;
+        QCOMPARE(grid->Rows(), 5);  // headings, three claims, the entry row
+        for (int r = 1; r < grid->Rows(); ++r) QCOMPARE(grid->TextMatrix(r, 0), QString::number(r));
+        QVERIFY(grid->TextMatrix(4, 1).isEmpty());
+        QCOMPARE(grid->Row(), 4);
     }
 
     void deleteRemovesThatRowOnly() {

@@ -4,6 +4,9 @@
 #include "Formats.h"
 #include "Report.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
@@ -44,6 +47,118 @@ bool truthy(const QVariant& v) {
     return !t.isEmpty() && t != QLatin1String("0") && t != QLatin1String("false") && t != QLatin1String("n") &&
            t != QLatin1String("no");
 }
+}  // namespace
+
+namespace {
+
+/// Widths and line heights of a text in page points, as the pages are painted: the font measured at
+/// 720 dots an inch, where hinting no longer bends the widths of small type.
+class TextMeasure {
+public:
+    TextMeasure(const FontDef& f, double size) : metrics_(font(f, size), device()) {}
+    double width(const QString& text) const { return metrics_.horizontalAdvance(text) / kScale; }
+    double lineHeight() const { return metrics_.lineSpacing() / kScale; }
+
+private:
+    static constexpr double kScale = 10;  // 720 dots an inch, pages in points (72 an inch)
+    static QFont font(const FontDef& f, double size) {
+        QFont font(f.family);
+        font.setPointSizeF(size);
+        font.setBold(f.bold);
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        return font;
+    }
+    static QPaintDevice* device() {
+        static QImage image = [] {
+            QImage i(1, 1, QImage::Format_Mono);
+            i.setDotsPerMeterX(int(std::lround(720 / 0.0254)));
+            i.setDotsPerMeterY(int(std::lround(720 / 0.0254)));
+            return i;
+        }();
+        return &image;
+    }
+    QFontMetricsF metrics_;
+};
+
+constexpr double kFitTolerance = 0.01;  // points
+constexpr double kSizeStep = 0.25;      // points
+constexpr double kSmallestSize = 1;     // points
+
+/// The text in lines no wider than `width`, broken at blanks (and at its own line breaks). A word wider
+/// than the width is broken between its characters when `breakWords` is set; otherwise the wrapping
+/// fails (answers an empty list).
+QStringList wrapText(const QString& text, const TextMeasure& m, double width, bool breakWords) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (m.width(joined) <= width + kFitTolerance) {
+                line = joined;
+                continue;
+            }
+            if (!line.isEmpty()) lines << line;
+            line = word;
+            if (m.width(word) <= width + kFitTolerance) continue;
+            if (!breakWords) return {};
+            line.clear();
+            for (const QChar ch : word) {
+                if (!line.isEmpty() && m.width(line + ch) > width + kFitTolerance) {
+                    lines << line;
+                    line.clear();
+                }
+                line += ch;
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+/// A text of a form's fixed position, fitted to its box: as designed when it fits on one line;
+/// otherwise wrapped to the box's width and, while the lines stand taller than the box, set smaller
+/// (whole words down to half the designed size; then words too wide for the box are broken, from the
+/// designed size down). Nothing is cut off. Each line becomes an item of its own, the lines centred in
+/// the box's height.
+QVector<Item> fitToBox(const Item& it) {
+    const double width = it.rect.width(), height = it.rect.height();
+    if (!qGuiApp || it.text.isEmpty() || width <= 0) return {it};
+    if (!it.text.contains(QLatin1Char('\n')) && TextMeasure(it.font, it.font.size).width(it.text) <= width + kFitTolerance) return {it};
+    // the largest size whose lines fit; past the smallest, the smallest size's lines as they came
+    QStringList lines;
+    double size = it.font.size, lineHeight = 0;
+    bool fitted = false;
+    for (const bool breakWords : {false, true}) {
+        // whole words down to half the designed size; below it a word is broken rather than made tiny
+        const double smallest = breakWords ? kSmallestSize : std::max(kSmallestSize, it.font.size / 2);
+        for (double s = it.font.size; s >= smallest && !fitted; s -= kSizeStep) {
+            const TextMeasure m(it.font, s);
+            lines = wrapText(it.text, m, width, breakWords);
+            lineHeight = m.lineHeight();
+            size = s;
+            fitted = !lines.isEmpty() && (lines.size() == 1 || lines.size() * lineHeight <= height + kFitTolerance);
+        }
+        if (fitted) break;
+    }
+    if (lines.size() == 1) {
+        Item one = it;
+        one.text = lines.first();
+        one.font.size = size;
+        return {one};
+    }
+    QVector<Item> out;
+    const double top = it.rect.top() + std::max(0.0, (height - lines.size() * lineHeight) / 2);
+    for (int i = 0; i < lines.size(); ++i) {
+        Item line = it;
+        line.text = lines[i];
+        line.font.size = size;
+        line.rect = QRectF(it.rect.left(), top + i * lineHeight, width, lineHeight);
+        out.append(line);
+    }
+    return out;
+}
+
 }  // namespace
 
 /// Formats a value as a field prints it: a number pattern of the program, a date pattern, or plain.
@@ -378,7 +493,17 @@ private:
         headerDone_ = false;
         const double footer = def_.pageFooter.present ? def_.pageFooter.height : 0;
         bottom_ = def_.pageSize.height() - def_.margins.bottom() - footer;
-        if (!def_.form.isEmpty()) drawAt(render(def_.form, 0, pageCtx(mainRows_.isEmpty() ? -1 : 0), 0), 0);
+        if (!def_.form.isEmpty()) {
+            // the form's texts each fit their box
+            const Instance form = render(def_.form, 0, pageCtx(mainRows_.isEmpty() ? -1 : 0), 0);
+            Instance fitted = form;
+            fitted.items.clear();
+            for (const Item& it : form.items) {
+                if (it.kind == Item::Kind::Text) fitted.items += fitToBox(it);
+                else fitted.items.append(it);
+            }
+            drawAt(fitted, 0);
+        }
     }
 
     void pageHeader(int row) {

@@ -1,6 +1,8 @@
 // Screen host: single instances, properties, modal and modeless shows.
 #include "ScreenHost.h"
 
+#include "Messages.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -16,6 +18,12 @@ void loadScreenOf(Screen* s) {
 }
 
 namespace {
+// A name with no screen built: the user is told, the log keeps the name, and nothing opens.
+void notBuilt(const QString& name) {
+    qWarning("ScreenHost: the screen %s is not built; nothing was opened.", qPrintable(name));
+    msg(QStringLiteral("This window is not available."), Icon::Information);
+}
+
 // The caller's properties, then the screen's Load. False when the Load unloaded the screen.
 bool load(QWidget* w, const QVariantMap& properties) {
     for (auto it = properties.begin(); it != properties.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
@@ -75,7 +83,10 @@ bool ScreenHost::isLoaded(const QString& name) const {
 QWidget* ScreenHost::open(const QString& name, const QVariantMap& properties, Modality modality) {
     QWidget* w = screen(name);
     requests_.append({name, properties, modality, w != nullptr});
-    if (!w) return nullptr;
+    if (!w) {
+        notBuilt(name);
+        return nullptr;
+    }
     if (!load(w, properties)) return w;  // the screen ended its own opening
     if (modality == Modality::Modal) {
         showModal(w);
@@ -90,7 +101,10 @@ QWidget* ScreenHost::openSeparate(const QString& name, const QVariantMap& proper
     const auto f = factories_.constFind(name);
     QWidget* w = f == factories_.constEnd() ? nullptr : f.value()();
     requests_.append({name, properties, Modality::Modeless, w != nullptr, true});
-    if (!w) return nullptr;
+    if (!w) {
+        notBuilt(name);
+        return nullptr;
+    }
     if (w->objectName().isEmpty()) w->setObjectName(name);
     w->setAttribute(Qt::WA_DeleteOnClose);
     separate_.removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });

@@ -52,7 +52,8 @@ using ScreenFactory = std::function<QWidget*()>;
 
 /// The registry of screens. Callers name the screen; the host creates its one instance on first use,
 /// sets the properties (Q_PROPERTY names), shows it and, for a modal show, returns when it closes.
-/// A name with no screen built records the request and opens nothing.
+/// A name with no screen built records the request, says "This window is not available.", writes the
+/// name to the log and opens nothing.
 /// Scripted mode (tests): no modal loop runs; a modal show runs the test's script for that screen
 /// (which may drive and close it) and then closes the screen if it is still open.
 class ScreenHost {
