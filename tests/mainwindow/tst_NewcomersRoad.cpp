@@ -206,7 +206,8 @@ private slots:
             control<QPushButton>(w, "cmdGenerateXML")->click();
         });
         ui::screens().open(QStringLiteral("frmTransmittalReport"));
-        QCOMPARE(shown(), QString("Record Saved !!!     "));
+        QVERIFY2(shown().startsWith(QStringLiteral("Record Saved !!!     \n")), qPrintable(shown()));
+        QVERIFY2(shown().endsWith(QStringLiteral(".xml")), qPrintable(shown()));  // the file's path
         const QDate today = db::shared().serverTime().date();
         const db::Recordset transmitted = row(QStringLiteral("Medicare.tbMedPatient"));
         QCOMPARE(transmitted.text("TransmittalNum"), QString("1"));
