@@ -57,6 +57,7 @@ ClaimChangedError::ClaimChangedError(const QString& idNum, const QString& change
 
 void ClaimStore::clearClaim() {
     open_ = false;
+    beforeSave_ = {};
     h_ = Header();
     member_.clear();
     diagnoses_.clear();
@@ -71,6 +72,35 @@ bool ClaimStore::OpenClaim(const QString& idNum) {
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
     return open_ = load(db::shared(), key);
+}
+
+bool ClaimStore::ClaimExists(const QString& idNum) const {
+    const QString key = idNum.trimmed();
+    if (key.isEmpty()) return false;
+    return !db::shared()
+                .query(QStringLiteral("SELECT 1 AS n FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
+                       QStringLiteral("ClaimLibrary.ClaimExists"))
+                .isEmpty();
+}
+
+bool ClaimStore::RereadClaim(const QString& idNum) {
+    const QString key = idNum.trimmed();
+    const bool held = open_ && !key.isEmpty() && key == h_.stampKey;
+    const int stamp = h_.stamp;
+    if (!OpenClaim(key)) return false;
+    if (held) h_.stamp = stamp;
+    return true;
+}
+
+void ClaimStore::SaveRolledBack() {
+    if (!beforeSave_.valid) return;
+    const BeforeSave before = beforeSave_;
+    beforeSave_ = {};
+    OpenClaim(before.idNum);
+    // the stamp the edit started from; a claim the save was to make stays one the store did not find
+    open_ = open_ && before.open;
+    h_.stampKey = before.open ? before.stampKey : QString();
+    h_.stamp = before.stamp;
 }
 
 bool ClaimStore::load(db::Connection& c, const QString& key) {
@@ -149,6 +179,7 @@ void ClaimStore::SaveClaim() {
     // direct filing, whose number is read before it is written, takes the write lock of every
     // database first (Allocation); SQLite then commits through a super-journal, which syncs each file.
     const bool opened = open_ && key == h_.stampKey;
+    beforeSave_ = {true, opened, key, h_.stampKey, h_.stamp};
     const bool direct = key == QLatin1String("NEW");
     db::Transaction t(c, kSave, direct ? db::Transaction::Allocation : db::Transaction::Normal);
     const QString columnsKept = QStringLiteral("ClaimDate, MemberType, PaymentDenied, isRefunded, RefundDate");

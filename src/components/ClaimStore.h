@@ -83,6 +83,18 @@ public:
     /// Makes the stored claim of that key the current claim; false, with an empty current claim,
     /// when the store does not know the key.
     bool OpenClaim(const QString& idNum);
+    /// True when Medicare.tbMedPatient has the (trimmed) key. A plain look-up: the current claim keeps
+    /// its values and the change stamp it was opened with (a handler in the middle of an edit asks
+    /// this, never OpenClaim, which would take the newer stamp of another workstation's save).
+    bool ClaimExists(const QString& idNum) const;
+    /// Reads the claim of that key again, as OpenClaim does, but when the store holds that claim
+    /// already it keeps the change stamp it holds: a print in the middle of an edit shows what is
+    /// stored without making a stale save look current.
+    bool RereadClaim(const QString& idNum);
+    /// The caller's transaction around SaveClaim was rolled back after the store's save: the store
+    /// reads the claim again as stored and takes back the change stamp (and the open state) it held
+    /// before that save, so that a save another workstation made meanwhile still refuses the next one.
+    void SaveRolledBack();
     /// Stores the current claim with everything set through its members, in one transaction; an
     /// error of the save comes back as db::DbError with nothing stored. The save is refused with
     /// ClaimChangedError when the stored claim changed since the store opened it (or, for a claim
@@ -198,6 +210,12 @@ private:
 
     bool open_ = false;
     Header h_;
+    // what the last SaveClaim started from: the key handed over, whether the claim was opened, its stamp
+    struct BeforeSave {
+        bool valid = false, open = false;
+        QString idNum, stampKey;
+        int stamp = 0;
+    } beforeSave_;
     ClaimMemberRecord member_;
     ClaimDiagnosesRecord diagnoses_;
     ClaimComputationRecord computation_;

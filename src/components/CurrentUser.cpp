@@ -180,23 +180,36 @@ bool CurrentUserComponent::createFirstAdministrator(const QString& employeeId, c
             if (error) *error = problem;
             return false;
         }
-    if (!needsFirstAdministrator()) {
-        if (error) *error = QStringLiteral("The first administrator was already created.");
+    if (!prepareConnection(error)) return false;
+    const QString caller = QStringLiteral("CurrentUser.createFirstAdministrator");
+    try {
+        // The table is checked under the write lock the transaction takes at once (the password table
+        // locked against other writers on a server): of two first starts at the same moment, the second
+        // waits for the first and then finds its administrator.
+        db::Transaction t(*connection_, caller, db::Transaction::Allocation);
+        if (const QString lock = connection_->dialect().lockTableForWrite(main); !lock.isEmpty())
+            connection_->execute(lock, {}, caller);
+        if (connection_->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {}, caller)
+                .integer(QStringLiteral("n")) > 0) {
+            if (error) *error = QStringLiteral("The first administrator was already created.");
+            return false;
+        }
+        connection_->execute(
+            QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, "
+                           "Right_Code2, LastName) VALUES (?, ?, '8', 'A', 'S', ?)"),
+            {id, passwords::scramble(password), lastName.trimmed()}, caller);
+        connection_->execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, "
+                                            "Initial) VALUES (?, ?, ?, '')"),
+                             {id, lastName.trimmed(), firstName.trimmed()}, caller);
+        // the first administrator may use every numbered menu item, so the rights of others can be set
+        connection_->execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                            "SELECT ?, MenuID, 1 FROM Medicare.tbMedMenu"),
+                             {id}, caller);
+        t.commit();
+    } catch (const db::DbError& e) {
+        if (error) *error = e.message();
         return false;
     }
-    db::Transaction t(*connection_, QStringLiteral("CurrentUser.createFirstAdministrator"));
-    connection_->execute(
-        QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, Right_Code2, "
-                       "LastName) VALUES (?, ?, '8', 'A', 'S', ?)"),
-        {id, passwords::scramble(password), lastName.trimmed()}, QStringLiteral("CurrentUser.createFirstAdministrator"));
-    connection_->execute(
-        QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES (?, ?, ?, '')"),
-        {id, lastName.trimmed(), firstName.trimmed()}, QStringLiteral("CurrentUser.createFirstAdministrator"));
-    // the first administrator may use every numbered menu item, so the rights of others can be set
-    connection_->execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                        "SELECT ?, MenuID, 1 FROM Medicare.tbMedMenu"),
-                         {id}, QStringLiteral("CurrentUser.createFirstAdministrator"));
-    t.commit();
     return true;
 }
 

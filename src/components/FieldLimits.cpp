@@ -39,6 +39,7 @@ void limitTo(QLineEdit* box, const QString& table, const QString& column) {
     const int width = database::columnWidth(table, column);
     if (width > 0) box->setMaxLength(std::min(box->maxLength(), width));
     box->setProperty(kColumn, table + QLatin1Char('.') + column);
+    dropNul(box);
 }
 
 void limitTo(GridEntry* grid, int gridColumn, const QString& table, const QString& column) {
@@ -83,6 +84,20 @@ QString columnOf(const QWidget* box, int gridColumn) {
         return {};
     }
     return box->property(kColumn).toString();
+
+}
+
+void dropNul(QLineEdit* box) {
+    static const char* const kDone = "phicDropsNul";
+    if (box->property(kDone).toBool()) return;
+    box->setProperty(kDone, true);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (!text.contains(QChar(0))) return;
+        const int cursor = box->cursorPosition();
+        const int before = int(text.left(cursor).count(QChar(0)));
+        box->setText(QString(text).remove(QChar(0)));
+        box->setCursorPosition(cursor - before);
+    });
 }
 
 QString tooLong(const QString& label, const QString& value, const QString& table, const QString& column) {

@@ -13,7 +13,8 @@ namespace comp::fields {
 
 /// Limits the box to the characters the column holds (QLineEdit::setMaxLength with
 /// database::columnWidth; a lower maximum the screen gave the box stays); a column without a width
-/// (TEXT, numbers) leaves the box as it is. The box keeps the column it was limited to (columnOf).
+/// (TEXT, numbers) leaves the box as it is. The box keeps the column it was limited to (columnOf),
+/// and drops U+0000 (dropNul).
 void limitTo(QLineEdit* box, const QString& table, const QString& column);
 
 /// Limits a grid column's cells to the characters the column holds (GridEntry::LimitColumn).
@@ -50,6 +51,10 @@ QStringList mistakesOf(const QWidget* screen);
 /// The column a box or grid column was limited to, "Schema.tbName.Column"; "-" when it was listed as
 /// feeding no column; empty when it was never declared.
 QString columnOf(const QWidget* box, int gridColumn = -1);
+
+/// The box drops the character U+0000 as it is typed, pasted or set (a text pasted from another
+/// program may hold it; no database column stores it, and the connection refuses a value holding it).
+void dropNul(QLineEdit* box);
 
 /// The program's message when `value` holds more characters than the column: "The <label> can hold
 /// at most N characters."; empty when it fits or the column has no width. Save paths ask it before

@@ -58,11 +58,8 @@ LoginDialog::LoginDialog(CurrentUserComponent* user, QWidget* parent) : ui::Scre
     } else {
         firstAdmin_ = user_->needsFirstAdministrator();
     }
-    for (QWidget* w : {static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(txtFirstName),
-                       static_cast<QWidget*>(txtConfirm)}) {
-        w->setVisible(firstAdmin_);
-        form->labelForField(w)->setVisible(firstAdmin_);
-    }
+    form_ = form;
+    showFirstAdministratorBoxes();
     if (firstAdmin_)
         lblMessage->setText(QStringLiteral("No user is set up yet. Please create the first administrator."));
     // each box takes what its column holds; a password what its scrambled form leaves room for
@@ -92,6 +89,8 @@ void LoginDialog::accept() {
         if (!user_->createFirstAdministrator(txtUserID->text(), txtLastName->text(), txtFirstName->text(),
                                              txtPassword->text(), &error)) {
             lblMessage->setText(error);
+            // another workstation created it first: this window now logs in
+            if (!user_->needsFirstAdministrator()) showLogin();
             return;
         }
     }
@@ -107,6 +106,22 @@ void LoginDialog::accept() {
         waitBeforeNextTry(wait);
     else
         lblMessage->setText(QStringLiteral("Invalid user code or password."));
+}
+
+void LoginDialog::showFirstAdministratorBoxes() {
+    for (QWidget* w : {static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(txtFirstName),
+                       static_cast<QWidget*>(txtConfirm)}) {
+        w->setVisible(firstAdmin_);
+        form_->labelForField(w)->setVisible(firstAdmin_);
+    }
+}
+
+void LoginDialog::showLogin() {
+    firstAdmin_ = false;
+    showFirstAdministratorBoxes();
+    txtConfirm->clear();
+    txtPassword->clear();
+    txtPassword->setFocus();
 }
 
 void LoginDialog::waitBeforeNextTry(qint64 ms) {

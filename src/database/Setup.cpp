@@ -104,6 +104,8 @@ QList<ScriptStep> scriptSteps() {
 QList<db::UpgradeStep> upgradeSteps() {
     QList<db::UpgradeStep> steps;
     for (const ScriptStep& s : scriptSteps()) steps << runScriptStep(s);
+    // the marks of the eight databases get their installation id and commit generations (db::schema)
+    steps << db::UpgradeStep{6, QStringLiteral("file generations"), db::schema::addFileGenerations};
     steps << db::UpgradeStep{32, QStringLiteral("member and employer numbers without dashes"),
                              indexNumbersWithoutDashes};
     steps << db::UpgradeStep{41, QStringLiteral("company account width"), widenCompanyAccount};

@@ -1156,7 +1156,8 @@ void frmEntryACR::chkNewbornCP_Click(int) {
         if (!hearing) box->setChecked(false);
         box->setEnabled(hearing);
     }
-    if (!ClaimLibrary().OpenClaim(IdNum()))
+    // a plain look-up: opening the claim here would take another workstation's newer stamp mid-edit
+    if (!ClaimLibrary().ClaimExists(IdNum()))
         for (QCheckBox* box : chkEssentialNBCare) box->setChecked(chkNewbornCP[0]->isChecked());
 }
 

@@ -701,11 +701,13 @@ void frmEntryACR::runStatement(int n, const SaveValues& v, const QString& key) {
 
 void frmEntryACR::afterFailedSave(int typeIndex, bool storeSaved) {
     lblStatus->clear();
-    // A failure after the store's save rolled that save back too: the store opens the claim again, so
-    // that it answers what is stored. A refusal of the store itself (a claim another workstation
-    // changed since it was opened) leaves the store as it was, so that saving again is refused again.
+    // A failure after the store's save rolled that save back too: the store reads the claim again, so
+    // that it answers what is stored, and keeps the stamp it held before that save (a save another
+    // workstation made meanwhile still refuses the next one). A refusal of the store itself (a claim
+    // another workstation changed since it was opened) leaves the store as it was, so that saving
+    // again is refused again.
     if (storeSaved) try {
-            ClaimLibrary().OpenClaim(IdNum());
+            ClaimLibrary().SaveRolledBack();
         } catch (const std::exception&) {
             // the next save hands everything over again
         }
@@ -724,7 +726,9 @@ void frmEntryACR::cmdSave_Click() {
         ui::Busy busy;
         lblStatus->setText(QStringLiteral("Saving Entries..."));
         db::Connection& c = db::shared();
-        db::Transaction t(c, caller("cmdSave_Click"));
+        // the write lock at once: the save reads before its first write, and a second clerk saving
+        // at the same moment then waits and meets the change stamp, not a locked database
+        db::Transaction t(c, caller("cmdSave_Click"), db::Transaction::Allocation);
         const SaveValues v = saveValues();
         LoadSaveInfo();
         ClaimLibrary().SaveClaim();
@@ -778,7 +782,9 @@ void frmEntryACR::cmdPrint_Click() {
             ui::Busy busy;
             lblStatus->setText(QStringLiteral("Saving Entries..."));
             db::Connection& c = db::shared();
-            db::Transaction t(c, caller("cmdPrint_Click"));
+            // the write lock at once: the save reads before its first write, and a second clerk saving
+            // at the same moment then waits and meets the change stamp, not a locked database
+            db::Transaction t(c, caller("cmdPrint_Click"), db::Transaction::Allocation);
             LoadSaveInfo();
             ClaimLibrary().SaveClaim();
             storeSaved = true;

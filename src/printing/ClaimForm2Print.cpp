@@ -182,7 +182,8 @@ QString GetDiagnosisPageCount(const QString& idNum) {
 
 void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
     // 1. the claim, with nothing of the claim printed before it
-    if (!ClaimLibrary().OpenClaim(idNum)) return;
+    // read again, keeping the change stamp of a claim being edited (the entry screen prints after its save)
+    if (!ClaimLibrary().RereadClaim(idNum)) return;
     cf2::resetForClaim();
     Globals& gl = g();
     gl.CurrentIDNum = idNum;

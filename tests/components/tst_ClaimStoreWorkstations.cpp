@@ -204,6 +204,48 @@ private slots:
         QCOMPARE(b.store.ClaimLastName(), QStringLiteral("DELA CRUZ2"));
     }
 
+    // Reading the claim again in the middle of an edit (a print, a save the caller's transaction rolled
+    // back) keeps the stamp the edit started from: a save another workstation made meanwhile still
+    // refuses the next save.
+    void readingAgainKeepsTheStampOfTheEdit() {
+        const QString key = QStringLiteral("240000654");
+        Workstation a{first_, {}}, b{second_, {}};
+        claims::fillClaim(a.store, key, 1);
+        a.save();
+        QVERIFY(a.open(key));
+        QVERIFY(b.open(key));
+
+        // a's save inside a transaction of its caller, which rolls back; then b saves
+        {
+            db::setShared(first_);
+            db::Transaction t(*first_, QStringLiteral("the entry save"));
+            claims::fillClaim(a.store, key, 3);
+            a.save();
+        }
+        claims::fillClaim(b.store, key, 2);
+        b.save();
+        const QStringList savedByB = stored(key);
+        db::setShared(first_);
+        a.store.SaveRolledBack();
+        QCOMPARE(claims::snapshot(a.store), savedByB);  // what is stored, with the stamp a had
+        claims::fillClaim(a.store, key, 3);
+        QVERIFY(a.refusedSave().startsWith(QStringLiteral("Claim 240000654 was saved by SANTOS, BEN (E02) on ")));
+        QCOMPARE(stored(key), savedByB);
+
+        // a print reads the claim again: the store shows b's next save and still refuses a's
+        QVERIFY(a.open(key));
+        QVERIFY(b.open(key));
+        claims::fillClaim(b.store, key, 2);
+        b.store.setClaimLastName(QStringLiteral("AGAIN"));
+        b.save();
+        db::setShared(first_);
+        QVERIFY(a.store.RereadClaim(key));
+        QCOMPARE(a.store.ClaimLastName(), QStringLiteral("AGAIN"));
+        claims::fillClaim(a.store, key, 3);
+        QVERIFY(a.refusedSave().startsWith(QStringLiteral("Claim 240000654 was saved by SANTOS, BEN (E02) on ")));
+        QCOMPARE(stored(key), claims::snapshot(b.store));
+    }
+
     // A claim removed after the store opened it is not made again by the store's save.
     void claimRemovedMeanwhileIsNotMadeAgain() {
         const QString key = QStringLiteral("240000321");

@@ -361,6 +361,31 @@ private slots:
 
     // ---- over-long input
 
+    // Another workstation created the first administrator while this window asked for one: the clerk
+    // is told so, nothing is written, and the window logs in with that administrator.
+    void anAdministratorMadeMeanwhileTurnsTheWindowIntoALogin() {
+        QString shown;
+        bool confirmShown = true, loggedIn = false;
+        ui::screens().script("frmLogin", [&](QWidget* w) {
+            fixture::employee("ADMIN0", "first", "8");  // the other workstation's administrator
+            typeAdministrator(w, "ADMIN1", "DELA CRUZ", "JUAN", "s3cret!");
+            shown = message(w);
+            confirmShown = box(w, "txtConfirm")->isVisibleTo(w);
+            box(w, "txtUserID")->setText("ADMIN0");
+            box(w, "txtPassword")->setText("first");
+            okButton(w)->click();
+            loggedIn = CurrentUser().Connected();
+        });
+        CurrentUser().PasswordDeptCode = "8";
+        CurrentUser().ShowMain();
+        QCOMPARE(shown, QString("The first administrator was already created."));
+        QVERIFY(!confirmShown);
+        QVERIFY(loggedIn);
+        QCOMPARE(CurrentUser().EmployeeCode(), QString("ADMIN0"));
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Password.tbPasswordMain", {}, "n"), 1);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'ADMIN1'", {}, "n"), 0);
+    }
+
     void theLoginBoxesTakeWhatTheColumnsHold_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("limit");

@@ -12,6 +12,7 @@
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Procedures.h"
+#include "Setup.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "ScriptedMemberCheck.h"
@@ -28,7 +29,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -95,7 +102,79 @@ struct PrintRequest {
     bool hideDoctor = false;
 };
 
+/// Clerk `id` (password "pw") signed in at the entry screen's session, client "TEST".
+void clerk(const QString& id) {
+    entry::registerScreens();
+    fixture::login(id, QStringLiteral("pw"));
+    g().ClientName = QStringLiteral("TEST");
+    g().UserValidated = true;
+}
+
+/// The program on a database another connection or process reaches too (SQLite files, a PostgreSQL
+/// database of its own), holding the stored claim "1001" with its admission history and the clerks
+/// E01 and E02; E01 signed in. Answers the program's connection.
+std::shared_ptr<db::Connection> sharedDatabase(const db::ConnectionSettings& s) {
+    auto c = db::Connection::open(s);
+    database::prepare(*c);
+    fixture::resetProgramOn(c);
+    entryclaims::memberTypes();
+    fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"),
+                      QStringLiteral("S"), QStringLiteral("REYES"), QStringLiteral("ANA"));
+    fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"),
+                      QStringLiteral("S"), QStringLiteral("SANTOS"), QStringLiteral("BEN"));
+    clerk(QStringLiteral("E01"));
+    fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
+                    {{QStringLiteral("IDNum"), entryclaims::storedInPatient()}, {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
+    return c;
+}
+
+/// The entry screen of the stored claim "1001" with every field the checks ask for filled (openValid
+/// on a database that holds the claim's admission history already).
+frmEntryACR* openFilled() {
+    frmEntryACR* w = open(QStringLiteral("1001"));
+    w->txtMedCode->setText(QStringLiteral("S"));
+    w->txtMedDescription->setText(QStringLiteral("SSS MEMBER"));
+    w->txtMemNumber->setText(QStringLiteral("01-050000001-1"));
+    w->geDx->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
+    w->geDx->setCellText(1, 2, QStringLiteral("J18.9"));
+    w->txtAdmDx->setText(QStringLiteral("FEVER"));
+    w->txtDays->setText(QStringLiteral("4"));
+    scripted::recorder().clear();
+    return w;
+}
+
+void waitForFile(const QString& file) {
+    for (int i = 0; i < 6000 && !QFile::exists(file); ++i) QThread::msleep(5);
+}
 }  // namespace
+
+// A clerk (third argument) at the entry screen of claim 1001 on the database of the first two
+// arguments: says "ready", waits for the file of the fourth argument, saves, and prints each message
+// shown ("shown …") and "saved" or "not saved". With a fifth argument the save stops inside its
+// transaction, after the claim store wrote the claim, saying "inside", until that file exists.
+PHIC_TEST_CHILD(entrySaveAtOnce) {
+    auto c = db::Connection::open(fixture::fromArgs(args));
+    database::registerProcedures();
+    fixture::resetProgramOn(c);
+    clerk(args.value(2));
+    frmEntryACR* w = openFilled();
+    if (const QString hold = args.value(4); !hold.isEmpty())
+        db::ProcedureRegistry::instance().add("Medic_UpdateMemberSex", [hold](db::Connection&, const db::ProcArgs&) {
+            std::printf("inside\n");
+            std::fflush(stdout);
+            waitForFile(hold);
+            return db::Recordset();
+        });
+    std::printf("ready\n");
+    std::fflush(stdout);
+    waitForFile(args.value(3));
+    w->cmdSave_Click();
+    for (const scripted::Message& m : scripted::recorder().shown)
+        std::printf("shown %s\n", qPrintable(QString(m.text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    std::printf(w->EntrySaved ? "saved\n" : "not saved\n");
+    std::fflush(stdout);
+    return 0;
+}
 
 class tst_EntrySave : public QObject {
     Q_OBJECT
@@ -597,6 +676,70 @@ private slots:
         QVERIFY2(scripted::recorder().shown[0].text.contains("after you opened it"), qPrintable(scripted::recorder().shown[0].text));
         QCOMPARE(w->txtRVS->text(), QString("99999"));
         QVERIFY(w->isVisible() || ui::screens().isLoaded(QStringLiteral("frmEntryACR")));
+    }
+
+    // Another workstation saves the claim, then this clerk ticks a newborn box: the box's handler asks
+    // whether the claim is stored without opening it again (which took the other save's stamp), so the
+    // clerk's save is still refused and the other save stays whole.
+    void newbornBoxKeepsTheStampTheScreenOpenedWith() {
+        const db::ConnectionSettings s = fixture::emptyDatabase(QStringLiteral("newborn"));
+        const std::shared_ptr<db::Connection> mine = sharedDatabase(s);
+        frmEntryACR* w = openFilled();
+        {
+            // the other workstation: its own connection and claim store
+            const std::shared_ptr<db::Connection> other = db::Connection::open(s);
+            db::setShared(other);
+            comp::ClaimStore store;
+            QVERIFY(store.OpenClaim(QStringLiteral("1001")));
+            store.setClaimLastName(QStringLiteral("OTHER"));
+            store.SaveClaim();
+            db::setShared(mine);
+        }
+        const QStringList before = savedRows();
+        w->chkNewbornCP[0]->setChecked(true);
+        w->txtRVS->setText(QStringLiteral("99999"));
+        w->cmdSave_Click();
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 1001 was saved by REYES, ANA (E01) on "),
+                 qPrintable(scripted::recorder().shown[0].text));
+        QCOMPARE(savedRows(), before);
+        QCOMPARE(text("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("OTHER"));
+        QCOMPARE(w->txtRVS->text(), QString("99999"));
+    }
+
+    // Two clerks save the claim at the same moment (two processes): the first saves, the second waits
+    // for it and is told of its save by the change stamp, never by the driver's "database is locked".
+    void twoClerksSavingAtOnce() {
+        const db::ConnectionSettings s = fixture::emptyDatabase(QStringLiteral("atonce"));
+        const std::shared_ptr<db::Connection> mine = sharedDatabase(s);
+        QTemporaryDir dir;
+        const QString goA = dir.filePath("goA"), goB = dir.filePath("goB"), release = dir.filePath("release");
+        QProcess* a = testing::startChild("entrySaveAtOnce", fixture::toArgs(s) << "E01" << goA << release);
+        QProcess* b = testing::startChild("entrySaveAtOnce", fixture::toArgs(s) << "E02" << goB);
+        for (QProcess* p : {a, b}) {
+            QVERIFY(p->waitForReadyRead(30000));
+            QVERIFY(p->canReadLine());
+            QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
+        }
+        QFile(goA).open(QIODevice::WriteOnly);
+        // the first clerk's save is inside its transaction, the claim written
+        QVERIFY(a->waitForReadyRead(30000));
+        QCOMPARE(a->readLine().trimmed(), QByteArray("inside"));
+        QFile(goB).open(QIODevice::WriteOnly);
+        QThread::msleep(500);  // the second clerk's save reaches the lock meanwhile
+        QFile(release).open(QIODevice::WriteOnly);
+        const testing::ChildResult ra = testing::finishChild(a);
+        const testing::ChildResult rb = testing::finishChild(b);
+        QCOMPARE(ra.exitCode, 0);
+        QCOMPARE(rb.exitCode, 0);
+        QCOMPARE(ra.out.trimmed(), QString("saved"));
+        QVERIFY2(rb.out.startsWith("shown ") && rb.out.contains("Claim 1001 was saved by REYES, ANA (E01) on ") &&
+                     rb.out.trimmed().endsWith("not saved") && rb.out.count("shown ") == 1,
+                 qPrintable(rb.out));
+        QVERIFY2(!rb.out.contains("locked", Qt::CaseInsensitive) && !rb.out.contains("Unable to fetch"),
+                 qPrintable(rb.out));
+        QCOMPARE(text("SELECT ChangedBy FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("E01"));
     }
 
     void footerErrorIsShownAndTheSaveGoesOn() {

@@ -236,6 +236,27 @@ PHIC_TEST_CHILD(prepareAtOnce) {
     }
 }
 
+// A first start (its window asked for the first administrator): says "ready", waits for the file of the
+// third argument, creates the first administrator of the fourth argument and prints "created" or
+// "refused" and the message.
+PHIC_TEST_CHILD(firstAdministratorAtOnce) {
+    auto c = db::Connection::open(fixture::fromArgs(args));
+    comp::CurrentUserComponent::setConnectionFactory([c] { return c; });
+    QString error;
+    bool created = false;
+    {
+        comp::CurrentUserComponent user;
+        if (!user.needsFirstAdministrator()) return 2;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (int i = 0; i < 6000 && !QFile::exists(args.value(2)); ++i) QThread::msleep(5);
+        created = user.createFirstAdministrator(args.value(3), "BOSS", "ANA", "secret", &error);
+    }
+    comp::CurrentUserComponent::setConnectionFactory({});
+    std::printf(created ? "created\n" : "refused %s\n", qPrintable(error));
+    return 0;
+}
+
 class tst_DatabaseFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -341,6 +362,46 @@ private slots:
                 8);
     }
 
+    // Two first starts create the first administrator at the same moment: the check of the empty table
+    // and the writes are one transaction under the write lock, so the second waits for the first and is
+    // told that the administrator was already created (not two administrators, not a duplicate key).
+    void twoFirstStartsMakeOneAdministrator_data() {
+        QTest::addColumn<QString>("secondId");
+        QTest::newRow("two codes") << "ADMIN2";
+        QTest::newRow("one code") << "ADMIN1";
+    }
+    void twoFirstStartsMakeOneAdministrator() {
+        QFETCH(QString, secondId);
+        const db::ConnectionSettings s = fixture::emptyDatabase("firstadmins");
+        auto c = db::Connection::open(s);
+        database::prepare(*c);
+        QTemporaryDir dir;
+        const QString go = dir.filePath("go");
+        QProcess* one = testing::startChild("firstAdministratorAtOnce", fixture::toArgs(s) << go << "ADMIN1");
+        QProcess* two = testing::startChild("firstAdministratorAtOnce", fixture::toArgs(s) << go << secondId);
+        for (QProcess* p : {one, two}) QVERIFY(p->waitForReadyRead(30000));
+        {
+            // both windows asked for the first administrator; a writer of the password table holds them
+            // back until both are creating it
+            db::Transaction hold(*c, "another writer", db::Transaction::Allocation);
+            if (const QString lock = c->dialect().lockTableForWrite("Password.tbPasswordMain"); !lock.isEmpty())
+                c->execute(lock);
+            QFile(go).open(QIODevice::WriteOnly);
+            QThread::msleep(700);
+            hold.rollback();
+        }
+        const testing::ChildResult r1 = testing::finishChild(one);
+        const testing::ChildResult r2 = testing::finishChild(two);
+        QCOMPARE(r1.exitCode, 0);
+        QCOMPARE(r2.exitCode, 0);
+        const QStringList answers = QStringList{r1.out.section('\n', 1).trimmed(), r2.out.section('\n', 1).trimmed()};
+        QVERIFY2(answers.count("created") == 1, qPrintable(answers.join("\n") + r1.err + r2.err));
+        QCOMPARE(answers.count("refused The first administrator was already created."), 1);
+        QCOMPARE(number(*c, "SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), 1);
+        QCOMPARE(number(*c, "SELECT COUNT(*) AS n FROM Password.tbPasswordMaster"), 1);
+        QCOMPARE(number(*c, "SELECT COUNT(DISTINCT EmployeeID) AS n FROM Medicare.tbMedUserSetting"), 1);
+    }
+
     // ---- fault 5: files that disagree are refused by name; nothing is made over data
 
     void aFileThatDisagreesIsRefusedByName_data() {
@@ -362,6 +423,13 @@ private slots:
         QTest::newRow("Patient_Data from an older backup") << "Patient_Data"
                                                            << "older"
                                                            << "is older than the other files";
+        QTest::newRow("Patient_Data from a backup one save older")
+            << "Patient_Data"
+            << "save"
+            << "is older than the other files (a save that wrote it together with Medicare is missing from it)";
+        QTest::newRow("Station of another installation") << "Station"
+                                                         << "installation"
+                                                         << "is of another installation of the program";
     }
     void aFileThatDisagreesIsRefusedByName() {
         QFETCH(QString, database);
@@ -383,7 +451,26 @@ private slots:
             }
             database::prepare(*c);
             c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('U1', 'kept', '')");
-            if (!sqlite) {
+            if (change == "save") {
+                // the backup, then one save that writes Medicare and Patient_Data
+                if (sqlite) {
+                    QFile::copy(file(s, database), backup.filePath("old.db"));
+                } else {
+                    c->execute("CREATE SCHEMA old_backup");
+                    c->execute("CREATE TABLE old_backup.mark AS SELECT * FROM " + database + ".tbAppDatabaseFile");
+                }
+                db::Transaction t(*c, "a save");
+                c->execute("UPDATE Medicare.tbMedLogs SET Remarks = ? WHERE UserID = ?", {"saved", "U1"});
+                c->execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)", {"1001", "FEVER"});
+                t.commit();
+                if (!sqlite) {
+                    c->execute("DELETE FROM " + database + ".tbAppDatabaseFile");
+                    c->execute("INSERT INTO " + database + ".tbAppDatabaseFile SELECT * FROM old_backup.mark");
+                }
+            }
+            if (change == "installation" && !sqlite)
+                c->execute("UPDATE " + database + ".tbAppDatabaseFile SET InstallationId = 'another'");
+            if (!sqlite && change != "save" && change != "installation") {
                 if (change == "empty" || change == "delete") {
                     c->execute("DROP SCHEMA " + database + " CASCADE");
                     if (change == "empty") c->execute("CREATE SCHEMA " + database);
@@ -402,9 +489,19 @@ private slots:
                 QFile::remove(file(s, database));
                 QFile::copy(file(s, "Billing"), file(s, database));
             }
-            if (change == "older") {
+            if (change == "older" || change == "save") {
                 QFile::remove(file(s, database));
                 QFile::copy(backup.filePath("old.db"), file(s, database));
+            }
+            if (change == "installation") {
+                // the same file of another installation of the program, made by the same program
+                const db::ConnectionSettings other = fixture::emptyDatabase("disagree_other");
+                {
+                    auto o = db::Connection::open(other);
+                    database::prepare(*o);
+                }
+                QFile::remove(file(s, database));
+                QFile::copy(file(other, database), file(s, database));
             }
         }
         const QString where = sqlite ? QDir::toNativeSeparators(file(s, database)) : "the schema " + database.toLower();
@@ -455,6 +552,84 @@ private slots:
         QCOMPARE(db::schema::upgrade(*c, steps), 1);
         for (const QString& name : db::databaseNames())
             QCOMPARE(c->query("SELECT Steps AS n FROM " + name + ".tbAppDatabaseFile").integer("n"), 1);
+    }
+
+    // A commit that writes several databases raises their generations to one new one and lets each
+    // know the others'; a commit of one database changes no mark; the files then still agree.
+    void commitGenerationsFollowTheSaves() {
+        const db::ConnectionSettings s = fixture::emptyDatabase("generations");
+        auto c = db::Connection::open(s);
+        database::prepare(*c);
+        const auto generation = [&](const QString& mark, const QString& of) {
+            return c->query("SELECT Gen" + of + " AS n FROM " + mark + ".tbAppDatabaseFile").integer("n");
+        };
+        const int start = generation("Medicare", "Medicare");
+        {
+            db::Transaction t(*c, "two databases");
+            c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, 'x', '')", {"U1"});
+            c->execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)", {"1001", "FEVER"});
+            t.commit();
+        }
+        for (const QString mark : {"Medicare", "Patient_Data"})
+            for (const QString of : {"Medicare", "Patient_Data"}) QCOMPARE(generation(mark, of), start + 1);
+        QCOMPARE(generation("Billing", "Medicare"), 0);
+        QCOMPARE(generation("Medicare", "Billing"), 0);
+        {
+            db::Transaction t(*c, "Medicare alone");
+            c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, 'x', '')", {"U2"});
+            t.commit();
+        }
+        {
+            db::Transaction t(*c, "rolled back");
+            c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, 'x', '')", {"U3"});
+            c->execute("DELETE FROM Billing.tbAppDatabaseFile WHERE 1 = 0");
+        }
+        QCOMPARE(generation("Medicare", "Medicare"), start + 1);
+        {
+            db::Transaction t(*c, "Medicare and Billing");
+            c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, 'x', '')", {"U4"});
+            c->execute("UPDATE Billing.tbAppDatabaseFile SET Steps = Steps");
+            t.commit();
+        }
+        QCOMPARE(generation("Medicare", "Medicare"), start + 2);
+        QCOMPARE(generation("Billing", "Billing"), start + 2);
+        QCOMPARE(generation("Billing", "Patient_Data"), 0);
+        QCOMPARE(generation("Medicare", "Patient_Data"), start + 1);
+        c.reset();
+        QCOMPARE(prepareError(s), QString());
+    }
+
+    // A database whose marks hold no generations yet (made by the program before them) gets them in
+    // their schema step: one installation id for all eight, every generation 0, every row kept.
+    void marksWithoutGenerationsGetThem() {
+        const db::ConnectionSettings s = fixture::emptyDatabase("oldmarks");
+        {
+            auto c = db::Connection::open(s);
+            database::prepare(*c);
+            c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('U1', 'kept', '')");
+            // the marks as the program made them before: name and steps, step 6 not applied
+            for (const QString& name : db::databaseNames()) {
+                const int steps = c->query("SELECT Steps AS n FROM " + name + ".tbAppDatabaseFile").integer("n");
+                c->execute("DROP TABLE " + name + ".tbAppDatabaseFile");
+                c->execute("CREATE TABLE " + name +
+                           ".tbAppDatabaseFile (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)");
+                c->execute("INSERT INTO " + name + ".tbAppDatabaseFile (DatabaseName, Steps) VALUES (?, ?)",
+                           {name, steps - 1});
+            }
+            c->execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version = 6");
+        }
+        QCOMPARE(prepareError(s), QString());
+        auto c = db::Connection::open(s);
+        QCOMPARE(number(*c, "SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = 'kept'"), 1);
+        QSet<QString> installations;
+        for (const QString& name : db::databaseNames()) {
+            const db::Recordset mark = c->query("SELECT * FROM " + name + ".tbAppDatabaseFile");
+            installations << mark.text("InstallationId");
+            QCOMPARE(mark.integer("Steps"), int(database::upgradeSteps().size()));
+            QCOMPARE(mark.integer("Gen" + name), 0);
+        }
+        QCOMPARE(installations.size(), 1);
+        QVERIFY(!installations.begin()->isEmpty());
     }
 
     // ---- fault 6: two workstations creating one database take turns

@@ -143,7 +143,8 @@ db::ConnectionSettings fromArgs(const QStringList& args) {
     return {db::Engine::SQLite, args.value(1), {}};
 }
 
-std::shared_ptr<db::Connection> resetProgram() {
+namespace {
+void resetProgramState() {
     static QTemporaryDir settingsDir;
     useSettingsFile(settingsDir.filePath(QStringLiteral("test.ini")));
     appSettings().clear();
@@ -153,7 +154,18 @@ std::shared_ptr<db::Connection> resetProgram() {
     ui::screens().setScripted(true);
     scripted::install();
     db::setShared(nullptr);
+}
+}  // namespace
+
+std::shared_ptr<db::Connection> resetProgram() {
+    resetProgramState();
     return database();
+}
+
+void resetProgramOn(std::shared_ptr<db::Connection> connection) {
+    resetProgramState();
+    db::setShared(connection);
+    comp::CurrentUserComponent::setConnectionFactory([connection] { return connection; });
 }
 
 void insert(const QString& table, const QVariantMap& row) {

@@ -35,6 +35,10 @@ db::ConnectionSettings fromArgs(const QStringList& args);
 /// (recorded), settings file (a temporary one), and a fresh fixture database.
 std::shared_ptr<db::Connection> resetProgram();
 
+/// As resetProgram, but on a connection of the caller's (a child process on its parent's database),
+/// installed as the shared connection and as the connection every login opens.
+void resetProgramOn(std::shared_ptr<db::Connection> connection);
+
 /// Inserts one row: column names and values (bound).
 void insert(const QString& table, const QVariantMap& row);
 

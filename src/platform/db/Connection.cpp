@@ -130,6 +130,7 @@ void Connection::reopen() {
     }
     depth_ = 0;
     rollbackOnly_ = false;
+    written_ = 0;
     lostText_.clear();
     connectDatabase(defaultDatabase_);
 }
@@ -208,12 +209,22 @@ void Connection::fail(const QString& what, const QString& sql, const QString& dr
 
 void Connection::run(const QString& sql, const QVariantList& params, const QString& caller,
                      const std::function<void(QSqlQuery&)>& read) {
+    // U+0000 (pasted from another program) never reaches a driver: PostgreSQL's would cut the statement
+    // there ("unterminated quoted string"); SQLite would keep a text the other engine cannot hold
+    for (const QVariant& v : params)
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw DbError(QStringLiteral("A text holds the invisible character NUL (U+0000), which the database "
+                                         "cannot store; nothing of it was written. Type the text again instead "
+                                         "of pasting it, then try again."),
+                          sql, {}, caller);
     ensureOpen(sql, caller);
     if (params.isEmpty()) {
         // statements without values run directly (PostgreSQL cannot prepare DDL, SET or BEGIN)
         QSqlQuery q(handle());
         q.setForwardOnly(true);
         if (!q.exec(sql)) statementFailed(q.lastError(), sql, caller);
+        if (generations_ && depth_ > 0)
+            if (const int w = writtenDatabase(sql); w >= 0) written_ |= 1u << w;
         read(q);
         return;
     }
@@ -226,18 +237,47 @@ void Connection::run(const QString& sql, const QVariantList& params, const QStri
             statements_.entries.erase(
                 std::min_element(statements_.entries.begin(), statements_.entries.end(),
                                  [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
-        it = statements_.entries.emplace(sql, StatementCache::Entry{std::move(q)}).first;
+        it = statements_.entries.emplace(sql, StatementCache::Entry{std::move(q), 0, writtenDatabase(sql)}).first;
     }
     it->second.lastUse = ++statements_.uses;
     QSqlQuery& q = it->second.query;
     for (int i = 0; i < params.size(); ++i) q.bindValue(i, dialect_.bindValue(params[i]));
     if (!q.exec()) statementFailed(q.lastError(), sql, caller);
+    if (generations_ && depth_ > 0 && it->second.writes >= 0) written_ |= 1u << it->second.writes;
     // the kept query lets its result go (SQLite ends the statement's read) however the reading ends
     struct Finish {
         QSqlQuery& q;
         ~Finish() { q.finish(); }
     } finish{q};
     read(q);
+}
+
+int Connection::writtenDatabase(const QString& sql) const {
+    // only statements that begin with one of the writing verbs are read further
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace()) ++i;
+    if (i == sql.size()) return -1;
+    const char16_t first = sql[i].toUpper().unicode();
+    if (first != u'I' && first != u'U' && first != u'D' && first != u'R') return -1;
+    static const QRegularExpression target(
+        QStringLiteral("^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|UPDATE(?:\\s+OR\\s+\\w+)?|DELETE\\s+FROM|REPLACE\\s+INTO)"
+                       "\\s+(?:(\\w+)\\.)?\\w+"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = target.match(sql);
+    if (!m.hasMatch()) return -1;
+    const QString schema = m.captured(1).isEmpty() ? defaultDatabase_ : m.captured(1);
+    const QStringList names = databaseNames();
+    for (int n = 0; n < names.size(); ++n)
+        if (names[n].compare(schema, Qt::CaseInsensitive) == 0) return n;
+    return -1;
+}
+
+QStringList Connection::writtenDatabases() const {
+    QStringList out;
+    const QStringList names = databaseNames();
+    for (int n = 0; n < names.size(); ++n)
+        if (written_ & (1u << n)) out << names[n];
+    return out;
 }
 
 Recordset Connection::query(const QString& sql, const QVariantList& params, const QString& caller) {

@@ -38,6 +38,9 @@ struct ConnectionSettings {
 /// The shared connection. Every statement binds its values (`?` placeholders); reads return a
 /// client-side Recordset, writes answer the rows they touched. Errors raise DbError with the
 /// statement (never the values), the driver's text and the caller's label.
+/// A bound text holding U+0000 is refused before it reaches the driver, on both engines, with the
+/// program's message (nothing of the statement runs); text boxes drop the character as it is typed
+/// or pasted (comp::fields::limitTo).
 /// A connection the server dropped (PostgreSQL restarted, the session ended) fails the statement that
 /// found it, with the driver's text; the next action reopens it (reopen()), once, and runs. A statement
 /// is never repeated by itself, and a transaction the loss cut short fails to its end.
@@ -91,6 +94,16 @@ public:
     /// Raises the DbError of a failed statement, carrying the driver's text; a lost connection is
     /// told as such and left for the next action to reopen.
     [[noreturn]] void statementFailed(const QSqlError& error, const QString& sql, const QString& caller);
+    /// Commit generations (db::schema, the marks of the eight databases): while on, the connection notes
+    /// which of the eight databases the statements of a transaction write (INSERT, UPDATE, DELETE,
+    /// REPLACE by the table they name; a bare name is the default database's), and a transaction that
+    /// wrote two or more raises their marks' generations in its commit (schema::raiseGenerations).
+    /// db::schema::upgrade turns it on once the marks carry generations.
+    void setCommitGenerations(bool on) { generations_ = on; }
+    bool commitGenerations() const { return generations_; }
+    /// The databases (of databaseNames(), in that order) the open transaction's statements wrote so far.
+    QStringList writtenDatabases() const;
+
     /// Forgets the statements kept prepared (a statement with bound values stays prepared under its
     /// text once it has run); call it when the connection closes or is opened again, as they belong to
     /// the session that prepared them.
@@ -121,6 +134,7 @@ private:
         struct Entry {
             QSqlQuery query;
             quint64 lastUse = 0;
+            int writes = -1;  // the database the statement writes (index in databaseNames()), -1 none
         };
         std::unordered_map<QString, Entry> entries;
         quint64 uses = 0;
@@ -134,6 +148,11 @@ private:
     QString lostText_;  // the driver's text of the failure that found the connection lost
     int depth_ = 0;
     bool rollbackOnly_ = false;
+    bool generations_ = false;
+    quint32 written_ = 0;  // the databases the open transaction wrote, one bit each (databaseNames() order)
+    /// The database a statement writes (index in databaseNames()), -1 for a read or a statement of
+    /// another kind (DDL runs in schema steps, which raise every mark themselves).
+    int writtenDatabase(const QString& sql) const;
 };
 
 /// The connection every statement of the program runs on (the current user's).

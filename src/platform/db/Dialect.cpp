@@ -34,6 +34,10 @@ QStringList Dialect::sessionSetup(const QString& defaultDatabase, int commandTim
 
 QString Dialect::forUpdate() const { return isSQLite() ? QString() : QStringLiteral(" FOR UPDATE"); }
 
+QString Dialect::lockTableForWrite(const QString& table) const {
+    return isSQLite() ? QString() : QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table);
+}
+
 QString Dialect::beginStatement(bool immediate) const {
     if (isSQLite()) return immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
     return QStringLiteral("BEGIN");

@@ -37,6 +37,11 @@ public:
     /// Suffix of a SELECT that locks the rows it reads until the transaction ends (number allocation).
     /// SQLite locks the whole file with an immediate transaction instead, so the suffix is empty there.
     QString forUpdate() const;
+    /// The statement that keeps every other writer of `table` waiting until the transaction ends, readers
+    /// going on: for a check of a table's rows that must hold until the transaction writes (no row to lock
+    /// with forUpdate(), e.g. "the table is empty"). PostgreSQL locks the table in EXCLUSIVE mode; SQLite
+    /// needs none (empty): its Transaction::Allocation already holds the write lock of every file.
+    QString lockTableForWrite(const QString& table) const;
     /// The statement that opens a transaction; `immediate` takes the write lock at once (allocation).
     QString beginStatement(bool immediate) const;
     /// The statements that open a transaction changing the schema, holding the schema lock until it

@@ -6,7 +6,9 @@
 #include "Transaction.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
+#include <QUuid>
 #include <algorithm>
 
 namespace db::schema {
@@ -16,6 +18,18 @@ const QString kCaller = QStringLiteral("schema.files");
 const QString kMarkTable = QStringLiteral("tbAppDatabaseFile");
 const QString kVersionTable = QStringLiteral("tbAppSchemaVersion");
 
+const QString kInstallation = QStringLiteral("InstallationId");
+
+/// The mark's column of a database's commit generation ("GenPatient_Data").
+QString generationColumn(const QString& database) { return QStringLiteral("Gen") + database; }
+
+/// The columns a mark carries since commit generations: the installation id and one generation per database.
+QStringList generationColumns() {
+    QStringList columns{kInstallation};
+    for (const QString& name : databaseNames()) columns << generationColumn(name);
+    return columns;
+}
+
 /// What start-up finds of one of the eight databases.
 struct FileState {
     QString name;
@@ -23,6 +37,9 @@ struct FileState {
     bool marked = false;  // holds its mark
     QString markedAs;     // the database its mark names
     int steps = 0;        // the schema steps its mark counts
+    bool hasGenerations = false;    // the mark carries the installation id and the generations
+    QString installation;           // the installation its mark names
+    QHash<QString, int> generations;  // per database: its own generation, or what this file knows of it
 };
 
 FileState readFile(Connection& c, const QString& name) {
@@ -30,13 +47,47 @@ FileState readFile(Connection& c, const QString& name) {
     f.name = name;
     f.tables = c.query(c.dialect().tableCountQuery(), {name}, kCaller).integer(QStringLiteral("n"));
     if (f.tables > 0 && c.tableExists(name, kMarkTable)) {
-        const Recordset rs =
-            c.query(QStringLiteral("SELECT DatabaseName, Steps FROM %1.%2").arg(name, kMarkTable), {}, kCaller);
+        const Recordset rs = c.query(QStringLiteral("SELECT * FROM %1.%2").arg(name, kMarkTable), {}, kCaller);
         f.marked = !rs.isEmpty();
         f.markedAs = rs.text(QStringLiteral("DatabaseName")).trimmed();
         f.steps = rs.integer(QStringLiteral("Steps"));
+        f.hasGenerations = f.marked && rs.columnIndex(generationColumn(QStringLiteral("REPORTS"))) >= 0 &&
+                           rs.columnIndex(kInstallation) >= 0;
+        if (f.hasGenerations) {
+            f.installation = rs.text(kInstallation).trimmed();
+            for (const QString& other : databaseNames()) f.generations[other] = rs.integer(generationColumn(other));
+        }
     }
     return f;
+}
+
+/// Files of another installation, and files older than another file knows them to be (see upgrade()).
+QStringList generationProblems(Connection& c, const QList<FileState>& files) {
+    QStringList problems;
+    // the installation: the id most files carry (Medicare's among equals)
+    QHash<QString, int> votes;
+    for (const FileState& f : files) ++votes[f.installation];
+    QString installation = files.first().installation;
+    for (auto it = votes.cbegin(); it != votes.cend(); ++it)
+        if (it.value() > votes.value(installation)) installation = it.key();
+    for (const FileState& f : files) {
+        if (f.installation != installation) {
+            problems << c.location(f.name) +
+                            QStringLiteral(" is of another installation of the program (its mark is not the other "
+                                           "files' installation)");
+            continue;
+        }
+        const int own = f.generations.value(f.name);
+        for (const FileState& other : files)
+            if (other.name != f.name && other.installation == installation && other.generations.value(f.name) > own) {
+                problems << c.location(f.name) +
+                                QStringLiteral(" is older than the other files (a save that wrote it together with "
+                                               "%1 is missing from it)")
+                                    .arg(other.name);
+                break;
+            }
+    }
+    return problems;
 }
 
 enum class Files { Agree, New, Unmarked };
@@ -92,6 +143,10 @@ Files checkFiles(Connection& c) {
                                 .arg(steps);
     }
     if (!problems.isEmpty()) refuse(problems);
+    // the marks of a database from before commit generations get them in their schema step
+    if (std::all_of(files.cbegin(), files.cend(), [](const FileState& f) { return f.hasGenerations; }))
+        problems = generationProblems(c, files);
+    if (!problems.isEmpty()) refuse(problems);
     return Files::Agree;
 }
 
@@ -108,14 +163,27 @@ void markFiles(Connection& c, Files state) {
                                       .arg(kVersionTable)),
                   {}, kCaller);
     }
+    const QString installation = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QStringList generations;
+    for (const QString& other : databaseNames())
+        generations << generationColumn(other) + QStringLiteral(" INTEGER NOT NULL DEFAULT 0");
     for (const QString& name : databaseNames()) {
-        c.execute(
-            QStringLiteral("CREATE TABLE %1.%2 (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)")
-                .arg(name, kMarkTable),
-            {}, kCaller);
-        c.execute(QStringLiteral("INSERT INTO %1.%2 (DatabaseName, Steps) VALUES (?, 0)").arg(name, kMarkTable), {name},
-                  kCaller);
+        c.execute(QStringLiteral("CREATE TABLE %1.%2 (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT "
+                                 "NULL, %3 VARCHAR(40), %4)")
+                      .arg(name, kMarkTable, kInstallation, generations.join(QStringLiteral(", "))),
+                  {}, kCaller);
+        c.execute(QStringLiteral("INSERT INTO %1.%2 (DatabaseName, Steps, %3) VALUES (?, 0, ?)")
+                      .arg(name, kMarkTable, kInstallation),
+                  {name, installation}, kCaller);
     }
+}
+
+/// True when the marks carry commit generations (Medicare's mark tells: a step gives all eight at once).
+bool marksCarryGenerations(Connection& c) {
+    if (!c.tableExists(QStringLiteral("Medicare"), kMarkTable)) return false;
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE 1 = 0").arg(kMarkTable), {}, kCaller);
+    return rs.columnIndex(generationColumn(QStringLiteral("REPORTS"))) >= 0;
 }
 
 QSet<int> appliedSteps(Connection& c) {
@@ -187,7 +255,52 @@ int upgrade(Connection& c, const QList<UpgradeStep>& steps) {
         // "SELECT *" whose table gained a column)
         c.clearStatementCache();
     }
+    c.setCommitGenerations(marksCarryGenerations(c));
     return applied;
+}
+
+void addFileGenerations(Connection& c) {
+    const QString caller = QStringLiteral("schema file generations");
+    QString installation;
+    QHash<QString, QStringList> missing;
+    for (const QString& name : databaseNames()) {
+        const Recordset rs = c.query(QStringLiteral("SELECT * FROM %1.%2").arg(name, kMarkTable), {}, caller);
+        for (const QString& column : generationColumns())
+            if (rs.columnIndex(column) < 0) missing[name] << column;
+        if (rs.columnIndex(kInstallation) >= 0 && installation.isEmpty()) installation = rs.text(kInstallation).trimmed();
+    }
+    if (installation.isEmpty()) installation = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (const QString& name : databaseNames()) {
+        for (const QString& column : missing.value(name))
+            c.execute(QStringLiteral("ALTER TABLE %1.%2 ADD COLUMN %3 %4")
+                          .arg(name, kMarkTable, column,
+                               column == kInstallation ? QStringLiteral("VARCHAR(40)")
+                                                       : QStringLiteral("INTEGER NOT NULL DEFAULT 0")),
+                      {}, caller);
+        c.execute(QStringLiteral("UPDATE %1.%2 SET %3 = ? WHERE %3 IS NULL OR %3 = ''").arg(name, kMarkTable, kInstallation),
+                  {installation}, caller);
+    }
+}
+
+void raiseGenerations(Connection& c, const QStringList& databases, const QString& caller) {
+    // one generation above the highest of the databases written (each is write-locked by this commit on
+    // SQLite; on a server a commit beside it may take the same one, which the CASE below keeps apart
+    // from lowering anything)
+    QStringList own;
+    for (const QString& d : databases)
+        own << QStringLiteral("SELECT %1 AS g FROM %2.%3").arg(generationColumn(d), d, kMarkTable);
+    const int next = c.query(QStringLiteral("SELECT MAX(g) AS n FROM (%1) x").arg(own.join(QStringLiteral(" UNION ALL "))),
+                             {}, caller)
+                         .integer(QStringLiteral("n")) +
+                     1;
+    QStringList sets;
+    QVariantList values;
+    for (const QString& d : databases) {
+        sets << QStringLiteral("%1 = CASE WHEN %1 < ? THEN ? ELSE %1 END").arg(generationColumn(d));
+        values << next << next;
+    }
+    for (const QString& d : databases)
+        c.execute(QStringLiteral("UPDATE %1.%2 SET %3").arg(d, kMarkTable, sets.join(QStringLiteral(", "))), values, caller);
 }
 
 void runScript(Connection& c, const QString& script, const QString& caller) {

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "Schema.h"
 
 namespace db {
 
@@ -12,6 +13,7 @@ Transaction::Transaction(Connection& c, QString caller, Mode mode) : c_(c), call
                                                        : QStringList{c_.dialect().beginStatement(mode == Allocation)};
         c_.execute(begin.first(), {}, caller_);
         c_.rollbackOnly_ = false;
+        c_.written_ = 0;
         outer_ = true;
         ++c_.depth_;
         try {
@@ -46,7 +48,16 @@ void Transaction::commit() {
     }
     // COMMIT must not reach a new connection: the server rolled this transaction back
     if (c_.lost()) c_.lostDuringSave(QStringLiteral("COMMIT"), caller_);
+    const quint32 written = c_.written_;
+    c_.written_ = 0;
     try {
+        // a commit that writes several databases raises their marks' generations in it
+        if (c_.generations_ && (written & (written - 1)) != 0) {
+            c_.written_ = written;
+            const QStringList databases = c_.writtenDatabases();
+            c_.written_ = 0;
+            schema::raiseGenerations(c_, databases, caller_);
+        }
         c_.execute(QStringLiteral("COMMIT"), {}, caller_);
     } catch (const DbError&) {
         // a lost connection has no transaction left to end (the server rolled it back)
@@ -69,6 +80,7 @@ void Transaction::rollback() {
         return;
     }
     c_.rollbackOnly_ = false;
+    c_.written_ = 0;
     // the server rolled back the transaction of a lost connection; the next action reconnects
     if (c_.lost()) return;
     c_.execute(QStringLiteral("ROLLBACK"), {}, caller_);
