@@ -84,7 +84,6 @@ QString columnOf(const QWidget* box, int gridColumn) {
         return {};
     }
     return box->property(kColumn).toString();
-
 }
 
 void dropNul(QLineEdit* box) {
