@@ -45,8 +45,7 @@ struct Components {
 
     std::unique_ptr<MemberCheck> MemberCheckLibrary;
 
-    /// The wrong-password counts of the login windows (loginGuard()): kept when Lock replaces the
-    /// current user, so that a new login window does not start the count again.
+    /// The login guard (loginGuard()) and its clock; the counts themselves are in the database.
     std::unique_ptr<LoginGuard> LoginAttempts;
 };
 

@@ -1,7 +1,11 @@
-// Login guessing guard.
+// Login guessing guard: the refusals per user code in the database.
 #include "LoginGuard.h"
 
-#include <QElapsedTimer>
+#include "ColumnWidths.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Transaction.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -9,19 +13,23 @@
 
 namespace comp {
 
+namespace {
+const QString kTable = QStringLiteral("Medicare.tbMedLoginRefusal");
+
+// The connection of the login: the current user's, opened before anyone logged in; else the shared one.
+db::Connection* loginConnection() {
+    if (auto c = CurrentUser().connection()) return c.get();
+    return db::hasShared() ? &db::shared() : nullptr;
+}
+}  // namespace
+
 LoginClock::~LoginClock() = default;
 
-qint64 LoginClock::now() const {
-    static QElapsedTimer started = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return started.elapsed();
-}
+QDateTime LoginClock::now(db::Connection& c) const { return c.serverTime(QStringLiteral("LoginGuard.now")); }
 
 void LoginClock::after(qint64 ms, QObject* context, std::function<void()> done) {
-    // a precise timer never fires early, so the guard finds the wait over when it does
+    // a precise timer never fires early; should the server's clock lag the workstation's, the guard
+    // finds a few milliseconds left and the window waits them too
     QTimer::singleShot(std::chrono::milliseconds(ms), Qt::PreciseTimer, context, std::move(done));
 }
 
@@ -32,29 +40,75 @@ qint64 LoginGuard::waitAfter(int failures) {
     return std::min<qint64>(MaxWaitMs, qint64(1000) << doublings);
 }
 
+QString LoginGuard::keyOf(const QString& id) {
+    return id.trimmed().toUpper().left(database::columnWidth(kTable, QStringLiteral("UserCode")));
+}
+
+QString LoginGuard::tryAgainIn(qint64 ms) {
+    const qint64 seconds = (ms + 999) / 1000;
+    return QStringLiteral("please try again in %1 second%2").arg(seconds).arg(seconds == 1 ? QString() : QStringLiteral("s"));
+}
+
 LoginGuard::LoginGuard() : clock_(std::make_shared<LoginClock>()) {}
 
 void LoginGuard::setClock(std::shared_ptr<LoginClock> clock) {
     clock_ = clock ? std::move(clock) : std::make_shared<LoginClock>();
 }
 
-QString LoginGuard::keyOf(const QString& id) { return id.trimmed().toUpper(); }
+qint64 LoginGuard::waitLeft(db::Connection& c, const QString& id) const {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
+                                     {keyOf(id)}, QStringLiteral("LoginGuard.waitLeft"));
+    if (rs.isEmpty()) return 0;
+    const qint64 wait = waitAfter(rs.integer(QStringLiteral("Failures")));
+    const QDateTime last = rs.dateTime(QStringLiteral("LastRefusal"));
+    if (wait == 0 || !last.isValid()) return 0;
+    // a clock set back leaves at most the whole wait, never more
+    return std::clamp<qint64>(wait - last.msecsTo(clock_->now(c)), 0, wait);
+}
+
+int LoginGuard::failed(db::Connection& c, const QString& id) {
+    const QString caller = QStringLiteral("LoginGuard.failed");
+    const QString key = keyOf(id);
+    const QDateTime now = clock_->now(c);
+    // the row is made if missing and raised under its lock, so refusals at two workstations both count
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    c.execute(c.dialect().upsert(kTable, {QStringLiteral("UserCode")}, {QStringLiteral("UserCode")}), {key}, caller);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedLoginRefusal SET Failures = Failures + 1, LastRefusal = ? WHERE UserCode = ?"),
+              {now, key}, caller);
+    const int failures = c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {key}, caller)
+                             .integer(QStringLiteral("Failures"));
+    t.commit();
+    return failures;
+}
+
+void LoginGuard::succeeded(db::Connection& c, const QString& id) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {keyOf(id)},
+              QStringLiteral("LoginGuard.succeeded"));
+}
+
+int LoginGuard::failures(db::Connection& c, const QString& id) const {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
+                                     {keyOf(id)}, QStringLiteral("LoginGuard.failures"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("Failures"));
+}
 
 qint64 LoginGuard::waitLeft(const QString& id) const {
-    const auto it = entries_.constFind(keyOf(id));
-    if (it == entries_.constEnd()) return 0;
-    return std::max<qint64>(0, it->nextTry - clock_->now());
+    db::Connection* c = loginConnection();
+    return c ? waitLeft(*c, id) : 0;
 }
 
 int LoginGuard::failed(const QString& id) {
-    Entry& e = entries_[keyOf(id)];
-    ++e.failures;
-    e.nextTry = clock_->now() + waitAfter(e.failures);
-    return e.failures;
+    db::Connection* c = loginConnection();
+    return c ? failed(*c, id) : 0;
 }
 
-void LoginGuard::succeeded(const QString& id) { entries_.remove(keyOf(id)); }
+void LoginGuard::succeeded(const QString& id) {
+    if (db::Connection* c = loginConnection()) succeeded(*c, id);
+}
 
-int LoginGuard::failures(const QString& id) const { return entries_.value(keyOf(id)).failures; }
+int LoginGuard::failures(const QString& id) const {
+    db::Connection* c = loginConnection();
+    return c ? failures(*c, id) : 0;
+}
 
 }  // namespace comp

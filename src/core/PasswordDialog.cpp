@@ -1,10 +1,14 @@
 // Password dialogs.
 #include "PasswordDialog.h"
 
+#include "ColumnWidths.h"
 #include "Connection.h"
+#include "CurrentUser.h"
 #include "EncryptDecrypt.h"
 #include "FieldLimits.h"
+#include "LoginGuard.h"
 #include "Messages.h"
+#include "modLookup.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -63,13 +67,31 @@ bool PasswordDialog::GetPassword(const QString& userId, const QString& password)
 }
 
 void PasswordDialog::cmdEnter_Click() {
-    if (GetPassword(txtUserID->text().trimmed(), txtPassword->text().trimmed())) {
+    const QString id = txtUserID->text().trimmed();
+    db::Connection& c = db::shared();
+    comp::LoginGuard& guard = comp::loginGuard();
+    if (const qint64 wait = guard.waitLeft(c, id); wait > 0) {
+        // the ID waits after several wrong passwords (here, at the login or at a re-validation): refused
+        // before any comparison and nothing written; it is one of the dialog's four tries all the same
+        ui::msg(QStringLiteral("Too many wrong passwords for this ID: ") + comp::LoginGuard::tryAgainIn(wait) + QLatin1Char('.'),
+                ui::Icon::Information);
+    } else if (GetPassword(id, txtPassword->text().trimmed())) {
+        guard.succeeded(c, id);
         OKCharge = true;
         txtPassword->clear();
         unload();
         return;
+    } else {
+        // the refusal counts for the ID in the login guard and is audited, never with the password
+        const int failures = guard.failed(c, id);
+        modLookup::InsertUserLog(id.left(database::columnWidth(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("UserID"))),
+                                 QStringLiteral("Password refused at %1: wrong ID or password (%2 in a row) at workstation %3")
+                                     .arg(objectName())
+                                     .arg(failures)
+                                     .arg(comp::CurrentUserComponent::workstation()),
+                                 QString());
+        ui::msg(QStringLiteral("Password not valid!"), ui::Icon::Information);
     }
-    ui::msg(QStringLiteral("Password not valid!"), ui::Icon::Information);
     txtPassword->setFocus();
     if (++attempts_ >= 4) {
         txtPassword->clear();

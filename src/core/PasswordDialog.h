@@ -10,7 +10,9 @@ class QPushButton;
 
 /// Asks for an ID and password and answers through OKCharge: True after a password of one of the
 /// dialog's departments (rights 'A' and 'S'). The first three refusals keep the dialog open, the
-/// fourth closes it; Esc closes it with OKCharge False.
+/// fourth closes it; Esc closes it with OKCharge False. Each refusal counts for the ID in the login
+/// guard (shared with the login window, so reopening the dialog gives no fresh tries) and writes an
+/// audit row; while the ID waits a try is refused before any comparison.
 class PasswordDialog : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(bool OKCharge MEMBER OKCharge)

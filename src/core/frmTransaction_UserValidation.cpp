@@ -2,10 +2,12 @@
 #include "frmTransaction_UserValidation.h"
 
 #include "Connection.h"
+#include "CurrentUser.h"
 #include "EncryptDecrypt.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "LoginGuard.h"
 #include "Messages.h"
 #include "modLookup.h"
 
@@ -78,11 +80,28 @@ bool frmTransaction_UserValidation::IsPasswordValid(const QString& userCode, con
 
 void frmTransaction_UserValidation::signIn() {
     const QString user = txtUserID->text();  // as typed, not trimmed
-    if (IsPasswordValid(user, txtAccessCode->text())) {
+    db::Connection& c = db::shared();
+    comp::LoginGuard& guard = comp::loginGuard();
+    g().UserValidated = false;
+    if (const qint64 wait = guard.waitLeft(c, user); wait > 0) {
+        // the code waits after several wrong access codes: refused before any comparison, nothing written
+        ui::msg(QStringLiteral("Too many wrong access codes for this user code: ") + comp::LoginGuard::tryAgainIn(wait) +
+                    QLatin1Char('.'),
+                ui::Icon::Information, QStringLiteral("Message"));
+    } else if (IsPasswordValid(user, txtAccessCode->text())) {
+        guard.succeeded(c, user);
         g().UserValidated = true;
         modLookup::InsertUserLog(user, Remarks, txtIdnum->text());  // the supervisor who signed in
     } else {
-        g().UserValidated = false;
+        // each refusal counts for the code (login window and password dialogs alike) and is audited:
+        // the code as typed, the action and the workstation, never the access code
+        const int failures = guard.failed(c, user);
+        modLookup::InsertUserLog(user,
+                                 QStringLiteral("Re-validation refused: wrong user code or access code (%1 in a row) for \"%2\" "
+                                                "at workstation %3")
+                                     .arg(failures)
+                                     .arg(Remarks, comp::CurrentUserComponent::workstation()),
+                                 txtIdnum->text());
         ui::msg(QStringLiteral("Unauthorized User on this department"), ui::Icon::Information, QStringLiteral("Message"));
     }
     answered_ = true;

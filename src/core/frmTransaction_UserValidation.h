@@ -8,7 +8,8 @@ class QPushButton;
 
 /// Takes a supervisor's code and password (departments '8' and '00' with rights 'A' and 'S'),
 /// writes the approval into the audit log and answers through the global UserValidated.
-/// One attempt per showing; Esc and closing answer False.
+/// One attempt per showing; Esc and closing answer False. A refusal counts for the typed code in the
+/// login guard and writes an audit row; while the code waits the try is refused before any comparison.
 class frmTransaction_UserValidation : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString Remarks MEMBER Remarks)

@@ -89,6 +89,7 @@ QList<ScriptStep> scriptSteps() {
         {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
         {31, QStringLiteral("claim change stamp"), QStringLiteral(":/schema/031_claim_change_stamp.sql")},
         {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
+        {45, QStringLiteral("login refusals"), QStringLiteral(":/schema/045_login_refusals.sql")},
         {60, QStringLiteral("list indexes"), QStringLiteral(":/schema/060_list_indexes.sql")},
         {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
         {80, QStringLiteral("claim entry"), QStringLiteral(":/schema/080_entry.sql")},

@@ -3,6 +3,7 @@
 
 #include "Busy.h"
 #include "ClaimKey.h"
+#include "CommandRights.h"
 #include "Components.h"
 #include "Connection.h"
 #include "modLookup.h"
@@ -367,9 +368,9 @@ void frmMedicare::ssTabMed_Click() {
 }
 
 void frmMedicare::applyPageRights(int tab) {
-    UserSetting::setEnabled(menuItem(QStringLiteral("mnuReason")), tab == 4 && g().AllowReasonUnderpayment);
-    UserSetting::setEnabled(menuItem(QStringLiteral("mnuPHICReceived")), tab == 4 && g().AllowPHICReceivedTagging);
-    UserSetting::setEnabled(menuItem(QStringLiteral("mnuForm1")), g().AllowForm1Entry);
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuReason")), tab == 4 && rights::mayUse(rights::Command::ReasonUnderpayment));
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuPHICReceived")), tab == 4 && rights::mayUse(rights::Command::PHICReceivedTagging));
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuForm1")), rights::mayUse(rights::Command::Form1Entry));
 }
 
 void frmMedicare::flexMSHList_GotFocus() {
@@ -492,7 +493,7 @@ void frmMedicare::flexMSHList_DblClick(int index) {
         const QString key = cell(flexMSHList[4], 4).trimmed();
         if (index == 4 && !key.isEmpty() && optPT[2]->isChecked()) {
             // deleting a direct-filing claim is data entry: it needs that right and leaves an audit row
-            if (!g().AllowDataEntry) {
+            if (!rights::mayUse(rights::Command::DataEntry)) {
                 ui::msg(QStringLiteral("Access Denied!"), ui::Icon::Exclamation, QStringLiteral("Message"));
             } else if (ui::yesNo(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"), ui::Icon::Information)) {
                 db::shared().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});

@@ -2,6 +2,7 @@
 // claim notifications with their timers.
 #include "frmMedicare.h"
 
+#include "CommandRights.h"
 #include "Connection.h"
 #include "Globals.h"
 #include "ScreenHost.h"
@@ -22,14 +23,16 @@ const QColor kOtherCaption(0, 0, 255);
 
 void frmMedicare::EnableDisableOptions(int tab) {
     if (tab < 0 || tab > 4) return;
-    const Globals& s = g();
+    // the right of each command is the one rule other windows that offer the command follow too
+    using rights::Command;
+    using rights::mayUse;
     const bool posted = tab == 4;
-    const bool dataEntry = tab >= 3 ? s.AllowDataEntry : isClient({"YV"});
-    const bool autoCompute = !posted && s.AllowAutoCompute;
-    const bool payment = posted && s.AllowPaymentEntry;
-    const bool soa = !posted && s.AllowSOA;
-    const bool form3 = !posted && s.AllowForm3;
-    const bool feeUpdate = (tab == 2 || tab == 3) && s.AllowFeeUpdate;
+    const bool dataEntry = tab >= 3 ? mayUse(Command::DataEntry) : isClient({"YV"});
+    const bool autoCompute = !posted && mayUse(Command::AutomaticComputation);
+    const bool payment = posted && mayUse(Command::PaymentEntry);
+    const bool soa = !posted && mayUse(Command::StatementOfAccount);
+    const bool form3 = !posted && mayUse(Command::PartsThreeAndFour);
+    const bool feeUpdate = (tab == 2 || tab == 3) && mayUse(Command::FeeUpdate);
 
     Buttons(3)->setEnabled(dataEntry);
     Buttons(4)->setEnabled(autoCompute);
@@ -38,7 +41,7 @@ void frmMedicare::EnableDisableOptions(int tab) {
     Buttons(9)->setEnabled(soa);
     Buttons(10)->setEnabled(form3);
     Buttons(11)->setEnabled(posted);
-    Buttons(12)->setEnabled(s.AllowTransmittalReport);
+    Buttons(12)->setEnabled(mayUse(Command::TransmittalReport));
 
     auto item = [this](const char* name, bool on) { UserSetting::setEnabled(menuItem(QLatin1String(name)), on); };
     item("mnuMedicareDataEntry", dataEntry);
@@ -47,8 +50,8 @@ void frmMedicare::EnableDisableOptions(int tab) {
     item("mnuPaymentEntry", payment);
     item("mnuSOAComplete", soa);
     item("mnuForm3", form3);
-    item("mnuMedicareClaim", posted && s.AllowForm2);
-    item("mnuTransmittalReport", s.AllowTransmittalReport);
+    item("mnuMedicareClaim", posted && mayUse(Command::ClaimForm2));
+    item("mnuTransmittalReport", mayUse(Command::TransmittalReport));
 }
 
 void frmMedicare::tbMedicare_ButtonClick(int index) {

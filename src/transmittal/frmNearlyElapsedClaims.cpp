@@ -2,6 +2,7 @@
 #include "frmNearlyElapsedClaims.h"
 
 #include "ClaimKey.h"
+#include "CommandRights.h"
 #include "Components.h"
 #include "Connection.h"
 #include "ListGrid.h"
@@ -69,8 +70,17 @@ void frmNearlyElapsedClaims::loadScreen() {
     cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
     grdElapsed->clearRows();
     grdElapsed->setRows(2);
+    applyRights();
     LoadGrid();
     Grid_Init();
+}
+
+void frmNearlyElapsedClaims::applyRights() {
+    // each command button follows the right of the main-window command it leads to; the list's own
+    // printout and Close need none
+    cmdDataEntry->setEnabled(rights::mayUse(rights::Command::DataEntry));
+    cmdPart34->setEnabled(rights::mayUse(rights::Command::PartsThreeAndFour));
+    cmdTransmittal->setEnabled(rights::mayUse(rights::Command::TransmittalReport));
 }
 
 QString frmNearlyElapsedClaims::memberTypeCode() const {
@@ -114,12 +124,12 @@ bool frmNearlyElapsedClaims::claimSelected() const {
 }
 
 void frmNearlyElapsedClaims::cmdDataEntry_Click() {
-    if (!claimSelected()) return;
+    if (!rights::mayUse(rights::Command::DataEntry) || !claimSelected()) return;
     ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), selectedClaim()}});
 }
 
 void frmNearlyElapsedClaims::cmdPart34_Click() {
-    if (!claimSelected()) return;
+    if (!rights::mayUse(rights::Command::PartsThreeAndFour) || !claimSelected()) return;
     const QString claim = selectedClaim();
     const QString key = claim.trimmed();
     QString user;
@@ -145,6 +155,7 @@ void frmNearlyElapsedClaims::cmdPart34_Click() {
 }
 
 void frmNearlyElapsedClaims::cmdTransmittal_Click() {
+    if (!rights::mayUse(rights::Command::TransmittalReport)) return;
     ui::screens().open(QStringLiteral("frmTransmittalReport"));
 }
 

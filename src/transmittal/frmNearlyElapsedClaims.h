@@ -27,6 +27,9 @@ public:
 
     /// The member type code: the chosen entry's position plus one; "" when none (typed text).
     QString memberTypeCode() const;
+    /// Enables Data Entry, Print Part 3 and 4 and Transmittal Report only for a user with the right
+    /// their main-window commands need (rights::mayUse); run at each showing. The commands check it too.
+    void applyRights();
     void LoadGrid();
     void Grid_Init();
     /// The claim key of the selected line ("" when no claim is selected).

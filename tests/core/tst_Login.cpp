@@ -6,9 +6,11 @@
 #include "Fixture.h"
 #include "Globals.h"
 #include "LoginGuard.h"
+#include "LoginTestClock.h"
 #include "Lookup.h"
 #include "ScreenHost.h"
 #include "Screens.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "frmStandBy.h"
 
@@ -21,40 +23,8 @@
 #include <QTest>
 
 namespace {
-// The login guard's clock in tests: the time stands until the test moves it, and each wait asked for
-// is recorded; pass() lets the waits asked so far go by and calls their callbacks.
-class TestClock : public comp::LoginClock {
-public:
-    qint64 time = 5'000'000;
-    QList<qint64> asked;
-    qint64 now() const override { return time; }
-    void after(qint64 ms, QObject* context, std::function<void()> done) override {
-        asked << ms;
-        pending_ << Pending{time + ms, context, std::move(done)};
-    }
-    bool waiting() const { return !pending_.isEmpty(); }
-    void pass() {
-        const QList<Pending> due = std::exchange(pending_, {});
-        for (const Pending& p : due) {
-            time = std::max(time, p.at);
-            if (p.context) p.done();
-        }
-    }
-
-private:
-    struct Pending {
-        qint64 at;
-        QPointer<QObject> context;
-        std::function<void()> done;
-    };
-    QList<Pending> pending_;
-};
-
-std::shared_ptr<TestClock> testClock() {
-    auto clock = std::make_shared<TestClock>();
-    comp::loginGuard().setClock(clock);
-    return clock;
-}
+using TestClock = testing::LoginTestClock;
+std::shared_ptr<TestClock> testClock() { return TestClock::install(); }
 
 int logRows(const QString& user) {
     return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE UserID = ?", {user}, "n");
@@ -183,13 +153,15 @@ private slots:
         QCOMPARE(guard.waitLeft("CLERK"), wait);
         QCOMPARE(guard.waitLeft(" clerk "), wait);    // the ID as the login compares it
         QCOMPARE(guard.waitLeft("BOSS"), qint64(0));  // another ID does not wait
-        clock->time += wait;
+        clock->advance(wait - 1);
+        QCOMPARE(guard.waitLeft("CLERK"), qint64(std::min<qint64>(wait, 1)));
+        clock->advance(1);
         QCOMPARE(guard.waitLeft("CLERK"), qint64(0));
     }
 
     void theShippedClockWaitsWithoutBlocking() {
         comp::LoginClock clock;
-        const qint64 start = clock.now();
+        const QDateTime start = clock.now(db::shared());  // the database server's time
         bool called = false, calledForGone = false;
         QObject context;
         auto* gone = new QObject;
@@ -198,7 +170,7 @@ private slots:
         delete gone;
         QVERIFY(!called);  // the call returned at once; the event loop runs the callback later
         QTRY_VERIFY_WITH_TIMEOUT(called, 5000);
-        QVERIFY(clock.now() - start >= 50);
+        QVERIFY(start.msecsTo(clock.now(db::shared())) >= 40);  // the server's clock may tick coarser
         QVERIFY(!calledForGone);
     }
 
@@ -216,9 +188,9 @@ private slots:
         QVERIFY(took.elapsed() < 10000);  // nothing sleeps
         // while the ID waits even the right password is refused
         QVERIFY(!CurrentUser().login("CLERK", "right"));
-        clock->time += 999;
+        clock->advance(999);
         QVERIFY(!CurrentUser().login("CLERK", "right"));
-        clock->time += 1;
+        clock->advance(1);
         QVERIFY(CurrentUser().login("CLERK", "right"));
         QCOMPARE(comp::loginGuard().failures("CLERK"), 0);  // a login clears the count
         const db::Recordset rs =
@@ -301,6 +273,64 @@ private slots:
         QVERIFY2(shown.contains("please try again in 1 second"), qPrintable(shown));
         QCOMPARE(logRows("CLERK"), 3);  // the refused try while waiting compared nothing
         QVERIFY(CurrentUser().login("BOSS", "boss"));
+    }
+
+    void theWaitSurvivesRestartsAndHoldsOnEveryWorkstation() {
+        // the fault: the count lived in the program's memory, so each start gave three more free tries
+        // (15 guesses compared over 5 starts), and another workstation never waited at all
+        const db::ConnectionSettings settings = fixture::emptyDatabase("loginguard");
+        auto open = [settings] {
+            auto c = db::Connection::open(settings);
+            database::prepare(*c);
+            return c;
+        };
+        auto first = open();
+        first->execute("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, Right_Code2, LastName) "
+                       "VALUES ('CLERK', ?, '8', 'A', 'S', 'CRUZ')",
+                       {passwords::scramble("right")});
+        comp::CurrentUserComponent::setConnectionFactory(open);  // each start opens the database anew
+        auto clock = std::make_shared<TestClock>();
+        auto start = [&clock] {  // a new program: fresh components, guard and connection
+            comp::resetComponents();
+            comp::loginGuard().setClock(clock);
+            CurrentUser().PasswordDeptCode = "8";
+        };
+        for (int run = 0; run < 5; ++run) {
+            start();
+            for (int i = 0; i < 3; ++i) QVERIFY(!CurrentUser().login("CLERK", "guess"));
+        }
+        const auto refusals = [&first] {
+            return first->query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE UserID = 'CLERK'").integer("n");
+        };
+        QCOMPARE(refusals(), 3);  // only the first three were compared; every later try waited
+        QCOMPARE(comp::loginGuard().failures(*first, "clerk"), 3);
+        // another workstation, at once: the same wait, even with the right password
+        auto other = open();
+        QCOMPARE(comp::loginGuard().waitLeft(*other, " Clerk"), qint64(1000));
+        start();
+        QVERIFY(!CurrentUser().login("CLERK", "right"));
+        clock->advance(1000);
+        start();
+        QVERIFY(!CurrentUser().login("CLERK", "guess"));  // the fourth refusal: two seconds now
+        start();
+        QCOMPARE(comp::loginGuard().waitLeft(*other, "CLERK"), qint64(2000));
+        clock->advance(2000);
+        QVERIFY(CurrentUser().login("CLERK", "right"));
+        QCOMPARE(comp::loginGuard().failures(*other, "CLERK"), 0);  // a login clears it for every workstation
+        QCOMPARE(refusals(), 4);
+    }
+
+    void twoWorkstationsRefusedAtOnceBothCount() {
+        auto clock = testClock();
+        comp::LoginGuard& guard = comp::loginGuard();
+        // the row is made by the first refusal; a second one on the same row adds to it, whichever comes first
+        QCOMPARE(guard.failed(db::shared(), "CLERK"), 1);
+        QCOMPARE(guard.failed(db::shared(), "clerk "), 2);
+        QCOMPARE(guard.failures(db::shared(), "CLERK"), 2);
+        QCOMPARE(guard.failures(db::shared(), "BOSS"), 0);
+        // a code longer than the column counts under its first 20 characters
+        QCOMPARE(guard.failed(db::shared(), QString(25, 'X')), 1);
+        QCOMPARE(guard.failures(db::shared(), QString(20, 'X')), 1);
     }
 
     // ---- passwords outside the scrambling's code page

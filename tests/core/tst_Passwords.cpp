@@ -5,6 +5,8 @@
 #include "EncryptDecrypt.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "LoginGuard.h"
+#include "LoginTestClock.h"
 #include "Lookup.h"
 #include "PasswordDialog.h"
 #include "ScreenHost.h"
@@ -175,25 +177,65 @@ private slots:
     }
 
     void threeRefusalsKeepTheDialogTheFourthClosesIt() {
+        auto clock = testing::LoginTestClock::install();
         bool openAfterThree = false, openAfterFour = true;
         ui::screens().script("frmDeletePassword", [&](QWidget* w) {
             typing("SUP8", "nope", 3)(w);
             openAfterThree = w->isVisible();
+            clock->advance(1000);  // the wait after the third refusal has gone by
             typing("SUP8", "nope", 1)(w);
             openAfterFour = w->isVisible();
         });
         ui::screens().open("frmDeletePassword");
         QVERIFY(openAfterThree);
         QVERIFY(!openAfterFour);
-        QCOMPARE(scripted::recorder().shown.size(), 4);
+        QCOMPARE(scripted::recorder().texts(), QStringList(4, "Password not valid!"));
         QVERIFY(!ui::screens().property("frmDeletePassword", "OKCharge").toBool());
         // the next showing starts again with OKCharge False and four tries
         ui::screens().script("frmDeletePassword", [&](QWidget* w) {
-            typing("SUP8", "nope", 3)(w);
+            clock->advance(2000);
             typing("SUP8", "boss", 1)(w);
         });
         ui::screens().open("frmDeletePassword");
         QVERIFY(ui::screens().property("frmDeletePassword", "OKCharge").toBool());
+        QCOMPARE(comp::loginGuard().failures(db::shared(), "SUP8"), 0);  // an accepted password clears the count
+    }
+
+    void reopeningTheDialogGivesNoFreshTries_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("frmPassword") << "frmPassword" << "CASH46" << "cash";
+        QTest::newRow("frmDeletePassword") << "frmDeletePassword" << "SUP8" << "boss";
+    }
+    void reopeningTheDialogGivesNoFreshTries() {
+        // the fault: four tries per showing, as many showings as one liked, nothing written
+        QFETCH(QString, dialog);
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        auto clock = testing::LoginTestClock::install();
+        for (int showing = 0; showing < 5; ++showing) {
+            ui::screens().script(dialog, typing(id, "guess", 4));
+            ui::screens().open(dialog);
+        }
+        // three were compared and audited; the seventeen tries after them waited and wrote nothing
+        const db::Recordset rs = db::shared().query("SELECT UserID, Remarks FROM Medicare.tbMedLogs ORDER BY LogID");
+        QCOMPARE(rs.rowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(rs.at(r, "UserID").toString(), id);
+            const QString remark = rs.at(r, "Remarks").toString();
+            QVERIFY2(remark.startsWith(QString("Password refused at %1: wrong ID or password (%2 in a row)").arg(dialog).arg(r + 1)),
+                     qPrintable(remark));
+            QVERIFY(!remark.contains("guess"));
+        }
+        QCOMPARE(scripted::recorder().texts().last(), QString("Too many wrong passwords for this ID: please try again in 1 second."));
+        // while the ID waits even its right password is refused; once the wait is over it is taken
+        ui::screens().script(dialog, typing(id, password));
+        ui::screens().open(dialog);
+        QVERIFY(!ui::screens().property(dialog, "OKCharge").toBool());
+        clock->advance(1000);
+        ui::screens().open(dialog);
+        QVERIFY(ui::screens().property(dialog, "OKCharge").toBool());
     }
 
     void escapeAfterARefusalAnswersFalse() {
@@ -247,21 +289,58 @@ private slots:
                  QString(""));
     }
 
-    void refusalsWriteNothing_data() {
+    void refusalsAreAudited_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("password");
         QTest::newRow("wrong password") << "SUP8" << "nope";
         QTest::newRow("other department") << "SUP46" << "boss";
         QTest::newRow("trailing blank") << "SUP8 " << "boss";
     }
-    void refusalsWriteNothing() {
+    void refusalsAreAudited() {
         QFETCH(QString, id);
         QFETCH(QString, password);
         ui::screens().script("frmTransaction_UserValidation", signIn(id, password));
-        QVERIFY(!revalidation::approve("Delete patient for transmittal"));
-        QCOMPARE(logRows(), 0);
+        QVERIFY(!revalidation::approve("Delete patient for transmittal", "555"));
         QCOMPARE(scripted::recorder().texts(), QStringList({"Unauthorized User on this department"}));
         QCOMPARE(scripted::recorder().shown.first().title, QString("Message"));
+        // one row: the code as typed, the action, the workstation; never the access code
+        const db::Recordset rs = db::shared().query("SELECT UserID, Remarks, IDNum FROM Medicare.tbMedLogs");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("UserID"), id);
+        QCOMPARE(rs.text("Remarks"), QString("Re-validation refused: wrong user code or access code (1 in a row) for "
+                                             "\"Delete patient for transmittal\" at workstation %1")
+                                         .arg(comp::CurrentUserComponent::workstation()));
+        QCOMPARE(rs.text("IDNum"), QString("555"));
+    }
+
+    void guessingAtTheRevalidationWaitsAndIsAudited() {
+        // the fault: no wait at all (200 wrong tries in a few milliseconds) and no trace of a refusal
+        auto clock = testing::LoginTestClock::install();
+        for (int i = 0; i < 200; ++i) {
+            ui::screens().script("frmTransaction_UserValidation", signIn("SUP8", QString("guess%1").arg(i)));
+            QVERIFY(!revalidation::approve("Save Payment"));
+        }
+        QCOMPARE(logRows(), 3);  // three compared; the others were refused while the code waited
+        QCOMPARE(scripted::recorder().texts().last(),
+                 QString("Too many wrong access codes for this user code: please try again in 1 second."));
+        // five wrong access codes, each once its wait is over: five waits grow, five audit rows
+        QList<qint64> waits;
+        for (int i = 0; i < 2; ++i) {
+            waits << comp::loginGuard().waitLeft(db::shared(), "SUP8");
+            clock->advance(waits.last());
+            ui::screens().script("frmTransaction_UserValidation", signIn("SUP8", "nope"));
+            QVERIFY(!revalidation::approve("Save Payment"));
+        }
+        waits << comp::loginGuard().waitLeft(db::shared(), "SUP8");
+        QCOMPARE(waits, QList<qint64>({1000, 2000, 4000}));
+        QCOMPARE(logRows(), 5);
+        // the right access code waits too, then signs in and clears the count
+        ui::screens().script("frmTransaction_UserValidation", signIn("SUP8", "boss"));
+        QVERIFY(!revalidation::approve("Save Payment"));
+        clock->advance(4000);
+        QVERIFY(revalidation::approve("Save Payment"));
+        QCOMPARE(comp::loginGuard().failures(db::shared(), "SUP8"), 0);
+        QCOMPARE(logRows(), 6);
     }
 
     void aPasswordOutsideTheCodePageIsRefused_data() {
@@ -284,7 +363,7 @@ private slots:
             QTest::keyClick(pass, Qt::Key_Return);
         });
         QCOMPARE(revalidation::approve("Save Payment"), approved);
-        QCOMPARE(logRows(), approved ? 1 : 0);
+        QCOMPARE(logRows(), 1);  // the sign-in, or the refusal
         QCOMPARE(frmTransaction_UserValidation::IsPasswordValid("QMARK", password), approved);
     }
 

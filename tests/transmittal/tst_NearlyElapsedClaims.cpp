@@ -55,6 +55,7 @@ private slots:
         g().ClientName = "TEST";
         fixture::employee("E01", "pw");
         fixture::login("E01", "pw");
+        g().AllowDataEntry = g().AllowForm3 = true;  // the rights of the commands used here
         fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
         fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "GSIS"}});
         claim("1001", "1", 50);
