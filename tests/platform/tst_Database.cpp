@@ -216,7 +216,8 @@ private slots:
                                          {"Patient_Data", "tbPatient", "ixPatientDcrDate"},
                                          {"Patient_Data", "tbOutPatient", "ixOutPatientAdmDate"},
                                          {"Medicare", "tbMedComputedLog", "ixMedComputedLogIDNumLogDate"},
-                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogLogDate"}};
+                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogLogDate"},
+                                         {"Medicare", "tbMedPatient", "ixMedPatientReturned"}};
         for (const QStringList& i : indexes)
             QVERIFY2(c->query(catalogue.arg(i[0]), {i[1], i[2]}).rowCount() == 1, qPrintable(i.join('.')));
         QCOMPARE(c->query("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?", {"2401000001"}).text("HospNum"),
