@@ -597,10 +597,14 @@ Timed programReadyClaims() {
 Timed floorReadyClaims() {
     session().handle();
     Stopwatch clock;
+    // the member type bound and trimmed as the list states it: PostgreSQL, told the literal '1' (a
+    // common type), hashes the claims and reads every row of tbMedActual; told the list's condition it
+    // probes tbMedActual by key for each claim not transmitted, as the list's own statement runs
     const PlainRows rows = session().plain(
         QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
-                       "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.MemberType = '1' AND A.TransDate IS NULL "
-                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"));
+                       "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE TRIM(A.MemberType) = ? AND A.TransDate IS NULL "
+                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"),
+        {QStringLiteral("1")});
     return {clock.seconds(), rows.size()};
 }
 
