@@ -509,29 +509,35 @@ Timed floorTransmittedList() {
     return {clock.seconds(), rows.size()};
 }
 
-// ---- the claim status list: the claims transmitted in the month of the transmittal day
+// ---- the claim status list: the claims transmitted in the month (or the year) of the transmittal day
 
-Timed programClaimStatus() {
-    session().window();
+// The first and last day of the period: the transmittal day's month, or its year.
+std::pair<QDate, QDate> statusPeriod(bool year) {
     const QDate day = transmittalDay();
+    if (year) return {QDate(day.year(), 1, 1), QDate(day.year(), 12, 31)};
+    return {QDate(day.year(), day.month(), 1), QDate(day.year(), day.month(), day.daysInMonth())};
+}
+
+Timed programClaimStatus(bool year) {
+    session().window();
+    const auto [first, last] = statusPeriod(year);
     auto* w = static_cast<frmStatusofClaims*>(ui::screens().screen(QStringLiteral("frmStatusofClaims")));
-    w->StartDate = QDate(day.year(), day.month(), 1).toString(QStringLiteral("MM/dd/yyyy"));
-    w->EndDate = QDate(day.year(), day.month(), day.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"));
+    w->StartDate = first.toString(QStringLiteral("MM/dd/yyyy"));
+    w->EndDate = last.toString(QStringLiteral("MM/dd/yyyy"));
     Stopwatch clock;
     w->loadScreen();
     return {clock.seconds(), w->grdClaimStatus->Rows() - 1};
 }
 
-Timed floorClaimStatus() {
+Timed floorClaimStatus(bool year) {
     session().handle();
-    const QDate day = transmittalDay();
-    const QDate first(day.year(), day.month(), 1);
+    const auto [first, last] = statusPeriod(year);
     Stopwatch clock;
     const PlainRows rows = session().plain(
         QStringLiteral("SELECT A.IDNum, A.TransDate, (SELECT MAX(Y.DatePaid) FROM Medicare.tbMedPayment Y WHERE Y.IDNum = A.IDNum), "
                        "A.PHICReceived, A.PHICRefiledReceived, A.TagRefiled, A.ReasonDenied, A.ReasonDeniedMain FROM Medicare.tbMedPatient A "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
-        {dbDate(first), dbDate(first.addMonths(1))});
+        {dbDate(first), dbDate(last.addDays(1))});
     return {clock.seconds(), rows.size()};
 }
 
@@ -1301,7 +1307,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"), Measure::Time},
           programTransmittedList, floorTransmittedList, config);
     timed({QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"), Measure::Time},
-          programClaimStatus, floorClaimStatus, config);
+          [] { return programClaimStatus(false); }, [] { return floorClaimStatus(false); }, config);
+    timed({QStringLiteral("claimstatus.year"), QStringLiteral("claim status list: the claims transmitted in a year"), Measure::Time},
+          [] { return programClaimStatus(true); }, [] { return floorClaimStatus(true); }, config);
     timed({QStringLiteral("transmittal.batch"), QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
            Measure::Time},
           programBatchLists, floorBatchLists, config);
