@@ -19,6 +19,7 @@
 #include "Hospital.h"
 #include "ListGrid.h"
 #include "Memory.h"
+#include "NumberSearch.h"
 #include "PersonName.h"
 #include "Report.h"
 #include "Results.h"
@@ -214,8 +215,11 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             f.sql += nameCond;
             f.params << likeOf(text);
         } else if (search == Search::Id) {
-            f.sql += QStringLiteral(" AND %1 LIKE ?").arg(idColumn);
-            f.params << likeOf(text);
+            // the key typed is a whole key the list shows, which no other key starts with: equality
+            // answers the same row, the cheapest way each engine has (a LIKE reads every key where the
+            // column's collation does not order by code point)
+            f.sql += QStringLiteral(" AND %1 = ?").arg(idColumn);
+            f.params << text.trimmed().toUpper();
         }
     };
     switch (tab) {
@@ -232,8 +236,8 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
                                "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE o.AdmDate >= %2")
                     .arg(kName, today);
         if (search == Search::Id) {
-            f.sql += QStringLiteral(" AND o.IDNum LIKE ?");
-            f.params << text.trimmed() + QStringLiteral("B%");
+            f.sql += QStringLiteral(" AND o.IDNum = ?");
+            f.params << text.trimmed() + QStringLiteral("B");
         } else {
             add({});
         }
@@ -246,8 +250,8 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
             narrow = QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE UPPER(LastName) LIKE ?)");
             f.params << likeOf(text);
         } else if (search == Search::Id) {
-            narrow = QStringLiteral(" AND HospNum LIKE ?");
-            f.params << likeOf(text);
+            narrow = QStringLiteral(" AND HospNum = ?");
+            f.params << text.trimmed().toUpper();
         }
         f.sql = QStringLiteral("SELECT %1, m.BirthDate, m.HospNum, x.IDNum FROM Patient_Data.tbMaster m JOIN "
                                "(SELECT HospNum, IDNum, ROW_NUMBER() OVER (PARTITION BY HospNum ORDER BY DcrDate DESC, IDNum DESC) AS k "
@@ -285,21 +289,47 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
     return f;
 }
 
+// The Discharge list's own statement, run plainly: each patient's latest discharge by a probe of the
+// (HospNum, DcrDate, IDNum) index, the search as the list states it.
+ListFloor dischargeOwnStatement(Search search, const QString& text) {
+    ListFloor f;
+    const QString upper = text.trimmed().toUpper();
+    QString filter;
+    if (search == Search::Name)
+        filter = db::nameOrNumberCondition(db::Dialect(session().where().engine), kName, QStringLiteral("m.LastName"), QStringLiteral("m.HospNum"),
+                                           upper, f.params);
+    else if (search == Search::Id)
+        filter = db::numberPrefixCondition(QStringLiteral("m.HospNum"), upper, f.params);
+    f.sql = QStringLiteral("SELECT %1, m.BirthDate, m.HospNum, (SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = m.HospNum "
+                           "AND x.DcrDate IS NOT NULL ORDER BY x.DcrDate DESC, x.IDNum DESC LIMIT 1) "
+                           "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
+                           "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2 ORDER BY 1, m.HospNum")
+                .arg(kName, filter);
+    return f;
+}
+
 Timed floorList(int tab, Search search, const QString& text) {
-    const ListFloor f = listFloor(tab, search, text);
     session().handle();  // the program is up (untimed)
-    Stopwatch clock;
-    const PlainRows rows = session().plain(f.sql, f.params);
-    if (tab == 2 && !rows.isEmpty()) {
-        // the Discharge page also lists the confinements of the first patient
-        const PlainRows sub = session().plain(QStringLiteral("SELECT %1, p.DcrDate, p.AccountNum, p.IDNum FROM Patient_Data.tbPatient p "
-                                                             "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                                                             "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
-                                                  .arg(kName),
-                                              {rows.first().value(2)});
-        Q_UNUSED(sub);
-    }
-    return {clock.seconds(), rows.size()};
+    auto once = [tab](const ListFloor& f) -> Timed {
+        Stopwatch clock;
+        const PlainRows rows = session().plain(f.sql, f.params);
+        if (tab == 2 && !rows.isEmpty()) {
+            // the Discharge page also lists the confinements of the first patient
+            const PlainRows sub = session().plain(QStringLiteral("SELECT %1, p.DcrDate, p.AccountNum, p.IDNum FROM Patient_Data.tbPatient p "
+                                                                 "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                                                                 "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
+                                                      .arg(kName),
+                                                  {rows.first().value(2)});
+            Q_UNUSED(sub);
+        }
+        return {clock.seconds(), rows.size()};
+    };
+    const Timed plain = once(listFloor(tab, search, text));
+    if (tab != 2) return plain;
+    // the Discharge list: the cheaper of the ROW_NUMBER() statement and the list's own, whichever the
+    // engine answers faster for this search
+    const Timed own = once(dischargeOwnStatement(search, text));
+    return own.seconds < plain.seconds ? own : plain;
 }
 
 // The keys the ID searches type: a row each list shows with its default filters (found once).
@@ -479,29 +509,35 @@ Timed floorTransmittedList() {
     return {clock.seconds(), rows.size()};
 }
 
-// ---- the claim status list: the claims transmitted in the month of the transmittal day
+// ---- the claim status list: the claims transmitted in the month (or the year) of the transmittal day
 
-Timed programClaimStatus() {
-    session().window();
+// The first and last day of the period: the transmittal day's month, or its year.
+std::pair<QDate, QDate> statusPeriod(bool year) {
     const QDate day = transmittalDay();
+    if (year) return {QDate(day.year(), 1, 1), QDate(day.year(), 12, 31)};
+    return {QDate(day.year(), day.month(), 1), QDate(day.year(), day.month(), day.daysInMonth())};
+}
+
+Timed programClaimStatus(bool year) {
+    session().window();
+    const auto [first, last] = statusPeriod(year);
     auto* w = static_cast<frmStatusofClaims*>(ui::screens().screen(QStringLiteral("frmStatusofClaims")));
-    w->StartDate = QDate(day.year(), day.month(), 1).toString(QStringLiteral("MM/dd/yyyy"));
-    w->EndDate = QDate(day.year(), day.month(), day.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"));
+    w->StartDate = first.toString(QStringLiteral("MM/dd/yyyy"));
+    w->EndDate = last.toString(QStringLiteral("MM/dd/yyyy"));
     Stopwatch clock;
     w->loadScreen();
     return {clock.seconds(), w->grdClaimStatus->Rows() - 1};
 }
 
-Timed floorClaimStatus() {
+Timed floorClaimStatus(bool year) {
     session().handle();
-    const QDate day = transmittalDay();
-    const QDate first(day.year(), day.month(), 1);
+    const auto [first, last] = statusPeriod(year);
     Stopwatch clock;
     const PlainRows rows = session().plain(
         QStringLiteral("SELECT A.IDNum, A.TransDate, (SELECT MAX(Y.DatePaid) FROM Medicare.tbMedPayment Y WHERE Y.IDNum = A.IDNum), "
                        "A.PHICReceived, A.PHICRefiledReceived, A.TagRefiled, A.ReasonDenied, A.ReasonDeniedMain FROM Medicare.tbMedPatient A "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
-        {dbDate(first), dbDate(first.addMonths(1))});
+        {dbDate(first), dbDate(last.addDays(1))});
     return {clock.seconds(), rows.size()};
 }
 
@@ -567,10 +603,14 @@ Timed programReadyClaims() {
 Timed floorReadyClaims() {
     session().handle();
     Stopwatch clock;
+    // the member type bound and trimmed as the list states it: PostgreSQL, told the literal '1' (a
+    // common type), hashes the claims and reads every row of tbMedActual; told the list's condition it
+    // probes tbMedActual by key for each claim not transmitted, as the list's own statement runs
     const PlainRows rows = session().plain(
         QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
-                       "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.MemberType = '1' AND A.TransDate IS NULL "
-                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"));
+                       "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE TRIM(A.MemberType) = ? AND A.TransDate IS NULL "
+                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"),
+        {QStringLiteral("1")});
     return {clock.seconds(), rows.size()};
 }
 
@@ -637,11 +677,7 @@ QString nextKey() {
 }
 
 QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
-    QSqlQuery q(session().handle());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw db::DbError(q.lastError().text(), sql);
-    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
-    if (!q.exec()) throw db::DbError(q.lastError().text(), sql);
+    QSqlQuery& q = session().kept(sql, params);
     QList<QVariantMap> rows;
     const QSqlRecord rec = q.record();
     while (q.next()) {
@@ -649,6 +685,7 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
         for (int i = 0; i < rec.count(); ++i) row.insert(rec.fieldName(i).toLower(), q.value(i));
         rows << row;
     }
+    q.finish();
     return rows;
 }
 
@@ -737,7 +774,8 @@ Timed programSave() {
     return {clock.seconds(), -1};
 }
 
-// The claim's rows written back by their keys in one transaction, then read again.
+// The claim's rows written back by their keys in one transaction (the store no longer reads the claim
+// again after its commit, so neither does the floor).
 Timed floorSave() {
     QSqlDatabase h = session().handle();
     const QString key = nextKey();
@@ -785,7 +823,6 @@ Timed floorSave() {
         throw;
     }
     if (!h.commit()) throw db::DbError(h.lastError().text());
-    openPlain(key);
     return {clock.seconds(), -1};
 }
 
@@ -1259,7 +1296,7 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("rights.load"), QStringLiteral("rights editor: open, an employee's rights"), Measure::Time}, programRights,
           floorRights, config);
     timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
-    timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim (with re-open)"), Measure::Time}, programSave, floorSave,
+    timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim"), Measure::Time}, programSave, floorSave,
           config);
     timed({QStringLiteral("cf2.fill"), QStringLiteral("Claim Form 2: fill one claim's fields"), Measure::Time}, programClaimForm2,
           floorClaimForm2, config);
@@ -1270,7 +1307,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"), Measure::Time},
           programTransmittedList, floorTransmittedList, config);
     timed({QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"), Measure::Time},
-          programClaimStatus, floorClaimStatus, config);
+          [] { return programClaimStatus(false); }, [] { return floorClaimStatus(false); }, config);
+    timed({QStringLiteral("claimstatus.year"), QStringLiteral("claim status list: the claims transmitted in a year"), Measure::Time},
+          [] { return programClaimStatus(true); }, [] { return floorClaimStatus(true); }, config);
     timed({QStringLiteral("transmittal.batch"), QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
            Measure::Time},
           programBatchLists, floorBatchLists, config);

@@ -92,6 +92,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
 }
 
 void Session::resetProgram() {
+    kept_.clear();  // before the connection they were prepared on goes
     ui::screens().reset();
     comp::resetComponents();
     db::setShared(nullptr);
@@ -158,7 +159,44 @@ QSqlQuery run(QSqlDatabase handle, const QString& sql, const QVariantList& param
 }
 }  // namespace
 
-PlainRows Session::plain(const QString& sql, const QVariantList& params) { return plainOn(handle(), sql, params); }
+PlainRows Session::plain(const QString& sql, const QVariantList& params) {
+    if (params.isEmpty()) return plainOn(handle(), sql, params);
+    QSqlQuery& q = kept(sql, params);
+    const int columns = q.record().count();
+    PlainRows rows;
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i) row << q.value(i);
+        rows << row;
+    }
+    q.finish();
+    return rows;
+}
+
+QSqlQuery& Session::kept(const QString& sql, const QVariantList& params) {
+    QSqlDatabase h = handle();
+    if (h.connectionName() != keptOn_) {
+        kept_.clear();
+        keptOn_ = h.connectionName();
+    }
+    auto it = kept_.find(sql);
+    if (it == kept_.end()) {
+        QSqlQuery q(h);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw db::DbError(QStringLiteral("Floor statement failed: ") + q.lastError().text(), sql, q.lastError().text(), QStringLiteral("bench floor"));
+        it = kept_.insert(sql, q);
+    }
+    QSqlQuery& q = it.value();
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, params[i]);
+    if (!q.exec()) {
+        const QString text = q.lastError().text();
+        kept_.erase(it);
+        throw db::DbError(QStringLiteral("Floor statement failed: ") + text, sql, text, QStringLiteral("bench floor"));
+    }
+    return q;
+}
 
 PlainRows plainOn(QSqlDatabase handle, const QString& sql, const QVariantList& params) {
     QSqlQuery q = run(handle, sql, params);
@@ -173,7 +211,12 @@ PlainRows plainOn(QSqlDatabase handle, const QString& sql, const QVariantList& p
     return rows;
 }
 
-void Session::plainExecute(const QString& sql, const QVariantList& params) { run(handle(), sql, params); }
+void Session::plainExecute(const QString& sql, const QVariantList& params) {
+    if (params.isEmpty())
+        run(handle(), sql, params);
+    else
+        kept(sql, params).finish();
+}
 
 QString Session::todaySql() const { return db::Dialect(where_.engine).serverToday(); }
 

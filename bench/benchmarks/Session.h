@@ -4,7 +4,9 @@
 
 #include "BenchDatabase.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -50,6 +52,10 @@ public:
     PlainRows plain(const QString& sql, const QVariantList& params = {});
     /// Runs a plain statement that returns no rows.
     void plainExecute(const QString& sql, const QVariantList& params = {});
+    /// Runs a statement with bound values on the program's connection, prepared once and kept as the
+    /// program keeps its statements (on PostgreSQL a statement prepared, run and dropped at each call
+    /// costs three round trips the program does not make); the caller reads it, then finish()es it.
+    QSqlQuery& kept(const QString& sql, const QVariantList& params);
 
     /// The SQL of the server's date today at midnight (as the program's lists compare with it).
     QString todaySql() const;
@@ -60,6 +66,8 @@ private:
     QString settingsFile_;
     QString lastError_;
     bool registered_ = false;
+    QHash<QString, QSqlQuery> kept_;  // the floors' prepared statements, on the connection named keptOn_
+    QString keptOn_;
 };
 
 inline Session& session() { return Session::instance(); }

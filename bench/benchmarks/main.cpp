@@ -7,6 +7,7 @@
 // Any --benchmark_* option goes to Google Benchmark.
 #include "Benchmarks.h"
 #include "Components.h"
+#include "LocalZone.h"
 #include "Results.h"
 #include "ScreenHost.h"
 #include "Session.h"
@@ -28,6 +29,8 @@ void usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // as the program does before anything else
+    dates::readLocalZoneOnce();
     // our options first; Google Benchmark's (and Qt's) pass on
     QString engine = QStringLiteral("sqlite"), folder, pg, database, tableOut, printTable, generation;
     int claims = 0;

@@ -6,6 +6,7 @@
 #include "EntryScreens.h"
 #include "Connection.h"
 #include "Globals.h"
+#include "LocalZone.h"
 #include "MainCommands.h"
 #include "MasterfilesScreens.h"
 #include "ReportViewer.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 
 int main(int argc, char* argv[]) {
+    // every date SQLite returns becomes a local date-time: the zone is read once, not per date
+    dates::readLocalZoneOnce();
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PHIC Claims"));
     QApplication::setOrganizationName(QStringLiteral("PHIC Claims"));

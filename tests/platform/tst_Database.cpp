@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "Dialect.h"
 #include "Fixture.h"
+#include "LocalZone.h"
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Report.h"
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 /// The tables a schema script creates, lower-case and schema-qualified (a bare name is Medicare's).
@@ -50,6 +53,40 @@ QStringList tablesCreatedTwice(const QList<QPair<int, QString>>& steps) {
         twice << it.key() + QStringLiteral(": ") + numbers.join(QStringLiteral(", "));
     }
     return twice;
+}
+/// Date-times read from SQLite in the zone args[0] ("" for TZ unset), before and after the zone is
+/// read once: each must name the same instant both times and write back as the text it was read from.
+PHIC_TEST_CHILD(localZoneReadOnce) {
+    const QString zone = args.value(0);
+    if (zone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone.toLocal8Bit());
+    tzset();
+    // midnight, the sentinel day, the last millisecond of a year, Manila's summer time of 1978 and an hour
+    // New York's clocks repeat in the autumn
+    const QStringList texts{"2024-03-05 00:00:00.000", "1900-01-01 00:00:00.000", "2023-12-31 23:59:59.999",
+                            "1978-06-01 12:00:00.000", "2024-11-03 01:30:00.000", "2026-12-15 08:05:09.250"};
+    const db::Dialect sqlite(db::Engine::SQLite);
+    QList<qint64> before;
+    for (const QString& t : texts) before << sqlite.readValue(t).toDateTime().toMSecsSinceEpoch();
+    dates::readLocalZoneOnce();
+    int faults = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QDateTime d = sqlite.readValue(texts[i]).toDateTime();
+        if (d.toMSecsSinceEpoch() != before[i] || sqlite.bindValue(d).toString() != texts[i]) {
+            std::fprintf(stderr, "%s read as %s (%lld, before %lld)\n", qPrintable(texts[i]), qPrintable(sqlite.bindValue(d).toString()),
+                         d.toMSecsSinceEpoch(), before[i]);
+            ++faults;
+        }
+    }
+    // the hospital's zone is eight hours ahead of UTC all year now
+    if (zone == QLatin1String("Asia/Manila") &&
+        sqlite.readValue(texts[0]).toDateTime().toUTC() != QDateTime(QDate(2024, 3, 4), QTime(16, 0), Qt::UTC)) {
+        std::fprintf(stderr, "Manila midnight is not 16:00 UTC the day before\n");
+        ++faults;
+    }
+    return faults;
 }
 }  // namespace
 
@@ -179,7 +216,8 @@ private slots:
                                          {"Patient_Data", "tbPatient", "ixPatientDcrDate"},
                                          {"Patient_Data", "tbOutPatient", "ixOutPatientAdmDate"},
                                          {"Medicare", "tbMedComputedLog", "ixMedComputedLogIDNumLogDate"},
-                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogLogDate"}};
+                                         {"Medicare", "tbMedComputedLog", "ixMedComputedLogLogDate"},
+                                         {"Medicare", "tbMedPatient", "ixMedPatientReturned"}};
         for (const QStringList& i : indexes)
             QVERIFY2(c->query(catalogue.arg(i[0]), {i[1], i[2]}).rowCount() == 1, qPrintable(i.join('.')));
         QCOMPARE(c->query("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?", {"2401000001"}).text("HospNum"),
@@ -187,6 +225,35 @@ private slots:
         // the step may run again (an index made by hand before it is no error)
         for (const database::ScriptStep& s : database::scriptSteps())
             if (s.number == 60) db::schema::runScript(*c, db::schema::resourceText(s.resource), "again");
+    }
+
+    void localDateTimesKeepTheirInstantWithTheZoneReadOnce_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addRow("TZ unset") << QString();
+        QTest::addRow("Asia/Manila") << QString("Asia/Manila");
+        QTest::addRow("America/New_York") << QString("America/New_York");
+    }
+    void localDateTimesKeepTheirInstantWithTheZoneReadOnce() {
+        QFETCH(QString, zone);
+        const testing::ChildResult r = testing::runChild("localZoneReadOnce", {zone});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+
+    void dateTimesReadBackAsWritten() {
+        db::Connection& c = db::shared();
+        const QList<QDateTime> written{QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123)),
+                                       QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)),
+                                       QDateTime(QDate(1978, 6, 1), QTime(12, 0)), QDateTime(QDate(2024, 11, 3), QTime(1, 30))};
+        for (int i = 0; i < written.size(); ++i)
+            c.execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, DcrDate) VALUES (?, ?, ?)",
+                      {QString("24010000%1").arg(i + 10), "H1", written[i]});
+        const db::Recordset rs = c.query("SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? ORDER BY IDNum", {"H1"});
+        QCOMPARE(rs.rowCount(), int(written.size()));
+        for (int i = 0; i < written.size(); ++i) {
+            const QDateTime read = db::Recordset::toDateTime(rs.at(i, "DcrDate"));
+            QCOMPARE(read, written[i]);
+            QCOMPARE(read.time(), written[i].time());  // the same wall-clock time, not only the same instant
+        }
     }
 
     void sqliteTimestampTextsReadAsLocalTimes_data() {

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "Fixture.h"
+#include "LocalZone.h"
 
 #include <QApplication>
 #include <QMap>
@@ -64,6 +65,8 @@ ChildResult runChild(const QString& name, const QStringList& args, int timeoutMs
 }
 
 int runAll(int argc, char** argv) {
+    // as the program does before anything else
+    dates::readLocalZoneOnce();
     // the offscreen platform warns about window features it lacks; those lines hide real output
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {

@@ -194,7 +194,9 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcAr
 // Patient Name, Member Number, Confinement, Claims (insurer amount), Days (since the return).
 db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
     const QDateTime today = serverToday(c);
-    db::Recordset rs = c.query(claimRows(QStringLiteral("COALESCE(mp.isTagRTH, 0) = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
+    // "isTagRTH = 1" as the partial index of the returned claims (schema step 150) says it: the check
+    // reads the returned claims, not every claim
+    db::Recordset rs = c.query(claimRows(QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
                                    QStringLiteral(" ORDER BY 2, 1"),
                                {}, QStringLiteral("Medic_CheckRTHClaims"));
     db::Recordset out({QStringLiteral("No"), QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
