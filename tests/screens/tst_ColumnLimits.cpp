@@ -5,6 +5,7 @@
 #include "ComputationScreens.h"
 #include "EncryptDecrypt.h"
 #include "EntryScreens.h"
+#include "EveryScreen.h"
 #include "FieldLimits.h"
 #include "Fixture.h"
 #include "GridEntry.h"
@@ -25,17 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-void registerEveryScreen() {
-    core::registerScreens();
-    comp::registerScreens();
-    masterfiles::registerScreens();
-    mainwindow::registerScreens();
-    printing::registerScreens();
-    entry::registerScreens();
-    computation::registerScreens();
-    transmittal::registerScreens();
-}
 
 // A box the user types into as a box of the screen: not the editor inside a grid, a spin or date box
 // or a combo box, which belong to their control.
@@ -69,7 +59,7 @@ class tst_ColumnLimits : public QObject {
 private slots:
     void init() {
         fixture::resetProgram();
-        registerEveryScreen();
+        screenstest::registerEveryScreen();
     }
 
     // One row per registered screen: each box is declared (a column or none); a box or grid column
@@ -77,7 +67,7 @@ private slots:
     // of its own.
     void everyBoxTakesItsColumnsWidth_data() {
         QTest::addColumn<QString>("screen");
-        registerEveryScreen();
+        screenstest::registerEveryScreen();
         for (const QString& name : ui::screens().registeredNames()) QTest::newRow(qPrintable(name)) << name;
     }
     void everyBoxTakesItsColumnsWidth() {

@@ -8,6 +8,7 @@
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
 #include "Components.h"
+#include "EveryScreen.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
 #include "ElectronicClaimsSettings.h"
@@ -92,14 +93,7 @@ private slots:
         fixture::login(kAdmin, QStringLiteral("s3cret"));
         settings::LoadAll();
         g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holds Reports/
-        core::registerScreens();
-        masterfiles::registerScreens();
-        comp::registerScreens();
-        mainwindow::registerScreens();
-        printing::registerScreens();
-        entry::registerScreens();
-        computation::registerScreens();
-        transmittal::registerScreens();
+        screenstest::registerEveryScreen();
         // a workstation without a printer: a print goes to the PDF file the clerk names
         report::askForPdfFileWhenNoPrinter();
         report::programPrinter().setOutputFormat(QPrinter::PdfFormat);

@@ -3,6 +3,7 @@
 // tst_ScreenHost). The names not built are the screens still to come: when one is built, turn its
 // row to true; a name the program starts to open gets a row.
 #include "Components.h"
+#include "EveryScreen.h"
 #include "ComputationScreens.h"
 #include "EntryScreens.h"
 #include "MasterfilesScreens.h"
@@ -129,14 +130,7 @@ const OpenedName kOpened[] = {
 // registrations stay for the life of a process); prints each name of the table with 1 when it is
 // registered, 0 when not.
 PHIC_TEST_CHILD(registeredScreens) {
-    core::registerScreens();
-    masterfiles::registerScreens();
-    comp::registerScreens();
-    mainwindow::registerScreens();
-    printing::registerScreens();
-    entry::registerScreens();
-    computation::registerScreens();
-    transmittal::registerScreens();
+    screenstest::registerEveryScreen();
     for (const OpenedName& n : kOpened)
         std::printf("%s %d\n", n.name, ui::screens().isRegistered(QLatin1String(n.name)) ? 1 : 0);
     std::fflush(stdout);
