@@ -50,6 +50,12 @@ void ScreenHost::unregisterScreen(const QString& name) {
 
 bool ScreenHost::isRegistered(const QString& name) const { return factories_.contains(name); }
 
+QStringList ScreenHost::names() const {
+    QStringList out = factories_.keys();
+    out.sort();
+    return out;
+}
+
 QWidget* ScreenHost::screen(const QString& name) {
     auto it = instances_.find(name);
     if (it != instances_.end() && it.value()) return it.value();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -62,6 +63,8 @@ public:
     /// Forgets a screen kind (its instance is destroyed).
     void unregisterScreen(const QString& name);
     bool isRegistered(const QString& name) const;
+    /// The names of the registered screens, sorted.
+    QStringList names() const;
 
     /// The screen's one instance (created on first use); nullptr when no screen of that name is built.
     QWidget* screen(const QString& name);
