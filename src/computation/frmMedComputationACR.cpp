@@ -6,6 +6,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -69,7 +71,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : frmMedComputationA
 frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : ui::Screen(parent), mOutPatient(outPatient) {
     setObjectName(outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR"));
     setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)") : QStringLiteral("Automatic Computation (In-Patient)"));
-    resize(twips::toPixels(15000), twips::toPixels(10500));
+    ui::resizeWithinScreen(this, QSize(twips::toPixels(15000), twips::toPixels(10500)));
     auto* layout = new QVBoxLayout(this);
 
     auto* Frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
@@ -195,7 +197,8 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     middleRow->addWidget(Frame2, 2);
     middleRow->addWidget(fraCompute4, 1);
     middleRow->addWidget(Frame3, 2);
-    layout->addWidget(middle, 1);
+    // the grids scroll on a small screen; the commands below them stay in sight
+    layout->addWidget(ui::scrolled(middle), 1);
 
     auto* buttons = new QWidget(this);
     auto* buttonRow = new QHBoxLayout(buttons);

@@ -7,6 +7,7 @@
 #include "modLookup.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "Fit.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "MainCommands.h"
@@ -77,7 +78,7 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     buildTimers();
     showEmptyLists();
     connectEvents();
-    resize(1024, 720);
+    ui::resizeWithinScreen(this, QSize(1024, 720));
     mainwindow::installClaimPrintouts();
     Form_Load();
 }

@@ -35,6 +35,8 @@ void resizeWithinScreen(QWidget* window, QSize preferred) {
         if (frame.isEmpty()) frame = kWindowFrame;
         preferred = preferred.boundedTo(screen->availableGeometry().size() - frame);
     }
+    // and within the smallest work area, so that a screen opens whole on every workstation
+    preferred = preferred.boundedTo(kSmallestWorkArea - kWindowFrame);
     window->resize(preferred.expandedTo(window->minimumSize()));
 }
 

@@ -21,8 +21,8 @@ inline constexpr QSize kWindowFrame{16, 40};
 /// so Tab and Enter go from the last field before it to the page's first.
 QScrollArea* scrolled(QWidget* page);
 
-/// Resizes a window to `preferred`, within the available area of its screen (never below its minimum
-/// size, which its layout sets).
+/// Resizes a window to `preferred`, within the available area of its screen and within the smallest
+/// work area (never below its minimum size, which its layout sets). The window may be enlarged later.
 void resizeWithinScreen(QWidget* window, QSize preferred);
 
 }  // namespace ui
