@@ -93,7 +93,10 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     info->addWidget(txtConsumed, 2, 2);
     info->addWidget(txtAvailable, 2, 3);
     info->addWidget(cmbType, 2, 4, 1, 2);
-    layout->addWidget(Frame1);
+    // the patient and the case rates side by side, the options below them: the screen fits a laptop
+    auto* head = new QHBoxLayout;
+    head->addWidget(Frame1, 1);
+    layout->addLayout(head);
 
     auto* flags = new QWidget(this);
     auto* flagRow = new QHBoxLayout(flags);
@@ -156,7 +159,14 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
         txtPF[i] = named(new QLineEdit(fraCompute5), QStringLiteral("txtPF%1").arg(i));
         txtPF[i]->setVisible(false);
     }
-    layout->addWidget(fraCompute5);
+    head->addWidget(fraCompute5, 1);
+    // Tab reads the top row, the patient then the case rates, before the options below it
+    QWidget* before = cmbType;
+    for (QWidget* n = before->nextInFocusChain(); Frame1->isAncestorOf(n); n = n->nextInFocusChain()) before = n;
+    for (QWidget* next : std::initializer_list<QWidget*>{txtIcdCode1, cmdLookPackage[0], txtIcdCode2, cmdLookPackage[1]}) {
+        QWidget::setTabOrder(before, next);
+        before = next;
+    }
 
     auto* middle = new QWidget(this);
     auto* middleRow = new QHBoxLayout(middle);
@@ -197,8 +207,7 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     middleRow->addWidget(Frame2, 2);
     middleRow->addWidget(fraCompute4, 1);
     middleRow->addWidget(Frame3, 2);
-    // the grids scroll on a small screen; the commands below them stay in sight
-    layout->addWidget(ui::scrolled(middle), 1);
+    layout->addWidget(middle, 1);
 
     auto* buttons = new QWidget(this);
     auto* buttonRow = new QHBoxLayout(buttons);
