@@ -161,8 +161,9 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     }
     head->addWidget(fraCompute5, 1);
     // Tab reads the top row, the patient then the case rates, before the options below it
-    QWidget* before = cmbType;
-    for (QWidget* n = before->nextInFocusChain(); Frame1->isAncestorOf(n); n = n->nextInFocusChain()) before = n;
+    QWidget* before = cmbType;  // the patient frame's last field in Tab order
+    for (QWidget* n = nextInFocusChain(); n != this; n = n->nextInFocusChain())
+        if (Frame1->isAncestorOf(n) && (n->focusPolicy() & Qt::TabFocus)) before = n;
     for (QWidget* next : std::initializer_list<QWidget*>{txtIcdCode1, cmdLookPackage[0], txtIcdCode2, cmdLookPackage[1]}) {
         QWidget::setTabOrder(before, next);
         before = next;

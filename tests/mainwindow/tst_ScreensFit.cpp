@@ -12,11 +12,14 @@
 #include "TestMain.h"
 #include "TransmittalScreens.h"
 #include "frmMedicare.h"
+#include "frmMedComputationACR.h"
 #include "frmView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -84,6 +87,29 @@ private slots:
         for (QPushButton* b : commands(w))
             QVERIFY2(inSight(w, b), qPrintable(QStringLiteral("%1 (%2)").arg(b->objectName(), b->text())));
         w->hide();
+    }
+
+    // The computation screen's patient and case rates share the top row: Tab reads the patient, then
+    // the case rates row by row, then the options below.
+    void computationReadsItsTopRowFirst() {
+        auto* w = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+        QVERIFY(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->txtIcdCode1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        const QWidget* patient = w->findChild<QWidget*>(QStringLiteral("Frame1"));
+        QVERIFY(patient && patient->isAncestorOf(QApplication::focusWidget()));
+        const QList<QWidget*> row = {w->txtIcdCode1, w->cmdLookPackage[0], w->txtIcdCode2, w->cmdLookPackage[1]};
+        w->txtIcdCode1->setFocus(Qt::OtherFocusReason);
+        for (int i = 1; i < row.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), row[i]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!w->fraCompute5->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!patient->isAncestorOf(QApplication::focusWidget()));
     }
 };
 
