@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "ComputationColumns.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
@@ -70,7 +72,7 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : frmMedComputationA
 frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : ui::Screen(parent), mOutPatient(outPatient) {
     setObjectName(outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR"));
     setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)") : QStringLiteral("Automatic Computation (In-Patient)"));
-    resize(twips::toPixels(15000), twips::toPixels(10500));
+    ui::resizeWithinScreen(this, QSize(twips::toPixels(15000), twips::toPixels(10500)));
     auto* layout = new QVBoxLayout(this);
 
     auto* Frame1 = named(new QGroupBox(QStringLiteral("&Patient Information"), this), QStringLiteral("Frame1"));
@@ -92,7 +94,10 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
     info->addWidget(txtConsumed, 2, 2);
     info->addWidget(txtAvailable, 2, 3);
     info->addWidget(cmbType, 2, 4, 1, 2);
-    layout->addWidget(Frame1);
+    // the patient and the case rates side by side, the options below them: the screen fits a laptop
+    auto* head = new QHBoxLayout;
+    head->addWidget(Frame1, 1);
+    layout->addLayout(head);
 
     auto* flags = new QWidget(this);
     auto* flagRow = new QHBoxLayout(flags);
@@ -155,7 +160,15 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : u
         txtPF[i] = named(new QLineEdit(fraCompute5), QStringLiteral("txtPF%1").arg(i));
         txtPF[i]->setVisible(false);
     }
-    layout->addWidget(fraCompute5);
+    head->addWidget(fraCompute5, 1);
+    // Tab reads the top row, the patient then the case rates, before the options below it
+    QWidget* before = cmbType;  // the patient frame's last field in Tab order
+    for (QWidget* n = nextInFocusChain(); n != this; n = n->nextInFocusChain())
+        if (Frame1->isAncestorOf(n) && (n->focusPolicy() & Qt::TabFocus)) before = n;
+    for (QWidget* next : std::initializer_list<QWidget*>{txtIcdCode1, cmdLookPackage[0], txtIcdCode2, cmdLookPackage[1]}) {
+        QWidget::setTabOrder(before, next);
+        before = next;
+    }
 
     auto* middle = new QWidget(this);
     auto* middleRow = new QHBoxLayout(middle);

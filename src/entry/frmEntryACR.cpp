@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "EntryColumns.h"
 #include "EntrySupport.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -142,7 +144,8 @@ void line(QWidget* frame, const std::array<QRadioButton*, N>& group) {
 frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmEntryACR"));
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    resize(twips::toPixels(14600), twips::toPixels(10400));
+    // within the screen it opens on; the tabs scroll where the screen is smaller than their fields
+    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QWidget(this);
@@ -160,6 +163,7 @@ frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
     buildDoctorsTab();
     buildSpecialTab();
     buildConsentTab();
+    setReadingOrder();
     connectHandlers();
     resetControls();
     entry::limitColumns(this);
@@ -182,9 +186,13 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         UpDownAgeUp = new QToolButton(UpDownAge);
         UpDownAgeUp->setObjectName(QStringLiteral("UpDownAgeUp"));
         UpDownAgeUp->setArrowType(Qt::UpArrow);
+        UpDownAgeUp->setAccessibleName(QStringLiteral("Age up"));
+        UpDownAgeUp->setToolTip(QStringLiteral("Add one to the age"));
         UpDownAgeDown = new QToolButton(UpDownAge);
         UpDownAgeDown->setObjectName(QStringLiteral("UpDownAgeDown"));
         UpDownAgeDown->setArrowType(Qt::DownArrow);
+        UpDownAgeDown->setAccessibleName(QStringLiteral("Age down"));
+        UpDownAgeDown->setToolTip(QStringLiteral("Take one from the age"));
         for (QToolButton* b : {UpDownAgeUp, UpDownAgeDown}) {
             b->setFocusPolicy(Qt::NoFocus);
             h->addWidget(b);
@@ -234,38 +242,51 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     optPTBNo->setObjectName(QStringLiteral("optPTBNo"));
     chkCashMeds = m.check(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds"));
 
+    // three fields to a row, read row by row; each caption is its field's buddy (its mnemonic focuses
+    // the field); the option frames and the days have a row of their own below
     auto* pat = new QGridLayout(fraPatInfo);
-    const QList<QPair<QString, QWidget*>> patFields = {
-        {QStringLiteral("&Admission No."), txtPatInfo[0]},
-        {QStringLiteral("Hospital No."), txtPatInfo[1]},
-        {QStringLiteral("Last Name"), txtPatInfo[2]},
-        {QStringLiteral("First Name"), txtPatInfo[8]},
-        {QStringLiteral("Middle Name"), txtPatInfo[9]},
-        {QStringLiteral("Street"), txtPatInfo[3]},
-        {QStringLiteral("Barangay"), txtPatInfo[4]},
-        {QStringLiteral("Zip Code"), txtPatInfo[5]},
-        {QString(), cmdFindZip},
-        {QString(), txtPatInfo[6]},
-        {QStringLiteral("Age"), txtPatInfo[7]},
-        {QString(), UpDownAge},
-        {QStringLiteral("Patient PIN"), txtPatInfo[10]},
-        {QStringLiteral("Birthdate"), dpbdate5},
-        {QStringLiteral("Date Admitted"), dtpAdm},
-        {QStringLiteral("Time Admitted"), dpAdmTime},
-        {QStringLiteral("Date Discharged"), dtpDcr},
-        {QStringLiteral("Time Discharged"), dpDcrTime},
-        {QStringLiteral("Type"), cmbType},
-        {QString(), Frame3},
+    auto* zipCell = new QHBoxLayout;
+    zipCell->addWidget(txtPatInfo[5], 1);
+    zipCell->addWidget(cmdFindZip);
+    zipCell->addWidget(txtPatInfo[6], 3);
+    cmdFindZip->setMaximumWidth(cmdFindZip->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    auto* ageCell = new QHBoxLayout;
+    ageCell->addWidget(txtPatInfo[7], 1);
+    ageCell->addWidget(UpDownAge);
+    const struct {
+        const char* caption;
+        QWidget* field;
+        QLayout* cell;
+    } patFields[] = {
+        {"&Admission No.", txtPatInfo[0], nullptr}, {"Hospital No.", txtPatInfo[1], nullptr},
+        {"Patient PIN", txtPatInfo[10], nullptr},   {"Last Name", txtPatInfo[2], nullptr},
+        {"First Name", txtPatInfo[8], nullptr},     {"Middle Name", txtPatInfo[9], nullptr},
+        {"Street", txtPatInfo[3], nullptr},         {"Barangay", txtPatInfo[4], nullptr},
+        {"Zip Code", txtPatInfo[5], zipCell},       {"Birthdate", dpbdate5, nullptr},
+        {"Age", txtPatInfo[7], ageCell},            {"T&ype", cmbType, nullptr},
+        {"Date Admi&tted", dtpAdm, nullptr},        {"T&ime Admitted", dpAdmTime, nullptr},
+        {nullptr, nullptr, nullptr},                {"Date &Discharged", dtpDcr, nullptr},
+        {"Tim&e Discharged", dpDcrTime, nullptr},
     };
-    for (int i = 0; i < patFields.size(); ++i) {
+    for (int i = 0; i < int(std::size(patFields)); ++i) {
+        const auto& f = patFields[i];
+        if (!f.field) continue;
         const int r = i / 3, c = (i % 3) * 2;
-        if (!patFields[i].first.isEmpty()) pat->addWidget(new QLabel(patFields[i].first, fraPatInfo), r, c);
-        pat->addWidget(patFields[i].second, r, c + 1);
+        auto* caption = new QLabel(QLatin1String(f.caption), fraPatInfo);
+        caption->setBuddy(f.field);
+        pat->addWidget(caption, r, c);
+        if (f.cell)
+            pat->addLayout(f.cell, r, c + 1);
+        else
+            pat->addWidget(f.field, r, c + 1);
     }
+    // the days beside the admission and discharge they count
+    pat->addWidget(Frame3, 4, 4, 2, 2);
     auto* opts = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(fraSex), static_cast<QWidget*>(fraCondition),
                        static_cast<QWidget*>(fraCase), static_cast<QWidget*>(fraPTB)})
         opts->addWidget(w);
+    opts->addStretch();
     pat->addLayout(opts, 6, 0, 1, 6);
 
     // package and command area
@@ -301,10 +322,9 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     cmdChkMDR = button(Frame12, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
     cmdCharges = button(Frame12, QStringLiteral("cmdCharges"), QStringLiteral("Print &Charges"));
     cmdCancel = button(Frame12, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    // the commands stand below the tabs (see there), always in sight
     for (QWidget* w :
-         {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber),
-          static_cast<QWidget*>(cmdSave), static_cast<QWidget*>(cmdPrintClaim), static_cast<QWidget*>(cmdChkMDR),
-          static_cast<QWidget*>(cmdCharges), static_cast<QWidget*>(cmdCancel)})
+         {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber)})
         cmd->addWidget(w);
     cmd->addStretch();
     chkMaternity = m.check(Frame12, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
@@ -341,6 +361,7 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     m.options(optRAVOPay, RAVO[0], QStringLiteral("optRAVOPay"), {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
     line(RAVO[0], optRAVOPay);
     low->addWidget(RAVO[0]);
+    for (QWidget* w : {cmdSave, cmdPrintClaim, cmdChkMDR, cmdCharges, cmdCancel}) low->addWidget(w);
     fraWait = frame(this, QStringLiteral("fraWait"), QString());
     {
         auto* h = new QHBoxLayout(fraWait);
@@ -353,7 +374,7 @@ void frmEntryACR::buildMemberTab() {
     Maker m{texts_, checks_, optionGroups_, dates_};
     frmMain[0] = new QWidget(stMed);
     frmMain[0]->setObjectName(QStringLiteral("frmMain0"));
-    stMed->addTab(frmMain[0], QStringLiteral("&1. Member"));
+    stMed->addTab(ui::scrolled(frmMain[0]), QStringLiteral("&1. Member"));
     auto* grid = new QGridLayout(frmMain[0]);
 
     fraMember = frame(frmMain[0], QStringLiteral("fraMember"), QStringLiteral("Member"));
@@ -402,12 +423,6 @@ void frmEntryACR::buildMemberTab() {
                        {QStringLiteral("Employer"), txtMember[5]},
                        {QStringLiteral("Address"), txtMember[6]}});
     grid->addWidget(fraEmployer, 0, 1);
-    // Tab follows the fields as they stand on the tab
-    const QList<QWidget*> order = {txtMemNumber, cmdMemberList, txtMember[0], txtMember[7], txtMember[8],
-                                   txtMember[1], txtMember[2], txtMember[3], cmdMemFindZip, txtMember[4],
-                                   dtpBday, optPat[0], optPat[1], optRel[0], optRel[1], optRel[2],
-                                   optRel[3], txtEmplrNumber, cmdEmployerList, txtMember[5], txtMember[6]};
-    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     FramePBEF = frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF"));
     std::array<QRadioButton*, 3> pbef{};
@@ -491,7 +506,7 @@ void frmEntryACR::buildDiagnosisTab() {
     Maker m{texts_, checks_, optionGroups_, dates_};
     frmMain[1] = new QWidget(stMed);
     frmMain[1]->setObjectName(QStringLiteral("frmMain1"));
-    stMed->addTab(frmMain[1], QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(ui::scrolled(frmMain[1]), QStringLiteral("&2. Diagnosis"));
     auto* v = new QVBoxLayout(frmMain[1]);
     auto* adm = frame(frmMain[1], QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
     txtAdmDx = m.text(adm, QStringLiteral("txtAdmDx"));
@@ -538,7 +553,7 @@ void frmEntryACR::buildChargesTab() {
     Maker m{texts_, checks_, optionGroups_, dates_};
     frmMain[2] = new QWidget(stMed);
     frmMain[2]->setObjectName(QStringLiteral("frmMain2"));
-    stMed->addTab(frmMain[2], QStringLiteral("&3. Charges"));
+    stMed->addTab(ui::scrolled(frmMain[2]), QStringLiteral("&3. Charges"));
     auto* v = new QVBoxLayout(frmMain[2]);
     geCharges = new GridEntry(frmMain[2]);
     geCharges->setObjectName(QStringLiteral("geCharges"));
@@ -571,7 +586,7 @@ void frmEntryACR::buildDoctorsTab() {
     Maker m{texts_, checks_, optionGroups_, dates_};
     frmMain[3] = new QWidget(stMed);
     frmMain[3]->setObjectName(QStringLiteral("frmMain3"));
-    stMed->addTab(frmMain[3], QStringLiteral("&4. Doctors"));
+    stMed->addTab(ui::scrolled(frmMain[3]), QStringLiteral("&4. Doctors"));
     auto* v = new QVBoxLayout(frmMain[3]);
     // the fixed grid lies inside the specialization grid's area, beneath it; both stay visible
     fraDoctors = frame(frmMain[3], QStringLiteral("fraDoctors"),
@@ -615,7 +630,7 @@ void frmEntryACR::buildSpecialTab() {
     Maker m{texts_, checks_, optionGroups_, dates_};
     auto* tab = new QWidget(stMed);
     tab->setObjectName(QStringLiteral("tabSpecial"));
-    stMed->addTab(tab, QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(ui::scrolled(tab), QStringLiteral("&5. Special Consideration"));
     auto* grid = new QGridLayout(tab);
 
     Frame5 = frame(tab, QStringLiteral("Frame5"), QStringLiteral("Repetitive Procedures (dates: mm-dd-yyyy)"));
@@ -753,7 +768,7 @@ void frmEntryACR::buildConsentTab() {
     Maker m{texts_, checks_, optionGroups_, dates_};
     auto* tab = new QWidget(stMed);
     tab->setObjectName(QStringLiteral("tabConsent"));
-    stMed->addTab(tab, QStringLiteral("&6. Consent to APRs"));
+    stMed->addTab(ui::scrolled(tab), QStringLiteral("&6. Consent to APRs"));
     auto* v = new QVBoxLayout(tab);
     Frame24 = frame(tab, QStringLiteral("Frame24"), QStringLiteral("Consent to Access Patient Record/s"));
     v->addWidget(Frame24);
@@ -792,6 +807,77 @@ void frmEntryACR::buildConsentTab() {
     g->addWidget(new QLabel(QStringLiteral("Authorized Representative"), Frame24), 7, 0);
     g->addWidget(txtConsentARName, 7, 1);
     v->addStretch();
+}
+
+void frmEntryACR::setReadingOrder() {
+    // Tab (and Enter, which sends a Tab) reads the screen as it stands: the patient header row by row,
+    // then its options, the packages, the tabs (the tab bar hands the focus to the page's first field),
+    // each page's fields row by row, and the commands last. Hidden and disabled fields are passed over,
+    // so the pages not shown never take the focus.
+    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], txtPatInfo[10], txtPatInfo[2], txtPatInfo[8],
+                             txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,
+                             txtPatInfo[6], dpbdate5,      txtPatInfo[7], cmbType,       dtpAdm,
+                             dpAdmTime,     dtpDcr,        dpDcrTime,     txtDays,       optPatMale,
+                             optPatFemale};
+    const auto add = [&order](const auto& widgets) {
+        for (QWidget* w : widgets) order << w;
+    };
+    add(optCondition);
+    add(optCase);
+    order << optPTBYes << optPTBNo << chkCashMeds << cmbpackage[0] << cmbpackage[1] << chkMaternity << chkFiled
+          << chkrefile << stMed;
+    // member tab: the member and the employer side by side, then the frames below them row by row
+    order << txtMemNumber << cmdMemberList << txtMember[0] << txtMember[7] << txtMember[8] << txtMember[1]
+          << txtMember[2] << txtMember[3] << cmdMemFindZip << txtMember[4] << dtpBday;
+    add(optPat);
+    add(optRel);
+    order << txtEmplrNumber << cmdEmployerList << txtMember[5] << txtMember[6] << OptYes << OptNo << OptNone;
+    add(optReferred);
+    order << txtReferredHCIName << txtReferredIHCPAccreCode;
+    add(optDisposition);
+    order << txtReferringHCI << txtReferringHCIAddress << txtReferralReason;
+    add(optAccomodation);
+    add(optOptions);
+    order << txtMedCode << cmdHelp << txtMedDescription << cmdUpdateMedicare;
+    add(optRAVOPayTo);
+    // diagnosis, charges, doctors
+    order << txtAdmDx << geDx << cmdICDSearch << cmdMedDiag << txtICDFirst << txtICDFirstAdd << txtICDSecond
+          << txtICDSeconAdd << txtIllnessCode << txtRVS;
+    order << geCharges << txtTotalDrugs << txtTotalLab;
+    add(optPaidBy);
+    order << txtFooter << geDoctorsNew << cmdAddDoc << cmdDelete << cmdMD;
+    add(optDocPaidBy);
+    order << Command1 << cmdServicesEntry << cmdOrder;
+    // special consideration: the left column, then the right, then the newborn package across
+    for (int i = 0; i < 9; ++i) order << chkProcedure[i] << txtProcedures[i];
+    order << txtLaboratoryNumber;
+    add(chkEssentialNBCare);
+    add(dpMCPPackage);
+    add(dpABPackage);
+    order << txtCataract[0] << txtCataract[1] << dtpCataractExpiryDate[0] << txtCataract[2]
+          << dtpCataractExpiryDate[1] << dpLMP << txtZBenefit;
+    add(optTBDots);
+    order << txtNTPCardNo;
+    add(optNewbornCP);
+    add(chkNewbornCP);
+    order << txtFilterCardNo << txtNHSRegCardNo << chkNHSTRightEarP << chkNHSTRightEarR << chkNHSTRightEarNP
+          << chkNHSTLeftEarP << chkNHSTLeftEarR << chkNHSTLeftEarNP;
+    // consent
+    order << dtpConsentDateSigned;
+    add(optRepresentativeRel);
+    order << txtRelationshipDescription;
+    add(optResonForSigning);
+    order << txtReasonforSigning;
+    add(optThumbMark);
+    add(OptConsentSB);
+    order << txtConsentARName;
+    // below the tabs: the print options, the client frame, the commands
+    add(OptPrint);
+    add(optHemo);
+    order << chkHideDoctor << chkprintTrackingNumberForm2 << cmdPrint << Command3;
+    add(optRAVOPay);
+    order << cmdSave << cmdPrintClaim << cmdChkMDR << cmdCharges << cmdCancel;
+    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 // ---------------------------------------------------------------- design state

@@ -136,7 +136,11 @@ public:
     void mnuDoctors_Click(const QString& specialization);
 
     // member, employer and patient fields
+    /// Enter in the member number: the look-up, then the focus to the employer number (found) or to
+    /// the birth date (not found).
     void txtMemNumber_Enter();
+    /// Leaving the member number: the same look-up; the focus goes where Tab or the click sent it.
+    void txtMemNumber_Validate();
     void cmdMemberList_Click();
     void txtMember3_Change();
     void txtMember3_Enter();
@@ -366,6 +370,8 @@ private:
     void buildDoctorsTab();
     void buildSpecialTab();
     void buildConsentTab();
+    /// Tab and Enter follow the screen's reading order.
+    void setReadingOrder();
     void buildOutside(QWidget* top, QWidget* bottom);
     void connectHandlers();
     void connectGridHandlers();
@@ -387,6 +393,7 @@ private:
     /// the option buttons of the patient frame and the relationship, the member type).
     bool sendsTabOnEnter(const QWidget* w) const;
     bool lookingUpMember_ = false;
+    void lookUpMemberNumber(bool moveFocus);
     /// Every control back to its design state: nothing of the claim opened before stays.
     void resetControls();
     void setUpDiagnosisGrid();

@@ -154,7 +154,7 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
         const auto* e = static_cast<QFocusEvent*>(event);
         if (!movesWithinScreen(e)) break;
         if (watched == txtMemNumber) {
-            txtMemNumber_Enter();
+            txtMemNumber_Validate();
         } else if (watched == txtTotalDrugs || watched == txtTotalLab) {
             auto* box = static_cast<QLineEdit*>(watched);
             if (!txtTotal_Validate(box)) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
@@ -163,6 +163,8 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         const auto* e = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab move the focus: no box filters them away
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) break;
         const QChar ch = typed(e);
         if (watched == txtMember[3]) {
             // digits and Backspace; every other character but Enter is dropped
@@ -206,7 +208,11 @@ bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
     return true;
 }
 
-void frmEntryACR::txtMemNumber_Enter() {
+void frmEntryACR::txtMemNumber_Enter() { lookUpMemberNumber(true); }
+
+void frmEntryACR::txtMemNumber_Validate() { lookUpMemberNumber(false); }
+
+void frmEntryACR::lookUpMemberNumber(bool moveFocus) {
     // Enter looks up and moves the focus on, which is itself a leaving of the box: one look-up
     if (lookingUpMember_) return;
     lookingUpMember_ = true;
@@ -216,11 +222,13 @@ void frmEntryACR::txtMemNumber_Enter() {
     } reset{lookingUpMember_};
     if (ClaimLibrary().ClaimMember().OpenClaimMember(txtMemNumber->text())) {
         fillMemberFields(true, true);
-        txtEmplrNumber->setFocus(Qt::OtherFocusReason);
-        EmployerNumberFocusFlag = true;
+        if (moveFocus) {
+            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+            EmployerNumberFocusFlag = true;
+        }
         return;
     }
-    dtpBday->setFocus(Qt::OtherFocusReason);
+    if (moveFocus) dtpBday->setFocus(Qt::OtherFocusReason);
     if (!optRel[0]->isChecked())
         for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
 }

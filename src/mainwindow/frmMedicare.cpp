@@ -8,6 +8,7 @@
 #include "modLookup.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "Fit.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "MainCommands.h"
@@ -78,7 +79,7 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     buildTimers();
     showEmptyLists();
     connectEvents();
-    resize(1024, 720);
+    ui::resizeWithinScreen(this, QSize(1024, 720));
     mainwindow::installClaimPrintouts();
     Form_Load();
     comp::fields::limit(this, {{"txtSearch_0"}, {"txtSearch_1"}, {"txtSearch_2"}, {"txtSearch_3"}, {"txtSearch_4"}});  // searches

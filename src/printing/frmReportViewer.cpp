@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "Report.h"
 #include "ReportViewer.h"
+#include "Fit.h"
 
 #include <QVBoxLayout>
 
@@ -22,7 +23,7 @@ frmReportViewer::frmReportViewer(const QString& name, QWidget* parent) : ui::Scr
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
     layout->addWidget(CRViewer1);  // fills the window at every size
-    resize(900, 700);
+    ui::resizeWithinScreen(this, QSize(900, 700));
     connect(this, &ui::Screen::unloaded, this, [this] {
         CRViewer1->setReportSource(nullptr);
         printing::ViewerReport().reset();

@@ -19,6 +19,7 @@
 #include "Report.h"
 #include "ReportCases.h"
 #include "ReportViewer.h"
+#include "Fit.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -85,7 +86,7 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmView"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    resize(900, 700);
+    ui::resizeWithinScreen(this, QSize(900, 700));
 
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));

@@ -10,6 +10,7 @@
 #include "Report.h"
 #include "ReportViewer.h"
 #include "Transaction.h"
+#include "Fit.h"
 
 #include <QVBoxLayout>
 
@@ -55,7 +56,7 @@ frmViewForm2::frmViewForm2(QWidget* parent) : ui::Screen(parent) {
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
     layout->addWidget(CRViewer1);  // fills the client area at every size
-    resize(900, 700);
+    ui::resizeWithinScreen(this, QSize(900, 700));
     connect(CRViewer1, &report::ReportViewer::printButtonClicked, this, &frmViewForm2::CRViewer1_PrintButtonClicked);
     connect(this, &ui::Screen::unloaded, this, &frmViewForm2::release);
 }

@@ -72,6 +72,10 @@ frmTransmittalReport::frmTransmittalReport(QWidget* parent) : ui::Screen(parent)
     setFont(f);
     build();
     connectHandlers();
+    // the size of the usual layout until loading sets the one of the hospital's switches; the tentative
+    // report's button waits below the form until loading places and shows it
+    setFixedSize(twips::toPixels(9075), twips::toPixels(9465 - 450));
+    cmdGenerateNew->hide();
     transmittal::limitColumns(this);
 }
 

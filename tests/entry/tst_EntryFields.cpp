@@ -125,8 +125,8 @@ private slots:
             w->txtMemNumber->setFocus();
             w->txtMemNumber->setText(QStringLiteral("99-UNKNOWN"));
             const QStringList before = memberFields(w);
-            w->txtMember[7]->setFocus();  // leaving the box looks the number up
-            QCOMPARE(focused(), static_cast<QWidget*>(w->dtpBday));
+            w->txtMember[7]->setFocus();  // leaving the box looks the number up; the focus stays where it went
+            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[7]));
             const QStringList after = memberFields(w);
             QCOMPARE(after, self ? before
                                  : QStringList({"99-UNKNOWN", "", "F7", "F8", "", "", "", ""}));

@@ -1,0 +1,43 @@
+// Pages that scroll, windows within the screen.
+#include "Fit.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace ui {
+
+QScrollArea* scrolled(QWidget* page) {
+    auto* area = new QScrollArea(page->parentWidget());
+    area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    // no shrink flag: the area never gives the page less than its size hint, it scrolls instead
+    page->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    area->setWidget(page);
+    // Tab scrolls by itself; Enter and the program's own moves of the focus come through here
+    QPointer<QScrollArea> guard(area);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [guard](QWidget*, QWidget* now) {
+        if (guard && now && guard->widget() && guard->widget()->isAncestorOf(now)) guard->ensureWidgetVisible(now);
+    });
+    return area;
+}
+
+void resizeWithinScreen(QWidget* window, QSize preferred) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // the frame and title bar take their share of the available area (before the first show the
+        // window manager has not told them yet: a title bar and two borders)
+        QSize frame = window->frameGeometry().size() - window->geometry().size();
+        if (frame.isEmpty()) frame = kWindowFrame;
+        preferred = preferred.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    // and within the smallest work area, so that a screen opens whole on every workstation
+    preferred = preferred.boundedTo(kSmallestWorkArea - kWindowFrame);
+    window->resize(preferred.expandedTo(window->minimumSize()));
+}
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+// Screens that fit a laptop: pages of fields that scroll rather than squeeze, windows sized within
+// the screen they open on.
+#pragma once
+
+#include <QSize>
+
+class QScrollArea;
+class QWidget;
+
+namespace ui {
+
+/// The smallest work area every screen must fit: a 1366×768 display less a 40-pixel taskbar.
+inline constexpr QSize kSmallestWorkArea{1366, 728};
+/// What a window's frame takes of the work area before the window manager tells: a title bar and
+/// two borders. A window's inside fits the work area less this.
+inline constexpr QSize kWindowFrame{16, 40};
+
+/// Puts a page of fields in a scroll area and answers the area, to be placed where the page would go
+/// (a tab, a layout). The page keeps its natural size (its size hint): where the area is smaller it
+/// scrolls, and the field that takes the focus is scrolled into view. The area itself takes no focus,
+/// so Tab and Enter go from the last field before it to the page's first.
+QScrollArea* scrolled(QWidget* page);
+
+/// Resizes a window to `preferred`, within the available area of its screen and within the smallest
+/// work area (never below its minimum size, which its layout sets). The window may be enlarged later.
+void resizeWithinScreen(QWidget* window, QSize preferred);
+
+}  // namespace ui
