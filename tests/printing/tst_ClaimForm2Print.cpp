@@ -19,7 +19,9 @@
 #include "TestMain.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <QImage>
+#include <QPainter>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,17 @@ double printedWidth(const report::Item& it) {
     font.setBold(it.font.bold);
     font.setItalic(it.font.italic);
     return QFontMetricsF(font, &device).horizontalAdvance(it.text) * 72 / 1200;
+}
+
+/// The height of a line of the item's font, in points.
+double printedHeight(const report::Item& it) {
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
+    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
+    QFont font(it.font.family);
+    font.setPointSizeF(it.font.size);
+    font.setBold(it.font.bold);
+    return QFontMetricsF(font, &device).height() * 72 / 1200;
 }
 
 /// Decodes a code set B symbol: the values of its symbols between the start and the stop code, the
@@ -331,6 +344,86 @@ private slots:
         QVERIFY(texts > 100);
         // the admitting diagnosis, its one-line box far too narrow, is there whole
         QVERIFY(doc.texts(1).join(QLatin1Char(' ')).contains(value.arg(23)));
+        printing::CrReport().reset();
+    }
+
+    // Claim Form 2 on plain paper draws itself as the form: every text (caption, label, value, option) lies
+    // inside a box of the page, and no label or caption shares its place with a value; the codes of sex,
+    // case and hospital claim and the yes/no fields tick their option's box instead of printing the code
+    void plainPaperKeepsEveryTextInItsBox_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f : {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimForm2.rpt", "NewClaimForm2ACR.rpt",
+                              "NewClaimMaternity.rpt", "NewClaimTBDots.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+    void plainPaperKeepsEveryTextInItsBox() {
+        QFETCH(QString, file);
+        report::Report& r = printing::openClaimFormReport(file);
+        if (file == QLatin1String("NewClaimForm2.rpt")) r.setOption(QStringLiteral("ShowTrackingNumber"), true);
+        // the page without values: its captions and labels
+        QVector<report::Item> fixed;
+        for (const report::Item& it : r.layout().pages.value(0).items)
+            if (it.kind == report::Item::Kind::Text && !it.text.isEmpty()) fixed << it;
+        const QString longValue = QStringLiteral("DELA CRUZ-SANTIAGO MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG CEBU CITY FIELD %1");
+        for (report::ParameterField* p : r.parameterFields()) {
+            if (p->type() == report::ValueType::Boolean) p->addCurrentValue(true);
+            else if (p->type() == report::ValueType::Text) p->addCurrentValue(p->position() == 21 ? QStringLiteral("43") : longValue.arg(p->position()));
+        }
+        r.parameterFields().at(21)->addCurrentValue(QStringLiteral("F"));  // sex
+        r.parameterFields().at(51)->addCurrentValue(QStringLiteral("O"));  // case A
+        r.parameterFields().at(84)->addCurrentValue(QStringLiteral("Y"));  // hospital claim
+        r.parameterFields().at(108)->addCurrentValue(QStringLiteral("2024031234"));
+        const report::Document& doc = r.layout();
+        QCOMPARE(doc.pageCount(), 1);
+        const QVector<report::Item>& items = doc.pages.first().items;
+        QVector<QRectF> boxes;
+        for (const report::Item& it : items)
+            if (it.kind == report::Item::Kind::Box) boxes << it.rect;
+        const auto sameItem = [](const report::Item& a, const report::Item& b) { return a.rect == b.rect && a.text == b.text; };
+        const auto where = [](const report::Item& it) {
+            return QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(it.text).arg(it.rect.x()).arg(it.rect.y()).arg(it.rect.width()).arg(it.rect.height());
+        };
+        constexpr double slack = 0.5;  // points
+        QVector<report::Item> values;
+        int ticks = 0;
+        for (const report::Item& it : items) {
+            if (it.kind == report::Item::Kind::Barcode) {
+                QVERIFY2(std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return b.adjusted(-slack, -slack, slack, slack).contains(it.rect); }),
+                         qPrintable(where(it)));
+                continue;
+            }
+            if (it.kind != report::Item::Kind::Text || it.text.isEmpty()) continue;
+            QVERIFY2(printedWidth(it) <= it.rect.width() + slack, qPrintable(where(it) + QStringLiteral(" is too wide")));
+            QVERIFY2(printedHeight(it) <= it.rect.height() + slack, qPrintable(where(it) + QStringLiteral(" is too tall")));
+            QVERIFY2(std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return b.adjusted(-slack, -slack, slack, slack).contains(it.rect); }),
+                     qPrintable(where(it) + QStringLiteral(" lies outside every box")));
+            if (std::none_of(fixed.begin(), fixed.end(), [&](const report::Item& f) { return sameItem(f, it); })) {
+                values << it;
+                if (it.text == QLatin1String("X")) ++ticks;
+            }
+        }
+        for (const report::Item& v : values)
+            for (const report::Item& f : fixed) {
+                const QRectF both = v.rect.intersected(f.rect);
+                QVERIFY2(both.width() <= slack || both.height() <= slack,
+                         qPrintable(QStringLiteral("the value %1 lies over the label %2").arg(where(v), where(f))));
+            }
+        const QString text = doc.texts(1).join(QLatin1Char(' '));
+        QVERIFY(text.contains(longValue.arg(23)));  // the admitting diagnosis, whole
+        QVERIFY(!text.contains(QStringLiteral("False")));
+        QVERIFY(!text.contains(QStringLiteral(" True ")));
+        QVERIFY(ticks >= 3);  // sex, case, hospital claim (and every yes/no field of the layout)
+        QVERIFY(text.contains(QStringLiteral("Female")) && text.contains(QStringLiteral("PART I - HEALTH CARE INSTITUTION (HCI) INFORMATION")));
+        if (qEnvironmentVariableIsSet("PHIC_FORM_PNG")) {  // a picture of the page, for a look
+            QImage image(QSize(int(doc.pageSize.width() * 2), int(doc.pageSize.height() * 2)), QImage::Format_RGB32);
+            image.setDotsPerMeterX(int(std::lround(144 / 0.0254)));
+            image.setDotsPerMeterY(int(std::lround(144 / 0.0254)));
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            report::paintPage(painter, doc.pages.first());
+            painter.end();
+            image.save(qEnvironmentVariable("PHIC_FORM_PNG") + QLatin1Char('/') + file + QStringLiteral(".png"));
+        }
         printing::CrReport().reset();
     }
 
