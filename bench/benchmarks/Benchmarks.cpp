@@ -7,6 +7,8 @@
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 
+#include "BatchPartsPrint.h"
+
 #include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
 #include "Components.h"
@@ -538,6 +540,50 @@ Timed floorClaimStatus(bool year) {
                        "A.PHICReceived, A.PHICRefiledReceived, A.TagRefiled, A.ReasonDenied, A.ReasonDeniedMain FROM Medicare.tbMedPatient A "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
         {dbDate(first), dbDate(last.addDays(1))});
+    return {clock.seconds(), rows.size()};
+}
+
+// ---- the batch printing list of Parts III and IV: an empty search (the claims computed today) or a name
+
+// The window, shown once; each load starts from an empty list, then the search and the paint.
+Timed programBatchPrintList(const QString& search) {
+    session().window();
+    static frmContinuousPrint* w = [] {
+        auto* made = new frmContinuousPrint;
+        made->show();
+        return made;
+    }();
+    w->txtSearch->setText(search);
+    w->grdPrint->clearRows();
+    QCoreApplication::processEvents();
+    Stopwatch clock;
+    w->cmdSearch_Click();
+    QCoreApplication::processEvents();
+    return {clock.seconds(), w->grdPrint->Rows() - 1};
+}
+
+// The same claims and columns read plainly: the names of the claim, the patient and the computing
+// user, the confinement's dates, the member number and the printed count.
+Timed floorBatchPrintList(const QString& search) {
+    session().handle();
+    QString sql = QStringLiteral(
+        "SELECT a.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, m.LastName, m.FirstName, m.MiddleName, "
+        "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), mp.MemberNumber, "
+        "u.LastName, u.FirstName, a.UserID, a.CountPrinting FROM Medicare.tbMedActual a "
+        "LEFT JOIN Medicare.tbMedPatient mp ON mp.IDNum = a.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
+        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+        "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE ");
+    QVariantList params;
+    if (search.isEmpty()) {
+        sql += QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)").arg(session().todaySql());
+    } else {
+        sql += QStringLiteral("UPPER(CASE WHEN m.HospNum IS NULL THEN mp.LastName ELSE m.LastName END) LIKE ?");
+        params << search.trimmed().toUpper() + QLatin1Char('%');
+    }
+    sql += QStringLiteral(" ORDER BY 2, 1");
+    Stopwatch clock;
+    const PlainRows rows = session().plain(sql, params);
     return {clock.seconds(), rows.size()};
 }
 
@@ -1310,6 +1356,11 @@ void registerBenchmarks(const RunConfig& config) {
           [] { return programClaimStatus(false); }, [] { return floorClaimStatus(false); }, config);
     timed({QStringLiteral("claimstatus.year"), QStringLiteral("claim status list: the claims transmitted in a year"), Measure::Time},
           [] { return programClaimStatus(true); }, [] { return floorClaimStatus(true); }, config);
+    timed({QStringLiteral("batchprint.default"), QStringLiteral("batch printing of Parts III and IV: the list, empty search (computed today)"),
+           Measure::Time},
+          [] { return programBatchPrintList({}); }, [] { return floorBatchPrintList({}); }, config);
+    timed({QStringLiteral("batchprint.name"), QStringLiteral("batch printing of Parts III and IV: the list, name search \"DELA\""), Measure::Time},
+          [] { return programBatchPrintList(QStringLiteral("DELA")); }, [] { return floorBatchPrintList(QStringLiteral("DELA")); }, config);
     timed({QStringLiteral("transmittal.batch"), QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
            Measure::Time},
           programBatchLists, floorBatchLists, config);
