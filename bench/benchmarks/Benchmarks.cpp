@@ -48,6 +48,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -813,6 +816,59 @@ Timed floorClaimForm2() {
     return {clock.seconds(), -1};
 }
 
+// ---- Claim Form 2 rendered to a PDF file: the fill, the layout and the file
+
+// The pages of the program's last form: the floor draws the same pages.
+report::Document& claimForm2Pages() {
+    static report::Document doc;
+    return doc;
+}
+
+Timed programClaimForm2Pdf() {
+    session().window();
+    static QTemporaryDir folder;
+    const QString key = nextKey();
+    Stopwatch clock;
+    if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
+    printing::cf2::resetForClaim();
+    g().CurrentIDNum = key;
+    const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
+    printing::cf2::FillCF2PhysicianFields(*r, 1);
+    printing::cf2::FillCF2SurgeonFields(*r, 1);
+    printing::cf2::FillCF2AnesthesiologistFields(*r, 1);
+    printing::cf2::FillCF2ConfinementFields(*r, key);
+    printing::cf2::FillClaimForm2Fields(*r, true, false);
+    r->exportPdf(folder.path() + QStringLiteral("/cf2.pdf"));
+    const double seconds = clock.seconds();
+    claimForm2Pages() = r->layout();
+    return {seconds, -1};
+}
+
+// The floor: the fill floor's reads, then the program's laid-out pages drawn into a PDF file as the
+// report's export draws them (no fields filled, no layout).
+Timed floorClaimForm2Pdf() {
+    if (claimForm2Pages().pages.isEmpty()) programClaimForm2Pdf();  // the floor alone: the pages to draw
+    session().handle();
+    static QTemporaryDir folder;
+    const QString key = nextKey();
+    const report::Document& doc = claimForm2Pages();
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    QPdfWriter writer(folder.path() + QStringLiteral("/cf2.pdf"));
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(doc.pageSize, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
+    for (int i = 0; i < doc.pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        report::paintPage(painter, doc.pages[i]);
+    }
+    painter.end();
+    return {clock.seconds(), -1};
+}
+
 Timed programSave() {
     session().window();
     const QString key = nextKey();
@@ -1397,6 +1453,8 @@ void registerBenchmarks(const RunConfig& config) {
           config);
     timed({QStringLiteral("cf2.fill"), QStringLiteral("Claim Form 2: fill one claim's fields"), Measure::Time}, programClaimForm2,
           floorClaimForm2, config);
+    timed({QStringLiteral("cf2.pdf"), QStringLiteral("Claim Form 2: one claim filled and rendered to a PDF file"), Measure::Time},
+          programClaimForm2Pdf, floorClaimForm2Pdf, config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
           floorEntryOpen, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
