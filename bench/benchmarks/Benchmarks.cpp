@@ -7,6 +7,8 @@
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 
+#include "BatchPartsPrint.h"
+
 #include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
 #include "Components.h"
@@ -46,6 +48,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QComboBox>
@@ -541,6 +548,50 @@ Timed floorClaimStatus(bool year) {
     return {clock.seconds(), rows.size()};
 }
 
+// ---- the batch printing list of Parts III and IV: an empty search (the claims computed today) or a name
+
+// The window, shown once; each load starts from an empty list, then the search and the paint.
+Timed programBatchPrintList(const QString& search) {
+    session().window();
+    static frmContinuousPrint* w = [] {
+        auto* made = new frmContinuousPrint;
+        made->show();
+        return made;
+    }();
+    w->txtSearch->setText(search);
+    w->grdPrint->clearRows();
+    QCoreApplication::processEvents();
+    Stopwatch clock;
+    w->cmdSearch_Click();
+    QCoreApplication::processEvents();
+    return {clock.seconds(), w->grdPrint->Rows() - 1};
+}
+
+// The same claims and columns read plainly: the names of the claim, the patient and the computing
+// user, the confinement's dates, the member number and the printed count.
+Timed floorBatchPrintList(const QString& search) {
+    session().handle();
+    QString sql = QStringLiteral(
+        "SELECT a.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, m.LastName, m.FirstName, m.MiddleName, "
+        "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), mp.MemberNumber, "
+        "u.LastName, u.FirstName, a.UserID, a.CountPrinting FROM Medicare.tbMedActual a "
+        "LEFT JOIN Medicare.tbMedPatient mp ON mp.IDNum = a.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
+        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+        "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE ");
+    QVariantList params;
+    if (search.isEmpty()) {
+        sql += QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)").arg(session().todaySql());
+    } else {
+        sql += QStringLiteral("UPPER(CASE WHEN m.HospNum IS NULL THEN mp.LastName ELSE m.LastName END) LIKE ?");
+        params << search.trimmed().toUpper() + QLatin1Char('%');
+    }
+    sql += QStringLiteral(" ORDER BY 2, 1");
+    Stopwatch clock;
+    const PlainRows rows = session().plain(sql, params);
+    return {clock.seconds(), rows.size()};
+}
+
 // ---- transmittal by batch: the numbers of a date, the claims of the first, the claims without one
 
 // The window opened on the day, then a reload of its lists timed.
@@ -762,6 +813,59 @@ Timed floorClaimForm2() {
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    return {clock.seconds(), -1};
+}
+
+// ---- Claim Form 2 rendered to a PDF file: the fill, the layout and the file
+
+// The pages of the program's last form: the floor draws the same pages.
+report::Document& claimForm2Pages() {
+    static report::Document doc;
+    return doc;
+}
+
+Timed programClaimForm2Pdf() {
+    session().window();
+    static QTemporaryDir folder;
+    const QString key = nextKey();
+    Stopwatch clock;
+    if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
+    printing::cf2::resetForClaim();
+    g().CurrentIDNum = key;
+    const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
+    printing::cf2::FillCF2PhysicianFields(*r, 1);
+    printing::cf2::FillCF2SurgeonFields(*r, 1);
+    printing::cf2::FillCF2AnesthesiologistFields(*r, 1);
+    printing::cf2::FillCF2ConfinementFields(*r, key);
+    printing::cf2::FillClaimForm2Fields(*r, true, false);
+    r->exportPdf(folder.path() + QStringLiteral("/cf2.pdf"));
+    const double seconds = clock.seconds();
+    claimForm2Pages() = r->layout();
+    return {seconds, -1};
+}
+
+// The floor: the fill floor's reads, then the program's laid-out pages drawn into a PDF file as the
+// report's export draws them (no fields filled, no layout).
+Timed floorClaimForm2Pdf() {
+    if (claimForm2Pages().pages.isEmpty()) programClaimForm2Pdf();  // the floor alone: the pages to draw
+    session().handle();
+    static QTemporaryDir folder;
+    const QString key = nextKey();
+    const report::Document& doc = claimForm2Pages();
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
+    QPdfWriter writer(folder.path() + QStringLiteral("/cf2.pdf"));
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(doc.pageSize, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
+    for (int i = 0; i < doc.pages.size(); ++i) {
+        if (i > 0) writer.newPage();
+        report::paintPage(painter, doc.pages[i]);
+    }
+    painter.end();
     return {clock.seconds(), -1};
 }
 
@@ -1040,6 +1144,12 @@ QDate busiestTransmittalDay() {
     return day;
 }
 
+// The bytes of the program's last file: the floor writes the same bytes.
+QByteArray& claimsFileBytes() {
+    static QByteArray bytes;
+    return bytes;
+}
+
 Timed programClaimsFile() {
     session().window();
     static QTemporaryDir folder;
@@ -1047,51 +1157,94 @@ Timed programClaimsFile() {
     auto* s = qobject_cast<frmXML*>(ui::screens().screen(QStringLiteral("frmXML")));
     if (!s) throw db::DbError(QStringLiteral("the electronic claims screen is not built"));
     s->TransDate = dates::text(busiestTransmittalDay());
+    for (const QFileInfo& f : QDir(folder.path()).entryInfoList(QDir::Files)) QFile::remove(f.filePath());
     Stopwatch clock;
     if (!s->WriteXmlAll()) throw db::DbError(QStringLiteral("the electronic claims file was not written"));
-    return {clock.seconds(), -1};
+    const double seconds = clock.seconds();
+    for (const QFileInfo& f : QDir(folder.path()).entryInfoList(QDir::Files)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly)) claimsFileBytes() = file.readAll();
+    }
+    return {seconds, -1};
 }
 
+// What the writer reads, plainly: the claims' own columns in the writer's one statement, then its
+// lists of all the day's claims (diagnoses and procedures, doctors, case rates, drugs of both bill
+// tables), each in one statement; then the program's bytes written to a file.
 Timed floorClaimsFile() {
     session().handle();
+    if (claimsFileBytes().isEmpty()) programClaimsFile();  // the floor alone: the bytes to write
     const QDate day = busiestTransmittalDay();
     // the day's bounds in the text the program binds (a QDateTime bound as it is reaches SQLite as
     // "yyyy-MM-ddThh:mm:ss", which no stored time matches: the floor read no claim at all)
     const QVariantList period{dbDate(day), dbDate(day.addDays(1))};
     const QString claims = QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
+    static QTemporaryDir folder;
     Stopwatch clock;
-    qint64 rows = 0;
-    // the claims with the rows they are written from, then each list of all of them
-    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedPatient p "
-                                           "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
-                                           "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
-                                           "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = p.HospNum "
-                                           "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
-                                           "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
-                                           "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber "
-                                           "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
-                                           "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
-                                           "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
-                                           "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+    qint64 rows = 0;  // read, not shown: the file has no rows to compare
+    rows += session().plain(
+        QStringLiteral(
+            "SELECT p.IDNum, p.TrackingNumber, p.TransmittalNum, p.TransDate, p.MemberType, COALESCE(p.AdmDiagnosis, h.AdmDiagnosis), "
+            "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate), COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate), "
+            "pm.LastName, pm.FirstName, pm.MiddleName, pm.BirthDate, pm.Sex, pm.Own_PHICMemberNumber, "
+            "m.MemberNumber, m.LastName, m.FirstName, m.MiddleName, m.BirthDate, m.Sex, m.ZipCode, m.LandlineNo, m.MobileNo, m.EmailAddress, "
+            "e.EmployerNum, e.Name, r.Relationship, "
+            "ci.isPatientReferred, ci.pReferredIHCPAccreCode, ci.PatientDisposition, ci.ReferralReason, ci.AccomodationType, "
+            "ci.isHemoProcedure, ci.HemoProcedureDates, ci.isChemoProcedure, ci.ChemoProcedureDates, ci.isPDProcedure, ci.PDProcedureDates, "
+            "ci.isRLINACProcedure, ci.RLINACProcedureDates, ci.isRCOBALTProcedure, ci.RCOBALTProcedureDates, ci.isBTProcedure, "
+            "ci.BTProcedureDates, ci.isBrachyProcedure, ci.BrachyProcedureDates, ci.isSDProcedure, ci.SDProcedureDates, "
+            "ci.MCPPackageFirst, ci.MCPPackageSecond, ci.MCPPackageThird, ci.MCPPackageFourth, ci.TBDotsPackge, ci.NTPCardNo, "
+            "ci.ABPackageDayZero, ci.ABPackageDayThree, ci.ABPackageDaySeven, ci.ABPackageRIG, ci.ABPackageOthers, "
+            "ci.NewbornCarePackge, ci.NCPFilterCardNo, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, ci.ENewbornCareTCC, ci.ENewbornCareEP, "
+            "ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, ci.ENewbornCareHepaB, ci.CataractPreAuth, "
+            "x.IDNum, x.PatientType, x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
+            "x.PatRoomBoard, x.PatDrug, x.PatOthers, x.PatOR, x.DrugsOutside, x.LabOutside, d1.Diagnosis, d2.Diagnosis, "
+            "(SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
+            "(SELECT SUM(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
+            "(SELECT SUM(PatientPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum) "
+            "FROM Medicare.tbMedPatient p "
+            "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = COALESCE(p.HospNum, ip.HospNum, op.HospNum) "
+            "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = COALESCE(f.MemberNumber, p.MemberNumber) "
+            "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = COALESCE(f.employernum, m.EmployerNum) "
+            "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedDiagnosis d1 ON d1.IDNum = p.IDNum AND d1.DiagID = 1 "
+            "LEFT JOIN Medicare.tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = 2 "
+            "WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum"),
+        period).size();
+    rows += session().plain(QStringLiteral("SELECT IDNum, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality FROM Medicare.tbMedDiagnosis "
+                                           "WHERE IDNum IN (") + claims + QStringLiteral(") ORDER BY IDNum, DiagID"),
+                            period).size();
+    rows += session().plain(QStringLiteral("SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber), COALESCE(d.DoctorName, m.DoctorName), "
+                                           "d.PatientPF, d.DatePerformed FROM Medicare.tbMedDoctors d "
+                                           "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode WHERE d.IDNum IN (") +
+                                claims + QStringLiteral(") ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
+                            period).size();
+    rows += session().plain(QStringLiteral("SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
+                                           "k1.caseratecode, k2.caseratecode FROM Medicare.tbMedActual x "
                                            "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
                                            "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = x.PackageIDSecondary "
-                                           "WHERE p.TransDate >= ? AND p.TransDate < ?"),
-                            period)
-                .size();
-    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum IN (") + claims + QStringLiteral(")"), period).size();
-    rows += session().plain(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                                           "WHERE d.IDNum IN (") + claims + QStringLiteral(")"), period).size();
-    rows += session().plain(QStringLiteral("SELECT b.* FROM Billing.tbBillOPDailyOut b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
-                                           "b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (") +
-                                claims + QStringLiteral(")"),
-                            period)
-                .size();
-    rows += session().plain(QStringLiteral("SELECT b.* FROM Billing.tbBillDailyBill b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = "
-                                           "b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (") +
-                                claims + QStringLiteral(")"),
-                            period)
-                .size();
-    return {clock.seconds(), rows};
+                                           "WHERE x.IDNum IN (") + claims + QStringLiteral(") ORDER BY x.IDNum"),
+                            period).size();
+    for (const auto& [table, date] : {std::pair{"Billing.tbBillDailyBill", "NULL"}, std::pair{"Billing.tbBillOPDailyOut", "b.TransDate"}})
+        rows += session().plain(QStringLiteral("SELECT b.IDNum, %1, b.ItemID, b.Quantity FROM %2 b JOIN Build_File.tbcoRevenueCode r "
+                                               "ON r.RevenueID = b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (")
+                                        .arg(QLatin1String(date), QLatin1String(table)) +
+                                    claims + QStringLiteral(") ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum"),
+                                period)
+                    .size();
+    if (rows == 0) throw db::DbError(QStringLiteral("the floor read no claim"));
+    QFile file(folder.path() + QStringLiteral("/claims.xml"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(claimsFileBytes()) != claimsFileBytes().size())
+        throw db::DbError(QStringLiteral("the floor's file was not written"));
+    file.close();
+    const double seconds = clock.seconds();
+    return {seconds, -1};
 }
 
 // ---- the computation screen's save: an opened admission's computation written, beside the plain
@@ -1300,6 +1453,8 @@ void registerBenchmarks(const RunConfig& config) {
           config);
     timed({QStringLiteral("cf2.fill"), QStringLiteral("Claim Form 2: fill one claim's fields"), Measure::Time}, programClaimForm2,
           floorClaimForm2, config);
+    timed({QStringLiteral("cf2.pdf"), QStringLiteral("Claim Form 2: one claim filled and rendered to a PDF file"), Measure::Time},
+          programClaimForm2Pdf, floorClaimForm2Pdf, config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
           floorEntryOpen, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
@@ -1310,6 +1465,11 @@ void registerBenchmarks(const RunConfig& config) {
           [] { return programClaimStatus(false); }, [] { return floorClaimStatus(false); }, config);
     timed({QStringLiteral("claimstatus.year"), QStringLiteral("claim status list: the claims transmitted in a year"), Measure::Time},
           [] { return programClaimStatus(true); }, [] { return floorClaimStatus(true); }, config);
+    timed({QStringLiteral("batchprint.default"), QStringLiteral("batch printing of Parts III and IV: the list, empty search (computed today)"),
+           Measure::Time},
+          [] { return programBatchPrintList({}); }, [] { return floorBatchPrintList({}); }, config);
+    timed({QStringLiteral("batchprint.name"), QStringLiteral("batch printing of Parts III and IV: the list, name search \"DELA\""), Measure::Time},
+          [] { return programBatchPrintList(QStringLiteral("DELA")); }, [] { return floorBatchPrintList(QStringLiteral("DELA")); }, config);
     timed({QStringLiteral("transmittal.batch"), QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
            Measure::Time},
           programBatchLists, floorBatchLists, config);

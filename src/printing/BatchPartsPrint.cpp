@@ -130,12 +130,16 @@ void BatchPartsPrint::Grid_Init() {
     grdPrint->setFormatString(QStringLiteral(" |<Adm. # |<Patient Name |< Confinement Period |< Member Number |<Computed By"));
     static const int widths[] = {250, 800, 2500, 1500, 1500, 2500, 0, 0, 0, 0};
     for (int col = 0; col < 10; ++col) grdPrint->setColWidthTwips(col, widths[col]);
+    // every row shows the empty mark unless it has its own: a fresh list's unprinted rows cost nothing
+    grdPrint->setColumnPicture(0, imgEmpty_);
+    const QColor printed = systemColor(kind_.printedColour);
     for (int row = 1; row < grdPrint->Rows(); ++row) {
-        if (grdPrint->TextMatrix(row, kStateColumn) == QLatin1String(kPrinted)) {
+        const QString state = grdPrint->TextMatrix(row, kStateColumn);
+        if (state == QLatin1String(kPrinted)) {
             grdPrint->setCellPicture(row, 0, imgPrinted_);
-            grdPrint->setRowColors(row, QColor(), systemColor(kind_.printedColour));
-        } else {
-            grdPrint->setCellPicture(row, 0, imgEmpty_);
+            grdPrint->setRowColors(row, QColor(), printed);
+        } else if (state != QLatin1String(kUnselected)) {
+            grdPrint->setCellPicture(row, 0, imgEmpty_);  // a ticked row kept by a search that found nothing
         }
     }
     grdPrint->setRedraw(true);

@@ -74,6 +74,9 @@ void hospital() {
                                                                   {QStringLiteral("LastName"), QString::fromUtf8(last)},
                                                                   {QStringLiteral("FirstName"), QString::fromUtf8(first)}});
         fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)}, {QStringLiteral("UserID"), QStringLiteral("U1")}});
+        // computed today: the lists' empty searches show them
+        fixture::insert(QStringLiteral("Medicare.tbMedComputedLog"),
+                        {{QStringLiteral("IDNum"), QString::fromUtf8(key)}, {QStringLiteral("UserID"), QStringLiteral("U1")}, {QStringLiteral("LogDate"), today}});
         fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
     }
 }

@@ -55,8 +55,11 @@ int countPrinting(const QString& key) {
     return db::shared().query("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key}).integer("n");
 }
 
-void computed(const QString& key, const QString& last, int countPrinting, int filed = 0) {
+/// A computed claim, computed `daysAgo` days ago (its computation log row).
+void computed(const QString& key, const QString& last, int countPrinting, int filed = 0, int daysAgo = 0) {
     fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"UserID", "U1"}, {"CountPrinting", countPrinting}, {"isPTB", "Y"}});
+    fixture::insert("Medicare.tbMedComputedLog",
+                    {{"IDNum", key}, {"UserID", "U1"}, {"LogDate", QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(8, 0))}});
     fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"isFiled", filed}, {"MemberNumber", "M-" + key}});
 }
 }  // namespace
@@ -232,6 +235,40 @@ private slots:
         w->txtSearch->setText("24000");
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 4);
+    }
+
+    // an empty search lists the claims computed today, in both windows; a name or a number still
+    // finds a claim of any year, and the marks and colours follow each row's printed flag
+    void batchEmptySearchListsToday_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("continuous") << "frmContinuousPrint";
+        QTest::newRow("filed claims") << "frmFiledClaimsPrint";
+    }
+    void batchEmptySearchListsToday() {
+        QFETCH(QString, window);
+        computed("240001", "ABAD", 1, 1);
+        computed("180002", "ABAD", 0, 1, 2000);  // computed years ago
+        computed("240003", "CRUZ", 0, 1, 1);     // yesterday
+        QScopedPointer<BatchPartsPrint> w(window == "frmContinuousPrint" ? static_cast<BatchPartsPrint*>(new frmContinuousPrint)
+                                                                           : new frmFiledClaimsPrint);
+        ListGrid* grid = w->grdPrint;
+        w->cmdSearch_Click();
+        QCOMPARE(grid->Rows(), 2);
+        QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("240001"));
+        const QModelIndex mark = grid->model()->index(0, 0);
+        QVERIFY(!mark.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(mark.data(Qt::BackgroundRole).isValid());  // printed: coloured
+        w->txtSearch->setText("ABAD");
+        w->cmdSearch_Click();
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(grid->TextMatrix(1, 1), QStringLiteral("180002"));
+        QCOMPARE(grid->TextMatrix(1, 8), QStringLiteral("0"));
+        QVERIFY(!grid->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());  // the empty mark
+        QVERIFY(!grid->model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+        w->txtSearch->setText("2400");
+        w->cmdSearch_Click();
+        QCOMPARE(grid->Rows(), 3);  // by number: today's and yesterday's
+        QCOMPARE(grid->TextMatrix(2, 1), QStringLiteral("240003"));
     }
 
     // each ticked row in grid order: the work rows, the viewer; counted printed when it printed

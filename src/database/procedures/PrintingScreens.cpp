@@ -16,7 +16,10 @@ namespace {
 /// key does); `filedOnly` keeps the filed claims. Ten columns by position: a blank mark column, the
 /// claim key, the patient's name, the confinement period, the member number, the computing user's name,
 /// the computing user's code, a blank, the printed flag ('1' when Parts III and IV were printed, else
-/// '0') and a blank. Ordered by name, then key.
+/// '0') and a blank. Ordered by name, then key. An empty search lists the claims computed today (a
+/// computation log row from today on, found through the log's LogDate index), as the main window's
+/// Computed list does: the claims of every year would grow with the hospital and are reached by a name
+/// or a number.
 db::Recordset computedClaims(db::Connection& c, const db::ProcArgs& a, bool filedOnly, const QString& caller) {
     const QString text = a.text(0).trimmed();
     const bool byNumber = a.text(1).trimmed() == QLatin1String("2");
@@ -43,6 +46,8 @@ db::Recordset computedClaims(db::Connection& c, const db::ProcArgs& a, bool file
     } else {
         sql += database::claimNameCondition(c.dialect(), QStringLiteral("a.IDNum"), name, text, params);
     }
+    if (text.isEmpty())
+        sql += QStringLiteral(" AND a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)").arg(c.dialect().serverToday());
     sql += QStringLiteral(" ORDER BY 3, 2");
     const db::Recordset rs = c.query(sql, params, caller);
     QVector<QVariantList> rows;

@@ -38,12 +38,14 @@ public:
             case Qt::BackgroundRole:
             case Qt::DecorationRole:
             case Qt::CheckStateRole: {
-                if (styles_.isEmpty()) return {};
-                const RowStyle& s = styles_[row];
-                const auto own = s.cells.constFind(cellKey(col, role));
-                if (own != s.cells.constEnd()) return *own;
-                if (role == Qt::ForegroundRole && s.fore.isValid()) return QBrush(s.fore);
-                if (role == Qt::BackgroundRole && s.back.isValid()) return QBrush(s.back);
+                if (!styles_.isEmpty()) {
+                    const RowStyle& s = styles_[row];
+                    const auto own = s.cells.constFind(cellKey(col, role));
+                    if (own != s.cells.constEnd()) return *own;
+                    if (role == Qt::ForegroundRole && s.fore.isValid()) return QBrush(s.fore);
+                    if (role == Qt::BackgroundRole && s.back.isValid()) return QBrush(s.back);
+                }
+                if (role == Qt::DecorationRole) return columnPictures_.value(col);
                 return {};
             }
             default:
@@ -185,6 +187,12 @@ public:
         style(row).cells.insert(cellKey(col, role), value);
         emit dataChanged(index(row, col), index(row, col), {role});
     }
+    /// The picture of every cell of a column that has none of its own (a null icon: none).
+    void setColumnPicture(int col, const QIcon& picture) {
+        if (picture.isNull()) columnPictures_.remove(col);
+        else columnPictures_.insert(col, QVariant(picture));
+        if (!rows_.isEmpty()) emit dataChanged(index(0, col), index(int(rows_.size()) - 1, col), {Qt::DecorationRole});
+    }
     void removeCellData(int row, int col, int role) {
         if (styles_.isEmpty()) return;
         styles_[row].cells.remove(cellKey(col, role));
@@ -224,6 +232,7 @@ private:
     QVector<QVariantList> rows_;
     QVector<int> map_;          // grid column -> position in the row; empty when they are the same
     QVector<RowStyle> styles_;  // empty until a row or cell is given a colour, picture or check mark
+    QHash<int, QVariant> columnPictures_;  // column -> the picture of its cells without their own
 };
 
 namespace {
@@ -447,6 +456,11 @@ void ListGrid::setCellPicture(int row, int col, const QIcon& picture) {
         model_->removeCellData(row - 1, col, Qt::DecorationRole);
     else
         model_->setCellData(row - 1, col, Qt::DecorationRole, picture);
+}
+
+void ListGrid::setColumnPicture(int col, const QIcon& picture) {
+    if (col < 0) return;
+    model_->setColumnPicture(col, picture);
 }
 
 void ListGrid::setCellChecked(int row, int col, bool checked) {

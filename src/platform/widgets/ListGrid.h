@@ -70,8 +70,11 @@ public:
     void setCellForeColor(int row, int col, const QColor& color);
     QColor CellBackColor(int row, int col) const;
     void setCellBackColor(int row, int col, const QColor& color);
-    /// A picture in a data cell (a null icon removes it).
+    /// A picture in a data cell (a null icon removes it, and the column's picture shows again).
     void setCellPicture(int row, int col, const QIcon& picture);
+    /// The picture of every data cell of a column without one of its own, kept across binds (a null
+    /// icon: none): one call marks a whole list, however many rows it has.
+    void setColumnPicture(int col, const QIcon& picture);
     /// A check mark in a data cell, ticked or not (the rights grids' first column).
     void setCellChecked(int row, int col, bool checked);
     /// Bold heading of one column.
