@@ -3,6 +3,7 @@
 
 #include "ClaimKey.h"
 #include "ClaimStatusCommon.h"
+#include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -82,7 +83,7 @@ void frmDeferredClaims::loadScreen() {
     cmdUntaggedRTH->setEnabled(false);
     dtpRTH->setDate(QDate::currentDate());
     try {
-        stamp_ = claimstatus::stampOf(IdNum);
+        stamp_ = comp::claimStamp(IdNum);
         LoadInfo();
         if (CheckRTH()) {
             cmdSave->setText(QStringLiteral("&Update"));
@@ -140,7 +141,7 @@ bool frmDeferredClaims::UpdateRTH() {
     const QString key = IdNum.trimmed();
     const QString caller = objectName() + QStringLiteral(".UpdateRTH");
     return claimstatus::saveAll(caller, [&](db::Connection& c) {
-        claimstatus::checkStamp(c, key, stamp_, caller);
+        comp::checkClaimStamp(c, key, stamp_, caller);
         if (untag_)
             c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 0, RTHDate = NULL, RTHRemarks = NULL WHERE IDNum = ?"), {key},
                       caller);

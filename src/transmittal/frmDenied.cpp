@@ -3,6 +3,7 @@
 
 #include "Busy.h"
 #include "ClaimStatusCommon.h"
+#include "ClaimStore.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -121,7 +122,7 @@ void frmDenied::loadScreen() {
     optLetter[0]->setChecked(true);
     ClearAll();
     try {
-        stamp_ = claimstatus::stampOf(key());
+        stamp_ = comp::claimStamp(key());
         LoadInfo();
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -182,7 +183,7 @@ bool frmDenied::save(bool close) {
     }
     const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
-        claimstatus::checkStamp(c, key(), stamp_, caller);
+        comp::checkClaimStamp(c, key(), stamp_, caller);
         c.call(QStringLiteral("Medicare..Medic_UpdateINFODenied"),
                {key(), dateText(dtDenied), txtReasonForDenial->text(), dateText(dtAppeal), dateText(dtApproved), dateText(dtDeniedMan),
                 txtReasonDenied->text()});

@@ -90,7 +90,7 @@ void frmPHICReceived::loadScreen() {
             lblPatInfo[4]->setText(QLatin1Char(' ') + claim.ClaimMember().ClaimMemberNumber());
             lblPatInfo[5]->setText(QLatin1Char(' ') + dates::text(claim.ClaimDate()));
         }
-        stamp_ = claimstatus::stampOf(IdNum);
+        stamp_ = comp::claimStamp(IdNum);
         fraRefiled->setVisible(LoadReceivedDates());
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -112,7 +112,7 @@ bool frmPHICReceived::CmdSave_Click() {
     const QString key = IdNum.trimmed();
     const QString caller = objectName() + QStringLiteral(".CmdSave_Click");
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
-        claimstatus::checkStamp(c, key, stamp_, caller);
+        comp::checkClaimStamp(c, key, stamp_, caller);
         const db::Recordset rs = receivedDates(key, caller);
         const bool refiled = !rs.isEmpty() && rs.integer(QStringLiteral("TagRefiled")) == 1;
         const QDate day = refiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
