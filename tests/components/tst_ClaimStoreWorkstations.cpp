@@ -67,20 +67,14 @@ QString when(const QDateTime& at) { return QStringLiteral("on %1 at %2").arg(dat
 class tst_ClaimStoreWorkstations : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    fixture::TwoWorkstations stations_;
     std::shared_ptr<db::Connection> first_, second_;
 
 private slots:
     void init() {
-        first_ = fixture::resetProgram();
-        if (fixture::engine() == db::Engine::SQLite) {
-            // the fixture's database lives in memory, where no second connection reaches: files instead
-            dir_ = std::make_unique<QTemporaryDir>();
-            first_ = db::Connection::open({db::Engine::SQLite, dir_->path(), {}});
-            database::prepare(*first_);
-            db::setShared(first_);
-        }
-        second_ = db::Connection::open(first_->settings());
+        stations_ = fixture::resetProgramForTwoWorkstations();
+        first_ = stations_.first;
+        second_ = stations_.second;
         claims::doctor(QStringLiteral("D11"), QStringLiteral("DR. ONE"));
         fixture::employee(QStringLiteral("E01"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"),
                           QStringLiteral("S"), QStringLiteral("REYES"), QStringLiteral("ANA"));
@@ -88,13 +82,9 @@ private slots:
                           QStringLiteral("S"), QStringLiteral("SANTOS"), QStringLiteral("BEN"));
     }
     void cleanup() {
-        db::setShared(first_);
+        first_.reset();
         second_.reset();
-        if (dir_) {
-            db::setShared(nullptr);
-            first_.reset();
-            dir_.reset();
-        }
+        stations_.close();
     }
 
     // Clerks A and B open one claim; A saves, then B saves: B is refused, the claim stays A's whole.

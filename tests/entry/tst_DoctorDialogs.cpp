@@ -304,7 +304,7 @@ private:
 // opened the dialog saves after it as before.
 class tst_DoctorDialogsWorkstations : public QObject {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> dir_;
+    fixture::TwoWorkstations stations_;
     std::shared_ptr<db::Connection> first_, second_;
     const QString key_ = QStringLiteral("240000123");
 
@@ -320,15 +320,9 @@ class tst_DoctorDialogsWorkstations : public QObject {
 
 private slots:
     void init() {
-        first_ = fixture::resetProgram();
-        if (fixture::engine() == db::Engine::SQLite) {
-            // the fixture's database lives in memory, where no second connection reaches: files instead
-            dir_ = std::make_unique<QTemporaryDir>();
-            first_ = db::Connection::open({db::Engine::SQLite, dir_->path(), {}});
-            database::prepare(*first_);
-            db::setShared(first_);
-        }
-        second_ = db::Connection::open(first_->settings());
+        stations_ = fixture::resetProgramForTwoWorkstations();
+        first_ = stations_.first;
+        second_ = stations_.second;
         entry::registerScreens();
         g().IsAllowUserVerification = false;
         g().UserValidated = true;
@@ -340,13 +334,9 @@ private slots:
     }
     void cleanup() {
         caller_.reset();
-        db::setShared(first_);
+        first_.reset();
         second_.reset();
-        if (dir_) {
-            db::setShared(nullptr);
-            first_.reset();
-            dir_.reset();
-        }
+        stations_.close();
     }
 
     void dailyDischargesSavedElsewhereAreNotOverwritten() {

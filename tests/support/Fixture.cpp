@@ -168,6 +168,29 @@ void resetProgramOn(std::shared_ptr<db::Connection> connection) {
     comp::CurrentUserComponent::setConnectionFactory([connection] { return connection; });
 }
 
+TwoWorkstations resetProgramForTwoWorkstations() {
+    TwoWorkstations w;
+    w.first = resetProgram();
+    if (engine() == db::Engine::SQLite) {
+        w.dir = std::make_unique<QTemporaryDir>();
+        w.first = db::Connection::open({db::Engine::SQLite, w.dir->path(), {}});
+        database::prepare(*w.first);
+        db::setShared(w.first);
+    }
+    w.second = db::Connection::open(w.first->settings());
+    return w;
+}
+
+void TwoWorkstations::close() {
+    db::setShared(first);
+    second.reset();
+    if (dir) {
+        db::setShared(nullptr);
+        first.reset();
+        dir.reset();
+    }
+}
+
 void insert(const QString& table, const QVariantMap& row) {
     QStringList cols, marks;
     QVariantList values;

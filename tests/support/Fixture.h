@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 
+#include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
 
@@ -38,6 +39,18 @@ std::shared_ptr<db::Connection> resetProgram();
 /// As resetProgram, but on a connection of the caller's (a child process on its parent's database),
 /// installed as the shared connection and as the connection every login opens.
 void resetProgramOn(std::shared_ptr<db::Connection> connection);
+
+/// Two workstations on one database. `first` is the shared connection, `second` another
+/// workstation's; on SQLite the database is files of a new temporary folder, since the fixture's
+/// in-memory database reaches no second connection.
+struct TwoWorkstations {
+    std::shared_ptr<db::Connection> first, second;
+    std::unique_ptr<QTemporaryDir> dir;
+    /// Shares `first` again and closes `second`; on files, closes both before the folder goes.
+    void close();
+};
+/// As resetProgram, for a test of two workstations.
+TwoWorkstations resetProgramForTwoWorkstations();
 
 /// Inserts one row: column names and values (bound).
 void insert(const QString& table, const QVariantMap& row);
