@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace terms = masterfiles::terms;
 
 frmCaserateTerms::frmCaserateTerms(QWidget* parent) : ui::Screen(parent) {
@@ -182,7 +184,7 @@ void frmCaserateTerms::EnableTermEntry() {
 }
 
 void frmCaserateTerms::flxCaseRateTerms_DblClick() {
-    const QString termNum = flxCaseRateTerms->TextMatrix(flxCaseRateTerms->Row(), 1).trimmed();
+    const QString termNum = flxCaseRateTerms->TextMatrix(std::max(1, flxCaseRateTerms->Row()), 1).trimmed();
     if (termNum.isEmpty()) return;
     if (!ui::yesNo(QStringLiteral("Do you want to update this Term/Condition?"), QStringLiteral("Message"))) {
         cmdAdd->setText(QStringLiteral("Add"));
@@ -258,7 +260,7 @@ void frmCaserateTerms::cmdDelete_Click() {
     g().UserValidated = false;
     ui::screens().open(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), QStringLiteral("Delete Term/Condition")}});
     if (!g().UserValidated) return;
-    const QString termNum = flxCaseRateTerms->TextMatrix(flxCaseRateTerms->Row(), 1);
+    const QString termNum = flxCaseRateTerms->TextMatrix(std::max(1, flxCaseRateTerms->Row()), 1);
     if (termNum.isEmpty()) {
         ui::msg(QStringLiteral("Please select the data to be deleted."), ui::Icon::Information);
         return;
