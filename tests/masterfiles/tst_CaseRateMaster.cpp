@@ -10,6 +10,7 @@
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "Setup.h"
 #include "frmBuildCaseRate.h"
 
 #include <QCheckBox>
@@ -19,7 +20,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 namespace cr = masterfiles::caserates;
 
@@ -62,6 +67,22 @@ int rowOf(ListGrid* g, const QString& code) {
 
 void enter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
 }  // namespace
+
+// A workstation adding case rates, from the moment the file `go` exists: args settings (2), prefix,
+// count, go.
+PHIC_TEST_CHILD(addCaseRates) {
+    auto c = db::Connection::open(fixture::fromArgs(args));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 2000 && !QFile::exists(args.value(4)); ++i) QThread::msleep(5);
+    try {
+        for (int i = 0; i < args.value(3).toInt(); ++i) cr::insert(*c, complete(args.value(2) + QString::number(i)), "CLERK");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
 
 class tst_CaseRateMaster : public QObject {
     Q_OBJECT
@@ -118,6 +139,32 @@ private slots:
     void theKeyForbidsATakenNumber() {
         caseRate("58", "A15", "TB", "8000", "2000");
         QVERIFY_THROWS_EXCEPTION(db::DbError, caseRate("58", "J18", "PNEUMONIA", "8000", "2000"));
+    }
+
+    // Two workstations adding at the same moment never share a number and lose no case rate.
+    void twoWorkstationsAddingAtOnceNeverShareANumber() {
+        const db::ConnectionSettings s = fixture::emptyDatabase("caserates");
+        {
+            auto c = db::Connection::open(s);
+            database::prepare(*c);
+        }
+        QTemporaryDir dir;
+        const QString go = dir.filePath("go");
+        const int each = 12;
+        QProcess* one = testing::startChild("addCaseRates", fixture::toArgs(s) << "A" << QString::number(each) << go);
+        QProcess* two = testing::startChild("addCaseRates", fixture::toArgs(s) << "B" << QString::number(each) << go);
+        for (QProcess* p : {one, two}) QVERIFY(p->waitForReadyRead(60000));
+        QFile(go).open(QIODevice::WriteOnly);
+        const testing::ChildResult r1 = testing::finishChild(one, 120000), r2 = testing::finishChild(two, 120000);
+        QVERIFY2(r1.exitCode == 0, qPrintable(r1.err));
+        QVERIFY2(r2.exitCode == 0, qPrintable(r2.err));
+        auto c = db::Connection::open(s);
+        const db::Recordset rs = c->query("SELECT COUNT(*) AS n, COUNT(DISTINCT PackageID) AS ids, MAX(CAST(PackageID AS INTEGER)) AS top "
+                                          "FROM Medicare.tbmedpackage_New");
+        QCOMPARE(rs.integer("n"), 2 * each);
+        QCOMPARE(rs.integer("ids"), 2 * each);
+        QCOMPARE(rs.integer("top"), 2 * each);
+        QCOMPARE(c->query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs").integer("n"), 2 * each);
     }
 
     // The list: by description, HCI = Amount − PF whatever MedRoomBoard holds.
