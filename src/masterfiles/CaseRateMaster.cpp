@@ -17,21 +17,23 @@ const QString kTable = QStringLiteral("Medicare.tbmedpackage_New");
 /// The list's rows from a result of Code, Description, Amount, PF, PackageID: the hospital share is
 /// the case rate's first-case-rate share (Amount − PF), written as the list writes amounts.
 db::Recordset listRows(const db::Recordset& rs) {
-    db::Recordset out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("HCIAmount"), QStringLiteral("PF"),
-                       QStringLiteral("PackageID")});
+    db::Recordset out({QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("HCIAmount"),
+                       QStringLiteral("PF"), QStringLiteral("PackageID")});
     for (int i = 0; i < rs.rowCount(); ++i) {
         database::caserates::CaseRate rate;
         rate.amount = Money::fromVariant(rs.at(i, 2));
         rate.pf = Money::fromVariant(rs.at(i, 3));
-        out.appendRow({db::Recordset::toText(rs.at(i, 0)), db::Recordset::toText(rs.at(i, 1)), fmt::plain(rate.firstHospital()),
-                       fmt::plain(rate.firstFee()), db::Recordset::toText(rs.at(i, 4))});
+        out.appendRow({db::Recordset::toText(rs.at(i, 0)), db::Recordset::toText(rs.at(i, 1)),
+                       fmt::plain(rate.firstHospital()), fmt::plain(rate.firstFee()),
+                       db::Recordset::toText(rs.at(i, 4))});
     }
     return out;
 }
 
 QString listSelect(db::Connection& c, const QString& where) {
-    return QStringLiteral("SELECT Code, Package, Amount, PF, COALESCE(PackageID, '') AS PackageID FROM ") + kTable + where +
-           QStringLiteral(" ORDER BY ") + c.dialect().codePointOrder(QStringLiteral("Package")) + QStringLiteral(", PackageID");
+    return QStringLiteral("SELECT Code, Package, Amount, PF, COALESCE(PackageID, '') AS PackageID FROM ") + kTable +
+           where + QStringLiteral(" ORDER BY ") + c.dialect().codePointOrder(QStringLiteral("Package")) +
+           QStringLiteral(", PackageID");
 }
 
 /// A number the clerk typed: empty reads 0 (the optional boxes); anything else must be a number.
@@ -65,19 +67,27 @@ QVariantList editValues(const Entry& e) {
             e.caseRateCode.trimmed(),
             bit(e.zBenefit)};
 }
-const QStringList kEditColumns{QStringLiteral("Package"),       QStringLiteral("PF"),
-                               QStringLiteral("Amount"),        QStringLiteral("Status"),
-                               QStringLiteral("Type"),          QStringLiteral("isAllowSlashing"),
-                               QStringLiteral("MedRoomBoard"),  QStringLiteral("isallowSecondCR"),
-                               QStringLiteral("isACR"),         QStringLiteral("canMultiple"),
-                               QStringLiteral("PFPercentage"),  QStringLiteral("HCIPercentage"),
-                               QStringLiteral("CaseRatePercentage"), QStringLiteral("isAllowFistCR"),
-                               QStringLiteral("isAllowBothCR"), QStringLiteral("caseratecode"),
+const QStringList kEditColumns{QStringLiteral("Package"),
+                               QStringLiteral("PF"),
+                               QStringLiteral("Amount"),
+                               QStringLiteral("Status"),
+                               QStringLiteral("Type"),
+                               QStringLiteral("isAllowSlashing"),
+                               QStringLiteral("MedRoomBoard"),
+                               QStringLiteral("isallowSecondCR"),
+                               QStringLiteral("isACR"),
+                               QStringLiteral("canMultiple"),
+                               QStringLiteral("PFPercentage"),
+                               QStringLiteral("HCIPercentage"),
+                               QStringLiteral("CaseRatePercentage"),
+                               QStringLiteral("isAllowFistCR"),
+                               QStringLiteral("isAllowBothCR"),
+                               QStringLiteral("caseratecode"),
                                QStringLiteral("isZBenefit")};
 
 bool numberTaken(db::Connection& c, const QString& packageId) {
-    return !c.query(QStringLiteral("SELECT PackageID FROM ") + kTable + QStringLiteral(" WHERE PackageID = ?"), {packageId},
-                    QStringLiteral("frmBuildCaseRate.GetNextPackageID"))
+    return !c.query(QStringLiteral("SELECT PackageID FROM ") + kTable + QStringLiteral(" WHERE PackageID = ?"),
+                    {packageId}, QStringLiteral("frmBuildCaseRate.GetNextPackageID"))
                 .isEmpty();
 }
 
@@ -95,11 +105,15 @@ db::Recordset search(db::Connection& c, const QString& text, bool byCode) {
 
 Shown load(db::Connection& c, const QString& code, const QString& packageId) {
     const db::Recordset rs = c.query(
-        QStringLiteral("SELECT A.Package, A.Code, A.PF, A.Amount, A.Status, A.Type, A.MedRoomBoard, A.isAllowSlashing, A.PFPercentage, "
-                       "A.CaseRatePercentage, A.HCIPercentage, A.caseratecode, A.isallowSecondCR, A.isACR, A.canMultiple, "
-                       "A.isAllowFistCR, A.isAllowBothCR, A.isZBenefit, B.Status AS StatusTerms FROM ") +
-            kTable + QStringLiteral(" A LEFT JOIN Medicare.tbmed_CaseRateTerms B ON A.Code = B.CRcode WHERE A.Code = ? AND A.PackageID = ? "
-                                    "ORDER BY B.TermNum"),
+        QStringLiteral(
+            "SELECT A.Package, A.Code, A.PF, A.Amount, A.Status, A.Type, A.MedRoomBoard, A.isAllowSlashing, "
+            "A.PFPercentage, "
+            "A.CaseRatePercentage, A.HCIPercentage, A.caseratecode, A.isallowSecondCR, A.isACR, A.canMultiple, "
+            "A.isAllowFistCR, A.isAllowBothCR, A.isZBenefit, B.Status AS StatusTerms FROM ") +
+            kTable +
+            QStringLiteral(
+                " A LEFT JOIN Medicare.tbmed_CaseRateTerms B ON A.Code = B.CRcode WHERE A.Code = ? AND A.PackageID = ? "
+                "ORDER BY B.TermNum"),
         {code, packageId}, QStringLiteral("frmBuildCaseRate.ShowCaseRate"));
     Shown s;
     if (rs.isEmpty()) return s;
@@ -137,17 +151,19 @@ bool codeExists(db::Connection& c, const QString& code) {
 }
 
 std::optional<Found> icdCode(db::Connection& c, const QString& code) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(Description, '') AS Description, Code FROM Build_File.tbIcdDiagMain "
-                                                    "WHERE Code = ?"),
-                                     {code.trimmed()}, QStringLiteral("frmBuildCaseRate.Get_ICDCOdeName"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(Description, '') AS Description, Code FROM Build_File.tbIcdDiagMain "
+                               "WHERE Code = ?"),
+                {code.trimmed()}, QStringLiteral("frmBuildCaseRate.Get_ICDCOdeName"));
     if (rs.isEmpty()) return std::nullopt;
     return Found{rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description"))};
 }
 
 std::optional<Found> rvsCode(db::Connection& c, const QString& code) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(Description, '') AS Description, Node_Key FROM Medicare.tbMedRVS "
-                                                    "WHERE Node_Key = ?"),
-                                     {code.trimmed()}, QStringLiteral("frmBuildCaseRate.Get_RVSCOdeName"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(Description, '') AS Description, Node_Key FROM Medicare.tbMedRVS "
+                               "WHERE Node_Key = ?"),
+                {code.trimmed()}, QStringLiteral("frmBuildCaseRate.Get_RVSCOdeName"));
     if (rs.isEmpty()) return std::nullopt;
     return Found{rs.text(QStringLiteral("Node_Key")), rs.text(QStringLiteral("Description"))};
 }
@@ -169,7 +185,8 @@ std::optional<Failure> checks(const Entry& e) {
                    {e.totalPercentage, "Total %", "txtCRatePercentage"}};
     for (const auto& n : numbers)
         if (!isNumber(n.text))
-            return Failure{QStringLiteral("\"%1\" must be a number.").arg(QLatin1String(n.caption)), false, QLatin1String(n.box)};
+            return Failure{QStringLiteral("\"%1\" must be a number.").arg(QLatin1String(n.caption)), false,
+                           QLatin1String(n.box)};
     return std::nullopt;
 }
 
@@ -181,15 +198,19 @@ QString insert(db::Connection& c, const Entry& e, const QString& user) {
             db::Transaction t(c, caller, db::Transaction::Allocation);
             const QString lock = c.dialect().lockTableForWrite(kTable);
             if (!lock.isEmpty()) c.execute(lock, {}, caller);
-            const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(MAX(CAST(PackageID AS BIGINT)), 0) AS n FROM ") + kTable, {},
-                                             QStringLiteral("frmBuildCaseRate.GetNextPackageID"));
-            packageId = QString::number(rs.number(QStringLiteral("n")) < 1 ? 1 : qint64(rs.number(QStringLiteral("n"))) + 1);
+            const db::Recordset rs =
+                c.query(QStringLiteral("SELECT COALESCE(MAX(CAST(PackageID AS BIGINT)), 0) AS n FROM ") + kTable, {},
+                        QStringLiteral("frmBuildCaseRate.GetNextPackageID"));
+            packageId =
+                QString::number(rs.number(QStringLiteral("n")) < 1 ? 1 : qint64(rs.number(QStringLiteral("n"))) + 1);
             QVariantList values{packageId, e.code};
             values << editValues(e);
-            c.execute(QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" (PackageID, Code, ") + kEditColumns.join(QStringLiteral(", ")) +
-                          QStringLiteral(") VALUES (?, ?") + QStringLiteral(", ?").repeated(kEditColumns.size()) + QStringLiteral(")"),
+            c.execute(QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" (PackageID, Code, ") +
+                          kEditColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?") +
+                          QStringLiteral(", ?").repeated(kEditColumns.size()) + QStringLiteral(")"),
                       values, caller);
-            database::writeAuditRow(c, user, QStringLiteral("Added New Case Rate: ") + e.code.trimmed(), QString(), caller);
+            database::writeAuditRow(c, user, QStringLiteral("Added New Case Rate: ") + e.code.trimmed(), QString(),
+                                    caller);
             t.commit();
             return packageId;
         } catch (const db::DbError&) {
@@ -206,12 +227,14 @@ bool update(db::Connection& c, const Entry& e, const QString& code, const QStrin
     values << code << packageId;
     QStringList set;
     for (const QString& column : kEditColumns) set << column + QStringLiteral(" = ?");
-    const int rows = c.execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") + set.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" WHERE Code = ? AND PackageID = ?"),
+    const int rows = c.execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") +
+                                   set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Code = ? AND PackageID = ?"),
                                values, caller);
     if (rows == 0) return false;  // the guard rolls back
-    database::writeAuditRow(c, user, QStringLiteral("Case Rate: ") + code.trimmed() + packageId.trimmed() + QStringLiteral(" has been updated."),
-                            QString(), caller);
+    database::writeAuditRow(
+        c, user,
+        QStringLiteral("Case Rate: ") + code.trimmed() + packageId.trimmed() + QStringLiteral(" has been updated."),
+        QString(), caller);
     t.commit();
     return true;
 }

@@ -8,7 +8,9 @@
 #include <QString>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace masterfiles::caserates {
 
@@ -20,13 +22,14 @@ struct Entry {
     QString totalPercentage, pfPercentage, hciPercentage;
     QString caseRateCode;
     std::optional<bool> active, surgical, allowSlashing;
-    bool allowSecondCR = false, acr = false, canMultiple = false, allowFirstCR = false, allowBothCR = false, zBenefit = false;
+    bool allowSecondCR = false, acr = false, canMultiple = false, allowFirstCR = false, allowBothCR = false,
+         zBenefit = false;
 };
 
 /// One stored case rate, as the screen shows it.
 struct Shown {
     bool found = false;
-    Entry entry;             // amounts as plain decimal text ("1500.5"), HCI and percentages as stored
+    Entry entry;               // amounts as plain decimal text ("1500.5"), HCI and percentages as stored
     bool termsActive = false;  // the status of the code's first term (StatusTerms)
 };
 

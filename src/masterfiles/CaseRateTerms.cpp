@@ -62,13 +62,17 @@ int add(db::Connection& c, const QString& code, const Entry& e, const QString& u
             db::Transaction t(c, caller, db::Transaction::Allocation);
             const QString lock = c.dialect().lockTableForWrite(kTable);
             if (!lock.isEmpty()) c.execute(lock, {}, caller);
-            termNum = c.query(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) AS n FROM ") + kTable + QStringLiteral(" WHERE CRcode = ?"),
+            termNum = c.query(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) AS n FROM ") + kTable +
+                                  QStringLiteral(" WHERE CRcode = ?"),
                               {crcode}, QStringLiteral("frmCaserateTerms.GetNextTermNum"))
                           .integer(QStringLiteral("n")) +
                       1;
-            c.execute(QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" (CRcode, Age, Terms, Hours, Status, TermNum) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {crcode, *whole(e.age), termsNumber(e.option), *whole(e.hours), e.active ? 1 : 0, termNum}, caller);
-            database::writeAuditRow(c, user, QStringLiteral("Added Code: ") + crcode + remarkOf(e, termNum), QString(), caller);
+            c.execute(QStringLiteral("INSERT INTO ") + kTable +
+                          QStringLiteral(" (CRcode, Age, Terms, Hours, Status, TermNum) VALUES (?, ?, ?, ?, ?, ?)"),
+                      {crcode, *whole(e.age), termsNumber(e.option), *whole(e.hours), e.active ? 1 : 0, termNum},
+                      caller);
+            database::writeAuditRow(c, user, QStringLiteral("Added Code: ") + crcode + remarkOf(e, termNum), QString(),
+                                    caller);
             t.commit();
             return termNum;
         } catch (const db::DbError&) {
@@ -85,11 +89,14 @@ int add(db::Connection& c, const QString& code, const Entry& e, const QString& u
 bool update(db::Connection& c, const QString& code, int termNum, const Entry& e, const QString& user) {
     const QString caller = QStringLiteral("frmCaserateTerms.Update");
     db::Transaction t(c, caller);
-    const int rows = c.execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET Age = ?, Terms = ?, Hours = ?, Status = ? "
-                                                                                    "WHERE CRcode = ? AND TermNum = ?"),
-                               {*whole(e.age), termsNumber(e.option), *whole(e.hours), e.active ? 1 : 0, code.trimmed(), termNum}, caller);
+    const int rows = c.execute(
+        QStringLiteral("UPDATE ") + kTable +
+            QStringLiteral(" SET Age = ?, Terms = ?, Hours = ?, Status = ? "
+                           "WHERE CRcode = ? AND TermNum = ?"),
+        {*whole(e.age), termsNumber(e.option), *whole(e.hours), e.active ? 1 : 0, code.trimmed(), termNum}, caller);
     if (rows == 0) return false;
-    database::writeAuditRow(c, user, QStringLiteral("Updates Code: ") + code.trimmed() + remarkOf(e, termNum), QString(), caller);
+    database::writeAuditRow(c, user, QStringLiteral("Updates Code: ") + code.trimmed() + remarkOf(e, termNum),
+                            QString(), caller);
     t.commit();
     return true;
 }
@@ -97,10 +104,13 @@ bool update(db::Connection& c, const QString& code, int termNum, const Entry& e,
 bool remove(db::Connection& c, const QString& code, const QString& termNum, const QString& user) {
     const QString caller = QStringLiteral("frmCaserateTerms.Delete");
     db::Transaction t(c, caller);
-    const int rows = c.execute(QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE TermNum = ? AND CRcode = ?"),
-                               {termNum.trimmed().toInt(), code.trimmed()}, caller);
+    const int rows =
+        c.execute(QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE TermNum = ? AND CRcode = ?"),
+                  {termNum.trimmed().toInt(), code.trimmed()}, caller);
     if (rows == 0) return false;
-    database::writeAuditRow(c, user, QStringLiteral("Delete Code: ") + code.trimmed() + QStringLiteral(", term: ") + termNum, QString(), caller);
+    database::writeAuditRow(c, user,
+                            QStringLiteral("Delete Code: ") + code.trimmed() + QStringLiteral(", term: ") + termNum,
+                            QString(), caller);
     t.commit();
     return true;
 }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace masterfiles::terms {
 

@@ -24,7 +24,8 @@ Tree Tree::load(db::Connection& c) {
               db::Recordset::toText(classes.at(i, QStringLiteral("Parent_Key"))).trimmed(),
               db::Recordset::toText(classes.at(i, QStringLiteral("Description"))));
     const db::Recordset codes = c.call(QStringLiteral("Med_ListRVSTree"), {2});
-    const int parentCol = codes.columnIndex(QStringLiteral("Parent_Key")), keyCol = codes.columnIndex(QStringLiteral("Node_Key")),
+    const int parentCol = codes.columnIndex(QStringLiteral("Parent_Key")),
+              keyCol = codes.columnIndex(QStringLiteral("Node_Key")),
               textCol = codes.columnIndex(QStringLiteral("Description"));
     t.nodes_.reserve(t.nodes_.size() + codes.rowCount());
     for (int i = 0; i < codes.rowCount(); ++i) {
@@ -45,8 +46,9 @@ int Tree::find(const QString& rvs) const {
 }
 
 QVariant units(db::Connection& c, const QString& code) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
-                                     {code}, QStringLiteral("frmRVS.GetRVSPoints"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
+                {code}, QStringLiteral("frmRVS.GetRVSPoints"));
     if (rs.isEmpty()) return QVariant();
     return rs.isNull(QStringLiteral("Units")) ? QVariant(0) : rs.value(QStringLiteral("Units"));
 }

@@ -7,7 +7,9 @@
 #include <QVariant>
 #include <QVector>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace masterfiles::rvs {
 

@@ -29,7 +29,8 @@ constexpr int kKeyColumn = 1, kDaysColumn = 7;
 
 /// One area: its list, the case rates of the chosen confinement and the days.
 QGroupBox* area(QWidget* parent, const QString& name, const QString& caption, ListGrid*& grid, const QString& gridName,
-                QLineEdit*& first, QLineEdit*& second, QLineEdit*& consumed, QLineEdit*& available, const QString& prefix) {
+                QLineEdit*& first, QLineEdit*& second, QLineEdit*& consumed, QLineEdit*& available,
+                const QString& prefix) {
     using namespace ui::kit;
     auto* layout = new QVBoxLayout;
     QGroupBox* f = frame(parent, name, caption, layout);
@@ -61,11 +62,11 @@ frmBenefitList::frmBenefitList(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(kCaption);
     auto* layout = new QVBoxLayout(this);
     auto* areas = new QHBoxLayout;
-    fraPatient = area(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Confinement List"), grdBenefits, QStringLiteral("grdBenefits"),
-                      txtFirstCR, txtSecondCR, txtConsumed, txtAvailable, QString());
-    fraOther = area(this, QStringLiteral("fraOther"), QStringLiteral("Other Dependent Confinement List"), grdOtherBenefits,
-                    QStringLiteral("grdOtherBenefits"), txtOtherFirstCR, txtOtherSecondCR, txtOtherConsumed, txtOtherAvailable,
-                    QStringLiteral("Other"));
+    fraPatient = area(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Confinement List"), grdBenefits,
+                      QStringLiteral("grdBenefits"), txtFirstCR, txtSecondCR, txtConsumed, txtAvailable, QString());
+    fraOther = area(this, QStringLiteral("fraOther"), QStringLiteral("Other Dependent Confinement List"),
+                    grdOtherBenefits, QStringLiteral("grdOtherBenefits"), txtOtherFirstCR, txtOtherSecondCR,
+                    txtOtherConsumed, txtOtherAvailable, QStringLiteral("Other"));
     areas->addWidget(fraPatient);
     areas->addWidget(fraOther);
     areas->addStretch();
@@ -76,25 +77,33 @@ frmBenefitList::frmBenefitList(QWidget* parent) : ui::Screen(parent) {
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    ui::kit::entryOrder({grdBenefits, txtFirstCR, txtSecondCR, txtConsumed, txtAvailable, grdOtherBenefits, txtOtherFirstCR,
-                         txtOtherSecondCR, txtOtherConsumed, txtOtherAvailable, cmdClose});
+    ui::kit::entryOrder({grdBenefits, txtFirstCR, txtSecondCR, txtConsumed, txtAvailable, grdOtherBenefits,
+                         txtOtherFirstCR, txtOtherSecondCR, txtOtherConsumed, txtOtherAvailable, cmdClose});
     ui::resizeWithinScreen(this, QSize(twips::toPixels(kFullWidthTwips), twips::toPixels(6600)));
 
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
     connect(grdBenefits, &ListGrid::rowClicked, this,
             [this](int row) { loadCaseRates(grdBenefits->TextMatrix(row, kKeyColumn), txtFirstCR, txtSecondCR); });
-    connect(grdOtherBenefits, &ListGrid::rowClicked, this,
-            [this](int row) { loadCaseRates(grdOtherBenefits->TextMatrix(row, kKeyColumn), txtOtherFirstCR, txtOtherSecondCR); });
+    connect(grdOtherBenefits, &ListGrid::rowClicked, this, [this](int row) {
+        loadCaseRates(grdOtherBenefits->TextMatrix(row, kKeyColumn), txtOtherFirstCR, txtOtherSecondCR);
+    });
 
-    comp::fields::limit(this, {{"txtFirstCR"}, {"txtSecondCR"}, {"txtConsumed"}, {"txtAvailable"}, {"txtOtherFirstCR"},
-                               {"txtOtherSecondCR"}, {"txtOtherConsumed"}, {"txtOtherAvailable"}});
+    comp::fields::limit(this, {{"txtFirstCR"},
+                               {"txtSecondCR"},
+                               {"txtConsumed"},
+                               {"txtAvailable"},
+                               {"txtOtherFirstCR"},
+                               {"txtOtherSecondCR"},
+                               {"txtOtherConsumed"},
+                               {"txtOtherAvailable"}});
 }
 
 void frmBenefitList::loadScreen() {
     for (QLineEdit* b : findChildren<QLineEdit*>()) b->clear();
     try {
         patientIsMember_ = mdlMembers::IsPHICMember(IdNum);
-        setWindowTitle(kCaption + (patientIsMember_ ? QStringLiteral(" (THE PATIENT IS MEMBER)") : QStringLiteral(" (THE PATIENT IS DEPENDENT)")));
+        setWindowTitle(kCaption + (patientIsMember_ ? QStringLiteral(" (THE PATIENT IS MEMBER)")
+                                                    : QStringLiteral(" (THE PATIENT IS DEPENDENT)")));
         if (patientIsMember_)
             resize(twips::toPixels(kMemberWidthTwips), height());
         else
@@ -103,7 +112,8 @@ void frmBenefitList::loadScreen() {
                  {HospNum, IdNum, patientIsMember_ ? QStringLiteral("True") : QStringLiteral("False")});
         loadList(grdOtherBenefits, QStringLiteral("Medicare..Medic_GetOtherBenefitsList"), {MemberNum, HospNum, 0});
         loadCaseRates(grdBenefits->TextMatrix(grdBenefits->Row(), kKeyColumn), txtFirstCR, txtSecondCR);
-        loadCaseRates(grdOtherBenefits->TextMatrix(grdOtherBenefits->Row(), kKeyColumn), txtOtherFirstCR, txtOtherSecondCR);
+        loadCaseRates(grdOtherBenefits->TextMatrix(grdOtherBenefits->Row(), kKeyColumn), txtOtherFirstCR,
+                      txtOtherSecondCR);
         const int limit = benefits::yearlyLimit(mdlMembers::IsHemodialysisOutPatient(IdNum));
         const int patient = consumedOf(grdBenefits), others = consumedOf(grdOtherBenefits);
         txtConsumed->setText(fmt::number(double(patient), QStringLiteral("###,###,##0")));
@@ -130,9 +140,10 @@ void frmBenefitList::loadList(ListGrid* grid, const QString& procedure, const QV
 
 void frmBenefitList::loadCaseRates(const QString& key, QLineEdit* first, QLineEdit* second) {
     try {
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') "
-                                                                   "AS SecondICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                                    {key}, QStringLiteral("frmBenefitList.LoadCaseRates"));
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') "
+                           "AS SecondICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            {key}, QStringLiteral("frmBenefitList.LoadCaseRates"));
         first->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
         second->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
     } catch (const std::exception& e) {

@@ -32,9 +32,9 @@ namespace {
 const QString kInformation = QStringLiteral("Information");
 
 /// An exclusive pair of options in a captioned frame.
-QGroupBox* optionPair(QWidget* parent, const QString& name, const QString& caption, QRadioButton*& first, const QString& firstName,
-                      const QString& firstCaption, QRadioButton*& second, const QString& secondName, const QString& secondCaption,
-                      QWidget* extra = nullptr) {
+QGroupBox* optionPair(QWidget* parent, const QString& name, const QString& caption, QRadioButton*& first,
+                      const QString& firstName, const QString& firstCaption, QRadioButton*& second,
+                      const QString& secondName, const QString& secondCaption, QWidget* extra = nullptr) {
     auto* row = new QHBoxLayout;
     QGroupBox* f = ui::kit::frame(parent, name, caption, row);
     first = ui::kit::option(f, firstName, firstCaption);
@@ -116,20 +116,23 @@ frmBuildCaseRate::frmBuildCaseRate(QWidget* parent) : ui::Screen(parent) {
     chkisAllowFirstCR = checkBox(fraEntry, QStringLiteral("chkisAllowFirstCR"), QStringLiteral("isAllowFirstCR"));
     chkisAllowBothCR = checkBox(fraEntry, QStringLiteral("chkisAllowBothCR"), QStringLiteral("isAllowBothCR"));
     chkisZBenefit = checkBox(fraEntry, QStringLiteral("chkisZBenefit"), QStringLiteral("isZBenefit"));
-    for (QCheckBox* b : {chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR, chkisAllowBothCR, chkisZBenefit})
+    for (QCheckBox* b :
+         {chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR, chkisAllowBothCR, chkisZBenefit})
         switches->addWidget(b);
     entryGrid->addLayout(switches, 1, 4, 3, 2);
-    fraType = optionPair(fraEntry, QStringLiteral("fraType"), QStringLiteral("Type"), optSurgical, QStringLiteral("optSurgical"),
-                         QStringLiteral("Surgical"), optMedical, QStringLiteral("optMedical"), QStringLiteral("Medical"));
+    fraType = optionPair(fraEntry, QStringLiteral("fraType"), QStringLiteral("Type"), optSurgical,
+                         QStringLiteral("optSurgical"), QStringLiteral("Surgical"), optMedical,
+                         QStringLiteral("optMedical"), QStringLiteral("Medical"));
     fraSlashing = optionPair(fraEntry, QStringLiteral("fraSlashing"), QStringLiteral("Allow Slashing?"), optSlashingYes,
-                             QStringLiteral("optSlashingYes"), QStringLiteral("Yes"), optSlashingNo, QStringLiteral("optSlashingNo"),
-                             QStringLiteral("No"));
+                             QStringLiteral("optSlashingYes"), QStringLiteral("Yes"), optSlashingNo,
+                             QStringLiteral("optSlashingNo"), QStringLiteral("No"));
     cmdView = button(fraEntry, QStringLiteral("cmdView"), QStringLiteral("View"));
-    fraTerms = optionPair(fraEntry, QStringLiteral("fraTerms"), QStringLiteral("Allow Case Rate Terms"), optAllowTermsYes,
-                          QStringLiteral("optAllowTermsYes"), QStringLiteral("Yes"), optAllowTermsNo, QStringLiteral("optAllowTermsNo"),
-                          QStringLiteral("No"), cmdView);
-    fraStatus = optionPair(fraEntry, QStringLiteral("fraStatus"), QStringLiteral("Status"), optActive, QStringLiteral("optActive"),
-                           QStringLiteral("Active"), optInactive, QStringLiteral("optInactive"), QStringLiteral("Inactive"));
+    fraTerms = optionPair(fraEntry, QStringLiteral("fraTerms"), QStringLiteral("Allow Case Rate Terms"),
+                          optAllowTermsYes, QStringLiteral("optAllowTermsYes"), QStringLiteral("Yes"), optAllowTermsNo,
+                          QStringLiteral("optAllowTermsNo"), QStringLiteral("No"), cmdView);
+    fraStatus = optionPair(fraEntry, QStringLiteral("fraStatus"), QStringLiteral("Status"), optActive,
+                           QStringLiteral("optActive"), QStringLiteral("Active"), optInactive,
+                           QStringLiteral("optInactive"), QStringLiteral("Inactive"));
     entryGrid->addWidget(fraType, 6, 0, 1, 2);
     entryGrid->addWidget(fraSlashing, 6, 2, 1, 2);
     entryGrid->addWidget(fraTerms, 4, 4, 2, 2);
@@ -181,18 +184,55 @@ frmBuildCaseRate::frmBuildCaseRate(QWidget* parent) : ui::Screen(parent) {
     cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     cmdClose->setVisible(false);
 
-    ui::kit::entryOrder({txtSearch, chkSeachOption, cmdSearch, txtCaseRate, txtNewCode, txtHCI, txtHCIPercentage, txtPF, txtPfPercentage,
-                         txtHospital, txtCRatePercentage, txtCRcode, chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR,
-                         chkisAllowBothCR, chkisZBenefit, optAllowTermsYes, optAllowTermsNo, cmdView, optSurgical, optMedical,
-                         optSlashingYes, optSlashingNo, optActive, optInactive, optICD, txtSearchICD, optRVS, txtSearchRVS, txtCode,
-                         txtDesciption, cmdSearchOK, cmdSearchCancel, cmdNewCaseRate, flxPackage, vkcmdNew, cmdCancel, cmdEdit, cmdAdd,
+    ui::kit::entryOrder({txtSearch,
+                         chkSeachOption,
+                         cmdSearch,
+                         txtCaseRate,
+                         txtNewCode,
+                         txtHCI,
+                         txtHCIPercentage,
+                         txtPF,
+                         txtPfPercentage,
+                         txtHospital,
+                         txtCRatePercentage,
+                         txtCRcode,
+                         chkisallowSecondCR,
+                         chkisACR,
+                         chkCanMultiple,
+                         chkisAllowFirstCR,
+                         chkisAllowBothCR,
+                         chkisZBenefit,
+                         optAllowTermsYes,
+                         optAllowTermsNo,
+                         cmdView,
+                         optSurgical,
+                         optMedical,
+                         optSlashingYes,
+                         optSlashingNo,
+                         optActive,
+                         optInactive,
+                         optICD,
+                         txtSearchICD,
+                         optRVS,
+                         txtSearchRVS,
+                         txtCode,
+                         txtDesciption,
+                         cmdSearchOK,
+                         cmdSearchCancel,
+                         cmdNewCaseRate,
+                         flxPackage,
+                         vkcmdNew,
+                         cmdCancel,
+                         cmdEdit,
+                         cmdAdd,
                          vkCommand1});
     ui::resizeWithinScreen(this, QSize(twips::toPixels(14000), twips::toPixels(10500)));
 
-    for (QWidget* w : {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(txtHospital), static_cast<QWidget*>(txtPF),
-                       static_cast<QWidget*>(txtHCI), static_cast<QWidget*>(txtHCIPercentage), static_cast<QWidget*>(txtPfPercentage),
-                       static_cast<QWidget*>(txtCRatePercentage), static_cast<QWidget*>(txtNewCode), static_cast<QWidget*>(txtSearchICD),
-                       static_cast<QWidget*>(txtSearchRVS)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtSearch), static_cast<QWidget*>(txtHospital), static_cast<QWidget*>(txtPF),
+          static_cast<QWidget*>(txtHCI), static_cast<QWidget*>(txtHCIPercentage),
+          static_cast<QWidget*>(txtPfPercentage), static_cast<QWidget*>(txtCRatePercentage),
+          static_cast<QWidget*>(txtNewCode), static_cast<QWidget*>(txtSearchICD), static_cast<QWidget*>(txtSearchRVS)})
         w->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, [this] { SearchPackage(txtSearch->text()); });
     connect(flxPackage, &ListGrid::rowClicked, this, [this](int row) { flxPackage_Click(row, true); });
@@ -272,7 +312,8 @@ void frmBuildCaseRate::SearchPackage(const QString& text) {
         flxPackage->setFixedCols(1);
         flxPackage->bind(rs);
         if (rs.isEmpty()) flxPackage->setRows(2);
-        flxPackage->setFormatString(QStringLiteral("Code |<Code |<Description |<HCI |<PF |PackageID                             "));
+        flxPackage->setFormatString(
+            QStringLiteral("Code |<Code |<Description |<HCI |<PF |PackageID                             "));
         flxPackage->setTextMatrix(0, 0, QString());
         const int widths[] = {0, 1200, 6600, 1200, 1200, 1200};
         for (int c = 0; c < 6; ++c) flxPackage->setColWidthTwips(c, widths[c]);
@@ -319,11 +360,14 @@ void frmBuildCaseRate::Get_RVSCOdeName(const QString& code) {
 }
 
 void frmBuildCaseRate::ClearCaseRateEntry() {
-    for (QLineEdit* b : {txtPF, txtHospital, txtHCI, txtPfPercentage, txtCRatePercentage, txtHCIPercentage, txtCRcode}) b->clear();
+    for (QLineEdit* b : {txtPF, txtHospital, txtHCI, txtPfPercentage, txtCRatePercentage, txtHCIPercentage, txtCRcode})
+        b->clear();
     txtCaseRate->clear();
-    for (QRadioButton* o : {optActive, optInactive, optSurgical, optMedical, optSlashingYes, optSlashingNo, optAllowTermsYes, optAllowTermsNo})
+    for (QRadioButton* o : {optActive, optInactive, optSurgical, optMedical, optSlashingYes, optSlashingNo,
+                            optAllowTermsYes, optAllowTermsNo})
         setOption(o, false);
-    for (QCheckBox* b : {chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR, chkisAllowBothCR, chkisZBenefit})
+    for (QCheckBox* b :
+         {chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR, chkisAllowBothCR, chkisZBenefit})
         b->setChecked(false);
 }
 
@@ -384,7 +428,8 @@ void frmBuildCaseRate::setOptionFramesEnabled(bool on) {
 
 // The five switches the clerk may set; "isZBenefit" is never enabled.
 void frmBuildCaseRate::setSwitchesEnabled(bool on) {
-    for (QCheckBox* b : {chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR, chkisAllowBothCR}) b->setEnabled(on);
+    for (QCheckBox* b : {chkisallowSecondCR, chkisACR, chkCanMultiple, chkisAllowFirstCR, chkisAllowBothCR})
+        b->setEnabled(on);
 }
 
 void frmBuildCaseRate::setCommands(bool list, bool newOn, bool edit, bool saveCancel) {
@@ -507,9 +552,10 @@ void frmBuildCaseRate::cmdAdd_Click() {
         } else {
             const int row = flxPackage->Row();
             if (!cr::update(db::shared(), e, flxPackage->TextMatrix(row, 1), flxPackage->TextMatrix(row, 5), user)) {
-                ui::msg(QStringLiteral("This case rate was changed or removed at another workstation; nothing was updated. "
-                                       "Cancel, and choose it again from the list."),
-                        ui::Icon::Information, kInformation);
+                ui::msg(
+                    QStringLiteral("This case rate was changed or removed at another workstation; nothing was updated. "
+                                   "Cancel, and choose it again from the list."),
+                    ui::Icon::Information, kInformation);
                 return;
             }
             ui::msg(QStringLiteral("Case Rate Successfully updated....!"), ui::Icon::Information, kInformation);
@@ -543,8 +589,8 @@ void frmBuildCaseRate::saveTail() {
 }
 
 void frmBuildCaseRate::cmdView_Click() {
-    ui::screens().open(QStringLiteral("frmCaserateTerms"),
-                       {{QStringLiteral("CCode"), txtNewCode->text().trimmed()}, {QStringLiteral("CaseType"), QStringLiteral("Code")}});
+    ui::screens().open(QStringLiteral("frmCaserateTerms"), {{QStringLiteral("CCode"), txtNewCode->text().trimmed()},
+                                                            {QStringLiteral("CaseType"), QStringLiteral("Code")}});
 }
 
 // A code typed by hand that another case rate has: a warning only, while a new case rate is added
@@ -594,7 +640,8 @@ bool frmBuildCaseRate::eventFilter(QObject* o, QEvent* ev) {
         const QString code = static_cast<QLineEdit*>(o)->text().trimmed();
         try {
             if (ValidateSameCaseCode(code))
-                ui::msg(icd ? QStringLiteral("ICDCode is already in the list..") : QStringLiteral("RVS Code is already in the list.."),
+                ui::msg(icd ? QStringLiteral("ICDCode is already in the list..")
+                            : QStringLiteral("RVS Code is already in the list.."),
                         ui::Icon::Critical, kInformation);
             else if (icd)
                 Get_ICDCOdeName(code);

@@ -82,7 +82,8 @@ frmCaserateTerms::frmCaserateTerms(QWidget* parent) : ui::Screen(parent) {
     cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     for (QPushButton* b : {cmdGo, cmdDelete, cmdCancel}) buttons->addWidget(b);
     layout->addLayout(buttons);
-    ui::kit::entryOrder({flxCaseRateTerms, cmbOption, txtAge, txtHours, cmdAdd, chkAllowTerms, cmdGo, cmdDelete, cmdCancel});
+    ui::kit::entryOrder(
+        {flxCaseRateTerms, cmbOption, txtAge, txtHours, cmdAdd, chkAllowTerms, cmdGo, cmdDelete, cmdCancel});
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9000), twips::toPixels(6600)));
     lblTermNum->setVisible(false);
     cmdAdd->setEnabled(false);
@@ -201,7 +202,8 @@ void frmCaserateTerms::flxCaseRateTerms_DblClick() {
 }
 
 void frmCaserateTerms::LoadTermInfo(const QString& code, const QString& caseType, int termNum) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LoadCaseRateTermInfo"), {code, caseType, termNum});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_LoadCaseRateTermInfo"), {code, caseType, termNum});
     if (rs.isEmpty()) {
         txtAge->clear();
         txtHours->clear();
@@ -239,7 +241,8 @@ void frmCaserateTerms::cmdAdd_Click() {
             ClearTermEntry();
         } else if (cmdAdd->text() == QLatin1String("Save")) {
             if (!terms::update(db::shared(), code, lblTermNum->text().trimmed().toInt(), e, user)) {
-                ui::msg(QStringLiteral("This term was deleted at another workstation; nothing was updated."), ui::Icon::None);
+                ui::msg(QStringLiteral("This term was deleted at another workstation; nothing was updated."),
+                        ui::Icon::None);
                 return;
             }
             ui::msg(QStringLiteral("Successfully Updated!"), ui::Icon::None);
@@ -258,14 +261,16 @@ void frmCaserateTerms::cmdAdd_Click() {
 void frmCaserateTerms::cmdDelete_Click() {
     // always asked, whatever the installation's re-validation switch; no answer is no
     g().UserValidated = false;
-    ui::screens().open(QStringLiteral("frmTransaction_UserValidation"), {{QStringLiteral("Remarks"), QStringLiteral("Delete Term/Condition")}});
+    ui::screens().open(QStringLiteral("frmTransaction_UserValidation"),
+                       {{QStringLiteral("Remarks"), QStringLiteral("Delete Term/Condition")}});
     if (!g().UserValidated) return;
     const QString termNum = flxCaseRateTerms->TextMatrix(std::max(1, flxCaseRateTerms->Row()), 1);
     if (termNum.isEmpty()) {
         ui::msg(QStringLiteral("Please select the data to be deleted."), ui::Icon::Information);
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure you want to delete this term or condition?"), QStringLiteral("WARNING"), ui::Icon::Critical))
+    if (!ui::yesNo(QStringLiteral("Are you sure you want to delete this term or condition?"), QStringLiteral("WARNING"),
+                   ui::Icon::Critical))
         return;
     try {
         terms::remove(db::shared(), lblCCode->text().trimmed(), termNum, CurrentUser().EmployeeCode());

@@ -80,7 +80,8 @@ frmRVS::frmRVS(QWidget* parent) : ui::Screen(parent) {
             cmdOK_Click();
         }
     });
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& t) { cmdSearch->setEnabled(!t.isEmpty()); });
+    connect(txtSearch, &QLineEdit::textChanged, this,
+            [this](const QString& t) { cmdSearch->setEnabled(!t.isEmpty()); });
     connect(cmdSearch, &QPushButton::clicked, this, &frmRVS::cmdSearch_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmRVS::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &ui::Screen::unload);
@@ -254,7 +255,8 @@ void frmRVSSearch::loadScreen() {
     flexMSH->setCols(2);
     flexMSH->setFormatString(QStringLiteral("<RVS Description"));
     flexMSH->setTextMatrix(0, 1, QString());
-    flexMSH->setColWidthTwips(0, twips::fromPixels(flexMSH->viewport()->width() > 100 ? flexMSH->viewport()->width() : 500));
+    flexMSH->setColWidthTwips(
+        0, twips::fromPixels(flexMSH->viewport()->width() > 100 ? flexMSH->viewport()->width() : 500));
     flexMSH->setColWidthTwips(1, 0);
 }
 

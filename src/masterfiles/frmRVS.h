@@ -45,7 +45,9 @@ public:
     void LoadRVS();
     QVariant GetRVSPoints(const QString& code);
     /// The node of that number (1 the root), as the tree holds it.
-    QTreeWidgetItem* nodeItem(int number) const { return number >= 1 && number <= items_.size() ? items_.at(number - 1) : nullptr; }
+    QTreeWidgetItem* nodeItem(int number) const {
+        return number >= 1 && number <= items_.size() ? items_.at(number - 1) : nullptr;
+    }
     const masterfiles::rvs::Tree& tree() const { return tree_; }
     void showSelected();
     void cmdSearch_Click();

@@ -9,19 +9,19 @@
 #include "MasterfilesScreens.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
-#include "TestMain.h"
 #include "Setup.h"
+#include "TestMain.h"
 #include "frmBuildCaseRate.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -31,7 +31,8 @@ namespace cr = masterfiles::caserates;
 namespace {
 void caseRate(const QString& id, const QString& code, const QString& name, const QString& amount, const QString& pf,
               const QVariantMap& more = {}) {
-    QVariantMap row{{"PackageID", id}, {"Code", code}, {"Package", name}, {"Amount", amount}, {"PF", pf}, {"Status", 1}, {"Type", "M"}};
+    QVariantMap row{{"PackageID", id}, {"Code", code}, {"Package", name}, {"Amount", amount},
+                    {"PF", pf},        {"Status", 1},  {"Type", "M"}};
     for (auto it = more.begin(); it != more.end(); ++it) row.insert(it.key(), it.value());
     fixture::insert("Medicare.tbmedpackage_New", row);
 }
@@ -76,7 +77,8 @@ PHIC_TEST_CHILD(addCaseRates) {
     std::fflush(stdout);
     for (int i = 0; i < 2000 && !QFile::exists(args.value(4)); ++i) QThread::msleep(5);
     try {
-        for (int i = 0; i < args.value(3).toInt(); ++i) cr::insert(*c, complete(args.value(2) + QString::number(i)), "CLERK");
+        for (int i = 0; i < args.value(3).toInt(); ++i)
+            cr::insert(*c, complete(args.value(2) + QString::number(i)), "CLERK");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -159,8 +161,9 @@ private slots:
         QVERIFY2(r1.exitCode == 0, qPrintable(r1.err));
         QVERIFY2(r2.exitCode == 0, qPrintable(r2.err));
         auto c = db::Connection::open(s);
-        const db::Recordset rs = c->query("SELECT COUNT(*) AS n, COUNT(DISTINCT PackageID) AS ids, MAX(CAST(PackageID AS INTEGER)) AS top "
-                                          "FROM Medicare.tbmedpackage_New");
+        const db::Recordset rs = c->query(
+            "SELECT COUNT(*) AS n, COUNT(DISTINCT PackageID) AS ids, MAX(CAST(PackageID AS INTEGER)) AS top "
+            "FROM Medicare.tbmedpackage_New");
         QCOMPARE(rs.integer("n"), 2 * each);
         QCOMPARE(rs.integer("ids"), 2 * each);
         QCOMPARE(rs.integer("top"), 2 * each);
@@ -211,17 +214,39 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("stop");
-        QTest::newRow("no code") << "code" << "" << "Unable to save new case without code" << true;
-        QTest::newRow("a code of blanks passes") << "code" << "  " << "" << false;
-        QTest::newRow("no description") << "description" << " " << "Fill up all necessary details." << false;
-        QTest::newRow("no PF") << "pf" << "" << "Fill up all necessary details." << false;
-        QTest::newRow("no status") << "status" << "" << "Fill up all necessary details." << false;
-        QTest::newRow("Total not a number") << "total" << "." << "\"Total\" must be a number." << false;
-        QTest::newRow("PF not a number") << "pf" << "12a" << "\"PF\" must be a number." << false;
-        QTest::newRow("HCI not a number") << "hci" << "1.2.3" << "\"HCI\" must be a number." << false;
-        QTest::newRow("percentage not a number") << "pfPercentage" << ".." << "\"PF (%)\" must be a number." << false;
-        QTest::newRow("empty HCI and percentages pass") << "hci" << "" << "" << false;
-        QTest::newRow("decimals pass") << "total" << "1500.5" << "" << false;
+        QTest::newRow("no code") << "code"
+                                 << ""
+                                 << "Unable to save new case without code" << true;
+        QTest::newRow("a code of blanks passes") << "code"
+                                                 << "  "
+                                                 << "" << false;
+        QTest::newRow("no description") << "description"
+                                        << " "
+                                        << "Fill up all necessary details." << false;
+        QTest::newRow("no PF") << "pf"
+                               << ""
+                               << "Fill up all necessary details." << false;
+        QTest::newRow("no status") << "status"
+                                   << ""
+                                   << "Fill up all necessary details." << false;
+        QTest::newRow("Total not a number") << "total"
+                                            << "."
+                                            << "\"Total\" must be a number." << false;
+        QTest::newRow("PF not a number") << "pf"
+                                         << "12a"
+                                         << "\"PF\" must be a number." << false;
+        QTest::newRow("HCI not a number") << "hci"
+                                          << "1.2.3"
+                                          << "\"HCI\" must be a number." << false;
+        QTest::newRow("percentage not a number") << "pfPercentage"
+                                                 << ".."
+                                                 << "\"PF (%)\" must be a number." << false;
+        QTest::newRow("empty HCI and percentages pass") << "hci"
+                                                        << ""
+                                                        << "" << false;
+        QTest::newRow("decimals pass") << "total"
+                                       << "1500.5"
+                                       << "" << false;
     }
     void theChecksRefuseBeforeWriting() {
         QFETCH(QString, field);
@@ -277,7 +302,8 @@ private slots:
         db::shared().execute("UPDATE Medicare.tbmedpackage_New SET PackageID = '43' WHERE PackageID = '42'");
         w->cmdAdd->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
-        QVERIFY(scripted::recorder().shown[0].text.startsWith("This case rate was changed or removed at another workstation"));
+        QVERIFY(scripted::recorder().shown[0].text.startsWith(
+            "This case rate was changed or removed at another workstation"));
         QVERIFY(remarks().isEmpty());
         QVERIFY(w->cmdAdd->isEnabled());
     }
@@ -298,8 +324,10 @@ private slots:
     // New from an RVS code: the duplicate messages on Enter and on OK, the look-up, then Save.
     void aNewCaseRateFromTheScale() {
         fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "_44"}, {"Parent_Key", "_0"}, {"Description", "DIGESTIVE"}});
-        fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "44950"}, {"Parent_Key", "_44"}, {"Description", "APPENDECTOMY"}});
-        fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "47562"}, {"Parent_Key", "_44"}, {"Description", "CHOLECYSTECTOMY"}});
+        fixture::insert("Medicare.tbMedRVS",
+                        {{"Node_Key", "44950"}, {"Parent_Key", "_44"}, {"Description", "APPENDECTOMY"}});
+        fixture::insert("Medicare.tbMedRVS",
+                        {{"Node_Key", "47562"}, {"Parent_Key", "_44"}, {"Description", "CHOLECYSTECTOMY"}});
         caseRate("57", "47562", "CHOLECYSTECTOMY", "31000", "10000");
         open();
         w->vkcmdNew->click();
@@ -309,7 +337,8 @@ private slots:
         w->txtSearchRVS->setText("47562");
         enter(w->txtSearchRVS);
         w->cmdSearchOK->click();
-        QCOMPARE(scripted::recorder().texts(), (QStringList{"RVS Code is already in the list..", " RVS Code is already in the list.."}));
+        QCOMPARE(scripted::recorder().texts(),
+                 (QStringList{"RVS Code is already in the list..", " RVS Code is already in the list.."}));
         QCOMPARE(scripted::recorder().shown[1].icon, ui::Icon::Critical);
         QCOMPARE(scripted::recorder().shown[1].title, QString("Information"));
         QVERIFY(w->frmSearch->isVisibleTo(w));
@@ -361,7 +390,8 @@ private slots:
         w->txtSearchICD->setText("Z99");
         enter(w->txtSearchICD);
         QCOMPARE(scripted::recorder().texts(),
-                 (QStringList{"ICDCode is already in the list..", "ICDCode is already in the list..", "ICD code not found.."}));
+                 (QStringList{"ICDCode is already in the list..", "ICDCode is already in the list..",
+                              "ICD code not found.."}));
         w->txtSearchICD->setText("J18.9");
         enter(w->txtSearchICD);
         w->cmdSearchOK->click();
@@ -393,12 +423,60 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("newEditSaveCancel");
         QTest::addColumn<QString>("picking");
-        QTest::newRow("opening") << "opening" << "L" << "L" << "L" << "E" << "D" << "E" << "EDDD" << "H";
-        QTest::newRow("New") << "New" << "U" << "U" << "U" << "E" << "E" << "D" << "EDEE" << "S";
-        QTest::newRow("Edit") << "Edit" << "U" << "L" << "U" << "E" << "E" << "D" << "DDEE" << "H";
-        QTest::newRow("Cancel") << "Cancel" << "L" << "L" << "L" << "D" << "D" << "E" << "EDDD" << "H";
-        QTest::newRow("add saved") << "add saved" << "U" << "L" << "L" << "E" << "D" << "E" << "EDDD" << "H";
-        QTest::newRow("edit saved") << "edit saved" << "L" << "L" << "L" << "D" << "D" << "E" << "EDDD" << "H";
+        QTest::newRow("opening") << "opening"
+                                 << "L"
+                                 << "L"
+                                 << "L"
+                                 << "E"
+                                 << "D"
+                                 << "E"
+                                 << "EDDD"
+                                 << "H";
+        QTest::newRow("New") << "New"
+                             << "U"
+                             << "U"
+                             << "U"
+                             << "E"
+                             << "E"
+                             << "D"
+                             << "EDEE"
+                             << "S";
+        QTest::newRow("Edit") << "Edit"
+                              << "U"
+                              << "L"
+                              << "U"
+                              << "E"
+                              << "E"
+                              << "D"
+                              << "DDEE"
+                              << "H";
+        QTest::newRow("Cancel") << "Cancel"
+                                << "L"
+                                << "L"
+                                << "L"
+                                << "D"
+                                << "D"
+                                << "E"
+                                << "EDDD"
+                                << "H";
+        QTest::newRow("add saved") << "add saved"
+                                   << "U"
+                                   << "L"
+                                   << "L"
+                                   << "E"
+                                   << "D"
+                                   << "E"
+                                   << "EDDD"
+                                   << "H";
+        QTest::newRow("edit saved") << "edit saved"
+                                    << "L"
+                                    << "L"
+                                    << "L"
+                                    << "D"
+                                    << "D"
+                                    << "E"
+                                    << "EDDD"
+                                    << "H";
     }
     void theControlStatesFollowEachStep() {
         QFETCH(QString, step);
@@ -425,23 +503,57 @@ private slots:
         QTEST(lockState(w->txtCaseRate->isReadOnly()), "amounts");
         for (QLineEdit* b : {w->txtHCI, w->txtPF, w->txtHospital}) QTEST(lockState(b->isReadOnly()), "amounts");
         QTEST(lockState(w->txtNewCode->isReadOnly()), "code");
-        for (QLineEdit* b : {w->txtHCIPercentage, w->txtPfPercentage, w->txtCRatePercentage}) QTEST(lockState(b->isReadOnly()), "percentages");
+        for (QLineEdit* b : {w->txtHCIPercentage, w->txtPfPercentage, w->txtCRatePercentage})
+            QTEST(lockState(b->isReadOnly()), "percentages");
         QVERIFY(!w->txtCRcode->isReadOnly());
-        for (QGroupBox* f : {w->fraType, w->fraSlashing, w->fraTerms, w->fraStatus}) QTEST(on(f->isEnabled()), "frames");
-        for (QCheckBox* b : {w->chkisallowSecondCR, w->chkisACR, w->chkCanMultiple, w->chkisAllowFirstCR, w->chkisAllowBothCR})
+        for (QGroupBox* f : {w->fraType, w->fraSlashing, w->fraTerms, w->fraStatus})
+            QTEST(on(f->isEnabled()), "frames");
+        for (QCheckBox* b :
+             {w->chkisallowSecondCR, w->chkisACR, w->chkCanMultiple, w->chkisAllowFirstCR, w->chkisAllowBothCR})
             QTEST(on(b->isEnabled()), "switches");
         QVERIFY(!w->chkisZBenefit->isEnabled());
         QTEST(on(w->flxPackage->isEnabled()), "list");
-        QTEST(on(w->vkcmdNew->isEnabled()) + on(w->cmdEdit->isEnabled()) + on(w->cmdAdd->isEnabled()) + on(w->cmdCancel->isEnabled()),
+        QTEST(on(w->vkcmdNew->isEnabled()) + on(w->cmdEdit->isEnabled()) + on(w->cmdAdd->isEnabled()) +
+                  on(w->cmdCancel->isEnabled()),
               "newEditSaveCancel");
         QTEST(QString(w->frmSearch->isVisibleTo(w) ? "S" : "H"), "picking");
         if (step != "opening" && step != "New" && step != "Edit") QVERIFY(w->txtNewCode->text().isEmpty());
     }
 
+    // The key filters: "Total " and "PF" take digits and one point, Enter moves on; "HCI" and the
+    // percentages take digits and points; the search box drops an apostrophe.
+    void theKeyFilters_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("Total") << "txtHospital" << "12.3.4a-5" << "12.345";
+        QTest::newRow("PF") << "txtPF" << "1,500.50" << "1500.50";
+        QTest::newRow("HCI") << "txtHCI" << "1.2.3x" << "1.2.3";
+        QTest::newRow("PF (%)") << "txtPfPercentage" << "15%" << "15";
+        QTest::newRow("search") << "txtSearch" << "O'BR" << "OBR";
+    }
+    void theKeyFilters() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        open();
+        w->vkcmdNew->click();
+        auto* b = w->findChild<QLineEdit*>(box);
+        QTest::keyClicks(b, typed);
+        QTEST(b->text(), "kept");
+    }
+    void enterInTotalMovesOn() {
+        open();
+        w->vkcmdNew->click();
+        w->txtHospital->setFocus();
+        QTest::keyClick(w->txtHospital, Qt::Key_Return);
+        QVERIFY(w->focusWidget() != w->txtHospital);
+    }
+
     // "View" opens the terms of the shown code; the terms' status shows under "Allow Case Rate Terms".
     void viewOpensTheTermsOfTheCode() {
         caseRate("42", "A15", "TUBERCULOSIS", "8000", "2000");
-        fixture::insert("Medicare.tbmed_CaseRateTerms", {{"CRcode", "A15"}, {"TermNum", 1}, {"Terms", 4}, {"Hours", 24}, {"Status", 1}});
+        fixture::insert("Medicare.tbmed_CaseRateTerms",
+                        {{"CRcode", "A15"}, {"TermNum", 1}, {"Terms", 4}, {"Hours", 24}, {"Status", 1}});
         ui::screens().script("frmCaserateTerms", [](QWidget* t) { t->close(); });
         open();
         click("A15");

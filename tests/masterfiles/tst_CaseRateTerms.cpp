@@ -24,18 +24,21 @@ namespace terms = masterfiles::terms;
 
 namespace {
 void term(const QString& code, int number, int terms, int age, int hours, int status = 1) {
-    fixture::insert("Medicare.tbmed_CaseRateTerms",
-                    {{"CRcode", code}, {"TermNum", number}, {"Terms", terms}, {"Age", age}, {"Hours", hours}, {"Status", status}});
+    fixture::insert(
+        "Medicare.tbmed_CaseRateTerms",
+        {{"CRcode", code}, {"TermNum", number}, {"Terms", terms}, {"Age", age}, {"Hours", hours}, {"Status", status}});
 }
 QList<int> numbers(const QString& code) {
     QList<int> out;
-    const db::Recordset rs = db::shared().query("SELECT TermNum FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = ? ORDER BY TermNum", {code});
+    const db::Recordset rs = db::shared().query(
+        "SELECT TermNum FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = ? ORDER BY TermNum", {code});
     for (int i = 0; i < rs.rowCount(); ++i) out << db::Recordset::toText(rs.at(i, 0)).toInt();
     return out;
 }
 QStringList remarks() {
     QStringList out;
-    const db::Recordset rs = db::shared().query("SELECT Remarks FROM Medicare.tbMedLogs WHERE Remarks NOT LIKE 'Re-validation%' ORDER BY LoginPeriod");
+    const db::Recordset rs = db::shared().query(
+        "SELECT Remarks FROM Medicare.tbMedLogs WHERE Remarks NOT LIKE 'Re-validation%' ORDER BY LoginPeriod");
     for (int i = 0; i < rs.rowCount(); ++i) out << db::Recordset::toText(rs.at(i, 0));
     return out;
 }
@@ -104,15 +107,33 @@ private slots:
         QTest::addColumn<QString>("hours");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("numbers");
-        QTest::newRow("all filled") << "Above" << "60" << "48" << true << true;
-        QTest::newRow("All without an age") << "All" << "" << "24" << true << true;
-        QTest::newRow("All without hours") << "All" << "" << "" << false << true;
-        QTest::newRow("Below without an age") << "Below" << "" << "24" << false << true;
-        QTest::newRow("an age of blanks is filled") << "Only" << "  " << "24" << true << true;
-        QTest::newRow("a typed option") << "Sometimes" << "5" << "24" << true << true;
-        QTest::newRow("no option") << "" << "5" << "24" << false << true;
-        QTest::newRow("an age in words") << "Above" << "ten" << "24" << true << false;
-        QTest::newRow("hours with decimals") << "All" << "" << "2.5" << true << false;
+        QTest::newRow("all filled") << "Above"
+                                    << "60"
+                                    << "48" << true << true;
+        QTest::newRow("All without an age") << "All"
+                                            << ""
+                                            << "24" << true << true;
+        QTest::newRow("All without hours") << "All"
+                                           << ""
+                                           << "" << false << true;
+        QTest::newRow("Below without an age") << "Below"
+                                              << ""
+                                              << "24" << false << true;
+        QTest::newRow("an age of blanks is filled") << "Only"
+                                                    << "  "
+                                                    << "24" << true << true;
+        QTest::newRow("a typed option") << "Sometimes"
+                                        << "5"
+                                        << "24" << true << true;
+        QTest::newRow("no option") << ""
+                                   << "5"
+                                   << "24" << false << true;
+        QTest::newRow("an age in words") << "Above"
+                                         << "ten"
+                                         << "24" << true << false;
+        QTest::newRow("hours with decimals") << "All"
+                                             << ""
+                                             << "2.5" << true << false;
     }
     void theEntryRule() {
         QFETCH(QString, option);
@@ -159,7 +180,8 @@ private slots:
         scripted::recorder().clear();
         w->cmdAdd->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Added!"});
-        const db::Recordset rs = db::shared().query("SELECT Age, Terms, Hours, Status, TermNum FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = 'A15'");
+        const db::Recordset rs = db::shared().query(
+            "SELECT Age, Terms, Hours, Status, TermNum FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = 'A15'");
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.integer("Age"), 0);
         QCOMPARE(rs.integer("Terms"), 4);
@@ -203,7 +225,8 @@ private slots:
         w->chkAllowTerms->setChecked(false);
         w->cmdAdd->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Updated!"});
-        const db::Recordset rs = db::shared().query("SELECT Hours, Status FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = 'A15' AND TermNum = 1");
+        const db::Recordset rs = db::shared().query(
+            "SELECT Hours, Status FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = 'A15' AND TermNum = 1");
         QCOMPARE(rs.integer("Hours"), 30);
         QCOMPARE(rs.integer("Status"), 0);
         QCOMPARE(remarks(), QStringList{"Updates Code: A15, Term: 4, Hours: 30, Age:, Status: 0, TermNum: 1"});
@@ -233,7 +256,8 @@ private slots:
         w->flxCaseRateTerms->setRow(2);
         scripted::recorder().answers.enqueue(confirms);
         w->cmdDelete->click();
-        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(), QString("Delete Term/Condition"));
+        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
+                 QString("Delete Term/Condition"));
         QTEST(numbers("A15"), "left");
         if (approves && confirms) {
             QCOMPARE(remarks(), QStringList{"Delete Code: A15, term: 2"});

@@ -22,7 +22,8 @@ namespace benefits = masterfiles::benefits;
 namespace {
 db::Recordset daysRows(const QString& hospNum, const QStringList& keys, const QStringList& days) {
     db::Recordset rs({"HospNum", "IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days"});
-    for (int i = 0; i < keys.size(); ++i) rs.appendRow({hospNum, keys[i], "01/02/2026 - 01/05/2026", "", "", "", "", days.value(i)});
+    for (int i = 0; i < keys.size(); ++i)
+        rs.appendRow({hospNum, keys[i], "01/02/2026 - 01/05/2026", "", "", "", "", days.value(i)});
     return rs;
 }
 
@@ -68,7 +69,8 @@ private slots:
         masterfiles::registerScreens();
         flags.clear();
         fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "M"}, {"PHICDescription", "MEMBER"}, {"Member", 1}});
-        fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "D"}, {"PHICDescription", "DEPENDENT"}, {"Member", 0}});
+        fixture::insert("Medicare.tbAdmPHICTable",
+                        {{"PHICCode", "D"}, {"PHICDescription", "DEPENDENT"}, {"Member", 0}});
     }
     void cleanup() {
         if (w) w->hide();
@@ -82,10 +84,14 @@ private slots:
         QTest::addColumn<QStringList>("dependentDays");
         QTest::addColumn<bool>("hemodialysis");
         QTest::addColumn<QList<int>>("expected");  // patient consumed, available; dependents consumed, available
-        QTest::newRow("3, 2.5, empty and a word") << QStringList{"3", "2.5", "", "abc"} << QStringList{} << false << QList<int>{6, 39, 0, 45};
-        QTest::newRow("patient past the limit") << QStringList{"40", "7"} << QStringList{"2"} << false << QList<int>{47, 0, 2, 0};
-        QTest::newRow("patient exactly at the limit") << QStringList{"45"} << QStringList{"10"} << false << QList<int>{45, 0, 10, 35};
-        QTest::newRow("dependents past the limit") << QStringList{} << QStringList{"30", "20"} << false << QList<int>{0, 45, 50, 0};
+        QTest::newRow("3, 2.5, empty and a word")
+            << QStringList{"3", "2.5", "", "abc"} << QStringList{} << false << QList<int>{6, 39, 0, 45};
+        QTest::newRow("patient past the limit")
+            << QStringList{"40", "7"} << QStringList{"2"} << false << QList<int>{47, 0, 2, 0};
+        QTest::newRow("patient exactly at the limit")
+            << QStringList{"45"} << QStringList{"10"} << false << QList<int>{45, 0, 10, 35};
+        QTest::newRow("dependents past the limit")
+            << QStringList{} << QStringList{"30", "20"} << false << QList<int>{0, 45, 50, 0};
         QTest::newRow("hemodialysis visit") << QStringList{"47"} << QStringList{} << true << QList<int>{47, 43, 0, 90};
     }
     void theDays() {
@@ -95,7 +101,8 @@ private slots:
         QFETCH(QList<int>, expected);
         const int limit = benefits::yearlyLimit(hemodialysis);
         const int patient = benefits::consumed(patientDays), others = benefits::consumed(dependentDays);
-        QCOMPARE((QList<int>{patient, benefits::patientAvailable(limit, patient), others, benefits::dependentsAvailable(limit, patient, others)}),
+        QCOMPARE((QList<int>{patient, benefits::patientAvailable(limit, patient), others,
+                             benefits::dependentsAvailable(limit, patient, others)}),
                  expected);
         // the screen shows the same
         lists(patientDays, dependentDays);
@@ -104,8 +111,8 @@ private slots:
             db::shared().execute("UPDATE Patient_Data.tbOutPatient SET isHemodialysis = 1 WHERE IDNum = '12000001B'");
         }
         open(hemodialysis ? "12000001B" : "2026000001");
-        QCOMPARE((QList<int>{w->txtConsumed->text().toInt(), w->txtAvailable->text().toInt(), w->txtOtherConsumed->text().toInt(),
-                             w->txtOtherAvailable->text().toInt()}),
+        QCOMPARE((QList<int>{w->txtConsumed->text().toInt(), w->txtAvailable->text().toInt(),
+                             w->txtOtherConsumed->text().toInt(), w->txtOtherAvailable->text().toInt()}),
                  expected);
         QCOMPARE(w->grdBenefits->TextMatrix(0, 7), QString("Days"));
         QCOMPARE(w->grdBenefits->ColWidthTwips(2), 2000);
@@ -118,9 +125,15 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("flag");
         QTest::addColumn<int>("width");
-        QTest::newRow("member") << "M" << " (THE PATIENT IS MEMBER)" << "True" << frmBenefitList::kMemberWidthTwips;
-        QTest::newRow("dependent") << "D" << " (THE PATIENT IS DEPENDENT)" << "False" << frmBenefitList::kFullWidthTwips;
-        QTest::newRow("no membership row") << "" << " (THE PATIENT IS DEPENDENT)" << "False" << frmBenefitList::kFullWidthTwips;
+        QTest::newRow("member") << "M"
+                                << " (THE PATIENT IS MEMBER)"
+                                << "True" << frmBenefitList::kMemberWidthTwips;
+        QTest::newRow("dependent") << "D"
+                                   << " (THE PATIENT IS DEPENDENT)"
+                                   << "False" << frmBenefitList::kFullWidthTwips;
+        QTest::newRow("no membership row") << ""
+                                           << " (THE PATIENT IS DEPENDENT)"
+                                           << "False" << frmBenefitList::kFullWidthTwips;
     }
     void theCaptionAndWidth() {
         QFETCH(QString, membership);
@@ -130,7 +143,8 @@ private slots:
         lists({"3"}, {"4"});
         claims::admission("2026000001", "H-1", QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
         if (!membership.isEmpty())
-            db::shared().execute("UPDATE Patient_Data.tbPatient SET MedicareType = ? WHERE IDNum = '2026000001'", {membership});
+            db::shared().execute("UPDATE Patient_Data.tbPatient SET MedicareType = ? WHERE IDNum = '2026000001'",
+                                 {membership});
         open("2026000001");
         QCOMPARE(w->windowTitle(), "List of Previous Confinements" + suffix);
         QCOMPARE(flags, QStringList{flag});
@@ -146,7 +160,8 @@ private slots:
     // The case rates of the first confinement at opening, of a clicked one after; none without a claim row.
     void theCaseRatesOfAConfinement() {
         lists({"3", "2"}, {});
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "100"}, {"FirstICDRVS", "J18.9"}, {"SecondICDRVS", "44950"}});
+        fixture::insert("Medicare.tbMedPatient",
+                        {{"IDNum", "100"}, {"FirstICDRVS", "J18.9"}, {"SecondICDRVS", "44950"}});
         open("2026000001");
         QCOMPARE(w->txtFirstCR->text(), QString("J18.9"));
         QCOMPARE(w->txtSecondCR->text(), QString("44950"));
@@ -163,7 +178,7 @@ private slots:
         const auto at = [year](int month, int day) { return QDateTime(QDate(year, month, day), QTime(8, 0)); };
         claims::admission("A1", "H-1", at(1, 2), at(1, 5));
         claims::admission("A2", "H-1", at(2, 1), at(2, 1));
-        claims::admission("A3", "H-1", at(3, 1));                                     // still confined
+        claims::admission("A3", "H-1", at(3, 1));                                                  // still confined
         claims::admission("A0", "H-1", QDateTime(QDate(year - 1, 12, 1), QTime(8, 0)), at(1, 1));  // last year's
         claims::admission("B1", "H-2", at(1, 10), at(1, 14));
         claims::admission("C1", "H-3", at(1, 10), at(1, 12));
@@ -176,7 +191,8 @@ private slots:
         QCOMPARE(column(mine, 7), QStringList{"3"});
         QCOMPARE(column(mine, 3), QStringList{"1500.50"});
         QCOMPARE(mine.columnCount(), 8);
-        const db::Recordset others = db::shared().call("Medicare..Medic_GetOtherBenefitsList", {"01-0000005-1", "H-1", 0});
+        const db::Recordset others =
+            db::shared().call("Medicare..Medic_GetOtherBenefitsList", {"01-0000005-1", "H-1", 0});
         QCOMPARE(column(others, 1), QStringList{"B1"});
         QCOMPARE(column(others, 7), QStringList{"4"});
         QCOMPARE(db::shared().call("Medicare..Medic_GetOtherBenefitsList", {"", "H-1", 0}).rowCount(), 0);

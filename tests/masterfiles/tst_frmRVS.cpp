@@ -19,8 +19,11 @@
 namespace rvs = masterfiles::rvs;
 
 namespace {
-void node(const QString& key, const QString& parent, const QString& text, const QVariant& newUnit = {}, const QVariant& unit = {}) {
-    fixture::insert("Medicare.tbMedRVS", {{"Node_Key", key}, {"Parent_Key", parent}, {"Description", text}, {"NewUnit", newUnit}, {"Unit", unit}});
+void node(const QString& key, const QString& parent, const QString& text, const QVariant& newUnit = {},
+          const QVariant& unit = {}) {
+    fixture::insert(
+        "Medicare.tbMedRVS",
+        {{"Node_Key", key}, {"Parent_Key", parent}, {"Description", text}, {"NewUnit", newUnit}, {"Unit", unit}});
 }
 
 // A small scale: two systems, one with a section; the appendectomy also stands under the section.
@@ -81,7 +84,8 @@ private slots:
     // a code under two classifications stands twice with two keys.
     void theTreeHoldsEachCodeUnderEachClassification() {
         const rvs::Tree t = rvs::Tree::load(db::shared());
-        QCOMPARE(keys(t), (QStringList{"_0", "_10", "_44", "_4401", "|10060_10", "|11402_10", "|44950_44", "|44950_4401"}));
+        QCOMPARE(keys(t),
+                 (QStringList{"_0", "_10", "_44", "_4401", "|10060_10", "|11402_10", "|44950_44", "|44950_4401"}));
         QCOMPARE(t.node(5).text, QString("INCISION AND DRAINAGE OF ABSCESS"));
         QCOMPARE(t.node(4).parent, QString("_44"));
         QCOMPARE(t.find("44950"), 7);
@@ -178,6 +182,27 @@ private slots:
         QCOMPARE(w->tvRVS->currentItem(), w->nodeItem(4));
     }
 
+    // A collapse while a code is shown picks it; a collapse of the root opens it again; Esc picks nothing.
+    void aCollapsePicksAndEscDoesNot() {
+        open();
+        w->nodeItem(1)->setExpanded(false);
+        QVERIFY(w->nodeItem(1)->isExpanded());
+        QVERIFY(w->isVisible());
+        select("|10060_10");
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->TheresSelection);
+        QVERIFY(w->RVSCode.isEmpty());
+        open();
+        select("|44950_4401");
+        w->nodeItem(w->tree().numberOf("_44"))->setExpanded(false);
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->TheresSelection);
+        QCOMPARE(w->RVSCode, QString("44950"));
+        QCOMPARE(w->RVSClassification, QString("_4401"));
+        QCOMPARE(w->RVSPoints, 90.0);
+    }
+
     // After Close the properties keep the last pick of the run; only TheresSelection is cleared, and
     // showing a code resets the points through GetRVSPoints.
     void thePropertiesOutliveAShowing() {
@@ -203,10 +228,14 @@ private slots:
     void okHiddenForOneShowing() {
         w = static_cast<frmRVS*>(ui::screens().screen("frmRVS"));
         bool hiddenWhileShown = false, shownNextTime = false;
-        ui::screens().script("frmRVS", [&hiddenWhileShown](QWidget* s) { hiddenWhileShown = s->findChild<QPushButton*>("cmdOK")->isHidden(); });
+        ui::screens().script("frmRVS", [&hiddenWhileShown](QWidget* s) {
+            hiddenWhileShown = s->findChild<QPushButton*>("cmdOK")->isHidden();
+        });
         w->findChild<QPushButton*>("cmdOK")->setVisible(false);
         ui::screens().open("frmRVS");
-        ui::screens().script("frmRVS", [&shownNextTime](QWidget* s) { shownNextTime = !s->findChild<QPushButton*>("cmdOK")->isHidden(); });
+        ui::screens().script("frmRVS", [&shownNextTime](QWidget* s) {
+            shownNextTime = !s->findChild<QPushButton*>("cmdOK")->isHidden();
+        });
         ui::screens().open("frmRVS");
         ui::screens().unscript("frmRVS");
         QVERIFY(hiddenWhileShown);

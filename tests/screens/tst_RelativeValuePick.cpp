@@ -48,7 +48,8 @@ private slots:
     void theComputationReceivesThePickAfterABrowse() {
         // the browse from the main window: OK hidden while it shows, nothing read back
         bool okHidden = false;
-        ui::screens().script("frmRVS", [&okHidden](QWidget* rvs) { okHidden = rvs->findChild<QPushButton*>("cmdOK")->isHidden(); });
+        ui::screens().script(
+            "frmRVS", [&okHidden](QWidget* rvs) { okHidden = rvs->findChild<QPushButton*>("cmdOK")->isHidden(); });
         auto* main = static_cast<frmMedicare*>(ui::screens().screen("frmMedicare"));
         main->mnuRUV_Click();
         QVERIFY(okHidden);
