@@ -526,11 +526,21 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("Total") << "txtHospital" << "12.3.4a-5" << "12.345";
-        QTest::newRow("PF") << "txtPF" << "1,500.50" << "1500.50";
-        QTest::newRow("HCI") << "txtHCI" << "1.2.3x" << "1.2.3";
-        QTest::newRow("PF (%)") << "txtPfPercentage" << "15%" << "15";
-        QTest::newRow("search") << "txtSearch" << "O'BR" << "OBR";
+        QTest::newRow("Total") << "txtHospital"
+                               << "12.3.4a-5"
+                               << "12.345";
+        QTest::newRow("PF") << "txtPF"
+                            << "1,500.50"
+                            << "1500.50";
+        QTest::newRow("HCI") << "txtHCI"
+                             << "1.2.3x"
+                             << "1.2.3";
+        QTest::newRow("PF (%)") << "txtPfPercentage"
+                                << "15%"
+                                << "15";
+        QTest::newRow("search") << "txtSearch"
+                                << "O'BR"
+                                << "OBR";
     }
     void theKeyFilters() {
         QFETCH(QString, box);

@@ -1,7 +1,9 @@
 // The terms and conditions of a case-rate code: numbering, the entry rule, the screen's add, update
 // and delete with their audit rows, and the hours the case-rate search reads back.
+#include "CaseRateMaster.h"
 #include "CaseRateTerms.h"
 #include "Connection.h"
+#include "DbError.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -265,6 +267,56 @@ private slots:
         } else {
             QVERIFY(remarks().isEmpty());
         }
+    }
+
+    // A write and its audit row are one transaction: when the audit row cannot be written, the write
+    // is undone.
+    void aWriteGoesWithItsAuditRow_data() {
+        QTest::addColumn<QString>("action");
+        for (const char* a : {"case rate insert", "case rate update", "term add", "term update", "term delete"})
+            QTest::newRow(a) << a;
+    }
+    void aWriteGoesWithItsAuditRow() {
+        QFETCH(QString, action);
+        fixture::insert("Medicare.tbmedpackage_New",
+                        {{"PackageID", "42"}, {"Code", "A15"}, {"Package", "TB"}, {"Amount", "8000"}, {"PF", "2000"}});
+        term("A15", 1, 4, 0, 36);
+        const auto snapshot = [] {
+            const db::Recordset a = db::shared().query(
+                "SELECT PackageID, Package, Amount FROM Medicare.tbmedpackage_New ORDER BY PackageID");
+            const db::Recordset b =
+                db::shared().query("SELECT TermNum, Hours FROM Medicare.tbmed_CaseRateTerms ORDER BY TermNum");
+            QStringList out;
+            for (const db::Recordset* rs : {&a, &b})
+                for (const QVariantList& row : rs->rows()) {
+                    QStringList cells;
+                    for (const QVariant& v : row) cells << db::Recordset::toText(v);
+                    out << cells.join('|');
+                }
+            return out;
+        };
+        const QStringList before = snapshot();
+        db::shared().execute("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway");
+        masterfiles::caserates::Entry e;
+        e.code = "A15";
+        e.description = "TB, ALL FORMS";
+        e.total = "9000";
+        e.pf = "2000";
+        e.active = e.surgical = e.allowSlashing = true;
+        bool failed = false;
+        try {
+            if (action == "case rate insert") masterfiles::caserates::insert(db::shared(), e, "CLERK");
+            if (action == "case rate update") masterfiles::caserates::update(db::shared(), e, "A15", "42", "CLERK");
+            if (action == "term add") terms::add(db::shared(), "A15", {"All", "", "24", true}, "CLERK");
+            if (action == "term update") terms::update(db::shared(), "A15", 1, {"All", "", "24", true}, "CLERK");
+            if (action == "term delete") terms::remove(db::shared(), "A15", "1", "CLERK");
+        } catch (const db::DbError&) {
+            failed = true;
+        }
+        db::shared().execute("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs");
+        db::shared().clearStatementCache();
+        QVERIFY(failed);
+        QCOMPARE(snapshot(), before);
     }
 
     // On an empty list the supervisor is asked first, then "Please select the data to be deleted.".

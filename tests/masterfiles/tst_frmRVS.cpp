@@ -4,9 +4,11 @@
 #include "Fixture.h"
 #include "ListGrid.h"
 #include "MasterfilesScreens.h"
+#include "Procedures.h"
 #include "RelativeValueScale.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "frmRVS.h"
 
@@ -78,6 +80,7 @@ private slots:
     void cleanup() {
         if (w) w->hide();
         w = nullptr;
+        database::registerProcedures(db::ProcedureRegistry::instance());  // the real scale procedures again
     }
 
     // Nodes in the order added: the root, the classifications parents first, the code entries by code;
@@ -92,6 +95,22 @@ private slots:
         QCOMPARE(t.find("_4401"), 4);
         QCOMPARE(t.find("99999"), 0);
         QCOMPARE(rvs::codeOfKey("|44950_4401"), QString("44950"));
+    }
+
+    // The walk has no 16-bit bound: a code past node 32,767 is found.
+    void theWalkReachesPastSixteenBits() {
+        db::ProcedureRegistry::instance().add("Med_ListRVSTree", [](db::Connection&, const db::ProcArgs& a) {
+            db::Recordset rs({"Parent_Key", "Node_Key", "Description"});
+            if (a.integer(0) == 1) {
+                rs.appendRow({"_0", "_1", "ALL"});
+                return rs;
+            }
+            for (int i = 0; i < 40000; ++i) rs.appendRow({"_1", QString::number(100000 + i), "CODE"});
+            return rs;
+        });
+        const rvs::Tree t = rvs::Tree::load(db::shared());
+        QCOMPARE(t.count(), 40002);
+        QCOMPARE(t.find("139999"), 40002);
     }
 
     // The points as shown and as picked: NewUnit, else Unit, whole and rounded half away; neither: none.
