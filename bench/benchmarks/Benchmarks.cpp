@@ -64,6 +64,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <optional>
 
@@ -704,6 +706,42 @@ Timed floorRights() {
                           {employees.first().first()})
                    .size();
     return {clock.seconds(), rows};
+}
+
+// ---- the relative value scale window: the whole scale read and made a tree, beside its two reads
+
+Timed programRelativeValueScale() {
+    session().window();
+    qint64 rows = 0;
+    const ScopedScript script(QStringLiteral("frmRVS"), [&rows](QWidget* widget) {
+        auto* tree = widget->findChild<QTreeWidget*>(QStringLiteral("tvRVS"));
+        QTreeWidgetItemIterator it(tree);
+        for (; *it; ++it) ++rows;
+    });
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmRVS"));
+    const double seconds = clock.seconds();
+    if (rows < 2) throw db::DbError(QStringLiteral("the scale window showed no scale"));
+    return {seconds, rows};
+}
+
+Timed floorRelativeValueScale() {
+    session().handle();
+    const db::Dialect& d = db::shared().dialect();
+    Stopwatch clock;
+    qint64 rows = session()
+                      .plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) = '_' "
+                                            "ORDER BY ") +
+                             d.codePointOrder(QStringLiteral("Node_Key")))
+                      .size();
+    rows += session()
+                .plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM (SELECT Parent_Key, Node_Key, Description FROM "
+                                      "Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) <> '_' UNION ALL SELECT l.Parent_Key, l.Node_Key, "
+                                      "r.Description FROM Medicare.tbMedRVSClass l JOIN Medicare.tbMedRVS r ON r.Node_Key = l.Node_Key "
+                                      "WHERE l.Parent_Key <> COALESCE(r.Parent_Key, '')) t ORDER BY ") +
+                       d.codePointOrder(QStringLiteral("Node_Key")) + QStringLiteral(", ") + d.codePointOrder(QStringLiteral("Parent_Key")))
+                .size();
+    return {clock.seconds(), rows + 1};  // and the root
 }
 
 // ---- the claim store
@@ -1448,6 +1486,8 @@ void registerBenchmarks(const RunConfig& config) {
 
     timed({QStringLiteral("rights.load"), QStringLiteral("rights editor: open, an employee's rights"), Measure::Time}, programRights,
           floorRights, config);
+    timed({QStringLiteral("rvs.open"), QStringLiteral("relative value scale window: open, the whole scale as a tree"), Measure::Time},
+          programRelativeValueScale, floorRelativeValueScale, config);
     timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
     timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim"), Measure::Time}, programSave, floorSave,
           config);

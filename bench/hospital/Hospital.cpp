@@ -265,6 +265,22 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             cr.add({code, QString::number(100 + i), QStringLiteral("%1 (%2)").arg(QLatin1String(like.text)).arg(i), amount, amount * 3 / 10, 1,
                     70, 30, i % 50 == 0 ? 0 : 1, i % 4 == 0 ? 0 : 1, i % 25 == 0 ? 1 : 0});
         }
+        // the relative value scale: 20 systems of 10 sections each, 6,000 codes under the sections, every
+        // tenth code also under a second section
+        BulkInsert& scale = w("Medicare.tbMedRVS", cols("Node_Key,Parent_Key,Description,NewUnit,Unit"));
+        BulkInsert& also = w("Medicare.tbMedRVSClass", cols("Node_Key,Parent_Key"));
+        const auto section = [](int n) { return QString::asprintf("_%02d%02d", n / 10 + 1, n % 10 + 1); };
+        for (int sys = 1; sys <= 20; ++sys)
+            scale.add({QString::asprintf("_%02d", sys), QStringLiteral("_0"), QStringLiteral("SYSTEM %1").arg(sys), QVariant(), QVariant()});
+        for (int n = 0; n < 200; ++n)
+            scale.add({section(n), QString::asprintf("_%02d", n / 10 + 1), QStringLiteral("SECTION %1").arg(n + 1), QVariant(), QVariant()});
+        for (int i = 0; i < 6000; ++i) {
+            const QString code = QString::asprintf("%05d", 10000 + i);
+            const Icd& like = kIcd[size_t(i) % kIcd.size()];
+            scale.add({code, section(i % 200), QStringLiteral("%1, procedure %2").arg(QLatin1String(like.text)).arg(i),
+                       i % 7 == 0 ? QVariant() : QVariant(5 + (i % 80) * 2.5), 4 + i % 60});
+            if (i % 10 == 0) also.add({code, section((i + 37) % 200)});
+        }
     }
 
     // ---- doctors: two whose accreditation ends exactly 60 days from today (the expiring-licences check)

@@ -190,7 +190,7 @@ void frmMedicare::mnuCaseRateChecklist_Click() {
 // The relative value scale, to browse only.
 void frmMedicare::mnuRUV_Click() {
     if (QWidget* rvs = ui::screens().screen(QStringLiteral("frmRVS")))
-        if (auto* ok = rvs->findChild<QWidget*>(QStringLiteral("cmdOk"))) ok->setVisible(false);
+        if (auto* ok = rvs->findChild<QWidget*>(QStringLiteral("cmdOK"))) ok->setVisible(false);
     ui::screens().open(QStringLiteral("frmRVS"));
 }
 

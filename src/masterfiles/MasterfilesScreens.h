@@ -2,6 +2,7 @@
 #pragma once
 
 namespace masterfiles {
-/// Registers frmUserSetting.
+/// Registers the rights editor, the case rates and their terms, the relative value scale and its search,
+/// and the list of previous confinements.
 void registerScreens();
 }  // namespace masterfiles

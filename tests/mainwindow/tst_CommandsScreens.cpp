@@ -120,7 +120,7 @@ private slots:
         });
         ui::screens().registerScreen("frmRVS", [] {
             auto* s = new StandIn;
-            (new QPushButton("OK", s))->setObjectName("cmdOk");
+            (new QPushButton("OK", s))->setObjectName("cmdOK");
             return s;
         });
         frmMedicare* w = mainfixture::window();
@@ -131,7 +131,7 @@ private slots:
         QVERIFY(lookUp->findChild<QPushButton*>("cmdOptions_1")->isHidden());
         QCOMPARE(lookUp->findChild<QPushButton*>("cmdOptions_0")->text(), QString("Close"));
         QCOMPARE(lookUp->width(), 872);  // 13080 twips
-        QVERIFY(ui::screens().screen("frmRVS")->findChild<QPushButton*>("cmdOk")->isHidden());
+        QVERIFY(ui::screens().screen("frmRVS")->findChild<QPushButton*>("cmdOK")->isHidden());
     }
 
     void userSettingChecksTheRights_data() {

@@ -64,7 +64,7 @@ const OpenedName kOpened[] = {
     {"frmTransmittalReport", true},
     {"frmTransmittalTBDots", true},
     {"frmMandatory", false},
-    {"frmBuildCaseRate", false},
+    {"frmBuildCaseRate", true},
     {"frmBuildFiles", false},
     {"frmBuildFilesNew", false},
     {"frmBuildFileLogs", false},
@@ -76,7 +76,7 @@ const OpenedName kOpened[] = {
     {"frmRecompute", true},
     {"frmReportList", false},
     {"frmLookUp", true},
-    {"frmRVS", false},
+    {"frmRVS", true},
     {"frmPassword", true},
     {"frmUserSetting", true},
     {"frmPatientResults", true},
@@ -85,6 +85,9 @@ const OpenedName kOpened[] = {
     {"frmLoadSignatory", false},
     {"frmReportOthers", false},
     {"frmClaimForm3", true},
+    // the master files' own dialogs
+    {"frmCaserateTerms", true},
+    {"frmRVSSearch", true},
     // the report viewers
     {"frmView", true},
     {"frmView2", false},
@@ -99,7 +102,7 @@ const OpenedName kOpened[] = {
     {"frmDoctorsFee", true},
     {"frmTransaction_UserValidation", true},
     // the computation screens' dialogs
-    {"frmBenefitList", false},
+    {"frmBenefitList", true},
     {"frmListOtherHospital", false},
     {"frmPHICAmountNew", true},
     {"frmManualComputation", true},

@@ -1,0 +1,65 @@
+// The relative value scale without widgets.
+#include "RelativeValueScale.h"
+
+#include "Connection.h"
+#include "Formats.h"
+
+namespace masterfiles::rvs {
+
+QString codeOfKey(const QString& key) { return QString(key).remove(QLatin1Char('|')).section(QLatin1Char('_'), 0, 0); }
+
+bool Tree::add(const QString& key, const QString& parent, const QString& text) {
+    if (key.isEmpty() || index_.contains(key) || (!parent.isEmpty() && !index_.contains(parent))) return false;
+    nodes_.append(Node{key, parent, text});
+    index_.insert(key, int(nodes_.size()));
+    return true;
+}
+
+Tree Tree::load(db::Connection& c) {
+    Tree t;
+    t.add(rootKey(), QString(), QStringLiteral("Relative Value Service"));
+    const db::Recordset classes = c.call(QStringLiteral("Med_ListRVSTree"), {1});
+    for (int i = 0; i < classes.rowCount(); ++i)
+        t.add(db::Recordset::toText(classes.at(i, QStringLiteral("Node_Key"))).trimmed(),
+              db::Recordset::toText(classes.at(i, QStringLiteral("Parent_Key"))).trimmed(),
+              db::Recordset::toText(classes.at(i, QStringLiteral("Description"))));
+    const db::Recordset codes = c.call(QStringLiteral("Med_ListRVSTree"), {2});
+    const int parentCol = codes.columnIndex(QStringLiteral("Parent_Key")),
+              keyCol = codes.columnIndex(QStringLiteral("Node_Key")),
+              textCol = codes.columnIndex(QStringLiteral("Description"));
+    t.nodes_.reserve(t.nodes_.size() + codes.rowCount());
+    for (int i = 0; i < codes.rowCount(); ++i) {
+        const QString parent = db::Recordset::toText(codes.at(i, parentCol)).trimmed();
+        const QString code = db::Recordset::toText(codes.at(i, keyCol)).trimmed();
+        if (code.isEmpty() || parent.isEmpty()) continue;
+        t.add(QLatin1Char('|') + code + parent, parent, db::Recordset::toText(codes.at(i, textCol)).toUpper());
+    }
+    return t;
+}
+
+int Tree::find(const QString& rvs) const {
+    for (int n = 1; n <= count(); ++n) {
+        const QString& key = nodes_.at(n - 1).key;
+        if (codeOfKey(key) == rvs || (key.startsWith(QLatin1Char('_')) && key == rvs)) return n;
+    }
+    return 0;
+}
+
+QVariant units(db::Connection& c, const QString& code) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
+                {code}, QStringLiteral("frmRVS.GetRVSPoints"));
+    if (rs.isEmpty()) return QVariant();
+    return rs.isNull(QStringLiteral("Units")) ? QVariant(0) : rs.value(QStringLiteral("Units"));
+}
+
+QString pointsText(const QVariant& units) {
+    if (!units.isValid() || units.isNull()) return QString();
+    const double v = fmt::amount(db::Recordset::toText(units));
+    if (roundHalfAway(v, 0) == 0) return QString();
+    return fmt::number(v, QStringLiteral("#########"));
+}
+
+double pointsValue(const QString& text) { return text.trimmed().isEmpty() ? 0 : fmt::amount(text); }
+
+}  // namespace masterfiles::rvs
