@@ -256,6 +256,46 @@ private slots:
         for (QRadioButton* o : w->optRelative) QVERIFY(!o->isChecked());
     }
 
+    // The member's account: nine columns by number (dashes ignored, latest first); with a start date the
+    // claims admitted since, in eleven columns with the days of the period.
+    void memberAccountProcedure() {
+        fullClaim();
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2023001"}, {"HospNum", "H-1"}, {"LastName", "DELA CRUZ"},
+                                                  {"AdmDate", QDateTime(QDate(2023, 5, 1), QTime(9, 0))},
+                                                  {"DcrDate", QDateTime(QDate(2023, 5, 4), QTime(11, 0))}});
+        form1Row("2023001", "0105001");
+        db::Recordset rs = db::shared().call("Medicare..Medic_GetMemberAccount", {"01-0500-1"});
+        QCOMPARE(rs.columnCount(), 9);
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.at(0, 0).toString(), QString("2024001"));
+        QCOMPARE(rs.at(1, 3).toString(), QString("05/04/2023"));
+        rs = db::shared().call("Medicare..Medic_GetMemberAccount", {"01-0500-1", "01/01/2024"});
+        QCOMPARE(rs.columnCount(), 11);
+        QCOMPARE(rs.rowCount(), 1);
+        rs = db::shared().call("Medicare..Medic_GetMemberAccount", {"01-0500-1", "01/01/2023"});
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.text("PERIOD"), QString());  // the first claim is not discharged in the claims database
+        rs.moveNext();
+        QCOMPARE(rs.text("Hospital No."), QString("H-1"));
+        QCOMPARE(rs.integer("PERIOD"), 3);
+    }
+
+    void patientSearchModes() {
+        admission("2024001", "H-1");
+        fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "240002B"}, {"HospNum", "H-1"},
+                                                      {"AdmDate", QDateTime(QDate(2024, 4, 1), QTime(8, 0))}});
+        db::Recordset rs = db::shared().call("Patient_Data..proc_Bar_Search_Patient", {"H-1", "10"});
+        QCOMPARE(rs.columnCount(), 7);
+        QCOMPARE(rs.rowCount(), 2);
+        QCOMPARE(rs.at(0, 1).toString(), QString("240002B"));  // latest first
+        QCOMPARE(rs.at(0, 2).toString(), QString("04/01/2024"));
+        QCOMPARE(rs.at(1, 6).toString(), QString("ACC-2024001"));
+        rs = db::shared().call("Patient_Data..Proc_Bar_Search_Patient", {"H-1", "11"});
+        QCOMPARE(rs.text("Last Name"), QString("DELA CRUZ"));
+        QCOMPARE(rs.date("Birth Date"), QDate(1980, 2, 14));
+        QCOMPARE(db::shared().call("Patient_Data..proc_Bar_Search_Patient", {"O'HARA", "11"}).rowCount(), 0);
+    }
+
     // ---- field entry ----
 
     void memberNumberEnter_data() {
