@@ -36,7 +36,7 @@ std::optional<PatientHeader> LoadPatientInfo(const QString& selectedIdNum) {
 }
 
 std::optional<Form1Row> loadMemberInformation(const QString& idNum, const QString& hospNum, const QString& employeeCode,
-                                             const QDate& today) {
+                                              const QDate& today) {
     const db::Recordset rs = call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum.trimmed(), hospNum.trimmed()});
     if (rs.isEmpty()) return std::nullopt;
     Form1Row f;
@@ -54,7 +54,8 @@ std::optional<Form1Row> loadMemberInformation(const QString& idNum, const QStrin
     m.employerNumber = rs.text(QStringLiteral("EmployerNum"));
     m.employerName = rs.text(QStringLiteral("Employer Name"));
     m.employerAddress = rs.text(QStringLiteral("Employer Address"));
-    f.receivedBy = rs.isNull(QStringLiteral("Form1User")) ? modLookup::GetUserName(employeeCode) : rs.text(QStringLiteral("Form1User"));
+    f.receivedBy = rs.isNull(QStringLiteral("Form1User")) ? modLookup::GetUserName(employeeCode)
+                                                          : rs.text(QStringLiteral("Form1User"));
     const QDate received = rs.date(QStringLiteral("Form1date"));
     f.receivedDate = received.isValid() ? received : today;
     m.female = rs.text(QStringLiteral("MemberSex")).trimmed() == QLatin1String("F");
@@ -108,7 +109,8 @@ db::Recordset SearchAdmissions(const QString& hospNum) {
 }
 
 std::optional<MemberValues> LoadMemberFromPatient(const QString& hospNum) {
-    const db::Recordset rs = call(QStringLiteral("Patient_Data..Proc_Bar_Search_Patient"), {hospNum, QStringLiteral("11")});
+    const db::Recordset rs =
+        call(QStringLiteral("Patient_Data..Proc_Bar_Search_Patient"), {hospNum, QStringLiteral("11")});
     if (rs.isEmpty()) return std::nullopt;
     MemberValues m;
     m.lastName = rs.text(QStringLiteral("Last Name"));
@@ -165,7 +167,8 @@ std::optional<QString> zipPlace(const QString& zipCode) {
 QList<MemberTypeEntry> memberTypeEntries() {
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     QList<MemberTypeEntry> out;
-    for (int n = 1; n <= types.Count(); ++n) out << MemberTypeEntry{types.Item(n).MemberTypeCode, types.Item(n).TypeName};
+    for (int n = 1; n <= types.Count(); ++n)
+        out << MemberTypeEntry{types.Item(n).MemberTypeCode, types.Item(n).TypeName};
     return out;
 }
 

@@ -47,7 +47,7 @@ struct Form1Values {
     QDate receivedDate;
     QString footer;
     QString admittingTypeCode;
-    int changeStamp = -1;     // the Claim Form 1 row's stamp when it was read; -1 when the claim had none
+    int changeStamp = -1;  // the Claim Form 1 row's stamp when it was read; -1 when the claim had none
 };
 
 /// The relationship codes in the order of the options "SELF", "SPOUSE", "CHILD", "PARENTS".
@@ -63,7 +63,7 @@ std::optional<PatientHeader> LoadPatientInfo(const QString& selectedIdNum);
 /// Medic_GetForm1 of the claim; nothing without a row. `employeeCode` names the receiver of a row
 /// without one; `today` the date of a row without one (and a member without a birth date).
 std::optional<Form1Row> loadMemberInformation(const QString& idNum, const QString& hospNum, const QString& employeeCode,
-                                             const QDate& today);
+                                              const QDate& today);
 /// Medic_GetForm1AttendingDoc: the doctor's code and name; nothing without a row.
 std::optional<std::pair<QString, QString>> LoadPatientAttendingDoctor(const QString& idNum);
 /// The option (0 "SELF" … 3 "PARENTS") of the claim's stored relationship; nothing when the claim has

@@ -20,7 +20,13 @@ QList<Column> frmForm1EntryColumns() {
     return {
         {"TextSearch"},  // a search
         // the patient header, shown
-        {"txtPatInfo0"}, {"txtPatInfo1"}, {"txtPatInfo2"}, {"txtMember7"}, {"txtMember3"}, {"txtBirthdate"}, {"txtAge"},
+        {"txtPatInfo0"},
+        {"txtPatInfo1"},
+        {"txtPatInfo2"},
+        {"txtMember7"},
+        {"txtMember3"},
+        {"txtBirthdate"},
+        {"txtAge"},
         {"txtPxPIN"},
         // the member
         {"txtMemNumber", member, "MemberNumber"},
@@ -45,7 +51,7 @@ QList<Column> frmForm1EntryColumns() {
         {"txtFooter_CF1", "Billing.tbBillFooter", "Footer5"},
         // the grid's editors: the text editor takes each cell's column width as it opens
         {"txtEntry"},
-        {"txtMBCondate"},  // the period mask holds 21 characters
+        {"txtMBCondate"},     // the period mask holds 21 characters
         {"txtMemberNumber"},  // a search
     };
 }
@@ -57,11 +63,13 @@ void limitColumns(QWidget* screen) {
 }
 
 int otherHospitalCellLimit(int gridColumn) {
-    static const char* const columns[] = {nullptr,        "ConfinementPeriod", "HospitalName", "MemberNumber", "FirstICDRVS",
-                                          "SecondICDRVS", "FirstDx",           "SecondDx",     "Remarks"};
+    static const char* const columns[] = {nullptr,        "ConfinementPeriod", "HospitalName",
+                                          "MemberNumber", "FirstICDRVS",       "SecondICDRVS",
+                                          "FirstDx",      "SecondDx",          "Remarks"};
     if (gridColumn >= 9 && gridColumn <= 15) return 15;  // an amount of numeric(14,2): 12 digits, the point, 2 decimals
     if (gridColumn < 1 || gridColumn > 8) return 32767;  // "Encoded By" and "Ctr" are never stored from the editor
-    const int width = database::columnWidth(QStringLiteral("Medicare.tbPHICOtherHospital"), QLatin1String(columns[gridColumn]));
+    const int width =
+        database::columnWidth(QStringLiteral("Medicare.tbPHICOtherHospital"), QLatin1String(columns[gridColumn]));
     return width > 0 ? width : 32767;
 }
 

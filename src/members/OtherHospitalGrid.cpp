@@ -12,9 +12,10 @@ namespace form1 {
 namespace {
 
 // Result columns of Medic_GetOtherHospitalConfinement for grid columns 1 to 17.
-const char* const kLoadedFrom[] = {"ConfinementPeriod", "HospitalName", "MemberNumber", "FirstICDRVS", "SecondICDRVS",
-                                   "FirstDx", "SecondDx", "Remarks", "RoomAndBoard", "Drugs", "Others", "ORFee",
-                                   "PhysicianFee", "SurgeonFee", "AnesFee", "EncodedBy", "OrderNum"};
+const char* const kLoadedFrom[] = {
+    "ConfinementPeriod", "HospitalName", "MemberNumber", "FirstICDRVS", "SecondICDRVS", "FirstDx",
+    "SecondDx",          "Remarks",      "RoomAndBoard", "Drugs",       "Others",       "ORFee",
+    "PhysicianFee",      "SurgeonFee",   "AnesFee",      "EncodedBy",   "OrderNum"};
 
 bool isAmountColumn(int col) { return col >= OtherHospitalGrid::colRoomBoard && col <= OtherHospitalGrid::colAnes; }
 
@@ -23,13 +24,14 @@ QDate monthDayYear(const QString& text) { return QDate::fromString(text, QString
 }  // namespace
 
 QString OtherHospitalGrid::formatString() {
-    return QStringLiteral("|^Confinement Period |^Hospital Name |^MemberNumber |^1stICDRVS |^2ndICDRVS  |^1stDescription  "
-                          "|^2ndDescription |^Remarks |^Room and Board|^Drugs and Medicine |^Xray/Labs/Others |^O.R. Fee "
-                          "|^Physician Fee |^Surgeon Fee |^Anes Fee |^Encoded By |^Ctr  ");
+    return QStringLiteral(
+        "|^Confinement Period |^Hospital Name |^MemberNumber |^1stICDRVS |^2ndICDRVS  |^1stDescription  "
+        "|^2ndDescription |^Remarks |^Room and Board|^Drugs and Medicine |^Xray/Labs/Others |^O.R. Fee "
+        "|^Physician Fee |^Surgeon Fee |^Anes Fee |^Encoded By |^Ctr  ");
 }
 
 const std::array<int, OtherHospitalGrid::kColumns>& OtherHospitalGrid::widths() {
-    static const std::array<int, kColumns> w{300, 2500, 3500, 2000, 1000, 1000, 3500, 3500, 3500, 1500,
+    static const std::array<int, kColumns> w{300,  2500, 3500, 2000, 1000, 1000, 3500, 3500, 3500, 1500,
                                              1500, 1500, 1500, 1500, 1500, 1500, 1500, 2000, 100};
     return w;
 }
@@ -55,8 +57,10 @@ void OtherHospitalGrid::load(const db::Recordset& rs) {
         for (int c = colPeriod; c <= colCtr; ++c) {
             const QVariant v = rs.at(r, QString::fromLatin1(kLoadedFrom[c - 1]));
             if (v.isNull()) {
-                if (c == colPhysician || c == colSurgeon || c == colAnes) cells[c] = QStringLiteral("0");
-                else if (c == colCtr) cells[c] = QString::number(r + 1);
+                if (c == colPhysician || c == colSurgeon || c == colAnes)
+                    cells[c] = QStringLiteral("0");
+                else if (c == colCtr)
+                    cells[c] = QString::number(r + 1);
                 continue;
             }
             cells[c] = isAmountColumn(c) ? Money::fromVariant(v).toPlain() : db::Recordset::toText(v);
@@ -134,8 +138,10 @@ QString OtherHospitalGrid::editorText() const {
 }
 
 void OtherHospitalGrid::commitText(const QString& typed) {
-    if (col_ >= colPeriod && col_ <= colRemarks) setCell(row_, col_, typed);
-    else if (isAmountColumn(col_)) setCell(row_, col_, amountOf(typed).toPlain());
+    if (col_ >= colPeriod && col_ <= colRemarks)
+        setCell(row_, col_, typed);
+    else if (isAmountColumn(col_))
+        setCell(row_, col_, amountOf(typed).toPlain());
     NextEditableCell();
 }
 
@@ -149,37 +155,37 @@ bool OtherHospitalGrid::commitPeriod(const QString& masked) {
 QChar OtherHospitalGrid::filterKey(QChar typed) const {
     if (typed.unicode() < 32) return typed;
     switch (ColumnKeyClass[size_t(qBound(0, col_, kColumns))]) {
-    case 1:
-        return typed.toUpper();
-    case 2:
-        return (typed.isDigit() && typed.unicode() < 128) || typed == QLatin1Char('.') ? typed : QChar();
-    default:
-        return typed;
+        case 1:
+            return typed.toUpper();
+        case 2:
+            return (typed.isDigit() && typed.unicode() < 128) || typed == QLatin1Char('.') ? typed : QChar();
+        default:
+            return typed;
     }
 }
 
 bool OtherHospitalGrid::arrow(Arrow key, Editor from) {
     switch (key) {
-    case Arrow::Up:
-        if (row_ <= 1) return false;
-        --row_;
-        return true;
-    case Arrow::Down:
-        if (row_ >= lastRow()) return false;
-        ++row_;
-        return true;
-    case Arrow::Right:
-        if (from == Editor::Period) {
-            col_ = colHospital;
+        case Arrow::Up:
+            if (row_ <= 1) return false;
+            --row_;
             return true;
-        }
-        if (col_ >= kLastColumn) return false;
-        ++col_;
-        return true;
-    case Arrow::Left:
-        if (from == Editor::Period || col_ <= colPeriod) return false;
-        --col_;
-        return true;
+        case Arrow::Down:
+            if (row_ >= lastRow()) return false;
+            ++row_;
+            return true;
+        case Arrow::Right:
+            if (from == Editor::Period) {
+                col_ = colHospital;
+                return true;
+            }
+            if (col_ >= kLastColumn) return false;
+            ++col_;
+            return true;
+        case Arrow::Left:
+            if (from == Editor::Period || col_ <= colPeriod) return false;
+            --col_;
+            return true;
     }
     return false;
 }
@@ -190,8 +196,10 @@ Money OtherHospitalGrid::amountOf(const QString& text) {
     bool point = false;
     while (end < t.size()) {
         const QChar ch = t[end];
-        if (ch == QLatin1Char('.') && !point) point = true;
-        else if (!(ch.isDigit() && ch.unicode() < 128)) break;
+        if (ch == QLatin1Char('.') && !point)
+            point = true;
+        else if (!(ch.isDigit() && ch.unicode() < 128))
+            break;
         ++end;
     }
     return Money::fromText(t.left(end));
@@ -230,14 +238,15 @@ void LoadOtherHospitalConfinements(OtherHospitalGrid& grid, const QString& idNum
     grid.load(db::shared().call(QStringLiteral("Medic_GetOtherHospitalConfinement"), {idNum, memberNumber}));
 }
 
-void SaveOtherInfo_New(db::Connection& c, const OtherHospitalGrid& grid, const QString& employeeCode, const QString& idNum,
-                       const QString& hospNum) {
+void SaveOtherInfo_New(db::Connection& c, const OtherHospitalGrid& grid, const QString& employeeCode,
+                       const QString& idNum, const QString& hospNum) {
     db::Transaction t(c, QStringLiteral("frmForm1Entry.SaveOtherInfo_New"));
     for (const OtherHospitalGrid::SavedRow& s : grid.rowsToSave())
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                {s.memberNumber, s.period, s.hospital, db::money(s.roomBoard), db::money(s.drugs), db::money(s.others),
-                db::money(s.orFee), s.orderNum, db::money(s.physician), db::money(s.surgeon), db::money(s.anes), s.firstCode,
-                s.secondCode, s.firstDx, s.secondDx, s.remarks, employeeCode, idNum.trimmed(), hospNum.trimmed()});
+                db::money(s.orFee), s.orderNum, db::money(s.physician), db::money(s.surgeon), db::money(s.anes),
+                s.firstCode, s.secondCode, s.firstDx, s.secondDx, s.remarks, employeeCode, idNum.trimmed(),
+                hospNum.trimmed()});
     t.commit();
 }
 
@@ -247,7 +256,8 @@ bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid) {
     const int order = grid.cell(grid.row(), OtherHospitalGrid::colCtr).trimmed().toInt(&number);
     if (!number) return false;
     return !db::shared()
-                .query(QStringLiteral("SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                .query(QStringLiteral(
+                           "SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
                        {member, order}, QStringLiteral("frmForm1Entry.CheckConfinementOtherHospital"))
                 .isEmpty();
 }

@@ -12,7 +12,9 @@
 
 #include <array>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace form1 {
 
@@ -24,9 +26,24 @@ public:
     static constexpr int kColumns = 19;
     static constexpr int kLastColumn = kColumns - 1;
     enum Column {
-        colNumber = 0, colPeriod = 1, colHospital = 2, colMember = 3, colFirstCode = 4, colSecondCode = 5,
-        colFirstDx = 6, colSecondDx = 7, colRemarks = 8, colRoomBoard = 9, colDrugs = 10, colOthers = 11,
-        colORFee = 12, colPhysician = 13, colSurgeon = 14, colAnes = 15, colEncodedBy = 16, colCtr = 17
+        colNumber = 0,
+        colPeriod = 1,
+        colHospital = 2,
+        colMember = 3,
+        colFirstCode = 4,
+        colSecondCode = 5,
+        colFirstDx = 6,
+        colSecondDx = 7,
+        colRemarks = 8,
+        colRoomBoard = 9,
+        colDrugs = 10,
+        colOthers = 11,
+        colORFee = 12,
+        colPhysician = 13,
+        colSurgeon = 14,
+        colAnes = 15,
+        colEncodedBy = 16,
+        colCtr = 17
     };
     /// The heading format, as the grid shows it ('^' centred).
     static QString formatString();
@@ -113,8 +130,8 @@ private:
 /// fills the grid.
 void LoadOtherHospitalConfinements(OtherHospitalGrid& grid, const QString& idNum, const QString& memberNumber);
 /// Saves every filled row through sp_PHIC_OtherHospital, in one transaction (joined to the caller's).
-void SaveOtherInfo_New(db::Connection& c, const OtherHospitalGrid& grid, const QString& employeeCode, const QString& idNum,
-                       const QString& hospNum);
+void SaveOtherInfo_New(db::Connection& c, const OtherHospitalGrid& grid, const QString& employeeCode,
+                       const QString& idNum, const QString& hospNum);
 /// True when a confinement is stored under the member number and order number of the current row.
 bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid);
 

@@ -45,7 +45,9 @@ QDateEdit* datePicker(QWidget* parent, const QString& name) {
     return d;
 }
 
-void paint(QWidget* w, bool red) { w->setStyleSheet(red ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: rgb(0, 0, 0)")); }
+void paint(QWidget* w, bool red) {
+    w->setStyleSheet(red ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: rgb(0, 0, 0)"));
+}
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -67,7 +69,8 @@ void frmForm1Entry::build() {
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(TextSearch, 1);
     searchRow->addWidget(cmdSearch);
-    QGroupBox* fraSearch = frame(this, QStringLiteral("fraSearch"), QStringLiteral("Search Admitted Patient"), searchRow);
+    QGroupBox* fraSearch =
+        frame(this, QStringLiteral("fraSearch"), QStringLiteral("Search Admitted Patient"), searchRow);
     auto* relRow = new QHBoxLayout;
     const char* relNames[] = {"SELF", "SPOUSE", "CHILD", "PARENTS"};
     for (int i = 0; i < 4; ++i) {
@@ -82,7 +85,8 @@ void frmForm1Entry::build() {
         txtPatInfo[size_t(i)] = textBox(fraMember, QStringLiteral("txtPatInfo%1").arg(i));
         txtPatInfo[size_t(i)]->setReadOnly(true);
     }
-    for (int i : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) txtMember[size_t(i)] = textBox(this, QStringLiteral("txtMember%1").arg(i));
+    for (int i : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        txtMember[size_t(i)] = textBox(this, QStringLiteral("txtMember%1").arg(i));
     txtMember[7]->setParent(fraMember);
     txtMember[3]->setParent(fraMember);
     txtMember[7]->setReadOnly(true);
@@ -91,10 +95,15 @@ void frmForm1Entry::build() {
     txtAge = textBox(fraMember, QStringLiteral("txtAge"));
     txtPxPIN = textBox(fraMember, QStringLiteral("txtPxPIN"));
     for (QLineEdit* b : {txtBirthdate, txtAge, txtPxPIN}) b->setReadOnly(true);
-    rows(fraMember, {{QStringLiteral("&Admission No."), txtPatInfo[0]}, {QStringLiteral("&Hospital No."), txtPatInfo[1]},
-                     {QStringLiteral("Room:"), txtPatInfo[2]}, {QStringLiteral("Patient Name:"), txtMember[7]},
-                     {QStringLiteral("Confinement Period:"), txtMember[3]}, {QStringLiteral("Patient's PIN #:"), txtPxPIN},
-                     {QStringLiteral("Birthdate:"), txtBirthdate}, {QStringLiteral("Age:"), txtAge}},
+    rows(fraMember,
+         {{QStringLiteral("&Admission No."), txtPatInfo[0]},
+          {QStringLiteral("&Hospital No."), txtPatInfo[1]},
+          {QStringLiteral("Room:"), txtPatInfo[2]},
+          {QStringLiteral("Patient Name:"), txtMember[7]},
+          {QStringLiteral("Confinement Period:"), txtMember[3]},
+          {QStringLiteral("Patient's PIN #:"), txtPxPIN},
+          {QStringLiteral("Birthdate:"), txtBirthdate},
+          {QStringLiteral("Age:"), txtAge}},
          3);
 
     // the tab buttons
@@ -239,7 +248,8 @@ void frmForm1Entry::build() {
 
     // tab 1: confinements in other hospitals
     auto* page1 = new QWidget;
-    QGroupBox* Frame1 = frame(page1, QStringLiteral("Frame1"), QStringLiteral("List of Consultation/Confinement  in Other Hospital"));
+    QGroupBox* Frame1 =
+        frame(page1, QStringLiteral("Frame1"), QStringLiteral("List of Consultation/Confinement  in Other Hospital"));
     geList = new ListGrid(Frame1);
     geList->setObjectName(QStringLiteral("geList"));
     geList->setWordWrap(true);
@@ -306,7 +316,8 @@ void frmForm1Entry::build() {
     cmdCheckMDR = button(this, QStringLiteral("cmdCheckMDR"), QStringLiteral("Save"));
     cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     fraWait = frame(this, QStringLiteral("fraWait"), QString());
-    (new QHBoxLayout(fraWait))->addWidget(label(fraWait, QStringLiteral("Please Wait... Connecting to internet database.")));
+    (new QHBoxLayout(fraWait))
+        ->addWidget(label(fraWait, QStringLiteral("Please Wait... Connecting to internet database.")));
     fraWait->hide();
 
     auto* commands = new QHBoxLayout;
@@ -326,17 +337,58 @@ void frmForm1Entry::build() {
     main->addWidget(SSTab1, 1);
     main->addLayout(commands);
 
-    ui::kit::entryOrder({TextSearch, cmdSearch, optRelative[0], optRelative[1], optRelative[2], optRelative[3], vkCommand[0],
-                         vkCommand[1], vkCommand[2], vkCommand[3], SSTab1, txtMemNumber, cmdMemberList, cmbType, txtMember[12],
-                         txtMember[5], txtMember[8], txtMember[11], txtMember[10], txtMember[9], cmdMemFindZip, dtpBday,
-                         optPat[0], optPat[1], txtMedCode, cmdHelp, cmdUpdateMedicare, txtEmplrNumber, cmdEmployerList,
-                         txtEmpContactNum, txtMember[14], txtMember[13], txtAttdngDrCode, cmdAttdngDr, txtFooter_CF1,
-                         txtMember[15], dtpReceived, geList, cmdDelete, grdListConsultation, txtMemberNumber, cmdMemberNumber,
-                         grdMemberAccountList, btnRefresh, cmdCal, cmdChange, cmdCheckMDR, cmdClose});
+    ui::kit::entryOrder({TextSearch,
+                         cmdSearch,
+                         optRelative[0],
+                         optRelative[1],
+                         optRelative[2],
+                         optRelative[3],
+                         vkCommand[0],
+                         vkCommand[1],
+                         vkCommand[2],
+                         vkCommand[3],
+                         SSTab1,
+                         txtMemNumber,
+                         cmdMemberList,
+                         cmbType,
+                         txtMember[12],
+                         txtMember[5],
+                         txtMember[8],
+                         txtMember[11],
+                         txtMember[10],
+                         txtMember[9],
+                         cmdMemFindZip,
+                         dtpBday,
+                         optPat[0],
+                         optPat[1],
+                         txtMedCode,
+                         cmdHelp,
+                         cmdUpdateMedicare,
+                         txtEmplrNumber,
+                         cmdEmployerList,
+                         txtEmpContactNum,
+                         txtMember[14],
+                         txtMember[13],
+                         txtAttdngDrCode,
+                         cmdAttdngDr,
+                         txtFooter_CF1,
+                         txtMember[15],
+                         dtpReceived,
+                         geList,
+                         cmdDelete,
+                         grdListConsultation,
+                         txtMemberNumber,
+                         cmdMemberNumber,
+                         grdMemberAccountList,
+                         btnRefresh,
+                         cmdCal,
+                         cmdChange,
+                         cmdCheckMDR,
+                         cmdClose});
 
     // capitals, the apostrophe of the search boxes, Enter of the boxes that fetch, the grid's editors
-    for (QWidget* w : std::initializer_list<QWidget*>{TextSearch, txtAttdngDrCode, txtMemNumber, txtEmplrNumber, txtMedCode,
-                                                      txtMemberNumber, txtEntry, txtMBCondate, geList})
+    for (QWidget* w : std::initializer_list<QWidget*>{TextSearch, txtAttdngDrCode, txtMemNumber, txtEmplrNumber,
+                                                      txtMedCode, txtMemberNumber, txtEntry, txtMBCondate, geList})
         w->installEventFilter(this);
     for (QLineEdit* b : txtMember)
         if (b) b->installEventFilter(this);
@@ -360,7 +412,9 @@ void frmForm1Entry::connectHandlers() {
         try {
             const QString code = txtMedCode->text().trimmed().toUpper();
             UpdateMedicareType(key, code);
-            modLookup::InsertUserLog(employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code, key);
+            modLookup::InsertUserLog(
+                employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
+                key);
             ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
             LoadAdmMedicareType();
         } catch (const std::exception& e) {
@@ -394,8 +448,8 @@ void frmForm1Entry::resetControls() {
     for (QLineEdit* b : txtPatInfo) b->clear();
     for (QLineEdit* b : txtMember)
         if (b) b->clear();
-    for (QLineEdit* b : {txtMemNumber, txtBirthdate, txtAge, txtPxPIN, txtMedCode, txtMedDescription, txtEmplrNumber, txtEmpContactNum,
-                         txtAttdngDrCode, txtAttdngDr, txtFooter_CF1, txtMemberNumber})
+    for (QLineEdit* b : {txtMemNumber, txtBirthdate, txtAge, txtPxPIN, txtMedCode, txtMedDescription, txtEmplrNumber,
+                         txtEmpContactNum, txtAttdngDrCode, txtAttdngDr, txtFooter_CF1, txtMemberNumber})
         b->clear();
     fraMemberInfo->setEnabled(false);
     fraEmployer->setEnabled(false);
@@ -442,7 +496,8 @@ void frmForm1Entry::loadScreen() {
             paint(lblAttdngDoc, !doctor);
         }
         // 9.–10. relationship and "Change Patient"
-        if (!txtMemNumber->text().isEmpty()) LoadRelationship();
+        if (!txtMemNumber->text().isEmpty())
+            LoadRelationship();
         else
             for (QRadioButton* o : optRelative) o->setEnabled(true);
         if (!txtMemNumber->text().isEmpty()) cmdChange->setEnabled(true);
@@ -479,7 +534,8 @@ void frmForm1Entry::LoadMemberInfo() {
 }
 
 void frmForm1Entry::loadMemberInformation(const QString& idNum, const QString& hospNum) {
-    const std::optional<form1::Form1Row> row = form1::loadMemberInformation(idNum, hospNum, employee(), QDate::currentDate());
+    const std::optional<form1::Form1Row> row =
+        form1::loadMemberInformation(idNum, hospNum, employee(), QDate::currentDate());
     if (!row) {
         cmbType->setCurrentIndex(-1);
         cmbType->setEditText(QStringLiteral("NON-PHIC"));
@@ -508,7 +564,8 @@ void frmForm1Entry::loadMemberInformation(const QString& idNum, const QString& h
         ui::kit::setOption(optPat[m.female ? 1 : 0], true);
         txtEmpContactNum->setText(m.employerContact);
     }
-    if (!txtMemNumber->text().isEmpty()) LoadRelationship();
+    if (!txtMemNumber->text().isEmpty())
+        LoadRelationship();
     else
         for (QRadioButton* o : optRelative) o->setEnabled(true);
 }
@@ -576,7 +633,9 @@ void frmForm1Entry::LoadMedicareType(const QString& code) {
     if (const std::optional<QString> d = form1::LoadMedicareType(code)) txtMedDescription->setText(*d);
 }
 
-void frmForm1Entry::UpdateMedicareType(const QString& idNum, const QString& code) { form1::UpdateMedicareType(idNum, code); }
+void frmForm1Entry::UpdateMedicareType(const QString& idNum, const QString& code) {
+    form1::UpdateMedicareType(idNum, code);
+}
 
 void frmForm1Entry::LoadRelationship() {
     if (const std::optional<int> option = form1::LoadRelationship(txtPatInfo[0]->text()))
@@ -598,14 +657,16 @@ void frmForm1Entry::SearchMemberAccount(const QString& memberNumber) {
 
 void frmForm1Entry::initGridMember() {
     grdMemberAccountList->setCols(9);
-    grdMemberAccountList->setFormatString(QStringLiteral(
-        "^Adm. No. |<Patient Name |^Adm. Date |^Dcr. Date |>Room and Board |>Medicine and Drugs |>Others |>OR |>Outside Med"));
+    grdMemberAccountList->setFormatString(
+        QStringLiteral("^Adm. No. |<Patient Name |^Adm. Date |^Dcr. Date |>Room and Board |>Medicine and Drugs "
+                       "|>Others |>OR |>Outside Med"));
     const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
     for (int c = 0; c < 9; ++c) grdMemberAccountList->setColWidthTwips(c, widths[c]);
 }
 
 void frmForm1Entry::LoadBillingFooter() {
-    if (const std::optional<QString> footer = form1::LoadBillingFooter(txtPatInfo[0]->text())) txtFooter_CF1->setText(*footer);
+    if (const std::optional<QString> footer = form1::LoadBillingFooter(txtPatInfo[0]->text()))
+        txtFooter_CF1->setText(*footer);
 }
 
 void frmForm1Entry::ClearMemberFields() {
@@ -821,7 +882,8 @@ void frmForm1Entry::openEditor() {
     const QString text = grid_.editorText();
     box->setText(editor == Grid::Editor::Period && text == Grid::emptyPeriod() ? QString() : text);
     const QRect cell = geList->visualRect(geList->model()->index(grid_.row() - 1, grid_.col()));
-    box->setGeometry(cell.left(), cell.top(), qMax(cell.width() - twips::toPixels(10), 20), qMax(cell.height() - twips::toPixels(10), 18));
+    box->setGeometry(cell.left(), cell.top(), qMax(cell.width() - twips::toPixels(10), 20),
+                     qMax(cell.height() - twips::toPixels(10), 18));
     box->show();
     box->raise();
     box->selectAll();
@@ -860,14 +922,23 @@ bool frmForm1Entry::eventFilter(QObject* o, QEvent* e) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         auto* box = static_cast<QLineEdit*>(o);
         if (box->isVisible() && !box->hasFocus()) {
-            if (box == txtEntry) txtEntry->clear();
-            else txtMBCondate->setText(QString());
+            if (box == txtEntry)
+                txtEntry->clear();
+            else
+                txtMBCondate->setText(QString());
             box->hide();
         }
         return false;
     }
-    if (o == geList && e->type() == QEvent::FocusIn) {
-        if (!txtEntry->isVisible() && !txtMBCondate->isVisible()) QMetaObject::invokeMethod(this, [this] { openEditor(); }, Qt::QueuedConnection);
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        // the grid reached by Tab opens the editor on its current cell (a click opens the clicked cell)
+        if (o == geList && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            !txtEntry->isVisible() && !txtMBCondate->isVisible())
+            QMetaObject::invokeMethod(
+                this, [this] { openEditor(); }, Qt::QueuedConnection);
+        // the employer number is selected whole when it takes the focus
+        if (o == txtEmplrNumber) QMetaObject::invokeMethod(txtEmplrNumber, &QLineEdit::selectAll, Qt::QueuedConnection);
         return false;
     }
     if (e->type() != QEvent::KeyPress) return ui::Screen::eventFilter(o, e);
@@ -880,8 +951,10 @@ bool frmForm1Entry::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (key == Qt::Key_Escape) return true;
-        const std::pair<int, Grid::Arrow> arrows[] = {{Qt::Key_Up, Grid::Arrow::Up}, {Qt::Key_Down, Grid::Arrow::Down},
-                                                      {Qt::Key_Left, Grid::Arrow::Left}, {Qt::Key_Right, Grid::Arrow::Right}};
+        const std::pair<int, Grid::Arrow> arrows[] = {{Qt::Key_Up, Grid::Arrow::Up},
+                                                      {Qt::Key_Down, Grid::Arrow::Down},
+                                                      {Qt::Key_Left, Grid::Arrow::Left},
+                                                      {Qt::Key_Right, Grid::Arrow::Right}};
         for (const auto& [code, arrow] : arrows)
             if (key == code) {
                 editorArrow(arrow, editor);
@@ -901,15 +974,23 @@ bool frmForm1Entry::eventFilter(QObject* o, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(o);
     if (!box) return false;
     if (isEnter(key)) {
-        if (box == txtMemNumber) txtMemNumber_Enter();
-        else if (box == txtEmplrNumber) txtEmplrNumber_Enter();
-        else if (box == TextSearch) cmdSearch->click();
-        else if (box == txtAttdngDrCode) cmdAttdngDr->click();
-        else if (box == txtMemberNumber) cmdMemberNumber->click();
+        if (box == txtMemNumber)
+            txtMemNumber_Enter();
+        else if (box == txtEmplrNumber)
+            txtEmplrNumber_Enter();
+        else if (box == TextSearch)
+            cmdSearch->click();
+        else if (box == txtAttdngDrCode)
+            cmdAttdngDr->click();
+        else if (box == txtMemberNumber)
+            cmdMemberNumber->click();
         else if (box == txtMedCode) {
-            if (!txtMedCode->text().isEmpty()) LoadMedicareType(txtMedCode->text());
-            else cmdHelp->click();
-        } else return false;
+            if (!txtMedCode->text().isEmpty())
+                LoadMedicareType(txtMedCode->text());
+            else
+                cmdHelp->click();
+        } else
+            return false;
         return true;
     }
     const QString text = k->text();

@@ -26,7 +26,8 @@ private slots:
         members::registerScreens();
         mainfixture::patient("H-1", "REYES", "ANA", "F");
         mainfixture::admission("2024001", "H-1", QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
-        fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-1"}, {"LastName", "REYES"}, {"FirstName", "ANA"}});
+        fixture::insert("Medicare.tbMedMember",
+                        {{"MemberNumber", "01-1"}, {"LastName", "REYES"}, {"FirstName", "ANA"}});
         fixture::insert("Medicare.tbMedForm1", {{"IDNum", "2024001"}, {"MemberNumber", "01-1"}});
         page(w, 0, {{"REYES, ANA", "", "", "", "2024001"}});
         run(w, "mnuForm1");

@@ -17,7 +17,8 @@ void start();
 void admission(const QString& idNum, const QString& hospNum, const QString& lastName = QStringLiteral("DELA CRUZ"),
                const QString& firstName = QStringLiteral("JUAN"), const QString& sex = QStringLiteral("M"));
 /// A member of the member file (with its employer number) and an employer.
-void member(const QString& number, const QString& lastName, const QString& employerNumber = {}, const QString& sex = QStringLiteral("M"));
+void member(const QString& number, const QString& lastName, const QString& employerNumber = {},
+            const QString& sex = QStringLiteral("M"));
 void employer(const QString& number, const QString& name, const QString& address = QStringLiteral("1 MAIN ST"));
 /// A Claim Form 1 row with extra columns.
 void form1Row(const QString& idNum, const QString& memberNumber, const QVariantMap& columns = {});

@@ -35,13 +35,20 @@ void fullClaim() {
     employer("E-1", "ACME CORP.", "9 PIER RD");
     member("01-0500-1", "MAGSAYSAY", "E-1", "F");
     form1Row("2024001", "01-0500-1",
-          {{"MemberType", "5"}, {"Form1User", "ANA"}, {"Form1date", QDateTime(QDate(2024, 3, 6), QTime(0, 0))},
-           {"employernum", "E-1"}, {"doctorid", "D-7"}});
+             {{"MemberType", "5"},
+              {"Form1User", "ANA"},
+              {"Form1date", QDateTime(QDate(2024, 3, 6), QTime(0, 0))},
+              {"employernum", "E-1"},
+              {"doctorid", "D-7"}});
     fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D-7"}, {"DoctorName", "DR. JOSE RIZAL"}});
-    fixture::insert("Medicare.tbMedRelationship", {{"IDNum", "2024001"}, {"Relationship", "C"}, {"MemberNumber", "01-0500-1"}});
+    fixture::insert("Medicare.tbMedRelationship",
+                    {{"IDNum", "2024001"}, {"Relationship", "C"}, {"MemberNumber", "01-0500-1"}});
     fixture::insert("Billing.tbBillFooter", {{"IDNUM", "2024001"}, {"Footer5", "WITH PROMISSORY NOTE"}});
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2024001"}, {"HospNum", "H-1"}, {"LastName", "DELA CRUZ"},
-                                              {"FirstName", "JUAN"}, {"AdmDate", QDateTime(QDate(2024, 3, 1), QTime(9, 0))}});
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2024001"},
+                                              {"HospNum", "H-1"},
+                                              {"LastName", "DELA CRUZ"},
+                                              {"FirstName", "JUAN"},
+                                              {"AdmDate", QDateTime(QDate(2024, 3, 1), QTime(9, 0))}});
     fixture::insert("Medicare.tbMedClaim", {{"IDNum", "2024001"}, {"ActualRoomBoard", "1500.50"}});
     for (int n = 1; n <= 3; ++n) confinement("01-0500-1", n, QString("HOSPITAL %1").arg(n));
 }
@@ -260,7 +267,9 @@ private slots:
     // claims admitted since, in eleven columns with the days of the period.
     void memberAccountProcedure() {
         fullClaim();
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2023001"}, {"HospNum", "H-1"}, {"LastName", "DELA CRUZ"},
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2023001"},
+                                                  {"HospNum", "H-1"},
+                                                  {"LastName", "DELA CRUZ"},
                                                   {"AdmDate", QDateTime(QDate(2023, 5, 1), QTime(9, 0))},
                                                   {"DcrDate", QDateTime(QDate(2023, 5, 4), QTime(11, 0))}});
         form1Row("2023001", "0105001");
@@ -282,8 +291,9 @@ private slots:
 
     void patientSearchModes() {
         admission("2024001", "H-1");
-        fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "240002B"}, {"HospNum", "H-1"},
-                                                      {"AdmDate", QDateTime(QDate(2024, 4, 1), QTime(8, 0))}});
+        fixture::insert(
+            "Patient_Data.tbOutPatient",
+            {{"IDNum", "240002B"}, {"HospNum", "H-1"}, {"AdmDate", QDateTime(QDate(2024, 4, 1), QTime(8, 0))}});
         db::Recordset rs = db::shared().call("Patient_Data..proc_Bar_Search_Patient", {"H-1", "10"});
         QCOMPARE(rs.columnCount(), 7);
         QCOMPARE(rs.rowCount(), 2);
@@ -303,10 +313,22 @@ private slots:
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<QString>("employer");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("found") << "01-0500-1" << "MAGSAYSAY" << "ACME CORP." << "txtEmplrNumber";
-        QTest::newRow("found without dashes") << "0105001" << "MAGSAYSAY" << "ACME CORP." << "txtEmplrNumber";
-        QTest::newRow("an apostrophe is a character") << "O'NEIL-1" << "O'NEIL" << "" << "txtEmplrNumber";
-        QTest::newRow("unknown") << "99-9" << "" << "" << "dtpBday";
+        QTest::newRow("found") << "01-0500-1"
+                               << "MAGSAYSAY"
+                               << "ACME CORP."
+                               << "txtEmplrNumber";
+        QTest::newRow("found without dashes") << "0105001"
+                                              << "MAGSAYSAY"
+                                              << "ACME CORP."
+                                              << "txtEmplrNumber";
+        QTest::newRow("an apostrophe is a character") << "O'NEIL-1"
+                                                      << "O'NEIL"
+                                                      << ""
+                                                      << "txtEmplrNumber";
+        QTest::newRow("unknown") << "99-9"
+                                 << ""
+                                 << ""
+                                 << "dtpBday";
     }
     void memberNumberEnter() {
         QFETCH(QString, typed);
@@ -337,9 +359,18 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("found, as the file spells it") << "E1" << "E-1" << "ACME CORP." << "txtMember13";
-        QTest::newRow("unknown: name and address emptied") << "E-404" << "E-404" << "" << "txtMember14";
-        QTest::newRow("empty: nothing") << "" << "" << "KEPT" << "txtEmplrNumber";
+        QTest::newRow("found, as the file spells it") << "E1"
+                                                      << "E-1"
+                                                      << "ACME CORP."
+                                                      << "txtMember13";
+        QTest::newRow("unknown: name and address emptied") << "E-404"
+                                                           << "E-404"
+                                                           << ""
+                                                           << "txtMember14";
+        QTest::newRow("empty: nothing") << ""
+                                        << ""
+                                        << "KEPT"
+                                        << "txtEmplrNumber";
     }
     void employerNumberEnter() {
         QFETCH(QString, typed);
@@ -377,11 +408,21 @@ private slots:
         QTest::addColumn<QString>("memberNumber");
         QTest::addColumn<QString>("lastName");
         QTest::addColumn<QString>("zip");
-        QTest::newRow("SELF copies the patient") << 0 << "" << "DELA CRUZ" << "6000";
-        QTest::newRow("CHILD clears") << 2 << "" << "" << "";
-        QTest::newRow("PARENTS clears") << 3 << "" << "" << "";
-        QTest::newRow("SELF with a number: nothing") << 0 << "12-3" << "TYPED" << "1234";
-        QTest::newRow("SPOUSE with a number: nothing") << 1 << "12-3" << "TYPED" << "1234";
+        QTest::newRow("SELF copies the patient") << 0 << ""
+                                                 << "DELA CRUZ"
+                                                 << "6000";
+        QTest::newRow("CHILD clears") << 2 << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("PARENTS clears") << 3 << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("SELF with a number: nothing") << 0 << "12-3"
+                                                     << "TYPED"
+                                                     << "1234";
+        QTest::newRow("SPOUSE with a number: nothing") << 1 << "12-3"
+                                                       << "TYPED"
+                                                       << "1234";
     }
     void relationship() {
         QFETCH(int, option);
@@ -438,7 +479,9 @@ private slots:
         frmForm1Entry* w = open("2024008");
         w->txtMedCode->setText("s");
         w->cmdUpdateMedicare->click();
-        QCOMPARE(db::shared().query("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024008'").text("MedicareType"),
+        QCOMPARE(db::shared()
+                     .query("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024008'")
+                     .text("MedicareType"),
                  QString("S"));
         QCOMPARE(w->txtMedCode->text(), QString("S"));
         QCOMPARE(w->txtMedDescription->text(), QString("SPONSORED"));

@@ -38,7 +38,8 @@ QStringList stored(const QString& member) {
 frmForm1Entry* claimWithThreeConfinements() {
     admission("2024010", "H-10");
     form1Row("2024010", "55-1");
-    confinement("55-1", 1, "ST. LUKE", "2023001", {{"RoomAndBoard", "1000.00"}, {"PhysicianFee", "300.00"}, {"SurgeonFee", 0}, {"AnesFee", 0}});
+    confinement("55-1", 1, "ST. LUKE", "2023001",
+                {{"RoomAndBoard", "1000.00"}, {"PhysicianFee", "300.00"}, {"SurgeonFee", 0}, {"AnesFee", 0}});
     confinement("55-1", 2, "CHONG HUA", "2023002");
     confinement("55-1", 3, "PERPETUAL", "2023003", {{"PhysicianFee", "0.10"}, {"SurgeonFee", 0}, {"AnesFee", 0}});
     return open("2024010");
@@ -153,9 +154,12 @@ private slots:
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("hospital name in capitals") << 2 << "st. luke" << "ST. LUKE";
-        QTest::newRow("amount: digits and points") << 9 << "1a5.0x0" << "15.00";
-        QTest::newRow("remarks as typed") << 8 << "a 'b'" << "a 'b'";
+        QTest::newRow("hospital name in capitals") << 2 << "st. luke"
+                                                   << "ST. LUKE";
+        QTest::newRow("amount: digits and points") << 9 << "1a5.0x0"
+                                                   << "15.00";
+        QTest::newRow("remarks as typed") << 8 << "a 'b'"
+                                          << "a 'b'";
     }
     void keyFilter() {
         QFETCH(int, col);
@@ -172,10 +176,14 @@ private slots:
     void amounts_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("cell");
-        QTest::newRow("whole") << "1500" << "1500.00";
-        QTest::newRow("empty") << "" << "0.00";
-        QTest::newRow("two points: up to the second") << "12.5.3" << "12.50";
-        QTest::newRow("large and exact") << "123456789012.34" << "123456789012.34";
+        QTest::newRow("whole") << "1500"
+                               << "1500.00";
+        QTest::newRow("empty") << ""
+                               << "0.00";
+        QTest::newRow("two points: up to the second") << "12.5.3"
+                                                      << "12.50";
+        QTest::newRow("large and exact") << "123456789012.34"
+                                         << "123456789012.34";
     }
     void amounts() {
         QFETCH(QString, typed);
@@ -295,8 +303,8 @@ private slots:
         QCOMPARE(before.size(), 3);
         w->SaveOtherInfo_New();
         w->SaveOtherInfo_New();
-        QCOMPARE(stored("55-1"),
-                 QStringList({"1|ST. LUKE|1000.00|300.00|2024010", "2|CHONG HUA|0.00|0.00|2024010", "3|PERPETUAL|0.00|0.10|2024010"}));
+        QCOMPARE(stored("55-1"), QStringList({"1|ST. LUKE|1000.00|300.00|2024010", "2|CHONG HUA|0.00|0.00|2024010",
+                                              "3|PERPETUAL|0.00|0.10|2024010"}));
         QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbPHICOtherHospital").integer("n"), 3);
     }
 
@@ -344,7 +352,8 @@ private slots:
         confinement("55-1", 1, "ST. LUKE", "2023001", {{"RoomAndBoard", "1000.00"}});
         confinement("55-1", 2, "CHONG HUA", "2023002");
         confinement("99-9", 1, "ELSEWHERE", "2023009");
-        auto* list = qobject_cast<frmListOtherHospital*>(ui::screens().open("frmListOtherHospital", {{"IdNum", "2024010"}}));
+        auto* list =
+            qobject_cast<frmListOtherHospital*>(ui::screens().open("frmListOtherHospital", {{"IdNum", "2024010"}}));
         QVERIFY(list);
         QCOMPARE(list->windowTitle(), QString("List of Confinement in Other Hospital"));
         QVERIFY(list->grdOtherHospital->isEnabled());

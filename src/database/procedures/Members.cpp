@@ -29,7 +29,8 @@ QString name(const QString& alias) {
 Recordset Medic_GetForm1(Connection& c, const ProcArgs& a) {
     return c.query(
         QStringLiteral(
-            "SELECT COALESCE(f.MemberNumber, '') AS MemberNumber, m.BirthDate, COALESCE(f.MemberType, '') AS MemberType, "
+            "SELECT COALESCE(f.MemberNumber, '') AS MemberNumber, m.BirthDate, COALESCE(f.MemberType, '') AS "
+            "MemberType, "
             "m.LastName, m.FirstName, m.MiddleName, m.HouseStreet AS Street, m.Barangay, m.ZipCode, "
             "COALESCE(f.employernum, m.EmployerNum) AS EmployerNum, e.Name AS \"Employer Name\", "
             "e.Address AS \"Employer Address\", f.Form1User, f.Form1date, m.Sex AS MemberSex, e.ContactNum, "
@@ -59,20 +60,25 @@ Recordset proc_Bar_Search_Patient(Connection& c, const ProcArgs& a) {
     const QString mode = a.text(1).trimmed();
     const QString caller = QStringLiteral("proc_Bar_Search_Patient");
     if (mode == QLatin1String("11"))
-        return c.query(QStringLiteral("SELECT LastName AS \"Last Name\", FirstName AS \"First Name\", MiddleName AS \"Middle Name\", "
-                                      "HouseStreet, Barangay, ZipCode, BirthDate AS \"Birth Date\", Sex AS MemberSex "
-                                      "FROM Patient_Data.tbMaster WHERE HospNum = ?"),
-                       {hospNum}, caller);
+        return c.query(
+            QStringLiteral(
+                "SELECT LastName AS \"Last Name\", FirstName AS \"First Name\", MiddleName AS \"Middle Name\", "
+                "HouseStreet, Barangay, ZipCode, BirthDate AS \"Birth Date\", Sex AS MemberSex "
+                "FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+            {hospNum}, caller);
     const Recordset rs = c.query(
-        QStringLiteral("SELECT a.HospNum, a.IDNum, a.AdmDate, a.DcrDate, m.Age, m.Address, a.AccountNum FROM Patient_Data.tbPatient a "
-                       "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.HospNum = ? "
-                       "UNION ALL "
-                       "SELECT v.HospNum, v.IDNum, v.AdmDate, v.DcrDate, m.Age, m.Address, NULL FROM Patient_Data.tbOutPatient v "
-                       "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = v.HospNum WHERE v.HospNum = ? "
-                       "ORDER BY 3 DESC, 2"),
+        QStringLiteral(
+            "SELECT a.HospNum, a.IDNum, a.AdmDate, a.DcrDate, m.Age, m.Address, a.AccountNum FROM "
+            "Patient_Data.tbPatient a "
+            "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.HospNum = ? "
+            "UNION ALL "
+            "SELECT v.HospNum, v.IDNum, v.AdmDate, v.DcrDate, m.Age, m.Address, NULL FROM Patient_Data.tbOutPatient v "
+            "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = v.HospNum WHERE v.HospNum = ? "
+            "ORDER BY 3 DESC, 2"),
         {hospNum, hospNum}, caller);
     Recordset out({QStringLiteral("Hospital #"), QStringLiteral("Admission #"), QStringLiteral("Admission Date"),
-                   QStringLiteral("Discharge Date"), QStringLiteral("Age"), QStringLiteral("Address"), QStringLiteral("Account #")});
+                   QStringLiteral("Discharge Date"), QStringLiteral("Age"), QStringLiteral("Address"),
+                   QStringLiteral("Account #")});
     for (int r = 0; r < rs.rowCount(); ++r)
         out.appendRow({rs.at(r, 0), rs.at(r, 1), dates::text(Recordset::toDateTime(rs.at(r, 2))),
                        dates::text(Recordset::toDateTime(rs.at(r, 3))), rs.at(r, 4), rs.at(r, 5), rs.at(r, 6)});
@@ -87,11 +93,12 @@ Recordset Medic_GetMemberAccount(Connection& c, const ProcArgs& a) {
     const QString number = a.text(0);
     const bool dated = a.count() > 1;
     QString sql = QStringLiteral("SELECT p.IDNum, p.HospNum, ") + name(QStringLiteral("p")) +
-                  QStringLiteral(" AS PatientName, p.AdmDate, p.DcrDate, k.ActualRoomBoard, k.ActualDrug, k.ActualOthers, "
-                                 "k.ActualOR, k.ActualOutside FROM Medicare.tbMedForm1 f "
-                                 "JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum "
-                                 "LEFT JOIN Medicare.tbMedClaim k ON k.IDNum = f.IDNum "
-                                 "WHERE REPLACE(f.MemberNumber, '-', '') = REPLACE(?, '-', '')");
+                  QStringLiteral(
+                      " AS PatientName, p.AdmDate, p.DcrDate, k.ActualRoomBoard, k.ActualDrug, k.ActualOthers, "
+                      "k.ActualOR, k.ActualOutside FROM Medicare.tbMedForm1 f "
+                      "JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum "
+                      "LEFT JOIN Medicare.tbMedClaim k ON k.IDNum = f.IDNum "
+                      "WHERE REPLACE(f.MemberNumber, '-', '') = REPLACE(?, '-', '')");
     QVariantList values{number};
     if (dated) {
         const QDate start = dates::parseDate(a.text(1));
@@ -116,8 +123,9 @@ Recordset Medic_GetMemberAccount(Connection& c, const ProcArgs& a) {
         if (dated) row << rs.at(r, 1);
         row << rs.at(r, 2) << dates::text(admitted) << dates::text(discharged);
         if (dated)
-            row << (admitted.isValid() && discharged.isValid() ? QVariant(qMax<qint64>(admitted.date().daysTo(discharged.date()), 1))
-                                                               : QVariant());
+            row << (admitted.isValid() && discharged.isValid()
+                        ? QVariant(qMax<qint64>(admitted.date().daysTo(discharged.date()), 1))
+                        : QVariant());
         for (int k = 5; k < 10; ++k) row << fmt::plain(Money::fromVariant(rs.at(r, k)));
         out.appendRow(row);
     }
@@ -148,17 +156,33 @@ Recordset Medic_GetOtherHospitalConfinement(Connection& c, const ProcArgs& a) {
 // anesthesiologist fees, first and second code, first and second description, remarks, the encoder,
 // the claim key and the hospital number. Amounts arrive exact (db::money).
 Recordset sp_PHIC_OtherHospital(Connection& c, const ProcArgs& a) {
-    const QStringList columns{QStringLiteral("MemberNumber"), QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"),
-                              QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),
-                              QStringLiteral("Others"), QStringLiteral("ORFee"), QStringLiteral("PhysicianFee"),
-                              QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee"), QStringLiteral("FirstICDRVS"),
-                              QStringLiteral("SecondICDRVS"), QStringLiteral("FirstDx"), QStringLiteral("SecondDx"),
-                              QStringLiteral("Remarks"), QStringLiteral("EncodedBy"), QStringLiteral("IDNum"), QStringLiteral("HospNum")};
-    const QVariantList values{a.text(0).trimmed(), a.integer(7), a.text(1), a.text(2),
-                              db::money(a.money(3)), db::money(a.money(4)), db::money(a.money(5)), db::money(a.money(6)),
-                              db::money(a.money(8)), db::money(a.money(9)), db::money(a.money(10)),
-                              a.text(11), a.text(12), a.text(13), a.text(14), a.text(15), a.text(16).trimmed(),
-                              claimkey::normalized(a.text(17)), a.text(18).trimmed()};
+    const QStringList columns{
+        QStringLiteral("MemberNumber"), QStringLiteral("OrderNum"),     QStringLiteral("ConfinementPeriod"),
+        QStringLiteral("HospitalName"), QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"),
+        QStringLiteral("Others"),       QStringLiteral("ORFee"),        QStringLiteral("PhysicianFee"),
+        QStringLiteral("SurgeonFee"),   QStringLiteral("AnesFee"),      QStringLiteral("FirstICDRVS"),
+        QStringLiteral("SecondICDRVS"), QStringLiteral("FirstDx"),      QStringLiteral("SecondDx"),
+        QStringLiteral("Remarks"),      QStringLiteral("EncodedBy"),    QStringLiteral("IDNum"),
+        QStringLiteral("HospNum")};
+    const QVariantList values{a.text(0).trimmed(),
+                              a.integer(7),
+                              a.text(1),
+                              a.text(2),
+                              db::money(a.money(3)),
+                              db::money(a.money(4)),
+                              db::money(a.money(5)),
+                              db::money(a.money(6)),
+                              db::money(a.money(8)),
+                              db::money(a.money(9)),
+                              db::money(a.money(10)),
+                              a.text(11),
+                              a.text(12),
+                              a.text(13),
+                              a.text(14),
+                              a.text(15),
+                              a.text(16).trimmed(),
+                              claimkey::normalized(a.text(17)),
+                              a.text(18).trimmed()};
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbPHICOtherHospital"), columns,
                                  {QStringLiteral("MemberNumber"), QStringLiteral("OrderNum")}),
               values, QStringLiteral("sp_PHIC_OtherHospital"));
