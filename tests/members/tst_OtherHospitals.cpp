@@ -10,6 +10,7 @@
 #include "frmForm1Entry.h"
 #include "frmListOtherHospital.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -281,6 +282,31 @@ private slots:
         // up on the first row does nothing
         QTest::keyClick(w->txtEntry, Qt::Key_Up);
         QCOMPARE(w->otherHospitals().row(), 1);
+    }
+
+    // Leaving an editor for another control drops what was not committed; the text editor takes no
+    // more than its cell's column holds.
+    void leavingAnEditorAndItsLimit() {
+        frmForm1Entry* w = open("");
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->vkCommand[1]->click();
+        click(w, 1, 2);
+        QVERIFY(w->txtEntry->hasFocus());
+        QTest::keyClicks(w->txtEntry, "UNSAVED");
+        w->cmdDelete->setFocus();
+        QVERIFY(!w->txtEntry->isVisible());
+        QVERIFY(w->txtEntry->text().isEmpty());
+        QVERIFY(w->geList->TextMatrix(1, 2).isEmpty());
+        click(w, 1, 1);
+        QTest::keyClicks(w->txtMBCondate, "0101");
+        w->cmdDelete->setFocus();
+        QVERIFY(!w->txtMBCondate->isVisible());
+        QCOMPARE(w->txtMBCondate->displayText(), Grid::emptyPeriod());
+        // the member number cell holds 20 characters, as its column
+        click(w, 1, 3);
+        QTest::keyClicks(w->txtEntry, QString(25, QLatin1Char('9')));
+        QCOMPARE(w->txtEntry->text().size(), 20);
     }
 
     void loadsStoredConfinements() {
