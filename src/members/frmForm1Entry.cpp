@@ -57,6 +57,7 @@ frmForm1Entry::frmForm1Entry(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmForm1Entry"));
     setWindowTitle(QStringLiteral("PHIC Form 1"));
     build();
+    layOutGrid();
     connectHandlers();
     members::limitColumns(this);
 }
@@ -832,6 +833,7 @@ form1::Form1Values frmForm1Entry::values() const {
 void frmForm1Entry::InitOtherHospitalGrid() {
     closeEditors();
     grid_.InitOtherHospitalGrid();
+    layOutGrid();
     showGrid();
 }
 
@@ -849,17 +851,23 @@ void frmForm1Entry::SaveOtherInfo_New() {
 
 bool frmForm1Entry::CheckConfinementOtherHospital() const { return form1::CheckConfinementOtherHospital(grid_); }
 
-void frmForm1Entry::showGrid() {
-    moving_ = true;
-    geList->Clear();
+void frmForm1Entry::layOutGrid() {
     geList->setCols(Grid::kColumns);
     geList->setFixedCols(1);
     geList->setFormatString(Grid::formatString());
     for (int c = 0; c < Grid::kColumns; ++c) geList->setColWidthTwips(c, Grid::widths()[size_t(c)]);
+}
+
+void frmForm1Entry::showGrid() {
+    // the layout (headings, widths) stays as InitOtherHospitalGrid set it: only the rows are shown anew
+    moving_ = true;
+    geList->setRedraw(false);
+    geList->clearRows();
     geList->setRows(grid_.RowCount());
     for (int r = 1; r < grid_.RowCount(); ++r)
         for (int c = 0; c < Grid::kColumns; ++c) geList->setTextMatrix(r, c, grid_.cell(r, c));
     geList->setCurrentCell(grid_.row() - 1, grid_.col());
+    geList->setRedraw(true);
     moving_ = false;
 }
 

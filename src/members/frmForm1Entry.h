@@ -128,6 +128,7 @@ private:
     void optRelative_Click(int index);
 
     // the other-hospital grid on screen
+    void layOutGrid();
     void showGrid();
     void openEditor();
     void closeEditors();
