@@ -106,6 +106,8 @@ void frmForm1Entry::build() {
           {QStringLiteral("Birthdate:"), txtBirthdate},
           {QStringLiteral("Age:"), txtAge}},
          3);
+    namedLabel(fraMember, QStringLiteral("&Admission No."), QStringLiteral("lblAdmissionNo"))->setBuddy(txtPatInfo[0]);
+    namedLabel(fraMember, QStringLiteral("&Hospital No."), QStringLiteral("lblHospitalNo"))->setBuddy(txtPatInfo[1]);
 
     // the tab buttons
     const char* tabNames[] = {"Member Information", "Conf. in Other Hosp.", "List of Confinement", "MemberAcount"};
@@ -162,7 +164,9 @@ void frmForm1Entry::build() {
         number->addWidget(txtMemNumber, 1);
         number->addWidget(cmdMemberList);
         g->addLayout(number, 0, 1);
-        g->addWidget(label(fraMemberInfo, QStringLiteral("T&ype")), 0, 2);
+        QLabel* typeCaption = label(fraMemberInfo, QStringLiteral("T&ype"));
+        typeCaption->setBuddy(cmbType);
+        g->addWidget(typeCaption, 0, 2);
         g->addWidget(cmbType, 0, 3);
         g->addWidget(label(fraMemberInfo, QStringLiteral("Last Name")), 1, 0);
         g->addWidget(txtMember[12], 1, 1);
@@ -228,10 +232,8 @@ void frmForm1Entry::build() {
     dtpReceived = datePicker(page0, QStringLiteral("dtpReceived"));
     {
         auto* v = new QVBoxLayout(page0);
-        auto* top = new QHBoxLayout;
-        top->addWidget(fraMemberInfo, 3);
-        top->addWidget(fraEmployer, 2);
-        v->addLayout(top);
+        v->addWidget(fraMemberInfo);
+        v->addWidget(fraEmployer);
         v->addWidget(Frame6);
         auto* footer = new QHBoxLayout;
         footer->addWidget(lblFooter);
@@ -327,13 +329,11 @@ void frmForm1Entry::build() {
     for (QPushButton* b : {btnRefresh, cmdCal, cmdChange, cmdCheckMDR, cmdClose}) commands->addWidget(b);
 
     auto* top = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(fraSearch);
-    left->addWidget(Picture1);
-    top->addLayout(left);
-    top->addWidget(fraMember, 1);
+    top->addWidget(fraSearch, 1);
+    top->addWidget(Picture1);
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
+    main->addWidget(fraMember);
     main->addLayout(tabButtons);
     main->addWidget(SSTab1, 1);
     main->addLayout(commands);
@@ -397,6 +397,11 @@ void frmForm1Entry::build() {
 
 void frmForm1Entry::connectHandlers() {
     for (int i = 0; i < 4; ++i) connect(vkCommand[size_t(i)], &QPushButton::clicked, this, [this, i] { showTab(i); });
+    // a tab chosen on the tab bar itself colours its button as the button would
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        for (int i = 0; i < 4; ++i)
+            vkCommand[size_t(i)]->setStyleSheet(QString::fromLatin1(i == tab ? kPressedTab : kOtherTab));
+    });
     connect(txtMemNumber, &QLineEdit::textChanged, this, &frmForm1Entry::txtMemNumber_Change);
     connect(txtMember[9], &QLineEdit::textChanged, this, &frmForm1Entry::txtMember9_Change);
     connect(txtMedCode, &QLineEdit::textChanged, this, &frmForm1Entry::txtMedCode_Change);
