@@ -142,6 +142,19 @@ private slots:
         QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbMedForm1").integer("n"), 0);
     }
 
+    // A key the header procedure does not know leaves the screen without a claim: no admission number
+    // for a save to write under, the member frames closed, nothing written.
+    void unknownKeyLoadsNoClaim() {
+        fullClaim();
+        frmForm1Entry* w = open("NOSUCH");
+        QVERIFY(w->txtPatInfo[0]->text().isEmpty());
+        QVERIFY(w->values().idNum.isEmpty());
+        QVERIFY(!w->fraMemberInfo->isEnabled());
+        QCOMPARE(w->cmbType->currentText(), QString("NON-PHIC"));
+        QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbMedForm1").integer("n"), 1);
+        QCOMPARE(db::shared().query("SELECT COUNT(*) AS n FROM Medicare.tbPHICOtherHospital").integer("n"), 3);
+    }
+
     void emptySelectionKeyOpensEmpty() {
         fullClaim();
         frmForm1Entry* w = open("");
