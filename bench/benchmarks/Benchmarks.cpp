@@ -27,6 +27,7 @@
 #include "Results.h"
 #include "ScreenHost.h"
 #include "frmEntryACR.h"
+#include "frmForm1Entry.h"
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "frmXML.h"
@@ -1462,6 +1463,59 @@ Timed floorUntransmittedReport() {
     return {clock.seconds(), rows.size()};
 }
 
+// ---- Claim Form 1 entry: a member number typed character by character; every keystroke reloads the
+// confinements in other hospitals and the member's account at this hospital, beside the same two reads
+
+QString nextForm1Member() {
+    static QStringList numbers;
+    static int n = 0;
+    if (numbers.isEmpty()) {
+        numbers = spreadSample(QStringLiteral("SELECT DISTINCT MemberNumber FROM Medicare.tbPHICOtherHospital ORDER BY MemberNumber"));
+        if (numbers.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no confinement in another hospital"));
+    }
+    return numbers[n++ % numbers.size()];
+}
+
+Timed programForm1Typing() {
+    session().window();
+    g().Form1SelectionKey.clear();
+    g().Form1SelectedIDNum.clear();
+    auto* w = qobject_cast<frmForm1Entry*>(ui::screens().screen(QStringLiteral("frmForm1Entry")));
+    if (!w) throw db::DbError(QStringLiteral("Claim Form 1 entry is not built"));
+    w->txtPatInfo[0]->setText(nextAdmission());
+    const QString number = nextForm1Member();
+    w->txtMemNumber->blockSignals(true);
+    w->txtMemNumber->clear();
+    w->txtMemNumber->blockSignals(false);
+    Stopwatch clock;
+    for (int i = 1; i <= number.size(); ++i) w->txtMemNumber->setText(number.left(i));
+    const double seconds = clock.seconds();
+    if (w->otherHospitals().cell(1, form1::OtherHospitalGrid::colHospital).isEmpty())
+        throw db::DbError(QStringLiteral("member %1: no confinement shown").arg(number));
+    return {seconds, -1};
+}
+
+Timed floorForm1Typing() {
+    session().handle();
+    const QString key = nextAdmission();
+    const QString number = nextForm1Member();
+    Stopwatch clock;
+    int rows = 0;
+    for (int i = 1; i <= number.size(); ++i) {
+        const QString typed = number.left(i);
+        rows = int(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ? OR MemberNumber = ? ORDER BY OrderNum"),
+                             {key, typed})
+                       .size());
+        plainMaps(QStringLiteral("SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, k.ActualRoomBoard, "
+                                 "k.ActualDrug, k.ActualOthers, k.ActualOR, k.ActualOutside FROM Medicare.tbMedForm1 f "
+                                 "JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum LEFT JOIN Medicare.tbMedClaim k ON k.IDNum = f.IDNum "
+                                 "WHERE REPLACE(f.MemberNumber, '-', '') = REPLACE(?, '-', '') ORDER BY p.AdmDate DESC"),
+                  {typed});
+    }
+    if (rows == 0) throw db::DbError(QStringLiteral("member %1: no confinement").arg(number));
+    return {clock.seconds(), -1};
+}
+
 void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time}, programStartup,
           floorStartup, config);
@@ -1499,6 +1553,9 @@ void registerBenchmarks(const RunConfig& config) {
           floorEntryOpen, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
           programMemberLookup, floorMemberLookup, config);
+    timed({QStringLiteral("form1.typing"),
+           QStringLiteral("Claim Form 1 entry: a member number typed, both lists reloaded at each keystroke"), Measure::Time},
+          programForm1Typing, floorForm1Typing, config);
     timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"), Measure::Time},
           programTransmittedList, floorTransmittedList, config);
     timed({QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"), Measure::Time},

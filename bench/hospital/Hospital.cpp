@@ -7,6 +7,7 @@
 #include "Transaction.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <array>
 #include <cmath>
@@ -416,6 +417,11 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
              "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason"));
     BulkInsert& relationships = w("Medicare.tbMedRelationship", cols("IDNum,Relationship,MemberNumber"));
     BulkInsert& form1 = w("Medicare.tbMedForm1", cols("IDNum,MemberNumber,MemberType,employernum,Form1User,Form1date"));
+    BulkInsert& otherHospitals = w("Medicare.tbPHICOtherHospital",
+                                   cols("MemberNumber,OrderNum,IDNum,HospNum,ConfinementPeriod,HospitalName,FirstICDRVS,"
+                                        "RoomAndBoard,Drugs,Others,ORFee,PhysicianFee,EncodedBy"));
+    QHash<QString, int> otherHospitalCount;  // the member's confinements elsewhere recorded so far
+    Random elsewhere(options.seed ^ 0x0DD5EEDULL);  // their own draws: the rest of the hospital stays as it was
     BulkInsert& diagnoses = w("Medicare.tbMedDiagnosis", cols("IDNum,DiagID,Diagnosis,ICDCode"));
     BulkInsert& claimDoctors = w("Medicare.tbMedDoctors", cols("IDNum,DocCode,DocType,ActualPF,MedicarePF,PatientPF,ServicePerformed,"
                                                                "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate"));
@@ -580,6 +586,17 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                                                                            (p.member % employerCount) % 10))
                                               : QVariant(),
                        clerk, ts(encoded)});
+        // one claim in twenty records a confinement of the member in another hospital, a month or more before
+        if (elsewhere.chance(0.05)) {
+            const int order = ++otherHospitalCount[p.memberNumber];
+            const qint64 before = adm - qint64(elsewhere.between(30, 700)) * kDay;
+            const qint64 days = elsewhere.between(1, 7);
+            otherHospitals.add({p.memberNumber, order, key, direct ? QString() : p.hospNum,
+                                dateText(before).left(10) + QLatin1Char('-') + dateText(before + days * kDay).left(10),
+                                QStringLiteral("OTHER HOSPITAL %1").arg(elsewhere.between(1, 40)), QLatin1String(mainDx.code),
+                                money(days * 100000), money(elsewhere.between(1000, 9000) * 100),
+                                money(elsewhere.between(500, 5000) * 100), money(0), money(elsewhere.between(0, 3) * 50000), clerk});
+        }
         if (transmitted) transmittals.add({key, transNum, ts(transDate), clerk, 0, 1, QStringLiteral("N")});
         if (refiled) transmittals.add({key, refiledNum, ts(refiled), clerk, 1, 1, QStringLiteral("R")});
 

@@ -30,7 +30,7 @@ const OpenedName kOpened[] = {
     {"frmMedicare", true},
     {"frmStandBy", true},
     {"frmDirect", false},
-    {"frmForm1Entry", false},
+    {"frmForm1Entry", true},
     {"ClaimForm5", false},
     {"frmCF4Entry", true},
     {"frmMaternity", false},
@@ -103,7 +103,7 @@ const OpenedName kOpened[] = {
     {"frmTransaction_UserValidation", true},
     // the computation screens' dialogs
     {"frmBenefitList", true},
-    {"frmListOtherHospital", false},
+    {"frmListOtherHospital", true},
     {"frmPHICAmountNew", true},
     {"frmManualComputation", true},
     {"frmSlashing", false},

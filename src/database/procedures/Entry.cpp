@@ -5,6 +5,8 @@
 // tbOutPatientHistory, tbPatientDiagnosis, Build_File.tbcoDoctor, tbIcdDiagMain.
 #include "ClaimKey.h"
 #include "Connection.h"
+#include "Formats.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 
@@ -114,13 +116,31 @@ Recordset Medic_GetPBEFInfo(Connection& c, const ProcArgs& a) {
                    QStringLiteral("Medic_GetPBEFInfo"));
 }
 
-// The patient of a claim as Claim Form 1 shows it: key, hospital number, birth date.
+// The patient of a claim as Claim Form 1 shows it: name, confinement period ("mm/dd/yyyy - mm/dd/yyyy",
+// the end empty while confined), key, hospital number, birth date, age, room (in-patients), the
+// admission's PhilHealth type code and the patient's own PhilHealth number.
 Recordset Medic_GetForm1PatientInfo(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
-    return c.query(QStringLiteral("SELECT a.IDNum AS IdNum, a.HospNum, m.BirthDate FROM ") +
-                       claimkey::confinementTable(key) +
-                       QStringLiteral(" a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ?"),
-                   {key}, QStringLiteral("Medic_GetForm1PatientInfo"));
+    const QString room = claimkey::confinementTable(key) == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("a.RoomID")
+                                                                                                   : QStringLiteral("NULL");
+    const QString type = claimkey::isDirectFiling(key) ? QStringLiteral("NULL") : QStringLiteral("a.MedicareType");
+    const Recordset rs = c.query(
+        QStringLiteral("SELECT ") + personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName")) +
+            QStringLiteral(" AS PatientName, a.AdmDate, a.DcrDate, a.IDNum AS IdNum, a.HospNum, m.BirthDate, m.Age, ") + room +
+            QStringLiteral(" AS RoomID, ") + type + QStringLiteral(" AS MedicareType, m.Own_PHICMemberNumber AS PxPIN FROM ") +
+            claimkey::confinementTable(key) +
+            QStringLiteral(" a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ?"),
+        {key}, QStringLiteral("Medic_GetForm1PatientInfo"));
+    Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("IdNum"), QStringLiteral("HospNum"),
+                   QStringLiteral("BirthDate"), QStringLiteral("Age"), QStringLiteral("RoomID"), QStringLiteral("MedicareType"),
+                   QStringLiteral("PxPIN")});
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const QString admitted = dates::text(Recordset::toDateTime(rs.at(r, 1)));
+        const QString discharged = dates::text(Recordset::toDateTime(rs.at(r, 2)));
+        out.appendRow({rs.at(r, 0), admitted + QStringLiteral(" - ") + discharged, rs.at(r, 3), rs.at(r, 4), rs.at(r, 5),
+                       rs.at(r, 6), rs.at(r, 7), rs.at(r, 8), rs.at(r, 9)});
+    }
+    return out;
 }
 
 // The doctors of the claim's saved computation: type and code, by type.

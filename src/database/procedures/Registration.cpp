@@ -30,6 +30,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerClaimStatus(r);
     registerPrintingScreens(r);
     registerMasterFiles(r);
+    registerMembers(r);
 }
 
 }  // namespace database::procedures

@@ -1,0 +1,104 @@
+// Claim Form 1 of one claim without widgets: the form's values, and the service operations that read
+// them (patient header, Claim Form 1 row, attending doctor, relationship, admitting type, footer, the
+// member and employer records, the patient as member, the lists). Every statement binds its values.
+#pragma once
+
+#include "Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace form1 {
+
+/// The patient header of Medic_GetForm1PatientInfo.
+struct PatientHeader {
+    QString patientName, confinement, hospNum, idNum, birthDate, age, room, medicareType, pxPin;
+};
+
+/// The member and the member's employer as the form holds them.
+struct MemberValues {
+    QString memberNumber, lastName, firstName, middleName, street, barangay, zipCode, placeName;
+    QDate birthDate;
+    bool female = false;
+    QString employerNumber, employerName, employerAddress, employerContact;
+};
+
+/// A claim's Claim Form 1 row (Medic_GetForm1), read for the form: the receiver and the date already
+/// defaulted (the current user's name, today), the member type as its code (0: none, "NON-PHIC").
+struct Form1Row {
+    MemberValues member;
+    int memberTypeCode = 0;
+    QString receivedBy;
+    QDate receivedDate;
+    int changeStamp = 0;
+};
+
+/// Everything the form holds for one claim: what the save of Claim Form 1 writes.
+struct Form1Values {
+    QString idNum, hospNum;
+    MemberValues member;
+    int memberTypeCode = 0;   // the member-type item's own code; 0 for "NON-PHIC" or none chosen
+    QString relationship;     // "", "S", "C", "P"; null text when no option is chosen
+    QString attendingDoctor;  // code
+    QString receivedBy;
+    QDate receivedDate;
+    QString footer;
+    QString admittingTypeCode;
+    int changeStamp = -1;  // the Claim Form 1 row's stamp when it was read; -1 when the claim had none
+};
+
+/// The relationship codes in the order of the options "SELF", "SPOUSE", "CHILD", "PARENTS".
+inline const QStringList& relationshipCodes() {
+    static const QStringList codes{QString(""), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")};
+    return codes;
+}
+
+// ---- service operations ----
+
+/// Medic_GetForm1PatientInfo for the trimmed key; nothing without a row.
+std::optional<PatientHeader> LoadPatientInfo(const QString& selectedIdNum);
+/// Medic_GetForm1 of the claim; nothing without a row. `employeeCode` names the receiver of a row
+/// without one; `today` the date of a row without one (and a member without a birth date).
+std::optional<Form1Row> loadMemberInformation(const QString& idNum, const QString& hospNum, const QString& employeeCode,
+                                              const QDate& today);
+/// Medic_GetForm1AttendingDoc: the doctor's code and name; nothing without a row.
+std::optional<std::pair<QString, QString>> LoadPatientAttendingDoctor(const QString& idNum);
+/// The option (0 "SELF" … 3 "PARENTS") of the claim's stored relationship; nothing when the claim has
+/// no row or its code is none of the four.
+std::optional<int> LoadRelationship(const QString& idNum);
+/// Medic_GetAdmMedicareType: the admission's type code and description (both empty without a row).
+std::pair<QString, QString> LoadAdmMedicareType(const QString& idNum);
+/// The description of an admitting type code; nothing when tbAdmPHICTable does not hold it.
+std::optional<QString> LoadMedicareType(const QString& code);
+/// Medic_UpdateAdmMedicareType.
+void UpdateMedicareType(const QString& idNum, const QString& code);
+/// The claim's footer remarks of the billing system; nothing without a row.
+std::optional<QString> LoadBillingFooter(const QString& idNum);
+/// The patient's admissions and visits (proc_Bar_Search_Patient mode '10'), the seven list columns.
+db::Recordset SearchAdmissions(const QString& hospNum);
+/// The patient as member (mode '11'): names, street, barangay, zip code, birth date, sex.
+std::optional<MemberValues> LoadMemberFromPatient(const QString& hospNum);
+/// Medic_GetMemberAccount of a member number: the nine columns of the member-account list.
+db::Recordset SearchMemberAccount(const QString& memberNumber);
+
+/// The member of that number (dashes ignored) from the claim store's member file, with the employer
+/// and the zip code's place name (empty when the zip code is unknown); nothing when unknown.
+std::optional<MemberValues> findMember(const QString& typed);
+/// The employer of that number (number as filed, name, address); nothing when unknown.
+std::optional<MemberValues> findEmployer(const QString& typed);
+/// The place name of a zip code; nothing when the zip-code library does not know it.
+std::optional<QString> zipPlace(const QString& zipCode);
+
+/// The member types as the list shows them: the library's items in order, each with its own code.
+struct MemberTypeEntry {
+    int code = 0;
+    QString name;
+};
+QList<MemberTypeEntry> memberTypeEntries();
+/// The list entry (from 0) of a stored member-type code, through the library; -1 when none holds it.
+int entryOfMemberType(int code);
+
+}  // namespace form1

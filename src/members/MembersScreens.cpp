@@ -1,0 +1,16 @@
+// Registration of the member-record screens.
+#include "MembersScreens.h"
+
+#include "ScreenHost.h"
+#include "frmForm1Entry.h"
+#include "frmListOtherHospital.h"
+
+namespace members {
+
+void registerScreens() {
+    ui::ScreenHost& host = ui::screens();
+    host.registerScreen(QStringLiteral("frmForm1Entry"), [] { return new frmForm1Entry; });
+    host.registerScreen(QStringLiteral("frmListOtherHospital"), [] { return new frmListOtherHospital; });
+}
+
+}  // namespace members

@@ -1,0 +1,1019 @@
+// Claim Form 1 entry: controls, loading, field entry and the other-hospital grid on screen.
+#include "frmForm1Entry.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "CurrentUser.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Kit.h"
+#include "ListGrid.h"
+#include "MembersColumns.h"
+#include "Messages.h"
+#include "modLookup.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using Grid = form1::OtherHospitalGrid;
+
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+// The two blues of the tab buttons (the system's 4194304 and 16711680, blue 64 and blue 255).
+const char* const kPressedTab = "color: rgb(0, 0, 64); font-weight: bold";
+const char* const kOtherTab = "color: rgb(0, 0, 255)";
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+void paint(QWidget* w, bool red) {
+    w->setStyleSheet(red ? QStringLiteral("color: rgb(255, 0, 0)") : QStringLiteral("color: rgb(0, 0, 0)"));
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+frmForm1Entry::frmForm1Entry(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmForm1Entry"));
+    setWindowTitle(QStringLiteral("PHIC Form 1"));
+    build();
+    layOutGrid();
+    connectHandlers();
+    members::limitColumns(this);
+}
+
+void frmForm1Entry::build() {
+    using namespace ui::kit;
+    // search and relationship
+    TextSearch = textBox(this, QStringLiteral("TextSearch"));
+    cmdSearch = button(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(TextSearch, 1);
+    searchRow->addWidget(cmdSearch);
+    QGroupBox* fraSearch =
+        frame(this, QStringLiteral("fraSearch"), QStringLiteral("Search Admitted Patient"), searchRow);
+    auto* relRow = new QHBoxLayout;
+    const char* relNames[] = {"SELF", "SPOUSE", "CHILD", "PARENTS"};
+    for (int i = 0; i < 4; ++i) {
+        optRelative[size_t(i)] = option(this, QStringLiteral("optRelative%1").arg(i), QString::fromLatin1(relNames[i]));
+        relRow->addWidget(optRelative[size_t(i)]);
+    }
+    QGroupBox* Picture1 = frame(this, QStringLiteral("Picture1"), QStringLiteral("Relationship"), relRow);
+
+    // the patient header
+    QGroupBox* fraMember = frame(this, QStringLiteral("fraMember"), QString());
+    for (int i = 0; i < 3; ++i) {
+        txtPatInfo[size_t(i)] = textBox(fraMember, QStringLiteral("txtPatInfo%1").arg(i));
+        txtPatInfo[size_t(i)]->setReadOnly(true);
+    }
+    for (int i : {3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        txtMember[size_t(i)] = textBox(this, QStringLiteral("txtMember%1").arg(i));
+    txtMember[7]->setParent(fraMember);
+    txtMember[3]->setParent(fraMember);
+    txtMember[7]->setReadOnly(true);
+    txtMember[3]->setReadOnly(true);
+    txtBirthdate = textBox(fraMember, QStringLiteral("txtBirthdate"));
+    txtAge = textBox(fraMember, QStringLiteral("txtAge"));
+    txtPxPIN = textBox(fraMember, QStringLiteral("txtPxPIN"));
+    for (QLineEdit* b : {txtBirthdate, txtAge, txtPxPIN}) b->setReadOnly(true);
+    rows(fraMember,
+         {{QStringLiteral("&Admission No."), txtPatInfo[0]},
+          {QStringLiteral("&Hospital No."), txtPatInfo[1]},
+          {QStringLiteral("Room:"), txtPatInfo[2]},
+          {QStringLiteral("Patient Name:"), txtMember[7]},
+          {QStringLiteral("Confinement Period:"), txtMember[3]},
+          {QStringLiteral("Patient's PIN #:"), txtPxPIN},
+          {QStringLiteral("Birthdate:"), txtBirthdate},
+          {QStringLiteral("Age:"), txtAge}},
+         3);
+    namedLabel(fraMember, QStringLiteral("&Admission No."), QStringLiteral("lblAdmissionNo"))->setBuddy(txtPatInfo[0]);
+    namedLabel(fraMember, QStringLiteral("&Hospital No."), QStringLiteral("lblHospitalNo"))->setBuddy(txtPatInfo[1]);
+
+    // the tab buttons
+    const char* tabNames[] = {"Member Information", "Conf. in Other Hosp.", "List of Confinement", "MemberAcount"};
+    auto* tabButtons = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        vkCommand[size_t(i)] = button(this, QStringLiteral("vkCommand%1").arg(i + 1), QString::fromLatin1(tabNames[i]));
+        tabButtons->addWidget(vkCommand[size_t(i)]);
+    }
+    tabButtons->addStretch();
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+
+    // tab 0: member, employer, attending doctor, receiver, footer
+    auto* page0 = new QWidget;
+    page0->setObjectName(QStringLiteral("page0"));
+    fraMemberInfo = frame(page0, QStringLiteral("fraMemberInfo"), QStringLiteral("&Member Information"));
+    txtMemNumber = textBox(fraMemberInfo, QStringLiteral("txtMemNumber"));
+    cmdMemberList = button(fraMemberInfo, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
+    for (int i : {12, 5, 8, 11, 10, 9, 6}) txtMember[size_t(i)]->setParent(fraMemberInfo);
+    txtMember[6]->setReadOnly(true);
+    cmdMemFindZip = button(fraMemberInfo, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
+    dtpBday = datePicker(fraMemberInfo, QStringLiteral("dtpBday"));
+    auto* sexRow = new QHBoxLayout;
+    optPat[0] = option(fraMemberInfo, QStringLiteral("optPat0"), QStringLiteral("Male"));
+    optPat[1] = option(fraMemberInfo, QStringLiteral("optPat1"), QStringLiteral("Female"));
+    sexRow->addWidget(optPat[0]);
+    sexRow->addWidget(optPat[1]);
+    QGroupBox* fraSex = frame(fraMemberInfo, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"), sexRow);
+    cmbType = new QComboBox(fraMemberInfo);
+    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType->setEditable(true);  // the text "NON-PHIC" stands for no membership
+    cmbType->setInsertPolicy(QComboBox::NoInsert);
+    Frame4 = frame(fraMemberInfo, QStringLiteral("Frame4"), QStringLiteral("Update Admitting PhilHealth Type"));
+    txtMedCode = textBox(Frame4, QStringLiteral("txtMedCode"));
+    txtMedDescription = textBox(Frame4, QStringLiteral("txtMedDescription"));
+    txtMedDescription->setReadOnly(true);
+    cmdHelp = button(Frame4, QStringLiteral("cmdHelp"), QStringLiteral("..."));
+    cmdUpdateMedicare = button(Frame4, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update"));
+    {
+        auto* l = new QHBoxLayout(Frame4);
+        l->setContentsMargins(6, 2, 6, 2);
+        l->addWidget(txtMedCode);
+        l->addWidget(cmdHelp);
+        l->addWidget(txtMedDescription, 1);
+        l->addWidget(cmdUpdateMedicare);
+    }
+    {
+        auto* g = new QGridLayout(fraMemberInfo);
+        g->setContentsMargins(6, 2, 6, 2);
+        lblMember14 = label(fraMemberInfo, QStringLiteral("Philhealth #"), QStringLiteral("lblMember14"));
+        g->addWidget(lblMember14, 0, 0);
+        auto* number = new QHBoxLayout;
+        number->addWidget(txtMemNumber, 1);
+        number->addWidget(cmdMemberList);
+        g->addLayout(number, 0, 1);
+        QLabel* typeCaption = label(fraMemberInfo, QStringLiteral("T&ype"));
+        typeCaption->setBuddy(cmbType);
+        g->addWidget(typeCaption, 0, 2);
+        g->addWidget(cmbType, 0, 3);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("Last Name")), 1, 0);
+        g->addWidget(txtMember[12], 1, 1);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("First Name")), 1, 2);
+        g->addWidget(txtMember[5], 1, 3);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("Middle Name")), 1, 4);
+        g->addWidget(txtMember[8], 1, 5);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("Street")), 2, 0);
+        g->addWidget(txtMember[11], 2, 1);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("Barangay")), 2, 2);
+        g->addWidget(txtMember[10], 2, 3);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("ZipCode")), 2, 4);
+        auto* zip = new QHBoxLayout;
+        zip->addWidget(txtMember[9]);
+        zip->addWidget(cmdMemFindZip);
+        g->addLayout(zip, 2, 5);
+        g->addWidget(txtMember[6], 3, 1, 1, 5);
+        g->addWidget(label(fraMemberInfo, QStringLiteral("Birthdate")), 4, 0);
+        g->addWidget(dtpBday, 4, 1);
+        g->addWidget(fraSex, 4, 2, 1, 2);
+        g->addWidget(Frame4, 5, 0, 1, 6);
+    }
+    fraEmployer = frame(page0, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
+    txtEmplrNumber = textBox(fraEmployer, QStringLiteral("txtEmplrNumber"));
+    cmdEmployerList = button(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+    txtMember[14]->setParent(fraEmployer);
+    txtMember[13]->setParent(fraEmployer);
+    txtEmpContactNum = textBox(fraEmployer, QStringLiteral("txtEmpContactNum"));
+    {
+        auto* g = new QGridLayout(fraEmployer);
+        g->setContentsMargins(6, 2, 6, 2);
+        g->addWidget(label(fraEmployer, QStringLiteral("Employer #")), 0, 0);
+        auto* number = new QHBoxLayout;
+        number->addWidget(txtEmplrNumber, 1);
+        number->addWidget(cmdEmployerList);
+        g->addLayout(number, 0, 1);
+        g->addWidget(label(fraEmployer, QStringLiteral("Contact #")), 0, 2);
+        g->addWidget(txtEmpContactNum, 0, 3);
+        g->addWidget(label(fraEmployer, QStringLiteral("Employer")), 1, 0);
+        g->addWidget(txtMember[14], 1, 1, 1, 3);
+        g->addWidget(label(fraEmployer, QStringLiteral("Address")), 2, 0);
+        g->addWidget(txtMember[13], 2, 1, 1, 3);
+    }
+    Frame6 = frame(page0, QStringLiteral("Frame6"), QString());
+    lblAttdngDoc = label(Frame6, QStringLiteral("Attending Doctor:"), QStringLiteral("lblAttdngDoc"));
+    txtAttdngDrCode = textBox(Frame6, QStringLiteral("txtAttdngDrCode"));
+    cmdAttdngDr = button(Frame6, QStringLiteral("cmdAttdngDr"), QStringLiteral("..."));
+    txtAttdngDr = textBox(Frame6, QStringLiteral("txtAttdngDr"));
+    txtAttdngDr->setReadOnly(true);
+    {
+        auto* l = new QHBoxLayout(Frame6);
+        l->setContentsMargins(6, 2, 6, 2);
+        l->addWidget(lblAttdngDoc);
+        l->addWidget(txtAttdngDrCode);
+        l->addWidget(cmdAttdngDr);
+        l->addWidget(txtAttdngDr, 1);
+    }
+    lblFooter = label(page0, QStringLiteral("Footer Remarks"), QStringLiteral("lblFooter"));
+    txtFooter_CF1 = textBox(page0, QStringLiteral("txtFooter_CF1"));
+    lblReceivedBy = label(page0, QStringLiteral("Received By:"), QStringLiteral("lblReceivedBy"));
+    txtMember[15]->setParent(page0);
+    lblReceivedDate = label(page0, QStringLiteral("Date:"), QStringLiteral("lblReceivedDate"));
+    dtpReceived = datePicker(page0, QStringLiteral("dtpReceived"));
+    {
+        auto* v = new QVBoxLayout(page0);
+        v->addWidget(fraMemberInfo);
+        v->addWidget(fraEmployer);
+        v->addWidget(Frame6);
+        auto* footer = new QHBoxLayout;
+        footer->addWidget(lblFooter);
+        footer->addWidget(txtFooter_CF1, 1);
+        v->addLayout(footer);
+        auto* received = new QHBoxLayout;
+        received->addWidget(lblReceivedBy);
+        received->addWidget(txtMember[15], 1);
+        received->addWidget(lblReceivedDate);
+        received->addWidget(dtpReceived);
+        v->addLayout(received);
+        v->addStretch();
+    }
+    SSTab1->addTab(ui::scrolled(page0), QStringLiteral("Member Information"));
+
+    // tab 1: confinements in other hospitals
+    auto* page1 = new QWidget;
+    QGroupBox* Frame1 =
+        frame(page1, QStringLiteral("Frame1"), QStringLiteral("List of Consultation/Confinement  in Other Hospital"));
+    geList = new ListGrid(Frame1);
+    geList->setObjectName(QStringLiteral("geList"));
+    geList->setWordWrap(true);
+    txtEntry = textBox(geList->viewport(), QStringLiteral("txtEntry"));
+    txtMBCondate = textBox(geList->viewport(), QStringLiteral("txtMBCondate"));
+    txtMBCondate->setInputMask(Grid::periodMask() + QStringLiteral("; "));
+    txtEntry->hide();
+    txtMBCondate->hide();
+    cmdDelete = button(Frame1, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    {
+        auto* v = new QVBoxLayout(Frame1);
+        v->setContentsMargins(6, 2, 6, 2);
+        v->addWidget(geList, 1);
+        auto* r = new QHBoxLayout;
+        r->addStretch();
+        r->addWidget(cmdDelete);
+        v->addLayout(r);
+        auto* p = new QVBoxLayout(page1);
+        p->addWidget(Frame1);
+    }
+    SSTab1->addTab(page1, QStringLiteral("Conf. in Other Hosp."));
+
+    // tab 2: the patient's admissions and visits
+    auto* page2 = new QWidget;
+    QGroupBox* Frame2 = frame(page2, QStringLiteral("Frame2"), QStringLiteral("List of Consultation/Confinement"));
+    grdListConsultation = new ListGrid(Frame2);
+    grdListConsultation->setObjectName(QStringLiteral("grdListConsultation"));
+    (new QVBoxLayout(Frame2))->addWidget(grdListConsultation);
+    (new QVBoxLayout(page2))->addWidget(Frame2);
+    SSTab1->addTab(page2, QStringLiteral("List of Confinement"));
+
+    // tab 3: the member's account
+    auto* page3 = new QWidget;
+    QGroupBox* Frame3 = frame(page3, QStringLiteral("Frame3"), QString());
+    txtMemberNumber = textBox(Frame3, QStringLiteral("txtMemberNumber"));
+    cmdMemberNumber = button(Frame3, QStringLiteral("cmdMemberNumber"), QStringLiteral("..."));
+    {
+        auto* r = new QHBoxLayout(Frame3);
+        r->addWidget(label(Frame3, QStringLiteral("Enter Member Number:")));
+        r->addWidget(txtMemberNumber, 1);
+        r->addWidget(cmdMemberNumber);
+    }
+    QGroupBox* Frame5 = frame(page3, QStringLiteral("Frame5"), QString());
+    grdMemberAccountList = new ListGrid(Frame5);
+    grdMemberAccountList->setObjectName(QStringLiteral("grdMemberAccountList"));
+    (new QVBoxLayout(Frame5))->addWidget(grdMemberAccountList);
+    {
+        auto* v = new QVBoxLayout(page3);
+        v->addWidget(Frame3);
+        v->addWidget(Frame5, 1);
+    }
+    SSTab1->addTab(page3, QStringLiteral("Member Account"));
+
+    // commands
+    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    cmdSave->hide();  // the system's own hidden pair: the commands row below saves and closes
+    cmdCancel->hide();
+    btnRefresh = button(this, QStringLiteral("btnRefresh"), QStringLiteral("&Refresh"));
+    cmdCal = button(this, QStringLiteral("cmdCal"), QStringLiteral("&Calculator"));
+    cmdChange = button(this, QStringLiteral("cmdChange"), QStringLiteral("Change Patient"));
+    cmdCheckMDR = button(this, QStringLiteral("cmdCheckMDR"), QStringLiteral("Save"));
+    cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    fraWait = frame(this, QStringLiteral("fraWait"), QString());
+    (new QHBoxLayout(fraWait))
+        ->addWidget(label(fraWait, QStringLiteral("Please Wait... Connecting to internet database.")));
+    fraWait->hide();
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(fraWait);
+    commands->addStretch();
+    for (QPushButton* b : {btnRefresh, cmdCal, cmdChange, cmdCheckMDR, cmdClose}) commands->addWidget(b);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraSearch, 1);
+    top->addWidget(Picture1);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addWidget(fraMember);
+    main->addLayout(tabButtons);
+    main->addWidget(SSTab1, 1);
+    main->addLayout(commands);
+
+    ui::kit::entryOrder({TextSearch,
+                         cmdSearch,
+                         optRelative[0],
+                         optRelative[1],
+                         optRelative[2],
+                         optRelative[3],
+                         vkCommand[0],
+                         vkCommand[1],
+                         vkCommand[2],
+                         vkCommand[3],
+                         SSTab1,
+                         txtMemNumber,
+                         cmdMemberList,
+                         cmbType,
+                         txtMember[12],
+                         txtMember[5],
+                         txtMember[8],
+                         txtMember[11],
+                         txtMember[10],
+                         txtMember[9],
+                         cmdMemFindZip,
+                         dtpBday,
+                         optPat[0],
+                         optPat[1],
+                         txtMedCode,
+                         cmdHelp,
+                         cmdUpdateMedicare,
+                         txtEmplrNumber,
+                         cmdEmployerList,
+                         txtEmpContactNum,
+                         txtMember[14],
+                         txtMember[13],
+                         txtAttdngDrCode,
+                         cmdAttdngDr,
+                         txtFooter_CF1,
+                         txtMember[15],
+                         dtpReceived,
+                         geList,
+                         cmdDelete,
+                         grdListConsultation,
+                         txtMemberNumber,
+                         cmdMemberNumber,
+                         grdMemberAccountList,
+                         btnRefresh,
+                         cmdCal,
+                         cmdChange,
+                         cmdCheckMDR,
+                         cmdClose});
+
+    // capitals, the apostrophe of the search boxes, Enter of the boxes that fetch, the grid's editors
+    for (QWidget* w : std::initializer_list<QWidget*>{TextSearch, txtAttdngDrCode, txtMemNumber, txtEmplrNumber,
+                                                      txtMedCode, txtMemberNumber, txtEntry, txtMBCondate, geList})
+        w->installEventFilter(this);
+    for (QLineEdit* b : txtMember)
+        if (b) b->installEventFilter(this);
+}
+
+void frmForm1Entry::connectHandlers() {
+    for (int i = 0; i < 4; ++i) connect(vkCommand[size_t(i)], &QPushButton::clicked, this, [this, i] { showTab(i); });
+    // a tab chosen on the tab bar itself colours its button as the button would
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        for (int i = 0; i < 4; ++i)
+            vkCommand[size_t(i)]->setStyleSheet(QString::fromLatin1(i == tab ? kPressedTab : kOtherTab));
+    });
+    connect(txtMemNumber, &QLineEdit::textChanged, this, &frmForm1Entry::txtMemNumber_Change);
+    connect(txtMember[9], &QLineEdit::textChanged, this, &frmForm1Entry::txtMember9_Change);
+    connect(txtMedCode, &QLineEdit::textChanged, this, &frmForm1Entry::txtMedCode_Change);
+    connect(txtPatInfo[1], &QLineEdit::textChanged, this, &frmForm1Entry::txtPatInfo1_Change);
+    for (int i = 0; i < 4; ++i)
+        connect(optRelative[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) optRelative_Click(i);
+        });
+    connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(cmdCancel, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] {
+        const QString key = txtPatInfo[0]->text().trimmed();
+        if (key.isEmpty()) return;
+        try {
+            const QString code = txtMedCode->text().trimmed().toUpper();
+            UpdateMedicareType(key, code);
+            modLookup::InsertUserLog(
+                employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
+                key);
+            ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+            LoadAdmMedicareType();
+        } catch (const std::exception& e) {
+            ui::showError(e);
+        }
+    });
+    // the grid: a click or a move of its cursor opens the editor on the cell
+    connect(geList, &ListGrid::cellEntered, this, [this](int row, int col) {
+        if (moving_ || row < 1) return;
+        grid_.setCursor(row, col);
+        openEditor();
+    });
+    // a click or a double click on the current cell opens it too
+    for (auto signal : {&QAbstractItemView::clicked, &QAbstractItemView::doubleClicked})
+        connect(geList, signal, this, [this](const QModelIndex& index) {
+            if (!index.isValid()) return;
+            grid_.setCursor(index.row() + 1, index.column());
+            openEditor();
+        });
+}
+
+// ---- loading ----
+
+void frmForm1Entry::resetControls() {
+    closeEditors();
+    TextSearch->clear();
+    for (QRadioButton* o : optRelative) {
+        ui::kit::setOption(o, false);
+        o->setEnabled(false);
+    }
+    for (QLineEdit* b : txtPatInfo) b->clear();
+    for (QLineEdit* b : txtMember)
+        if (b) b->clear();
+    for (QLineEdit* b : {txtMemNumber, txtBirthdate, txtAge, txtPxPIN, txtMedCode, txtMedDescription, txtEmplrNumber,
+                         txtEmpContactNum, txtAttdngDrCode, txtAttdngDr, txtFooter_CF1, txtMemberNumber})
+        b->clear();
+    fraMemberInfo->setEnabled(false);
+    fraEmployer->setEnabled(false);
+    ui::kit::setOption(optPat[0], true);
+    dtpBday->setDate(QDate::currentDate());
+    cmdChange->setEnabled(false);
+    cmdCheckMDR->setEnabled(true);
+    paint(lblAttdngDoc, false);
+    paint(lblMember14, true);
+    changeStamp_ = -1;
+    grdListConsultation->Clear();
+    grdListConsultation->setRows(2);
+    grdListConsultation->setEnabled(false);
+    InitConsultationGrid();
+    grdMemberAccountList->Clear();
+    grdMemberAccountList->setRows(2);
+    grdMemberAccountList->setEnabled(false);
+    showTab(0);
+}
+
+void frmForm1Entry::loadScreen() {
+    resetControls();
+    try {
+        // 1. the save's caption
+        cmdCheckMDR->setText(g().ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
+        // 2. the other-hospital grid
+        InitOtherHospitalGrid();
+        // 3.–5. the received date and the layout
+        dtpReceived->setDate(QDate::currentDate());
+        applyLayout();
+        dtpReceived->setDate(QDate::currentDate());
+        // 6. the member types and the receiver
+        LoadMemberInfo();
+        // 7. the claim
+        if (!g().Form1SelectionKey.isEmpty()) {
+            LoadPatientInfo();
+            loadMemberInformation(g().Form1SelectedIDNum.trimmed(), txtPatInfo[1]->text().trimmed());
+            if (g().EnablePFPHICValidCF1) LoadPatientAttendingDoctor(g().Form1SelectedIDNum.trimmed());
+        }
+        // 8. the attending doctor is part of the form
+        if (g().EnablePFPHICValidCF1) {
+            const bool doctor = !txtAttdngDrCode->text().isEmpty();
+            cmdCheckMDR->setEnabled(doctor);
+            paint(lblAttdngDoc, !doctor);
+        }
+        // 9.–10. relationship and "Change Patient"
+        if (!txtMemNumber->text().isEmpty())
+            LoadRelationship();
+        else
+            for (QRadioButton* o : optRelative) o->setEnabled(true);
+        if (!txtMemNumber->text().isEmpty()) cmdChange->setEnabled(true);
+        // 11.–12.
+        initGridMember();
+        LoadBillingFooter();
+    } catch (const std::exception& e) {
+        // the loading ends here; what was filled stays on the screen
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::applyLayout() {
+    const bool doctor = g().EnablePFPHICValidCF1;
+    Frame6->setVisible(doctor);
+    if (!doctor) cmdCheckMDR->setEnabled(true);
+    ui::resizeWithinScreen(this, QSize(twips::toPixels(13500), twips::toPixels(doctor ? 10035 : 9510)));
+}
+
+void frmForm1Entry::showTab(int tab) {
+    SSTab1->setCurrentIndex(tab);
+    for (int i = 0; i < 4; ++i)
+        vkCommand[size_t(i)]->setStyleSheet(QString::fromLatin1(i == tab ? kPressedTab : kOtherTab));
+}
+
+void frmForm1Entry::LoadMemberInfo() {
+    if (cmbType->count() == 0)
+        for (const form1::MemberTypeEntry& t : form1::memberTypeEntries()) cmbType->addItem(t.name, t.code);
+    if (cmbType->count() > 0) {
+        cmbType->setCurrentIndex(0);
+        cmbType->setEditText(cmbType->itemText(0));
+    }
+    txtMember[15]->setText(modLookup::GetUserName(employee()));
+}
+
+void frmForm1Entry::loadMemberInformation(const QString& idNum, const QString& hospNum) {
+    const std::optional<form1::Form1Row> row =
+        form1::loadMemberInformation(idNum, hospNum, employee(), QDate::currentDate());
+    if (!row) {
+        cmbType->setCurrentIndex(-1);
+        cmbType->setEditText(QStringLiteral("NON-PHIC"));
+    } else {
+        changeStamp_ = row->changeStamp;
+        const form1::MemberValues& m = row->member;
+        txtMemNumber->setText(m.memberNumber);
+        dtpBday->setDate(m.birthDate);
+        if (row->memberTypeCode != 0) {
+            cmbType->setCurrentIndex(form1::entryOfMemberType(row->memberTypeCode));
+        } else {
+            cmbType->setCurrentIndex(-1);
+            cmbType->setEditText(QStringLiteral("NON-PHIC"));
+        }
+        txtMember[12]->setText(m.lastName);
+        txtMember[5]->setText(m.firstName);
+        txtMember[8]->setText(m.middleName);
+        txtMember[11]->setText(m.street);
+        txtMember[10]->setText(m.barangay);
+        txtMember[9]->setText(m.zipCode);
+        txtEmplrNumber->setText(m.employerNumber);
+        txtMember[14]->setText(m.employerName);
+        txtMember[13]->setText(m.employerAddress);
+        txtMember[15]->setText(row->receivedBy);
+        dtpReceived->setDate(row->receivedDate);
+        ui::kit::setOption(optPat[m.female ? 1 : 0], true);
+        txtEmpContactNum->setText(m.employerContact);
+    }
+    if (!txtMemNumber->text().isEmpty())
+        LoadRelationship();
+    else
+        for (QRadioButton* o : optRelative) o->setEnabled(true);
+}
+
+void frmForm1Entry::LoadPatientAttendingDoctor(const QString& idNum) {
+    const auto doctor = form1::LoadPatientAttendingDoctor(idNum);
+    if (!doctor) return;
+    txtAttdngDrCode->setText(doctor->first);
+    txtAttdngDr->setText(doctor->second);
+    cmdCheckMDR->setEnabled(true);
+}
+
+void frmForm1Entry::LoadPatientInfo() {
+    const std::optional<form1::PatientHeader> h = form1::LoadPatientInfo(g().Form1SelectedIDNum);
+    if (!h) return;
+    txtMember[7]->setText(h->patientName);
+    txtMember[3]->setText(h->confinement);
+    txtPatInfo[1]->setText(h->hospNum);
+    txtPatInfo[0]->setText(h->idNum);
+    txtBirthdate->setText(h->birthDate);
+    txtAge->setText(h->age);
+    txtPatInfo[2]->setText(h->room);
+    txtMedCode->setText(h->medicareType);
+    txtPxPIN->setText(h->pxPin);
+    fraMemberInfo->setEnabled(true);
+    fraEmployer->setEnabled(true);
+}
+
+void frmForm1Entry::SearchAdmissions() {
+    const db::Recordset rs = form1::SearchAdmissions(txtPatInfo[1]->text());
+    if (rs.isEmpty()) return;
+    grdListConsultation->bind(rs);
+    InitConsultationGrid();
+    grdListConsultation->setEnabled(true);
+}
+
+void frmForm1Entry::InitConsultationGrid() {
+    grdListConsultation->setCols(7);
+    grdListConsultation->setFormatString(
+        QStringLiteral("^Hospital # |^Admission # |^Admission Date |^Discharge Date |^Age |^Address |^Account #"));
+    const int widths[] = {1200, 1200, 1200, 1200, 800, 5000, 1200};
+    for (int c = 0; c < 7; ++c) grdListConsultation->setColWidthTwips(c, widths[c]);
+}
+
+void frmForm1Entry::LoadMemberFromPatient() {
+    const std::optional<form1::MemberValues> m = form1::LoadMemberFromPatient(txtPatInfo[1]->text());
+    if (!m) return;
+    txtMember[12]->setText(m->lastName);
+    txtMember[5]->setText(m->firstName);
+    txtMember[8]->setText(m->middleName);
+    txtMember[11]->setText(m->street);
+    txtMember[10]->setText(m->barangay);
+    txtMember[9]->setText(m->zipCode);
+    if (m->birthDate.isValid()) dtpBday->setDate(m->birthDate);
+    ui::kit::setOption(optPat[m->female ? 1 : 0], true);
+}
+
+void frmForm1Entry::LoadAdmMedicareType() {
+    const auto [code, description] = form1::LoadAdmMedicareType(txtPatInfo[0]->text());
+    txtMedCode->setText(code);
+    txtMedDescription->setText(description);
+}
+
+void frmForm1Entry::LoadMedicareType(const QString& code) {
+    if (const std::optional<QString> d = form1::LoadMedicareType(code)) txtMedDescription->setText(*d);
+}
+
+void frmForm1Entry::UpdateMedicareType(const QString& idNum, const QString& code) {
+    form1::UpdateMedicareType(idNum, code);
+}
+
+void frmForm1Entry::LoadRelationship() {
+    if (const std::optional<int> option = form1::LoadRelationship(txtPatInfo[0]->text()))
+        ui::kit::setOption(optRelative[size_t(*option)], true);
+}
+
+void frmForm1Entry::SearchMemberAccount(const QString& memberNumber) {
+    const db::Recordset rs = form1::SearchMemberAccount(memberNumber);
+    if (rs.isEmpty()) {
+        grdMemberAccountList->Clear();
+        grdMemberAccountList->setRows(2);
+        initGridMember();
+        return;
+    }
+    grdMemberAccountList->bind(rs);
+    initGridMember();
+    grdMemberAccountList->setEnabled(true);
+}
+
+void frmForm1Entry::initGridMember() {
+    grdMemberAccountList->setCols(9);
+    grdMemberAccountList->setFormatString(
+        QStringLiteral("^Adm. No. |<Patient Name |^Adm. Date |^Dcr. Date |>Room and Board |>Medicine and Drugs "
+                       "|>Others |>OR |>Outside Med"));
+    const int widths[] = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
+    for (int c = 0; c < 9; ++c) grdMemberAccountList->setColWidthTwips(c, widths[c]);
+}
+
+void frmForm1Entry::LoadBillingFooter() {
+    if (const std::optional<QString> footer = form1::LoadBillingFooter(txtPatInfo[0]->text()))
+        txtFooter_CF1->setText(*footer);
+}
+
+void frmForm1Entry::ClearMemberFields() {
+    txtMemNumber->clear();
+    dtpBday->setDate(QDate::currentDate());
+    for (int i : {12, 5, 8, 11, 10, 9, 6, 14, 13}) txtMember[size_t(i)]->clear();
+    txtEmplrNumber->clear();
+    txtMedCode->clear();
+    txtMedDescription->clear();
+    closeEditors();
+    grid_.InitOtherHospitalGrid();
+    showGrid();
+    grdListConsultation->Clear();
+    grdListConsultation->setRows(2);
+    grdMemberAccountList->Clear();
+    grdMemberAccountList->setRows(2);
+    for (QRadioButton* o : optRelative) ui::kit::setOption(o, false);
+}
+
+// ---- field entry ----
+
+void frmForm1Entry::txtMemNumber_Change() {
+    try {
+        LoadOtherHospitalConfinements();
+        const bool filled = !txtMemNumber->text().isEmpty();
+        if (filled) SearchMemberAccount(txtMemNumber->text());
+        paint(lblMember14, !filled);
+        cmdChange->setEnabled(filled);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::setMemberFields(const form1::MemberValues& m) {
+    txtMemNumber->setText(m.memberNumber);
+    txtMember[12]->setText(m.lastName);
+    txtMember[5]->setText(m.firstName);
+    txtMember[8]->setText(m.middleName);
+    txtMember[11]->setText(m.street);
+    txtMember[10]->setText(m.barangay);
+    txtMember[9]->setText(m.zipCode);
+    txtMember[6]->setText(m.placeName);
+    if (m.birthDate.isValid()) dtpBday->setDate(m.birthDate);
+    txtEmplrNumber->setText(m.employerNumber);
+    txtMember[14]->setText(m.employerName);
+    txtMember[13]->setText(m.employerAddress);
+}
+
+void frmForm1Entry::txtMemNumber_Enter() {
+    try {
+        if (const std::optional<form1::MemberValues> m = form1::findMember(txtMemNumber->text())) {
+            setMemberFields(*m);
+            txtEmplrNumber->setFocus();
+        } else {
+            dtpBday->setFocus();
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::txtEmplrNumber_Enter() {
+    if (txtEmplrNumber->text().isEmpty()) return;
+    try {
+        if (const std::optional<form1::MemberValues> e = form1::findEmployer(txtEmplrNumber->text())) {
+            txtEmplrNumber->setText(e->employerNumber);
+            txtMember[14]->setText(e->employerName);
+            txtMember[13]->setText(e->employerAddress);
+            txtMember[13]->setFocus();
+        } else {
+            txtMember[14]->clear();
+            txtMember[13]->clear();
+            txtMember[14]->setFocus();
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::txtMember9_Change() {
+    if (txtMember[9]->text().isEmpty()) {
+        txtMember[6]->clear();
+        return;
+    }
+    try {
+        if (const std::optional<QString> place = form1::zipPlace(txtMember[9]->text())) txtMember[6]->setText(*place);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::txtMedCode_Change() {
+    if (txtMedCode->text().isEmpty()) {
+        if (isVisible()) txtMedCode->setFocus();
+        return;
+    }
+    try {
+        LoadMedicareType(txtMedCode->text());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::txtPatInfo1_Change() {
+    try {
+        SearchAdmissions();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::optRelative_Click(int index) {
+    if (!txtMemNumber->text().isEmpty()) return;
+    try {
+        if (index == 0) {
+            LoadMemberFromPatient();
+            return;
+        }
+        for (int i : {12, 5, 8, 11, 10, 9}) txtMember[size_t(i)]->clear();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+int frmForm1Entry::memberTypeCode() const {
+    if (cmbType->currentIndex() < 0 || cmbType->currentText() != cmbType->itemText(cmbType->currentIndex())) return 0;
+    return cmbType->currentData().toInt();
+}
+
+form1::Form1Values frmForm1Entry::values() const {
+    form1::Form1Values v;
+    v.idNum = txtPatInfo[0]->text().trimmed();
+    v.hospNum = txtPatInfo[1]->text().trimmed();
+    form1::MemberValues& m = v.member;
+    m.memberNumber = txtMemNumber->text().trimmed();
+    m.lastName = txtMember[12]->text();
+    m.firstName = txtMember[5]->text();
+    m.middleName = txtMember[8]->text();
+    m.street = txtMember[11]->text();
+    m.barangay = txtMember[10]->text();
+    m.zipCode = txtMember[9]->text();
+    m.placeName = txtMember[6]->text();
+    m.birthDate = dtpBday->date();
+    m.female = optPat[1]->isChecked();
+    m.employerNumber = txtEmplrNumber->text().trimmed();
+    m.employerName = txtMember[14]->text();
+    m.employerAddress = txtMember[13]->text();
+    m.employerContact = txtEmpContactNum->text();
+    v.memberTypeCode = memberTypeCode();
+    for (int i = 0; i < 4; ++i)
+        if (optRelative[size_t(i)]->isChecked()) v.relationship = form1::relationshipCodes()[i];
+    v.attendingDoctor = txtAttdngDrCode->text().trimmed();
+    v.receivedBy = txtMember[15]->text();
+    v.receivedDate = dtpReceived->date();
+    v.footer = txtFooter_CF1->text();
+    v.admittingTypeCode = txtMedCode->text().trimmed().toUpper();
+    v.changeStamp = changeStamp_;
+    return v;
+}
+
+// ---- the other-hospital grid ----
+
+void frmForm1Entry::InitOtherHospitalGrid() {
+    closeEditors();
+    grid_.InitOtherHospitalGrid();
+    layOutGrid();
+    showGrid();
+}
+
+void frmForm1Entry::LoadOtherHospitalConfinements() {
+    closeEditors();
+    form1::LoadOtherHospitalConfinements(grid_, txtPatInfo[0]->text(), txtMemNumber->text());
+    // the layout is applied before the rows are filled, so every loaded row stays
+    showGrid();
+    if (grid_.RowCount() > 2 || !grid_.cell(1, Grid::colHospital).isEmpty()) geList->setEnabled(true);
+}
+
+void frmForm1Entry::SaveOtherInfo_New() {
+    form1::SaveOtherInfo_New(db::shared(), grid_, employee(), txtPatInfo[0]->text(), txtPatInfo[1]->text());
+}
+
+bool frmForm1Entry::CheckConfinementOtherHospital() const { return form1::CheckConfinementOtherHospital(grid_); }
+
+void frmForm1Entry::layOutGrid() {
+    geList->setCols(Grid::kColumns);
+    geList->setFixedCols(1);
+    geList->setFormatString(Grid::formatString());
+    for (int c = 0; c < Grid::kColumns; ++c) geList->setColWidthTwips(c, Grid::widths()[size_t(c)]);
+}
+
+void frmForm1Entry::showGrid() {
+    // the layout (headings, widths) stays as InitOtherHospitalGrid set it: only the rows are shown anew
+    moving_ = true;
+    geList->setRedraw(false);
+    geList->clearRows();
+    geList->setRows(grid_.RowCount());
+    for (int r = 1; r < grid_.RowCount(); ++r)
+        for (int c = 0; c < Grid::kColumns; ++c) geList->setTextMatrix(r, c, grid_.cell(r, c));
+    geList->setCurrentCell(grid_.row() - 1, grid_.col());
+    geList->setRedraw(true);
+    moving_ = false;
+}
+
+void frmForm1Entry::closeEditors() {
+    txtEntry->clear();
+    txtEntry->hide();
+    txtMBCondate->setText(QString());
+    txtMBCondate->hide();
+}
+
+void frmForm1Entry::openEditor() {
+    closeEditors();
+    const Grid::Editor editor = grid_.editorAt(grid_.col());
+    if (editor == Grid::Editor::None) return;
+    moving_ = true;
+    geList->setCurrentCell(grid_.row() - 1, grid_.col());
+    moving_ = false;
+    QLineEdit* box = editor == Grid::Editor::Period ? txtMBCondate : txtEntry;
+    if (editor == Grid::Editor::Text) txtEntry->setMaxLength(members::otherHospitalCellLimit(grid_.col()));
+    const QString text = grid_.editorText();
+    box->setText(editor == Grid::Editor::Period && text == Grid::emptyPeriod() ? QString() : text);
+    const QRect cell = geList->visualRect(geList->model()->index(grid_.row() - 1, grid_.col()));
+    box->setGeometry(cell.left(), cell.top(), qMax(cell.width() - twips::toPixels(10), 20),
+                     qMax(cell.height() - twips::toPixels(10), 18));
+    box->show();
+    box->raise();
+    box->selectAll();
+    box->setFocus();
+}
+
+void frmForm1Entry::editorEnter(Grid::Editor editor) {
+    if (editor == Grid::Editor::Period) {
+        if (!grid_.commitPeriod(txtMBCondate->displayText())) {
+            geList->setTextMatrix(grid_.row(), Grid::colPeriod, grid_.cell(grid_.row(), Grid::colPeriod));
+            ui::msg(QStringLiteral("Invalid Date Format"), ui::Icon::Information);
+            txtMBCondate->setFocus();
+            return;
+        }
+    } else {
+        grid_.commitText(txtEntry->text());
+    }
+    showGrid();
+    openEditor();
+}
+
+void frmForm1Entry::editorArrow(Grid::Arrow key, Grid::Editor from) {
+    if (!grid_.arrow(key, from)) return;
+    closeEditors();
+    moving_ = true;
+    geList->setCurrentCell(grid_.row() - 1, grid_.col());
+    moving_ = false;
+    openEditor();
+}
+
+bool frmForm1Entry::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && (o == txtEntry || o == txtMBCondate)) {
+        // leaving an editor for another control drops what was not committed; a message box or
+        // another window taking the focus for a moment does not
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        auto* box = static_cast<QLineEdit*>(o);
+        if (box->isVisible() && !box->hasFocus()) {
+            if (box == txtEntry)
+                txtEntry->clear();
+            else
+                txtMBCondate->setText(QString());
+            box->hide();
+        }
+        return false;
+    }
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        // the grid reached by Tab opens the editor on its current cell (a click opens the clicked cell)
+        if (o == geList && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+            !txtEntry->isVisible() && !txtMBCondate->isVisible())
+            QMetaObject::invokeMethod(
+                this, [this] { openEditor(); }, Qt::QueuedConnection);
+        // the employer number is selected whole when it takes the focus
+        if (o == txtEmplrNumber) QMetaObject::invokeMethod(txtEmplrNumber, &QLineEdit::selectAll, Qt::QueuedConnection);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return ui::Screen::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int key = k->key();
+    if (o == txtEntry || o == txtMBCondate) {
+        const Grid::Editor editor = o == txtEntry ? Grid::Editor::Text : Grid::Editor::Period;
+        if (isEnter(key)) {
+            editorEnter(editor);
+            return true;
+        }
+        if (key == Qt::Key_Escape) return true;
+        const std::pair<int, Grid::Arrow> arrows[] = {{Qt::Key_Up, Grid::Arrow::Up},
+                                                      {Qt::Key_Down, Grid::Arrow::Down},
+                                                      {Qt::Key_Left, Grid::Arrow::Left},
+                                                      {Qt::Key_Right, Grid::Arrow::Right}};
+        for (const auto& [code, arrow] : arrows)
+            if (key == code) {
+                editorArrow(arrow, editor);
+                return true;
+            }
+        const QString text = k->text();
+        if (text.size() == 1 && text[0].unicode() >= 32) {
+            const QChar ch = grid_.filterKey(text[0]);
+            if (ch.isNull()) return true;
+            if (ch != text[0]) {
+                static_cast<QLineEdit*>(o)->insert(QString(ch));
+                return true;
+            }
+        }
+        return false;
+    }
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (!box) return false;
+    if (isEnter(key)) {
+        if (box == txtMemNumber)
+            txtMemNumber_Enter();
+        else if (box == txtEmplrNumber)
+            txtEmplrNumber_Enter();
+        else if (box == TextSearch)
+            cmdSearch->click();
+        else if (box == txtAttdngDrCode)
+            cmdAttdngDr->click();
+        else if (box == txtMemberNumber)
+            cmdMemberNumber->click();
+        else if (box == txtMedCode) {
+            if (!txtMedCode->text().isEmpty())
+                LoadMedicareType(txtMedCode->text());
+            else
+                cmdHelp->click();
+        } else
+            return false;
+        return true;
+    }
+    const QString text = k->text();
+    if (text.size() != 1 || text[0].unicode() < 32) return false;
+    QChar ch = text[0];
+    const bool capitals = box == TextSearch || box == txtAttdngDrCode || box == txtMemNumber ||
+                          std::find(txtMember.begin(), txtMember.end(), box) != txtMember.end();
+    if ((box == TextSearch || box == txtAttdngDrCode) && ch == QLatin1Char('\'')) ch = QLatin1Char(' ');
+    if (capitals) ch = ch.toUpper();
+    if (ch == text[0]) return false;
+    box->insert(QString(ch));
+    return true;
+}

@@ -1,0 +1,141 @@
+// Claim Form 1 entry ("PHIC Form 1"): the member, the employer, the relationship, the attending doctor
+// and the member's confinements in other hospitals of one claim.
+#pragma once
+
+#include "Form1Model.h"
+#include "OtherHospitalGrid.h"
+#include "ScreenHost.h"
+
+#include <array>
+
+class ListGrid;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+/// One instance, opened modeless by the main window after it set Form1SelectionKey and
+/// Form1SelectedIDNum; the loading runs at each opening (the main window brings an open one forward
+/// instead). Values and rules live in form1:: (Form1Model.h, OtherHospitalGrid.h); this class shows
+/// them and runs the handlers.
+class frmForm1Entry : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit frmForm1Entry(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    // ---- public loaders ----
+    /// Fills the member-type list (when empty), selects its first entry and sets the receiver.
+    void LoadMemberInfo();
+    /// Reads the claim's Claim Form 1 row (Medic_GetForm1) into the member, employer, receiver and sex
+    /// fields; no row: the type reads "NON-PHIC". Then the relationship (or all options enabled).
+    void loadMemberInformation(const QString& idNum, const QString& hospNum);
+    /// Reads the claim's attending doctor (Medic_GetForm1AttendingDoc); a row enables the save.
+    void LoadPatientAttendingDoctor(const QString& idNum);
+
+    // ---- service operations of the screen ----
+    void LoadPatientInfo();
+    void SearchAdmissions();
+    void InitConsultationGrid();
+    void LoadMemberFromPatient();
+    void LoadAdmMedicareType();
+    void LoadMedicareType(const QString& code);
+    void UpdateMedicareType(const QString& idNum, const QString& code);
+    void LoadRelationship();
+    void SearchMemberAccount(const QString& memberNumber);
+    void initGridMember();
+    void LoadBillingFooter();
+    void ClearMemberFields();
+    void InitOtherHospitalGrid();
+    void LoadOtherHospitalConfinements();
+    /// Saves the other-hospital grid (the save of Claim Form 1 calls it inside its transaction).
+    void SaveOtherInfo_New();
+    bool CheckConfinementOtherHospital() const;
+    void vkCommand1_Click() { showTab(0); }
+    void vkCommand2_Click() { showTab(1); }
+    void vkCommand3_Click() { showTab(2); }
+    void vkCommand4_Click() { showTab(3); }
+
+    /// The form's values as a save writes them.
+    form1::Form1Values values() const;
+    /// The grid's model (cells, rules, cursor).
+    const form1::OtherHospitalGrid& otherHospitals() const { return grid_; }
+    /// The member-type code of the chosen entry (the library item's own code); 0 for none.
+    int memberTypeCode() const;
+
+    // ---- controls ----
+    QLineEdit* TextSearch;
+    QPushButton* cmdSearch;
+    std::array<QRadioButton*, 4> optRelative{};
+    std::array<QLineEdit*, 3> txtPatInfo{};
+    std::array<QLineEdit*, 16> txtMember{};  // indexes 3, 5–15 as the system numbers them
+    QLineEdit *txtBirthdate, *txtAge, *txtPxPIN;
+    QPushButton *cmdSave, *cmdCancel;
+    std::array<QPushButton*, 4> vkCommand{};
+    QPushButton *cmdCheckMDR, *btnRefresh, *cmdCal, *cmdChange, *cmdClose;
+    QGroupBox* fraWait;
+    QTabWidget* SSTab1;
+    QGroupBox *fraMemberInfo, *fraEmployer, *Frame4, *Frame6;
+    QLabel* lblMember14;
+    QLineEdit* txtMemNumber;
+    QPushButton* cmdMemberList;
+    QPushButton* cmdMemFindZip;
+    QDateEdit* dtpBday;
+    std::array<QRadioButton*, 2> optPat{};
+    QComboBox* cmbType;
+    QLineEdit *txtMedCode, *txtMedDescription;
+    QPushButton *cmdHelp, *cmdUpdateMedicare;
+    QLineEdit* txtEmplrNumber;
+    QPushButton* cmdEmployerList;
+    QLineEdit* txtEmpContactNum;
+    QLabel* lblAttdngDoc;
+    QLineEdit *txtAttdngDrCode, *txtAttdngDr;
+    QPushButton* cmdAttdngDr;
+    QLabel *lblReceivedBy, *lblReceivedDate, *lblFooter;
+    QDateEdit* dtpReceived;
+    QLineEdit* txtFooter_CF1;
+    ListGrid* geList;
+    QLineEdit* txtEntry;
+    QLineEdit* txtMBCondate;
+    QPushButton* cmdDelete;
+    ListGrid* grdListConsultation;
+    QLineEdit* txtMemberNumber;
+    QPushButton* cmdMemberNumber;
+    ListGrid* grdMemberAccountList;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void build();
+    void resetControls();
+    void applyLayout();
+    void showTab(int tab);
+    void connectHandlers();
+    void setMemberFields(const form1::MemberValues& m);
+
+    // handlers
+    void txtMemNumber_Change();
+    void txtMemNumber_Enter();
+    void txtEmplrNumber_Enter();
+    void txtMember9_Change();
+    void txtMedCode_Change();
+    void txtPatInfo1_Change();
+    void optRelative_Click(int index);
+
+    // the other-hospital grid on screen
+    void layOutGrid();
+    void showGrid();
+    void openEditor();
+    void closeEditors();
+    void editorEnter(form1::OtherHospitalGrid::Editor editor);
+    void editorArrow(form1::OtherHospitalGrid::Arrow key, form1::OtherHospitalGrid::Editor from);
+
+    form1::OtherHospitalGrid grid_;
+    int changeStamp_ = -1;
+    bool moving_ = false;  // the cursor is being moved by the program: no editor opens on the way
+};
