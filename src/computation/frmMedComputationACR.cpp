@@ -69,7 +69,10 @@ private:
 
 frmMedComputationACR::frmMedComputationACR(QWidget* parent) : frmMedComputationACR(false, parent) {}
 
-frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent) : ui::Screen(parent), mOutPatient(outPatient) {
+frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
+    : ui::Screen(parent),
+      mOutPatient(outPatient),
+      form_(outPatient ? computation::FormOptions::outPatient() : computation::FormOptions::inPatient(), computation::ClientRules::current()) {
     setObjectName(outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR"));
     setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)") : QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(15000), twips::toPixels(10500)));
@@ -304,12 +307,7 @@ bool frmMedComputationACR::patientShares() const {
     return optPTB[1]->isChecked() ? g().isAllowPatientAutomaticCompute : g().isAllowDirectAutomaticCompute;
 }
 
-computation::Policy frmMedComputationACR::policy() const {
-    if (mOutPatient) return computation::Policy::outPatient();
-    computation::Policy p = computation::Policy::inPatient();
-    p.categoryAmountsFromProcedure = isClient({"YV"});
-    return p;
-}
+computation::Policy frmMedComputationACR::policy() const { return form_.policy(); }
 
 QString frmMedComputationACR::patientType() const {
     return mOutPatient ? QStringLiteral("OUTPATIENT") : QStringLiteral("INPATIENT");
@@ -409,20 +407,17 @@ void frmMedComputationACR::placeFrames() {
 void frmMedComputationACR::resetForm() {
     for (const auto& restore : mFreshControls) restore();
     for (GridEntry* grid : {geCompute, geCompute_Package, geDoctor}) grid->ClearCells();
-    mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mRefreshSlashed = mCaseTypeActive = false;
+    mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mCaseTypeActive = false;
     mComputationSaved = mSavedByCurrentUser = mIsMaximize = mIsCataract = mActualsReloaded = false;
-    mActualStamp = -1;
+    // the form's values of a fresh claim: no stamp, multipliers 1 until a stored computation or a pick
+    // sets them, no picked codes, no credit memo of the last claim
+    form_.values = {};
+    form_.setClients(computation::ClientRules::current());
     mDoctorExpireDate.clear();
     mLoading = mCloseAfterSave = true;
     PackageLookedUp = false;
     mMemberCaseType.clear();
-    // nothing of the last claim carries over: multipliers 1 until a stored computation or a pick sets them
-    FirstMultiplier = SecondMultiplier = 1;
-    firstICDRVS_.clear();
-    secondICDRVS_.clear();
     mPicked = {};
-    // the one instance opens the next claim without the credit memo of the last
-    mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
     mLoadedActualPF = {};
     mCopiedActualPF = {};
     geCompute->setEditingEnabled(true);
@@ -771,7 +766,7 @@ void frmMedComputationACR::loadScreen() {
     }
     // 24. owner of the saved computation
     const db::Recordset owner = savedActual();
-    mActualStamp = owner.isEmpty() ? -1 : owner.integer(QStringLiteral("ChangeStamp"));
+    form_.takeStamp(owner);
     // a computation nobody has saved yet, or saved without an owner (the demo hospital's), is open to
     // the user who computes it; one saved by another user is locked
     const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
@@ -931,7 +926,7 @@ void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
     }
     setPackageText(cmbPackageID[0], r.packageId);
     lblCaseRates[0]->setText(r.package);
-    const computation::SlotPrice price = computation::priceFirst(r.amount, r.pf, FirstMultiplier);
+    const computation::SlotPrice price = computation::priceFirst(r.amount, r.pf, firstMultiplier());
     txtTotalPackageAmount[0]->setText(price.hospital);
     lblPackageAmount->setText(fmt::number(fmt::leadingNumber(price.hospital), kLabelPattern));
     txtPF[0]->setText(price.fee);
@@ -947,7 +942,7 @@ void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
     }
     setPackageText(cmbPackageID[1], r.packageId);
     lblCaseRates[1]->setText(r.package);
-    const computation::SlotPrice price = computation::priceSecond(r.secondHospital(), r.secondFee(), SecondMultiplier);
+    const computation::SlotPrice price = computation::priceSecond(r.secondHospital(), r.secondFee(), secondMultiplier());
     txtTotalPackageAmount[1]->setText(price.hospital);
     showTotals();
     txtPF[1]->setText(price.fee);
@@ -976,9 +971,9 @@ void frmMedComputationACR::GETSecondICDRVS(const QString& key) {
 Money frmMedComputationACR::GetCaseRateAmount(int index) {
     const db::Recordset rs =
         index == 0 ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
-                                       {txtIcdCode1->text(), FirstMultiplier, packageText(cmbPackageID[0]), bareKey()})
+                                       {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
                    : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
-                                       {1, txtIcdCode2->text(), 1, SecondMultiplier, 1, packageText(cmbPackageID[1]), bareKey()});
+                                       {1, txtIcdCode2->text(), 1, secondMultiplier(), 1, packageText(cmbPackageID[1]), bareKey()});
     if (rs.isEmpty()) return {};
     return computation::caseAmount({rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrugs")),
                                     rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR"))});
@@ -1021,9 +1016,9 @@ void frmMedComputationACR::DistributeCaseRate() {
     const db::Recordset rs =
         PackageLookedUp
             ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
-                                {txtIcdCode1->text(), FirstMultiplier, packageText(cmbPackageID[0]), bareKey()})
+                                {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
             : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
-                                {txtIcdCode1->text(), txtIcdCode2->text(), FirstMultiplier, SecondMultiplier, packageText(cmbPackageID[0]),
+                                {txtIcdCode1->text(), txtIcdCode2->text(), firstMultiplier(), secondMultiplier(), packageText(cmbPackageID[0]),
                                  packageText(cmbPackageID[1]), bareKey()});
     Money amount;
     QVector<Money> categories(4);
@@ -1067,8 +1062,7 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
         // only a pick made in this search gives the slot's code
         if (mPicked[size_t(index)]) {
             const QString code = ui::screens().property(QStringLiteral("frmLookUp"), "ICDRVSCode").toString();
-            if (index == 0) firstICDRVS_ = code;
-            else secondICDRVS_ = code;
+            form_.values.caseRates[size_t(index)].code = code;
         }
     }
     // Save stays as the search left it (enabled exactly while the claim has no first case rate
@@ -1134,8 +1128,8 @@ void frmMedComputationACR::clearCaseRateCodes() {
     txtIcdCode1->clear();
     lblCaseRates[0]->clear();
     lblCaseRates[1]->clear();
-    firstICDRVS_.clear();
-    secondICDRVS_.clear();
+    form_.values.caseRates[0].code.clear();
+    form_.values.caseRates[1].code.clear();
 }
 
 void frmMedComputationACR::cmdCancel_Click() {

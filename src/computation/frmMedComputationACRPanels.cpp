@@ -28,19 +28,12 @@
 #include <QRadioButton>
 
 void frmMedComputationACR::restoreCreditMemo() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"), {idNum_.trimmed()},
-                           objectName() + QStringLiteral(".restoreCreditMemo"));
-    if (rs.isEmpty()) return;
-    mCMRoomBoard = rs.money(QStringLiteral("CMRoomBoard")).toDouble();
-    mCMDrug = rs.money(QStringLiteral("CMDrug")).toDouble();
-    mCMOthers = rs.money(QStringLiteral("CMOthers")).toDouble();
-    mCMOR = rs.money(QStringLiteral("CMOR")).toDouble();
+    form_.loadCreditMemo(idNum_);
 }
 
 void frmMedComputationACR::chkCM_Click() {
     if (!chkCM->isChecked()) {
-        mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
+        form_.values.creditMemoAmounts = {};
         txtCM->clear();
         fraCM->setEnabled(false);
         return;
@@ -54,13 +47,13 @@ void frmMedComputationACR::chkCM_Click() {
         chkCM_Click();
         return;
     }
-    double* amounts[] = {&mCMRoomBoard, &mCMDrug, &mCMOthers, &mCMOR};
     for (int kind = 0; kind <= 3; ++kind) {
-        *amounts[kind] = kindAmount(kind, 2);
         const int r = rowOf(kind);
+        Money& taken = form_.values.creditMemoAmounts[size_t(kind)];
+        taken = r < 0 ? Money() : computation::cellAmount(geCompute->CellText(r, 2));
         if (r < 0) continue;
         // the visit's Actual column keeps the insurer's shares the memo takes back
-        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(*amounts[kind]));
+        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(taken.toDouble()));
         geCompute->setCellText(r, 2, QStringLiteral("0.00"));
         geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
     }
