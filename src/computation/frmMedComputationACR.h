@@ -224,6 +224,16 @@ protected:
 
 private:
     const bool mOutPatient = false;
+    // the builders, in the screen's reading order
+    QGroupBox* buildPatientFrame();
+    QWidget* buildOptionsRow();
+    QGroupBox* buildCaseRateFrame();
+    /// Tab reads the patient, then the case rates (code, "Search", second code, "Search"), then the options.
+    void setEntryOrder();
+    QWidget* buildComputationFrames();
+    QWidget* buildCommandButtons();
+    void buildDescriptionPanel();
+    void connectHandlers();
     /// "INPATIENT" or "OUTPATIENT", as the dialogs the screen opens take it.
     QString patientType() const;
     /// The patient library's record of the claim: the visit (out-patient screen) or the admission.
