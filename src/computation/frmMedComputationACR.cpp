@@ -400,16 +400,18 @@ void frmMedComputationACR::closeEvent(QCloseEvent* e) {
 }
 
 void frmMedComputationACR::keyPressEvent(QKeyEvent* e) {
-    auto run = [e](QPushButton* b) {
-        if (b->isEnabled()) b->click();
+    // F1, F2 and F4 are the shortcuts of the menu's "Part 3 And 4", "Save" and "Slashing": each runs
+    // its command while the command's button is enabled
+    const auto run = [e](const std::function<void()>& command) {
+        command();
         e->accept();
     };
     switch (e->key()) {
     case Qt::Key_Escape: close(); e->accept(); return;
-    case Qt::Key_F1: run(cmdPrint34); return;
-    case Qt::Key_F2: run(cmdSave); return;
-    case Qt::Key_F3: run(cmdCancel); return;
-    case Qt::Key_F4: run(cmdSlashing); return;
+    case Qt::Key_F1: run([this] { mnuPart34_Click(); }); return;
+    case Qt::Key_F2: run([this] { mnuSave_Click(); }); return;
+    case Qt::Key_F3: run([this] { if (cmdCancel->isEnabled()) cmdCancel->click(); }); return;
+    case Qt::Key_F4: run([this] { mnuSlashing_Click(); }); return;
     default: ui::Screen::keyPressEvent(e);
     }
 }

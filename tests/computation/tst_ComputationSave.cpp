@@ -189,6 +189,20 @@ private slots:
         QCOMPARE(row(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("5002B")).integer("isAdjust"), 0);
     }
 
+    // F2 is the menu's Save: it saves while the Save button is enabled and does nothing otherwise.
+    void f2SavesOnlyWhileSaveIsEnabled() {
+        admitted(QStringLiteral("2011"));
+        frmMedComputationACR* w = open(QStringLiteral("2011"));
+        w->cmdSave->setEnabled(false);
+        QTest::keyClick(w, Qt::Key_F2);
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")), 0);
+        w->cmdSave->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_F2);
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2011")), 1);
+    }
+
     void computationLog_data() {
         QTest::addColumn<QString>("lastSavedBy");
         QTest::addColumn<QString>("remark");
