@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -21,24 +22,20 @@
 #include <QPushButton>
 
 namespace {
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 // Amount texts of the grid and its total.
 QString feeText(double value) { return fmt::number(value, QStringLiteral("#######0.00")); }
 const QString kOverCaseRate = QStringLiteral("You entered an amount that is greater than the Case rate's amount!");
 }  // namespace
 
 void frmMedComputationACR::buildDoctorControls(QGridLayout* frame) {
-    cmdAdd = named(new QPushButton(QStringLiteral("&Add"), Frame3), QStringLiteral("cmdAdd"));
-    cmdMD = named(new QPushButton(QStringLiteral("&MD"), Frame3), QStringLiteral("cmdMD"));
-    txtPFpackage = named(new QLineEdit(QStringLiteral("0"), Frame3), QStringLiteral("txtPFpackage"));
+    cmdAdd = ui::kit::button(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdMD = ui::kit::button(Frame3, QStringLiteral("cmdMD"), QStringLiteral("&MD"));
+    txtPFpackage = ui::kit::textBox(Frame3, QStringLiteral("txtPFpackage"));
+    txtPFpackage->setText(QStringLiteral("0"));
     txtPFpackage->setVisible(false);
-    fraDocSpec = named(new QGroupBox(Frame3), QStringLiteral("fraDocSpec"));
-    auto* spec = new QHBoxLayout(fraDocSpec);
-    lblDocSpec = named(new QLabel(fraDocSpec), QStringLiteral("lblDocSpec"));
+    auto* spec = new QHBoxLayout;
+    fraDocSpec = ui::kit::frame(Frame3, QStringLiteral("fraDocSpec"), QString(), spec);
+    lblDocSpec = ui::kit::label(fraDocSpec, QString(), QStringLiteral("lblDocSpec"));
     spec->addWidget(lblDocSpec);
     fraDocSpec->setVisible(false);
     frame->addWidget(cmdAdd, 3, 0);
