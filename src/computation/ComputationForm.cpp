@@ -48,6 +48,7 @@ FormOptions FormOptions::inPatient() {
     o.billingCheck = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate");
     o.dailyBill = QStringLiteral("Billing.tbBillDailyBill");
     o.patientType = QStringLiteral("1");
+    o.dialogPatientType = QStringLiteral("INPATIENT");
     return o;
 }
 
@@ -61,6 +62,9 @@ FormOptions FormOptions::outPatient() {
     o.notClaimedIsLate = true;
     o.dailyBill = QStringLiteral("Billing.tbBillOPDailyOut");
     o.patientType = QStringLiteral("2");
+    o.dialogPatientType = QStringLiteral("OUTPATIENT");
+    o.hemodialysisDaysAllowance = 90;
+    o.patientSharesOneSwitch = true;
     return o;
 }
 

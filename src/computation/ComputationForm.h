@@ -45,6 +45,14 @@ struct FormOptions {
     QString dailyBill;
     /// Patient type of the save (1 admission, 2 visit).
     QString patientType;
+    /// The patient kind the dialogs the screen opens take ("INPATIENT", "OUTPATIENT").
+    QString dialogPatientType;
+    /// The yearly days the insurer covers, and (0: none) the days of a hemodialysis claim.
+    int daysAllowance = 45;
+    int hemodialysisDaysAllowance = 0;
+    /// The patient's shares follow the one switch of the installation, whatever "Hosp Claim" says
+    /// (the visit); otherwise the claim's path chooses the switch.
+    bool patientSharesOneSwitch = false;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.

@@ -338,15 +338,13 @@ bool frmMedComputationACR::emergencyVisit() const {
 }
 
 bool frmMedComputationACR::patientShares() const {
-    if (mOutPatient) return g().isAllowPatientAutomaticCompute;  // the visit's one switch, whatever Hosp Claim says
+    if (form_.options().patientSharesOneSwitch) return g().isAllowPatientAutomaticCompute;
     return optPTB[1]->isChecked() ? g().isAllowPatientAutomaticCompute : g().isAllowDirectAutomaticCompute;
 }
 
 computation::Policy frmMedComputationACR::policy() const { return form_.policy(); }
 
-QString frmMedComputationACR::patientType() const {
-    return mOutPatient ? QStringLiteral("OUTPATIENT") : QStringLiteral("INPATIENT");
-}
+QString frmMedComputationACR::patientType() const { return form_.options().dialogPatientType; }
 
 const comp::PatientRecord& frmMedComputationACR::patientRecord() const {
     if (mOutPatient) return PatientLibrary().clsOutPatient();
@@ -359,7 +357,9 @@ double frmMedComputationACR::kindAmount(int kind, int col) const {
 }
 
 int frmMedComputationACR::daysAllowance() const {
-    return mOutPatient && mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed()) ? 90 : 45;
+    const computation::FormOptions& o = form_.options();
+    return o.hemodialysisDaysAllowance > 0 && mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed()) ? o.hemodialysisDaysAllowance
+                                                                                                    : o.daysAllowance;
 }
 
 void frmMedComputationACR::recalculate() {

@@ -86,9 +86,7 @@ void frmMedComputationACR::bindValues() {
 }
 
 bool frmMedComputationACR::ComputeOK() {
-    const db::Recordset rs = db::shared().call(
-        mOutPatient ? QStringLiteral("Medicare..Medic_GetBillingDateAndSysDateOP") : QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate"),
-        {idNum_.trimmed()});
+    const db::Recordset rs = db::shared().call(form_.options().billingCheck, {idNum_.trimmed()});
     if (rs.isEmpty()) return false;
     if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty()) return true;
     const QDateTime billed = rs.dateTime(QStringLiteral("BillingDate"));
