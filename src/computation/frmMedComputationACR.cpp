@@ -333,7 +333,7 @@ QString frmMedComputationACR::K() const { return lblPatInfo[3]->text().trimmed()
 QString frmMedComputationACR::bareKey() const { return QString(lblPatInfo[3]->text()).remove(QLatin1Char(' ')); }
 
 bool frmMedComputationACR::emergencyVisit() const {
-    return isClient({"RAVO"}) && modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
+    return form_.clients().emergencyVisits && modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
            !idNum_.back().isDigit();
 }
 

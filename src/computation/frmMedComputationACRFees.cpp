@@ -128,7 +128,7 @@ void frmMedComputationACR::geDoctor_Enter() {
         visitDoctorEnter(row);
         return;
     }
-    // 1. the code column: a doctor by code, else through the search
+    // the code column: a doctor by code, else through the search
     if (geDoctor->CurrentColumn() == 0) {
         const QString typed = geDoctor->CurrentText();
         if (typed.isEmpty()) {
@@ -139,7 +139,7 @@ void frmMedComputationACR::geDoctor_Enter() {
             if (loadDoctorRow(row, code)) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
         }
     }
-    // 2. an empty actual fee
+    // an empty actual fee
     if (geDoctor->CellText(row, 2).isEmpty() && g().isAllowUpdateDoctorPF) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (isClient({"FARNEB"})) {
@@ -147,11 +147,11 @@ void frmMedComputationACR::geDoctor_Enter() {
             geDoctor->setCellText(row, 2, feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
         }
     }
-    // 3. accreditation reminders
+    // accreditation reminders
     accreditationReminder(row);
     const double fee = caseRatesFee();
     geDoctor->setEnabled(true);
-    // 4. the fee ceiling of two clients
+    // the fee ceiling of two clients
     if (isClient({"VORN", "TOSKA"})) {
         const double total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
@@ -161,7 +161,7 @@ void frmMedComputationACR::geDoctor_Enter() {
             return;
         }
     }
-    // 5-6.
+    // the covered fee and the total
     coveredFee(row);
     txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
 }

@@ -357,18 +357,18 @@ void frmMedComputationACR::loadScreen() {
         OpeningReads& reads;
         ~EndOpening() { reads = {}; }
     } endOpening{mOpening};
-    // 1. the claim's case-rate table
+    // the claim's case-rate table
     bool current = false;
     QString date;
     modLookup::GetDateCaseRate(idNum_, current, date);
     suffix_ = current ? QString() : date;
-    // 2.
+    // the empty state, laid out
     resetForm();
     placeFrames();
-    // 3.
+    // the split-case grid (and the visit's nurse's note)
     setUpPackageGrid();
     if (mOutPatient) LoadMedicalFeesNote();
-    // 4. slashing work rows (with the charge work rows of 5, one transaction)
+    // the slashing work rows (with the charge work rows below, one transaction)
     db::Transaction workRows(db::shared(), objectName() + QStringLiteral(".load"));
     if (g().isAllowSlashing) {
         if (g().SlashingForm == QLatin1String("1") || g().SlashingForm == QLatin1String("3")) {
@@ -386,27 +386,27 @@ void frmMedComputationACR::loadScreen() {
         cmdDistribute->setVisible(false);
         chkRecompute->setVisible(false);
     }
-    // 5.
+    // the charge work rows
     ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
     ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
     workRows.commit();
-    // 6.
+    // the computation grid
     setUpComputeGrid();
-    // 7, 8. the header and the days (a visit has no days box)
+    // the header and the days (a visit has no days box)
     txtDays->setVisible(!mOutPatient);
     UpDown->setVisible(!mOutPatient);
     loadHeader();
-    // 9. saved case rates
+    // the saved case rates
     loadFirstMultiplier(K());
     loadSecondMultiplier(K());
     LoadFirstCaseRate(modLookup::GetFirstICDRVS(K()));
     LoadSecondCaseRate(modLookup::GetSecondICDRVS(K()));
-    // 10.
+    // the second slot opens once a first case rate is saved
     if (packageText(cmbPackageID[0]) != QLatin1String("1")) {
         cmbPackage[1]->setEnabled(true);
         cmdLookPackage[1]->setEnabled(true);
     }
-    // 11. member type
+    // the member type
     mLoadSavedSilently = true;
     cmbType->clear();
     const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
@@ -414,34 +414,34 @@ void frmMedComputationACR::loadScreen() {
     const int position = types.positionOf(mdlMembers::GetPatientMemberType(K()));
     cmbType->setCurrentIndex(std::max(0, position - 1));
     caseTypeCheck();
-    // 12. late submission
+    // late submission
     mComputationSaved = LateSubmission::shared().ComputationInBilling(K());
     chkLate->setEnabled(!mComputationSaved);
     if (!mComputationSaved) chkLate->setChecked(LateSubmission::shared().IsLateSubmission(K()));
-    // 13. actual charges
+    // the actual charges
     loadActualCharges();
-    // 14.
+    // case type A
     // (the visit's screen runs the option's action only when the option was not selected yet)
     if (!isClient({"XEB"}) && !(mOutPatient && optOrdinary->isChecked())) turnOn(optOrdinary);
-    // 15.
+    // the saved case type, credit memo and operation size
     loadMemberCaseType();
-    // 16.
+    // the doctors' grid and the relative value
     ui::setStatus(QString());
     setUpDoctorGrid();
     LoadAutomaticRUV(idNum_);
     caseTypeCheck();
-    // 17.
+    // the client's frames and commands
     fraCompute4->setVisible(isClient({"ZUH"}));
     cmdManual->setVisible(isClient({"ZUH"}));
     showAllocationControls();
     showSidePanels();
-    // 18.
+    // the saved doctors' fees
     loadDoctors();
-    // 19.
+    // Distribute once the compensable items are there
     if (g().isAllowSlashing && CheckCompensable()) cmdDistribute->setEnabled(true);
-    // 20.
+    // the saved claim flags
     loadClaimFlags();
-    // 21.
+    // the Package box and the distribution commands
     if (!isClient({"XEB"})) chkPackage->setVisible(false);
     if (isClient({"VULK"})) {
         chkPackage->setVisible(true);
@@ -451,9 +451,9 @@ void frmMedComputationACR::loadScreen() {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
-    // 22.
+    // Recompute for those with the right
     cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
-    // 23. first case rate
+    // without a first case rate
     const bool none = lblCaseRates[0]->text() == kNone;
     if (isClient({"ZUH"})) {
         LoadSavedCategoryAmounts(idNum_);
@@ -468,7 +468,7 @@ void frmMedComputationACR::loadScreen() {
             ClearPhilHealthColumn();
         }
     }
-    // 24. owner of the saved computation
+    // the owner and change stamp of the saved computation
     const db::Recordset owner = savedActual();
     form_.takeStamp(owner);
     // a computation nobody has saved yet, or saved without an owner (the demo hospital's), is open to
@@ -476,28 +476,28 @@ void frmMedComputationACR::loadScreen() {
     const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
     mSavedByCurrentUser = savedBy.isEmpty() || savedBy == employee();
     for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
-    // 25.
+    // the case type again and the totals
     caseTypeCheck();
     writeTempActuals();
     recalculate();
     LoadAutomaticRUV(idNum_);
-    // 27.
+    // a claim charged the case rate without a saved computation
     if (savedActual().isEmpty() && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
     recalculate();
-    // 28.
+    // the credit memo and operation size frames
     // (the visit keeps its credit memo; it has no operation size)
     if (mOutPatient) fraOperation->setVisible(false);
     else if (!isClient({"RAVO"})) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
     }
-    // 30. days of the year
+    // the days of the year
     const comp::PatientRecord& patient = patientRecord();
     txtConsumed->setText(modLookup::GetConsumedDays(patient.HospitalNumber, mdlMembers::IsPHICMember(idNum_), idNum_));
     txtAvailable->setText(QString::number(std::max(0, daysAllowance() - int(fmt::leadingNumber(txtConsumed->text())))));
-    // 31.
+    // the case-rate codes
     GETFirstICDRVS(K());
     GETSecondICDRVS(K());
-    // 32.
+    // Save while no first case rate is saved
     cmdSave->setEnabled(!hasFirstCaseRate());
     activate();
 }
