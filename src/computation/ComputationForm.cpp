@@ -102,61 +102,80 @@ void ComputationForm::loadCreditMemo(const QString& key) {
     for (int kind = 0; kind < 4; ++kind) values.creditMemoAmounts[size_t(kind)] = rs.money(QLatin1String("CM") + QLatin1String(kCategoryColumns[kind]));
 }
 
+db::Recordset ComputationForm::readSavedRow(const QString& key, const QString& caller) {
+    return db::shared().query(QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
+                                             "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
+                                             "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                              {key.trimmed()}, caller);
+}
+
+db::Recordset ComputationForm::readMemberCaseType(const QString& key) {
+    return db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {key});
+}
+
+db::Recordset ComputationForm::readDoctorFees(const QString& key) {
+    return db::shared().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {key});
+}
+
 void ComputationForm::load(const QString& key) {
-    db::Connection& c = db::shared();
     values = {};
     values.key = key.trimmed();
-    const QString caller = QStringLiteral("ComputationForm.load");
-    const db::Recordset actual = c.query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {values.key}, caller);
-    takeStamp(actual);
-    if (!actual.isEmpty()) {
-        values.hospitalNumber = actual.text(QStringLiteral("HospNum")).trimmed();
+    // the flags, codes, owner and stamp
+    const db::Recordset row = readSavedRow(values.key, QStringLiteral("ComputationForm.load"));
+    takeStamp(row);
+    if (!row.isEmpty()) {
+        values.hospitalClaim = row.text(QStringLiteral("PTB")).trimmed() != QLatin1String("N");
+        values.maximize = row.flag(QStringLiteral("isMaximize"));
+        values.cataract = row.flag(QStringLiteral("isCataract"));
+        values.caseRates[0].code = values.caseRates[0].codeBox = row.text(QStringLiteral("FirstICDRVS")).trimmed();
+        values.caseRates[1].code = values.caseRates[1].codeBox = row.text(QStringLiteral("SecondICDRVS")).trimmed();
+        values.caseRates[0].multiplier = std::max(1, modLookup::GetFirstMultiplier(values.key));
+        values.caseRates[1].multiplier = std::max(1, modLookup::GetSecondMultiplier(values.key));
+    }
+    // the amounts, as the claims library holds them
+    comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    if (saved.LoadSavedComputation(values.key)) {
+        using S = comp::SavedComputationRecord;
         for (int kind = 0; kind < 4; ++kind) {
-            const QString column = QLatin1String(kCategoryColumns[kind]);
             CategoryAmounts& a = values.categories[size_t(kind)];
-            a.actualHB = actual.money(QStringLiteral("Actual") + column);
-            a.philHealth = actual.money(QStringLiteral("Med") + column);
-            a.patient = actual.money(QStringLiteral("Pat") + column);
+            a = {saved.amount(S::Actual, S::Category(kind)), saved.amount(S::PhilHealth, S::Category(kind)),
+                 saved.amount(S::Patient, S::Category(kind))};
             values.philHealthTotal += a.philHealth;
         }
-        values.hospitalClaim = actual.text(QStringLiteral("isPTB")).trimmed() != QLatin1String("N");
-        values.late = actual.text(QStringLiteral("FilingCode")).trimmed() == QLatin1String("2");
-        values.maximize = actual.flag(QStringLiteral("isMaximize"));
-        values.cataract = actual.flag(QStringLiteral("isCataract"));
-        values.caseType = actual.text(QStringLiteral("CaseType")).trimmed();
-        values.operationSize = actual.text(QStringLiteral("OperationType")).trimmed();
-        const char* order[] = {"First", "Second"};
-        for (int i = 0; i < 2; ++i) {
-            CaseRateSlot& s = values.caseRates[size_t(i)];
-            s.code = s.codeBox = actual.text(QLatin1String(order[i]) + QStringLiteral("ICDRVS")).trimmed();
-            s.packageId = actual.text(i == 0 ? QStringLiteral("PackageID") : QStringLiteral("PackageIDSecondary")).trimmed();
-            s.multiplier = std::max(1, actual.integer(QLatin1String(order[i]) + QStringLiteral("Multiplier")));
-            s.hospital = actual.money(QLatin1String(order[i]) + QStringLiteral("ICDRVSAmount"));
-        }
-        values.relativeValue = fmt::leadingNumber(actual.text(QStringLiteral("RUV")));
-        values.rvs = actual.text(QStringLiteral("RVS")).trimmed();
+        values.relativeValue = saved.SavedRUV();
+        values.rvs = saved.SavedRVS().trimmed();
     }
-    const db::Recordset claim = c.query(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {values.key}, caller);
-    if (!claim.isEmpty()) values.memberType = std::max(1, int(fmt::leadingNumber(claim.text(QStringLiteral("MemberType")))));
-    const db::Recordset memo = c.query(QStringLiteral("SELECT CMNumber FROM Medicare.tbMedCM WHERE IDNum = ?"), {values.key}, caller);
-    values.creditMemo = !memo.isEmpty();
-    if (values.creditMemo) {
-        values.creditMemoNumber = memo.text(QStringLiteral("CMNumber")).trimmed();
-        loadCreditMemo(values.key);
+    // what only a save writes back: the package ids, the case-rate amounts, the filing code
+    const db::Recordset rates = db::shared().query(
+        QStringLiteral("SELECT HospNum, PackageID, PackageIDSecondary, FirstICDRVSAmount, SecondICDRVSAmount, FilingCode "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {values.key}, QStringLiteral("ComputationForm.load"));
+    if (!rates.isEmpty()) {
+        values.hospitalNumber = rates.text(QStringLiteral("HospNum")).trimmed();
+        values.caseRates[0].packageId = rates.text(QStringLiteral("PackageID")).trimmed();
+        values.caseRates[1].packageId = rates.text(QStringLiteral("PackageIDSecondary")).trimmed();
+        values.caseRates[0].hospital = rates.money(QStringLiteral("FirstICDRVSAmount"));
+        values.caseRates[1].hospital = rates.money(QStringLiteral("SecondICDRVSAmount"));
+        values.late = rates.text(QStringLiteral("FilingCode")).trimmed() == QLatin1String("2");
     }
-    const db::Recordset doctors = c.query(QStringLiteral("SELECT DoctorID, ActualPF, MedicarePF, FirstCase, SecondCase, DocType, TotalActualPF, "
-                                                         "PF1, PF2 FROM Medicare.tbMedActualDoctor WHERE IDNum = ? ORDER BY DoctorID"),
-                                          {values.key}, caller);
+    // the case type, credit memo and operation size
+    const db::Recordset caseType = readMemberCaseType(values.key);
+    if (!caseType.isEmpty()) {
+        values.caseType = caseType.text(QStringLiteral("CaseType")).trimmed();
+        values.operationSize = caseType.text(QStringLiteral("OperationType")).trimmed();
+        values.creditMemoNumber = caseType.text(QStringLiteral("CMNumber")).trimmed();
+        values.creditMemo = !values.creditMemoNumber.isEmpty();
+        if (values.creditMemo) loadCreditMemo(values.key);
+    }
+    // the member type's position
+    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+    values.memberType = std::max(1, types.positionOf(mdlMembers::GetPatientMemberType(values.key)));
+    // the doctors' fees
+    const db::Recordset doctors = readDoctorFees(values.key);
     for (int r = 0; r < doctors.rowCount(); ++r) {
         const auto money = [&](const char* column) { return Money::fromVariant(doctors.at(r, QLatin1String(column))); };
-        values.doctors.push_back({db::Recordset::toText(doctors.at(r, QStringLiteral("DoctorID"))).trimmed(), money("ActualPF"),
-                                  money("MedicarePF"), money("FirstCase"), money("SecondCase"),
-                                  db::Recordset::toText(doctors.at(r, QStringLiteral("DocType"))).trimmed()});
-        if (r == 0) {
-            values.totalActualPF = money("TotalActualPF");
-            values.caseRates[0].fee = money("PF1");
-            values.caseRates[1].fee = money("PF2");
-        }
+        const auto text = [&](const char* column) { return db::Recordset::toText(doctors.at(r, QLatin1String(column))).trimmed(); };
+        values.doctors.push_back({text("DoctorID"), money("Amount"), money("Medicare"), money("FirstCase"), money("SecondCase"), text("DocType")});
     }
 }
 

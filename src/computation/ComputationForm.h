@@ -150,10 +150,23 @@ public:
     /// The grid policy of this screen for this client.
     Policy policy() const;
 
-    /// Reads the claim's saved computation into the values: its amounts, flags, case rates,
-    /// case type, operation size, member type, credit memo and doctors' fees, and its change stamp.
-    /// Without a saved computation the values are a fresh claim's (stamp -1).
+    /// Reads the claim's saved computation into the values, with the readers the screens' opening
+    /// uses (below): its amounts, flags, case rates, case type, operation size, member type, credit
+    /// memo and doctors' fees, and its change stamp. The slots' fees are not read: the case-rate table
+    /// prices them again (as the opening does). Without a saved computation the values are a fresh
+    /// claim's (stamp -1).
     void load(const QString& key);
+
+    // The readers of a saved computation, shared by load() and the screens' opening (which calls them
+    // one by one, in its own order, and shows what they answer).
+    /// The claim's row as the opening reads it: UserID, ChangeStamp, PTB, isMaximize, isCataract,
+    /// FirstICDRVS, SecondICDRVS; no row without a saved computation.
+    static db::Recordset readSavedRow(const QString& key, const QString& caller);
+    /// The saved case type, credit-memo number and operation size (Medic_GetMemberCaseType); no row
+    /// without a saved case type.
+    static db::Recordset readMemberCaseType(const QString& key);
+    /// The saved doctors' lines (Medic_GetDoctorPF).
+    static db::Recordset readDoctorFees(const QString& key);
     /// The change stamp of a saved computation row (its ChangeStamp column), -1 without a row.
     void takeStamp(const db::Recordset& savedRow);
     /// The credit memo's amounts saved with the claim, kept for the next save; nothing without a memo.

@@ -256,7 +256,7 @@ void frmMedComputationACR::writeTempActuals() {
 }
 
 void frmMedComputationACR::loadMemberCaseType() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum_});
+    const db::Recordset rs = computation::ComputationForm::readMemberCaseType(idNum_);
     if (rs.isEmpty()) {
         // without a member case type the claim's case letter decides
         const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary}, {QStringLiteral("B"), optIntensive},
@@ -286,7 +286,7 @@ void frmMedComputationACR::loadMemberCaseType() {
 }
 
 void frmMedComputationACR::loadDoctors() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum_});
+    const db::Recordset rs = computation::ComputationForm::readDoctorFees(idNum_);
     if (rs.isEmpty()) return;
     geDoctor->setRowCount(1);
     for (int i = 0; i < rs.rowCount(); ++i) {
@@ -323,13 +323,7 @@ bool frmMedComputationACR::HasSavedComputation(const QString& key) {
 void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
 
 db::Recordset frmMedComputationACR::savedActual() {
-    const auto read = [this] {
-        return db::shared().query(
-            QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
-                           "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
-                           "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-            {idNum_.trimmed()}, objectName() + QStringLiteral(".savedActual"));
-    };
+    const auto read = [this] { return computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".savedActual")); };
     if (!mOpening.active) return read();
     if (!mOpening.actual) mOpening.actual = read();
     return *mOpening.actual;

@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(r.creditMemoAmounts[0], Money::fromDouble(400));
         QCOMPARE(r.doctors.size(), 1);
         QCOMPARE(r.doctors[0].philHealth, Money::fromDouble(1200));
-        QCOMPARE(r.caseRates[0].fee, Money::fromDouble(3000));
+        QCOMPARE(r.doctors[0].actual, Money::fromDouble(1500));
     }
 };
 
