@@ -4,10 +4,8 @@
 #include "frmMedComputationACR.h"
 
 #include "Busy.h"
-#include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
-#include "DbError.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -16,9 +14,7 @@
 #include "Recordset.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
-#include "LateSubmission.h"
 #include "PatientStore.h"
-#include "mdlMembers.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
