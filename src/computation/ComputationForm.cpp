@@ -237,7 +237,7 @@ int ComputationForm::lateCode() const {
     return late ? 2 : (options_.notClaimedIsLate && !values.hospitalClaim ? 2 : 1);
 }
 
-void ComputationForm::save(db::Transaction&) {
+int ComputationForm::save(db::Transaction&) {
     const Locked row = lockRow();
     computedLog(row);
     actualComputation();
@@ -252,6 +252,7 @@ void ComputationForm::save(db::Transaction&) {
     doctorsFees();
     packageStatement();
     auditLine();
+    return row.nextStamp();
 }
 
 ComputationForm::Locked ComputationForm::lockRow() {
@@ -309,7 +310,7 @@ void ComputationForm::claimFlags(const Locked& row) {
             .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString()),
         {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0, first.packageId, second.packageId, first.multiplier,
          second.multiplier, first.code, second.code, values.operationSize, db::money(first.hospital), db::money(second.hospital),
-         std::max(row.stamp, 0) + 1, saver(), row.savedAt, values.key},
+         row.nextStamp(), saver(), row.savedAt, values.key},
         kSave);
 }
 

@@ -189,7 +189,9 @@ public:
     /// The rows of the save, in the system's order, inside `t` (opened with Transaction::Allocation):
     /// the stamp checked against the locked row, then each step. Raises DbError (nothing of it stays
     /// once the transaction rolls back) when another workstation saved the computation meanwhile.
-    void save(db::Transaction& t);
+    /// Answers the change stamp it wrote: once `t` committed, the caller's values are at that stamp
+    /// (values.stamp), so that a screen left open saves again as the last writer.
+    int save(db::Transaction& t);
 
     /// The late code of the save: 2 when late and the installation marks late submissions (or, on the
     /// visit, when the hospital does not claim it), else 1.
@@ -204,6 +206,8 @@ private:
         bool saved = false;
         QString savedBy;
         QVariant savedAt;
+        /// The stamp this save writes.
+        int nextStamp() const { return (stamp > 0 ? stamp : 0) + 1; }
     };
     Locked lockRow();
     void computedLog(const Locked& row);

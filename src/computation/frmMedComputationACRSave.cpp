@@ -131,8 +131,9 @@ bool frmMedComputationACR::save() {
     // the rows in one transaction, with the computation log and the audit line
     try {
         db::Transaction t(db::shared(), QStringLiteral("frmMedComputationACR.cmdSave"), db::Transaction::Allocation);
-        form_.save(t);
+        const int written = form_.save(t);
         t.commit();
+        form_.values.stamp = written;  // a screen left open (Distribute, a print) saves again as the last writer
     } catch (const std::exception& e) {
         ui::setStatus(QString());
         try {

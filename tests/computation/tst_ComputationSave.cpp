@@ -367,6 +367,24 @@ private slots:
         w->hide();
     }
 
+    // A save that keeps the screen open (Distribute) leaves the screen at the stamp it wrote: the next
+    // save from the same screen is this user's own, not another workstation's.
+    void aSecondSaveFromTheScreenLeftOpenIsNotRefusedAsStale() {
+        g().isAllowSlashing = g().isAllowDistributeSlashing = true;
+        admitted(QStringLiteral("2012"));
+        frmMedComputationACR* w = open(QStringLiteral("2012"));
+        w->cmdDistribute->setEnabled(true);
+        w->cmdDistribute->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(w->isVisible());
+        scripted::recorder().clear();
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QCOMPARE(scripted::recorder().shown.size(), 0);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2012")).integer("ChangeStamp"), 2);
+    }
+
     void tentativePrintDumpsTheScreenForReport44() {
         g().ClientName = QStringLiteral("ZUH");
         admitted(QStringLiteral("2009"));
