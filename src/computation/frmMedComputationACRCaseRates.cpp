@@ -2,41 +2,27 @@
 // search, the pick's pricing) and the distribution of the case amount over the categories.
 #include "frmMedComputationACR.h"
 
-#include "Busy.h"
 #include "CaseRateTable.h"
-#include "ClaimKey.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
-#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
-#include "LateSubmission.h"
 #include "Messages.h"
-#include "PersonName.h"
-#include "Transaction.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QScrollArea>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 

@@ -4,12 +4,9 @@
 #include "frmMedComputationACR.h"
 
 #include "Busy.h"
-#include "CaseRateTable.h"
-#include "ClaimKey.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
-#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -23,20 +20,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QScrollArea>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHash>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
