@@ -34,6 +34,16 @@ void frmMedComputationACR::mnuSave_Click() {
     if (cmdSave->isEnabled()) cmdSave_Click();
 }
 
+std::array<computation::CategoryAmounts, 4> frmMedComputationACR::gridAmounts() const {
+    std::array<computation::CategoryAmounts, 4> out;
+    for (int kind = 0; kind <= 3; ++kind) {
+        const int row = rowOf(kind);
+        const auto cell = [&](int col) { return row < 0 ? Money() : computation::cellAmount(geCompute->CellText(row, col)); };
+        out[size_t(kind)] = {cell(1), cell(2), cell(3)};
+    }
+    return out;
+}
+
 void frmMedComputationACR::bindValues() {
     computation::ComputationValues& v = form_.values;
     form_.setClients(computation::ClientRules::current());
@@ -43,11 +53,7 @@ void frmMedComputationACR::bindValues() {
         v.emergencyVisit ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient()) : patientRecord();
     v.hospitalNumber = patient.HospitalNumber;
     v.visitKey = patient.IDNumber;
-    for (int kind = 0; kind <= 3; ++kind) {
-        const int row = rowOf(kind);
-        const auto cell = [&](int col) { return row < 0 ? Money() : computation::cellAmount(geCompute->CellText(row, col)); };
-        v.categories[size_t(kind)] = {cell(1), cell(2), cell(3)};
-    }
+    v.categories = gridAmounts();
     v.philHealthTotal = computation::cellAmount(geCompute->CellText(totalRow(), 2));
     const std::array<QLineEdit*, 2> codes{txtIcdCode1, txtIcdCode2};
     for (size_t i = 0; i < 2; ++i) {
