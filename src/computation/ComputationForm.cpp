@@ -278,8 +278,8 @@ void ComputationForm::computedLog(const Locked& row) {
 
 void ComputationForm::actualComputation() {
     // key and hospital number, the twelve amounts (actual, insurer's, patient's of each category), ...
-    const bool visit = values.emergencyVisit || options_.isOutPatient();
-    const QString patientType = visit ? QStringLiteral("2") : QStringLiteral("1");
+    // the emergency visit saves as a visit
+    const QString patientType = values.emergencyVisit ? QStringLiteral("2") : options_.patientType;
     const QString key = values.emergencyVisit ? values.visitKey : values.key;
     QVariantList amounts;
     for (Money CategoryAmounts::*column : {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})

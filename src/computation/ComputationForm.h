@@ -15,7 +15,6 @@
 #include <optional>
 
 namespace db {
-class Connection;
 class Recordset;
 class Transaction;
 }  // namespace db
