@@ -13,10 +13,7 @@ const QString kTotalPattern = QStringLiteral("######0.00");
 const QString kCategoryPattern = QStringLiteral("########0.00");
 const QString kPatientPattern = QStringLiteral("#########0.00");
 
-/// A cell as the recalculation reads it: the amount else the leading number, to two decimals.
-Money cellMoney(const CellTable& grid, int row, int col) {
-    return Money::fromDouble(fmt::amountElseLeading(grid.text(row, col)));
-}
+Money cellMoney(const CellTable& grid, int row, int col) { return cellAmount(grid.text(row, col)); }
 
 QString shareText(const Policy& policy, Money share) {
     return policy.sharePattern.isEmpty() ? fmt::standard(share.toDouble()) : fmt::number(share, policy.sharePattern);
@@ -42,6 +39,13 @@ void keepWithinActuals(QVector<Money>& shares, const QVector<Money>& actuals) {
 }
 
 }  // namespace
+
+Money cellAmount(const QString& text) {
+    bool ok = false;
+    fmt::amount(text, &ok);
+    // an amount is read exactly from its digits; anything else by its leading number
+    return ok ? Money::fromText(text.trimmed()) : Money::fromDouble(fmt::leadingNumber(text));
+}
 
 Policy Policy::inPatient() {
     Policy p;

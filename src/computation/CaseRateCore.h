@@ -33,6 +33,11 @@ private:
     QVector<QStringList> cells_;
 };
 
+/// A grid cell or box as an amount: the amount it reads as ("1,234.50"), else its leading number, to
+/// the centavo. The one reading of a computation cell: the recalculation, the distribution and the
+/// computation form's binding read cells so.
+Money cellAmount(const QString& text);
+
 /// The columns of the computation grid, the same on both screens.
 enum Column { Category = 0, ActualHB = 1, PhilHealth = 2, Patient = 3, Actual = 4, Refund = 5 };
 

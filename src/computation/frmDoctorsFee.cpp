@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 
@@ -15,9 +16,8 @@ frmDoctorsFee::frmDoctorsFee(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("Doctor's Fee"));
     resize(twips::toPixels(7000), twips::toPixels(4500));
     auto* layout = new QVBoxLayout(this);
-    auto* frame = new QGroupBox(QStringLiteral("&1.Doctor's Note  (from Nurse )"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto* inner = new QVBoxLayout(frame);
+    auto* inner = new QVBoxLayout;
+    auto* frame = ui::kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&1.Doctor's Note  (from Nurse )"), inner);
     txtWrittenProc = new QPlainTextEdit(frame);
     txtWrittenProc->setObjectName(QStringLiteral("txtWrittenProc"));
     txtWrittenProc->setReadOnly(true);

@@ -10,6 +10,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
@@ -57,30 +58,27 @@ int to16Bit(double v) { return int(std::clamp(v, -32768.0, 32767.0)); }
 
 }  // namespace
 
+namespace kit = ui::kit;
+
 frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmLookUp"));
     setWindowTitle(QStringLiteral("Search"));
     auto* layout = new QVBoxLayout(this);
 
-    txtID = new QLineEdit(this);
-    txtID->setObjectName(QStringLiteral("txtID"));
+    txtID = kit::textBox(this, QStringLiteral("txtID"));
     txtID->setVisible(false);
-    txtOld = new QLineEdit(this);
-    txtOld->setObjectName(QStringLiteral("txtOld"));
+    txtOld = kit::textBox(this, QStringLiteral("txtOld"));
     txtOld->setReadOnly(true);
 
     auto* top = new QHBoxLayout;
-    auto* fraSearch = new QGroupBox(QStringLiteral("Search by:"), this);
-    fraSearch->setObjectName(QStringLiteral("fraSearchType"));
-    auto* options = new QHBoxLayout(fraSearch);
+    auto* options = new QHBoxLayout;
+    auto* fraSearch = kit::frame(this, QStringLiteral("fraSearchType"), QStringLiteral("Search by:"), options);
     const char* captions[] = {"DESCRIPTION", "ICDCODE", "RVSCODE"};
     for (int i = 0; i < 3; ++i) {
-        optSearchType[size_t(i)] = new QRadioButton(QLatin1String(captions[i]), fraSearch);
-        optSearchType[size_t(i)]->setObjectName(QStringLiteral("optSearchType_%1").arg(i));
+        optSearchType[size_t(i)] = kit::option(fraSearch, QStringLiteral("optSearchType_%1").arg(i), QLatin1String(captions[i]));
         options->addWidget(optSearchType[size_t(i)]);
     }
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
     top->addWidget(fraSearch);
     top->addWidget(txtSearch, 1);
     top->addWidget(txtOld);
@@ -91,22 +89,16 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(flxPackage, 1);
 
     auto* bottom = new QHBoxLayout;
-    Frame3 = new QGroupBox(QStringLiteral("No. of repetition:"), this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    auto* rep = new QHBoxLayout(Frame3);
-    txtRepitition = new QLineEdit(Frame3);
-    txtRepitition->setObjectName(QStringLiteral("txtRepitition"));
+    auto* rep = new QHBoxLayout;
+    Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("No. of repetition:"), rep);
+    txtRepitition = kit::textBox(Frame3, QStringLiteral("txtRepitition"));
     // a count of repetitions: digits and one decimal point
     txtRepitition->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), txtRepitition));
     rep->addWidget(txtRepitition);
     bottom->addWidget(Frame3);
     bottom->addStretch(1);
     const char* buttons[] = {"&Close", "&Select"};
-    for (int i = 0; i < 2; ++i) {
-        cmdOptions[size_t(i)] = new QPushButton(QLatin1String(buttons[i]), this);
-        cmdOptions[size_t(i)]->setObjectName(QStringLiteral("cmdOptions_%1").arg(i));
-        cmdOptions[size_t(i)]->setAutoDefault(false);
-    }
+    for (int i = 0; i < 2; ++i) cmdOptions[size_t(i)] = kit::button(this, QStringLiteral("cmdOptions_%1").arg(i), QLatin1String(buttons[i]));
     bottom->addWidget(cmdOptions[1]);
     bottom->addWidget(cmdOptions[0]);
     layout->addLayout(bottom);

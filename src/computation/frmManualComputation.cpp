@@ -10,6 +10,7 @@
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
@@ -63,26 +64,23 @@ void lockClaim(db::Connection& c, const QString& key, const QString& caller) {
 
 }  // namespace
 
+namespace kit = ui::kit;
+
 frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmManualComputation"));
     setWindowTitle(QStringLiteral("Manual Computation"));
     resize(twips::toPixels(14000), twips::toPixels(8000));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QGridLayout;
-    auto label = [this](const char* name, const QString& text = {}) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    lblPackageName = label("lblPackageName");
-    lblPackageAmount = label("lblPackageAmount");
-    lblAllocatableAmount = label("lblAllocatableAmount", QStringLiteral("0"));
-    lblTotalAmount = label("lblTotalAmount");
-    lblSenior = label("lblSenior", QStringLiteral("w/ Senior Citizen Discount"));
-    head->addWidget(new QLabel(QStringLiteral("Package:"), this), 0, 0);
+    lblPackageName = kit::label(this, QString(), QStringLiteral("lblPackageName"));
+    lblPackageAmount = kit::label(this, QString(), QStringLiteral("lblPackageAmount"));
+    lblAllocatableAmount = kit::label(this, QStringLiteral("0"), QStringLiteral("lblAllocatableAmount"));
+    lblTotalAmount = kit::label(this, QString(), QStringLiteral("lblTotalAmount"));
+    lblSenior = kit::label(this, QStringLiteral("w/ Senior Citizen Discount"), QStringLiteral("lblSenior"));
+    head->addWidget(kit::label(this, QStringLiteral("Package:")), 0, 0);
     head->addWidget(lblPackageName, 0, 1);
     head->addWidget(lblPackageAmount, 0, 2);
-    head->addWidget(new QLabel(QStringLiteral("Allocatable Amount:"), this), 1, 0);
+    head->addWidget(kit::label(this, QStringLiteral("Allocatable Amount:")), 1, 0);
     head->addWidget(lblAllocatableAmount, 1, 1);
     head->addWidget(lblSenior, 1, 2);
     layout->addLayout(head);
@@ -95,42 +93,40 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     grids->addWidget(grdRevenueCenters, 1);
     grids->addWidget(grdManualAllocation, 3);
     layout->addLayout(grids, 1);
-    txtPHICAmount = new QLineEdit(grdManualAllocation);
-    txtPHICAmount->setObjectName(QStringLiteral("txtPHICAmount"));
+    txtPHICAmount = kit::textBox(grdManualAllocation, QStringLiteral("txtPHICAmount"));
     // digits and one decimal point
     txtPHICAmount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtPHICAmount));
     txtPHICAmount->setVisible(false);
 
     auto* legend = new QHBoxLayout;
-    legend->addWidget(new QLabel(QStringLiteral("LEGEND:"), this));
-    auto* ImgSenior = label("ImgSenior");
+    legend->addWidget(kit::label(this, QStringLiteral("LEGEND:")));
+    auto* ImgSenior = kit::label(this, QString(), QStringLiteral("ImgSenior"));
     ImgSenior->setPixmap(picture(true).pixmap(12, 12));
-    auto* imgEmpty = label("imgEmpty");
+    auto* imgEmpty = kit::label(this, QString(), QStringLiteral("imgEmpty"));
     imgEmpty->setPixmap(picture(false).pixmap(12, 12));
     legend->addWidget(ImgSenior);
-    legend->addWidget(new QLabel(QStringLiteral("W/ SENIOR CITIZEN DISCOUNT"), this));
+    legend->addWidget(kit::label(this, QStringLiteral("W/ SENIOR CITIZEN DISCOUNT")));
     legend->addWidget(imgEmpty);
-    legend->addWidget(new QLabel(QStringLiteral("W/O SENIOR CITIZEN DISCOUNT"), this));
+    legend->addWidget(kit::label(this, QStringLiteral("W/O SENIOR CITIZEN DISCOUNT")));
     legend->addStretch(1);
-    legend->addWidget(new QLabel(QStringLiteral("Total:"), this));
+    legend->addWidget(kit::label(this, QStringLiteral("Total:")));
     legend->addWidget(lblTotalAmount);
     layout->addLayout(legend);
 
     auto* buttons = new QHBoxLayout;
-    lblAlert = label("lblAlert");
+    lblAlert = kit::label(this, QString(), QStringLiteral("lblAlert"));
     lblAlert->setVisible(false);
     buttons->addWidget(lblAlert, 1);
-    auto button = [&](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(QLatin1String(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
+    const auto add = [&](QPushButton*& b, const char* name, const char* caption) {
+        b = kit::button(this, QLatin1String(name), QLatin1String(caption));
         buttons->addWidget(b);
     };
-    button(cmdAutoAllocate, "cmdAutoAllocate", "&Auto Allocate");
-    button(cmdSave, "cmdSave", "&Save");
-    button(cmdRecompute, "cmdRecompute", "&Recompute");
-    button(cmdExit, "cmdExit", "E&xit");
+    add(cmdAutoAllocate, "cmdAutoAllocate", "&Auto Allocate");
+    add(cmdSave, "cmdSave", "&Save");
+    add(cmdRecompute, "cmdRecompute", "&Recompute");
+    add(cmdExit, "cmdExit", "E&xit");
     layout->addLayout(buttons);
+    kit::entryOrder({grdRevenueCenters, grdManualAllocation, txtPHICAmount, cmdAutoAllocate, cmdSave, cmdRecompute, cmdExit});
 
     tmrSave = new QTimer(this);
     tmrSave->setObjectName(QStringLiteral("tmrSave"));

@@ -3,6 +3,7 @@
 
 #include "CaseRateCaller.h"
 #include "CaseRateCore.h"
+#include "ComputationForm.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 
@@ -49,10 +50,10 @@ public:
     /// The yearly days the insurer covers: 45, on the out-patient screen 90 for a hemodialysis visit.
     int daysAllowance() const;
 
-    QString FirstICDRVS() const { return firstICDRVS_; }
-    void setFirstICDRVS(const QString& v) { firstICDRVS_ = v; }
-    QString SecondICDRVS() const { return secondICDRVS_; }
-    void setSecondICDRVS(const QString& v) { secondICDRVS_ = v; }
+    QString FirstICDRVS() const { return form_.values.caseRates[0].code; }
+    void setFirstICDRVS(const QString& v) { form_.values.caseRates[0].code = v; }
+    QString SecondICDRVS() const { return form_.values.caseRates[1].code; }
+    void setSecondICDRVS(const QString& v) { form_.values.caseRates[1].code = v; }
     QString IdNum() const { return idNum_; }
     void setIdNum(const QString& v) { idNum_ = v; }
     bool SavedEntry() const { return mSavedEntry; }
@@ -61,8 +62,8 @@ public:
 
     /// Prices the slot (0 first, 1 second) after a pick; `packageId` is the picked id less 1.
     Q_INVOKABLE void ComputePackage(int index, const QString& packageId) override;
-    Q_INVOKABLE void setFirstProcMultiplier(int value) override { FirstMultiplier = value; }
-    Q_INVOKABLE void setSecondProcMultiplier(int value) override { SecondMultiplier = value; }
+    Q_INVOKABLE void setFirstProcMultiplier(int value) override { form_.values.caseRates[0].multiplier = value; }
+    Q_INVOKABLE void setSecondProcMultiplier(int value) override { form_.values.caseRates[1].multiplier = value; }
     // the case-rate search's view of the screen
     QString headerClaimKey() const override { return lblPatInfo[3]->text().trimmed(); }
     QString headerAdmissionDate() const override { return lblPatInfo[1]->text().trimmed(); }
@@ -111,8 +112,10 @@ public:
     /// The menu's "Part 3 And 4" (F1): the print of Parts III and IV, while its button is enabled.
     void mnuPart34_Click();
 
-    int firstMultiplier() const { return FirstMultiplier; }
-    int secondMultiplier() const { return SecondMultiplier; }
+    int firstMultiplier() const { return form_.values.caseRates[0].multiplier; }
+    int secondMultiplier() const { return form_.values.caseRates[1].multiplier; }
+    /// The computation form the screen binds its values into (its checks and save).
+    const computation::ComputationForm& form() const { return form_; }
     /// The case-rate table suffix of the claim ("" the table in force), handed to the search.
     QString caseRateSuffix() const { return suffix_; }
     bool packageLookedUp() const { return PackageLookedUp; }
@@ -221,6 +224,16 @@ protected:
 
 private:
     const bool mOutPatient = false;
+    // the builders, in the screen's reading order
+    QGroupBox* buildPatientFrame();
+    QWidget* buildOptionsRow();
+    QGroupBox* buildCaseRateFrame();
+    /// Tab reads the patient, then the case rates (code, "Search", second code, "Search"), then the options.
+    void setEntryOrder();
+    QWidget* buildComputationFrames();
+    QWidget* buildCommandButtons();
+    void buildDescriptionPanel();
+    void connectHandlers();
     /// "INPATIENT" or "OUTPATIENT", as the dialogs the screen opens take it.
     QString patientType() const;
     /// The patient library's record of the claim: the visit (out-patient screen) or the admission.
@@ -277,15 +290,11 @@ private:
     void cmdSave_Click();
     /// The save; true when it completed (committed).
     bool save();
-    /// The remark of the computation log: a first computation, a recomputation by the user who saved
-    /// the last one, or by another user (`savedBy`, kept in g().ActualUserID).
-    QString computedLogRemark(bool saved, const QString& savedBy) const;
-    /// The computation log written on its own, for a save that a check refused or that failed.
-    void writeComputedLog(const QString& key);
-    bool hasUnpaidBill(const QString& key);
-    /// The rows of the save in one transaction, with the computation log and the audit line.
-    void writeComputation(const QString& key, int lateCode, bool hospClaim);
-    void auditSave(const QString& key);
+    /// The screen's values into the computation form: the grids' amounts, the slots, the options.
+    void bindValues();
+    /// The computation grid's Actual HB, Philhealth and Patient by charge kind (zero for a kind the
+    /// grid has no row of), each cell read once as an amount.
+    std::array<computation::CategoryAmounts, 4> gridAmounts() const;
     // the allocations
     void buildAllocationControls(QBoxLayout* frame);
     void showAllocationControls();
@@ -364,14 +373,12 @@ private:
     /// The amounts of the credit memo saved with the claim, kept for the next save.
     void restoreCreditMemo();
 
+    computation::ComputationForm form_;
     QString idNum_;
-    QString firstICDRVS_;
-    QString secondICDRVS_;
     QString suffix_;
     bool mCloseConfirmed = false;
     bool mSavedEntry = false;
     bool mCaseTypeAsked = false;
-    bool mRefreshSlashed = false;
     bool mCaseTypeActive = false;
     bool mLoading = true;
     bool mCloseAfterSave = true;
@@ -383,13 +390,9 @@ private:
     bool mIsCataract = false;
     bool mActualsReloaded = false;
     bool mLoadSavedSilently = true;  // out-patient: the opening's first other case type shows the saved amounts unasked
-    int FirstMultiplier = 0;
-    int mActualStamp = -1;  // the computation's change stamp when the screen read it; -1 none saved
-    int SecondMultiplier = 0;
     std::array<double, 101> mLoadedActualPF{};
     std::array<double, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
     QString mDoctorExpireDate;  // the accreditation end of the current row's doctor, at each Enter
-    double mCMRoomBoard = 0, mCMDrug = 0, mCMOthers = 0, mCMOR = 0;  // the credit memo's category amounts
     std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open
 
     /// The reads one opening would otherwise repeat, each made once while the screen loads: the

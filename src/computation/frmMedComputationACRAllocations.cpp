@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 
@@ -22,24 +23,19 @@ QString allocated(double value) { return fmt::number(value, QStringLiteral("####
 }  // namespace
 
 void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
-    const auto frameOf = [this, frame](const QString& name) {
-        auto* f = new QGroupBox(Frame2);
-        f->setObjectName(name);
-        new QHBoxLayout(f);
-        frame->addWidget(f);
-        return f;
-    };
-    const auto button = [this](QGroupBox* f, const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, f);
-        b->setObjectName(name);
-        f->layout()->addWidget(b);
-        return b;
-    };
-    fraCompute6 = frameOf(QStringLiteral("fraCompute6"));
-    cmdSeniorAllocate = button(fraCompute6, QStringLiteral("cmdSeniorAllocate"), QStringLiteral("Allocate Actual"));
-    cmdAllocateOverCase = button(fraCompute6, QStringLiteral("cmdAllocateOverCase"), QStringLiteral("Allocate Over Case"));
-    fraCompute7 = frameOf(QStringLiteral("fraCompute7"));
-    cmdTuvoManualAllocate = button(fraCompute7, QStringLiteral("cmdTuvoManualAllocate"), QStringLiteral("Manual &Allocation"));
+    // two captionless frames of buttons under the grid
+    auto* senior = new QHBoxLayout;
+    fraCompute6 = ui::kit::frame(Frame2, QStringLiteral("fraCompute6"), QString(), senior);
+    cmdSeniorAllocate = ui::kit::button(fraCompute6, QStringLiteral("cmdSeniorAllocate"), QStringLiteral("Allocate Actual"));
+    cmdAllocateOverCase = ui::kit::button(fraCompute6, QStringLiteral("cmdAllocateOverCase"), QStringLiteral("Allocate Over Case"));
+    senior->addWidget(cmdSeniorAllocate);
+    senior->addWidget(cmdAllocateOverCase);
+    frame->addWidget(fraCompute6);
+    auto* tuvo = new QHBoxLayout;
+    fraCompute7 = ui::kit::frame(Frame2, QStringLiteral("fraCompute7"), QString(), tuvo);
+    cmdTuvoManualAllocate = ui::kit::button(fraCompute7, QStringLiteral("cmdTuvoManualAllocate"), QStringLiteral("Manual &Allocation"));
+    tuvo->addWidget(cmdTuvoManualAllocate);
+    frame->addWidget(fraCompute7);
     connect(cmdSeniorAllocate, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(1); });
     connect(cmdAllocateOverCase, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(4); });
     connect(cmdTuvoManualAllocate, &QPushButton::clicked, this, &frmMedComputationACR::cmdTuvoManualAllocate_Click);

@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
@@ -68,10 +69,8 @@ void frmMedComputationACR::buildDoctorTypeMenu(QGridLayout* frame) {
             connect(a, &QAction::triggered, this, [this, code] { setDoctorType(code); });
         }
     }
-    cmdRUV = new QPushButton(QStringLiteral("RUV"), Frame3);
-    cmdRUV->setObjectName(QStringLiteral("cmdRUV"));
-    lblAmt = new QLabel(Frame3);
-    lblAmt->setObjectName(QStringLiteral("lblAmt"));
+    cmdRUV = ui::kit::button(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("RUV"));
+    lblAmt = ui::kit::label(Frame3, QString(), QStringLiteral("lblAmt"));
     frame->addWidget(cmdRUV, 4, 0);
     frame->addWidget(lblAmt, 4, 4, 1, 2);
     lblRVS->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -21,24 +22,20 @@
 #include <QPushButton>
 
 namespace {
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 // Amount texts of the grid and its total.
 QString feeText(double value) { return fmt::number(value, QStringLiteral("#######0.00")); }
 const QString kOverCaseRate = QStringLiteral("You entered an amount that is greater than the Case rate's amount!");
 }  // namespace
 
 void frmMedComputationACR::buildDoctorControls(QGridLayout* frame) {
-    cmdAdd = named(new QPushButton(QStringLiteral("&Add"), Frame3), QStringLiteral("cmdAdd"));
-    cmdMD = named(new QPushButton(QStringLiteral("&MD"), Frame3), QStringLiteral("cmdMD"));
-    txtPFpackage = named(new QLineEdit(QStringLiteral("0"), Frame3), QStringLiteral("txtPFpackage"));
+    cmdAdd = ui::kit::button(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    cmdMD = ui::kit::button(Frame3, QStringLiteral("cmdMD"), QStringLiteral("&MD"));
+    txtPFpackage = ui::kit::textBox(Frame3, QStringLiteral("txtPFpackage"));
+    txtPFpackage->setText(QStringLiteral("0"));
     txtPFpackage->setVisible(false);
-    fraDocSpec = named(new QGroupBox(Frame3), QStringLiteral("fraDocSpec"));
-    auto* spec = new QHBoxLayout(fraDocSpec);
-    lblDocSpec = named(new QLabel(fraDocSpec), QStringLiteral("lblDocSpec"));
+    auto* spec = new QHBoxLayout;
+    fraDocSpec = ui::kit::frame(Frame3, QStringLiteral("fraDocSpec"), QString(), spec);
+    lblDocSpec = ui::kit::label(fraDocSpec, QString(), QStringLiteral("lblDocSpec"));
     spec->addWidget(lblDocSpec);
     fraDocSpec->setVisible(false);
     frame->addWidget(cmdAdd, 3, 0);
@@ -131,7 +128,7 @@ void frmMedComputationACR::geDoctor_Enter() {
         visitDoctorEnter(row);
         return;
     }
-    // 1. the code column: a doctor by code, else through the search
+    // the code column: a doctor by code, else through the search
     if (geDoctor->CurrentColumn() == 0) {
         const QString typed = geDoctor->CurrentText();
         if (typed.isEmpty()) {
@@ -142,7 +139,7 @@ void frmMedComputationACR::geDoctor_Enter() {
             if (loadDoctorRow(row, code)) geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
         }
     }
-    // 2. an empty actual fee
+    // an empty actual fee
     if (geDoctor->CellText(row, 2).isEmpty() && g().isAllowUpdateDoctorPF) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (isClient({"FARNEB"})) {
@@ -150,11 +147,11 @@ void frmMedComputationACR::geDoctor_Enter() {
             geDoctor->setCellText(row, 2, feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
         }
     }
-    // 3. accreditation reminders
+    // accreditation reminders
     accreditationReminder(row);
     const double fee = caseRatesFee();
     geDoctor->setEnabled(true);
-    // 4. the fee ceiling of two clients
+    // the fee ceiling of two clients
     if (isClient({"VORN", "TOSKA"})) {
         const double total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
@@ -164,7 +161,7 @@ void frmMedComputationACR::geDoctor_Enter() {
             return;
         }
     }
-    // 5-6.
+    // the covered fee and the total
     coveredFee(row);
     txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
 }

@@ -11,6 +11,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "PatientStore.h"
 #include "Recordset.h"
@@ -28,19 +29,12 @@
 #include <QRadioButton>
 
 void frmMedComputationACR::restoreCreditMemo() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"), {idNum_.trimmed()},
-                           objectName() + QStringLiteral(".restoreCreditMemo"));
-    if (rs.isEmpty()) return;
-    mCMRoomBoard = rs.money(QStringLiteral("CMRoomBoard")).toDouble();
-    mCMDrug = rs.money(QStringLiteral("CMDrug")).toDouble();
-    mCMOthers = rs.money(QStringLiteral("CMOthers")).toDouble();
-    mCMOR = rs.money(QStringLiteral("CMOR")).toDouble();
+    form_.loadCreditMemo(idNum_);
 }
 
 void frmMedComputationACR::chkCM_Click() {
     if (!chkCM->isChecked()) {
-        mCMRoomBoard = mCMDrug = mCMOthers = mCMOR = 0;
+        form_.values.creditMemoAmounts = {};
         txtCM->clear();
         fraCM->setEnabled(false);
         return;
@@ -54,13 +48,13 @@ void frmMedComputationACR::chkCM_Click() {
         chkCM_Click();
         return;
     }
-    double* amounts[] = {&mCMRoomBoard, &mCMDrug, &mCMOthers, &mCMOR};
     for (int kind = 0; kind <= 3; ++kind) {
-        *amounts[kind] = kindAmount(kind, 2);
         const int r = rowOf(kind);
+        Money& taken = form_.values.creditMemoAmounts[size_t(kind)];
+        taken = r < 0 ? Money() : computation::cellAmount(geCompute->CellText(r, 2));
         if (r < 0) continue;
         // the visit's Actual column keeps the insurer's shares the memo takes back
-        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(*amounts[kind]));
+        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(taken.toDouble()));
         geCompute->setCellText(r, 2, QStringLiteral("0.00"));
         geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
     }
@@ -82,15 +76,13 @@ void frmMedComputationACR::chkCM_Click() {
 // ---- the previous-confinement notices, the claim flags and the side buttons
 
 void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
-    const auto make = [](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
+    namespace kit = ui::kit;
     const auto notice = [&](const QString& name, const QString& text, QPushButton*& button, const QString& buttonName, const QString& caption) {
-        auto* w = make(new QWidget(this), name);
+        auto* w = new QWidget(this);
+        w->setObjectName(name);
         auto* row = new QHBoxLayout(w);
-        row->addWidget(new QLabel(text, w), 1);
-        button = qobject_cast<QPushButton*>(make(new QPushButton(caption, w), buttonName));
+        row->addWidget(kit::label(w, text), 1);
+        button = kit::button(w, buttonName, caption);
         row->addWidget(button);
         w->setVisible(false);
         layout->insertWidget(1, w);
@@ -103,8 +95,7 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
     auto* side = new QWidget(this);
     auto* sideRow = new QHBoxLayout(side);
     const auto button = [&](QPushButton*& b, const QString& name, const QString& caption) {
-        b = qobject_cast<QPushButton*>(make(new QPushButton(caption, side), name));
-        b->setAutoDefault(false);
+        b = kit::button(side, name, caption);
         sideRow->addWidget(b);
     };
     button(cmdDetails, QStringLiteral("cmdDetails"), QStringLiteral("Confinement &History"));
@@ -114,18 +105,19 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
     button(cmdMedItems, QStringLiteral("cmdMedItems"), QStringLiteral("&PhilHealth Items"));
     button(cmdCalc, QStringLiteral("cmdCalc"), QStringLiteral("Calculator"));
     button(cmdHBPS, QStringLiteral("cmdHBPS"), QStringLiteral("HBPS"));
-    Frame5 = qobject_cast<QGroupBox*>(make(new QGroupBox(QStringLiteral("Processing"), side), QStringLiteral("Frame5")));
-    auto* processing = new QHBoxLayout(Frame5);
-    optFP = qobject_cast<QRadioButton*>(make(new QRadioButton(QStringLiteral("&FP"), Frame5), QStringLiteral("optFP")));
+    auto* processing = new QHBoxLayout;
+    Frame5 = kit::frame(side, QStringLiteral("Frame5"), QStringLiteral("Processing"), processing);
+    optFP = kit::option(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
     optFP->setToolTip(QStringLiteral("For Processing only"));
-    optMR = qobject_cast<QRadioButton*>(make(new QRadioButton(QStringLiteral("&MR"), Frame5), QStringLiteral("optMR")));
+    optMR = kit::option(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
     optMR->setToolTip(QStringLiteral("Medicare Receivable"));
     processing->addWidget(optFP);
     processing->addWidget(optMR);
     sideRow->addWidget(Frame5);
-    Frame6 = qobject_cast<QGroupBox*>(make(new QGroupBox(QStringLiteral("HBPS"), side), QStringLiteral("Frame6")));
-    txtHBPS = qobject_cast<QLineEdit*>(make(new QLineEdit(Frame6), QStringLiteral("txtHBPS")));
-    (new QHBoxLayout(Frame6))->addWidget(txtHBPS);
+    auto* hbps = new QHBoxLayout;
+    Frame6 = kit::frame(side, QStringLiteral("Frame6"), QStringLiteral("HBPS"), hbps);
+    txtHBPS = kit::textBox(Frame6, QStringLiteral("txtHBPS"));
+    hbps->addWidget(txtHBPS);
     Frame6->setVisible(false);
     sideRow->addWidget(Frame6);
     layout->addWidget(side);

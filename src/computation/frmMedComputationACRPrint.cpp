@@ -28,8 +28,10 @@ QString partsAmount(const db::Recordset& rs, const QString& column) {
 void frmMedComputationACR::SaveDumpActual() {
     const comp::PatientRecord& adm = patientRecord();
     QVariantList args{adm.IDNumber, adm.HospitalNumber};
-    for (int col = 1; col <= 3; ++col)
-        for (int kind = 0; kind <= 3; ++kind) args << fmt::shortest(kindAmount(kind, col));
+    const std::array<computation::CategoryAmounts, 4> amounts = gridAmounts();
+    for (Money computation::CategoryAmounts::*column :
+         {&computation::CategoryAmounts::actualHB, &computation::CategoryAmounts::philHealth, &computation::CategoryAmounts::patient})
+        for (const computation::CategoryAmounts& a : amounts) args << db::money(a.*column);
     args << CurrentUser().EmployeeCode() << GetCase() << lblRVS->text() << fmt::shortest(fmt::leadingNumber(lblRUV->text()));
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);

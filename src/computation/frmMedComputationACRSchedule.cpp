@@ -9,6 +9,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "clsNewRates.h"
@@ -165,7 +166,7 @@ QWidget* frmMedComputationACR::daysWithArrows(QWidget* parent) {
     arrow(Qt::UpArrow, QStringLiteral("UpDownUp"), 1);
     arrow(Qt::DownArrow, QStringLiteral("UpDownDown"), -1);
     row->addWidget(UpDown);
-    row->addWidget(new QLabel(QStringLiteral("days"), box));
+    row->addWidget(ui::kit::label(box, QStringLiteral("days")));
     return box;
 }
 

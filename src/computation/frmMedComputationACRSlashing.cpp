@@ -25,7 +25,7 @@ QString employee() { return CurrentUser().EmployeeCode(); }
 }  // namespace
 
 void frmMedComputationACR::chkRecompute_Click() {
-    if (chkRecompute->isChecked()) mRefreshSlashed = true;
+    if (chkRecompute->isChecked()) form_.values.refreshSlashed = true;
 }
 
 void frmMedComputationACR::mnuSlashing_Click() {

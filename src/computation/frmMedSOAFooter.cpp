@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "DbError.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "Transaction.h"
@@ -18,18 +19,14 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("Foot Notes"));
     resize(twips::toPixels(7500), twips::toPixels(4200));
     auto* layout = new QVBoxLayout(this);
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* frame = new QVBoxLayout(Frame1);
+    auto* frame = new QVBoxLayout;
+    Frame1 = ui::kit::frame(this, QStringLiteral("Frame1"), QString(), frame);
     txtFootNotes = new QPlainTextEdit(Frame1);
     txtFootNotes->setObjectName(QStringLiteral("txtFootNotes"));
     txtFootNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     frame->addWidget(txtFootNotes);
     layout->addWidget(Frame1, 1);
-    cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
-    layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    cmdOK = ui::kit::closeRow(this, layout, QStringLiteral("cmdOK"), QStringLiteral("&Ok"));
     connect(cmdOK, &QPushButton::clicked, this, &frmMedSOAFooter::cmdOK_Click);
 }
 

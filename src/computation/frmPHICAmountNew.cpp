@@ -8,6 +8,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "Messages.h"
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 namespace {
 
 const QString kPositions[] = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
@@ -40,32 +43,26 @@ frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("Distribution of PHIC Amount"));
     resize(twips::toPixels(13500), twips::toPixels(8500));
     auto* layout = new QVBoxLayout(this);
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
     auto* head = new QGridLayout;
-    lblName = label("lblName");
-    lblIDNum = label("lblIDNum");
-    lblAdmDate = label("lblAdmDate");
-    lblDcrDate = label("lblDcrDate");
-    head->addWidget(new QLabel(QStringLiteral("Patient Name:"), this), 0, 0);
+    lblName = kit::label(this, QString(), QStringLiteral("lblName"));
+    lblIDNum = kit::label(this, QString(), QStringLiteral("lblIDNum"));
+    lblAdmDate = kit::label(this, QString(), QStringLiteral("lblAdmDate"));
+    lblDcrDate = kit::label(this, QString(), QStringLiteral("lblDcrDate"));
+    head->addWidget(kit::label(this, QStringLiteral("Patient Name:")), 0, 0);
     head->addWidget(lblName, 0, 1);
-    head->addWidget(new QLabel(QStringLiteral("Admission #   :"), this), 1, 0);
+    head->addWidget(kit::label(this, QStringLiteral("Admission #   :")), 1, 0);
     head->addWidget(lblIDNum, 1, 1);
-    head->addWidget(new QLabel(QStringLiteral("Adm. Date   :"), this), 0, 2);
+    head->addWidget(kit::label(this, QStringLiteral("Adm. Date   :")), 0, 2);
     head->addWidget(lblAdmDate, 0, 3);
-    head->addWidget(new QLabel(QStringLiteral("Dcr. Date     :"), this), 1, 2);
+    head->addWidget(kit::label(this, QStringLiteral("Dcr. Date     :")), 1, 2);
     head->addWidget(lblDcrDate, 1, 3);
     layout->addLayout(head);
 
     auto* options = new QHBoxLayout;
-    options->addWidget(new QLabel(QStringLiteral("Search by:"), this));
+    options->addWidget(kit::label(this, QStringLiteral("Search by:")));
     const char* captions[] = {"All", "Drugs", "X-ray, Lab. & Others", "OR"};
     for (int i = 0; i < 4; ++i) {
-        OptSearch[size_t(i)] = new QRadioButton(QLatin1String(captions[i]), this);
-        OptSearch[size_t(i)]->setObjectName(QStringLiteral("OptSearch_%1").arg(i));
+        OptSearch[size_t(i)] = kit::option(this, QStringLiteral("OptSearch_%1").arg(i), QLatin1String(captions[i]));
         options->addWidget(OptSearch[size_t(i)]);
         connect(OptSearch[size_t(i)], &QRadioButton::clicked, this, &frmPHICAmountNew::reload);
     }
@@ -75,22 +72,19 @@ frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
     grdPHICAmount = new ListGrid(this);
     grdPHICAmount->setObjectName(QStringLiteral("grdPHICAmount"));
     layout->addWidget(grdPHICAmount, 1);
-    txtEntry = new QLineEdit(grdPHICAmount);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry = kit::textBox(grdPHICAmount, QStringLiteral("txtEntry"));
     txtEntry->setVisible(false);
 
     auto* amounts = new QHBoxLayout;
-    lblPHICAmount = label("lblPHICAmount");
-    lblTotalCompensable = label("lblTotalCompensable");
-    lblAmountLeft = label("lblAmountLeft");
     const char* amountCaptions[] = {"PHIC AMOUNT:", "Total Compensable :", "AMOUNT LEFT:"};
-    QLabel* values[] = {lblPHICAmount, lblTotalCompensable, lblAmountLeft};
+    const char* amountNames[] = {"lblPHICAmount", "lblTotalCompensable", "lblAmountLeft"};
+    QLabel** values[] = {&lblPHICAmount, &lblTotalCompensable, &lblAmountLeft};
     for (int i = 0; i < 3; ++i) {
         auto* pair = new QWidget(this);
         auto* row = new QHBoxLayout(pair);
-        row->addWidget(new QLabel(QLatin1String(amountCaptions[i]), pair));
-        values[i]->setParent(pair);
-        row->addWidget(values[i]);
+        row->addWidget(kit::label(pair, QLatin1String(amountCaptions[i])));
+        *values[i] = kit::label(pair, QString(), QLatin1String(amountNames[i]));
+        row->addWidget(*values[i]);
         amounts->addWidget(pair);
         amountCaptions_[i] = pair;
     }
@@ -98,17 +92,16 @@ frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto button = [&](QPushButton*& b, const char* name, const char* caption) {
-        b = new QPushButton(QLatin1String(caption), this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
+    const auto add = [&](QPushButton*& b, const char* name, const char* caption) {
+        b = kit::button(this, QLatin1String(name), QLatin1String(caption));
         buttons->addWidget(b);
     };
-    button(cmdDistribute, "cmdDistribute", "&Distribute");
-    button(cmdSave, "cmdSave", "&Save");
-    button(cmdPart34, "cmdPart34", "&Part 3 && 4");
-    button(cmdCancel, "cmdCancel", "E&xit");
+    add(cmdDistribute, "cmdDistribute", "&Distribute");
+    add(cmdSave, "cmdSave", "&Save");
+    add(cmdPart34, "cmdPart34", "&Part 3 && 4");
+    add(cmdCancel, "cmdCancel", "E&xit");
     layout->addLayout(buttons);
+    kit::entryOrder({OptSearch[0], OptSearch[1], OptSearch[2], OptSearch[3], grdPHICAmount, txtEntry, cmdDistribute, cmdSave, cmdPart34, cmdCancel});
 
     txtEntry->installEventFilter(this);
     connect(grdPHICAmount, &ListGrid::cellEntered, this, &frmPHICAmountNew::enterCell);

@@ -3,6 +3,7 @@
 
 #include "ComputationColumns.h"
 #include "Connection.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 
@@ -15,47 +16,40 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmRecompute::frmRecompute(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmRecompute"));
     setWindowTitle(QStringLiteral("Recompute Patient"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Enter Admission Number"), this));
+    layout->addWidget(kit::label(this, QStringLiteral("Enter Admission Number")));
     auto* searchRow = new QHBoxLayout;
-    txtIdnum = new QLineEdit(this);
-    txtIdnum->setObjectName(QStringLiteral("txtIdnum"));
-    cmdSearch = new QPushButton(QStringLiteral("&Search"), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
+    txtIdnum = kit::textBox(this, QStringLiteral("txtIdnum"));
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("&Search"));
     searchRow->addWidget(txtIdnum, 1);
     searchRow->addWidget(cmdSearch);
     layout->addLayout(searchRow);
 
-    auto* info = new QGroupBox(QStringLiteral("Patient Info"), this);
-    info->setObjectName(QStringLiteral("fraPatientInfo"));
-    auto* grid = new QGridLayout(info);
-    auto box = [&](QLineEdit*& b, const char* name, const char* caption, int row) {
-        b = new QLineEdit(info);
-        b->setObjectName(QLatin1String(name));
-        b->setEnabled(false);
-        grid->addWidget(new QLabel(QLatin1String(caption), info), row, 0);
-        grid->addWidget(b, row, 1);
-    };
-    box(txtAdmissionNum, "txtAdmissionNum", "Idnum", 0);
-    box(txtLastName, "txtLastName", "Last Name", 1);
-    box(txtFirstName, "txtFirstName", "First Name", 2);
-    box(txtMiddleName, "txtMiddleName", "Middle Name", 3);
+    // the claim found: shown, never typed
+    auto* info = kit::frame(this, QStringLiteral("fraPatientInfo"), QStringLiteral("Patient Info"));
+    txtAdmissionNum = kit::textBox(info, QStringLiteral("txtAdmissionNum"));
+    txtLastName = kit::textBox(info, QStringLiteral("txtLastName"));
+    txtFirstName = kit::textBox(info, QStringLiteral("txtFirstName"));
+    txtMiddleName = kit::textBox(info, QStringLiteral("txtMiddleName"));
+    kit::rows(info, {{QStringLiteral("Idnum"), txtAdmissionNum},
+                     {QStringLiteral("Last Name"), txtLastName},
+                     {QStringLiteral("First Name"), txtFirstName},
+                     {QStringLiteral("Middle Name"), txtMiddleName}});
+    for (QLineEdit* b : {txtAdmissionNum, txtLastName, txtFirstName, txtMiddleName}) b->setEnabled(false);
     layout->addWidget(info);
 
     auto* buttons = new QHBoxLayout;
-    cmdProcess = new QPushButton(QStringLiteral("&Process"), this);
-    cmdProcess->setObjectName(QStringLiteral("cmdProcess"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* b : {cmdProcess, cmdClose}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    cmdProcess = kit::button(this, QStringLiteral("cmdProcess"), QStringLiteral("&Process"));
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdProcess);
+    buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
+    kit::entryOrder({txtIdnum, cmdSearch, cmdProcess, cmdClose});
 
     txtIdnum->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, &frmRecompute::search);

@@ -189,6 +189,20 @@ private slots:
         QCOMPARE(row(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("5002B")).integer("isAdjust"), 0);
     }
 
+    // F2 is the menu's Save: it saves while the Save button is enabled and does nothing otherwise.
+    void f2SavesOnlyWhileSaveIsEnabled() {
+        admitted(QStringLiteral("2011"));
+        frmMedComputationACR* w = open(QStringLiteral("2011"));
+        w->cmdSave->setEnabled(false);
+        QTest::keyClick(w, Qt::Key_F2);
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")), 0);
+        w->cmdSave->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_F2);
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2011")), 1);
+    }
+
     void computationLog_data() {
         QTest::addColumn<QString>("lastSavedBy");
         QTest::addColumn<QString>("remark");
@@ -351,6 +365,24 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(ui::screens().requests().last().name, QString("frmPHICAmountNew"));
         w->hide();
+    }
+
+    // A save that keeps the screen open (Distribute) leaves the screen at the stamp it wrote: the next
+    // save from the same screen is this user's own, not another workstation's.
+    void aSecondSaveFromTheScreenLeftOpenIsNotRefusedAsStale() {
+        g().isAllowSlashing = g().isAllowDistributeSlashing = true;
+        admitted(QStringLiteral("2012"));
+        frmMedComputationACR* w = open(QStringLiteral("2012"));
+        w->cmdDistribute->setEnabled(true);
+        w->cmdDistribute->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(w->isVisible());
+        scripted::recorder().clear();
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QCOMPARE(scripted::recorder().shown.size(), 0);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2012")).integer("ChangeStamp"), 2);
     }
 
     void tentativePrintDumpsTheScreenForReport44() {

@@ -1,0 +1,413 @@
+// The computation form: the values of one claim's computation, its checks and its save's rows.
+#include "ComputationForm.h"
+
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "LateSubmission.h"
+#include "Recordset.h"
+#include "Transaction.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <algorithm>
+
+namespace computation {
+
+namespace {
+
+const QString kSave = QStringLiteral("frmMedComputationACR.cmdSave");
+const char* const kCategoryColumns[] = {"RoomBoard", "Drug", "Others", "OR"};
+
+QString saver() { return CurrentUser().EmployeeCode(); }
+
+/// The computation was saved by another workstation after the screen read it (or removed).
+[[noreturn]] void refuseStale(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, kSave);
+    const QString who = rs.isEmpty() ? QStringLiteral("another workstation") : rs.text(QStringLiteral("ChangedBy")).trimmed();
+    throw db::DbError(QStringLiteral("The computation of claim %1 was saved by %2 after you opened it. Nothing was saved; "
+                                     "open the computation again, then save.")
+                          .arg(key, who.isEmpty() ? QStringLiteral("another workstation") : who),
+                      {}, {}, kSave);
+}
+
+void call(const char* procedure, const QVariantList& args) { db::shared().call(QLatin1String(procedure), args); }
+
+}  // namespace
+
+// ---- options and client rules
+
+FormOptions FormOptions::inPatient() {
+    FormOptions o;
+    o.patient = Patient::In;
+    o.grid = Policy::inPatient();
+    o.saveRemark = QStringLiteral("IP Computation - Save");
+    o.billingCheck = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate");
+    o.dailyBill = QStringLiteral("Billing.tbBillDailyBill");
+    o.patientType = QStringLiteral("1");
+    o.dialogPatientType = QStringLiteral("INPATIENT");
+    return o;
+}
+
+FormOptions FormOptions::outPatient() {
+    FormOptions o;
+    o.patient = Patient::Out;
+    o.grid = Policy::outPatient();
+    o.saveRemark = QStringLiteral("OP Computation - Save");
+    o.billingCheck = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDateOP");
+    o.hospitalClaimOnly = true;
+    o.notClaimedIsLate = true;
+    o.dailyBill = QStringLiteral("Billing.tbBillOPDailyOut");
+    o.patientType = QStringLiteral("2");
+    o.dialogPatientType = QStringLiteral("OUTPATIENT");
+    o.hemodialysisDaysAllowance = 90;
+    o.patientSharesOneSwitch = true;
+    return o;
+}
+
+ClientRules ClientRules::current() {
+    ClientRules r;
+    r.emergencyVisits = isClient({"RAVO"});
+    r.qualityObjective = isClient({"XEB"});
+    r.doctorsDeletedFirst = isClient({"ZEH"});
+    r.doctorBillLinesRemoved = isClient({"TUVO"});
+    r.companyAccountsListed = isClient({"VULK"});
+    r.categoryAmountsFromProcedure = isClient({"YV"});
+    r.manualAllocation = isClient({"ZUH"});
+    return r;
+}
+
+ComputationForm::ComputationForm(FormOptions options, ClientRules clients) : options_(std::move(options)), clients_(clients) {}
+
+Policy ComputationForm::policy() const {
+    Policy p = options_.grid;
+    // the procedure's category amounts are the in-patient grid's only
+    if (!options_.isOutPatient()) p.categoryAmountsFromProcedure = clients_.categoryAmountsFromProcedure;
+    return p;
+}
+
+// ---- load
+
+void ComputationForm::takeStamp(const db::Recordset& savedRow) {
+    values.stamp = savedRow.isEmpty() ? -1 : savedRow.integer(QStringLiteral("ChangeStamp"));
+}
+
+void ComputationForm::loadCreditMemo(const QString& key) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"),
+                                                {key.trimmed()}, QStringLiteral("frmMedComputationACR.restoreCreditMemo"));
+    if (rs.isEmpty()) return;
+    for (int kind = 0; kind < 4; ++kind) values.creditMemoAmounts[size_t(kind)] = rs.money(QLatin1String("CM") + QLatin1String(kCategoryColumns[kind]));
+}
+
+db::Recordset ComputationForm::readSavedRow(const QString& key, const QString& caller) {
+    return db::shared().query(QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
+                                             "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
+                                             "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                              {key.trimmed()}, caller);
+}
+
+db::Recordset ComputationForm::readMemberCaseType(const QString& key) {
+    return db::shared().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {key});
+}
+
+db::Recordset ComputationForm::readDoctorFees(const QString& key) {
+    return db::shared().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {key});
+}
+
+void ComputationForm::load(const QString& key) {
+    values = {};
+    values.key = key.trimmed();
+    // the flags, codes, owner and stamp
+    const db::Recordset row = readSavedRow(values.key, QStringLiteral("ComputationForm.load"));
+    takeStamp(row);
+    if (!row.isEmpty()) {
+        values.hospitalClaim = row.text(QStringLiteral("PTB")).trimmed() != QLatin1String("N");
+        values.maximize = row.flag(QStringLiteral("isMaximize"));
+        values.cataract = row.flag(QStringLiteral("isCataract"));
+        values.caseRates[0].code = values.caseRates[0].codeBox = row.text(QStringLiteral("FirstICDRVS")).trimmed();
+        values.caseRates[1].code = values.caseRates[1].codeBox = row.text(QStringLiteral("SecondICDRVS")).trimmed();
+        values.caseRates[0].multiplier = std::max(1, modLookup::GetFirstMultiplier(values.key));
+        values.caseRates[1].multiplier = std::max(1, modLookup::GetSecondMultiplier(values.key));
+    }
+    // the amounts, as the claims library holds them
+    comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    if (saved.LoadSavedComputation(values.key)) {
+        using S = comp::SavedComputationRecord;
+        for (int kind = 0; kind < 4; ++kind) {
+            CategoryAmounts& a = values.categories[size_t(kind)];
+            a = {saved.amount(S::Actual, S::Category(kind)), saved.amount(S::PhilHealth, S::Category(kind)),
+                 saved.amount(S::Patient, S::Category(kind))};
+            values.philHealthTotal += a.philHealth;
+        }
+        values.relativeValue = saved.SavedRUV();
+        values.rvs = saved.SavedRVS().trimmed();
+    }
+    // what only a save writes back: the package ids, the case-rate amounts, the filing code
+    const db::Recordset rates = db::shared().query(
+        QStringLiteral("SELECT HospNum, PackageID, PackageIDSecondary, FirstICDRVSAmount, SecondICDRVSAmount, FilingCode "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {values.key}, QStringLiteral("ComputationForm.load"));
+    if (!rates.isEmpty()) {
+        values.hospitalNumber = rates.text(QStringLiteral("HospNum")).trimmed();
+        values.caseRates[0].packageId = rates.text(QStringLiteral("PackageID")).trimmed();
+        values.caseRates[1].packageId = rates.text(QStringLiteral("PackageIDSecondary")).trimmed();
+        values.caseRates[0].hospital = rates.money(QStringLiteral("FirstICDRVSAmount"));
+        values.caseRates[1].hospital = rates.money(QStringLiteral("SecondICDRVSAmount"));
+        values.late = rates.text(QStringLiteral("FilingCode")).trimmed() == QLatin1String("2");
+    }
+    // the case type, credit memo and operation size
+    const db::Recordset caseType = readMemberCaseType(values.key);
+    if (!caseType.isEmpty()) {
+        values.caseType = caseType.text(QStringLiteral("CaseType")).trimmed();
+        values.operationSize = caseType.text(QStringLiteral("OperationType")).trimmed();
+        values.creditMemoNumber = caseType.text(QStringLiteral("CMNumber")).trimmed();
+        values.creditMemo = !values.creditMemoNumber.isEmpty();
+        if (values.creditMemo) loadCreditMemo(values.key);
+    }
+    // the member type's position
+    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+    values.memberType = std::max(1, types.positionOf(mdlMembers::GetPatientMemberType(values.key)));
+    // the doctors' fees
+    const db::Recordset doctors = readDoctorFees(values.key);
+    for (int r = 0; r < doctors.rowCount(); ++r) {
+        const auto money = [&](const char* column) { return Money::fromVariant(doctors.at(r, QLatin1String(column))); };
+        const auto text = [&](const char* column) { return db::Recordset::toText(doctors.at(r, QLatin1String(column))).trimmed(); };
+        values.doctors.push_back({text("DoctorID"), money("Amount"), money("Medicare"), money("FirstCase"), money("SecondCase"), text("DocType")});
+    }
+}
+
+// ---- checks
+
+std::optional<Failure> ComputationForm::endorsedAccount() const {
+    const QString& key = values.key;
+    const db::Recordset endorsed = db::shared().query(
+        QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
+        {key}, (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) + QStringLiteral(".endorsed"));
+    if (endorsed.isEmpty() || endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() || endorsed.isNull(QStringLiteral("isAdjust")) ||
+        endorsed.flag(QStringLiteral("isAdjust")))
+        return std::nullopt;
+    return Failure{QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+                                  "permission from KELO to Adjust the Account."),
+                   ui::Icon::Information, QStringLiteral("MESSAGE"), {}};
+}
+
+std::optional<Failure> ComputationForm::unpaidBill() const {
+    // the visit has the hospital's path only
+    if (options_.hospitalClaimOnly || values.hospitalClaim) return std::nullopt;
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {values.key});
+    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    const QString account = rs.isEmpty() ? QString() : rs.text(QStringLiteral("AccountNum"));
+    bool numeric = false;
+    account.toDouble(&numeric);
+    const bool company = clients_.companyAccountsListed ? mdlMembers::IsCompanyAccount(account) : !numeric;
+    if (values.package || company || amount <= Money()) return std::nullopt;
+    return Failure{QStringLiteral("This patient has an unpaid bill! "), ui::Icon::None, {}, {}};
+}
+
+std::optional<Failure> ComputationForm::checks() const {
+    if (auto f = endorsedAccount()) return f;
+    return unpaidBill();
+}
+
+// ---- the computation log
+
+QString ComputationForm::computedLogRemark(bool saved, const QString& savedBy) const {
+    if (!saved) return QStringLiteral("Computed!");
+    g().ActualUserID = savedBy;
+    if (savedBy == saver())
+        return QStringLiteral("Recompute ") +
+               (values.refreshSlashed ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) +
+               QLatin1Char('!');
+    return QStringLiteral("Recompute from the last computation of ") + modLookup::GetUserName(g().ActualUserID) + QLatin1Char('!');
+}
+
+void ComputationForm::writeComputedLog() {
+    const bool saved = modLookup::HasActualEntry(values.key);
+    call("Medicare..Medic_SaveComputedLog",
+         {values.key, saver(), computedLogRemark(saved, saved ? mdlMembers::GetActualUserID(values.key) : QString())});
+}
+
+// ---- the save
+
+int ComputationForm::lateCode() const {
+    const bool late = values.late && g().isAllowLateSubmission;
+    return late ? 2 : (options_.notClaimedIsLate && !values.hospitalClaim ? 2 : 1);
+}
+
+int ComputationForm::save(db::Transaction&) {
+    const Locked row = lockRow();
+    computedLog(row);
+    actualComputation();
+    claimFlags(row);
+    splitCaseFlags();
+    qualityObjective();
+    caseTypeAndCreditMemo();
+    memberTypeAndLateSubmission();
+    doctorLinesRemoved();
+    statementOfAccount();
+    admissionFlags();
+    doctorsFees();
+    packageStatement();
+    auditLine();
+    return row.nextStamp();
+}
+
+ComputationForm::Locked ComputationForm::lockRow() {
+    // The transaction took the write lock at once and the row is read FOR UPDATE: of two
+    // workstations saving one computation, the second waits for the first and then sees its stamp.
+    db::Connection& c = db::shared();
+    const db::Recordset rs = c.query(QStringLiteral("SELECT ChangeStamp, UserID, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
+                                         .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
+                                     {values.key}, kSave);
+    Locked row;
+    row.saved = !rs.isEmpty();
+    row.stamp = row.saved ? rs.integer(QStringLiteral("ChangeStamp")) : -1;
+    if (row.stamp != values.stamp) refuseStale(c, values.key);
+    row.savedBy = row.saved ? rs.text(QStringLiteral("UserID")) : QString();
+    row.savedAt = row.saved ? QVariant(rs.dateTime(QStringLiteral("SavedAt"))) : QVariant(c.serverTime());
+    return row;
+}
+
+void ComputationForm::computedLog(const Locked& row) {
+    // as the row stood before this save
+    call("Medicare..Medic_SaveComputedLog", {values.key, saver(), computedLogRemark(row.saved, row.savedBy)});
+}
+
+void ComputationForm::actualComputation() {
+    // key and hospital number, the twelve amounts (actual, insurer's, patient's of each category), ...
+    // the emergency visit saves as a visit
+    const QString patientType = values.emergencyVisit ? QStringLiteral("2") : options_.patientType;
+    const QString key = values.emergencyVisit ? values.visitKey : values.key;
+    QVariantList amounts;
+    for (Money CategoryAmounts::*column : {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
+        for (const CategoryAmounts& a : values.categories) amounts << db::money(a.*column);
+    const QString ruv = fmt::shortest(values.relativeValue);
+    if (options_.hospitalClaimOnly || values.hospitalClaim) {
+        call("Medicare..Medic_SaveActualComputation_New", QVariantList{key, values.hospitalNumber} + amounts +
+                                                              QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs});
+        if (g().isallowSplitCaserate && !values.emergencyVisit)
+            call("Medicare..Medic_SaveActualComputation_New_Package",
+                 QVariantList{values.key, values.hospitalNumber} + amounts +
+                     QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs, db::money(values.caseRates[0].hospital),
+                                  db::money(values.caseRates[1].hospital)});
+    } else {
+        call("Medicare..Medic_SaveActualComputationNew", QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvs});
+    }
+}
+
+void ComputationForm::claimFlags(const Locked& row) {
+    // the case-rate codes, the change stamp; the operation size and the case-rate amounts, which no
+    // statement between writes, go with them
+    const CaseRateSlot& first = values.caseRates[0];
+    const CaseRateSlot& second = values.caseRates[1];
+    db::shared().execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
+                       "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
+                       "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
+            .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString()),
+        {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0, first.packageId, second.packageId, first.multiplier,
+         second.multiplier, first.code, second.code, values.operationSize, db::money(first.hospital), db::money(second.hospital),
+         row.nextStamp(), saver(), row.savedAt, values.key},
+        kSave);
+}
+
+void ComputationForm::splitCaseFlags() {
+    if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate) return;
+    const CaseRateSlot& first = values.caseRates[0];
+    const CaseRateSlot& second = values.caseRates[1];
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+                                        "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                         {first.packageId, second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.key}, kSave);
+}
+
+void ComputationForm::qualityObjective() {
+    if (clients_.qualityObjective)
+        call("sp_Medic_UpdateQualityObjective", {values.key, modLookup::GetUserName(saver()), QStringLiteral("2"), QString(), saver()});
+}
+
+void ComputationForm::caseTypeAndCreditMemo() {
+    call("Medic_UpdateCaseType", {values.key, values.caseType});
+    if (values.creditMemo) {
+        const auto& cm = values.creditMemoAmounts;
+        call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]), db::money(cm[3]),
+                                           values.creditMemoNumber, saver()});
+    } else {
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {values.key}, kSave);
+    }
+}
+
+void ComputationForm::memberTypeAndLateSubmission() {
+    call("Medicare..Medic_UpdateMemberType", {values.key, QString::number(values.memberType)});
+    LateSubmission::shared().UpdateLateSubmission(values.key, values.late);
+}
+
+void ComputationForm::doctorLinesRemoved() {
+    // written again by doctorsFees()
+    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {values.key}, kSave);
+}
+
+void ComputationForm::statementOfAccount() {
+    if (!g().isAllowSlashing) return;
+    const bool hospClaim = options_.hospitalClaimOnly || values.hospitalClaim;
+    const bool formThree = g().SlashingForm == QLatin1String("3");
+    if (!values.philHealthTotal.isZero() && hospClaim) {
+        if (!formThree && distributed()) {
+            call("MEDICARE..Medic_SavePHICSOANew", {values.key, saver()});
+        } else {
+            call("MEDICARE..Medic_SavePHICSOA", {values.key, saver()});
+            if (g().isallowSplitCaserate) call("MEDICARE..Medic_SavePHICSOA_Package", {values.key, saver()});
+        }
+    }
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                         {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
+    if (!formThree) {
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {values.key}, kSave);
+        if (clients_.doctorBillLinesRemoved) call("Medicare..Medic_AutoComputeNonCompensableNew", {values.key});
+        else call("Medicare..Medic_AutoComputeNonCompensable", {values.key, saver()});
+    }
+}
+
+bool ComputationForm::distributed() const {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Position IN ('2', '3', '4') "
+                       "LIMIT 1"),
+        {values.key}, (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
+                          QStringLiteral(".CheckisDistribute"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+}
+
+void ComputationForm::admissionFlags() {
+    // the adjustment that was allowed is used up; a hemodialysis case rate marks the admission (or visit)
+    const QString patients = claimkey::admissionTable(values.key);
+    db::shared().execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patients), {values.key}, kSave);
+    for (const CaseRateSlot& slot : values.caseRates)
+        if (slot.codeBox.trimmed() == QLatin1String("90935"))
+            db::shared().execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients), {values.key}, kSave);
+}
+
+void ComputationForm::doctorsFees() {
+    if (clients_.doctorBillLinesRemoved)
+        db::shared().execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(options_.dailyBill), {values.key}, kSave);
+    if (clients_.doctorsDeletedFirst) call("Medicare..Medic_DeleteDoctor", {values.key});
+    for (const DoctorLine& d : values.doctors) {
+        call("MEDICARE..Medic_SaveDoctorPF", {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual)});
+        call("MEDICARE..Medic_SaveActualDoctorPF", {values.key, d.code, db::money(d.actual), saver()});
+        if (g().isallowSplitCaserate)
+            call("MEDICARE..Medic_SaveDoctorPF_Package",
+                 {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual), db::money(values.totalActualPF),
+                  db::money(values.caseRates[0].fee), db::money(values.caseRates[1].fee), db::money(d.firstCase), db::money(d.secondCase)});
+    }
+}
+
+void ComputationForm::packageStatement() {
+    if (g().HasPatientPackage) call("Billing..sp_KELO_LoadSOA_PackagePHIC", {values.key});
+}
+
+void ComputationForm::auditLine() {
+    modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + values.key + QStringLiteral(" - Click Save Computation"), values.key);
+}
+
+}  // namespace computation

@@ -1,0 +1,230 @@
+// The computation form: one claim's case-rate computation without widgets. Its values (the grid's
+// amounts as Money, the case-rate slots, the options of the claim, the doctors' fees), the checks
+// before a save and the save's rows as named steps in the system's order. The computation screens
+// build, bind, handle and show; what they save is this model's. docs/computation.md.
+#pragma once
+
+#include "CaseRateCore.h"
+#include "Messages.h"
+#include "Money.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <optional>
+
+namespace db {
+class Recordset;
+class Transaction;
+}  // namespace db
+
+namespace computation {
+
+/// What differs from one computation screen to the next. A screen is a patient kind (in- or
+/// out-patient) of a period (all case rates; the dated rates and the first schedule come later as
+/// further periods): each difference is a member here, set by the screen's factory, never a branch
+/// on the screen's name.
+struct FormOptions {
+    enum class Patient { In, Out };
+    enum class Period { AllCaseRates, DatedRates, FirstSchedule };
+    Patient patient = Patient::In;
+    Period period = Period::AllCaseRates;
+    /// The grid's rows and the distribution's rules (CaseRateCore).
+    Policy grid;
+    /// The re-validation remark of the save.
+    QString saveRemark;
+    /// The procedure of the closed-bill check.
+    QString billingCheck;
+    /// The claim has one save path, the hospital's claim (no unpaid-bill check): the out-patient visit.
+    bool hospitalClaimOnly = false;
+    /// A claim the hospital does not claim is filed late (code 2): the out-patient visit.
+    bool notClaimedIsLate = false;
+    /// The bill whose doctors' lines ("MD") TUVO's save removes.
+    QString dailyBill;
+    /// Patient type of the save (1 admission, 2 visit).
+    QString patientType;
+    /// The patient kind the dialogs the screen opens take ("INPATIENT", "OUTPATIENT").
+    QString dialogPatientType;
+    /// The yearly days the insurer covers, and (0: none) the days of a hemodialysis claim.
+    int daysAllowance = 45;
+    int hemodialysisDaysAllowance = 0;
+    /// The patient's shares follow the one switch of the installation, whatever "Hosp Claim" says
+    /// (the visit); otherwise the claim's path chooses the switch.
+    bool patientSharesOneSwitch = false;
+
+    bool isOutPatient() const { return patient == Patient::Out; }
+    /// The all-case-rates screens.
+    static FormOptions inPatient();
+    static FormOptions outPatient();
+};
+
+/// The client hospitals' variants of the computation, read once from the installation's client
+/// (isClient): the screens and the form ask these, never the client's code.
+struct ClientRules {
+    bool emergencyVisits = false;              // RAVO: an out-patient key with an ER record saves as a visit
+    bool qualityObjective = false;             // XEB: the quality objective's line with the save
+    bool doctorsDeletedFirst = false;          // ZEH: Medic_DeleteDoctor before the fees
+    bool doctorBillLinesRemoved = false;       // TUVO: the bill's MD lines removed; non-compensable items of anyone
+    bool companyAccountsListed = false;        // VULK: a company account is one of the list
+    bool categoryAmountsFromProcedure = false; // YV: the insurer's column from the pricing procedure
+    bool manualAllocation = false;             // ZUH: manual allocation, the split-case grid, the saved amounts
+    static ClientRules current();
+};
+
+/// One category row of the computation grid.
+struct CategoryAmounts {
+    Money actualHB;    // column 1
+    Money philHealth;  // column 2, the insurer's share
+    Money patient;     // column 3
+};
+
+/// A case-rate slot (first, second).
+struct CaseRateSlot {
+    QString code;        // the case rate the search picked (FirstICDRVS / SecondICDRVS)
+    QString codeBox;     // the code box as typed (txtIcdCode1 / txtIcdCode2)
+    QString packageId;   // the package id, trimmed
+    int multiplier = 1;
+    Money hospital;      // the slot's hospital share (txtTotalPackageAmount)
+    Money fee;           // the slot's professional fee (txtPF)
+};
+
+/// A line of the doctors' grid.
+struct DoctorLine {
+    QString code;        // column 0
+    Money actual;        // column 2
+    Money philHealth;    // column 3
+    Money firstCase;     // column 4
+    Money secondCase;    // column 5
+    QString type;        // column 6
+};
+
+/// The values of one claim's computation, as the screen shows them.
+struct ComputationValues {
+    QString key;                              // the claim key (admission or visit number)
+    QString hospitalNumber;                   // the patient's
+    bool emergencyVisit = false;              // RAVO's out-patient key with an ER record
+    QString visitKey;                         // the visit's own key, for the emergency visit
+    std::array<CategoryAmounts, 4> categories;  // by charge kind: room and board, drugs, others, O.R.
+    Money philHealthTotal;                    // the insurer's TOTAL row
+    std::array<CaseRateSlot, 2> caseRates;
+    bool hospitalClaim = true;                // "Hosp Claim" Yes
+    bool late = false;                        // Late Submission ticked
+    bool package = false;                     // Package ticked
+    bool maximize = false;
+    bool cataract = false;
+    QString caseType;                         // "O", "I", "C", "D" or ""
+    QString operationSize;                    // "1" minor, "2" medium, "3" major, "" none
+    int memberType = 1;                       // the member type's position, from 1
+    bool creditMemo = false;
+    QString creditMemoNumber;
+    std::array<Money, 4> creditMemoAmounts;   // by charge kind
+    double relativeValue = 0;                 // the units of lblRUV
+    QString rvs;                              // the RVS code, trimmed
+    Money totalActualPF;
+    QVector<DoctorLine> doctors;              // the lines with a doctor's code
+    int stamp = -1;                           // the computation's change stamp when read; -1 none saved
+    bool refreshSlashed = false;              // Refresh asked (the computation log's remark)
+};
+
+/// A check that refuses the save: the message as the system shows it and the field to focus ("" none).
+struct Failure {
+    QString message;
+    ui::Icon icon = ui::Icon::None;
+    QString title;
+    QString field;
+};
+
+/// One claim's computation: load, checks, save.
+class ComputationForm {
+public:
+    ComputationForm(FormOptions options, ClientRules clients);
+
+    const FormOptions& options() const { return options_; }
+    const ClientRules& clients() const { return clients_; }
+    /// The client's rules again (the installation's client is read when a screen opens a claim).
+    void setClients(const ClientRules& clients) { clients_ = clients; }
+    ComputationValues values;
+
+    /// The grid policy of this screen for this client.
+    Policy policy() const;
+
+    /// Reads the claim's saved computation into the values, with the readers the screens' opening
+    /// uses (below): its amounts, flags, case rates, case type, operation size, member type, credit
+    /// memo and doctors' fees, and its change stamp. The slots' fees are not read: the case-rate table
+    /// prices them again (as the opening does). Without a saved computation the values are a fresh
+    /// claim's (stamp -1).
+    void load(const QString& key);
+
+    // The readers of a saved computation, shared by load() and the screens' opening (which calls them
+    // one by one, in its own order, and shows what they answer).
+    /// The claim's row as the opening reads it: UserID, ChangeStamp, PTB, isMaximize, isCataract,
+    /// FirstICDRVS, SecondICDRVS; no row without a saved computation.
+    static db::Recordset readSavedRow(const QString& key, const QString& caller);
+    /// The saved case type, credit-memo number and operation size (Medic_GetMemberCaseType); no row
+    /// without a saved case type.
+    static db::Recordset readMemberCaseType(const QString& key);
+    /// The saved doctors' lines (Medic_GetDoctorPF).
+    static db::Recordset readDoctorFees(const QString& key);
+    /// The change stamp of a saved computation row (its ChangeStamp column), -1 without a row.
+    void takeStamp(const db::Recordset& savedRow);
+    /// The credit memo's amounts saved with the claim, kept for the next save; nothing without a memo.
+    void loadCreditMemo(const QString& key);
+
+    /// The first check that refuses the save, in the system's order: an endorsed account, then (on the
+    /// patient's own claim) an unpaid bill.
+    std::optional<Failure> checks() const;
+    /// An endorsed account (invoiced and not opened for adjustment) is not adjusted (the save, the manual allocation).
+    std::optional<Failure> endorsedAccount() const;
+    /// The patient's own claim while the bill is unpaid (a package claim or a company account goes on).
+    std::optional<Failure> unpaidBill() const;
+
+    /// The computation log's remark: a first computation, a recomputation by the user who saved the last
+    /// one, or by another user (`savedBy`, kept in ActualUserID).
+    QString computedLogRemark(bool saved, const QString& savedBy) const;
+    /// The computation log on its own, for a save that a check refused or that failed.
+    void writeComputedLog();
+
+    /// The rows of the save, in the system's order, inside `t` (opened with Transaction::Allocation):
+    /// the stamp checked against the locked row, then each step. Raises DbError (nothing of it stays
+    /// once the transaction rolls back) when another workstation saved the computation meanwhile.
+    /// Answers the change stamp it wrote: once `t` committed, the caller's values are at that stamp
+    /// (values.stamp), so that a screen left open saves again as the last writer.
+    int save(db::Transaction& t);
+
+    /// The late code of the save: 2 when late and the installation marks late submissions (or, on the
+    /// visit, when the hospital does not claim it), else 1.
+    int lateCode() const;
+
+private:
+    /// The claim's compensable items were distributed (the distribution dialog's amounts).
+    bool distributed() const;
+    // the save's steps
+    struct Locked {
+        int stamp = -1;
+        bool saved = false;
+        QString savedBy;
+        QVariant savedAt;
+        /// The stamp this save writes.
+        int nextStamp() const { return (stamp > 0 ? stamp : 0) + 1; }
+    };
+    Locked lockRow();
+    void computedLog(const Locked& row);
+    void actualComputation();
+    void claimFlags(const Locked& row);
+    void splitCaseFlags();
+    void qualityObjective();
+    void caseTypeAndCreditMemo();
+    void memberTypeAndLateSubmission();
+    void doctorLinesRemoved();
+    void statementOfAccount();
+    void admissionFlags();
+    void doctorsFees();
+    void packageStatement();
+    void auditLine();
+
+    FormOptions options_;
+    ClientRules clients_;
+};
+
+}  // namespace computation

@@ -1,0 +1,298 @@
+// frmMedComputationACR: the actual charges' helpers, the case-rate slots (the saved case rates, the
+// search, the pick's pricing) and the distribution of the case amount over the categories.
+#include "frmMedComputationACR.h"
+
+#include "CaseRateTable.h"
+#include "Components.h"
+#include "ComputationScreenParts.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+
+using namespace computation::screen;
+
+// ---- the actual charges
+
+bool frmMedComputationACR::CheckCompensable() {
+    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA") : QStringLiteral("Medicare.Medic_DumpCompensable");
+    return !db::shared()
+                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"), {K(), employee()},
+                       objectName() + QStringLiteral(".CheckCompensable"))
+                .isEmpty();
+}
+
+void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, COALESCE(MedOthers, 0) AS MedOthers, "
+                       "COALESCE(MedOR, 0) AS MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key}, objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
+    if (rs.isEmpty()) return;
+    const char* cols[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int kind = 0; kind <= 3; ++kind)
+        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 2, fmt::number(rs.money(QLatin1String(cols[kind])), QStringLiteral("########0.00")));
+    writeTempActuals();
+}
+
+void frmMedComputationACR::spreadCompensable(Money total) {
+    GridCells cells(geCompute);
+    computation::spreadCompensable(cells, policy(), total, 2, patientShares());
+}
+
+void frmMedComputationACR::ClearPhilHealthColumn() {
+    GridCells cells(geCompute);
+    computation::clearPhilHealth(cells, policy(), patientShares());
+}
+
+void frmMedComputationACR::LoadTempActualAmount() {
+    const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    using S = comp::SavedComputationRecord;
+    for (int kind = 0; kind <= 3; ++kind) {
+        if (rowOf(kind) < 0) continue;
+        geCompute->setCellText(rowOf(kind), 2, fmt::plain(saved.amount(S::PhilHealth, S::Category(kind))));
+        geCompute->setCellText(rowOf(kind), 3, fmt::plain(saved.amount(S::Patient, S::Category(kind))));
+    }
+    setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
+    lblRVS->setText(saved.SavedRVS());
+    mActualsReloaded = true;
+}
+
+void frmMedComputationACR::totalPackageGrid() {
+    // the split-case grid's TOTAL row of its three case columns; the grid holds what the user types
+    for (int col = 2; col <= 4; ++col) {
+        Money sum;
+        for (int r = 1; r < totalRow(); ++r) sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
+        geCompute_Package->setCellText(totalRow(), col, fmt::number(sum, QStringLiteral("######0.00")));
+    }
+}
+
+void frmMedComputationACR::LoadActual_Less_Senior() {
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+    Money sum;
+    for (int kind = 0; kind <= 3; ++kind) {
+        if (rowOf(kind) < 0) continue;
+        const Money discount = a[kind].times(20.0 / 100.0);
+        const Money net = a[kind] - discount;
+        geCompute->setCellText(rowOf(kind), 1, fmt::number(net, QStringLiteral("########0.00")));
+        sum += net;
+    }
+    geCompute->setCellText(totalRow(), 1, fmt::shortest(sum.toDouble()));
+}
+
+// ---- case rates
+
+bool frmMedComputationACR::savedRowOf(const QString& key) {
+    return key == idNum_.trimmed() ? !savedActual().isEmpty() : HasSavedComputation(key);
+}
+
+void frmMedComputationACR::loadFirstMultiplier(const QString& key) {
+    if (savedRowOf(key)) setFirstProcMultiplier(modLookup::GetFirstMultiplier(key));
+}
+
+void frmMedComputationACR::loadSecondMultiplier(const QString& key) {
+    if (savedRowOf(key)) setSecondProcMultiplier(modLookup::GetSecondMultiplier(key));
+}
+
+void frmMedComputationACR::showTotals() {
+    lblPackageAmount->setText(fmt::number(fmt::leadingNumber(txtTotalPackageAmount[0]->text()) +
+                                              fmt::leadingNumber(txtTotalPackageAmount[1]->text()),
+                                          kLabelPattern));
+}
+
+void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
+    const database::caserates::CaseRate r = database::caserates::find(db::shared(), suffix_, code);
+    if (!r.found) {
+        lblCaseRates[0]->setText(kNone);
+        return;
+    }
+    setPackageText(cmbPackageID[0], r.packageId);
+    lblCaseRates[0]->setText(r.package);
+    const computation::SlotPrice price = computation::priceFirst(r.amount, r.pf, firstMultiplier());
+    txtTotalPackageAmount[0]->setText(price.hospital);
+    lblPackageAmount->setText(fmt::number(fmt::leadingNumber(price.hospital), kLabelPattern));
+    txtPF[0]->setText(price.fee);
+    lblPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
+    lblfirstPF->setText(lblPF->text());
+}
+
+void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
+    const database::caserates::CaseRate r = database::caserates::find(db::shared(), suffix_, code);
+    if (!r.found) {
+        lblCaseRates[1]->setText(kNone);
+        return;
+    }
+    setPackageText(cmbPackageID[1], r.packageId);
+    lblCaseRates[1]->setText(r.package);
+    const computation::SlotPrice price = computation::priceSecond(r.secondHospital(), r.secondFee(), secondMultiplier());
+    txtTotalPackageAmount[1]->setText(price.hospital);
+    showTotals();
+    txtPF[1]->setText(price.fee);
+    lblPF->setText(fmt::number(fmt::leadingNumber(txtPF[0]->text()) + fmt::leadingNumber(txtPF[1]->text()), kLabelPattern));
+    lblSecondPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
+}
+
+void frmMedComputationACR::GETFirstICDRVS(const QString& key) {
+    const db::Recordset rs =
+        key == idNum_.trimmed()
+            ? savedActual()
+            : db::shared().query(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
+                                 objectName() + QStringLiteral(".GETFirstICDRVS"));
+    txtIcdCode1->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
+}
+
+void frmMedComputationACR::GETSecondICDRVS(const QString& key) {
+    const db::Recordset rs =
+        key == idNum_.trimmed()
+            ? savedActual()
+            : db::shared().query(QStringLiteral("SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                 {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
+    txtIcdCode2->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
+}
+
+Money frmMedComputationACR::GetCaseRateAmount(int index) {
+    const db::Recordset rs =
+        index == 0 ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
+                                       {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
+                   : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
+                                       {1, txtIcdCode2->text(), 1, secondMultiplier(), 1, packageText(cmbPackageID[1]), bareKey()});
+    if (rs.isEmpty()) return {};
+    return computation::caseAmount({rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrugs")),
+                                    rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR"))});
+}
+
+void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
+    if (index < 0 || index > 1) return;
+    mPicked[size_t(index)] = true;
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    setPackageText(cmbPackageID[index], fmt::shortest(fmt::leadingNumber(packageId) + 1));
+    txtTotalPackageAmount[index]->setText(fmt::shortest(GetCaseRateAmount(index).toDouble()));
+    showTotals();
+    // a claim without an admission date counts as before the benefits' implementation
+    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+        if (packageText(cmbPackageID[index]) != QLatin1String("1")) {
+            fraCompute0->setEnabled(false);
+            if (isClient({"ZUH"})) ClearPhilHealthColumn();
+            else DistributeCaseRate();
+        } else {
+            if (isClient({"ZUH"}) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+            fraCompute0->setEnabled(true);
+            DistributeCaseRate();
+        }
+        recalculate();
+    }
+    if (isClient({"ZUH"})) {
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(true);
+        cmdSave->setEnabled(false);
+        cmdPrint34->setEnabled(false);
+    } else if (!isClient({"RAVO"})) {
+        if (index == 0) cmdSlashing->setEnabled(false);
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+    }
+    if (index == 0) turnOn(optCataract[1]);
+}
+
+void frmMedComputationACR::DistributeCaseRate() {
+    const db::Recordset rs =
+        PackageLookedUp
+            ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
+                                {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
+            : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
+                                {txtIcdCode1->text(), txtIcdCode2->text(), firstMultiplier(), secondMultiplier(), packageText(cmbPackageID[0]),
+                                 packageText(cmbPackageID[1]), bareKey()});
+    Money amount;
+    QVector<Money> categories(4);
+    if (!rs.isEmpty()) {
+        const char* cols[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (int i = 0; i < 4; ++i) categories[i] = rs.money(QLatin1String(cols[i]));
+        amount = isClient({"YV"}) ? Money::fromDouble(fmt::leadingNumber(rs.text(QStringLiteral("MedRoomBoard"))) +
+                                                      fmt::leadingNumber(rs.text(QStringLiteral("PF"))))
+                                  : categories[0];
+    }
+    GridCells cells(geCompute);
+    computation::distribute(cells, policy(), amount, categories);
+    if (isClient({"YV"})) recalculate();
+}
+
+void frmMedComputationACR::optCataract_Click() {
+    const bool yes = optCataract[0]->isChecked();
+    cmdSlashing->setEnabled(!yes);
+    cmdPrint34->setEnabled(yes);
+    cmdSave->setEnabled(yes);
+}
+
+void frmMedComputationACR::cmdLookPackage_Click(int index) {
+    bool open = true;
+    const int allowance = daysAllowance();
+    if (fmt::leadingNumber(txtConsumed->text()) >= allowance)
+        open = ui::yesNo(QStringLiteral("Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?").arg(allowance),
+                         QStringLiteral("MESSAGE"), ui::Icon::None);
+    if (index == 0) {
+        PackageLookedUp = true;
+        if (!mOutPatient) turnOn(optD);
+    } else {
+        PackageLookedUp = false;
+    }
+    if (open) {
+        mPicked[size_t(index)] = false;
+        ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), index == 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                                                         {QStringLiteral("strPatType"), patientType()},
+                                                         {QStringLiteral("txtOld"), suffix_},
+                                                         {QStringLiteral("IdNum"), idNum_}});
+        // only a pick made in this search gives the slot's code
+        if (mPicked[size_t(index)]) {
+            const QString code = ui::screens().property(QStringLiteral("frmLookUp"), "ICDRVSCode").toString();
+            form_.values.caseRates[size_t(index)].code = code;
+        }
+    }
+    // Save stays as the search left it (enabled exactly while the claim has no first case rate
+    // saved); without a search it keeps its state
+    writeTempActuals();
+    recalculate();
+    if (g().isAlloSeniorDiscountPhic && fmt::leadingNumber(lblPatInfo[5]->text()) >= 60) LoadActual_Less_Senior();
+    activate();
+}
+
+bool frmMedComputationACR::CheckisDistribute() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Position IN ('2', '3', '4') "
+                       "LIMIT 1"),
+        {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+}
+
+QString frmMedComputationACR::GetCase() const {
+    QString letter;
+    if (optOrdinary->isChecked()) letter = QStringLiteral("O");
+    if (optIntensive->isChecked()) letter = QStringLiteral("I");
+    if (optCatastrophic->isChecked()) letter = QStringLiteral("C");
+    if (optD->isChecked()) letter = QStringLiteral("D");
+    return letter;
+}
+
+void frmMedComputationACR::cmdDistribute_Click() {
+    mCloseAfterSave = false;
+    // the save runs first, with all its checks; the distribution opens only after it completed
+    if (!save()) return;
+    ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
+    activate();
+}
+

@@ -1,0 +1,523 @@
+// frmMedComputationACR: the opening. The empty state every opening starts from, the grids' set-up,
+// the loaders of the header, days, charges, case type, doctors and flags, the reads one opening makes
+// once, loadScreen in its order, and the activation.
+#include "frmMedComputationACR.h"
+
+#include "Busy.h"
+#include "Components.h"
+#include "ComputationScreenParts.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "LateSubmission.h"
+#include "Messages.h"
+#include "PersonName.h"
+#include "Transaction.h"
+#include "Recordset.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+
+using namespace computation::screen;
+
+// ---- the load
+
+namespace {
+/// The screen's controls, each before the controls inside it; the inner parts of a grid or a list
+/// box and the screen's own windows (menus) are not controls of the screen.
+void forEachControl(QWidget* parent, const std::function<void(QWidget*)>& fn) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        fn(w);
+        if (!qobject_cast<GridEntry*>(w) && !qobject_cast<QComboBox*>(w)) forEachControl(w, fn);
+    }
+}
+}  // namespace
+
+void frmMedComputationACR::keepFreshControls() {
+    mFreshControls.clear();
+    const QString title = windowTitle();
+    mFreshControls.push_back([this, title] { setWindowTitle(title); });
+    forEachControl(this, [this](QWidget* w) {
+        const bool enabled = !w->testAttribute(Qt::WA_ForceDisabled);
+        const bool hidden = w->isHidden();
+        std::function<void()> value;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            value = [l, text = l->text()] { l->setText(text); };
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            value = [e, text = e->text()] { e->setText(text); };
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
+            // one button at a time: an exclusive choice would refuse to uncheck its checked button
+            value = [b, checked = b->isChecked()] {
+                if (b->isChecked() == checked) return;
+                const bool exclusive = b->autoExclusive();
+                b->setAutoExclusive(false);
+                b->setChecked(checked);
+                b->setAutoExclusive(exclusive);
+            };
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            QStringList items;
+            for (int i = 0; i < c->count(); ++i) items << c->itemText(i);
+            value = [c, items, index = c->currentIndex(), text = c->currentText()] {
+                c->clear();
+                c->addItems(items);
+                c->setCurrentIndex(index);
+                if (c->isEditable()) c->setEditText(text);
+            };
+        }
+        mFreshControls.push_back([w = QPointer<QWidget>(w), enabled, hidden, value] {
+            if (!w) return;
+            // a fresh screen runs no handler of its controls
+            const QSignalBlocker quiet(w);
+            if (value) value();
+            w->setEnabled(enabled);
+            if (w->isHidden() != hidden) w->setHidden(hidden);
+        });
+    });
+}
+
+void frmMedComputationACR::placeFrames() {
+    // the screen's layout, then the layout of each frame inside it, so that every grid has its size
+    if (layout()) layout()->activate();
+    forEachControl(this, [](QWidget* w) {
+        if (w->layout()) w->layout()->activate();
+    });
+}
+
+void frmMedComputationACR::resetForm() {
+    for (const auto& restore : mFreshControls) restore();
+    for (GridEntry* grid : {geCompute, geCompute_Package, geDoctor}) grid->ClearCells();
+    mCloseConfirmed = mSavedEntry = mCaseTypeAsked = mCaseTypeActive = false;
+    mComputationSaved = mSavedByCurrentUser = mIsMaximize = mIsCataract = mActualsReloaded = false;
+    // the form's values of a fresh claim: no stamp, multipliers 1 until a stored computation or a pick
+    // sets them, no picked codes, no credit memo of the last claim
+    form_.values = {};
+    form_.setClients(computation::ClientRules::current());
+    mDoctorExpireDate.clear();
+    mLoading = mCloseAfterSave = true;
+    PackageLookedUp = false;
+    mMemberCaseType.clear();
+    mPicked = {};
+    mLoadedActualPF = {};
+    mCopiedActualPF = {};
+    geCompute->setEditingEnabled(true);
+    geDoctor->setEditingEnabled(true);
+}
+
+namespace {
+// The category grids (computation and split case): the categories with a total row, the category
+// column twice the unit width, the amount columns one unit each, the actual and patient columns locked.
+void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& categories, int unitWidth) {
+    const int total = int(categories.size()) + 1;
+    g->setColumnCount(8);
+    g->setRowCount(total + 1);
+    g->setHeaderFormat(header);
+    const QStringList labels = categories + QStringList{QStringLiteral("TOTAL:")};
+    for (int r = 0; r < labels.size(); ++r) g->setCellText(r + 1, 0, labels[r]);
+    g->setColumnWidth(1, unitWidth);
+    g->setColumnWidth(0, 2 * unitWidth);
+    for (int c = 2; c <= 4; ++c) g->setColumnWidth(c, unitWidth);
+    g->LockColumn(1, true);
+    g->LockColumn(4, true);
+    g->LockRow(total, true);
+    for (int c = 1; c <= 4; ++c) g->SetColumnKind(c, GridEntry::AmountKind);
+    for (int c = 2; c <= 5; ++c) g->SetColumnMaxLength(c, 12);
+}
+}  // namespace
+
+void frmMedComputationACR::setUpComputeGrid() {
+    setUpCategoryGrid(geCompute, QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"), policy().categories,
+                      int(roundHalfAway(geCompute->Width() / 5.0, 0)));
+}
+
+void frmMedComputationACR::setUpPackageGrid() {
+    setUpCategoryGrid(geCompute_Package, QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "), policy().categories,
+                      geCompute_Package->Width() / 6);
+}
+
+void frmMedComputationACR::setUpDoctorGrid() { InitGridDoctor(); }
+
+void frmMedComputationACR::setDays(int days) {
+    const QString text = QString::number(std::min(days, 45));
+    if (txtDays->text() == text) return;
+    txtDays->setText(text);
+    caseTypeCheck();
+}
+
+void frmMedComputationACR::loadDays(const QDateTime& admitted, const QString& discharge) {
+    if (!admitted.isValid()) return;
+    if (discharge.isEmpty()) {
+        setDays(int(admitted.date().daysTo(g().ServerDate.date())));
+        return;
+    }
+    lblPatInfo[2]->setText(QLatin1Char(' ') + dates::text(dates::parse(discharge)));
+    setDays(int(admitted.date().daysTo(dates::parseDate(discharge))));
+}
+
+void frmMedComputationACR::loadHeader() {
+    auto header = [this](const comp::PatientRecord& rec) {
+        lblPatInfo[0]->setText(QLatin1Char(' ') + personname::display(rec.Patient.LastName, rec.Patient.FirstName, rec.Patient.MiddleName));
+        lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
+        if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
+        lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
+    };
+    if (mOutPatient) {
+        comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+        if (visit.OpenOutPatient(idNum_)) {
+            header(visit);
+            lblPatInfo[4]->setText(QLatin1Char(' ') + visit.Account.Company);
+        }
+        return;
+    }
+    // an emergency visit of client RAVO
+    if (emergencyVisit()) {
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
+        comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+        if (visit.OpenOutPatient(idNum_)) {
+            header(visit);
+            const QString discharge = mdlMembers::GetDischargeDate(idNum_);
+            if (!discharge.isEmpty()) loadDays(visit.AdmissionDate, discharge);
+        }
+    }
+    comp::Admission& adm = PatientLibrary().clsAdmission();
+    if (adm.OpenAdmission(idNum_)) {
+        header(adm);
+        loadDays(adm.AdmissionDate, mdlMembers::GetDischargeDate(idNum_));
+        lblPatInfo[4]->setText(QLatin1Char(' ') + adm.Account.Number);
+    }
+}
+
+void frmMedComputationACR::loadActualCharges() {
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    ui::setStatus(QStringLiteral("Computing Actual Charges..."));
+    if (mOutPatient) {
+        // the visit's charges as the claims library answers them now (patient type 2)
+        if (charges.LoadActualCharges(idNum_, employee(), 2)) {
+            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+            for (int kind = 1; kind <= 3; ++kind)
+                geCompute->setCellText(rowOf(kind), 1, fmt::number(a[kind], QStringLiteral("########0.00")));
+        }
+        return;
+    }
+    if (emergencyVisit()) {
+        if (charges.LoadActualCharges(idNum_, employee(), 2)) {
+            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+            for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+        }
+        writeTempActuals();
+        recalculate();
+        return;
+    }
+    Money sum;
+    if (!savedActual().isEmpty()) {
+        const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+        const Money a[] = {saved.SavedActualRoomBoard(), saved.SavedActualDrugs(), saved.SavedActualOthers(), saved.SavedActualOR()};
+        for (int r = 1; r <= 4; ++r) {
+            geCompute->setCellText(r, 1, fmt::plain(a[r - 1]));
+            sum += a[r - 1];
+        }
+    } else if (charges.LoadActualCharges(idNum_, employee(), 1)) {
+        const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+        for (int r = 1; r <= 4; ++r) {
+            geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+            sum += a[r - 1];
+        }
+    }
+    geCompute->setCellText(5, 1, fmt::shortest(sum.toDouble()));
+}
+
+void frmMedComputationACR::writeTempActuals() {
+    for (int kind = 0; kind <= 3; ++kind)
+        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
+}
+
+void frmMedComputationACR::loadMemberCaseType() {
+    const db::Recordset rs = computation::ComputationForm::readMemberCaseType(idNum_);
+    if (rs.isEmpty()) {
+        // without a member case type the claim's case letter decides
+        const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary}, {QStringLiteral("B"), optIntensive},
+                                                    {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+        if (QRadioButton* o = letters.value(CaseType(idNum_).trimmed())) turnOn(o);
+        return;
+    }
+    mMemberCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
+    const QHash<QString, QRadioButton*> options{{QStringLiteral("O"), optOrdinary}, {QStringLiteral("I"), optIntensive},
+                                                {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+    if (QRadioButton* o = options.value(mMemberCaseType)) turnOn(o);
+    const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
+    if (!cmNumber.isEmpty()) {
+        if (!chkCM->isChecked()) {
+            chkCM->setChecked(true);
+            mLoading = false;  // the credit-memo box's click while loading only clears the flag
+        }
+        txtCM->setText(cmNumber);
+        restoreCreditMemo();
+    } else {
+        fraCM->setEnabled(false);
+    }
+    const QString opType = rs.text(QStringLiteral("OperationType")).trimmed();
+    if (opType == QLatin1String("1")) turnOn(optMinor);
+    else if (opType == QLatin1String("2")) turnOn(optMedium);
+    else if (opType == QLatin1String("3")) turnOn(optMajor);
+}
+
+void frmMedComputationACR::loadDoctors() {
+    const db::Recordset rs = computation::ComputationForm::readDoctorFees(idNum_);
+    if (rs.isEmpty()) return;
+    geDoctor->setRowCount(1);
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const int row = geDoctor->RowCount();
+        geDoctor->setRowCount(row + 1);
+        const char* cols[] = {"DoctorID", "DoctorName", "Amount", "Medicare", "FirstCase", "SecondCase", "DocType"};
+        for (int c = 0; c < 7; ++c) geDoctor->setCellText(row, c, db::Recordset::toText(rs.at(i, QLatin1String(cols[c]))));
+    }
+    for (int row = 1; row < geDoctor->RowCount() && row - 1 < int(mLoadedActualPF.size()); ++row)
+        if (!geDoctor->CellText(row, 0).isEmpty()) mLoadedActualPF[size_t(row - 1)] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
+}
+
+void frmMedComputationACR::loadClaimFlags() {
+    const db::Recordset rs = savedActual();
+    const QString code = rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB")).trimmed();
+    mIsMaximize = !rs.isEmpty() && rs.flag(QStringLiteral("isMaximize"));
+    mIsCataract = !rs.isEmpty() && rs.flag(QStringLiteral("isCataract"));
+    turnOn(code == QLatin1String("N") ? optPTB[0] : optPTB[1]);
+    chkMaximize->setChecked(mIsMaximize);
+    if (mIsCataract) {
+        turnOn(optCataract[0]);
+        cmdSlashing->setEnabled(false);
+    } else {
+        turnOn(optCataract[1]);
+    }
+}
+
+bool frmMedComputationACR::HasSavedComputation(const QString& key) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, objectName() + QStringLiteral(".HasSavedComputation"))
+                .isEmpty();
+}
+
+void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
+
+db::Recordset frmMedComputationACR::savedActual() {
+    const auto read = [this] { return computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".savedActual")); };
+    if (!mOpening.active) return read();
+    if (!mOpening.actual) mOpening.actual = read();
+    return *mOpening.actual;
+}
+
+bool frmMedComputationACR::savedComputationLoaded() {
+    comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    if (!mOpening.active) return saved.LoadSavedComputation(idNum_);
+    if (!mOpening.savedComputation) mOpening.savedComputation = saved.LoadSavedComputation(idNum_);
+    return *mOpening.savedComputation;
+}
+
+bool frmMedComputationACR::hasFirstCaseRate() {
+    const QString key = lblPatInfo[3]->text().trimmed();
+    if (!mOpening.active || key != idNum_.trimmed()) return mdlMembers::HasFirstCaseRate(key);
+    if (!mOpening.hasFirstCaseRate) mOpening.hasFirstCaseRate = mdlMembers::HasFirstCaseRate(key);
+    return *mOpening.hasFirstCaseRate;
+}
+
+void frmMedComputationACR::loadScreen() {
+    // what the opening reads more than once is read once, until the opening ends however it ends
+    mOpening = {};
+    mOpening.active = true;
+    struct EndOpening {
+        OpeningReads& reads;
+        ~EndOpening() { reads = {}; }
+    } endOpening{mOpening};
+    // the claim's case-rate table
+    bool current = false;
+    QString date;
+    modLookup::GetDateCaseRate(idNum_, current, date);
+    suffix_ = current ? QString() : date;
+    // the empty state, laid out
+    resetForm();
+    placeFrames();
+    // the split-case grid (and the visit's nurse's note)
+    setUpPackageGrid();
+    if (mOutPatient) LoadMedicalFeesNote();
+    // the slashing work rows (with the charge work rows below, one transaction)
+    db::Transaction workRows(db::shared(), objectName() + QStringLiteral(".load"));
+    if (g().isAllowSlashing) {
+        if (g().SlashingForm == QLatin1String("1") || g().SlashingForm == QLatin1String("3")) {
+            if (savedActual().isEmpty()) {
+                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum_.trimmed()},
+                                     objectName() + QStringLiteral(".load"));
+                if (g().SlashingForm == QLatin1String("1"))
+                    db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum_.trimmed()},
+                                         objectName() + QStringLiteral(".load"));
+            }
+            if (g().SlashingForm == QLatin1String("3")) chkRecompute->setEnabled(false);
+        }
+    } else {
+        cmdSlashing->setVisible(false);
+        cmdDistribute->setVisible(false);
+        chkRecompute->setVisible(false);
+    }
+    // the charge work rows
+    ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
+    ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
+    workRows.commit();
+    // the computation grid
+    setUpComputeGrid();
+    // the header and the days (a visit has no days box)
+    txtDays->setVisible(!mOutPatient);
+    UpDown->setVisible(!mOutPatient);
+    loadHeader();
+    // the saved case rates
+    loadFirstMultiplier(K());
+    loadSecondMultiplier(K());
+    LoadFirstCaseRate(modLookup::GetFirstICDRVS(K()));
+    LoadSecondCaseRate(modLookup::GetSecondICDRVS(K()));
+    // the second slot opens once a first case rate is saved
+    if (packageText(cmbPackageID[0]) != QLatin1String("1")) {
+        cmbPackage[1]->setEnabled(true);
+        cmdLookPackage[1]->setEnabled(true);
+    }
+    // the member type
+    mLoadSavedSilently = true;
+    cmbType->clear();
+    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+    for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
+    const int position = types.positionOf(mdlMembers::GetPatientMemberType(K()));
+    cmbType->setCurrentIndex(std::max(0, position - 1));
+    caseTypeCheck();
+    // late submission
+    mComputationSaved = LateSubmission::shared().ComputationInBilling(K());
+    chkLate->setEnabled(!mComputationSaved);
+    if (!mComputationSaved) chkLate->setChecked(LateSubmission::shared().IsLateSubmission(K()));
+    // the actual charges
+    loadActualCharges();
+    // case type A
+    // (the visit's screen runs the option's action only when the option was not selected yet)
+    if (!isClient({"XEB"}) && !(mOutPatient && optOrdinary->isChecked())) turnOn(optOrdinary);
+    // the saved case type, credit memo and operation size
+    loadMemberCaseType();
+    // the doctors' grid and the relative value
+    ui::setStatus(QString());
+    setUpDoctorGrid();
+    LoadAutomaticRUV(idNum_);
+    caseTypeCheck();
+    // the client's frames and commands
+    fraCompute4->setVisible(isClient({"ZUH"}));
+    cmdManual->setVisible(isClient({"ZUH"}));
+    showAllocationControls();
+    showSidePanels();
+    // the saved doctors' fees
+    loadDoctors();
+    // Distribute once the compensable items are there
+    if (g().isAllowSlashing && CheckCompensable()) cmdDistribute->setEnabled(true);
+    // the saved claim flags
+    loadClaimFlags();
+    // the Package box and the distribution commands
+    if (!isClient({"XEB"})) chkPackage->setVisible(false);
+    if (isClient({"VULK"})) {
+        chkPackage->setVisible(true);
+        chkPackage->setEnabled(true);
+    }
+    if (g().isAllowDistributeSlashing) {
+        cmdDistribute->setVisible(true);
+        cmdTentative->setVisible(false);
+    }
+    // Recompute for those with the right
+    cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
+    // without a first case rate
+    const bool none = lblCaseRates[0]->text() == kNone;
+    if (isClient({"ZUH"})) {
+        LoadSavedCategoryAmounts(idNum_);
+        cmdSlashing->setEnabled(false);
+        cmdManual->setEnabled(false);
+        cmdPrint34->setEnabled(!none);
+        if (none) ClearPhilHealthColumn();
+    } else {
+        cmdPrint34->setEnabled(!none);
+        if (none) {
+            cmdSlashing->setEnabled(true);
+            ClearPhilHealthColumn();
+        }
+    }
+    // the owner and change stamp of the saved computation
+    const db::Recordset owner = savedActual();
+    form_.takeStamp(owner);
+    // a computation nobody has saved yet, or saved without an owner (the demo hospital's), is open to
+    // the user who computes it; one saved by another user is locked
+    const QString savedBy = owner.isEmpty() ? QString() : owner.text(QStringLiteral("UserID")).trimmed();
+    mSavedByCurrentUser = savedBy.isEmpty() || savedBy == employee();
+    for (QGroupBox* f : {fraCompute5, Frame2, Frame3}) f->setEnabled(mSavedByCurrentUser);
+    // the case type again and the totals
+    caseTypeCheck();
+    writeTempActuals();
+    recalculate();
+    LoadAutomaticRUV(idNum_);
+    // a claim charged the case rate without a saved computation
+    if (savedActual().isEmpty() && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
+    recalculate();
+    // the credit memo and operation size frames
+    // (the visit keeps its credit memo; it has no operation size)
+    if (mOutPatient) fraOperation->setVisible(false);
+    else if (!isClient({"RAVO"})) {
+        for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
+    }
+    // the days of the year
+    const comp::PatientRecord& patient = patientRecord();
+    txtConsumed->setText(modLookup::GetConsumedDays(patient.HospitalNumber, mdlMembers::IsPHICMember(idNum_), idNum_));
+    txtAvailable->setText(QString::number(std::max(0, daysAllowance() - int(fmt::leadingNumber(txtConsumed->text())))));
+    // the case-rate codes
+    GETFirstICDRVS(K());
+    GETSecondICDRVS(K());
+    // Save while no first case rate is saved
+    cmdSave->setEnabled(!hasFirstCaseRate());
+    activate();
+}
+
+void frmMedComputationACR::activate() {
+    // a warning answered No closes the screen at once, without the exit question
+    const auto stoppedAt = [this](const QString& warning) {
+        if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"), QStringLiteral("Warning"), ui::Icon::Information))
+            return false;
+        mCloseConfirmed = true;
+        close();
+        return true;
+    };
+    if (mOutPatient) {
+        // the visit's patient: the year's confinements of the overseas workers' fund, then of PhilHealth
+        const QString hospNum = patientRecord().HospitalNumber;
+        if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) >= 45 &&
+            stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
+            return;
+        if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) >= 45 &&
+            stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
+            return;
+    }
+    const int allowance = daysAllowance();
+    if (fmt::leadingNumber(txtConsumed->text()) > allowance &&
+        stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(allowance)))
+        return;
+    if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
+    if (!txtCM->text().isEmpty()) {
+        chkLate->setEnabled(true);
+        chkLate->setChecked(true);
+    }
+    mLoading = false;
+}
+
