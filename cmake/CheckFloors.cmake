@@ -4,12 +4,18 @@
 # Headers are included by bare name (each library's folder is on its users' include path), so the
 # check finds the folder that holds each included name and compares the floors of the two folders.
 # Folders of one floor are strangers to each other: they meet only through a lower floor.
+# What would hide an include from that comparison is refused as well: a header of the program included
+# in angle brackets (<core/X.h>, <Money.h>), an include through a macro (#include SOME_HEADER), and a
+# header named other than .h (.hpp, .hh, .hxx, .h++), which the libraries' globs and this check skip.
 
+cmake_minimum_required(VERSION 3.25)  # run with -P: the policies of the project's own version
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckFloors: SOURCE_DIR is not set")
 endif()
 
 # folder (relative to src/) -> floor. A folder not listed takes the floor of its nearest listed parent.
+# The subsystems (floor 7) come from cmake/Subsystems.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/Subsystems.cmake)
 set(floors
   platform/common 0
   platform/db 1
@@ -20,9 +26,22 @@ set(floors
   database 4
   components 5
   core 6
-  mainwindow 7  entry 7  computation 7  printing 7  transmittal 7  payments 7  members 7
-  masterfiles 7  reports 7
   app 8)
+foreach(subsystem IN LISTS PHIC_SUBSYSTEMS)
+  list(APPEND floors ${subsystem} 7)
+endforeach()
+
+# The first folder of each listed folder (platform, core, entry, ...): an angle-bracket include that
+# starts with one of them names a header of the program.
+set(tops "")
+list(LENGTH floors n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE 0 ${last} 2)
+  list(GET floors ${i} name)
+  string(REGEX REPLACE "/.*" "" top "${name}")
+  list(APPEND tops ${top})
+endforeach()
+list(REMOVE_DUPLICATES tops)
 
 # The listed folder a file's folder belongs to ("" when none).
 function(floor_group folder out)
@@ -53,6 +72,14 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(problems "")
 
+# Headers are .h: another ending is neither globbed into a library nor checked here.
+file(GLOB_RECURSE odd_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.hh ${SOURCE_DIR}/*.hxx
+     ${SOURCE_DIR}/*.h++)
+foreach(f IN LISTS odd_headers)
+  get_filename_component(ending ${f} LAST_EXT)
+  string(APPEND problems "  ${f}: a header of the program is named .h, not ${ending}\n")
+endforeach()
+
 # Where each header name lives; one name, one header.
 foreach(f IN LISTS files)
   if(f MATCHES "\\.h$")
@@ -69,14 +96,28 @@ foreach(f IN LISTS files)
   get_filename_component(dir ${f} DIRECTORY)
   floor_group("${dir}" group)
   if(group STREQUAL "")
-    string(APPEND problems "  ${f}: folder ${dir} has no floor (add it to cmake/CheckFloors.cmake)\n")
+    string(APPEND problems "  ${f}: folder ${dir} has no floor (add it to cmake/CheckFloors.cmake, or a subsystem to cmake/Subsystems.cmake)\n")
     continue()
   endif()
   floor_of(${group} rank)
-  file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
-    get_filename_component(name ${included} NAME)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include(_next)?[ \t]*" "" operand "${line}")
+    if(operand MATCHES "^<([^>]+)>")
+      # a system or Qt header; a header of the program is included in quotes by its bare name
+      set(included "${CMAKE_MATCH_1}")
+      get_filename_component(name "${included}" NAME)
+      string(REGEX REPLACE "/.*" "" top "${included}")
+      if(DEFINED home_${name} OR (included MATCHES "/" AND top IN_LIST tops))
+        string(APPEND problems "  ${f} includes <${included}> in angle brackets (a header of the program: \"${name}\")\n")
+      endif()
+      continue()
+    elseif(NOT operand MATCHES "^\"([^\"]+)\"")
+      string(STRIP "${line}" line)
+      string(APPEND problems "  ${f} includes through a macro (${line}): name the header in quotes\n")
+      continue()
+    endif()
+    get_filename_component(name "${CMAKE_MATCH_1}" NAME)
     if(NOT DEFINED home_${name})
       continue()  # generated (moc) or a library's own header
     endif()

@@ -2,23 +2,17 @@
 #include "Session.h"
 
 #include "AppSettings.h"
-#include "ComputationScreens.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
-#include "EntryScreens.h"
 #include "Globals.h"
 #include "Hospital.h"
-#include "MasterfilesScreens.h"
-#include "MembersScreens.h"
 #include "Messages.h"
 #include "ScreenHost.h"
-#include "Screens.h"
 #include "Setup.h"
 #include "Startup.h"
-#include "TransmittalScreens.h"
+#include "Subsystems.h"
 #include "frmMedicare.h"
-#include "frmView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,15 +75,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
     if (!registered_) {
         registered_ = true;
         database::registerProcedures();
-        core::registerScreens();
-        masterfiles::registerScreens();
-        comp::registerScreens();
-        mainwindow::registerScreens();
-        entry::registerScreens();
-        computation::registerScreens();
-        transmittal::registerScreens();
-        printing::registerScreens();
-        members::registerScreens();
+        subsystems::registerScreens();
     }
 }
 

@@ -2,21 +2,14 @@
 #include "AppSettings.h"
 #include "Application.h"
 #include "Components.h"
-#include "ComputationScreens.h"
-#include "EntryScreens.h"
 #include "Connection.h"
 #include "Globals.h"
 #include "LocalZone.h"
 #include "MainCommands.h"
-#include "MasterfilesScreens.h"
-#include "MembersScreens.h"
 #include "ReportViewer.h"
-#include "Screens.h"
 #include "Setup.h"
 #include "Startup.h"
-#include "TransmittalScreens.h"
-#include "frmMedicare.h"
-#include "frmView.h"
+#include "Subsystems.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,15 +44,7 @@ int main(int argc, char* argv[]) {
     }
 
     database::registerProcedures();
-    core::registerScreens();
-    masterfiles::registerScreens();
-    comp::registerScreens();
-    mainwindow::registerScreens();
-    printing::registerScreens();
-    entry::registerScreens();
-    computation::registerScreens();
-    transmittal::registerScreens();
-    members::registerScreens();
+    subsystems::registerScreens();
     report::askForPdfFileWhenNoPrinter();
 
     // start-up, the event loop and the closing of the program on every path (a cancelled login, a

@@ -8,6 +8,9 @@
 #include "Transaction.h"
 #include "procedures/Registration.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace database {
@@ -82,27 +85,17 @@ void seedTransmittalCounter(db::Connection& c) {
 }  // namespace
 
 QList<ScriptStep> scriptSteps() {
-    return {
-        {1, QStringLiteral("baseline"), QStringLiteral(":/schema/001_baseline.sql")},
-        {5, QStringLiteral("person name widths"), QStringLiteral(":/schema/005_person_name_widths.sql")},
-        {10, QStringLiteral("core lookups"), QStringLiteral(":/schema/010_core_lookups.sql")},
-        {30, QStringLiteral("claim store"), QStringLiteral(":/schema/030_claim_store.sql")},
-        {31, QStringLiteral("claim change stamp"), QStringLiteral(":/schema/031_claim_change_stamp.sql")},
-        {40, QStringLiteral("component libraries"), QStringLiteral(":/schema/040_component_libraries.sql")},
-        {45, QStringLiteral("login refusals"), QStringLiteral(":/schema/045_login_refusals.sql")},
-        {60, QStringLiteral("list indexes"), QStringLiteral(":/schema/060_list_indexes.sql")},
-        {70, QStringLiteral("menu catalogue"), QStringLiteral(":/schema/070_menu_catalogue.sql")},
-        {80, QStringLiteral("claim entry"), QStringLiteral(":/schema/080_entry.sql")},
-        {85, QStringLiteral("claim entry save"), QStringLiteral(":/schema/085_entry_save.sql")},
-        {90, QStringLiteral("doctor dialogs"), QStringLiteral(":/schema/090_doctor_dialogs.sql")},
-        {110, QStringLiteral("computation change stamp"), QStringLiteral(":/schema/110_computation_change_stamp.sql")},
-        {118, QStringLiteral("computation notices index"), QStringLiteral(":/schema/118_computation_notices.sql")},
-        {130, QStringLiteral("transmittal staging and lists"), QStringLiteral(":/schema/130_transmittal.sql")},
-        {140, QStringLiteral("electronic claims indexes"), QStringLiteral(":/schema/140_electronic_claims.sql")},
-        {150, QStringLiteral("growth indexes"), QStringLiteral(":/schema/150_growth_indexes.sql")},
-        {160, QStringLiteral("member records"), QStringLiteral(":/schema/160_member_records.sql")},
-        {210, QStringLiteral("master files"), QStringLiteral(":/schema/210_master_files.sql")},
-    };
+    // every script of the schema folder is a step: "080_claim_entry.sql" is step 80, "claim entry"
+    static const QRegularExpression fileName(QStringLiteral("^(\\d+)_(\\w+)\\.sql$"));
+    QList<ScriptStep> steps;
+    for (const QString& file : QDir(QStringLiteral(":/schema")).entryList(QDir::Files)) {
+        const QRegularExpressionMatch m = fileName.match(file);
+        if (!m.hasMatch()) continue;  // no step (tst_Database names it)
+        steps.append({m.captured(1).toInt(), m.captured(2).replace(QLatin1Char('_'), QLatin1Char(' ')),
+                      QStringLiteral(":/schema/") + file});
+    }
+    std::sort(steps.begin(), steps.end(), [](const ScriptStep& a, const ScriptStep& b) { return a.number < b.number; });
+    return steps;
 }
 
 QList<db::UpgradeStep> upgradeSteps() {

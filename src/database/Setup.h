@@ -10,13 +10,14 @@ class ProcedureRegistry;
 
 namespace database {
 
-/// A schema step written as a script: its number, name and resource (":/schema/NNN_name.sql").
+/// A schema step written as a script: its number, name and resource. The script's file name gives the
+/// number and the name: src/database/schema/080_claim_entry.sql is step 80, "claim entry".
 struct ScriptStep {
     int number;
     QString name;
     QString resource;
 };
-/// The steps of upgradeSteps() that are scripts, in number order.
+/// The steps of upgradeSteps() that are scripts: every ":/schema/NNN_name.sql", in number order.
 QList<ScriptStep> scriptSteps();
 /// Every schema step of the program, in number order: the scripts and the steps written in C++.
 QList<db::UpgradeStep> upgradeSteps();

@@ -16,8 +16,10 @@
 #include <QDir>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -141,6 +143,21 @@ private slots:
         c.execute("DELETE FROM Medicare.tbAppSchemaVersion WHERE Version > ? OR Version = 2", {base});
         c.execute("DROP TABLE Medicare.tbTestStep");
         c.execute("DROP TABLE Medicare.tbTestLate");
+    }
+
+    // A step is applied once by its number: a second step of one number would never run on a database
+    // that has the first. Scripts take number and name from their file names ("080_claim_entry.sql").
+    void everyStepHasItsOwnNumber() {
+        QSet<int> numbers;
+        for (const db::UpgradeStep& s : database::upgradeSteps()) {
+            QVERIFY2(!numbers.contains(s.number), qPrintable(QString("two steps %1").arg(s.number)));
+            numbers << s.number;
+        }
+        const QList<database::ScriptStep> scripts = database::scriptSteps();
+        const auto entry = std::find_if(scripts.begin(), scripts.end(), [](const auto& s) { return s.number == 80; });
+        QVERIFY(entry != scripts.end());
+        QCOMPARE(entry->name, QString("claim entry"));
+        QCOMPARE(entry->resource, QString(":/schema/080_claim_entry.sql"));
     }
 
     void eachTableIsCreatedByOneStep() {

@@ -1,28 +1,10 @@
 // The program's screens, registered as main() registers them.
 #include "EveryScreen.h"
 
-#include "Components.h"
-#include "ComputationScreens.h"
-#include "EntryScreens.h"
-#include "MasterfilesScreens.h"
-#include "MembersScreens.h"
-#include "Screens.h"
-#include "TransmittalScreens.h"
-#include "frmMedicare.h"
-#include "frmView.h"
+#include "Subsystems.h"
 
 namespace screenstest {
 
-void registerEveryScreen() {
-    core::registerScreens();
-    masterfiles::registerScreens();
-    comp::registerScreens();
-    mainwindow::registerScreens();
-    printing::registerScreens();
-    entry::registerScreens();
-    computation::registerScreens();
-    transmittal::registerScreens();
-    members::registerScreens();
-}
+void registerEveryScreen() { subsystems::registerScreens(); }
 
 }  // namespace screenstest

@@ -2,6 +2,6 @@
 #pragma once
 
 namespace screenstest {
-/// Registers every subsystem's screens with the screen host, in main()'s order.
+/// Registers every subsystem's screens with the screen host: main()'s own call (subsystems::registerScreens()).
 void registerEveryScreen();
 }  // namespace screenstest
