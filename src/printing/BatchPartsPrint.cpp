@@ -244,7 +244,7 @@ void BatchPartsPrint::printClaim(int row) {
     int number = 2;
     if (gl.isAllowDistributeSlashing && mdlMembers::IsSlashingDistributed(k)) {
         // case-rate kinds compare as text in both windows
-        if (gl.ClientName == QLatin1String("TUVO") && modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
+        if (isClient({"TUVO"}) && modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
             values.insert(QStringLiteral("ReportType"), 1);
         else
             number = 61;

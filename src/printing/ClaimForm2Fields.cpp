@@ -101,8 +101,6 @@ QString fillDiagnosisRows(const QString& key, bool acr, int page) {
 void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int page) {
     Globals& gl = g();
     comp::ClaimStore& claim = ClaimLibrary();
-    const QString client = gl.ClientName;
-    const auto clientIs = [&](const char* code) { return client == QLatin1String(code); };
 
     // 1. membership name
     const QString typeCode = claim.ClaimMember().ClaimMemberTypeCode().trimmed();
@@ -128,7 +126,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
     const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
-    if (clientIs("QOFA")) {
+    if (isClient({"QOFA"})) {
         put(r, 21, age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0") : fmt::shortest(numericAge));
     } else {
         put(r, 21, numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
@@ -165,7 +163,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
 
     // 10. confinement days
     int storedDays = 0;
-    if (clientIs("ZUH") && !claimkey::isInPatient(key)) {
+    if (isClient({"ZUH"}) && !claimkey::isInPatient(key)) {
         put(r, 28, QStringLiteral("0"));
     } else if (gl.IsAllowEditPatientDays && (storedDays = GetPatientDays(key)) > 0) {
         put(r, 28, QString::number(storedDays));
@@ -190,13 +188,13 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         patientTotal += patientClaim[i];
     }
     Money totalCharges = actualTotal;
-    if (clientIs("FARNEB") && core::claimForm2Values().IsMaternityPackage) {
+    if (isClient({"FARNEB"}) && core::claimForm2Values().IsMaternityPackage) {
         totalCharges = actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
-    } else if (clientIs("XEB") && cashMeds && formsPeriod) {
+    } else if (isClient({"XEB"}) && cashMeds && formsPeriod) {
         totalCharges = actualTotal - actual[4];
-    } else if (clientIs("TANOK") || clientIs("TUVO")) {
+    } else if (isClient({"TANOK", "TUVO"})) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalActualPF(key));
-    } else if (clientIs("FOY")) {
+    } else if (isClient({"FOY"})) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalPFWithBilling(key));
     }
     put(r, 45, formAmount(totalCharges));
@@ -207,7 +205,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     } else {
         put(r, 46, formAmount(hospitalTotal));
     }
-    if (!clientIs("TUVO")) {
+    if (!isClient({"TUVO"})) {
         for (int i = 0; i < 5; ++i) put(r, 40 + i, formAmount(patientClaim[i]));
         put(r, 47, formAmount(patientTotal));
     }
@@ -258,16 +256,16 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
         // 24-26
         put(r, 86, gl.CurrentIDNum);
         put(r, 91, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
-        if (formsPeriod || !clientIs("TANOK")) put(r, 92, membership);
+        if (formsPeriod || !isClient({"TANOK"})) put(r, 92, membership);
         if (gl.isAllowCashMeds) put(r, 93, cashMeds);
         // 27: read with the diagnoses (LoadClaimCodes)
         // 28. the blocks by client and period
-        if (!clientIs("TUVO") || formsPeriod) {
+        if (!isClient({"TUVO"}) || formsPeriod) {
             put(r, 95, state().PatientRVS);
             put(r, 96, state().PatientIllnessCode);
             put(r, 97, mdlMembers::GetUserInitial().trimmed());
             put(r, 98, gl.PatientBirthDate.trimmed());
-            if (clientIs("VULK") || clientIs("TUVO")) {
+            if (isClient({"VULK", "TUVO"})) {
                 if (formsPeriod) {
                     const bool package = modLookup::HasPackage(key);
                     put(r, 108, package);
@@ -276,7 +274,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
                     put(r, 97, GetRoomClass(key).trimmed());
                 }
             } else if (formsPeriod && !acrPeriod) {
-                if (clientIs("RAVO")) {
+                if (isClient({"RAVO"})) {
                     const core::ClaimForm2Values& v = core::claimForm2Values();
                     const QString claimKey = claim.ClaimIDNum();
                     put(r, 111, v.PayServiceText);

@@ -29,7 +29,7 @@ QString performedText(const QDate& d) { return !d.isValid() || d <= QDate(1900, 
 /// Client XEB prints "SEE ATTACHED" for a services text too long for its box (lengths without the
 /// leading and trailing blanks): over 137 characters, or over 110 when the box is the smaller one.
 QString servicesText(const QString& services, bool smallBox, bool longBoxRule = true) {
-    if (g().ClientName != QLatin1String("XEB")) return services;
+    if (!isClient({"XEB"})) return services;
     const qsizetype length = services.trimmed().size();
     if ((longBoxRule && length > 137) || (smallBox && length > 110)) {
         state().HasSeeAttached = true;
@@ -91,8 +91,8 @@ QString anesthesiologistDate(int n) {
 void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     Globals& gl = g();
     const Slots s = slotsOf(kind);
-    const bool xeb = gl.ClientName == QLatin1String("XEB");
-    const bool tuvo = gl.ClientName == QLatin1String("TUVO");
+    const bool xeb = isClient({"XEB"});
+    const bool tuvo = isClient({"TUVO"});
     if (kind == Kind::Physician) state().HasSeeAttached = false;
     const QDate admitted = admissionDate(ClaimLibrary().ClaimIDNum().trimmed());
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
@@ -169,7 +169,7 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
         put(r, s.first + 6, formAmount(doctor.ClaimDoctorPatientPF()));
     }
 
-    if (kind == Kind::Physician && gl.ClientName == QLatin1String("ZUH"))
+    if (kind == Kind::Physician && isClient({"ZUH"}))
         put(r, 94, n <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     if (kind == Kind::Surgeon && !xeb)
         put(r, 93, gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())

@@ -92,7 +92,7 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
     Globals& gl = g();
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
-    if (!formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
+    if (!formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
         showReport(37, {{QStringLiteral("MedicType"), partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
@@ -105,8 +105,8 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (gl.ClientName == QLatin1String("XEB") && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (gl.ClientName != QLatin1String("TUVO")) return;
+    if (isClient({"XEB"}) && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!isClient({"TUVO"})) return;
 
     // client TUVO: a second copy for a claim with more diagnoses than the form holds
     if (!formsPeriod && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis) {
@@ -225,7 +225,7 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
         if (maternity) put(r, 84, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
         if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, 94, QStringLiteral("1"));
-        if (gl.ClientName == QLatin1String("TUVO") && !formsPeriod) {
+        if (isClient({"TUVO"}) && !formsPeriod) {
             put(r, 108, QStringLiteral("1"));
             put(r, 109, QStringLiteral("1"));
         }

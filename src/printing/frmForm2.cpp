@@ -123,7 +123,7 @@ void frmForm2::printPage(int page) {
     // 5-7. the hospital claim, the page number, client TUVO's page marks
     hospitalClaim(85);
     put(r, 94, pageText);
-    if (gl.ClientName == QLatin1String("TUVO") && !formsPeriod) {
+    if (isClient({"TUVO"}) && !formsPeriod) {
         put(r, 108, pageText);
         put(r, 109, QStringLiteral("1"));
     }
@@ -137,7 +137,7 @@ void frmForm2::followUps(int page, const QDate& admitted) {
     const QString idNum = gl.CurrentIDNum;
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (gl.IsAllowSeparatePart45) printing::PrintBlankForm(5);
-    if (formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
+    if (formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
         showReport(37, {{QStringLiteral("MedicType"), printing::partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
@@ -149,8 +149,8 @@ void frmForm2::followUps(int page, const QDate& admitted) {
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (gl.ClientName == QLatin1String("XEB") && printing::cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (gl.ClientName != QLatin1String("TUVO")) return;
+    if (isClient({"XEB"}) && printing::cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!isClient({"TUVO"})) return;
 
     if (!formsPeriod && diagnoses > gl.AllowedPrintOutDiagnosis) secondSheet(page);
     // Parts III and IV, counted printed once printed
