@@ -6,13 +6,15 @@
 #include "EncryptDecrypt.h"
 #include "FieldLimits.h"
 #include "Keys.h"
+#include "Kit.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace comp {
 
@@ -20,36 +22,27 @@ LoginDialog::LoginDialog(CurrentUserComponent* user, QWidget* parent) : ui::Scre
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("PHIC Claims - Login"));
     auto* layout = new QVBoxLayout(this);
-    lblMessage = new QLabel(this);
-    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage = kit::label(this, QString(), QStringLiteral("lblMessage"));
     lblMessage->setWordWrap(true);
     auto* form = new QFormLayout;
-    auto makeBox = [this](const char* name, bool secret) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QLatin1String(name));
-        if (secret) box->setEchoMode(QLineEdit::Password);
-        return box;
-    };
-    txtUserID = makeBox("txtUserID", false);
-    txtLastName = makeBox("txtLastName", false);
-    txtFirstName = makeBox("txtFirstName", false);
-    txtPassword = makeBox("txtPassword", true);
-    txtConfirm = makeBox("txtConfirm", true);
+    txtUserID = kit::textBox(this, QStringLiteral("txtUserID"));
+    txtLastName = kit::textBox(this, QStringLiteral("txtLastName"));
+    txtFirstName = kit::textBox(this, QStringLiteral("txtFirstName"));
+    txtPassword = kit::textBox(this, QStringLiteral("txtPassword"));
+    txtConfirm = kit::textBox(this, QStringLiteral("txtConfirm"));
+    for (QLineEdit* secret : {txtPassword, txtConfirm}) secret->setEchoMode(QLineEdit::Password);
     form->addRow(QStringLiteral("User Code / ID"), txtUserID);
     form->addRow(QStringLiteral("Last Name"), txtLastName);
     form->addRow(QStringLiteral("First Name"), txtFirstName);
     form->addRow(QStringLiteral("Password"), txtPassword);
     form->addRow(QStringLiteral("Confirm Password"), txtConfirm);
-    auto* buttons = new QDialogButtonBox(this);
-    cmdOK = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     layout->addWidget(lblMessage);
     layout->addLayout(form);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &LoginDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &LoginDialog::reject);
+    const kit::ButtonRow buttons = kit::okCancelRow(this, layout);
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
+    connect(cmdOK, &QPushButton::clicked, this, &LoginDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &LoginDialog::reject);
 
     QString error;
     if (!user_->prepareConnection(&error)) {

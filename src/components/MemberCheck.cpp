@@ -3,12 +3,15 @@
 
 #include "FieldLimits.h"
 #include "Formats.h"
+#include "Kit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace comp {
 
@@ -49,25 +52,16 @@ frmMemberCheck::frmMemberCheck(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmMemberCheck"));
     setWindowTitle(QStringLiteral("Online Member Check"));
     auto* layout = new QVBoxLayout(this);
-    lblDetails = new QLabel(this);
-    lblDetails->setObjectName(QStringLiteral("lblDetails"));
+    lblDetails = kit::label(this, QString(), QStringLiteral("lblDetails"));
     lblDetails->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(lblDetails);
     layout->addWidget(new QLabel(QStringLiteral("Tracking Number given by PhilHealth:"), this));
-    txtTrackingNumber = new QLineEdit(this);
-    txtTrackingNumber->setObjectName(QStringLiteral("txtTrackingNumber"));
+    txtTrackingNumber = kit::textBox(this, QStringLiteral("txtTrackingNumber"));
     fields::limitTo(txtTrackingNumber, QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("TrackingNumber"));
     layout->addWidget(txtTrackingNumber);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    const kit::ButtonRow buttons = kit::okCancelRow(this, layout);
+    cmdOK = buttons.ok;
+    cmdCancel = buttons.cancel;
     connect(txtTrackingNumber, &QLineEdit::textChanged, this, [this](const QString& text) {
         cmdOK->setEnabled(!QString(text).remove(QLatin1Char('-')).trimmed().isEmpty());
     });

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "PersonName.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace comp {
 
@@ -22,8 +25,7 @@ frmPatientResults::frmPatientResults(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmPatientResults"));
     setWindowTitle(QStringLiteral("Examination Results"));
     auto* layout = new QVBoxLayout(this);
-    lblPatient = new QLabel(this);
-    lblPatient->setObjectName(QStringLiteral("lblPatient"));
+    lblPatient = kit::label(this, QString(), QStringLiteral("lblPatient"));
     layout->addWidget(lblPatient);
     grdResults = new ListGrid(this);
     grdResults->setObjectName(QStringLiteral("grdResults"));
@@ -31,8 +33,7 @@ frmPatientResults::frmPatientResults(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(grdResults);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, &frmPatientResults::close);

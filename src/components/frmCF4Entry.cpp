@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Transaction.h"
 
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 QPlainTextEdit* textBox(QWidget* parent, const char* name) {
@@ -28,8 +31,7 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name) {
 frmCF4Entry::frmCF4Entry(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmCF4Entry"));
     auto* layout = new QVBoxLayout(this);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle = kit::label(this, QString(), QStringLiteral("lblTitle"));
     layout->addWidget(lblTitle);
     layout->addWidget(new QLabel(QStringLiteral("Chief Complaint"), this));
     layout->addWidget(txtChiefComplaint = textBox(this, "txtChiefComplaint"));
@@ -47,9 +49,7 @@ frmCF4Entry::frmCF4Entry(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(grdCourse);
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
+        auto* b = kit::button(this, QLatin1String(name), caption);
         buttons->addWidget(b);
         return b;
     };

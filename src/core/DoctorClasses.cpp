@@ -46,7 +46,3 @@ clsObstetrician& clsObstetrician::shared() {
     static clsObstetrician instance;
     return instance;
 }
-clsPediatrician& clsPediatrician::shared() {
-    static clsPediatrician instance;
-    return instance;
-}

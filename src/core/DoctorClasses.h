@@ -81,11 +81,3 @@ public:
     static clsObstetrician& shared();
     bool LoadObstetInfo() { return load(); }
 };
-
-/// Pediatricians ("PD").
-class clsPediatrician : public DoctorsOfType {
-public:
-    clsPediatrician() : DoctorsOfType("PD", "Pediatrician") {}
-    static clsPediatrician& shared();
-    bool LoadPediaInfo() { return load(); }
-};

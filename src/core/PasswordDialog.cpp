@@ -6,6 +6,7 @@
 #include "CurrentUser.h"
 #include "EncryptDecrypt.h"
 #include "FieldLimits.h"
+#include "Kit.h"
 #include "LoginGuard.h"
 #include "Messages.h"
 #include "modLookup.h"
@@ -16,24 +17,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 PasswordDialog::PasswordDialog(const QString& name, QStringList departments, QWidget* parent)
     : ui::Screen(parent), departments_(std::move(departments)) {
     setObjectName(name);
     setWindowTitle(QStringLiteral("Password"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    txtUserID = new QLineEdit(this);
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtUserID = kit::textBox(this, QStringLiteral("txtUserID"));
+    txtPassword = kit::textBox(this, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     comp::fields::limitTo(txtUserID, QStringLiteral("Password.tbPasswordMain"), QStringLiteral("EmployeeID"));
     txtPassword->setMaxLength(passwords::maxLength());
     form->addRow(QStringLiteral("ID"), txtUserID);
     form->addRow(QString(), txtPassword);
-    cmdEnter = new QPushButton(QStringLiteral("&Enter"), this);
-    cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
-    cmdEnter->setAutoDefault(false);
+    cmdEnter = kit::button(this, QStringLiteral("cmdEnter"), QStringLiteral("&Enter"));
     layout->addLayout(form);
     layout->addWidget(cmdEnter, 0, Qt::AlignRight);
     txtUserID->installEventFilter(this);

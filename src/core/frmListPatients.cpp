@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "DialogSupport.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace kit = ui::kit;
+
 frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmListPatients"));
     setWindowTitle(QStringLiteral("List of Patients"));
@@ -27,14 +30,12 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
 
     auto* fraSearch = new QGroupBox(QStringLiteral("&1. Type first few letters of name or Member Number"), this);
     auto* searchLayout = new QVBoxLayout(fraSearch);
-    txtSearch = new QLineEdit(fraSearch);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = kit::textBox(fraSearch, QStringLiteral("txtSearch"));
     searchLayout->addWidget(txtSearch);
     layout->addWidget(fraSearch);
 
     auto* options = new QHBoxLayout;
-    chkRange = new QCheckBox(QStringLiteral("Discharges Range"), this);
-    chkRange->setObjectName(QStringLiteral("chkRange"));
+    chkRange = kit::checkBox(this, QStringLiteral("chkRange"), QStringLiteral("Discharges Range"));
     fraRange = new QGroupBox(this);
     fraRange->setObjectName(QStringLiteral("fraRange"));
     auto* rangeLayout = new QHBoxLayout(fraRange);
@@ -49,8 +50,7 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     rangeLayout->addWidget(dtStart);
     rangeLayout->addWidget(new QLabel(QStringLiteral("TO"), fraRange));
     rangeLayout->addWidget(dtEnd);
-    chkWithOutPayment = new QCheckBox(QStringLiteral("Without Payment"), this);
-    chkWithOutPayment->setObjectName(QStringLiteral("chkWithOutPayment"));
+    chkWithOutPayment = kit::checkBox(this, QStringLiteral("chkWithOutPayment"), QStringLiteral("Without Payment"));
     options->addWidget(chkRange);
     options->addWidget(fraRange);
     options->addWidget(chkWithOutPayment);
@@ -65,10 +65,8 @@ frmListPatients::frmListPatients(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(fraList, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK = kit::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     for (QPushButton* b : {cmdOK, cmdCancel}) b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(cmdOK);

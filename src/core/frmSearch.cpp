@@ -6,6 +6,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmSearch::frmSearch(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Searching..."));
@@ -27,11 +30,8 @@ frmSearch::frmSearch(QWidget* parent) : ui::Screen(parent) {
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems({QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch = new QPushButton(QStringLiteral("Search"), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
+    txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     top->addWidget(cmbSearch);
     top->addWidget(txtSearch, 1);
     top->addWidget(cmdSearch);
@@ -41,8 +41,7 @@ frmSearch::frmSearch(QWidget* parent) : ui::Screen(parent) {
     types->addWidget(new QLabel(QStringLiteral("Patient Type:"), this));
     const char* captions[] = {"Both", "Inpatient", "Outpatient"};
     for (int i = 0; i < 3; ++i) {
-        OptType[i] = new QRadioButton(QLatin1String(captions[i]), this);
-        OptType[i]->setObjectName(QStringLiteral("OptType%1").arg(i));
+        OptType[i] = kit::option(this, QStringLiteral("OptType%1").arg(i), QLatin1String(captions[i]));
         types->addWidget(OptType[i]);
         connect(OptType[i], &QRadioButton::clicked, this, &frmSearch::search_click);
     }

@@ -6,6 +6,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 
 #include <QGroupBox>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 /// Runs the caller's statement with the criteria bound at each "##" marker.
@@ -50,22 +53,18 @@ db::Recordset runQuery(const QString& query, const QString& criteria) {
 frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmSearcher"));
     auto* layout = new QVBoxLayout(this);
-    lblSTitle = new QLabel(this);
-    lblSTitle->setObjectName(QStringLiteral("lblSTitle"));
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblSTitle = kit::label(this, QString(), QStringLiteral("lblSTitle"));
+    lblTitle = kit::label(this, QString(), QStringLiteral("lblTitle"));
     QFont big = lblTitle->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 3);
     lblTitle->setFont(big);
-    lblHospital = new QLabel(this);
-    lblHospital->setObjectName(QStringLiteral("lblHospital"));
+    lblHospital = kit::label(this, QString(), QStringLiteral("lblHospital"));
     layout->addWidget(lblHospital);
     layout->addWidget(lblTitle);
     layout->addWidget(lblSTitle);
 
-    txtSearchStr = new QLineEdit(this);
-    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
+    txtSearchStr = kit::textBox(this, QStringLiteral("txtSearchStr"));
     layout->addWidget(txtSearchStr);
 
     auto* frame = new QGroupBox(QStringLiteral("Records List"), this);
@@ -76,10 +75,8 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(frame, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSelect = kit::button(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     for (QPushButton* b : {cmdSelect, cmdCancel}) {
         b->setFlat(true);
         b->setAutoDefault(false);

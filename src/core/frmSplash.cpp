@@ -1,28 +1,29 @@
 // Splash window.
 #include "frmSplash.h"
+#include "Kit.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmSplash::frmSplash(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QString());
     setWindowFlags(Qt::SplashScreen);
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("PHIC Claims"), this);
+    auto* title = kit::label(this, QStringLiteral("PHIC Claims"));
     QFont f = title->font();
     f.setPointSize(f.pointSize() + 8);
     f.setBold(true);
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
-    lblLoad = new QLabel(QStringLiteral(" Loading..."), this);
-    lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    lblLoad = kit::label(this, QStringLiteral(" Loading..."), QStringLiteral("lblLoad"));
     pb = new QProgressBar(this);
     pb->setObjectName(QStringLiteral("pb"));
-    cmdExit = new QPushButton(QStringLiteral("EXIT"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("EXIT"));
     cmdExit->setVisible(false);
     layout->addWidget(title);
     layout->addWidget(lblLoad);

@@ -3,6 +3,7 @@
 
 #include "Components.h"
 #include "Connection.h"
+#include "Kit.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,12 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmStandBy::frmStandBy(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmStandBy"));
     setWindowTitle(QStringLiteral(" "));
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(QStringLiteral("STAND BY MODE"), this);
+        auto* label = kit::label(this, QStringLiteral("STAND BY MODE"));
         QFont f = label->font();
         f.setPointSize(f.pointSize() + (i == 0 ? 10 : 2));
         f.setBold(true);
@@ -23,8 +26,7 @@ frmStandBy::frmStandBy(QWidget* parent) : ui::Screen(parent) {
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
-    vkCmdOK = new QPushButton(QStringLiteral("&Unlock"), this);
-    vkCmdOK->setObjectName(QStringLiteral("vkCmdOK"));
+    vkCmdOK = kit::button(this, QStringLiteral("vkCmdOK"), QStringLiteral("&Unlock"));
     layout->addWidget(vkCmdOK, 0, Qt::AlignCenter);
     resize(420, 200);
     connect(vkCmdOK, &QPushButton::clicked, this, &frmStandBy::vkCmdOK_Click);

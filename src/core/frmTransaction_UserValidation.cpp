@@ -7,6 +7,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "LoginGuard.h"
 #include "Messages.h"
 #include "modLookup.h"
@@ -18,11 +19,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmTransaction_UserValidation"));
     setWindowTitle(QString());
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Access Code Entry"), this);
+    auto* heading = kit::label(this, QStringLiteral("Access Code Entry"));
     QFont f = heading->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
@@ -30,20 +33,15 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(QWidget* parent) : 
     layout->addWidget(heading);
     layout->addWidget(new QLabel(QStringLiteral("Please sign in to validate user..."), this));
     layout->addWidget(new QLabel(QStringLiteral("User Code / ID"), this));
-    txtUserID = new QLineEdit(this);
-    txtUserID->setObjectName(QStringLiteral("txtUserID"));
+    txtUserID = kit::textBox(this, QStringLiteral("txtUserID"));
     layout->addWidget(txtUserID);
     layout->addWidget(new QLabel(QStringLiteral("User Password"), this));
-    txtAccessCode = new QLineEdit(this);
-    txtAccessCode->setObjectName(QStringLiteral("txtAccessCode"));
+    txtAccessCode = kit::textBox(this, QStringLiteral("txtAccessCode"));
     txtAccessCode->setEchoMode(QLineEdit::Password);
     layout->addWidget(txtAccessCode);
     // below the visible part: the user signs in with Enter in the password box
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAutoDefault(false);
-    txtIdnum = new QLineEdit(this);
-    txtIdnum->setObjectName(QStringLiteral("txtIdnum"));
+    cmdOK = kit::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    txtIdnum = kit::textBox(this, QStringLiteral("txtIdnum"));
     layout->addWidget(cmdOK);
     layout->addWidget(txtIdnum);
     cmdOK->hide();

@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "FieldLimits.h"
+#include "Kit.h"
 #include "modLookup.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -41,6 +42,8 @@
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
+namespace kit = ui::kit;
+
 namespace {
 
 // Top of the tab control in the window, in twips.
@@ -58,13 +61,6 @@ template <typename T>
 T* named(T* w, const char* name, int index) {
     w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
     return w;
-}
-
-QGroupBox* frame(QWidget* parent, const QString& caption, QLayout* layout) {
-    auto* g = new QGroupBox(caption, parent);
-    g->setLayout(layout);
-    layout->setContentsMargins(6, 2, 6, 2);
-    return g;
 }
 
 }  // namespace
@@ -207,13 +203,13 @@ void frmMedicare::buildPages() {
         cmdSearch[size_t(i)] = named(new QPushButton(QStringLiteral("Search")), "cmdSearch", i);
         searchRow->addWidget(txtSearch[size_t(i)], 1);
         searchRow->addWidget(cmdSearch[size_t(i)]);
-        fraSearch[size_t(i)] = named(frame(main, QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
+        fraSearch[size_t(i)] = named(kit::frame(main, QString(), QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
         stripRow->addWidget(fraSearch[size_t(i)], 2);
 
         auto optionFrame = [&](const QString& caption, std::initializer_list<QRadioButton*> options) {
             auto* r = new QHBoxLayout;
             for (QRadioButton* o : options) r->addWidget(o);
-            QGroupBox* g = frame(main, caption, r);
+            QGroupBox* g = kit::frame(main, QString(), caption, r);
             stripRow->addWidget(g);
             return g;
         };
@@ -241,7 +237,7 @@ void frmMedicare::buildPages() {
             auto* transRow = new QHBoxLayout;
             lblTransDate = named(new QLabel, "lblTransDate");
             transRow->addWidget(lblTransDate);
-            Frame2 = named(frame(main, QStringLiteral("Transmittal Date"), transRow), "Frame2");
+            Frame2 = named(kit::frame(main, QString(), QStringLiteral("Transmittal Date"), transRow), "Frame2");
             Frame2->setVisible(false);
             stripRow->addWidget(Frame2);
             cmdPrintCM = named(new QPushButton(QStringLiteral("Print CM"), main), "cmdPrintCM");
@@ -256,7 +252,7 @@ void frmMedicare::buildPages() {
             cmbType = named(new QComboBox, "cmbType");
             cmbType->setMinimumContentsLength(18);
             typeRow->addWidget(cmbType);
-            stripRow->addWidget(frame(main, QStringLiteral("&Q. Type"), typeRow));
+            stripRow->addWidget(kit::frame(main, QString(), QStringLiteral("&Q. Type"), typeRow));
             auto* byRow = new QHBoxLayout;
             lblDeied = named(new QLabel(QStringLiteral("Denied")), "lblDeied");
             lblRTH = named(new QLabel(QStringLiteral("RTH")), "lblRTH");
@@ -268,7 +264,7 @@ void frmMedicare::buildPages() {
             byRow->addWidget(lblName);
             byRow->addWidget(lblDeied);
             byRow->addWidget(lblRTH);
-            Frame3 = named(frame(main, QStringLiteral("Transmitted by"), byRow), "Frame3");
+            Frame3 = named(kit::frame(main, QString(), QStringLiteral("Transmitted by"), byRow), "Frame3");
             Frame3->setVisible(false);
             stripRow->addWidget(Frame3);
         }

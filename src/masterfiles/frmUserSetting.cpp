@@ -5,6 +5,7 @@
 #include "DbError.h"
 #include "FieldLimits.h"
 #include "Keys.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "PersonName.h"
@@ -21,6 +22,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 struct Group {
@@ -48,8 +51,7 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
 
     auto* users = new QWidget;
     auto* usersLayout = new QVBoxLayout(users);
-    txtSearch = new QLineEdit(users);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = kit::textBox(users, QStringLiteral("txtSearch"));
     grdUsers = new ListGrid(users);
     grdUsers->setObjectName(QStringLiteral("grdUsers"));
     usersLayout->addWidget(txtSearch);
@@ -60,8 +62,7 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
     auto* rightsLayout = new QVBoxLayout(rights);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new QLabel(QStringLiteral("Employee Name:"), rights));
-    lblName = new QLabel(rights);
-    lblName->setObjectName(QStringLiteral("lblName"));
+    lblName = kit::label(rights, QString(), QStringLiteral("lblName"));
     nameRow->addWidget(lblName, 1);
     rightsLayout->addLayout(nameRow);
     tabMenu = new QTabWidget(rights);
@@ -81,18 +82,15 @@ frmUserSetting::frmUserSetting(QWidget* parent) : ui::Screen(parent) {
     // the rights grids get their headings and widths with the first employee's rights (LoadMenus);
     // their page cannot be reached before that
     rightsLayout->addWidget(tabMenu, 1);
-    chkSelect = new QCheckBox(QStringLiteral("Select All"), rights);
-    chkSelect->setObjectName(QStringLiteral("chkSelect"));
+    chkSelect = kit::checkBox(rights, QStringLiteral("chkSelect"), QStringLiteral("Select All"));
     rightsLayout->addWidget(chkSelect);
     sstUserSetting->addTab(rights, QStringLiteral("User Setting"));
     layout->addWidget(sstUserSetting, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton* b : {cmdSave, cmdClose}) b->setAutoDefault(false);
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClose);

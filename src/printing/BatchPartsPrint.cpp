@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridHelpers.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "Messages.h"
@@ -23,6 +24,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 constexpr quint32 kSelectedColour = 10344695;
@@ -53,15 +56,12 @@ BatchPartsPrint::BatchPartsPrint(const Kind& kind, QWidget* parent) : ui::Screen
     imgPrinted_ = mark(Qt::darkBlue, Qt::black);
 
     auto* layout = new QVBoxLayout(this);
-    Label5 = new QLabel(QStringLiteral("Type Lastname or Admission #:"), this);
+    Label5 = kit::label(this, QStringLiteral("Type Lastname or Admission #:"));
     layout->addWidget(Label5);
     auto* search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Search:"), this));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
+    txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("..."));
     search->addWidget(txtSearch, 1);
     search->addWidget(cmdSearch);
     layout->addLayout(search);
@@ -77,10 +77,8 @@ BatchPartsPrint::BatchPartsPrint(const Kind& kind, QWidget* parent) : ui::Screen
         buttons->addWidget(new QLabel(QLatin1String(text), this));
     }
     buttons->addStretch(1);
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdPrint = kit::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     for (QPushButton* b : {cmdPrint, cmdExit}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -244,7 +242,7 @@ void BatchPartsPrint::printClaim(int row) {
     int number = 2;
     if (gl.isAllowDistributeSlashing && mdlMembers::IsSlashingDistributed(k)) {
         // case-rate kinds compare as text in both windows
-        if (gl.ClientName == QLatin1String("TUVO") && modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
+        if (isClient({"TUVO"}) && modLookup::GetFirstICDRVS(k).trimmed() == QLatin1String("4"))
             values.insert(QStringLiteral("ReportType"), 1);
         else
             number = 61;

@@ -32,8 +32,6 @@ public:
     void txtSearch_Change();
     /// Prints Parts III and IV of every ticked claim, in grid order.
     void cmdPrint_Click();
-    /// The claims loaded by the last search that found any.
-    int loadedCount() const { return loaded_; }
 
     QLabel* Label5;
     QLineEdit* txtSearch;

@@ -47,7 +47,26 @@ QString formDate(const QDate& d) { return d.isValid() ? d.toString(QStringLitera
 
 QString formAmount(Money m) { return fmt::number(m, QStringLiteral("##,###,##0.00")); }
 
-void put(report::Report& r, int field, const QVariant& value) { r.parameter(field).addCurrentValue(value); }
+void put(report::Report& r, field::Field f, const QVariant& value) { r.parameter(f).addCurrentValue(value); }
+
+namespace field {
+
+namespace {
+/// A field of a row of 1 to 14 (12 for the operations) from its table; an unknown row is a fault of the caller.
+Field ofRow(const std::initializer_list<int>& fields, int n) {
+    Q_ASSERT(n >= 1 && n <= int(fields.size()));
+    return Field(fields.begin()[n - 1]);
+}
+}  // namespace
+
+Field diagnosisText(int n) { return ofRow({74, 75, 76, 77, 78, 87, 88, 197, 198, 201, 202, 203, 99, 100}, n); }
+Field diagnosisCode(int n) { return ofRow({79, 80, 81, 82, 83, 89, 90, 199, 200, 204, 205, 206, 106, 107}, n); }
+Field laterality(int n) { return ofRow({154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 213, 214}, n); }
+Field relatedOperation(int n) { return ofRow({164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 209, 210}, n); }
+Field operationRVS(int n) { return ofRow({174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 207, 208}, n); }
+Field operationDate(int n) { return ofRow({184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 211, 212}, n); }
+
+}  // namespace field
 
 namespace {
 
@@ -74,7 +93,7 @@ QString row(int n, Row what) { return core::claimForm2Values().DiagnosisRowField
 
 /// The diagnosis rows of the page: emptied, then filled from the claim's own diagnoses. An
 /// all-case-rates page N carries diagnoses 4N-3 to 4N; earlier forms carry the claim's first twenty.
-/// Answers the joined descriptions of every diagnosis (field 51).
+/// Answers the joined descriptions of every diagnosis (the final diagnosis field).
 QString fillDiagnosisRows(const QString& key, bool acr, int page) {
     core::ClaimForm2Values& values = core::claimForm2Values();
     for (auto& r : values.DiagnosisRowFields) r = {};
@@ -101,8 +120,6 @@ QString fillDiagnosisRows(const QString& key, bool acr, int page) {
 void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int page) {
     Globals& gl = g();
     comp::ClaimStore& claim = ClaimLibrary();
-    const QString client = gl.ClientName;
-    const auto clientIs = [&](const char* code) { return client == QLatin1String(code); };
 
     // 1. membership name
     const QString typeCode = claim.ClaimMember().ClaimMemberTypeCode().trimmed();
@@ -112,10 +129,10 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     FillFormHospitalHeader(r);
 
     // 3. patient
-    put(r, 18, claim.ClaimLastName().trimmed());
-    put(r, 19, claim.ClaimFirstName());
-    put(r, 20, claim.ClaimMiddleName());
-    put(r, 22, claim.ClaimSex());
+    put(r, field::PatientLastName, claim.ClaimLastName().trimmed());
+    put(r, field::PatientFirstName, claim.ClaimFirstName());
+    put(r, field::PatientMiddleName, claim.ClaimMiddleName());
+    put(r, field::PatientSex, claim.ClaimSex());
 
     // 4. the claim in hand and its admission
     gl.CurrentIDNum = claim.ClaimIDNum();
@@ -128,50 +145,50 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     const QString age = claim.ClaimAge();
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
     const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
-    if (clientIs("QOFA")) {
-        put(r, 21, age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0") : fmt::shortest(numericAge));
+    if (isClient({"QOFA"})) {
+        put(r, field::PatientAge, age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0") : fmt::shortest(numericAge));
     } else {
-        put(r, 21, numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
+        put(r, field::PatientAge, numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
     }
 
     // 6. member
     comp::ClaimMemberRecord& member = claim.ClaimMember();
-    put(r, 9, member.ClaimMemberLastName());
-    put(r, 10, member.ClaimMemberFirstName());
-    put(r, 11, member.ClaimMemberMiddleName());
-    put(r, 12, member.ClaimMemberNumber());
-    put(r, 13, member.ClaimMemberStreet());
-    put(r, 14, member.ClaimMemberBarangay());
-    put(r, 15, member.ClaimMemberProvince());
-    put(r, 16, QString());  // the member record keeps no fourth address line
-    put(r, 17, member.ClaimMemberZipCode());
+    put(r, field::MemberLastName, member.ClaimMemberLastName());
+    put(r, field::MemberFirstName, member.ClaimMemberFirstName());
+    put(r, field::MemberMiddleName, member.ClaimMemberMiddleName());
+    put(r, field::MemberNumber, member.ClaimMemberNumber());
+    put(r, field::MemberStreet, member.ClaimMemberStreet());
+    put(r, field::MemberBarangay, member.ClaimMemberBarangay());
+    put(r, field::MemberProvince, member.ClaimMemberProvince());
+    put(r, field::MemberAddressLine4, QString());  // the member record keeps no fourth address line
+    put(r, field::MemberZipCode, member.ClaimMemberZipCode());
 
     // 7. admitting diagnosis: 254 characters, the rest on the all-case-rates forms' second line
     const QString admitting = claim.ClaimDiagnoses().ClaimAdmittingDiagnosis();
-    put(r, 23, admitting.left(254));
-    if (admitted > gl.ACRFormsImplementationDate) put(r, 215, admitting.mid(254, 254));
+    put(r, field::AdmittingDiagnosis, admitting.left(254));
+    if (admitted > gl.ACRFormsImplementationDate) put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
 
     // 8. confinement dates
     const QDateTime admission = claim.ClaimAdmissionDateTime();
     const QDateTime discharge = dates::parse(claim.ClaimDischargeDateTime());
-    put(r, 24, formDate(admission.date()));
-    put(r, 25, formDate(discharge.date()));
-    put(r, 26, formTime(admission));
-    put(r, 27, formTime(discharge));
-    put(r, 29, claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
+    put(r, field::AdmissionDate, formDate(admission.date()));
+    put(r, field::DischargeDate, formDate(discharge.date()));
+    put(r, field::AdmissionTime, formTime(admission));
+    put(r, field::DischargeTime, formTime(discharge));
+    put(r, field::DateOfDeath, claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
 
     // 9. cash medicines
     const bool cashMeds = gl.isAllowCashMeds && mdlMembers::IsCashMeds(key);
 
     // 10. confinement days
     int storedDays = 0;
-    if (clientIs("ZUH") && !claimkey::isInPatient(key)) {
-        put(r, 28, QStringLiteral("0"));
+    if (isClient({"ZUH"}) && !claimkey::isInPatient(key)) {
+        put(r, field::Days, QStringLiteral("0"));
     } else if (gl.IsAllowEditPatientDays && (storedDays = GetPatientDays(key)) > 0) {
-        put(r, 28, QString::number(storedDays));
+        put(r, field::Days, QString::number(storedDays));
     } else {
         const qint64 days = admission.isValid() && discharge.isValid() ? admission.date().daysTo(discharge.date()) : 0;
-        put(r, 28, days == 0 ? QString() : QString::number(days));
+        put(r, field::Days, days == 0 ? QString() : QString::number(days));
     }
 
     // 11-16. charges
@@ -184,125 +201,111 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
                                   b.BreakdownPatientOR(), b.BreakdownPatientOutside()};
     Money actualTotal, hospitalTotal, patientTotal;
     for (int i = 0; i < 5; ++i) {
-        put(r, 30 + i, formAmount(actual[i]));
+        put(r, field::at(field::ActualCharges, i), formAmount(actual[i]));
         actualTotal += actual[i];
         hospitalTotal += hospitalClaim[i];
         patientTotal += patientClaim[i];
     }
     Money totalCharges = actualTotal;
-    if (clientIs("FARNEB") && core::claimForm2Values().IsMaternityPackage) {
+    if (isClient({"FARNEB"}) && core::claimForm2Values().IsMaternityPackage) {
         totalCharges = actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
-    } else if (clientIs("XEB") && cashMeds && formsPeriod) {
+    } else if (isClient({"XEB"}) && cashMeds && formsPeriod) {
         totalCharges = actualTotal - actual[4];
-    } else if (clientIs("TANOK") || clientIs("TUVO")) {
+    } else if (isClient({"TANOK", "TUVO"})) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalActualPF(key));
-    } else if (clientIs("FOY")) {
+    } else if (isClient({"FOY"})) {
         if (modLookup::HasPackage(key)) totalCharges += Money::fromDouble(GetTotalPFWithBilling(key));
     }
-    put(r, 45, formAmount(totalCharges));
-    for (int i = 0; i < 5; ++i) put(r, 35 + i, formAmount(hospitalClaim[i]));
+    put(r, field::TotalActualCharges, formAmount(totalCharges));
+    for (int i = 0; i < 5; ++i) put(r, field::at(field::HospitalClaim, i), formAmount(hospitalClaim[i]));
     if (modLookup::HasPackage(key)) {
         LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-        put(r, 46, formAmount(Money::fromDouble(state().PackageAmount)));
+        put(r, field::TotalHospitalClaim, formAmount(Money::fromDouble(state().PackageAmount)));
     } else {
-        put(r, 46, formAmount(hospitalTotal));
+        put(r, field::TotalHospitalClaim, formAmount(hospitalTotal));
     }
-    if (!clientIs("TUVO")) {
-        for (int i = 0; i < 5; ++i) put(r, 40 + i, formAmount(patientClaim[i]));
-        put(r, 47, formAmount(patientTotal));
+    if (!isClient({"TUVO"})) {
+        for (int i = 0; i < 5; ++i) put(r, field::at(field::PatientClaim, i), formAmount(patientClaim[i]));
+        put(r, field::TotalPatientClaim, formAmount(patientTotal));
     }
     state().TotalHospitalDeduction = patientTotal;
 
     // 17. signatory and date
     comp::ClaimSignatoryRecord& signatory = claim.ClaimSignatory();
-    put(r, 48, gl.isAllowSignatoryUserAccount ? CurrentUser().EmployeeName() : signatory.SignatoryName());
-    put(r, 49, formDate(QDate::currentDate()));
-    put(r, 50, signatory.SignatoryCapacity());
+    put(r, field::CertifiedBy, gl.isAllowSignatoryUserAccount ? CurrentUser().EmployeeName() : signatory.SignatoryName());
+    put(r, field::DateSigned, formDate(QDate::currentDate()));
+    put(r, field::CertifierCapacity, signatory.SignatoryCapacity());
 
     // 19. diagnoses; the claim's case-rate texts (all-case-rates forms) and its RVS and illness codes
     // (item 27, with the diagnosis codes) in one read
     LoadClaimCodes(key, withICD, acrPeriod);
     const QString descriptions = fillDiagnosisRows(key, acrPeriod, page);
-    put(r, 51, descriptions.left(255));
+    put(r, field::FinalDiagnosis, descriptions.left(255));
 
     if (withICD) {
         // 21. diagnosis rows 1 to 7
-        for (int n = 1; n <= 5; ++n) put(r, 73 + n, row(n, Text).left(255));
-        for (int n = 1; n <= 5; ++n) put(r, 78 + n, row(n, Code).left(255));
-        put(r, 89, row(6, Code).left(255));
-        put(r, 90, row(7, Code).left(255));
-        put(r, 87, row(6, Text).left(255));
-        put(r, 88, row(7, Text).left(255));
+        for (int n = 1; n <= 5; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+        for (int n = 1; n <= 5; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
+        put(r, field::diagnosisCode(6), row(6, Code).left(255));
+        put(r, field::diagnosisCode(7), row(7, Code).left(255));
+        put(r, field::diagnosisText(6), row(6, Text).left(255));
+        put(r, field::diagnosisText(7), row(7, Text).left(255));
         // 22. case code
-        put(r, 52, claim.ClaimCaseCode().isEmpty() ? QStringLiteral("O") : claim.ClaimCaseCode());
+        put(r, field::CaseCode, claim.ClaimCaseCode().isEmpty() ? QStringLiteral("O") : claim.ClaimCaseCode());
         // 23. rows 8 to 12 and the operations of the all-case-rates forms
         if (acrPeriod) {
-            const int texts[] = {197, 198, 201, 202, 203}, codes[] = {199, 200, 204, 205, 206};
-            for (int i = 0; i < 5; ++i) put(r, texts[i], row(8 + i, Text).left(255));
-            for (int i = 0; i < 5; ++i) put(r, codes[i], row(8 + i, Code).left(255));
-            for (int n = 1; n <= 10; ++n) put(r, 153 + n, row(n, Laterality));
-            put(r, 213, row(11, Laterality));
-            put(r, 214, row(12, Laterality));
-            for (int n = 1; n <= 10; ++n) put(r, 163 + n, row(n, Operation).left(255));
-            put(r, 209, row(11, Operation).left(255));
-            put(r, 210, row(12, Operation).left(255));
-            for (int n = 1; n <= 10; ++n) put(r, 173 + n, row(n, RVS).left(255));
-            put(r, 207, row(11, RVS).left(255));
-            put(r, 208, row(12, RVS).left(255));
-            for (int n = 1; n <= 10; ++n) put(r, 183 + n, row(n, OperationDate).left(255));
-            put(r, 211, row(11, OperationDate).left(255));
-            put(r, 212, row(12, OperationDate).left(255));
-            put(r, 194, state().FirstCaseRateText);
-            put(r, 195, state().SecondCaseRateText);
+            for (int n = 8; n <= 12; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+            for (int n = 8; n <= 12; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
+            for (int n = 1; n <= 12; ++n) put(r, field::laterality(n), row(n, Laterality));
+            for (int n = 1; n <= 12; ++n) put(r, field::relatedOperation(n), row(n, Operation).left(255));
+            for (int n = 1; n <= 12; ++n) put(r, field::operationRVS(n), row(n, RVS).left(255));
+            for (int n = 1; n <= 12; ++n) put(r, field::operationDate(n), row(n, OperationDate).left(255));
+            put(r, field::FirstCaseRate, state().FirstCaseRateText);
+            put(r, field::SecondCaseRate, state().SecondCaseRateText);
         }
         // 24-26
-        put(r, 86, gl.CurrentIDNum);
-        put(r, 91, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
-        if (formsPeriod || !clientIs("TANOK")) put(r, 92, membership);
-        if (gl.isAllowCashMeds) put(r, 93, cashMeds);
+        put(r, field::ClaimKey, gl.CurrentIDNum);
+        put(r, field::DiagnosisCount, ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count());
+        if (formsPeriod || !isClient({"TANOK"})) put(r, field::Membership, membership);
+        if (gl.isAllowCashMeds) put(r, field::CashMedicines, cashMeds);
         // 27: read with the diagnoses (LoadClaimCodes)
         // 28. the blocks by client and period
-        if (!clientIs("TUVO") || formsPeriod) {
-            put(r, 95, state().PatientRVS);
-            put(r, 96, state().PatientIllnessCode);
-            put(r, 97, mdlMembers::GetUserInitial().trimmed());
-            put(r, 98, gl.PatientBirthDate.trimmed());
-            if (clientIs("VULK") || clientIs("TUVO")) {
+        if (!isClient({"TUVO"}) || formsPeriod) {
+            put(r, field::PatientRVS, state().PatientRVS);
+            put(r, field::IllnessCode, state().PatientIllnessCode);
+            put(r, field::PreparedBy, mdlMembers::GetUserInitial().trimmed());
+            put(r, field::BirthDate, gl.PatientBirthDate.trimmed());
+            if (isClient({"VULK", "TUVO"})) {
                 if (formsPeriod) {
                     const bool package = modLookup::HasPackage(key);
-                    put(r, 108, package);
+                    put(r, field::Package, package);
                     LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-                    put(r, 110, package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
-                    put(r, 97, GetRoomClass(key).trimmed());
+                    put(r, field::PackagePF, package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
+                    put(r, field::RoomClass, GetRoomClass(key).trimmed());
                 }
             } else if (formsPeriod && !acrPeriod) {
-                if (clientIs("RAVO")) {
+                if (isClient({"RAVO"})) {
                     const core::ClaimForm2Values& v = core::claimForm2Values();
                     const QString claimKey = claim.ClaimIDNum();
-                    put(r, 111, v.PayServiceText);
-                    put(r, 112, v.PayToText);
-                    put(r, 113, modLookup::IsHemoPatient(claimKey));
-                    put(r, 114, GetBloodComponentTag(claimKey));
-                    put(r, 115, modLookup::GetERTag(claimKey));
-                    put(r, 116, modLookup::GetPackageName(claimKey));
-                    put(r, 117, HasEAECCharges(claimKey));
-                    put(r, 118, v.TransDatesText);
-                    put(r, 119, hideDoctor);
-                    put(r, 120, GetSessionCountText(claimKey));
-                    put(r, 121, GetBloodBagCountText(claimKey));
+                    put(r, field::PayService, v.PayServiceText);
+                    put(r, field::PayTo, v.PayToText);
+                    put(r, field::HemodialysisPatient, modLookup::IsHemoPatient(claimKey));
+                    put(r, field::BloodComponent, GetBloodComponentTag(claimKey));
+                    put(r, field::EmergencyRoomTag, modLookup::GetERTag(claimKey));
+                    put(r, field::PackageName, modLookup::GetPackageName(claimKey));
+                    put(r, field::EAECCharges, HasEAECCharges(claimKey));
+                    put(r, field::TransfusionDates, v.TransDatesText);
+                    put(r, field::HideDoctor, hideDoctor);
+                    put(r, field::SessionCount, GetSessionCountText(claimKey));
+                    put(r, field::BloodBagCount, GetBloodBagCountText(claimKey));
                 }
-                put(r, 108, modLookup::HasPackage(key));
-                put(r, 97, GetRoomClass(key).trimmed());
+                put(r, field::Package, modLookup::HasPackage(key));
+                put(r, field::RoomClass, GetRoomClass(key).trimmed());
             }
         } else {
             // client TUVO before the forms' date: rows 8 to 14, HMO and discount amounts
-            const int texts[] = {197, 198, 201, 202, 203}, codes[] = {199, 200, 204, 205, 206};
-            for (int i = 0; i < 5; ++i) put(r, texts[i], row(8 + i, Text).left(255));
-            put(r, 99, row(13, Text).left(255));
-            put(r, 100, row(14, Text).left(255));
-            for (int i = 0; i < 5; ++i) put(r, codes[i], row(8 + i, Code).left(255));
-            put(r, 106, row(13, Code).left(255));
-            put(r, 107, row(14, Code).left(255));
+            for (int n = 8; n <= 14; ++n) put(r, field::diagnosisText(n), row(n, Text).left(255));
+            for (int n = 8; n <= 14; ++n) put(r, field::diagnosisCode(n), row(n, Code).left(255));
             Money hmo[4], discount[4], hmoTotal, discountTotal;
             for (int k = 0; k < 4; ++k) {
                 hmo[k] = mdlMembers::GetHMOAmount(key, QString::number(k + 1));
@@ -310,13 +313,13 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
                 hmoTotal += hmo[k];
                 discountTotal += discount[k];
             }
-            for (int k = 0; k < 4; ++k) put(r, 110 + k, formAmount(hmo[k]));
-            put(r, 114, formAmount(hmoTotal));
-            for (int k = 0; k < 4; ++k) put(r, 115 + k, formAmount(discount[k]));
-            put(r, 119, formAmount(discountTotal));
-            for (int k = 0; k < 4; ++k) put(r, 40 + k, formAmount(patientClaim[k] - (hmo[k] + discount[k])));
-            put(r, 44, formAmount(patientClaim[4]));
-            put(r, 47, formAmount(patientTotal - (hmoTotal + discountTotal)));
+            for (int k = 0; k < 4; ++k) put(r, field::at(field::HmoAmounts, k), formAmount(hmo[k]));
+            put(r, field::HmoTotal, formAmount(hmoTotal));
+            for (int k = 0; k < 4; ++k) put(r, field::at(field::DiscountAmounts, k), formAmount(discount[k]));
+            put(r, field::DiscountTotal, formAmount(discountTotal));
+            for (int k = 0; k < 4; ++k) put(r, field::at(field::PatientClaim, k), formAmount(patientClaim[k] - (hmo[k] + discount[k])));
+            put(r, field::PatientClaimOutside, formAmount(patientClaim[4]));
+            put(r, field::TotalPatientClaim, formAmount(patientTotal - (hmoTotal + discountTotal)));
         }
     }
 

@@ -54,8 +54,163 @@ QDate admissionDate(const QString& idNum);
 QString formDate(const QDate& d);
 /// An amount as the form prints it ("##,###,##0.00").
 QString formAmount(Money m);
-/// Gives field n of the form a value (the last value a field is given is the one printed).
-void put(report::Report& r, int field, const QVariant& value);
+/// The form's parameter fields (`Field001` … `Field215` of every Claim Form 2 definition file) by
+/// what they hold. A position that a layout, a period or a client fills with another value has a
+/// name for each use.
+namespace field {
+enum Field : int {
+    // Part I: the hospital
+    HospitalAccreditationNo = 1,
+    HospitalCategory = 2,
+    HospitalName = 3,
+    HospitalStreet = 4,
+    HospitalAddressLine2 = 5,
+    HospitalMunicipality = 6,
+    HospitalProvince = 7,
+    HospitalZipCode = 8,
+    // Part II: the member and the patient
+    MemberLastName = 9,
+    MemberFirstName = 10,
+    MemberMiddleName = 11,
+    MemberNumber = 12,
+    MemberStreet = 13,
+    MemberBarangay = 14,
+    MemberProvince = 15,
+    MemberAddressLine4 = 16,
+    MemberZipCode = 17,
+    PatientLastName = 18,
+    PatientFirstName = 19,
+    PatientMiddleName = 20,
+    PatientAge = 21,
+    PatientSex = 22,
+    // Part III: the confinement
+    AdmittingDiagnosis = 23,
+    AdmissionDate = 24,
+    DischargeDate = 25,
+    AdmissionTime = 26,
+    DischargeTime = 27,
+    Days = 28,
+    DateOfDeath = 29,
+    // Part V: the charges, five each (room and board, drugs, X-ray/laboratory/others, operating room,
+    // purchases outside), then their totals
+    ActualCharges = 30,
+    HospitalClaim = 35,
+    PatientClaim = 40,
+    PatientClaimOutside = 44,
+    TotalActualCharges = 45,
+    TotalHospitalClaim = 46,
+    TotalPatientClaim = 47,
+    // the certification
+    CertifiedBy = 48,
+    DateSigned = 49,
+    CertifierCapacity = 50,
+    FinalDiagnosis = 51,
+    CaseCode = 52,
+    // Part IV: a block of seven fields per doctor type (DoctorField)
+    PhysicianBlock = 53,
+    SurgeonBlock = 60,
+    AnesthesiologistBlock = 67,
+    Remarks = 84,
+    HospitalClaimAnswer = 85,
+    ClaimKey = 86,
+    DiagnosisCount = 91,
+    Membership = 92,
+    CashMedicines = 93,
+    SurgeonOperationDate = 93,  // the surgeon's date of operation
+    PageNumber = 94,
+    PhysicianFeeCaption = 94,   // client ZUH: "Medical Fee" or "Referral Date"
+    PatientRVS = 95,
+    IllnessCode = 96,
+    PreparedBy = 97,            // the user's initials
+    RoomClass = 97,             // forms period
+    BirthDate = 98,
+    SurgeonDatePerformed = 99,
+    AnesthesiologistDatePerformed = 100,
+    // the forms period: the cardiologist's block (CardiologistField)
+    CardiologistBlock = 101,
+    Package = 108,              // forms period: the claim has a package (maternity layouts: always)
+    TrackingNumber = 109,       // forms period
+    PhysicianDatePerformed = 109,  // client XEB, forms period
+    // client TUVO before the forms' date: the sheet's page and copy (1 the page, 2 its second sheet)
+    SheetPage = 108,
+    SheetCopy = 109,
+    // clients VULK and TUVO, forms period
+    PackagePF = 110,
+    // client RAVO, forms period before the all-case rates
+    PayService = 111,
+    PayTo = 112,
+    HemodialysisPatient = 113,
+    BloodComponent = 114,
+    EmergencyRoomTag = 115,
+    PackageName = 116,
+    EAECCharges = 117,
+    TransfusionDates = 118,
+    HideDoctor = 119,
+    SessionCount = 120,
+    BloodBagCount = 121,
+    // client TUVO before the forms' date: the HMO's and the discounts' four amounts and totals, and
+    // each doctor type's HMO amount and billed fee
+    HmoAmounts = 110,
+    HmoTotal = 114,
+    DiscountAmounts = 115,
+    DiscountTotal = 119,
+    PhysicianHmo = 120,
+    PhysicianBilled = 121,
+    SurgeonHmo = 122,
+    SurgeonBilled = 123,
+    AnesthesiologistHmo = 124,
+    AnesthesiologistBilled = 125,
+    // the all-case-rates confinement details
+    Disposition = 110,
+    Referred = 111,
+    ReferralFacility = 112,
+    ReferralAddress = 113,
+    ReferralReason = 114,
+    Accommodation = 115,
+    ProcedureFlags = 116,       // eight: hemodialysis … simple debridement
+    ProcedureDates = 124,       // the same eight
+    ZBenefitCode = 132,
+    AnimalBiteDates = 133,      // five: days 0, 3 and 7, RIG, others
+    NewbornCare = 138,          // twelve: the nine essential steps, TB-DOTS, newborn care package, laboratory no.
+    MaternityCheckups = 150,    // four
+    FirstCaseRate = 194,
+    SecondCaseRate = 195,
+    FormPage = 196,
+    AdmittingDiagnosisContinued = 215,
+    // the separate Part IV forms ("Part4And5.rpt", "ClaimNewPart4.rpt"): their signatory
+    Part4SignatoryName = 1,
+    Part4SignatoryCapacity = 2,
+};
+
+/// The field `offset` places after `first` (the n-th of a run of fields).
+constexpr Field at(Field first, int offset) { return Field(int(first) + offset); }
+
+/// A doctor block's fields, from its first.
+enum DoctorField { DoctorName, DoctorAccreditation, DoctorTaxNumber, DoctorServices, DoctorActualPF, DoctorPhilHealthPF, DoctorPatientPF };
+/// The cardiologist block's fields, from its first.
+enum CardiologistField {
+    CardiologistName,
+    CardiologistAccreditation,
+    CardiologistServices,
+    CardiologistActualPF,
+    CardiologistPhilHealthPF,
+    CardiologistPatientPF,
+    CardiologistDatePerformed,
+};
+
+/// The text and the code of diagnosis row n (1 to 12; rows 13 and 14 only on client TUVO's forms
+/// before the forms' date).
+Field diagnosisText(int n);
+Field diagnosisCode(int n);
+/// The operation fields of diagnosis row n (1 to 12) on the all-case-rates forms.
+Field laterality(int n);
+Field relatedOperation(int n);
+Field operationRVS(int n);
+Field operationDate(int n);
+}  // namespace field
+
+/// Gives a field of the form a value (the last value a field is given is the one printed).
+void put(report::Report& r, field::Field f, const QVariant& value);
 
 // ---- the fillers of one page (the report open for the page; the claim open in the claim store) ----
 
@@ -65,9 +220,9 @@ void FillCF2PhysicianFields(report::Report& r, int index);
 void FillCF2SurgeonFields(report::Report& r, int index);
 void FillCF2AnesthesiologistFields(report::Report& r, int index);
 void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNum);
-/// The confinement details of an all-case-rates claim (fields 110 to 153).
+/// The confinement details of an all-case-rates claim (fields Disposition to the maternity checkups).
 void FillCF2ConfinementFields(report::Report& r, const QString& idNum);
-/// The tracking number of a forms-period claim: field 109 gets the number as stored and the form's
+/// The tracking number of a forms-period claim: TrackingNumber gets the number as stored and the form's
 /// Code 128 symbol shows when the per-user setting says so (the named option ShowTrackingNumber).
 void FillTrackingNumber(report::Report& r, const QString& idNum);
 /// The field map: hospital, patient, member, confinement, charges, signatory, diagnoses and the

@@ -29,7 +29,7 @@ QString performedText(const QDate& d) { return !d.isValid() || d <= QDate(1900, 
 /// Client XEB prints "SEE ATTACHED" for a services text too long for its box (lengths without the
 /// leading and trailing blanks): over 137 characters, or over 110 when the box is the smaller one.
 QString servicesText(const QString& services, bool smallBox, bool longBoxRule = true) {
-    if (g().ClientName != QLatin1String("XEB")) return services;
+    if (!isClient({"XEB"})) return services;
     const qsizetype length = services.trimmed().size();
     if ((longBoxRule && length > 137) || (smallBox && length > 110)) {
         state().HasSeeAttached = true;
@@ -47,17 +47,19 @@ enum class Kind { Physician, Surgeon, Anesthesiologist };
 
 /// Where one doctor type's values go on the form.
 struct Slots {
-    int first;       // name; then accreditation, tax number, services, actual, PhilHealth, patient
-    int date;        // the date performed (the physician's is client XEB's field 109)
-    int hmo, billed; // client TUVO's HMO amount and billed fee
+    field::Field first;        // the block's first field (field::DoctorField from there)
+    field::Field date;         // the date performed (the physician's is client XEB's)
+    field::Field hmo, billed;  // client TUVO's HMO amount and billed fee
     const char* type;
 };
 
 Slots slotsOf(Kind k) {
+    using namespace field;
     switch (k) {
-    case Kind::Physician: return {53, 109, 120, 121, "P"};
-    case Kind::Surgeon: return {60, 99, 122, 123, "S"};
-    case Kind::Anesthesiologist: return {67, 100, 124, 125, "A"};
+    case Kind::Physician: return {PhysicianBlock, PhysicianDatePerformed, PhysicianHmo, PhysicianBilled, "P"};
+    case Kind::Surgeon: return {SurgeonBlock, SurgeonDatePerformed, SurgeonHmo, SurgeonBilled, "S"};
+    case Kind::Anesthesiologist:
+        return {AnesthesiologistBlock, AnesthesiologistDatePerformed, AnesthesiologistHmo, AnesthesiologistBilled, "A"};
     }
     return {};
 }
@@ -91,8 +93,8 @@ QString anesthesiologistDate(int n) {
 void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     Globals& gl = g();
     const Slots s = slotsOf(kind);
-    const bool xeb = gl.ClientName == QLatin1String("XEB");
-    const bool tuvo = gl.ClientName == QLatin1String("TUVO");
+    const bool xeb = isClient({"XEB"});
+    const bool tuvo = isClient({"TUVO"});
     if (kind == Kind::Physician) state().HasSeeAttached = false;
     const QDate admitted = admissionDate(ClaimLibrary().ClaimIDNum().trimmed());
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
@@ -100,13 +102,13 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     comp::ClaimDoctorList& list = listOf(kind);
 
     const auto emptyBlock = [&](bool noDoctor) {
-        for (int f = s.first; f <= s.first + 6; ++f) put(r, f, kNA);
+        for (int f = field::DoctorName; f <= field::DoctorPatientPF; ++f) put(r, field::at(s.first, f), kNA);
         if (kind == Kind::Physician) {
             if (xeb && formsPeriod) put(r, s.date, kNA);
         } else {
             put(r, s.date, kNA);
         }
-        if (kind == Kind::Surgeon && noDoctor && gl.isAllowOperationDate) put(r, 93, QString());
+        if (kind == Kind::Surgeon && noDoctor && gl.isAllowOperationDate) put(r, field::SurgeonOperationDate, QString());
         if (tuvo && !formsPeriod) {
             put(r, s.hmo, QStringLiteral("0.00"));
             put(r, s.billed, QStringLiteral("0.00"));
@@ -137,12 +139,12 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     feeOf(kind) = doctor.ClaimDoctorPhilHealthPF();
     recomputeTotal();
 
-    put(r, s.first, doctor.ClaimDoctorName());
-    put(r, s.first + 1, doctor.ClaimDoctorDetail1());
-    put(r, s.first + 2, doctor.ClaimDoctorDetail2());
-    put(r, s.first + 3, servicesText(doctor.ClaimDoctorServices(), formsPeriod));
-    put(r, s.first + 4, formAmount(doctor.ClaimDoctorActualPF()));
-    put(r, s.first + 5, formAmount(doctor.ClaimDoctorPhilHealthPF()));
+    put(r, field::at(s.first, field::DoctorName), doctor.ClaimDoctorName());
+    put(r, field::at(s.first, field::DoctorAccreditation), doctor.ClaimDoctorDetail1());
+    put(r, field::at(s.first, field::DoctorTaxNumber), doctor.ClaimDoctorDetail2());
+    put(r, field::at(s.first, field::DoctorServices), servicesText(doctor.ClaimDoctorServices(), formsPeriod));
+    put(r, field::at(s.first, field::DoctorActualPF), formAmount(doctor.ClaimDoctorActualPF()));
+    put(r, field::at(s.first, field::DoctorPhilHealthPF), formAmount(doctor.ClaimDoctorPhilHealthPF()));
 
     switch (kind) {
     case Kind::Physician:
@@ -162,17 +164,17 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     if (tuvoShare) {
         const Money hmo = modLookup::GetDoctorHMOCharge(gl.CurrentIDNum, code);
         const Money billed = modLookup::GetDoctorFeeCharge(gl.CurrentIDNum, code);
-        put(r, s.first + 6, formAmount(doctor.ClaimDoctorActualPF() - doctor.ClaimDoctorPhilHealthPF() - hmo - billed));
+        put(r, field::at(s.first, field::DoctorPatientPF), formAmount(doctor.ClaimDoctorActualPF() - doctor.ClaimDoctorPhilHealthPF() - hmo - billed));
         put(r, s.hmo, formAmount(hmo));
         put(r, s.billed, formAmount(billed));
     } else {
-        put(r, s.first + 6, formAmount(doctor.ClaimDoctorPatientPF()));
+        put(r, field::at(s.first, field::DoctorPatientPF), formAmount(doctor.ClaimDoctorPatientPF()));
     }
 
-    if (kind == Kind::Physician && gl.ClientName == QLatin1String("ZUH"))
-        put(r, 94, n <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
+    if (kind == Kind::Physician && isClient({"ZUH"}))
+        put(r, field::PhysicianFeeCaption, n <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     if (kind == Kind::Surgeon && !xeb)
-        put(r, 93, gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())
+        put(r, field::SurgeonOperationDate, gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())
                                                : mdlMembers::GetOperationDate(ClaimLibrary().ClaimIDNum()));
 }
 
@@ -187,20 +189,21 @@ void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNu
     cardio.setIdNum(idNum);
     const bool found = cardio.LoadCardioInfo();
     if (!found || index > cardio.count() || excludedCode(cardio.DocCode(index))) {
-        for (int f = 101; f <= 107; ++f) put(r, f, kNA);
+        for (int f = field::CardiologistName; f <= field::CardiologistDatePerformed; ++f)
+            put(r, field::at(field::CardiologistBlock, f), kNA);
         return;
     }
-    put(r, 101, cardio.DocName(index));
-    put(r, 102, cardio.PHICNumber(index));
-    put(r, 103, servicesText(cardio.ServicePerformed(index), true, false));
-    put(r, 104, formAmount(cardio.ActualPF(index)));
-    put(r, 105, formAmount(cardio.MedicarePF(index)));
-    put(r, 106, formAmount(cardio.PatientPF(index)));
-    put(r, 107, performedText(cardio.DatePeformed(index).date()));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistName), cardio.DocName(index));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistAccreditation), cardio.PHICNumber(index));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistServices), servicesText(cardio.ServicePerformed(index), true, false));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistActualPF), formAmount(cardio.ActualPF(index)));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistPhilHealthPF), formAmount(cardio.MedicarePF(index)));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistPatientPF), formAmount(cardio.PatientPF(index)));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistDatePerformed), performedText(cardio.DatePeformed(index).date()));
 }
 
 void FillTrackingNumber(report::Report& r, const QString& idNum) {
-    put(r, 109, modLookup::GetTrackingNumber(idNum));
+    put(r, field::TrackingNumber, modLookup::GetTrackingNumber(idNum));
     if (r.optionNames().contains(QStringLiteral("ShowTrackingNumber"), Qt::CaseInsensitive))
         r.setOption(QStringLiteral("ShowTrackingNumber"), core::printTrackingNumberForm2());
 }
@@ -218,34 +221,35 @@ void FillCF2ConfinementFields(report::Report& r, const QString& idNum) {
         const QString t = d.isValid() ? formDate(d.date()) : db::Recordset::toText(v);
         return QString(t).replace(QLatin1Char('/'), QLatin1Char('-'));
     };
-    put(r, 110, text("PatientDisposition"));
-    put(r, 111, flag("isPatientReferred"));
-    put(r, 112, cut("NameOfReferralHCI"));
-    put(r, 113, cut("ReferralAddress"));
-    put(r, 114, cut("ReferralReason"));
-    put(r, 115, text("AccomodationType"));
-    int f = 116;
-    for (const char* c : {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure", "isBTProcedure",
-                          "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"})
-        put(r, f++, flag(c));
-    for (const char* c : {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates",
-                          "BTProcedureDates", "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"})
-    {
-        // the brachytherapy dates are printed whole
-        const int field = f++;
-        put(r, field, field == 129 ? text(c) : cut(c));
-    }
-    put(r, 132, text("ZBPCode"));
-    f = 133;
-    for (const char* c : {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"})
-        put(r, f++, dashed(c));
-    f = 150;
-    for (const char* c : {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"}) put(r, f++, dashed(c));
-    f = 138;
-    for (const char* c : {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
-                          "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge",
-                          "NewbornCarePackge", "LaboratoryNumber"})
-        put(r, f++, text(c));
+    put(r, field::Disposition, text("PatientDisposition"));
+    put(r, field::Referred, flag("isPatientReferred"));
+    put(r, field::ReferralFacility, cut("NameOfReferralHCI"));
+    put(r, field::ReferralAddress, cut("ReferralAddress"));
+    put(r, field::ReferralReason, cut("ReferralReason"));
+    put(r, field::Accommodation, text("AccomodationType"));
+    // a run of fields from `first`, one column each
+    const auto run = [&](field::Field first, std::initializer_list<const char*> columns, auto value) {
+        int offset = 0;
+        for (const char* c : columns) put(r, field::at(first, offset++), value(c));
+    };
+    run(field::ProcedureFlags,
+        {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure", "isBTProcedure", "isBrachyProcedure",
+         "isChemoProcedure", "isSDProcedure"},
+        flag);
+    // the brachytherapy dates are printed whole
+    run(field::ProcedureDates,
+        {"HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates", "BTProcedureDates",
+         "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"},
+        [&](const char* c) { return qstrcmp(c, "BrachyProcedureDates") == 0 ? text(c) : cut(c); });
+    put(r, field::ZBenefitCode, text("ZBPCode"));
+    run(field::AnimalBiteDates, {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"},
+        dashed);
+    run(field::MaternityCheckups, {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"}, dashed);
+    run(field::NewbornCare,
+        {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN", "ENewbornCareVkA",
+         "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge", "NewbornCarePackge",
+         "LaboratoryNumber"},
+        text);
 }
 
 }  // namespace printing::cf2

@@ -72,14 +72,14 @@ int doctorSlots(bool formsPeriod, const QString& idNum) {
     return std::min(most, cf2::kMaxDoctorsOfType);
 }
 
-/// Field 85 and HospitalClaimAnswer: asked when the claim's computation holds no answer.
+/// The hospital-claim field and HospitalClaimAnswer: asked when the claim's computation holds no answer.
 void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
     Globals& gl = g();
     if (mdlMembers::CheckPTB(idNum)) {
         gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle()) ? QStringLiteral("Y") : QStringLiteral("N");
-        put(r, 85, gl.HospitalClaimAnswer);
+        put(r, cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer);
     } else {
-        put(r, 85, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+        put(r, cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
 
@@ -92,7 +92,7 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
     Globals& gl = g();
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (!acr && gl.IsAllowSeparatePart45) PrintBlankForm(5);
-    if (!formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
+    if (!formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
         showReport(37, {{QStringLiteral("MedicType"), partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
@@ -105,8 +105,8 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (gl.ClientName == QLatin1String("XEB") && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (gl.ClientName != QLatin1String("TUVO")) return;
+    if (isClient({"XEB"}) && cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!isClient({"TUVO"})) return;
 
     // client TUVO: a second copy for a claim with more diagnoses than the form holds
     if (!formsPeriod && cf2::state().DiagnosisCount > gl.AllowedPrintOutDiagnosis) {
@@ -115,10 +115,10 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         cf2::FillCF2SurgeonFields(r, 1);
         cf2::FillCF2AnesthesiologistFields(r, 1);
         cf2::FillClaimForm2Fields(r, true, hideDoctor);
-        put(r, 84, QString());
+        put(r, cf2::field::Remarks, QString());
         hospitalClaimAnswer(r, idNum);
-        put(r, 108, QStringLiteral("1"));
-        put(r, 109, QStringLiteral("2"));
+        put(r, cf2::field::SheetPage, QStringLiteral("1"));
+        put(r, cf2::field::SheetCopy, QStringLiteral("2"));
         // printed once like a page of its own, under its own identifier: never a reprint of its page
         showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), secondSheetIndex(page)}});
     }
@@ -216,20 +216,20 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
             cf2::FillCF2ConfinementFields(r, idNum);
         } else if (formsPeriod) {
             cf2::FillCF2CardiologistFields(r, 1, idNum);
-            if (maternity) put(r, 108, true);
+            if (maternity) put(r, cf2::field::Package, true);
             // the engine draws the tracking number's Code 128 symbol from the number itself
             cf2::FillTrackingNumber(r, idNum);
         }
         cf2::FillClaimForm2Fields(r, withICD, hideDoctor, n);
         // 12-16. the driver's own fields
-        if (maternity) put(r, 84, QString());
+        if (maternity) put(r, cf2::field::Remarks, QString());
         if (formatType == 3 || formatType == 4) hospitalClaimAnswer(r, idNum);
-        if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, 94, QStringLiteral("1"));
-        if (gl.ClientName == QLatin1String("TUVO") && !formsPeriod) {
-            put(r, 108, QStringLiteral("1"));
-            put(r, 109, QStringLiteral("1"));
+        if (!isClient({"XEB", "TUVO", "ZUH"})) put(r, cf2::field::PageNumber, QStringLiteral("1"));
+        if (isClient({"TUVO"}) && !formsPeriod) {
+            put(r, cf2::field::SheetPage, QStringLiteral("1"));
+            put(r, cf2::field::SheetCopy, QStringLiteral("1"));
         }
-        if (acr) r.parameter(196).setCurrentValue(QString::number(n));
+        if (acr) r.parameter(cf2::field::FormPage).setCurrentValue(QString::number(n));
         // 17. the page in the Claim Form 2 viewer, then its follow-up reports
         showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), QString::number(n)}});
         followUps(idNum, admitted, acr, hideDoctor, n);
@@ -254,20 +254,21 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
 
 void FillFormHospitalHeader(report::Report& r) {
     comp::ClaimHospitalRecord& h = ClaimLibrary().ClaimHospitalInfo();
-    put(r, 1, h.HospitalInfoAccreditationNo());
-    put(r, 2, h.HospitalInfoCategory());
-    put(r, 3, h.HospitalInfoName());
-    put(r, 4, h.HospitalInfoStreet());
-    put(r, 5, h.HospitalInfoAddressLine2());
-    put(r, 6, h.HospitalInfoMunicipality());
-    put(r, 7, h.HospitalInfoProvince());
-    put(r, 8, h.HospitalInfoZipCode());
+    using namespace cf2::field;
+    put(r, HospitalAccreditationNo, h.HospitalInfoAccreditationNo());
+    put(r, HospitalCategory, h.HospitalInfoCategory());
+    put(r, HospitalName, h.HospitalInfoName());
+    put(r, HospitalStreet, h.HospitalInfoStreet());
+    put(r, HospitalAddressLine2, h.HospitalInfoAddressLine2());
+    put(r, HospitalMunicipality, h.HospitalInfoMunicipality());
+    put(r, HospitalProvince, h.HospitalInfoProvince());
+    put(r, HospitalZipCode, h.HospitalInfoZipCode());
 }
 
 void FillFormPart4Header(report::Report& r) {
     comp::ClaimSignatoryRecord& s = ClaimLibrary().ClaimSignatory();
-    put(r, 1, s.SignatoryName());
-    put(r, 2, s.SignatoryCapacity());
+    put(r, cf2::field::Part4SignatoryName, s.SignatoryName());
+    put(r, cf2::field::Part4SignatoryCapacity, s.SignatoryCapacity());
 }
 
 void PrintBlankForm(int kind) {

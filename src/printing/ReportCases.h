@@ -71,9 +71,12 @@ void Report22(frmView& v);
 void Report23(frmView& v);
 void Report24(frmView& v);
 
-/// Reports 25 to 64: payment details of a receipt, hospital consultants, filed claims, doctors' patients with PhilHealth (all doctors, one doctor), the payment summary, the
-/// quality objective report, the status of claims, untagged, unprinted, untransmitted and nearly
-/// elapsed claims and the detailed lapsing schedule.
+/// The lists and summaries of claims over a period (ClaimListReports.cpp): 27 (payment details of a
+/// receipt), 28 and 31 (doctors' patients with PhilHealth, all doctors or one), 30 (hospital
+/// consultants), 33 (the payment summary), 36 and 51 (the quality objective reports), 41 (status of
+/// claims), 42 (filed claims), 47, 49 and 62 (untagged, unprinted or untransmitted and nearly elapsed
+/// claims), 50 (monthly transmittals), 52 (the monthly statistic), 53 (possible benefits), 54 (status
+/// of accounts), 59 and 63 (the lapsing schedule, summary and detailed).
 void Report27(frmView& v);
 void Report28(frmView& v);
 void Report30(frmView& v);
@@ -84,48 +87,49 @@ void Report41(frmView& v);
 void Report42(frmView& v);
 void Report47(frmView& v);
 void Report49(frmView& v);
+void Report50(frmView& v);
+void Report51(frmView& v);
+void Report52(frmView& v);
+void Report53(frmView& v);
+void Report54(frmView& v);
+void Report59(frmView& v);
 void Report62(frmView& v);
 void Report63(frmView& v);
 
-/// Reports 25 and 26 (the PhilHealth logbook and its summary), 29 (deductions and claims), 32 (the
-/// licensing report with its services), 34 (admission and emergency-room logbooks), 35 (the month's
-/// activities), 37 (Part V), 38 (Claim Form 3), 39 and 40 (the hemodialysis, radiotherapy and
-/// chemotherapy ledgers), 43 (daily discharges), 44 (tentative Parts III and IV), 45, 46 and 48 (the
-/// claim's diagnoses, services and out-patient dates).
+/// The logbooks and the section's daily and monthly summaries (LogbookReports.cpp): 25 and 26 (the
+/// PhilHealth logbook and its summary), 29 (deductions and claims), 32 (the licensing report with its
+/// services), 34 (admission and emergency-room logbooks), 35 (the month's activities), 39 and 40 (the
+/// hemodialysis, radiotherapy and chemotherapy ledgers), 43 (daily discharges).
 void Report25(frmView& v);
 void Report26(frmView& v);
 void Report29(frmView& v);
 void Report32(frmView& v);
 void Report34(frmView& v);
 void Report35(frmView& v);
-void Report37(frmView& v);
-void Report38(frmView& v);
 void Report39(frmView& v);
 void Report40(frmView& v);
 void Report43(frmView& v);
+
+/// The documents of one claim (ClaimDocumentReports.cpp): 37 (Part V), 38 and 64 (Claim Form 3), 44
+/// (tentative Parts III and IV), 45, 46 and 48 (the claim's diagnoses, services and out-patient
+/// dates), 55 (its payments), 56 (its doctors' services), 57 and 58 (the summarized statements of
+/// account), 60 (pharmacy charges), 61 (Parts II to IV) and 73 (Parts III and IV in the all-case-rates
+/// layout).
+void Report37(frmView& v);
+void Report38(frmView& v);
 void Report44(frmView& v);
 void Report45(frmView& v);
 void Report46(frmView& v);
 void Report48(frmView& v);
-
-/// Reports 50 to 61, 64 and 73: monthly transmittals, the transmittal quality objective, the monthly
-/// statistic, possible benefits, status of accounts, payments of a claim, doctors' services, the
-/// summarized statements of account (57, 58), the lapsing schedule, pharmacy charges, Parts II to IV,
-/// Claim Form 3 and Parts III and IV in the all-case-rates layout.
-void Report50(frmView& v);
-void Report51(frmView& v);
-void Report52(frmView& v);
-void Report53(frmView& v);
-void Report54(frmView& v);
 void Report55(frmView& v);
 void Report56(frmView& v);
 void Report57(frmView& v);
 void Report58(frmView& v);
-void Report59(frmView& v);
 void Report60(frmView& v);
 void Report61(frmView& v);
 void Report64(frmView& v);
 void Report73(frmView& v);
+
 /// Reports 65 to 72 and 74 to 96, the cases of LoadReportByNumber (Reports65to96.cpp): operations,
 /// census and monitoring, logbook, untransmitted claims, payment summaries and registers, transmittal
 /// lists, unclaimed refunds, the pre-printed Parts III and IV, the claim signature form, Claim Forms 1, 4

@@ -1,11 +1,14 @@
 // The Claim Form 3 print dialog.
 #include "frmClaimForm3.h"
+#include "Kit.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 frmClaimForm3::frmClaimForm3(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmClaimForm3"));
@@ -34,9 +37,7 @@ frmClaimForm3::frmClaimForm3(QWidget* parent) : ui::Screen(parent) {
         layout->addWidget(cmdPrint[size_t(i)]);
         connect(cmdPrint[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrint_Click(i); });
     }
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     layout->addWidget(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
 }

@@ -7,6 +7,7 @@
 #include "ClaimForm2Print.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
 #include "Report.h"
@@ -17,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 const QString kViewForm2 = QStringLiteral("frmViewForm2");
@@ -50,16 +53,12 @@ frmForm2::frmForm2(QWidget* parent) : ui::Screen(parent) {
     }
     layout->addLayout(pages);
     auto* boxes = new QHBoxLayout;
-    chkPrePrinted = new QCheckBox(QStringLiteral("Preprinted"), this);
-    chkPrePrinted->setObjectName(QStringLiteral("chkPrePrinted"));
-    chkHideDoctor = new QCheckBox(QStringLiteral("Hide Doctor"), this);
-    chkHideDoctor->setObjectName(QStringLiteral("chkHideDoctor"));
+    chkPrePrinted = kit::checkBox(this, QStringLiteral("chkPrePrinted"), QStringLiteral("Preprinted"));
+    chkHideDoctor = kit::checkBox(this, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     boxes->addWidget(chkPrePrinted);
     boxes->addWidget(chkHideDoctor);
     layout->addLayout(boxes);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     layout->addWidget(cmdClose);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);  // Esc closes the dialog as well
 }
@@ -90,12 +89,12 @@ void frmForm2::cmdPart_Click(int index) {
     }
 }
 
-void frmForm2::hospitalClaim(int field85) {
+void frmForm2::hospitalClaim() {
     Globals& gl = g();
     report::Report& r = *printing::CrReport();
     if (mdlMembers::CheckPTB(gl.CurrentIDNum))
         gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle()) ? QStringLiteral("Y") : QStringLiteral("N");
-    put(r, field85, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+    put(r, printing::cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void frmForm2::printPage(int page) {
@@ -121,11 +120,11 @@ void frmForm2::printPage(int page) {
         cf2::FillTrackingNumber(r, idNum);
     }
     // 5-7. the hospital claim, the page number, client TUVO's page marks
-    hospitalClaim(85);
-    put(r, 94, pageText);
-    if (gl.ClientName == QLatin1String("TUVO") && !formsPeriod) {
-        put(r, 108, pageText);
-        put(r, 109, QStringLiteral("1"));
+    hospitalClaim();
+    put(r, printing::cf2::field::PageNumber, pageText);
+    if (isClient({"TUVO"}) && !formsPeriod) {
+        put(r, printing::cf2::field::SheetPage, pageText);
+        put(r, printing::cf2::field::SheetCopy, QStringLiteral("1"));
     }
     // 8. the page under the print-once control, then its reports
     showPage(pageText);
@@ -137,7 +136,7 @@ void frmForm2::followUps(int page, const QDate& admitted) {
     const QString idNum = gl.CurrentIDNum;
     const bool formsPeriod = admitted >= gl.FormsImplementationDate;
     if (gl.IsAllowSeparatePart45) printing::PrintBlankForm(5);
-    if (formsPeriod && gl.isAllowPrintPartV && gl.ClientName != QLatin1String("TANOK")) {
+    if (formsPeriod && gl.isAllowPrintPartV && !isClient({"TANOK"})) {
         showReport(37, {{QStringLiteral("MedicType"), printing::partVType(idNum)},
                         {QStringLiteral("Title"), gl.HospitalClaimAnswer},
                         {QStringLiteral("IdNum"), idNum},
@@ -149,8 +148,8 @@ void frmForm2::followUps(int page, const QDate& admitted) {
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},
                         {QStringLiteral("EndDate"), mdlMembers::GetLastOutDischarge(idNum)}});
-    if (gl.ClientName == QLatin1String("XEB") && printing::cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
-    if (gl.ClientName != QLatin1String("TUVO")) return;
+    if (isClient({"XEB"}) && printing::cf2::state().HasSeeAttached) showReport(56, {{QStringLiteral("IdNum"), idNum}});
+    if (!isClient({"TUVO"})) return;
 
     if (!formsPeriod && diagnoses > gl.AllowedPrintOutDiagnosis) secondSheet(page);
     // Parts III and IV, counted printed once printed
@@ -165,10 +164,10 @@ void frmForm2::secondSheet(int page) {
     cf2::FillCF2SurgeonFields(r, 1);
     cf2::FillCF2AnesthesiologistFields(r, 1);
     cf2::FillClaimForm2Fields(r, true, false);
-    put(r, 84, QString());
-    hospitalClaim(85);
-    put(r, 108, pageText);
-    put(r, 109, QStringLiteral("2"));
+    put(r, cf2::field::Remarks, QString());
+    hospitalClaim();
+    put(r, cf2::field::SheetPage, pageText);
+    put(r, cf2::field::SheetCopy, QStringLiteral("2"));
     // the second sheet is printed once like a page of its own
     showPage(printing::secondSheetIndex(page));
 }

@@ -40,8 +40,8 @@ public:
 
 private:
     void printPage(int page);
-    /// Field 85 and HospitalClaimAnswer: asked only when the claim's computation holds no answer.
-    void hospitalClaim(int field85);
+    /// The hospital-claim field and HospitalClaimAnswer: asked only when the claim's computation holds no answer.
+    void hospitalClaim();
     void followUps(int page, const QDate& admitted);
     /// Client TUVO's second sheet of a page: the first doctors with every diagnosis.
     void secondSheet(int page);

@@ -6,6 +6,7 @@
 #include "Busy.h"
 #include "BatchPartsPrint.h"
 #include "ClaimForm2Print.h"
+#include "Kit.h"
 #include "frmClaimForm3.h"
 #include "frmForm2.h"
 #include "frmReportViewer.h"
@@ -31,6 +32,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -91,10 +94,8 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
     CRViewer1 = new report::ReportViewer(this);
     CRViewer1->setObjectName(QStringLiteral("CRViewer1"));
 
-    cmdMore = new QPushButton(QStringLiteral("&More"), this);
-    cmdMore->setObjectName(QStringLiteral("cmdMore"));
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdMore = kit::button(this, QStringLiteral("cmdMore"), QStringLiteral("&More"));
+    cmdPrint = kit::button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     for (QPushButton* b : {cmdMore, cmdPrint}) b->setAutoDefault(false);
 
     pctMore = new QFrame(this);
@@ -105,9 +106,9 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
     imgPrint = imageButton(pctMore, QStringLiteral("imgPrint"), QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
     imgExcel = imageButton(pctMore, QStringLiteral("imgExcel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileIcon);
     imgRTF = imageButton(pctMore, QStringLiteral("imgRTF"), QStringLiteral("x-office-document"), QStyle::SP_FileDialogDetailedView);
-    Label1 = new QLabel(QStringLiteral("Print report without closing the report window"), pctMore);
-    Label2 = new QLabel(QStringLiteral("Export Report to Microsoft Excel Document"), pctMore);
-    Label3 = new QLabel(QStringLiteral("Export Report to Rich Text Format"), pctMore);
+    Label1 = kit::label(pctMore, QStringLiteral("Print report without closing the report window"));
+    Label2 = kit::label(pctMore, QStringLiteral("Export Report to Microsoft Excel Document"));
+    Label3 = kit::label(pctMore, QStringLiteral("Export Report to Rich Text Format"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3->setObjectName(QStringLiteral("Label3"));

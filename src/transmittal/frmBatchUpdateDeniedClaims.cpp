@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 
@@ -21,6 +22,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 namespace {
 constexpr int kKeyCol = 4, kTickCol = 13;
 }
@@ -32,22 +35,17 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims(QWidget* parent) : ui::Sc
     Frame1->setObjectName(QStringLiteral("Frame1"));
     const char* kinds[2] = {"Underpaid Claims", "Unpaid Claims"};
     for (int i = 0; i < 2; ++i) {
-        optUnderPaid[i] = new QRadioButton(QLatin1String(kinds[i]), Frame1);
-        optUnderPaid[i]->setObjectName(QStringLiteral("optUnderPaid_%1").arg(i));
+        optUnderPaid[i] = kit::option(Frame1, QStringLiteral("optUnderPaid_%1").arg(i), QLatin1String(kinds[i]));
     }
     cmbType = new QComboBox(Frame1);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->addItems({QStringLiteral("W/ Break Down"), QStringLiteral("W/O Break Down")});
-    cmdSearch = new QPushButton(QStringLiteral("Search"), Frame1);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = kit::button(Frame1, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     grdClaims = new ListGrid(Frame1);
     grdClaims->setObjectName(QStringLiteral("grdClaims"));
-    chkSelectAll = new QCheckBox(QStringLiteral("Select All"), Frame1);
-    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
-    cmdBatchUpdate = new QPushButton(QStringLiteral("Batch Update"), Frame1);
-    cmdBatchUpdate->setObjectName(QStringLiteral("cmdBatchUpdate"));
-    Command1 = new QPushButton(QStringLiteral("Exit"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    chkSelectAll = kit::checkBox(Frame1, QStringLiteral("chkSelectAll"), QStringLiteral("Select All"));
+    cmdBatchUpdate = kit::button(Frame1, QStringLiteral("cmdBatchUpdate"), QStringLiteral("Batch Update"));
+    Command1 = kit::button(Frame1, QStringLiteral("Command1"), QStringLiteral("Exit"));
     auto* choices = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(optUnderPaid[0]), static_cast<QWidget*>(cmbType), static_cast<QWidget*>(optUnderPaid[1]),
                        static_cast<QWidget*>(cmdSearch)})
@@ -63,12 +61,10 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims(QWidget* parent) : ui::Sc
     inner->addWidget(grdClaims, 1);
     inner->addLayout(commands);
 
-    frmTotal = new QGroupBox(QStringLiteral("To be converted as SELF-PAY:"), this);
-    frmTotal->setObjectName(QStringLiteral("frmTotal"));
+    frmTotal = kit::frame(this, QStringLiteral("frmTotal"), QStringLiteral("To be converted as SELF-PAY:"));
     auto* totals = new QFormLayout(frmTotal);
     const auto total = [this, totals](const char* caption, const char* name, bool peso) {
-        auto* l = new QLabel(frmTotal);
-        l->setObjectName(QLatin1String(name));
+        auto* l = kit::label(frmTotal, QString(), QLatin1String(name));
         auto* row = new QHBoxLayout;
         if (peso) row->addWidget(new QLabel(QStringLiteral("P"), frmTotal));
         row->addWidget(l, 1);

@@ -7,6 +7,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "TransmittalColumns.h"
@@ -23,6 +24,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 namespace {
 constexpr int kKeyCol = 2, kRemarksCol = 6, kFlagCol = 7;
 }
@@ -32,28 +35,19 @@ frmCancellation::frmCancellation(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("CANCELLATION OF PHILHEALTH"));
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    cmdSearch = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    ChkHideShow = new QCheckBox(QStringLiteral("Show Cancelled Form 1"), this);
-    ChkHideShow->setObjectName(QStringLiteral("ChkHideShow"));
+    txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    ChkHideShow = kit::checkBox(this, QStringLiteral("ChkHideShow"), QStringLiteral("Show Cancelled Form 1"));
     grdCancel = new ListGrid(this);
     grdCancel->setObjectName(QStringLiteral("grdCancel"));
-    pc1 = new QGroupBox(QStringLiteral("Reason to Cancel"), this);
-    pc1->setObjectName(QStringLiteral("pc1"));
-    txtRemarks = new QLineEdit(pc1);
-    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
+    pc1 = kit::frame(this, QStringLiteral("pc1"), QStringLiteral("Reason to Cancel"));
+    txtRemarks = kit::textBox(pc1, QStringLiteral("txtRemarks"));
     comp::fields::limitTo(txtRemarks, QStringLiteral("Medicare.tbMedForm1"), QStringLiteral("CancelledRemarks"));
-    cmdOk = new QPushButton(QStringLiteral("&OK"), pc1);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setAutoDefault(false);
+    cmdOk = kit::button(pc1, QStringLiteral("cmdOk"), QStringLiteral("&OK"));
     auto* panel = new QHBoxLayout(pc1);
     panel->addWidget(txtRemarks, 1);
     panel->addWidget(cmdOk);
-    cmdClose = new QPushButton(QStringLiteral("&CLOSE"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&CLOSE"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("SEARCH BY:"), this));

@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "PatientStore.h"
 #include "TransmittalColumns.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 namespace {
 const QString kRemarks = QStringLiteral("Save - Deferred Claims");
 }
@@ -28,29 +31,19 @@ const QString kRemarks = QStringLiteral("Save - Deferred Claims");
 frmDeferredClaims::frmDeferredClaims(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmDeferredClaims"));
     setWindowTitle(QStringLiteral("Returned to Hopital Claims"));
-    const auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    lblName = label("lblName");
-    lblIDNum = label("lblIDNum");
-    lblAdmDate = label("lblAdmDate");
-    lblDcrDate = label("lblDcrDate");
+    lblName = kit::label(this, QString(), QStringLiteral("lblName"));
+    lblIDNum = kit::label(this, QString(), QStringLiteral("lblIDNum"));
+    lblAdmDate = kit::label(this, QString(), QStringLiteral("lblAdmDate"));
+    lblDcrDate = kit::label(this, QString(), QStringLiteral("lblDcrDate"));
     dtpRTH = new QDateEdit(this);
     dtpRTH->setObjectName(QStringLiteral("dtpRTH"));
     dtpRTH->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtpRTH->setCalendarPopup(true);
-    txtRTHReason = new QLineEdit(this);
-    txtRTHReason->setObjectName(QStringLiteral("txtRTHReason"));
-    txtRTHRemarks = new QLineEdit(this);
-    txtRTHRemarks->setObjectName(QStringLiteral("txtRTHRemarks"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdUntaggedRTH = new QPushButton(QStringLiteral("&Untag Patient From RTH"), this);
-    cmdUntaggedRTH->setObjectName(QStringLiteral("cmdUntaggedRTH"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    txtRTHReason = kit::textBox(this, QStringLiteral("txtRTHReason"));
+    txtRTHRemarks = kit::textBox(this, QStringLiteral("txtRTHRemarks"));
+    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdUntaggedRTH = kit::button(this, QStringLiteral("cmdUntaggedRTH"), QStringLiteral("&Untag Patient From RTH"));
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Patient Name:"), lblName);

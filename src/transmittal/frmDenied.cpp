@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "TransmittalColumns.h"
 #include "frmTransaction_UserValidation.h"
@@ -22,16 +23,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 namespace {
 
 const QString kMask = QStringLiteral("99/99/9999");
-
-QLineEdit* box(QWidget* parent, const char* name, bool date) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(name));
-    if (date) b->setInputMask(kMask);
-    return b;
-}
 
 /// The typed date of a masked box; "" when the box shows only its mask.
 QString dateText(const QLineEdit* b) {
@@ -53,36 +49,33 @@ frmDenied::frmDenied(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmDenied"));
     setWindowTitle(QStringLiteral("Denied Claims"));
     for (int i = 0; i < 2; ++i) {
-        lblPatInfo[i] = new QLabel(this);
-        lblPatInfo[i]->setObjectName(QStringLiteral("lblPatInfo_%1").arg(i));
+        lblPatInfo[i] = kit::label(this, QString(), QStringLiteral("lblPatInfo_%1").arg(i));
     }
-    dtDenied = box(this, "dtDenied", true);
-    txtReasonForDenial = box(this, "txtReasonForDenial", false);
-    dtAppeal = box(this, "dtAppeal", true);
-    dtApproved = box(this, "dtApproved", true);
-    dtDeniedMan = box(this, "dtDeniedMan", true);
-    txtReasonDenied = box(this, "txtReasonDenied", false);
-    dtRTHDate = box(this, "dtRTHDate", true);
-    txtRTHRemarks = box(this, "txtRTHRemarks", false);
+    dtDenied = kit::textBox(this, QStringLiteral("dtDenied"));
+    dtDenied->setInputMask(kMask);
+    txtReasonForDenial = kit::textBox(this, QStringLiteral("txtReasonForDenial"));
+    dtAppeal = kit::textBox(this, QStringLiteral("dtAppeal"));
+    dtAppeal->setInputMask(kMask);
+    dtApproved = kit::textBox(this, QStringLiteral("dtApproved"));
+    dtApproved->setInputMask(kMask);
+    dtDeniedMan = kit::textBox(this, QStringLiteral("dtDeniedMan"));
+    dtDeniedMan->setInputMask(kMask);
+    txtReasonDenied = kit::textBox(this, QStringLiteral("txtReasonDenied"));
+    dtRTHDate = kit::textBox(this, QStringLiteral("dtRTHDate"));
+    dtRTHDate->setInputMask(kMask);
+    txtRTHRemarks = kit::textBox(this, QStringLiteral("txtRTHRemarks"));
     fraOption = new QGroupBox(QStringLiteral("Type of Letter"), this);
     auto* options = new QHBoxLayout(fraOption);
     const char* letters[2] = {"RTH", "Denied"};
     for (int i = 0; i < 2; ++i) {
-        optLetter[i] = new QRadioButton(QLatin1String(letters[i]), fraOption);
-        optLetter[i]->setObjectName(QStringLiteral("optLetter_%1").arg(i));
+        optLetter[i] = kit::option(fraOption, QStringLiteral("optLetter_%1").arg(i), QLatin1String(letters[i]));
         options->addWidget(optLetter[i]);
     }
-    const auto button = [this](const QString& caption, const char* name) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdPrintRTH = button(QStringLiteral("Print RTH"), "cmdPrintRTH");
-    cmdPrintDenied = button(QStringLiteral("Print Denied"), "cmdPrintDenied");
-    cmdSave = button(QStringLiteral("Save"), "cmdSave");
-    cmdCancel = button(QStringLiteral("Close"), "cmdCancel");
-    Command1 = button(QStringLiteral("Print"), "Command1");
+    cmdPrintRTH = kit::button(this, QStringLiteral("cmdPrintRTH"), QStringLiteral("Print RTH"));
+    cmdPrintDenied = kit::button(this, QStringLiteral("cmdPrintDenied"), QStringLiteral("Print Denied"));
+    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Close"));
+    Command1 = kit::button(this, QStringLiteral("Command1"), QStringLiteral("Print"));
     Command1->hide();
 
     auto* form = new QFormLayout;

@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
@@ -26,6 +27,8 @@
 #include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 const int kState = 5;
@@ -54,8 +57,7 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     cmbSearch = new QComboBox(search);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
     cmbSearch->addItems({QStringLiteral("Last Name"), QStringLiteral("Adm #"), QStringLiteral("Dcr. Date")});
-    txtSearch = new QLineEdit(search);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = kit::textBox(search, QStringLiteral("txtSearch"));
     dtpStartDate = new QDateEdit(search);
     dtpStartDate->setObjectName(QStringLiteral("dtpStartDate"));
     dtpEndDate = new QDateEdit(search);
@@ -69,8 +71,7 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     dtpStartDate->setDate(QDate::currentDate().addMonths(-1));
     cmdSearchNew3 = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), search);
     cmdSearchNew3->setObjectName(QStringLiteral("cmdSearchNew3"));
-    lblMemberType = new QLabel(search);
-    lblMemberType->setObjectName(QStringLiteral("lblMemberType"));
+    lblMemberType = kit::label(search, QString(), QStringLiteral("lblMemberType"));
     sl->addWidget(cmbSearch);
     sl->addWidget(txtSearch, 1);
     sl->addWidget(new QLabel(QStringLiteral("From")));
@@ -82,13 +83,11 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     sl->addWidget(lblMemberType);
     layout->addWidget(search);
 
-    Frame5 = new QGroupBox(QStringLiteral("SSS -Type"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Frame5 = kit::frame(this, QStringLiteral("Frame5"), QStringLiteral("SSS -Type"));
     auto* fl = new QHBoxLayout(Frame5);
     const char* captions[] = {"Employed", "Pensioner", "Self Employed"};
     for (int i = 0; i < 3; ++i) {
-        optOptions[i] = new QRadioButton(QLatin1String(captions[i]), Frame5);
-        optOptions[i]->setObjectName(QStringLiteral("optOptions%1").arg(i));
+        optOptions[i] = kit::option(Frame5, QStringLiteral("optOptions%1").arg(i), QLatin1String(captions[i]));
         fl->addWidget(optOptions[i]);
     }
     layout->addWidget(Frame5);
@@ -99,11 +98,9 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(grdForTransmittal, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdSearch = new QPushButton(QStringLiteral("Search"), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     cmdSearch->setVisible(false);  // kept out of view, as the window always had it
-    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("&Close"));
     for (QPushButton* b : {cmdSearch, cmdExit, cmdSearchNew3}) b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(cmdExit);

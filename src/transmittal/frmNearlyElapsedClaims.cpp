@@ -5,6 +5,7 @@
 #include "CommandRights.h"
 #include "Components.h"
 #include "Connection.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 frmNearlyElapsedClaims::frmNearlyElapsedClaims(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmNearlyElapsedClaims"));
@@ -37,10 +40,8 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims(QWidget* parent) : ui::Screen(par
     // the five commands stand in the bottom bar beside Print and Close
     auto* buttons = new QHBoxLayout;
     auto button = [this, buttons](const char* name, const QString& caption, const QString& tip) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        auto* b = kit::button(this, QLatin1String(name), caption);
         b->setToolTip(tip);
-        b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };

@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "frmTransaction_UserValidation.h"
 
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -43,8 +46,7 @@ frmPHICReceived::frmPHICReceived(QWidget* parent) : ui::Screen(parent) {
     auto* info = new QFormLayout(Frame1);
     const char* captions[6] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
     for (int i = 0; i < 6; ++i) {
-        lblPatInfo[i] = new QLabel(Frame1);
-        lblPatInfo[i]->setObjectName(QStringLiteral("lblPatInfo_%1").arg(i));
+        lblPatInfo[i] = kit::label(Frame1, QString(), QStringLiteral("lblPatInfo_%1").arg(i));
         info->addRow(QLatin1String(captions[i]), lblPatInfo[i]);
     }
     Frame2 = new QGroupBox(QStringLiteral("PHIC Received"), this);
@@ -57,10 +59,8 @@ frmPHICReceived::frmPHICReceived(QWidget* parent) : ui::Screen(parent) {
     dtpRefiledDateReceived = datePicker(fraRefiled, "dtpRefiledDateReceived");
     refiled->addRow(QStringLiteral("Re-filed Date Received"), dtpRefiledDateReceived);
     dates->addRow(fraRefiled);
-    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    cmdExit = new QPushButton(QStringLiteral("&Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    CmdSave = kit::button(this, QStringLiteral("CmdSave"), QStringLiteral("&Save"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("&Exit"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(CmdSave);

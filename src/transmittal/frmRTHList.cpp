@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 
@@ -10,13 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmRTHList::frmRTHList(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmRTHList"));
     setWindowTitle(QStringLiteral("Returned To Hospital"));
     grdRTH = new ListGrid(this);
     grdRTH->setObjectName(QStringLiteral("grdRTH"));
-    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdExit);

@@ -4,6 +4,7 @@
 #include "Busy.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 
@@ -12,16 +13,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmStatusofClaims::frmStatusofClaims(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmStatusofClaims"));
     setWindowTitle(QStringLiteral("Claim Status"));
-    auto* heading = new QLabel(QStringLiteral("List Of Claim Status"), this);
+    auto* heading = kit::label(this, QStringLiteral("List Of Claim Status"));
     grdClaimStatus = new ListGrid(this);
     grdClaimStatus->setObjectName(QStringLiteral("grdClaimStatus"));
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdPrint = kit::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdPrint);

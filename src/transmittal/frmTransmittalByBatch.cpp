@@ -8,6 +8,7 @@
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
@@ -30,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <array>
+
+namespace kit = ui::kit;
 
 namespace {
 const QString kFirstList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking Number|<Voluntary");
@@ -77,15 +80,13 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     cmbType = new QComboBox(filters);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     f->addWidget(cmbType, 0, 3);
-    chkRefile = new QCheckBox(QStringLiteral("Refiled"), filters);
-    chkRefile->setObjectName(QStringLiteral("chkRefile"));
+    chkRefile = kit::checkBox(filters, QStringLiteral("chkRefile"), QStringLiteral("Refiled"));
     f->addWidget(chkRefile, 1, 0);
     auto* refile = new QWidget(filters);
     auto* rl = new QHBoxLayout(refile);
     const char* refiledCaptions[] = {"RTH", "Denied"};
     for (int i = 0; i < 2; ++i) {
-        optRefiled[i] = new QRadioButton(QLatin1String(refiledCaptions[i]), refile);
-        optRefiled[i]->setObjectName(QStringLiteral("optRefiled%1").arg(i));
+        optRefiled[i] = kit::option(refile, QStringLiteral("optRefiled%1").arg(i), QLatin1String(refiledCaptions[i]));
         rl->addWidget(optRefiled[i]);
     }
     f->addWidget(refile, 1, 1);
@@ -93,33 +94,27 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     auto* kl = new QHBoxLayout(kinds);
     const char* kindCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
     for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = new QRadioButton(QLatin1String(kindCaptions[i]), kinds);
-        OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
+        OptCancer[i] = kit::option(kinds, QStringLiteral("OptCancer%1").arg(i), QLatin1String(kindCaptions[i]));
         kl->addWidget(OptCancer[i]);
     }
     f->addWidget(kinds, 1, 2, 1, 2);
-    Frame2 = new QGroupBox(QStringLiteral("Patient Type"), filters);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2 = kit::frame(filters, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
     auto* pl = new QHBoxLayout(Frame2);
     const char* viewCaptions[] = {"&All", "&I.P.", "&O.P.", "&Package"};
     for (int i = 0; i < 4; ++i) {
-        optAll[i] = new QRadioButton(QLatin1String(viewCaptions[i]), Frame2);
-        optAll[i]->setObjectName(QStringLiteral("optAll%1").arg(i));
+        optAll[i] = kit::option(Frame2, QStringLiteral("optAll%1").arg(i), QLatin1String(viewCaptions[i]));
         pl->addWidget(optAll[i]);
     }
     f->addWidget(Frame2, 2, 0, 1, 3);
     fraRAVO = new QWidget(filters);
     fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
     auto* ravo = new QHBoxLayout(fraRAVO);
-    chkHemo = new QCheckBox(QStringLiteral("Hemodialysis"), fraRAVO);
-    chkHemo->setObjectName(QStringLiteral("chkHemo"));
-    chkVoluntary = new QCheckBox(QStringLiteral("Voluntary"), fraRAVO);
-    chkVoluntary->setObjectName(QStringLiteral("chkVoluntary"));
+    chkHemo = kit::checkBox(fraRAVO, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
+    chkVoluntary = kit::checkBox(fraRAVO, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary"));
     ravo->addWidget(chkHemo);
     ravo->addWidget(chkVoluntary);
     f->addWidget(fraRAVO, 2, 3);
-    chkEClaims = new QCheckBox(QStringLiteral("E-Claims"), filters);
-    chkEClaims->setObjectName(QStringLiteral("chkEClaims"));
+    chkEClaims = kit::checkBox(filters, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
     f->addWidget(chkEClaims, 3, 0);
     layout->addWidget(filters);
 
@@ -144,8 +139,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     auto* Frame4 = new QGroupBox(QStringLiteral("Transmittal List"), tab1);
     grdTransmittalList2 = grid(Frame4, "grdTransmittalList2");
     (new QVBoxLayout(Frame4))->addWidget(grdTransmittalList2);
-    cmdUpdate = new QPushButton(QStringLiteral("&Update"), tab1);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
+    cmdUpdate = kit::button(tab1, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     auto* Label3 = new QLabel(
         QStringLiteral("Mark check the batch number and the patient if you want to allocate patient's transmittal # then click UPDATE Button..."), tab1);
     Label3->setWordWrap(true);
@@ -158,19 +152,15 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     layout->addWidget(tabTransmittal, 1);
 
     auto* bottom = new QHBoxLayout;
-    chkSubmitDate = new QCheckBox(QStringLiteral("Enter Submission Date"), this);
-    chkSubmitDate->setObjectName(QStringLiteral("chkSubmitDate"));
+    chkSubmitDate = kit::checkBox(this, QStringLiteral("chkSubmitDate"), QStringLiteral("Enter Submission Date"));
     dtSubmitDate = new QDateEdit(this);
     dtSubmitDate->setObjectName(QStringLiteral("dtSubmitDate"));
     dtSubmitDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dtSubmitDate->setCalendarPopup(true);
     dtSubmitDate->setMinimumDate(QDate(1900, 1, 1));
-    cmdSaveSubmit = new QPushButton(QStringLiteral("Save"), this);
-    cmdSaveSubmit->setObjectName(QStringLiteral("cmdSaveSubmit"));
-    cmdGenerate = new QPushButton(QStringLiteral("&Generate Transmittal Report"), this);
-    cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdSaveSubmit = kit::button(this, QStringLiteral("cmdSaveSubmit"), QStringLiteral("Save"));
+    cmdGenerate = kit::button(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton* b : {cmdUpdate, cmdSaveSubmit, cmdGenerate, cmdClose}) b->setAutoDefault(false);
     bottom->addWidget(chkSubmitDate);
     bottom->addWidget(dtSubmitDate);

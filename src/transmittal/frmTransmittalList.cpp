@@ -2,8 +2,8 @@
 #include "frmTransmittalList.h"
 
 #include "Components.h"
-#include "Connection.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "TransmittalColumns.h"
@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 frmTransmittalList::frmTransmittalList(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmTransmittalList"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -23,9 +25,7 @@ frmTransmittalList::frmTransmittalList(QWidget* parent) : ui::Screen(parent) {
     grdTransmittal = new ListGrid(this);
     grdTransmittal->setObjectName(QStringLiteral("grdTransmittal"));
     grdTransmittal->setRows(2);
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setAutoDefault(false);
+    cmdPrint = kit::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
     layout->addWidget(grdTransmittal, 1);
     layout->addWidget(cmdPrint, 0, Qt::AlignRight);
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
@@ -58,11 +58,6 @@ void frmTransmittalList::cmdPrint_Click() {
     }
 }
 
-void frmTransmittalList::InsertTransmittal(const QString& idNum, const QString& userId, const QString& transDate, bool refiled, int batch) {
-    db::shared().call(QStringLiteral("Medic_InsertTransmittal"),
-                      {idNum, userId, transDate, refiled ? QStringLiteral("True") : QStringLiteral("False"), batch});
-}
-
 // ---- the transmittal number prompt
 
 frmTransmittalNumEntry::frmTransmittalNumEntry(QWidget* parent) : ui::Screen(parent) {
@@ -71,11 +66,9 @@ frmTransmittalNumEntry::frmTransmittalNumEntry(QWidget* parent) : ui::Screen(par
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Enter Transmittal #"), this));
-    txtTransmittalNum = new QLineEdit(this);
-    txtTransmittalNum->setObjectName(QStringLiteral("txtTransmittalNum"));
+    txtTransmittalNum = kit::textBox(this, QStringLiteral("txtTransmittalNum"));
     layout->addWidget(txtTransmittalNum);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK = kit::button(this, QStringLiteral("btnOK"), QStringLiteral("OK"));
     btnOK->setFlat(true);
     btnOK->setAutoFillBackground(true);
     btnOK->setAutoDefault(false);

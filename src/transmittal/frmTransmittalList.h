@@ -23,8 +23,6 @@ public:
     ListGrid* grdTransmittal;
 
     void cmdPrint_Click();
-    /// Records one claim in its transmittal (`Medic_InsertTransmittal`).
-    void InsertTransmittal(const QString& idNum, const QString& userId, const QString& transDate, bool refiled, int batch);
 };
 
 /// `frmTransmittalNumEntry`: asks for a transmittal number; `TransmittalNum` is the number typed

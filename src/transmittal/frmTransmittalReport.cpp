@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Keys.h"
@@ -26,40 +27,10 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kit = ui::kit;
+
 namespace {
 const char* const kMessage = "MESSAGE";
-
-/// Places a control in its container, in twips.
-template <class W>
-W* place(W* w, int left, int top, int width, int height) {
-    w->setGeometry(twips::toPixels(left), twips::toPixels(top), twips::toPixels(width), twips::toPixels(height));
-    return w;
-}
-
-QRadioButton* option(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 1335) {
-    auto* o = place(new QRadioButton(caption, parent), left, top, width, 255);
-    o->setObjectName(QLatin1String(name));
-    return o;
-}
-
-QCheckBox* box(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 2175) {
-    auto* b = place(new QCheckBox(caption, parent), left, top, width, 255);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-QPushButton* command(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height = 375) {
-    auto* b = place(new QPushButton(caption, parent), left, top, width, height);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height) {
-    auto* f = place(new QGroupBox(caption, parent), left, top, width, height);
-    f->setObjectName(QLatin1String(name));
-    return f;
-}
 
 constexpr int kGridWidth = 8715;
 }  // namespace
@@ -82,84 +53,83 @@ frmTransmittalReport::frmTransmittalReport(QWidget* parent) : ui::Screen(parent)
 // ---- controls
 
 void frmTransmittalReport::build() {
-    Frame1 = frame(this, "Frame1", QStringLiteral("&1. Admission No. Entry"), 60, 0, 4155, 855);
-    txtAdmNum = place(new QLineEdit(Frame1), 120, 360, 2655, 315);
-    txtAdmNum->setObjectName(QStringLiteral("txtAdmNum"));
+    Frame1 = kit::place(kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&1. Admission No. Entry")), 60, 0, 4155, 855);
+    txtAdmNum = kit::place(kit::textBox(Frame1, QStringLiteral("txtAdmNum")), 120, 360, 2655, 315);
     txtAdmNum->setMaxLength(10);
     ui::upperCaseInput(txtAdmNum);
-    cmdAdd = command(Frame1, "cmdAdd", QStringLiteral("&Add"), 2880, 300, 1155, 405);
+    cmdAdd = kit::place(kit::button(Frame1, QStringLiteral("cmdAdd"), QStringLiteral("&Add")), 2880, 300, 1155, 405);
 
-    Frame2 = frame(this, "Frame2", QStringLiteral("&3. Transmittal Date"), 4320, 0, 2235, 825);
-    dpTransDate = place(new QDateEdit(Frame2), 120, 360, 1995, 315);
+    Frame2 = kit::place(kit::frame(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date")), 4320, 0, 2235, 825);
+    dpTransDate = kit::place(new QDateEdit(Frame2), 120, 360, 1995, 315);
     dpTransDate->setObjectName(QStringLiteral("dpTransDate"));
     dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dpTransDate->setCalendarPopup(true);
 
-    Frame3 = frame(this, "Frame3", QStringLiteral("&4. Medicare Type"), 6660, 0, 2355, 825);
-    cmbType = place(new QComboBox(Frame3), 120, 360, 2115, 315);
+    Frame3 = kit::place(kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("&4. Medicare Type")), 6660, 0, 2355, 825);
+    cmbType = kit::place(new QComboBox(Frame3), 120, 360, 2115, 315);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setEditable(true);
     cmbType->setInsertPolicy(QComboBox::NoInsert);
 
-    Frame4 = frame(this, "Frame4", QStringLiteral("&2. Claims for Transmittal"), 60, 870, 8955, 6735);
-    flexMSHEntry = place(new ListGrid(Frame4), 120, 240, kGridWidth, 4725);
+    Frame4 = kit::place(kit::frame(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal")), 60, 870, 8955, 6735);
+    flexMSHEntry = kit::place(new ListGrid(Frame4), 120, 240, kGridWidth, 4725);
     flexMSHEntry->setObjectName(QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setFixedCols(1);
 
-    Frame8 = frame(Frame4, "Frame8", QStringLiteral("Select Case Type "), 120, 5040, 4095, 1395);
-    optTransType[1] = option(Frame8, "optTransType1", QStringLiteral("Fee For Service"), 120, 300, 1695);
-    optTransType[2] = option(Frame8, "optTransType2", QStringLiteral("Case Rate"), 120, 600, 1695);
-    chkRefiled = box(Frame8, "chkRefiled", QStringLiteral("Refiled"), 1860, 240, 1455);
-    Frame9 = frame(Frame8, "Frame9", QString(), 1860, 480, 2115, 495);
-    optRefiled[0] = option(Frame9, "optRefiled0", QStringLiteral("RTH"), 120, 180, 855);
-    optRefiled[1] = option(Frame9, "optRefiled1", QStringLiteral("Denied"), 1020, 180, 1035);
-    cmdForTransmittal = command(Frame8, "cmdForTransmittal", QStringLiteral("View Patient List For Transmittal "), 120, 930, 3855);
+    Frame8 = kit::place(kit::frame(Frame4, QStringLiteral("Frame8"), QStringLiteral("Select Case Type ")), 120, 5040, 4095, 1395);
+    optTransType[1] = kit::place(kit::option(Frame8, QStringLiteral("optTransType1"), QStringLiteral("Fee For Service")), 120, 300, 1695, 255);
+    optTransType[2] = kit::place(kit::option(Frame8, QStringLiteral("optTransType2"), QStringLiteral("Case Rate")), 120, 600, 1695, 255);
+    chkRefiled = kit::place(kit::checkBox(Frame8, QStringLiteral("chkRefiled"), QStringLiteral("Refiled")), 1860, 240, 1455, 255);
+    Frame9 = kit::place(kit::frame(Frame8, QStringLiteral("Frame9"), QString()), 1860, 480, 2115, 495);
+    optRefiled[0] = kit::place(kit::option(Frame9, QStringLiteral("optRefiled0"), QStringLiteral("RTH")), 120, 180, 855, 255);
+    optRefiled[1] = kit::place(kit::option(Frame9, QStringLiteral("optRefiled1"), QStringLiteral("Denied")), 1020, 180, 1035, 255);
+    cmdForTransmittal = kit::place(kit::button(Frame8, QStringLiteral("cmdForTransmittal"), QStringLiteral("View Patient List For Transmittal ")), 120, 930, 3855, 375);
 
-    chkAlphabetically = box(Frame4, "chkAlphabetically", QStringLiteral("Alphabetically Arranged"), 4320, 5040, 2520);
-    chkTransmitted = box(Frame4, "chkTransmitted", QStringLiteral("Show Transmitted Claims"), 4320, 5280, 2520);
-    chkOutRight = box(Frame4, "chkOutRight", QStringLiteral("Outright Deduction"), 4320, 5520, 2520);
-    chkDirect = box(Frame4, "chkDirect", QStringLiteral("Direct Filing"), 4320, 5760, 2520);
-    chkVoluntary = box(Frame4, "chkVoluntary", QStringLiteral("Voluntary"), 4320, 6240, 2520);
+    chkAlphabetically = kit::place(kit::checkBox(Frame4, QStringLiteral("chkAlphabetically"), QStringLiteral("Alphabetically Arranged")), 4320, 5040, 2520, 255);
+    chkTransmitted = kit::place(kit::checkBox(Frame4, QStringLiteral("chkTransmitted"), QStringLiteral("Show Transmitted Claims")), 4320, 5280, 2520, 255);
+    chkOutRight = kit::place(kit::checkBox(Frame4, QStringLiteral("chkOutRight"), QStringLiteral("Outright Deduction")), 4320, 5520, 2520, 255);
+    chkDirect = kit::place(kit::checkBox(Frame4, QStringLiteral("chkDirect"), QStringLiteral("Direct Filing")), 4320, 5760, 2520, 255);
+    chkVoluntary = kit::place(kit::checkBox(Frame4, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary")), 4320, 6240, 2520, 255);
     chkVoluntary->setVisible(false);
-    Frame6 = place(new QWidget(Frame4), 4320, 6000, 2520, 495);
+    Frame6 = kit::place(new QWidget(Frame4), 4320, 6000, 2520, 495);
     Frame6->setObjectName(QStringLiteral("Frame6"));
-    chkHemo = box(Frame6, "chkHemo", QStringLiteral("Hemodialysis"), 0, 0);
-    chkEClaims = box(Frame6, "chkEClaims", QStringLiteral("E-Claims"), 0, 240);
+    chkHemo = kit::place(kit::checkBox(Frame6, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis")), 0, 0, 2175, 255);
+    chkEClaims = kit::place(kit::checkBox(Frame6, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims")), 0, 240, 2175, 255);
     const QStringList therapies{QStringLiteral("Hemo"), QStringLiteral("Radio Therapy"), QStringLiteral("Chemo"), QStringLiteral("Other"),
                                 QStringLiteral("TP")};
     for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = option(Frame4, "", therapies[i], 90 + i * 1050, 6450, 1035);
+        OptCancer[i] = kit::place(kit::option(Frame4, QStringLiteral(""), therapies[i]), 90 + i * 1050, 6450, 1035, 255);
         OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
     }
-    fraRAVO = place(new QWidget(Frame8), 1860, 240, 1455, 255);
+    fraRAVO = kit::place(new QWidget(Frame8), 1860, 240, 1455, 255);
     fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
     fraRAVO->setAutoFillBackground(true);
     fraRAVO->setStyleSheet(QStringLiteral("background: white"));
-    cmdDelete = command(Frame4, "cmdDelete", QStringLiteral("&Delete"), 6900, 5040, 1935);
-    cmdClear = command(Frame4, "cmdClear", QStringLiteral("&Clear"), 6900, 5460, 1935);
-    cmdReprint = command(Frame4, "cmdReprint", QStringLiteral("Reprint Transmittal"), 6900, 5880, 1935);
+    cmdDelete = kit::place(kit::button(Frame4, QStringLiteral("cmdDelete"), QStringLiteral("&Delete")), 6900, 5040, 1935, 375);
+    cmdClear = kit::place(kit::button(Frame4, QStringLiteral("cmdClear"), QStringLiteral("&Clear")), 6900, 5460, 1935, 375);
+    cmdReprint = kit::place(kit::button(Frame4, QStringLiteral("cmdReprint"), QStringLiteral("Reprint Transmittal")), 6900, 5880, 1935, 375);
 
-    Frame5 = frame(this, "Frame5", QStringLiteral("SSS -Type"), 60, 10500, 8955, 495);
+    Frame5 = kit::place(kit::frame(this, QStringLiteral("Frame5"), QStringLiteral("SSS -Type")), 60, 10500, 8955, 495);
     const QStringList categories{QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")};
     for (int i = 0; i < 3; ++i) {
-        optOptions[i] = option(Frame5, "", categories[i], 240 + i * 2400, 180, 2175);
+        optOptions[i] = kit::place(kit::option(Frame5, QStringLiteral(""), categories[i]), 240 + i * 2400, 180, 2175, 255);
         optOptions[i]->setObjectName(QStringLiteral("optOptions%1").arg(i));
     }
 
-    optTransType[5] = option(this, "optTransType5", QStringLiteral("Transmitted"), 120, 7680, 1935);
+    optTransType[5] = kit::place(kit::option(this, QStringLiteral("optTransType5"), QStringLiteral("Transmitted")), 120, 7680, 1935, 255);
 
-    Frame7 = frame(this, "Frame7", QStringLiteral("View List"), 4320, 7635, 2775, 1335);
-    optAll[0] = option(Frame7, "optAll0", QStringLiteral("&All"), 240, 600, 975);
-    optAll[1] = option(Frame7, "optAll1", QStringLiteral("&I.P."), 240, 300, 855);
-    optAll[2] = option(Frame7, "optAll2", QStringLiteral("&O.P."), 1110, 300, 855);
-    optAll[3] = option(Frame7, "optAll3", QStringLiteral("&Case Rate"), 1110, 570, 1335);
-    optAll[4] = option(Frame7, "optAll4", QStringLiteral("Fee For Service"), 240, 960, 1935);
+    Frame7 = kit::place(kit::frame(this, QStringLiteral("Frame7"), QStringLiteral("View List")), 4320, 7635, 2775, 1335);
+    optAll[0] = kit::place(kit::option(Frame7, QStringLiteral("optAll0"), QStringLiteral("&All")), 240, 600, 975, 255);
+    optAll[1] = kit::place(kit::option(Frame7, QStringLiteral("optAll1"), QStringLiteral("&I.P.")), 240, 300, 855, 255);
+    optAll[2] = kit::place(kit::option(Frame7, QStringLiteral("optAll2"), QStringLiteral("&O.P.")), 1110, 300, 855, 255);
+    optAll[3] = kit::place(kit::option(Frame7, QStringLiteral("optAll3"), QStringLiteral("&Case Rate")), 1110, 570, 1335, 255);
+    optAll[4] = kit::place(kit::option(Frame7, QStringLiteral("optAll4"), QStringLiteral("Fee For Service")), 240, 960, 1935, 255);
 
-    cmdGenerate = command(this, "cmdGenerate", QStringLiteral("&Generate Transmittal Report"), 60, 7980, 4095);
-    cmdGenerateNew = command(this, "cmdGenerateNew", QStringLiteral("&Tentative Transmittal Report"), 210, 10260, 3945);
+    cmdGenerate = kit::place(kit::button(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report")), 60, 7980, 4095, 375);
+    cmdGenerateNew = kit::place(kit::button(this, QStringLiteral("cmdGenerateNew"), QStringLiteral("&Tentative Transmittal Report")), 210, 10260, 3945, 375);
     // below the visible part in the system's layouts; placed below Generate (the set-up keeps it there)
-    cmdGenerateXML = command(this, "cmdGenerateXML", QStringLiteral("Generate &XML"), 60, 8400, 4095);
-    cmdClose = command(this, "cmdClose", QStringLiteral("&Close"), 7320, 7800, 1575, 495);
+    cmdGenerateXML = kit::place(kit::button(this, QStringLiteral("cmdGenerateXML"), QStringLiteral("Generate &XML")), 60, 8400, 4095, 375);
+    cmdClose = kit::place(kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close")), 7320, 7800, 1575, 495);
 
     txtAdmNum->installEventFilter(this);
     for (QRadioButton* o : {optTransType[1], optTransType[2], optTransType[5], optRefiled[0], optRefiled[1]}) o->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "Messages.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kit = ui::kit;
+
 namespace {
 const QString kMessage = QStringLiteral("MESSAGE");
 const QString kFormat = QStringLiteral("># |<Adm. # |<Patient Name |<Member Name");
@@ -34,10 +37,8 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : ui::Screen(parent)
     auto* layout = new QVBoxLayout(this);
     auto* Frame1 = new QGroupBox(QStringLiteral("&1. Admission No. Entry"), this);
     auto* f1 = new QHBoxLayout(Frame1);
-    txtAdmNum = new QLineEdit(Frame1);
-    txtAdmNum->setObjectName(QStringLiteral("txtAdmNum"));
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), Frame1);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    txtAdmNum = kit::textBox(Frame1, QStringLiteral("txtAdmNum"));
+    cmdAdd = kit::button(Frame1, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
     f1->addWidget(txtAdmNum, 1);
     f1->addWidget(cmdAdd);
     layout->addWidget(Frame1);
@@ -46,8 +47,7 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : ui::Screen(parent)
     flexMSHEntry = new ListGrid(Frame2);
     flexMSHEntry->setObjectName(QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setFixedCols(1);
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), Frame2);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdDelete = kit::button(Frame2, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     f2->addWidget(flexMSHEntry, 1);
     f2->addWidget(cmdDelete, 0, Qt::AlignRight);
     layout->addWidget(Frame2, 1);
@@ -60,10 +60,8 @@ frmTransmittalTBDots::frmTransmittalTBDots(QWidget* parent) : ui::Screen(parent)
     f3->addWidget(dpTransDate);
     layout->addWidget(Frame3);
     auto* buttons = new QHBoxLayout;
-    cmdGenerate = new QPushButton(QStringLiteral("&Generate Transmittal Report"), this);
-    cmdGenerate->setObjectName(QStringLiteral("cmdGenerate"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdGenerate = kit::button(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
+    cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QPushButton* b : {cmdAdd, cmdDelete, cmdGenerate, cmdClose}) b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(cmdGenerate);

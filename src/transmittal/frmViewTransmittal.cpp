@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "GridHelpers.h"
 #include "Keys.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
@@ -25,6 +26,8 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -70,35 +73,35 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     cmbMedType = named(new QComboBox(this), "cmbMedType");
     dtpDate1 = datePicker(this, "dtpDate1");
     dtpDate5 = datePicker(this, "dtpDate5");
-    cmdSearch = named(new QPushButton(QStringLiteral("Search"), this), "cmdSearch");
+    cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     grdTransmit = named(new ListGrid(this), "grdTransmit");
-    txtSearch = named(new QLineEdit(this), "txtSearch");
-    auto* cmdExit = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit");
+    txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
+    auto* cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     tab(tabTransmittal, QStringLiteral("Transmitted Claims"), {cmbMedType, dtpDate1, dtpDate5, cmdSearch}, grdTransmit,
         {new QLabel(QStringLiteral("Search:"), this), txtSearch, nullptr, cmdExit});
 
     cmbMedType2 = named(new QComboBox(this), "cmbMedType2");
     dtpDate2 = datePicker(this, "dtpDate2");
     dtpDate4 = datePicker(this, "dtpDate4");
-    cmdSearch2 = named(new QPushButton(QStringLiteral("Search"), this), "cmdSearch2");
+    cmdSearch2 = kit::button(this, QStringLiteral("cmdSearch2"), QStringLiteral("Search"));
     grdUntransmit = named(new ListGrid(this), "grdUntransmit");
-    txtSearch2 = named(new QLineEdit(this), "txtSearch2");
-    auto* cmdExit2 = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit2");
+    txtSearch2 = kit::textBox(this, QStringLiteral("txtSearch2"));
+    auto* cmdExit2 = kit::button(this, QStringLiteral("cmdExit2"), QStringLiteral("Exit"));
     tab(tabTransmittal, QStringLiteral("Untransmitted Claims"), {cmbMedType2, dtpDate2, dtpDate4, cmdSearch2}, grdUntransmit,
         {new QLabel(QStringLiteral("Search:"), this), txtSearch2, nullptr, cmdExit2});
 
     dtpDate3 = datePicker(this, "dtpDate3");
     cmbMedType3 = named(new QComboBox(this), "cmbMedType3");
-    cmdSearch3 = named(new QPushButton(QStringLiteral("..."), this), "cmdSearch3");
-    txtSearch3 = named(new QLineEdit(this), "txtSearch3");
+    cmdSearch3 = kit::button(this, QStringLiteral("cmdSearch3"), QStringLiteral("..."));
+    txtSearch3 = kit::textBox(this, QStringLiteral("txtSearch3"));
     grdPHICReceived = named(new ListGrid(this), "grdPHICReceived");
-    chkSelectAll = named(new QCheckBox(QStringLiteral("Select All"), this), "chkSelectAll");
-    chkShow = named(new QCheckBox(QStringLiteral("Show Already Received"), this), "chkShow");
+    chkSelectAll = kit::checkBox(this, QStringLiteral("chkSelectAll"), QStringLiteral("Select All"));
+    chkShow = kit::checkBox(this, QStringLiteral("chkShow"), QStringLiteral("Show Already Received"));
     dtpReceived = named(new QDateTimeEdit(this), "dtpReceived");
     dtpReceived->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     dtpReceived->setCalendarPopup(true);
-    cmdSave = named(new QPushButton(QStringLiteral("Save"), this), "cmdSave");
-    auto* cmdExit3 = named(new QPushButton(QStringLiteral("Exit"), this), "cmdExit3");
+    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    auto* cmdExit3 = kit::button(this, QStringLiteral("cmdExit3"), QStringLiteral("Exit"));
     tab(tabTransmittal, QStringLiteral("PHIC Received"),
         {dtpDate3, cmbMedType3, cmdSearch3, new QLabel(QStringLiteral("Search:"), this), txtSearch3}, grdPHICReceived,
         {chkSelectAll, chkShow, nullptr, new QLabel(QStringLiteral("Date Received:"), this), dtpReceived, cmdSave, cmdExit3});

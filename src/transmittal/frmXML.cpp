@@ -7,6 +7,7 @@
 #include "ElectronicClaimsSettings.h"
 #include "ElectronicClaimsWriter.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "PersonName.h"
@@ -20,6 +21,8 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace {
 const QString kTitle = QStringLiteral("Transmittal Report");
@@ -46,26 +49,20 @@ frmXML::frmXML(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmXML"));
     setWindowTitle(QStringLiteral("XML"));
 
-    fraBatch = new QGroupBox(QStringLiteral("Transmittal Number"), this);
-    fraBatch->setObjectName(QStringLiteral("fraBatch"));
+    fraBatch = kit::frame(this, QStringLiteral("fraBatch"), QStringLiteral("Transmittal Number"));
     grdBatch = new ListGrid(fraBatch);
     grdBatch->setObjectName(QStringLiteral("grdBatch"));
     (new QVBoxLayout(fraBatch))->addWidget(grdBatch);
 
-    Frame1 = new QGroupBox(QStringLiteral("Patient List"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("Patient List"));
     grdPatient = new ListGrid(Frame1);
     grdPatient->setObjectName(QStringLiteral("grdPatient"));
     (new QVBoxLayout(Frame1))->addWidget(grdPatient);
 
-    chkShowAll = new QCheckBox(QStringLiteral("Show All"), this);
-    chkShowAll->setObjectName(QStringLiteral("chkShowAll"));
-    chkSelectAll = new QCheckBox(QStringLiteral("Select All"), this);
-    chkSelectAll->setObjectName(QStringLiteral("chkSelectAll"));
-    cmdGenerateXML = new QPushButton(QStringLiteral("GENERATE XML"), this);
-    cmdGenerateXML->setObjectName(QStringLiteral("cmdGenerateXML"));
-    Command1 = new QPushButton(QStringLiteral("CLOSE"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    chkShowAll = kit::checkBox(this, QStringLiteral("chkShowAll"), QStringLiteral("Show All"));
+    chkSelectAll = kit::checkBox(this, QStringLiteral("chkSelectAll"), QStringLiteral("Select All"));
+    cmdGenerateXML = kit::button(this, QStringLiteral("cmdGenerateXML"), QStringLiteral("GENERATE XML"));
+    Command1 = kit::button(this, QStringLiteral("Command1"), QStringLiteral("CLOSE"));
 
     auto* grids = new QHBoxLayout;
     grids->addWidget(fraBatch, 1);

@@ -2,6 +2,7 @@
 #include "ReportViewer.h"
 
 #include "Messages.h"
+#include "Kit.h"
 #include "PrintService.h"
 #include "Report.h"
 
@@ -12,6 +13,8 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace report {
 
@@ -55,8 +58,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     toolbar_->addSeparator();
     firstAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSkipBackward), tr("First Page"));
     previousAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSeekBackward), tr("Previous Page"));
-    pageLabel_ = new QLabel(this);
-    pageLabel_->setObjectName(QStringLiteral("lblPage"));
+    pageLabel_ = kit::label(this, QString(), QStringLiteral("lblPage"));
     toolbar_->addWidget(pageLabel_);
     nextAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSeekForward), tr("Next Page"));
     lastAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSkipForward), tr("Last Page"));

@@ -2,6 +2,7 @@
 #include "GridEntry.h"
 
 #include "Formats.h"
+#include "Kit.h"
 #include "Money.h"
 
 #include <QAbstractTableModel>
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+
+namespace kit = ui::kit;
 
 namespace {
 
@@ -201,8 +204,7 @@ GridEntry::GridEntry(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
 
-    editor_ = new QLineEdit(view_->viewport());
-    editor_->setObjectName(QStringLiteral("gridEditor"));
+    editor_ = kit::textBox(view_->viewport(), QStringLiteral("gridEditor"));
     editor_->setFrame(false);
     editor_->setFocusPolicy(Qt::NoFocus);
     editor_->setContextMenuPolicy(Qt::NoContextMenu);

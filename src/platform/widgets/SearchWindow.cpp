@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Keys.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace kit = ui::kit;
 
 namespace comp {
 
@@ -24,8 +27,7 @@ SearchWindow::SearchWindow(SearchSpec spec, QWidget* parent) : ui::Screen(parent
     auto* layout = new QVBoxLayout(this);
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(new QLabel(QStringLiteral("Search"), this));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
     searchRow->addWidget(txtSearch);
     layout->addLayout(searchRow);
     grdList = new ListGrid(this);
@@ -34,12 +36,8 @@ SearchWindow::SearchWindow(SearchSpec spec, QWidget* parent) : ui::Screen(parent
     layout->addWidget(grdList);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdSelect = kit::button(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     buttons->addWidget(cmdSelect);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);

@@ -1,4 +1,6 @@
-// The viewer's reports 50 to 61, 64 and 73.
+// The viewer's documents of one claim: Part V, Claim Form 3, Parts II to IV (tentative, by client and
+// admission date, in the all-case-rates layout), the claim's diagnoses, services and out-patient dates,
+// its payments, its doctors' services, the summarized statements of account and its pharmacy charges.
 #include "ReportCases.h"
 
 #include "mdlMembers.h"
@@ -10,6 +12,8 @@
 #include "Globals.h"
 #include "Report.h"
 #include "frmView.h"
+
+#include <QHash>
 
 namespace printing::cases {
 
@@ -74,39 +78,58 @@ void openStatement(frmView& v, const QString& file, bool report58) {
 
 }  // namespace
 
-void Report50(frmView& v) {
-    const int type = v.get_ReportType();
-    plain(v, QStringLiteral("MONTHLY TRANSMITTAL REPORT"),
-          type == 1   ? QStringLiteral("MonthlyTransmittalRepDetails.rpt")
-          : type == 2 ? QStringLiteral("MonthlyTransmittalRepSummary.rpt")
-                      : QStringLiteral("MonthlyTransmittalListSummary.rpt"),
-          type == 3 ? period(v) + Values{{QStringLiteral("@REPORTOPTION"), v.get_strPatientType()}}
-                    : Values{{QStringLiteral("@STARTDATE"), v.get_StartDate()}});
+void Report37(frmView& v) {
+    static const QHash<QString, QString> files{{QStringLiteral("1"), QStringLiteral("Part5.rpt")},
+                                               {QStringLiteral("2"), QStringLiteral("Part5new.rpt")},
+                                               {QStringLiteral("3"), QStringLiteral("Part5_Blank.rpt")},
+                                               {QStringLiteral("4"), QStringLiteral("Part5newPreprinted.rpt")},
+                                               {QStringLiteral("5"), QStringLiteral("Part4And5.rpt")}};
+    v.setWindowTitle(QStringLiteral("Part V"));
+    const QString file = files.value(v.get_MedicType().trimmed());
+    if (file.isEmpty()) return;  // no Part V of this kind: the common tail says so
+    // the amounts as the callers format them ("3,000.00"), read whole
+    plain(v, QString(), file,
+          {{QStringLiteral("OPTIONTYPE"), v.get_Title()},
+           {QStringLiteral("@IDNUM"), v.get_IdNum()},
+           {QStringLiteral("TOTALPF"), fmt::amountElseLeading(v.get_TotalPF())},
+           {QStringLiteral("TOTALCASHMEDS"), fmt::amountElseLeading(v.get_TotalDeduction())},
+           {QStringLiteral("CAPACITY"), v.get_OffCap()},
+           {QStringLiteral("SIGNATORY"), v.get_Signatory()}});
 }
 
-void Report51(frmView& v) { plain(v, QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT"), QStringLiteral("rptTransmittalQO.rpt"), {}); }
+void Report38(frmView& v) { plain(v, QStringLiteral("FORM 3"), QStringLiteral("NewClaimForm3.rpt"), {{QStringLiteral("@IDNUM"), v.get_IdNum()}}); }
 
-void Report52(frmView& v) { plain(v, QStringLiteral("MONTHLY STATISTIC REPORT"), QStringLiteral("rptMonthlyStatistic.rpt"), period(v)); }
-
-void Report53(frmView& v) {
-    plain(v, QStringLiteral("POSSIBLE MEDICARE BENIFIT"), QStringLiteral("UnpaidCharges.rpt"),
-          {{QStringLiteral("@STRSTARTDATE"), v.get_StartDate()},
-           {QStringLiteral("@STRENDDATE"), v.get_EndDate()},
-           {QStringLiteral("@STRMEDTYPE"), v.get_MedicType()},
-           {QStringLiteral("@STRTYPE"), v.get_Title()}});
+void Report44(frmView& v) {
+    const bool yv = isClient({"YV"}), zuh = isClient({"ZUH"});
+    const AddInfo info = yv || zuh ? addInfoPart34(v.get_IdNum()) : AddInfo{};
+    Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},       {QStringLiteral("@STRUSERID"), v.get_UserID()},
+                  {QStringLiteral("PATIENTNAME"), v.get_PatientName()}, {QStringLiteral("IDNUM"), v.get_IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()}, {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
+    if (yv || zuh)
+        values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
+                         {QStringLiteral("ROOMID"), v.get_RoomID()},
+                         {QStringLiteral("ACCOUNTNUM"), yv ? info.confinement : info.account},
+                         {QStringLiteral("CONFINEMENT"), info.confinement},
+                         {QStringLiteral("ADMDATE"), info.admitted},
+                         {QStringLiteral("DCRDATE"), info.discharged}};
+    plain(v, QStringLiteral("Form 3 and 4"), QStringLiteral("PartialPart3And4.rpt"), values);
 }
 
-void Report54(frmView& v) {
-    static const QStringList captions{QStringLiteral("UNPAID ACCOUNTS"), QStringLiteral("UNDERPAID ACCOUNTS"), QStringLiteral("FULLYPAID ACCOUNTS"),
-                                      QStringLiteral("OVERPAID ACCOUNTS")};
-    const int type = v.get_ReportType();
-    plain(v, type >= 1 && type <= 4 ? captions[type - 1] : QString(),
-          type >= 5 && type <= 13 ? QStringLiteral("rptPaymentStatus.rpt") : QStringLiteral("rptReceivableStatus.rpt"),
-          {{QStringLiteral("STARTDATE"), v.get_StartDate()},
+void Report45(frmView& v) {
+    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDiagnosis.rpt"), {{QStringLiteral("@IDNUM"), v.get_IdNum()}});
+}
+
+void Report46(frmView& v) {
+    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimServices.rpt"),
+          {{QStringLiteral("@IDNUM"), v.get_IdNum()}, {QStringLiteral("@DOCTORID"), v.get_CompanyID()}});
+}
+
+void Report48(frmView& v) {
+    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDischarges.rpt"),
+          {{QStringLiteral("@IDNUM"), v.get_IdNum()},
+           {QStringLiteral("STARTDATE"), v.get_StartDate()},
            {QStringLiteral("ENDDATE"), v.get_EndDate()},
-           {QStringLiteral("REPORTTYPE"), QString::number(type)},
-           {QStringLiteral("PATIENTTYPE"), v.get_Title()},
-           {QStringLiteral("MEDICTYPE"), v.get_MedicType()}});
+           {QStringLiteral("@DOCID"), v.get_DoctorID()}});
 }
 
 void Report55(frmView& v) { plain(v, QStringLiteral("Medicare Payment By Individual"), QStringLiteral("rptPaymentByIndividual.rpt"), idNum(v)); }
@@ -143,8 +166,6 @@ void Report58(frmView& v) {
     c.call(QLatin1String(layout.procedure), {v.get_IdNum(), QString(), QStringLiteral("Y"), CurrentUser().EmployeeCode()});
     openStatement(v, QLatin1String(layout.file), true);
 }
-
-void Report59(frmView& v) { plain(v, QStringLiteral("PHIC LAPSING SCHEDULER"), QStringLiteral("PHICLapsingScheduler.rpt"), period(v)); }
 
 void Report60(frmView& v) { plain(v, QStringLiteral("PHARMACY CHARGES"), QStringLiteral("CompensableDrugsbyPatient.rpt"), idNum(v)); }
 

@@ -1,4 +1,7 @@
-// The viewer's reports 25 to 49 and 62, 63.
+// The viewer's logbooks and the section's own daily and monthly summaries: the PhilHealth logbook
+// and its summary, deductions and claims, the licensing report, the admission and emergency-room
+// logbooks, the month's activities, the hemodialysis, radiotherapy and chemotherapy ledgers and the
+// daily discharges.
 #include "ReportCases.h"
 
 #include "clsSummary.h"
@@ -7,61 +10,11 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "Report.h"
 #include "frmView.h"
 
+#include <QStringList>
+
 namespace printing::cases {
-
-void Report27(frmView& v) {
-    plain(v, QStringLiteral("MEDICARE PAYMENT REPORT"), QStringLiteral("MedicarePaymentReportDetails.rpt"),
-          {{QStringLiteral("@ORNUMBER"), v.get_ORNumber()}, {QStringLiteral("@ORDATE"), v.get_ReportDate()}});
-}
-
-void Report28(frmView& v) {
-    plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealth.rpt"), period(v));
-}
-
-void Report30(frmView& v) { plain(v, QStringLiteral("LIST OF HOSPITAL CONSULTANTS"), QStringLiteral("ListOfHospiltalConsultants.rpt"), {}); }
-
-void Report31(frmView& v) {
-    plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealthPerDoctor.rpt"),
-          period(v) + Values{{QStringLiteral("@DOCTORID"), v.get_CompanyID()}});
-}
-
-void Report33(frmView& v) { plain(v, QStringLiteral("PHIC Payment Summary"), QStringLiteral("ReportPHICPaymentSummary.rpt"), period(v)); }
-
-void Report36(frmView& v) {
-    plain(v, QStringLiteral("PHILHEALTH QUALITY OBJECTIVE REPORT"), QStringLiteral("rptQualityObjective.rpt"), period(v));
-}
-
-void Report41(frmView& v) { plain(v, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"), period(v)); }
-
-void Report42(frmView& v) {
-    plain(v, QStringLiteral("FILED MEDICARE CLAIMS"), QStringLiteral("Form1Rep.rpt"),
-          {{QStringLiteral("@STARTDATE"), v.get_StartDate()}, {QStringLiteral("@TYPE"), v.get_strtype()}});
-}
-
-void Report47(frmView& v) {
-    v.setWindowTitle(v.get_Title());  // an empty title leaves the caption empty
-    plain(v, QString(), QStringLiteral("UntaggedClaims.rpt"), period(v));
-}
-
-void Report49(frmView& v) {
-    plain(v, QStringLiteral("UNPRINTED CLAIMS"), v.get_ReportType() == 1 ? QStringLiteral("UntransmittedClaims.rpt") : QStringLiteral("UnPrintedClaims.rpt"),
-          period(v) + Values{{QStringLiteral("@TYPE"), v.get_Title()},
-                             {QStringLiteral("HOSPITALNAME"), g().HospitalName},
-                             {QStringLiteral("HOSPITALADDRESS"), g().HospitalAddress}});
-}
-
-void Report62(frmView& v) {
-    v.setWindowTitle(QStringLiteral("Nearly Elapsed Claims"));
-    v.OpenReportFile(QStringLiteral("NearlyElapsedClaims.rpt"));
-    v.SetHospitalTexts();
-}
-
-void Report63(frmView& v) {
-    plain(v, QStringLiteral("PHIC LAPSING SCHEDULER DETAILED"), QStringLiteral("PHICLapsingDetailed.rpt"), period(v));
-}
 
 namespace {
 
@@ -161,27 +114,6 @@ void Report35(frmView& v) {
            {QStringLiteral("TOTALDISCHARGES"), s.TotalDischarges}});
 }
 
-void Report37(frmView& v) {
-    static const QHash<QString, QString> files{{QStringLiteral("1"), QStringLiteral("Part5.rpt")},
-                                               {QStringLiteral("2"), QStringLiteral("Part5new.rpt")},
-                                               {QStringLiteral("3"), QStringLiteral("Part5_Blank.rpt")},
-                                               {QStringLiteral("4"), QStringLiteral("Part5newPreprinted.rpt")},
-                                               {QStringLiteral("5"), QStringLiteral("Part4And5.rpt")}};
-    v.setWindowTitle(QStringLiteral("Part V"));
-    const QString file = files.value(v.get_MedicType().trimmed());
-    if (file.isEmpty()) return;  // no Part V of this kind: the common tail says so
-    // the amounts as the callers format them ("3,000.00"), read whole
-    plain(v, QString(), file,
-          {{QStringLiteral("OPTIONTYPE"), v.get_Title()},
-           {QStringLiteral("@IDNUM"), v.get_IdNum()},
-           {QStringLiteral("TOTALPF"), fmt::amountElseLeading(v.get_TotalPF())},
-           {QStringLiteral("TOTALCASHMEDS"), fmt::amountElseLeading(v.get_TotalDeduction())},
-           {QStringLiteral("CAPACITY"), v.get_OffCap()},
-           {QStringLiteral("SIGNATORY"), v.get_Signatory()}});
-}
-
-void Report38(frmView& v) { plain(v, QStringLiteral("FORM 3"), QStringLiteral("NewClaimForm3.rpt"), {{QStringLiteral("@IDNUM"), v.get_IdNum()}}); }
-
 void Report39(frmView& v) {
     ledgerKind(v);
     plain(v, QString(), QStringLiteral("MedicHemoReport.rpt"),
@@ -196,39 +128,6 @@ void Report40(frmView& v) {
 void Report43(frmView& v) {
     v.SetDatabaseName(QStringLiteral("Patient_Data"));
     plain(v, QStringLiteral("DAILY DISCHARGES"), QStringLiteral("DailyDischargeList.rpt"), {{QStringLiteral("REPORTDATE"), v.get_StartDate()}});
-}
-
-void Report44(frmView& v) {
-    const bool yv = isClient({"YV"}), zuh = isClient({"ZUH"});
-    const AddInfo info = yv || zuh ? addInfoPart34(v.get_IdNum()) : AddInfo{};
-    Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},       {QStringLiteral("@STRUSERID"), v.get_UserID()},
-                  {QStringLiteral("PATIENTNAME"), v.get_PatientName()}, {QStringLiteral("IDNUM"), v.get_IdNum()},
-                  {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()}, {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
-    if (yv || zuh)
-        values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
-                         {QStringLiteral("ROOMID"), v.get_RoomID()},
-                         {QStringLiteral("ACCOUNTNUM"), yv ? info.confinement : info.account},
-                         {QStringLiteral("CONFINEMENT"), info.confinement},
-                         {QStringLiteral("ADMDATE"), info.admitted},
-                         {QStringLiteral("DCRDATE"), info.discharged}};
-    plain(v, QStringLiteral("Form 3 and 4"), QStringLiteral("PartialPart3And4.rpt"), values);
-}
-
-void Report45(frmView& v) {
-    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDiagnosis.rpt"), {{QStringLiteral("@IDNUM"), v.get_IdNum()}});
-}
-
-void Report46(frmView& v) {
-    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimServices.rpt"),
-          {{QStringLiteral("@IDNUM"), v.get_IdNum()}, {QStringLiteral("@DOCTORID"), v.get_CompanyID()}});
-}
-
-void Report48(frmView& v) {
-    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDischarges.rpt"),
-          {{QStringLiteral("@IDNUM"), v.get_IdNum()},
-           {QStringLiteral("STARTDATE"), v.get_StartDate()},
-           {QStringLiteral("ENDDATE"), v.get_EndDate()},
-           {QStringLiteral("@DOCID"), v.get_DoctorID()}});
 }
 
 }  // namespace printing::cases
