@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryColumns.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -1218,7 +1219,7 @@ void frmEntryACR::chkFiled_Click() {
 }
 
 void frmEntryACR::cmbType_Click() {
-    if (g().ClientName != QLatin1String("ZUH")) return;
+    if (!entry::EntryOptions::allCaseRates().transmittalCategory) return;
     const QString type = cmbType->currentText();
     fraTrans->show();
     fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
@@ -1319,7 +1320,7 @@ void frmEntryACR::setIdNum(const QString& v) { g().CurrentIDNum = v; }
 void frmEntryACR::loadScreen() {
     resetControls();
     try {
-        // 1. phase switch
+        // the phase switch
         if (g().ActivatePhase1_2) {
             chkprintTrackingNumberForm2->setChecked(true);
             chkprintTrackingNumberForm2->setEnabled(false);
@@ -1327,12 +1328,12 @@ void frmEntryACR::loadScreen() {
             cmdChkMDR->show();
             lblTrackingNumber->show();
         }
-        mdlMembers::GetActualUserID(IdNum());  // 2
-        GetICDRVSInfo();                       // 3
-        // 4. position
+        mdlMembers::GetActualUserID(IdNum());  // the computing user
+        GetICDRVSInfo();                       // the provisional case-rate codes
+        // the position
         if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
-        // 5. module values
+        // the module values
         EntrySaved = false;
         SkipTabFocusOnce = true;
         EmployerNumberFocusFlag = false;
@@ -1343,91 +1344,69 @@ void frmEntryACR::loadScreen() {
         ActualCaseType.clear();
         ActualIsPTB.clear();
         lblStatus->setText(QString());
-        setUpDiagnosisGrid();  // 6
+        // the grids
+        setUpDiagnosisGrid();
         setUpChargesGrid();
-        DoctorsGrid_Init();  // 7
+        DoctorsGrid_Init();
         DoctorsNewGrid_Init();
-        // 8. member types
+        // the member types
         {
             const QSignalBlocker block(cmbType);
             cmbType->clear();
         }
         LoadMemberInfo();
-        cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // 9
-        // 10. packages
+        cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
+        // the packages
         LoadFirstPackageList();
         SelectFirstPackage(modLookup::GetFirstICDRVS(IdNum().trimmed()));
         LoadSecondPackageList();
         SelectSecondPackage(modLookup::GetSecondICDRVS(IdNum().trimmed()));
-        SetNewbornDefaults();                                                               // 11
-        LoadInfo(IdNum());                                                                  // 12
-        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // 13
-        cmbPackage_Click(0);                                                                // 14
-        db::Connection& c = db::shared();
-        // 15-17. member number, member, employer
-        const db::Recordset form1 =
-            c.query(QStringLiteral(
-                        "SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
-                    {IdNum()}, sqlCaller("MemberNumber"));
-        if (!form1.isEmpty()) txtMemNumber->setText(form1.text(QStringLiteral("MemberNumber")));
-        const db::Recordset member =
-            c.call(QStringLiteral("Medicare..Medic_MemberInfo"), {txtMemNumber->text().trimmed()});
-        if (!member.isEmpty()) {
-            txtMember[0]->setText(member.text(QStringLiteral("LastName")));
-            txtMember[7]->setText(member.text(QStringLiteral("FirstName")));
-            txtMember[8]->setText(member.text(QStringLiteral("MiddleName")));
-            txtMember[1]->setText(member.text(QStringLiteral("HouseStreet")));
-            txtMember[2]->setText(member.text(QStringLiteral("Barangay")));
-            txtMember[3]->setText(member.text(QStringLiteral("ZipCode")));
-            txtMember[4]->setText(member.text(QStringLiteral("Province")));
-            const QDateTime birth = member.dateTime(QStringLiteral("BirthDate"));
-            txtBday->setText(dates::text(birth));
-            entrysupport::setPicker(dtpBday, birth);
-            txtEmplrNumber->setText(member.text(QStringLiteral("EmployerNumber")));
-            setOption(member.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? optPat[1] : optPat[0], true);
+        SetNewbornDefaults();
+        LoadInfo(IdNum());
+        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // the member type
+        cmbPackage_Click(0);
+        // the stored values beside the claim store's: Claim Form 1's member number (else the one the
+        // claim gave), the member and the employer, the marks, the footer remarks, the case-rate codes
+        entry::EntryForm form;
+        form.values.memberNumber = txtMemNumber->text();
+        form.load(IdNum());
+        const entry::EntryValues& stored = form.values;
+        if (form.hasForm1) txtMemNumber->setText(stored.memberNumber);
+        if (form.hasMember) {
+            txtMember[0]->setText(stored.memberLastName);
+            txtMember[7]->setText(stored.memberFirstName);
+            txtMember[8]->setText(stored.memberMiddleName);
+            txtMember[1]->setText(stored.memberStreet);
+            txtMember[2]->setText(stored.memberBarangay);
+            txtMember[3]->setText(stored.memberZipCode);
+            txtMember[4]->setText(stored.memberPlace);
+            txtBday->setText(dates::text(stored.memberBirth));
+            entrysupport::setPicker(dtpBday, stored.memberBirth);
+            txtEmplrNumber->setText(stored.employerNumber);
+            setOption(stored.memberSex == QLatin1String("F") ? optPat[1] : optPat[0], true);
         }
-        const db::Recordset employer =
-            c.query(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                    {txtEmplrNumber->text().trimmed()}, sqlCaller("Employer"));
-        if (!employer.isEmpty()) {
-            txtMember[5]->setText(employer.text(QStringLiteral("Name")));
-            txtMember[6]->setText(employer.text(QStringLiteral("Address")));
+        if (form.hasEmployer) {
+            txtMember[5]->setText(stored.employerName);
+            txtMember[6]->setText(stored.employerAddress);
         }
-        chkFiled->setChecked(modLookup::IsClaimFiled(IdNum()));  // 18
-        txtFooter->setPlainText(GetFooterRemarks(IdNum()));      // 19
-        LoadMemberType();                                        // 20
+        chkFiled->setChecked(form.filed);
+        txtFooter->setPlainText(stored.footerRemarks);
+        LoadMemberType();
         LoadAdmMedicareType();
-        LoadConfinementInfo();  // 21
-        LoadPatientBirthday();  // 22
-        // 23. case-rate codes of the computation
-        const db::Recordset codes = c.query(
-            QStringLiteral(
-                "SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
-                "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
-                "SecondICDRVSAddOn "
-                "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-            {IdNum()}, sqlCaller("CaseRateCodes"));
-        if (!codes.isEmpty()) {
-            const auto code = [&](const char* column) {
-                const QString v = codes.text(QLatin1String(column));
-                return v.trimmed() == QLatin1String("1") ? QString() : v;
-            };
-            txtICDFirst->setText(code("FirstICDRVS"));
-            txtICDSecond->setText(code("SecondICDRVS"));
-            txtICDFirstAdd->setText(codes.text(QStringLiteral("FirstICDRVSAddOn")));
-            txtICDSeconAdd->setText(codes.text(QStringLiteral("SecondICDRVSAddOn")));
+        LoadConfinementInfo();
+        LoadPatientBirthday();
+        if (form.hasCaseRateCodes) {
+            txtICDFirst->setText(stored.firstCaseRate);
+            txtICDSecond->setText(stored.secondCaseRate);
+            txtICDFirstAdd->setText(stored.firstCaseRateAddOn);
+            txtICDSeconAdd->setText(stored.secondCaseRateAddOn);
         }
-        // 24. transmittal tags
-        const db::Recordset tags =
-            c.query(QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                    {IdNum()}, sqlCaller("TransmittalTags"));
-        if (!tags.isEmpty()) {
-            const bool transmitted = tags.flag(QStringLiteral("TagTransmittal"));
-            chkrefile->setVisible(transmitted);
-            chkFiled->setChecked(transmitted);
-            chkrefile->setChecked(tags.flag(QStringLiteral("TagRefiled")));
+        if (form.hasTags) {
+            chkrefile->setVisible(form.transmitted);
+            chkFiled->setChecked(form.transmitted);
+            chkrefile->setChecked(stored.refiled);
         }
-        // 25. PBEF
+        // PBEF
         const QDate pbefFrom = g().isPBEFImplementationDate;
         if (g().EnablePBEF && pbefFrom.isValid() && dtpAdm->date() >= pbefFrom) {
             FramePBEF->show();
@@ -1435,28 +1414,27 @@ void frmEntryACR::loadScreen() {
         } else {
             FramePBEF->hide();
         }
-        stMed->setCurrentIndex(0);  // 26
-        // 27. cash medicines
+        stMed->setCurrentIndex(0);  // the first tab
+        // cash medicines
         if (!g().isAllowCashMeds) {
             chkCashMeds->hide();
             optPTBNo->move(optPTBNo->x(), twips::toPixels(370));
             optPTBYes->move(optPTBYes->x(), twips::toPixels(370));
         }
-        // 28. transmittal category
-        if (g().ClientName == QLatin1String("ZUH")) {
+        // the transmittal category
+        if (form.options().transmittalCategory) {
             Medic_GetTransmittalCategory(IdNum().trimmed(), cmbType->currentText().trimmed());
             fraTrans->show();
         }
-        // 29. the client's pay options
-        const bool ravo = g().ClientName == QLatin1String("RAVO");
-        RAVO[0]->setVisible(ravo);
-        RAVO[1]->setVisible(ravo);
-        CheckConfinementDays();  // 30
-        // 31. consent signer fields
+        // the client's pay options
+        RAVO[0]->setVisible(form.options().payOptions);
+        RAVO[1]->setVisible(form.options().payOptions);
+        CheckConfinementDays();
+        // the consent signer fields
         txtConsentARName->setEnabled(false);
         OptConsentSB[0]->setEnabled(false);
         OptConsentSB[1]->setEnabled(false);
-        LoadPatientPIN();  // 32
+        LoadPatientPIN();
         LoadConsent();
     } catch (const std::exception& e) {
         ui::showError(e);
