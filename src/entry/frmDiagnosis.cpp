@@ -2,6 +2,7 @@
 #include "frmDiagnosis.h"
 
 #include "Connection.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -106,10 +107,10 @@ void frmDiagnosis::transferToEntry() {
         for (int k = 1; k <= 5; ++k) geDx->setCellText(k, 2, *icd_[k - 1]);
     for (int k = 1; k <= 5; ++k)
         if (geDx->CellText(k, 1).isEmpty()) geDx->setCellText(k, 1, *diag_[k - 1]);
-    const QString client = g().ClientName;
-    if (client == QLatin1String("JOT")) return;
+    const entry::EntryOptions options = entry::EntryOptions::allCaseRates();
+    if (options.noHistoryDiagnosis) return;
     QString diagnosis = Diag1;
-    if (client == QLatin1String("XEB"))
+    if (options.historyDiagnosisOldSplit)
         acr->LoadDiagnostic(diagnosis);
     else
         acr->LoadDiagnosticNew(diagnosis);

@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -38,9 +39,9 @@ using entrysupport::setPickerTime;
 namespace {
 
 QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLatin1String(step); }
-const QString kStoredAmount = QStringLiteral("#########0.00");
-const QString kNewAmount = QStringLiteral("########0.00");
-const QString kFee = QStringLiteral("########0.00");
+/// The options of the all-case-rates screen for the installation's client (read at each use: the
+/// client is a setting).
+entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
 
 /// The grid row of the n-th doctor (from 1) of a kind: k 1 physician, 2 surgeon, 3 cardiologist,
 /// 4 anesthesiologist; 0 past the fourth.
@@ -71,19 +72,9 @@ int family(const QString& type) {
 /// The in-patient placement of a listed doctor: type and position in its family → row (0: none).
 /// The fourth of a kind coded A4, C4 or P4 takes the kind's fourth row at position 4 (a list in rank
 /// order), as LoadCardiologists places C4, and still at position 3 (a list that skips a rank).
-int inPatientRow(const QString& type, int p) {
-    struct Entry {
-        const char* type;
-        int position, row;
-    };
-    static const Entry table[] = {
-        {"S", 1, 2},  {"S", 4, 14}, {"S2", 2, 6},  {"S2", 3, 10}, {"S3", 3, 10}, {"S4", 4, 14},
-        {"A", 1, 4},  {"A", 4, 16}, {"A2", 2, 8},  {"A3", 3, 12}, {"A4", 3, 16}, {"A4", 4, 16},
-        {"C", 1, 3},  {"C", 4, 15}, {"C2", 2, 7},  {"C3", 3, 11}, {"C4", 3, 15}, {"C4", 4, 15},
-        {"P2", 2, 5}, {"P3", 3, 9}, {"P4", 3, 13}, {"P4", 4, 13},
-    };
-    for (const Entry& e : table)
-        if (type == QLatin1String(e.type) && p == e.position) return e.row;
+int inPatientRow(const entry::EntryOptions& options, const QString& type, int p) {
+    for (const entry::EntryOptions::Placement& e : options.inPatientPlacement)
+        if (type == e.type && p == e.position) return e.row;
     if (family(type) == 1 &&
         !QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}.contains(type))
         return doctorRow(p, 1);
@@ -283,7 +274,7 @@ void frmEntryACR::writeSavedCharges(const QString& format, bool) {
 void frmEntryACR::LoadInfo(const QString& idNum) {
     comp::ClaimStore& store = ClaimLibrary();
     // total-row label
-    const bool packageClient = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("ZUH");
+    const bool packageClient = options().packageTotalRow;
     geCharges->setCellText(6, 0,
                            !packageClient || entrysupport::isNoPackage(cmbPackageID[0]->currentText())
                                ? QStringLiteral("TOTAL")
@@ -294,7 +285,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     const bool dischargeEditable = modLookup::GetSwitchValue(QStringLiteral("4"));
     // picker enabling
     dtpAdm->setEnabled(!inPatient);
-    dpAdmTime->setEnabled(!inPatient || g().ClientName == QLatin1String("ZEH"));
+    dpAdmTime->setEnabled(!inPatient || options().admissionTimeOpen);
     dtpDcr->setEnabled(!inPatient || dischargeEditable);
     dpDcrTime->setEnabled(dischargeEditable);
 
@@ -321,7 +312,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                 }
             } else {
                 setPicker(dtpDcr, discharged);
-                if (g().ClientName == QLatin1String("VULK"))
+                if (options().stayDischargeTime)
                     setPicker(dpDcrTime, discharged);
                 else
                     setPickerTime(dpDcrTime, store.ClaimDischargeTime());
@@ -393,9 +384,9 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                     geCharges->setCellText(row, col,
                                            fmt::number(breakdown.amount(comp::ChargeBreakdownRecord::Column(col - 1),
                                                                         comp::ChargeBreakdownRecord::Category(row - 1)),
-                                                       kStoredAmount));
+                                                       options().storedAmountFormat));
         } else {
-            writeSavedCharges(kStoredAmount, false);
+            writeSavedCharges(options().storedAmountFormat, false);
         }
         for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
         fillStoredDoctors();
@@ -461,7 +452,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
     }
-    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeSavedCharges(kNewAmount, false);
+    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeSavedCharges(options().newAmountFormat, false);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     if (mdlMembers::LoadMedRelationship(key)) {
         const QString rel = g().Relationship;
@@ -513,11 +504,11 @@ void frmEntryACR::fillStoredDoctors() {
 
 void frmEntryACR::newDoctorFees(int row) {
     const QString code = geDoctors->CellText(row, 1);
-    geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), kFee));
+    geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), options().feeFormat));
     if (cellValue(geDoctors->CellText(row, 4)) == Money())
-        geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), kFee));
+        geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), options().feeFormat));
     geDoctors->setCellText(
-        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), kFee));
+        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), options().feeFormat));
 }
 
 void frmEntryACR::fillNewDoctors(bool inPatient) {
@@ -529,11 +520,11 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         if (!inPatient || attending.code.isEmpty()) return;
         geDoctors->setCellText(1, 1, attending.code);
         geDoctors->setCellText(1, 2, attending.CompleteName);
-        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), kFee));
+        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), options().feeFormat));
         geDoctors->setCellText(
-            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), kFee));
+            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), options().feeFormat));
         QString services = QStringLiteral("Daily Visit");
-        if (g().ClientName == QLatin1String("XEB")) {
+        if (options().attendingServicesAsStay) {
             const comp::Admission& adm = PatientLibrary().clsAdmission();
             const QString discharged = adm.DischargeDate.isValid()
                                            ? dates::text(dates::parse(g().DcrDate))
@@ -551,7 +542,7 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         const int p = position[f]++;
         // a doctor the placement tables give no row is not written (never the header row, never a
         // row of another doctor); one past the fourth of its kind is reported
-        const int r = inPatient ? inPatientRow(type, p) : outPatientRow(type, p);
+        const int r = inPatient ? inPatientRow(options(), type, p) : outPatientRow(type, p);
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(code)) continue;
         if (r == 0) {
@@ -745,7 +736,7 @@ void frmEntryACR::LoadDiagnostic(QString& diagnosis) {
 void frmEntryACR::GetPatientHistory() {
     db::Connection& c = db::shared();
     const QString key = IdNum().trimmed();
-    if (g().ClientName != QLatin1String("JOT")) {
+    if (!options().noHistoryDiagnosis) {
         const db::Recordset rs =
             claimkey::isOutPatient(key)
                 ? c.query(
@@ -760,7 +751,7 @@ void frmEntryACR::GetPatientHistory() {
                           {key}, caller("GetPatientHistory"));
         if (!rs.isEmpty()) {
             QString text = rs.text(QStringLiteral("FinalDiagnosis"));
-            if (g().ClientName == QLatin1String("XEB"))
+            if (options().historyDiagnosisOldSplit)
                 LoadDiagnostic(text);
             else
                 LoadDiagnosticNew(text);
@@ -768,7 +759,7 @@ void frmEntryACR::GetPatientHistory() {
     }
     if (DiagnosisHasCodes) return;
     const db::Recordset coded = c.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
-    const bool withRvs = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("TANOK");
+    const bool withRvs = options().codedDiagnosesWithRvs;
     for (int i = 1; i <= coded.rowCount(); ++i) {
         if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
         geDx->setCellText(i, 2, db::Recordset::toText(coded.at(i - 1, QStringLiteral("ICDCode"))).trimmed());
@@ -966,7 +957,7 @@ void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QStri
 void frmEntryACR::LoadPatientPIN() {
     try {
         const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
-        setPicker(dtpConsentDateSigned, g().ClientName == QLatin1String("TANOK") ? emptyDate() : today);
+        setPicker(dtpConsentDateSigned, options().consentDateEmpty ? emptyDate() : today);
         const db::Recordset rs =
             db::shared().query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM "
                                               "Patient_Data.tbMaster WHERE HospNum = ?"),
