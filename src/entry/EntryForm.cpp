@@ -179,24 +179,24 @@ std::optional<Failure> EntryForm::checks(Command) const {
     const EntryValues& v = values;
     // the admitting type, for one client by the focus alone
     if (options_.admittingTypeByFocusOnly) {
-        if (v.admittingTypeCode.isEmpty()) return Failure{{}, {}, QStringLiteral("txtMedCode"), 0};
-        if (v.admittingTypeDescription.isEmpty()) return Failure{{}, {}, QStringLiteral("txtMedDescription"), 0};
+        if (v.admittingTypeCode.isEmpty()) return Failure::focusOn(QStringLiteral("txtMedCode"), 0);
+        if (v.admittingTypeDescription.isEmpty()) return Failure::focusOn(QStringLiteral("txtMedDescription"), 0);
     }
     if (v.admittingTypeCode == QLatin1String("NN") || v.admittingTypeCode.isEmpty())
-        return Failure{
+        return Failure::refusal(
             QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
-            QStringLiteral("fraAdmType")};
+            QStringLiteral("fraAdmType"));
     if (v.referred && !v.notReferred && v.referredAccreditationCode.isEmpty())
-        return Failure{QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label31")};
+        return Failure::refusal(QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label31"));
     if (v.disposition == 5) {
         const std::pair<QString, const char*> referral[] = {
             {v.referringHCI, "lblMember4"}, {v.referringHCIAddress, "lblMember9"}, {v.referralReason, "lblMember10"}};
         for (const auto& [text, mark] : referral)
             if (text.trimmed().isEmpty())
-                return Failure{QStringLiteral("Referred HCI Informations are required."), QLatin1String(mark)};
+                return Failure::refusal(QStringLiteral("Referred HCI Informations are required."), QLatin1String(mark));
     }
     if (v.memberNumber.trimmed().isEmpty())
-        return Failure{QStringLiteral("Philhealth Number is required."), QStringLiteral("lblMemNum")};
+        return Failure::refusal(QStringLiteral("Philhealth Number is required."), QStringLiteral("lblMemNum"));
     // diagnosis row 1: diagnosis and ICD-10 code, or a complete procedure row
     {
         const DiagnosisRow first = v.diagnoses.value(0);
@@ -206,13 +206,13 @@ std::optional<Failure> EntryForm::checks(Command) const {
         const bool procedure =
             !first.rvsCode.isEmpty() && !first.relatedProcedures.isEmpty() && !first.operationDate.isEmpty() && marked;
         if (!diagnosis && !procedure)
-            return Failure{QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as "
+            return Failure::refusal(QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as "
                                           "per CF2 Guidelines."),
-                           QStringLiteral("fraDx0")};
+                           QStringLiteral("fraDx0"));
     }
     if (!v.tbDotsPhase.isEmpty() && v.ntpCardNumber.isEmpty())
-        return Failure{QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21")};
-    if (v.admittingDiagnosis.isEmpty()) return Failure{{}, {}, QStringLiteral("txtAdmDx"), 1};
+        return Failure::refusal(QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"));
+    if (v.admittingDiagnosis.isEmpty()) return Failure::focusOn(QStringLiteral("txtAdmDx"), 1);
     return std::nullopt;
 }
 
@@ -223,14 +223,13 @@ std::optional<Failure> EntryForm::checksAfterValidation(Command command) const {
         QString days = v.confinementDays;
         while (days.endsWith(QLatin1Char(' '))) days.chop(1);
         if (days.isEmpty())
-            return Failure{QStringLiteral("Unable to save. Please check (Confinement Days)!"),
-                           QStringLiteral("Frame3"), {}, -1, true};
+            return Failure::titledMessage(QStringLiteral("Unable to save. Please check (Confinement Days)!"),
+                                          QStringLiteral("Frame3"));
     }
     if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
         v.admitted.date() >= g().isPBEFImplementationDate && !v.pbefAnswered)
-        return Failure{save ? QStringLiteral("Unable to save. PBEF field is required!")
-                            : QStringLiteral("Unable to print. PBEF field is required!"),
-                       {}, {}, -1, true};
+        return Failure::titledMessage(save ? QStringLiteral("Unable to save. PBEF field is required!")
+                                           : QStringLiteral("Unable to print. PBEF field is required!"));
     return std::nullopt;
 }
 

@@ -174,6 +174,13 @@ struct Failure {
     int tab = -1;
     /// The title and icon of the message: the field checks have none; the later checks say "MESSAGE".
     bool titled = false;
+
+    /// A refusal: the message and the red mark.
+    static Failure refusal(const QString& message, const QString& mark) { return {message, mark, {}, -1, false}; }
+    /// A check that only gives the focus to `field` on tab `tab`.
+    static Failure focusOn(const QString& field, int tab) { return {{}, {}, field, tab, false}; }
+    /// A message titled "MESSAGE" (the checks after the re-validation); `mark` painted by the screen's own rule.
+    static Failure titledMessage(const QString& message, const QString& mark = {}) { return {message, mark, {}, -1, true}; }
 };
 
 /// A message of a step that failed without stopping the save (shown once the save is over).

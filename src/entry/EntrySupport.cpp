@@ -22,27 +22,6 @@ QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& c
     return box;
 }
 
-QPushButton* closeRow(QWidget* parent, QVBoxLayout* layout) {
-    auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(QStringLiteral("&Close"), parent);
-    close->setObjectName(QStringLiteral("cdmClose"));
-    close->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    return close;
-}
-
-void setOption(QRadioButton* option, bool on) {
-    if (on) {
-        option->setChecked(true);
-        return;
-    }
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
-}
 
 void selectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }
 

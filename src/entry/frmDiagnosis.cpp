@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "frmEntryACR.h"
 
 #include <QGroupBox>
@@ -44,7 +45,7 @@ frmDiagnosis::frmDiagnosis(QWidget* parent)
     codes->addLayout(left, 1);
     codes->addLayout(right, 3);
     layout->addLayout(codes, 2);
-    cdmClose = entrysupport::closeRow(this, layout);
+    cdmClose = ui::kit::closeRow(this, layout, QStringLiteral("cdmClose"));
     resize(twips::toPixels(9000), twips::toPixels(7000));
 
     connect(cdmClose, &QPushButton::clicked, this, &frmDiagnosis::cdmClose_Click);

@@ -11,6 +11,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "Transaction.h"
@@ -38,7 +39,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using entrysupport::setOption;
+using ui::kit::button;
+using ui::kit::frame;
+using ui::kit::label;
+using ui::kit::namedLabel;
+using ui::kit::rows;
+using ui::kit::setOption;
 
 namespace {
 
@@ -60,15 +66,12 @@ struct Maker {
     QList<QDateTimeEdit*>& dates;
 
     QLineEdit* text(QWidget* parent, const QString& name, int maxLength = 0) {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(name);
-        if (maxLength > 0) box->setMaxLength(maxLength);
+        QLineEdit* box = ui::kit::textBox(parent, name, maxLength);
         texts << box;
         return box;
     }
     QCheckBox* check(QWidget* parent, const QString& name, const QString& caption) {
-        auto* box = new QCheckBox(caption, parent);
-        box->setObjectName(name);
+        QCheckBox* box = ui::kit::checkBox(parent, name, caption);
         checks << box;
         return box;
     }
@@ -86,52 +89,12 @@ struct Maker {
                  const QStringList& captions) {
         QList<QRadioButton*> list;
         for (size_t i = 0; i < N; ++i) {
-            group[i] = new QRadioButton(captions.value(int(i)), parent);
-            group[i]->setObjectName(name + QString::number(i));
+            group[i] = ui::kit::option(parent, name + QString::number(int(i)), captions.value(int(i)));
             list << group[i];
         }
         groups << list;
     }
 };
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& caption, const QString& name = {}) {
-    auto* l = new QLabel(caption, parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
-}
-
-/// Lays widgets of a frame out in rows of label and field.
-void rows(QWidget* frame, const QList<QPair<QString, QWidget*>>& items, int columns = 1) {
-    auto* grid = new QGridLayout(frame);
-    for (int i = 0; i < items.size(); ++i) {
-        const int r = i / columns, c = (i % columns) * 2;
-        if (!items[i].first.isEmpty()) grid->addWidget(new QLabel(items[i].first, frame), r, c);
-        grid->addWidget(items[i].second, r, c + 1);
-    }
-}
-
-/// The caption label that rows() made for a field, given the name the checks paint it by.
-QLabel* namedLabel(QWidget* frame, const QString& caption, const QString& name) {
-    for (QLabel* l : frame->findChildren<QLabel*>())
-        if (l->text() == caption) {
-            l->setObjectName(name);
-            return l;
-        }
-    return nullptr;
-}
 
 template <size_t N>
 void line(QWidget* frame, const std::array<QRadioButton*, N>& group) {
@@ -366,7 +329,7 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     fraWait = frame(this, QStringLiteral("fraWait"), QString());
     {
         auto* h = new QHBoxLayout(fraWait);
-        h->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database."), fraWait));
+        h->addWidget(label(fraWait, QStringLiteral("Please Wait... Connecting to internet database.")));
     }
     fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
 }
@@ -744,9 +707,9 @@ void frmEntryACR::buildSpecialTab() {
         g9->addWidget(chkNewbornCP[i] = m.check(frame9, QStringLiteral("chkNewbornCP%1").arg(i), packages[i]), 1, i);
     txtFilterCardNo = m.text(frame9, QStringLiteral("txtFilterCardNo"));
     txtNHSRegCardNo = m.text(frame9, QStringLiteral("txtNHSRegCardNo"));
-    g9->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), frame9), 2, 0);
+    g9->addWidget(label(frame9, QStringLiteral("FilterCardNo.:")), 2, 0);
     g9->addWidget(txtFilterCardNo, 2, 1);
-    g9->addWidget(new QLabel(QStringLiteral("Registry Card No. : "), frame9), 2, 2);
+    g9->addWidget(label(frame9, QStringLiteral("Registry Card No. : ")), 2, 2);
     g9->addWidget(txtNHSRegCardNo, 2, 3);
     chkNHSTRightEarP = m.check(frame9, QStringLiteral("chkNHSTRightEarP"), QStringLiteral("Pass"));
     chkNHSTRightEarR = m.check(frame9, QStringLiteral("chkNHSTRightEarR"), QStringLiteral("Refer"));
@@ -754,11 +717,11 @@ void frmEntryACR::buildSpecialTab() {
     chkNHSTLeftEarP = m.check(frame9, QStringLiteral("chkNHSTLeftEarP"), QStringLiteral("Pass"));
     chkNHSTLeftEarR = m.check(frame9, QStringLiteral("chkNHSTLeftEarR"), QStringLiteral("Refer"));
     chkNHSTLeftEarNP = m.check(frame9, QStringLiteral("chkNHSTLeftEarNP"), QStringLiteral("Not Performed"));
-    g9->addWidget(new QLabel(QStringLiteral("Right Ear"), frame9), 3, 0);
+    g9->addWidget(label(frame9, QStringLiteral("Right Ear")), 3, 0);
     g9->addWidget(chkNHSTRightEarP, 3, 1);
     g9->addWidget(chkNHSTRightEarR, 3, 2);
     g9->addWidget(chkNHSTRightEarNP, 3, 3);
-    g9->addWidget(new QLabel(QStringLiteral("Left Ear"), frame9), 4, 0);
+    g9->addWidget(label(frame9, QStringLiteral("Left Ear")), 4, 0);
     g9->addWidget(chkNHSTLeftEarP, 4, 1);
     g9->addWidget(chkNHSTLeftEarR, 4, 2);
     g9->addWidget(chkNHSTLeftEarNP, 4, 3);
@@ -775,7 +738,7 @@ void frmEntryACR::buildConsentTab() {
     v->addWidget(Frame24);
     auto* g = new QGridLayout(Frame24);
     dtpConsentDateSigned = m.date(Frame24, QStringLiteral("dtpConsentDateSigned"));
-    g->addWidget(new QLabel(QStringLiteral("Date Signed"), Frame24), 0, 0);
+    g->addWidget(label(Frame24, QStringLiteral("Date Signed")), 0, 0);
     g->addWidget(dtpConsentDateSigned, 0, 1);
     fraConsent[0] =
         frame(Frame24, QStringLiteral("fraConsentRelationship"), QStringLiteral("Relationship of the representative"));
@@ -805,7 +768,7 @@ void frmEntryACR::buildConsentTab() {
     g->addWidget(txtReasonforSigning, 4, 1);
     g->addWidget(fraConsent[2], 5, 0, 1, 2);
     g->addWidget(fraConsent[3], 6, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Authorized Representative"), Frame24), 7, 0);
+    g->addWidget(label(Frame24, QStringLiteral("Authorized Representative")), 7, 0);
     g->addWidget(txtConsentARName, 7, 1);
     v->addStretch();
 }
@@ -878,7 +841,7 @@ void frmEntryACR::setReadingOrder() {
     order << chkHideDoctor << chkprintTrackingNumberForm2 << cmdPrint << Command3;
     add(optRAVOPay);
     order << cmdSave << cmdPrintClaim << cmdChkMDR << cmdCharges << cmdCancel;
-    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    ui::kit::entryOrder(order);
 }
 
 // ---------------------------------------------------------------- design state

@@ -8,6 +8,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Keys.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-using entrysupport::setOption;
+using ui::kit::setOption;
 
 namespace {
 

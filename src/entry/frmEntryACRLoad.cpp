@@ -12,6 +12,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "PatientStore.h"
@@ -32,7 +33,7 @@
 
 using entrysupport::cellValue;
 using entrysupport::plainAmount;
-using entrysupport::setOption;
+using ui::kit::setOption;
 using entrysupport::setPicker;
 using entrysupport::setPickerTime;
 
