@@ -62,7 +62,6 @@ public:
     void SelectFirstPackage(const QString& code) { selectPackage(0, code); }
     void SelectSecondPackage(const QString& code) { selectPackage(1, code); }
     void SetNewbornDefaults();
-    QString GetFooterRemarks(const QString& admNum);
     void LoadMemberType();
     void LoadMemberInfo();
     void LoadAdmMedicareType();
