@@ -239,7 +239,8 @@ public:
     /// Form 1 member number, the member and the employer, the filed and transmittal marks, the footer
     /// remarks, the computation's case-rate codes. Writes nothing.
     void load(const QString& key);
-    /// What load() found beside the values: the claim's Claim Form 1 row and its tags exist.
+    /// What load() found: a Claim Form 1 row, the member, the employer, the case-rate codes, the tags;
+    /// the filed flag and the transmittal tag.
     bool hasForm1 = false, hasMember = false, hasEmployer = false, hasCaseRateCodes = false, hasTags = false;
     bool filed = false, transmitted = false;
 
@@ -256,6 +257,7 @@ public:
     /// claim off the unprinted list. Raises the first failure; notices() holds the steps that failed
     /// without stopping it; storeSaved() says whether the claim store's save had gone through.
     void save(db::Transaction& t, Command command = Command::Save, bool markPrinted = false);
+    /// One step of `command` (save() runs them all in order).
     void run(Step step, Command command);
     bool storeSaved() const { return storeSaved_; }
     const QList<Notice>& notices() const { return notices_; }
@@ -267,7 +269,6 @@ public:
     std::array<std::array<QString, 6>, 20> diagnosisRowFields() const;
 
 private:
-    struct Derived;
     void handOver();
     void saveDiagnoses();
     void saveConfinementInfo();

@@ -2,7 +2,6 @@
 // claim store, the save procedures and statements, the Claim Form 2 print and the online member check.
 #include "frmEntryACR.h"
 
-#include "AuditLog.h"
 #include "Busy.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
@@ -19,12 +18,10 @@
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "Transaction.h"
-#include "mdlMembers.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVersionNumber>
 
 using entrysupport::cellValue;
 

@@ -74,6 +74,31 @@ private slots:
         g().ClientName = QStringLiteral("TEST");
     }
 
+    // ---------------------------------------------------------------- load
+
+    void loadReadsTheStoredValues() {
+        const QString key = entryclaims::storedInPatient();
+        fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
+                        {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("01-050000001-1")}});
+        EntryForm form;
+        form.values.memberNumber = QStringLiteral("TYPED");
+        form.load(key);
+        QVERIFY(form.hasForm1 && form.hasMember && form.hasTags);
+        QCOMPARE(form.values.memberNumber, QString("01-050000001-1"));  // Claim Form 1's, not the one given
+        QCOMPARE(form.values.memberLastName, QString("DELA CRUZ1"));
+        QCOMPARE(form.values.employerNumber, QString("20-000001-3"));
+        QVERIFY(!form.filed && !form.transmitted && !form.values.refiled);
+    }
+
+    void loadOfAnUnknownClaimKeepsTheGivenMemberNumber() {
+        EntryForm form;
+        form.values.memberNumber = QStringLiteral("01-000000000-0");
+        form.load(QStringLiteral("9999"));
+        QVERIFY(!form.hasForm1 && !form.hasMember && !form.hasEmployer && !form.hasCaseRateCodes && !form.hasTags);
+        QCOMPARE(form.values.memberNumber, QString("01-000000000-0"));
+        QCOMPARE(form.values.footerRemarks, QString());
+    }
+
     // ---------------------------------------------------------------- checks
 
     void checks_data() {
