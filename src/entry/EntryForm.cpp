@@ -173,6 +173,99 @@ void EntryForm::load(const QString& key) {
     }
 }
 
+void EntryForm::loadConfinementInfo(const QString& key) {
+    db::Connection& c = db::shared();
+    EntryValues& v = values;
+    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {key});
+    hasConfinementInfo = !rs.isEmpty();
+    if (hasConfinementInfo) {
+        const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
+        const auto bit = [&](const char* column) { return rs.flag(QLatin1String(column)); };
+        v.referred = bit("isPatientReferred");
+        v.notReferred = !v.referred;
+        const int disposition = QStringList{QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("H"),
+                                            QStringLiteral("A"), QStringLiteral("E")}
+                                    .indexOf(text("PatientDisposition"));
+        v.disposition = disposition >= 0 ? disposition : 5;
+        v.privateAccommodation = text("AccomodationType") == QLatin1String("P");
+        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",     "isRLINACProcedure", "isRCOBALTProcedure",
+                                    "isBTProcedure",   "isBrachyProcedure", "isChemoProcedure",  "isSDProcedure",
+                                    "isIMRTProcedure"};
+        const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
+                               "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                               "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
+        for (size_t i = 0; i < 9; ++i) {
+            v.procedures[i] = bit(procedures[i]);
+            v.procedureDates[i] = text(dates[i]);
+        }
+        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                              "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                              "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        for (size_t i = 0; i < 9; ++i) v.essentialNewbornCare[i] = text(care[i]) == QLatin1String("1");
+        const QString tb = text("TBDotsPackge");
+        v.tbDotsPhase = tb == QLatin1String("I") || tb == QLatin1String("M") ? tb : QString();
+        v.newbornPackage = text("NewbornCarePackge");
+        v.newbornCare = {v.newbornPackage.left(1) == QLatin1String("E"), v.newbornPackage.mid(1, 1) == QLatin1String("N"),
+                         v.newbornPackage.right(1) == QLatin1String("H")};
+        v.rightEar = text("NewbornHearingScreeningTestRightEar");
+        v.leftEar = text("NewbornHearingScreeningTestLeftEar");
+        v.referringHCI = text("NameOfReferralHCI");
+        v.referringHCIAddress = text("ReferralAddress");
+        v.referralReason = text("ReferralReason");
+        v.zBenefit = text("ZBPCode");
+        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                              "ABPackageOthers"};
+        for (size_t i = 0; i < 5; ++i) v.animalBiteDates[i] = rs.dateTime(QLatin1String(bite[i]));
+        const char* mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
+        for (size_t i = 0; i < 4; ++i) v.maternityDates[i] = rs.dateTime(QLatin1String(mcp[i]));
+        v.lastMenstrualPeriod = rs.dateTime(QStringLiteral("LMPPackage"));
+        v.laboratoryNumber = text("LaboratoryNumber");
+        v.filterCardNumber = text("NCPFilterCardNo");
+        v.cataract = {text("CataractPreAuth"), text("LeftEyeIOLStickerNumber"), text("RightEyeIOLStickerNumber")};
+        v.cataractExpiry = {rs.dateTime(QStringLiteral("LeftEyeIOLExpiryDate")),
+                            rs.dateTime(QStringLiteral("RightEyeIOLExpiryDate"))};
+        v.referredAccreditationCode = text("pReferredIHCPAccreCode");
+        v.ntpCardNumber = text("NTPCardNo");
+        v.hearingRegistryCardNumber = text("NewbornHearingScreeningRegistryCardNo");
+        v.referredHCIName = text("ReferredByHCIName");
+    }
+    const db::Recordset actual =
+        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
+                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
+                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {key}, caller(QStringLiteral("LoadConfinementInfo")));
+    hasComputation = !actual.isEmpty();
+    if (!hasComputation) return;
+    // the paid-by marks: "M", "H", "O" in their places are ticked
+    const auto marks = [](const QString& code) {
+        return std::array<bool, 3>{code.left(1) == QLatin1String("M"), code.mid(1, 1) == QLatin1String("H"),
+                                   code.right(1) == QLatin1String("O")};
+    };
+    v.paidBy = marks(actual.text(QStringLiteral("PaidBy")));
+    v.doctorsPaidBy = marks(actual.text(QStringLiteral("DocPaidBy")));
+    v.outsideDrugs = entrysupport::plainAmount(actual.money(QStringLiteral("DrugsOutside")));
+    v.outsideLab = entrysupport::plainAmount(actual.money(QStringLiteral("LabOutside")));
+}
+
+void EntryForm::loadConsent(const QString& key) {
+    EntryValues& v = values;
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral(
+            "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
+            "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
+            "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller(QStringLiteral("LoadConsent")));
+    hasConsent = !rs.isEmpty();
+    if (!hasConsent) return;
+    const QDateTime signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
+    v.consentSigned = signedOn.isValid() ? signedOn : db::shared().serverTime(caller(QStringLiteral("LoadConsent")));
+    v.consentRelationship = rs.text(QStringLiteral("AprRelCode"));
+    v.consentRelationshipText = rs.text(QStringLiteral("AprRelDesc"));
+    v.consentReason = rs.text(QStringLiteral("AprReasonCode"));
+    v.consentReasonText = rs.text(QStringLiteral("AprReasonDesc"));
+    v.consentThumbmark = rs.text(QStringLiteral("AprThumbmarkedBy"));
+}
+
 // ---------------------------------------------------------------- checks
 
 std::optional<Failure> EntryForm::checks(Command) const {

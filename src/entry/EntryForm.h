@@ -151,6 +151,7 @@ struct EntryValues {
     std::array<bool, 9> essentialNewbornCare{};
     QString tbDotsPhase;       // "I" intensive, "M" maintenance, ""
     std::array<bool, 3> newbornCare{};
+    QString newbornPackage;    // the stored newborn care package code ("ABH", "E", …) as loaded
     QDateTime lastMenstrualPeriod;
     std::array<QString, 3> cataract;
     std::array<QDateTime, 2> cataractExpiry;
@@ -239,6 +240,14 @@ public:
     /// Form 1 member number, the member and the employer, the filed and transmittal marks, the footer
     /// remarks, the computation's case-rate codes. Writes nothing.
     void load(const QString& key);
+    /// The claim's confinement information (referral, disposition, procedures, packages, newborn care,
+    /// hearing results) and the computation's paid-by marks and outside purchases. Writes nothing.
+    void loadConfinementInfo(const QString& key);
+    bool hasConfinementInfo = false, hasComputation = false;
+    /// The claim's consent: the date signed (the server's now when none is stored), the codes and texts.
+    void loadConsent(const QString& key);
+    bool hasConsent = false;
+
     /// What load() found: a Claim Form 1 row, the member, the employer, the case-rate codes, the tags;
     /// the filed flag and the transmittal tag.
     bool hasForm1 = false, hasMember = false, hasEmployer = false, hasCaseRateCodes = false, hasTags = false;

@@ -389,26 +389,22 @@ void frmEntryACR::LoadPatientPIN() {
 void frmEntryACR::LoadConsent() {
     try {
         setPicker(dtpConsentDateSigned, emptyDate());
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral(
-                "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
-                "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
-                "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-            {IdNum()}, caller("LoadConsent"));
-        if (rs.isEmpty()) return;
-        const QDateTime signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
-        setPicker(dtpConsentDateSigned, signedOn.isValid() ? signedOn : db::shared().serverTime(caller("LoadConsent")));
-        const QString rel = rs.text(QStringLiteral("AprRelCode"));
+        entry::EntryForm form;
+        form.loadConsent(IdNum());
+        if (!form.hasConsent) return;
+        const entry::EntryValues& v = form.values;
+        setPicker(dtpConsentDateSigned, v.consentSigned);
+        const QString rel = v.consentRelationship;
         const int relIndex = QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P"),
                                          QStringLiteral("I"), QStringLiteral("O"), QString()}
                                  .indexOf(rel);
         if (relIndex >= 0) setOption(optRepresentativeRel[relIndex], true);
         if (rel == QLatin1String("O")) {
             txtRelationshipDescription->setEnabled(true);
-            txtRelationshipDescription->setText(rs.text(QStringLiteral("AprRelDesc")));
+            txtRelationshipDescription->setText(v.consentRelationshipText);
         }
         // the save writes "I" for an incapacitated patient; "P" is what older rows hold
-        const QString reason = rs.text(QStringLiteral("AprReasonCode"));
+        const QString reason = v.consentReason;
         if (reason == QLatin1String("I") || reason == QLatin1String("P"))
             setOption(optResonForSigning[0], true);
         else if (reason == QLatin1String("O"))
@@ -417,10 +413,9 @@ void frmEntryACR::LoadConsent() {
             setOption(optResonForSigning[2], true);
         if (reason == QLatin1String("O")) {
             txtReasonforSigning->setEnabled(true);
-            txtReasonforSigning->setText(rs.text(QStringLiteral("AprReasonDesc")));
+            txtReasonforSigning->setText(v.consentReasonText);
         }
-        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(
-            rs.text(QStringLiteral("AprThumbmarkedBy")));
+        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(v.consentThumbmark);
         if (thumb >= 0) setOption(optThumbMark[thumb], true);
     } catch (const std::exception& e) {
         ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
@@ -444,48 +439,35 @@ bool frmEntryACR::isExistsPHICTable(const QString& code) {
 // ---------------------------------------------------------------- confinement information
 
 void frmEntryACR::LoadConfinementInfo() {
-    db::Connection& c = db::shared();
-    const QString key = IdNum().trimmed();
-    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {key});
-    if (!rs.isEmpty()) {
-        const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
-        const auto bit = [&](const char* column) { return rs.flag(QLatin1String(column)); };
-        setOption(optReferred[bit("isPatientReferred") ? 0 : 1], true);
-        const int disposition = QStringList{QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("H"),
-                                            QStringLiteral("A"), QStringLiteral("E")}
-                                    .indexOf(text("PatientDisposition"));
-        setOption(optDisposition[disposition >= 0 ? disposition : 5], true);
-        setOption(optAccomodation[text("AccomodationType") == QLatin1String("P") ? 0 : 1], true);
-        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",     "isRLINACProcedure", "isRCOBALTProcedure",
-                                    "isBTProcedure",   "isBrachyProcedure", "isChemoProcedure",  "isSDProcedure"};
-        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(bit(procedures[i]));
-        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
-                              "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
-                              "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
-        for (int i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(text(care[i]) == QLatin1String("1"));
-        const QString tb = text("TBDotsPackge");
-        if (tb == QLatin1String("I"))
+    entry::EntryForm form;
+    form.loadConfinementInfo(IdNum().trimmed());
+    const entry::EntryValues& v = form.values;
+    if (form.hasConfinementInfo) {
+        setOption(optReferred[v.referred ? 0 : 1], true);
+        setOption(optDisposition[size_t(v.disposition)], true);
+        setOption(optAccomodation[v.privateAccommodation ? 0 : 1], true);
+        for (size_t i = 0; i < 8; ++i) chkProcedure[i]->setChecked(v.procedures[i]);
+        for (size_t i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(v.essentialNewbornCare[i]);
+        if (v.tbDotsPhase == QLatin1String("I"))
             setOption(optTBDots[0], true);
-        else if (tb == QLatin1String("M"))
+        else if (v.tbDotsPhase == QLatin1String("M"))
             setOption(optTBDots[1], true);
         else
             for (QRadioButton* b : optTBDots) setOption(b, false);
         optTBDots_Click();
-        const QString package = text("NewbornCarePackge");
         const int packageOption =
-            QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(package);
+            QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(v.newbornPackage);
         if (packageOption >= 0) setOption(optNewbornCP[packageOption], true);
-        if (package.left(1) == QLatin1String("E")) chkNewbornCP[0]->setChecked(true);
-        if (package.mid(1, 1) == QLatin1String("N")) chkNewbornCP[1]->setChecked(true);
-        if (package.right(1) == QLatin1String("H")) {
+        if (v.newbornCare[0]) chkNewbornCP[0]->setChecked(true);
+        if (v.newbornCare[1]) chkNewbornCP[1]->setChecked(true);
+        if (v.newbornCare[2]) {
             chkNewbornCP[2]->setEnabled(true);
             chkNewbornCP[2]->setChecked(true);
         } else {
             chkNewbornCP[2]->setChecked(false);
         }
-        chkProcedure[8]->setChecked(bit("isIMRTProcedure"));
-        const auto ear = [&](const char* column, QCheckBox* pass, QCheckBox* refer, QCheckBox* notPerformed) {
-            const QString result = text(column);
+        chkProcedure[8]->setChecked(v.procedures[8]);
+        const auto ear = [](const QString& result, QCheckBox* pass, QCheckBox* refer, QCheckBox* notPerformed) {
             QCheckBox* chosen = result == QLatin1String("P")   ? pass
                                 : result == QLatin1String("R") ? refer
                                 : result == QLatin1String("X") ? notPerformed
@@ -500,47 +482,34 @@ void frmEntryACR::LoadConfinementInfo() {
                 box->setChecked(false);
             }
         };
-        ear("NewbornHearingScreeningTestRightEar", chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP);
-        ear("NewbornHearingScreeningTestLeftEar", chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP);
-        txtReferringHCI->setText(text("NameOfReferralHCI"));
-        txtReferringHCIAddress->setText(text("ReferralAddress"));
-        txtReferralReason->setText(text("ReferralReason"));
-        const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
-                               "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
-                               "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
-        for (int i = 0; i < 9; ++i) txtProcedures[i]->setText(text(dates[i]));
-        txtZBenefit->setText(text("ZBPCode"));
-        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
-                              "ABPackageOthers"};
-        for (int i = 0; i < 5; ++i) setPicker(dpABPackage[i], rs.dateTime(QLatin1String(bite[i])));
-        const char* mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
-        for (int i = 0; i < 4; ++i) setPicker(dpMCPPackage[i], rs.dateTime(QLatin1String(mcp[i])));
-        setPicker(dpLMP, rs.dateTime(QStringLiteral("LMPPackage")));
-        txtLaboratoryNumber->setText(text("LaboratoryNumber"));
-        txtFilterCardNo->setText(text("NCPFilterCardNo"));
-        txtCataract[0]->setText(text("CataractPreAuth"));
-        txtCataract[1]->setText(text("LeftEyeIOLStickerNumber"));
-        setPicker(dtpCataractExpiryDate[0], rs.dateTime(QStringLiteral("LeftEyeIOLExpiryDate")));
-        txtCataract[2]->setText(text("RightEyeIOLStickerNumber"));
-        setPicker(dtpCataractExpiryDate[1], rs.dateTime(QStringLiteral("RightEyeIOLExpiryDate")));
-        txtReferredIHCPAccreCode->setText(text("pReferredIHCPAccreCode"));
-        txtNTPCardNo->setText(text("NTPCardNo"));
-        txtNHSRegCardNo->setText(text("NewbornHearingScreeningRegistryCardNo"));
-        txtReferredHCIName->setText(text("ReferredByHCIName"));
+        ear(v.rightEar, chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP);
+        ear(v.leftEar, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP);
+        txtReferringHCI->setText(v.referringHCI);
+        txtReferringHCIAddress->setText(v.referringHCIAddress);
+        txtReferralReason->setText(v.referralReason);
+        for (size_t i = 0; i < 9; ++i) txtProcedures[i]->setText(v.procedureDates[i]);
+        txtZBenefit->setText(v.zBenefit);
+        for (size_t i = 0; i < 5; ++i) setPicker(dpABPackage[i], v.animalBiteDates[i]);
+        for (size_t i = 0; i < 4; ++i) setPicker(dpMCPPackage[i], v.maternityDates[i]);
+        setPicker(dpLMP, v.lastMenstrualPeriod);
+        txtLaboratoryNumber->setText(v.laboratoryNumber);
+        txtFilterCardNo->setText(v.filterCardNumber);
+        txtCataract[0]->setText(v.cataract[0]);
+        txtCataract[1]->setText(v.cataract[1]);
+        setPicker(dtpCataractExpiryDate[0], v.cataractExpiry[0]);
+        txtCataract[2]->setText(v.cataract[2]);
+        setPicker(dtpCataractExpiryDate[1], v.cataractExpiry[1]);
+        txtReferredIHCPAccreCode->setText(v.referredAccreditationCode);
+        txtNTPCardNo->setText(v.ntpCardNumber);
+        txtNHSRegCardNo->setText(v.hearingRegistryCardNumber);
+        txtReferredHCIName->setText(v.referredHCIName);
     }
-    const db::Recordset actual =
-        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
-                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
-                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                {key}, caller("LoadConfinementInfo"));
-    if (actual.isEmpty()) return;
-    const auto payers = [](const QString& code, const std::array<QCheckBox*, 3>& boxes) {
-        if (code.left(1) == QLatin1String("M")) boxes[0]->setChecked(true);
-        if (code.mid(1, 1) == QLatin1String("H")) boxes[1]->setChecked(true);
-        if (code.right(1) == QLatin1String("O")) boxes[2]->setChecked(true);
-    };
-    payers(actual.text(QStringLiteral("PaidBy")), optPaidBy);
-    payers(actual.text(QStringLiteral("DocPaidBy")), optDocPaidBy);
-    txtTotalDrugs->setText(plainAmount(actual.money(QStringLiteral("DrugsOutside"))));
-    txtTotalLab->setText(plainAmount(actual.money(QStringLiteral("LabOutside"))));
+    if (!form.hasComputation) return;
+    // the stored marks tick their boxes; a mark not stored leaves its box as it is
+    for (size_t i = 0; i < 3; ++i)
+        if (v.paidBy[i]) optPaidBy[i]->setChecked(true);
+    for (size_t i = 0; i < 3; ++i)
+        if (v.doctorsPaidBy[i]) optDocPaidBy[i]->setChecked(true);
+    txtTotalDrugs->setText(v.outsideDrugs);
+    txtTotalLab->setText(v.outsideLab);
 }

@@ -354,6 +354,62 @@ private slots:
         QCOMPARE(text(sql), value);
     }
 
+    // What a save writes of the confinement information and the consent, the loads read back.
+    void aSaveIsReadBackByTheLoads() {
+        const QString key = entryclaims::storedInPatient();
+        QVERIFY(ClaimLibrary().OpenClaim(key));
+        EntryForm form;
+        EntryValues& v = form.values = validValues();
+        v.referred = true;
+        v.referredAccreditationCode = QStringLiteral("H-77");
+        v.disposition = 2;
+        v.privateAccommodation = true;
+        v.procedures[8] = true;
+        v.procedureDates[8] = QStringLiteral("03/02/2024");
+        v.essentialNewbornCare[4] = true;
+        v.tbDotsPhase = QStringLiteral("M");
+        v.ntpCardNumber = QStringLiteral("NTP-1");
+        v.newbornCare = {true, false, true};
+        v.rightEar = QStringLiteral("P");
+        v.animalBiteDates[1] = QDateTime(QDate(2024, 3, 3), QTime(0, 0));
+        v.paidBy = {true, false, true};
+        v.outsideDrugs = QStringLiteral("1,250.50");
+        v.consentSigned = QDateTime(QDate(2024, 3, 4), QTime(9, 15));
+        v.consentRelationship = QStringLiteral("O");
+        v.consentRelationshipText = QStringLiteral("NEPHEW");
+        v.consentReason = QStringLiteral("I");
+        {
+            db::Transaction t(db::shared(), QStringLiteral("tst_EntryForm"), db::Transaction::Allocation);
+            form.save(t);
+            t.commit();
+        }
+        EntryForm back;
+        back.loadConfinementInfo(key);
+        back.loadConsent(key);
+        QVERIFY(back.hasConfinementInfo && back.hasComputation && back.hasConsent);
+        const EntryValues& b = back.values;
+        QVERIFY(b.referred && !b.notReferred);
+        QCOMPARE(b.referredAccreditationCode, QString("H-77"));
+        QCOMPARE(b.disposition, 2);
+        QVERIFY(b.privateAccommodation);
+        QVERIFY(b.procedures[8] && !b.procedures[0]);
+        QCOMPARE(b.procedureDates[8], QString("03/02/2024"));
+        QVERIFY(b.essentialNewbornCare[4] && !b.essentialNewbornCare[3]);
+        QCOMPARE(b.tbDotsPhase, QString("M"));
+        QCOMPARE(b.newbornPackage, QString("EBH"));
+        QCOMPARE(b.newbornCare, (std::array<bool, 3>{true, false, true}));
+        QCOMPARE(b.rightEar, QString("P"));
+        QCOMPARE(b.animalBiteDates[1].date(), QDate(2024, 3, 3));
+        QVERIFY(!b.animalBiteDates[0].isValid());
+        QCOMPARE(b.paidBy, (std::array<bool, 3>{true, false, true}));
+        QCOMPARE(b.outsideDrugs, QString("1250.5"));
+        QCOMPARE(b.outsideLab, QString("0"));
+        QCOMPARE(b.consentSigned, QDateTime(QDate(2024, 3, 4), QTime(9, 15)));
+        QCOMPARE(b.consentRelationship, QString("O"));
+        QCOMPARE(b.consentRelationshipText, QString("NEPHEW"));
+        QCOMPARE(b.consentReason, QString("I"));
+    }
+
     // A failing step stops the save; the caller's rollback leaves nothing of it.
     void aFailingStepRaises() {
         const QString key = entryclaims::storedInPatient();
