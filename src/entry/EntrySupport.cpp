@@ -1,6 +1,8 @@
 // Small rules of the entry screen's controls.
 #include "EntrySupport.h"
 
+#include "Kit.h"
+
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -12,7 +14,7 @@
 namespace entrysupport {
 
 QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name) {
-    auto* frame = new QGroupBox(caption, parent);
+    QGroupBox* frame = ui::kit::frame(parent, QString(), caption);
     auto* inner = new QVBoxLayout(frame);
     auto* box = new QPlainTextEdit(frame);
     box->setObjectName(name);

@@ -26,8 +26,7 @@
 namespace {
 
 QLineEdit* headerBox(QWidget* parent, QFormLayout* form, const QString& label, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = ui::kit::textBox(parent, name);
     box->setReadOnly(true);
     form->addRow(label, box);
     return box;
@@ -52,8 +51,7 @@ frmDoctorType::frmDoctorType(QWidget* parent) : ui::Screen(parent) {
     cmdCancel = ui::kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     ui::kit::commandRow(layout, {cmdUpdate, cmdCancel});
     // the edit box lies over the grid's current cell
-    txtEntry = new QLineEdit(this);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry = ui::kit::textBox(this, QStringLiteral("txtEntry"));
     txtEntry->hide();
     resize(twips::toPixels(7600), twips::toPixels(5200));
 

@@ -26,8 +26,7 @@ frmMedType::frmMedType(QWidget* parent) : ui::Screen(parent) {
     auto* layout = new QVBoxLayout(this);
     auto* search = new QHBoxLayout;
     search->addWidget(ui::kit::label(this, QStringLiteral("Search")));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = ui::kit::textBox(this, QStringLiteral("txtSearch"));
     search->addWidget(txtSearch, 1);
     layout->addLayout(search);
     GridMedType = new ListGrid(this);
