@@ -1,6 +1,8 @@
 // Small rules of the entry screen's controls.
 #include "EntrySupport.h"
 
+#include "Kit.h"
+
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -12,7 +14,7 @@
 namespace entrysupport {
 
 QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name) {
-    auto* frame = new QGroupBox(caption, parent);
+    QGroupBox* frame = ui::kit::frame(parent, QString(), caption);
     auto* inner = new QVBoxLayout(frame);
     auto* box = new QPlainTextEdit(frame);
     box->setObjectName(name);
@@ -22,27 +24,6 @@ QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& c
     return box;
 }
 
-QPushButton* closeRow(QWidget* parent, QVBoxLayout* layout) {
-    auto* buttons = new QHBoxLayout;
-    auto* close = new QPushButton(QStringLiteral("&Close"), parent);
-    close->setObjectName(QStringLiteral("cdmClose"));
-    close->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
-    return close;
-}
-
-void setOption(QRadioButton* option, bool on) {
-    if (on) {
-        option->setChecked(true);
-        return;
-    }
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(exclusive);
-}
 
 void selectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }
 

@@ -22,13 +22,8 @@ namespace entrysupport {
 /// medical-records viewers).
 QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& caption, const QString& name);
 
-/// The viewers' bottom row: the "&Close" button `cdmClose`, at the right, added to `layout`.
-QPushButton* closeRow(QWidget* parent, QVBoxLayout* layout);
-
 /// True for a package identifier that means "no package": the marker "1", and no package chosen.
 inline bool isNoPackage(const QString& packageId) { return packageId.isEmpty() || packageId == QLatin1String("1"); }
-/// Selects an option (its group's others clear) or clears it alone.
-void setOption(QRadioButton* option, bool on);
 /// Selects entry `index` of a list; an index outside the list selects nothing.
 void selectIndex(QComboBox* box, int index);
 /// Gives a picker a date and time; no date gives the empty date.

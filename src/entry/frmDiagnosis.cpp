@@ -2,10 +2,12 @@
 #include "frmDiagnosis.h"
 
 #include "Connection.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "frmEntryACR.h"
 
 #include <QGroupBox>
@@ -43,7 +45,7 @@ frmDiagnosis::frmDiagnosis(QWidget* parent)
     codes->addLayout(left, 1);
     codes->addLayout(right, 3);
     layout->addLayout(codes, 2);
-    cdmClose = entrysupport::closeRow(this, layout);
+    cdmClose = ui::kit::closeRow(this, layout, QStringLiteral("cdmClose"));
     resize(twips::toPixels(9000), twips::toPixels(7000));
 
     connect(cdmClose, &QPushButton::clicked, this, &frmDiagnosis::cdmClose_Click);
@@ -106,10 +108,10 @@ void frmDiagnosis::transferToEntry() {
         for (int k = 1; k <= 5; ++k) geDx->setCellText(k, 2, *icd_[k - 1]);
     for (int k = 1; k <= 5; ++k)
         if (geDx->CellText(k, 1).isEmpty()) geDx->setCellText(k, 1, *diag_[k - 1]);
-    const QString client = g().ClientName;
-    if (client == QLatin1String("JOT")) return;
+    const entry::EntryOptions options = entry::EntryOptions::allCaseRates();
+    if (options.noHistoryDiagnosis) return;
     QString diagnosis = Diag1;
-    if (client == QLatin1String("XEB"))
+    if (options.historyDiagnosisOldSplit)
         acr->LoadDiagnostic(diagnosis);
     else
         acr->LoadDiagnosticNew(diagnosis);

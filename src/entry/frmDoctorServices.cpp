@@ -8,6 +8,7 @@
 #include "EntryColumns.h"
 #include "Formats.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "Transaction.h"
@@ -37,14 +38,14 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
     pic1_0->setObjectName(QStringLiteral("pic1_0"));
     pic1_0->setFrameShape(QFrame::Panel);
     auto* titleLayout = new QHBoxLayout(pic1_0);
-    auto* title = new QLabel(QStringLiteral("LIST OF DAILY DISCHARGES"), pic1_0);
+    QLabel* title = ui::kit::label(pic1_0, QStringLiteral("LIST OF DAILY DISCHARGES"));
     QFont big = title->font();
     big.setBold(true);
     title->setFont(big);
     titleLayout->addWidget(title);
     layout->addWidget(pic1_0);
 
-    auto* type = new QGroupBox(QStringLiteral("Patient Type"), this);
+    QGroupBox* type = ui::kit::frame(this, QString(), QStringLiteral("Patient Type"));
     auto* typeLayout = new QHBoxLayout(type);
     cmbPatientType = new QComboBox(type);
     cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
@@ -57,25 +58,17 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
     for (int t = 0; t < Tabs; ++t) {
         auto* page = new QWidget(SSTab);
         auto* pageLayout = new QVBoxLayout(page);
-        fraDrName[t] = new QGroupBox(page);
-        fraDrName[t]->setObjectName(QStringLiteral("fraDrName%1").arg(t));
+        fraDrName[t] = ui::kit::frame(page, QStringLiteral("fraDrName%1").arg(t), QString());
         auto* nameLayout = new QHBoxLayout(fraDrName[t]);
-        lblDrName[t] = new QLabel(fraDrName[t]);
-        lblDrName[t]->setObjectName(QStringLiteral("lblDrName%1").arg(t));
+        lblDrName[t] = ui::kit::label(fraDrName[t], QString(), QStringLiteral("lblDrName%1").arg(t));
         nameLayout->addWidget(lblDrName[t]);
         pageLayout->addWidget(fraDrName[t]);
         grdDoctor[t] = new ListGrid(page);
         grdDoctor[t]->setObjectName(QStringLiteral("grdDoctor%1").arg(t));
         pageLayout->addWidget(grdDoctor[t], 1);
-        cmdDelete[t] = new QPushButton(QStringLiteral("&Delete"), page);
-        cmdDelete[t]->setObjectName(QStringLiteral("cmdDelete%1").arg(t));
-        cmdDelete[t]->setAutoDefault(false);
-        auto* deleteRow = new QHBoxLayout;
-        deleteRow->addStretch();
-        deleteRow->addWidget(cmdDelete[t]);
-        pageLayout->addLayout(deleteRow);
-        txtDate[t] = new QLineEdit(page);
-        txtDate[t]->setObjectName(QStringLiteral("txtDate%1").arg(t));
+        cmdDelete[t] = ui::kit::button(page, QStringLiteral("cmdDelete%1").arg(t), QStringLiteral("&Delete"));
+        ui::kit::commandRow(pageLayout, {cmdDelete[t]});
+        txtDate[t] = ui::kit::textBox(page, QStringLiteral("txtDate%1").arg(t));
         txtDate[t]->hide();
         SSTab->addTab(page, QStringLiteral("Doctor %1").arg(t + 1));
 
@@ -91,16 +84,9 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
     }
     layout->addWidget(SSTab, 1);
 
-    auto* buttons = new QHBoxLayout;
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdSave, cmdCancel}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    cmdSave = ui::kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdCancel = ui::kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    ui::kit::commandRow(layout, {cmdSave, cmdCancel});
 
     // the working copy of the caller's doctors, never shown
     geDoctors1 = new GridEntry(this);

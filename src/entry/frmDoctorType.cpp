@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "EntryColumns.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "PatientStore.h"
@@ -25,8 +26,7 @@
 namespace {
 
 QLineEdit* headerBox(QWidget* parent, QFormLayout* form, const QString& label, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    QLineEdit* box = ui::kit::textBox(parent, name);
     box->setReadOnly(true);
     form->addRow(label, box);
     return box;
@@ -47,19 +47,11 @@ frmDoctorType::frmDoctorType(QWidget* parent) : ui::Screen(parent) {
     grdOrder = new ListGrid(this);
     grdOrder->setObjectName(QStringLiteral("grdOrder"));
     layout->addWidget(grdOrder, 1);
-    auto* buttons = new QHBoxLayout;
-    cmdUpdate = new QPushButton(QStringLiteral("UPDATE"), this);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdUpdate, cmdCancel}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(cmdUpdate);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    cmdUpdate = ui::kit::button(this, QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"));
+    cmdCancel = ui::kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    ui::kit::commandRow(layout, {cmdUpdate, cmdCancel});
     // the edit box lies over the grid's current cell
-    txtEntry = new QLineEdit(this);
-    txtEntry->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry = ui::kit::textBox(this, QStringLiteral("txtEntry"));
     txtEntry->hide();
     resize(twips::toPixels(7600), twips::toPixels(5200));
 

@@ -1,15 +1,18 @@
-// The all-case-rates claim entry screen: controls, design state, handlers and the load sequence.
+// The all-case-rates claim entry screen: the design state, the handlers of the header, the diagnosis
+// grid and the dialog buttons, and the load sequence. The controls are built in frmEntryACRLayout.cpp.
 #include "frmEntryACR.h"
 
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
 #include "EntryColumns.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "Transaction.h"
@@ -37,7 +40,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using entrysupport::setOption;
+using ui::kit::button;
+using ui::kit::frame;
+using ui::kit::label;
+using ui::kit::namedLabel;
+using ui::kit::rows;
+using ui::kit::setOption;
 
 namespace {
 
@@ -46,839 +54,6 @@ QString sqlCaller(const char* step) { return QStringLiteral("frmEntryACR.") + QL
 }  // namespace
 
 QDateTime frmEntryACR::emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
-
-// ---------------------------------------------------------------- controls
-
-namespace {
-
-/// Builds the controls of one frame and keeps them for the reset to the design state.
-struct Maker {
-    QList<QLineEdit*>& texts;
-    QList<QCheckBox*>& checks;
-    QList<QList<QRadioButton*>>& groups;
-    QList<QDateTimeEdit*>& dates;
-
-    QLineEdit* text(QWidget* parent, const QString& name, int maxLength = 0) {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(name);
-        if (maxLength > 0) box->setMaxLength(maxLength);
-        texts << box;
-        return box;
-    }
-    QCheckBox* check(QWidget* parent, const QString& name, const QString& caption) {
-        auto* box = new QCheckBox(caption, parent);
-        box->setObjectName(name);
-        checks << box;
-        return box;
-    }
-    QDateTimeEdit* date(QWidget* parent, const QString& name, const char* format = "MM/dd/yyyy") {
-        auto* box = new QDateTimeEdit(parent);
-        box->setObjectName(name);
-        box->setDisplayFormat(QLatin1String(format));
-        box->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
-        box->setDateTime(frmEntryACR::emptyDate());
-        dates << box;
-        return box;
-    }
-    template <size_t N>
-    void options(std::array<QRadioButton*, N>& group, QWidget* parent, const QString& name,
-                 const QStringList& captions) {
-        QList<QRadioButton*> list;
-        for (size_t i = 0; i < N; ++i) {
-            group[i] = new QRadioButton(captions.value(int(i)), parent);
-            group[i]->setObjectName(name + QString::number(i));
-            list << group[i];
-        }
-        groups << list;
-    }
-};
-
-QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& caption, const QString& name = {}) {
-    auto* l = new QLabel(caption, parent);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
-}
-
-/// Lays widgets of a frame out in rows of label and field.
-void rows(QWidget* frame, const QList<QPair<QString, QWidget*>>& items, int columns = 1) {
-    auto* grid = new QGridLayout(frame);
-    for (int i = 0; i < items.size(); ++i) {
-        const int r = i / columns, c = (i % columns) * 2;
-        if (!items[i].first.isEmpty()) grid->addWidget(new QLabel(items[i].first, frame), r, c);
-        grid->addWidget(items[i].second, r, c + 1);
-    }
-}
-
-/// The caption label that rows() made for a field, given the name the checks paint it by.
-QLabel* namedLabel(QWidget* frame, const QString& caption, const QString& name) {
-    for (QLabel* l : frame->findChildren<QLabel*>())
-        if (l->text() == caption) {
-            l->setObjectName(name);
-            return l;
-        }
-    return nullptr;
-}
-
-template <size_t N>
-void line(QWidget* frame, const std::array<QRadioButton*, N>& group) {
-    auto* box = new QHBoxLayout(frame);
-    for (QRadioButton* b : group) box->addWidget(b);
-    box->addStretch();
-}
-
-}  // namespace
-
-frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmEntryACR"));
-    setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    // within the screen it opens on; the tabs scroll where the screen is smaller than their fields
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    layout->addWidget(top);
-    stMed = new QTabWidget(this);
-    stMed->setObjectName(QStringLiteral("stMed"));
-    layout->addWidget(stMed, 1);
-    auto* bottom = new QWidget(this);
-    layout->addWidget(bottom);
-
-    buildOutside(top, bottom);
-    buildMemberTab();
-    buildDiagnosisTab();
-    buildChargesTab();
-    buildDoctorsTab();
-    buildSpecialTab();
-    buildConsentTab();
-    setReadingOrder();
-    connectHandlers();
-    resetControls();
-    entry::limitColumns(this);
-}
-
-void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    auto* topLayout = new QHBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    fraPatInfo = frame(top, QStringLiteral("fraPatInfo"), QStringLiteral("Patient Information"));
-    topLayout->addWidget(fraPatInfo, 1);
-    for (int i = 0; i < 11; ++i) txtPatInfo[i] = m.text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i));
-    cmdFindZip = button(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    UpDownAge = new QWidget(fraPatInfo);
-    UpDownAge->setObjectName(QStringLiteral("UpDownAge"));
-    {
-        auto* h = new QHBoxLayout(UpDownAge);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(0);
-        UpDownAgeUp = new QToolButton(UpDownAge);
-        UpDownAgeUp->setObjectName(QStringLiteral("UpDownAgeUp"));
-        UpDownAgeUp->setArrowType(Qt::UpArrow);
-        UpDownAgeUp->setAccessibleName(QStringLiteral("Age up"));
-        UpDownAgeUp->setToolTip(QStringLiteral("Add one to the age"));
-        UpDownAgeDown = new QToolButton(UpDownAge);
-        UpDownAgeDown->setObjectName(QStringLiteral("UpDownAgeDown"));
-        UpDownAgeDown->setArrowType(Qt::DownArrow);
-        UpDownAgeDown->setAccessibleName(QStringLiteral("Age down"));
-        UpDownAgeDown->setToolTip(QStringLiteral("Take one from the age"));
-        for (QToolButton* b : {UpDownAgeUp, UpDownAgeDown}) {
-            b->setFocusPolicy(Qt::NoFocus);
-            h->addWidget(b);
-        }
-    }
-    dtpAdm = m.date(fraPatInfo, QStringLiteral("dtpAdm"));
-    dpAdmTime = m.date(fraPatInfo, QStringLiteral("dpAdmTime"), "HH:mm:ss");
-    dtpDcr = m.date(fraPatInfo, QStringLiteral("dtpDcr"));
-    dpDcrTime = m.date(fraPatInfo, QStringLiteral("dpDcrTime"), "HH:mm:ss");
-    dpbdate5 = m.date(fraPatInfo, QStringLiteral("dpbdate5"));
-    Frame3 = frame(fraPatInfo, QStringLiteral("Frame3"), QStringLiteral("   Conf."));
-    txtDays = m.text(Frame3, QStringLiteral("txtDays"));
-    lblPatInfo14 = label(Frame3, QStringLiteral("Days"), QStringLiteral("lblPatInfo14"));
-    {
-        auto* h = new QHBoxLayout(Frame3);
-        h->addWidget(txtDays);
-        h->addWidget(lblPatInfo14);
-    }
-    cmbType = new QComboBox(fraPatInfo);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
-    cmbType->setEditable(true);
-    cmbType->setInsertPolicy(QComboBox::NoInsert);
-    fraSex = frame(fraPatInfo, QStringLiteral("fraSex"), QStringLiteral("Sex"));
-    std::array<QRadioButton*, 2> sex{};
-    m.options(sex, fraSex, QStringLiteral("optPatSex"), {QStringLiteral("Male"), QStringLiteral("Female")});
-    optPatMale = sex[0];
-    optPatFemale = sex[1];
-    optPatMale->setObjectName(QStringLiteral("optPatMale"));
-    optPatFemale->setObjectName(QStringLiteral("optPatFemale"));
-    line(fraSex, sex);
-    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"));
-    m.options(optCondition, fraCondition, QStringLiteral("optCondition"),
-              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    line(fraCondition, optCondition);
-    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"));
-    m.options(optCase, fraCase, QStringLiteral("optCase"),
-              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    line(fraCase, optCase);
-    // the PTB frame places its options itself: without the cash-medicines box they move up
-    fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
-    fraPTB->setMinimumSize(twips::toPixels(2200), twips::toPixels(900));
-    std::array<QRadioButton*, 2> ptb{};
-    m.options(ptb, fraPTB, QStringLiteral("optPTB"), {QStringLiteral("Yes"), QStringLiteral("No")});
-    optPTBYes = ptb[0];
-    optPTBNo = ptb[1];
-    optPTBYes->setObjectName(QStringLiteral("optPTBYes"));
-    optPTBNo->setObjectName(QStringLiteral("optPTBNo"));
-    chkCashMeds = m.check(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds"));
-
-    // three fields to a row, read row by row; each caption is its field's buddy (its mnemonic focuses
-    // the field); the option frames and the days have a row of their own below
-    auto* pat = new QGridLayout(fraPatInfo);
-    auto* zipCell = new QHBoxLayout;
-    zipCell->addWidget(txtPatInfo[5], 1);
-    zipCell->addWidget(cmdFindZip);
-    zipCell->addWidget(txtPatInfo[6], 3);
-    cmdFindZip->setMaximumWidth(cmdFindZip->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    auto* ageCell = new QHBoxLayout;
-    ageCell->addWidget(txtPatInfo[7], 1);
-    ageCell->addWidget(UpDownAge);
-    const struct {
-        const char* caption;
-        QWidget* field;
-        QLayout* cell;
-    } patFields[] = {
-        {"&Admission No.", txtPatInfo[0], nullptr}, {"Hospital No.", txtPatInfo[1], nullptr},
-        {"Patient PIN", txtPatInfo[10], nullptr},   {"Last Name", txtPatInfo[2], nullptr},
-        {"First Name", txtPatInfo[8], nullptr},     {"Middle Name", txtPatInfo[9], nullptr},
-        {"Street", txtPatInfo[3], nullptr},         {"Barangay", txtPatInfo[4], nullptr},
-        {"Zip Code", txtPatInfo[5], zipCell},       {"Birthdate", dpbdate5, nullptr},
-        {"Age", txtPatInfo[7], ageCell},            {"T&ype", cmbType, nullptr},
-        {"Date Admi&tted", dtpAdm, nullptr},        {"T&ime Admitted", dpAdmTime, nullptr},
-        {nullptr, nullptr, nullptr},                {"Date &Discharged", dtpDcr, nullptr},
-        {"Tim&e Discharged", dpDcrTime, nullptr},
-    };
-    for (int i = 0; i < int(std::size(patFields)); ++i) {
-        const auto& f = patFields[i];
-        if (!f.field) continue;
-        const int r = i / 3, c = (i % 3) * 2;
-        auto* caption = new QLabel(QLatin1String(f.caption), fraPatInfo);
-        caption->setBuddy(f.field);
-        pat->addWidget(caption, r, c);
-        if (f.cell)
-            pat->addLayout(f.cell, r, c + 1);
-        else
-            pat->addWidget(f.field, r, c + 1);
-    }
-    // the days beside the admission and discharge they count
-    pat->addWidget(Frame3, 4, 4, 2, 2);
-    auto* opts = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(fraSex), static_cast<QWidget*>(fraCondition),
-                       static_cast<QWidget*>(fraCase), static_cast<QWidget*>(fraPTB)})
-        opts->addWidget(w);
-    opts->addStretch();
-    pat->addLayout(opts, 6, 0, 1, 6);
-
-    // package and command area
-    Frame12 = frame(top, QStringLiteral("Frame12"), QString());
-    topLayout->addWidget(Frame12);
-    auto* cmd = new QVBoxLayout(Frame12);
-    for (int i = 0; i < 2; ++i) {
-        cmbpackage[i] = new QComboBox(Frame12);
-        cmbpackage[i]->setObjectName(QStringLiteral("cmbpackage%1").arg(i));
-        cmbpackage[i]->setMinimumWidth(twips::toPixels(3000));
-        // the list holds the whole case-rate table: its width is the box's own, not the longest name's
-        cmbpackage[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        cmbPackageID[i] = new QComboBox(Frame12);
-        cmbPackageID[i]->setObjectName(QStringLiteral("cmbPackageID%1").arg(i));
-        cmbPackageID[i]->hide();
-        cmbTotalPF[i] = new QComboBox(Frame12);
-        cmbTotalPF[i]->setObjectName(QStringLiteral("cmbTotalPF%1").arg(i));
-        cmbTotalPF[i]->setEditable(true);
-        cmbTotalPF[i]->hide();
-        cmbTotalMedicare[i] = new QComboBox(Frame12);
-        cmbTotalMedicare[i]->setObjectName(QStringLiteral("cmbTotalMedicare%1").arg(i));
-        cmbTotalMedicare[i]->setEditable(true);
-        cmbTotalMedicare[i]->hide();
-        cmd->addWidget(new QLabel(
-            i == 0 ? QStringLiteral("First Case Rate Package") : QStringLiteral("Second Case Rate Package"), Frame12));
-        cmd->addWidget(cmbpackage[i]);
-    }
-    chkFiled = m.check(Frame12, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
-    chkrefile = m.check(Frame12, QStringLiteral("chkrefile"), QStringLiteral("Tag Refiled"));
-    lblTrackingNumber = label(Frame12, QStringLiteral("Tracking Number"), QStringLiteral("lblTrackingNumber"));
-    cmdSave = button(Frame12, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdPrintClaim = button(Frame12, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
-    cmdChkMDR = button(Frame12, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
-    cmdCharges = button(Frame12, QStringLiteral("cmdCharges"), QStringLiteral("Print &Charges"));
-    cmdCancel = button(Frame12, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
-    // the commands stand below the tabs (see there), always in sight
-    for (QWidget* w :
-         {static_cast<QWidget*>(chkFiled), static_cast<QWidget*>(chkrefile), static_cast<QWidget*>(lblTrackingNumber)})
-        cmd->addWidget(w);
-    cmd->addStretch();
-    chkMaternity = m.check(Frame12, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package"));
-    cmd->insertWidget(cmd->indexOf(chkFiled), chkMaternity);
-    txtPF = m.text(Frame12, QStringLiteral("txtPF"));  // the professional fee the online check adds; never filled
-    txtPF->hide();
-
-    // below the tabs: status, print options, the client frame, the waiting frame
-    auto* low = new QHBoxLayout(bottom);
-    low->setContentsMargins(0, 0, 0, 0);
-    lblStatus = label(bottom, QString(), QStringLiteral("lblStatus"));
-    low->addWidget(lblStatus, 1);
-    fraPrint = frame(bottom, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
-    chkprintTrackingNumberForm2 =
-        m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
-    m.options(OptPrint, fraPrint, QStringLiteral("OptPrint"), {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
-    m.options(optHemo, fraPrint, QStringLiteral("optHemo"), {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
-    chkHideDoctor = m.check(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
-    cmdPrint = button(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    Command3 = button(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
-    {
-        auto* h = new QHBoxLayout(fraPrint);
-        auto* mode = new QWidget(fraPrint);
-        line(mode, OptPrint);
-        auto* variant = new QWidget(fraPrint);
-        line(variant, optHemo);
-        for (QWidget* w : {mode, variant, static_cast<QWidget*>(chkHideDoctor),
-                           static_cast<QWidget*>(chkprintTrackingNumberForm2), static_cast<QWidget*>(cmdPrint),
-                           static_cast<QWidget*>(Command3)})
-            h->addWidget(w);
-    }
-    low->addWidget(fraPrint);
-    RAVO[0] = frame(bottom, QStringLiteral("RAVO0"), QString());
-    m.options(optRAVOPay, RAVO[0], QStringLiteral("optRAVOPay"), {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
-    line(RAVO[0], optRAVOPay);
-    low->addWidget(RAVO[0]);
-    for (QWidget* w : {cmdSave, cmdPrintClaim, cmdChkMDR, cmdCharges, cmdCancel}) low->addWidget(w);
-    fraWait = frame(this, QStringLiteral("fraWait"), QString());
-    {
-        auto* h = new QHBoxLayout(fraWait);
-        h->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database."), fraWait));
-    }
-    fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
-}
-
-void frmEntryACR::buildMemberTab() {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    frmMain[0] = new QWidget(stMed);
-    frmMain[0]->setObjectName(QStringLiteral("frmMain0"));
-    stMed->addTab(ui::scrolled(frmMain[0]), QStringLiteral("&1. Member"));
-    auto* grid = new QGridLayout(frmMain[0]);
-
-    fraMember = frame(frmMain[0], QStringLiteral("fraMember"), QStringLiteral("Member"));
-    txtMemNumber = m.text(fraMember, QStringLiteral("txtMemNumber"), 20);
-    for (int i = 0; i < 9; ++i)
-        txtMember[i] =
-            m.text(i == 5 || i == 6 ? nullptr : fraMember, QStringLiteral("txtMember%1").arg(i), i == 3 ? 4 : 60);
-    txtBday = m.text(fraMember, QStringLiteral("txtBday"));
-    txtBday->hide();
-    dtpBday = m.date(fraMember, QStringLiteral("dtpBday"));
-    cmdMemberList = button(fraMember, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
-    cmdMemFindZip = button(fraMember, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-    fraMemberSex = frame(fraMember, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"));
-    m.options(optPat, fraMemberSex, QStringLiteral("optPat"), {QStringLiteral("Male"), QStringLiteral("Female")});
-    line(fraMemberSex, optPat);
-    fraRelationship = frame(fraMember, QStringLiteral("fraRelationship"), QStringLiteral("Relationship"));
-    m.options(optRel, fraRelationship, QStringLiteral("optRel"),
-              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
-    line(fraRelationship, optRel);
-    rows(fraMember,
-         {{QStringLiteral("Philhealth #"), txtMemNumber},
-          {QString(), cmdMemberList},
-          {QStringLiteral("Last Name"), txtMember[0]},
-          {QStringLiteral("First Name"), txtMember[7]},
-          {QStringLiteral("Middle Name"), txtMember[8]},
-          {QStringLiteral("Street"), txtMember[1]},
-          {QStringLiteral("Barangay"), txtMember[2]},
-          {QStringLiteral("ZipCode"), txtMember[3]},
-          {QString(), cmdMemFindZip},
-          {QString(), txtMember[4]},
-          {QStringLiteral("Birthdate"), dtpBday},
-          {QString(), fraMemberSex},
-          {QString(), fraRelationship}},
-         2);
-    lblMemNum = namedLabel(fraMember, QStringLiteral("Philhealth #"), QStringLiteral("lblMemNum"));
-    grid->addWidget(fraMember, 0, 0, 2, 1);
-
-    fraEmployer = frame(frmMain[0], QStringLiteral("fraEmployer"), QStringLiteral("Employer"));
-    txtEmplrNumber = m.text(fraEmployer, QStringLiteral("txtEmplrNumber"), 20);
-    txtMember[5]->setParent(fraEmployer);
-    txtMember[6]->setParent(fraEmployer);
-    txtMember[6]->setMaxLength(100);
-    cmdEmployerList = button(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
-    rows(fraEmployer, {{QStringLiteral("Employer #"), txtEmplrNumber},
-                       {QString(), cmdEmployerList},
-                       {QStringLiteral("Employer"), txtMember[5]},
-                       {QStringLiteral("Address"), txtMember[6]}});
-    grid->addWidget(fraEmployer, 0, 1);
-
-    FramePBEF = frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF"));
-    std::array<QRadioButton*, 3> pbef{};
-    m.options(pbef, FramePBEF, QStringLiteral("OptPBEF"),
-              {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("None")});
-    OptYes = pbef[0];
-    OptNo = pbef[1];
-    OptNone = pbef[2];
-    OptYes->setObjectName(QStringLiteral("OptYes"));
-    OptNo->setObjectName(QStringLiteral("OptNo"));
-    OptNone->setObjectName(QStringLiteral("OptNone"));
-    line(FramePBEF, pbef);
-    grid->addWidget(FramePBEF, 1, 1);
-
-    Frame13 =
-        frame(frmMain[0], QStringLiteral("Frame13"), QStringLiteral("Referred by another Health Care Institution"));
-    auto* refOptions = new QWidget(Frame13);
-    m.options(optReferred, refOptions, QStringLiteral("optReferred"), {QStringLiteral("YES"), QStringLiteral("NO")});
-    line(refOptions, optReferred);
-    txtReferredHCIName = m.text(Frame13, QStringLiteral("txtReferredHCIName"));
-    txtReferredIHCPAccreCode = m.text(Frame13, QStringLiteral("txtReferredIHCPAccreCode"));
-    rows(Frame13, {{QString(), refOptions},
-                   {QStringLiteral(" HCI Name/Address:"), txtReferredHCIName},
-                   {QStringLiteral("ReferredIHCPAccreCode:"), txtReferredIHCPAccreCode}});
-    Label31 = namedLabel(Frame13, QStringLiteral("ReferredIHCPAccreCode:"), QStringLiteral("Label31"));
-    grid->addWidget(Frame13, 2, 0);
-
-    Frame14[0] = frame(frmMain[0], QStringLiteral("Frame14_0"), QStringLiteral("Patient Disposition"));
-    auto* disp = new QWidget(Frame14[0]);
-    m.options(optDisposition, disp, QStringLiteral("optDisposition"),
-              {QStringLiteral("Improved"), QStringLiteral("Recovered"),
-               QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
-               QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")});
-    {
-        auto* g = new QGridLayout(disp);
-        for (int i = 0; i < 6; ++i) g->addWidget(optDisposition[i], i / 3, i % 3);
-    }
-    txtReferringHCI = m.text(Frame14[0], QStringLiteral("txtReferringHCI"));
-    txtReferringHCIAddress = m.text(Frame14[0], QStringLiteral("txtReferringHCIAddress"));
-    txtReferralReason = m.text(Frame14[0], QStringLiteral("txtReferralReason"));
-    rows(Frame14[0], {{QString(), disp},
-                      {QStringLiteral("Name of Referral HCI : "), txtReferringHCI},
-                      {QStringLiteral("Address : "), txtReferringHCIAddress},
-                      {QStringLiteral("Reason/s for Referral : "), txtReferralReason}});
-    lblMember[4] = namedLabel(Frame14[0], QStringLiteral("Name of Referral HCI : "), QStringLiteral("lblMember4"));
-    lblMember[9] = namedLabel(Frame14[0], QStringLiteral("Address : "), QStringLiteral("lblMember9"));
-    lblMember[10] = namedLabel(Frame14[0], QStringLiteral("Reason/s for Referral : "), QStringLiteral("lblMember10"));
-    grid->addWidget(Frame14[0], 2, 1);
-
-    Frame14[1] = frame(frmMain[0], QStringLiteral("Frame14_1"), QStringLiteral("Type of Accommodation"));
-    m.options(optAccomodation, Frame14[1], QStringLiteral("optAccomodation"),
-              {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
-    line(Frame14[1], optAccomodation);
-    grid->addWidget(Frame14[1], 3, 0);
-
-    fraTrans = frame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
-    m.options(optOptions, fraTrans, QStringLiteral("optOptions"),
-              {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
-    line(fraTrans, optOptions);
-    grid->addWidget(fraTrans, 3, 1);
-
-    fraAdmType = frame(frmMain[0], QStringLiteral("fraAdmType"), QStringLiteral("Update Admitting Medicare Type"));
-    txtMedCode = m.text(fraAdmType, QStringLiteral("txtMedCode"));
-    txtMedDescription = m.text(fraAdmType, QStringLiteral("txtMedDescription"));
-    cmdHelp = button(fraAdmType, QStringLiteral("cmdHelp"), QStringLiteral("..."));
-    cmdUpdateMedicare = button(fraAdmType, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update"));
-    rows(
-        fraAdmType,
-        {{QString(), txtMedCode}, {QString(), cmdHelp}, {QString(), txtMedDescription}, {QString(), cmdUpdateMedicare}},
-        2);
-    grid->addWidget(fraAdmType, 4, 0);
-
-    RAVO[1] = frame(frmMain[0], QStringLiteral("RAVO1"), QString());
-    m.options(optRAVOPayTo, RAVO[1], QStringLiteral("optRAVOPayTo"),
-              {QStringLiteral("Pay to the Chief"), QStringLiteral("Pay to the Doctor")});
-    line(RAVO[1], optRAVOPayTo);
-    grid->addWidget(RAVO[1], 4, 1);
-}
-
-void frmEntryACR::buildDiagnosisTab() {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    frmMain[1] = new QWidget(stMed);
-    frmMain[1]->setObjectName(QStringLiteral("frmMain1"));
-    stMed->addTab(ui::scrolled(frmMain[1]), QStringLiteral("&2. Diagnosis"));
-    auto* v = new QVBoxLayout(frmMain[1]);
-    auto* adm = frame(frmMain[1], QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
-    txtAdmDx = m.text(adm, QStringLiteral("txtAdmDx"));
-    rows(adm, {{QString(), txtAdmDx}});
-    v->addWidget(adm);
-    auto* dx = frame(frmMain[1], QStringLiteral("fraDx0"), QStringLiteral("&Diagnosis"));
-    fraDx[0] = dx;
-    geDx = new GridEntry(dx);
-    geDx->setObjectName(QStringLiteral("geDx"));
-    geDx->setMinimumHeight(twips::toPixels(3000));
-    cmdICDSearch = button(dx, QStringLiteral("cmdICDSearch"), QStringLiteral("ICD Search"));
-    cmdMedDiag = button(dx, QStringLiteral("cmdMedDiag"), QStringLiteral("Medical Records"));
-    {
-        auto* g = new QGridLayout(dx);
-        g->addWidget(geDx, 0, 0, 1, 3);
-        g->addWidget(cmdICDSearch, 1, 1);
-        g->addWidget(cmdMedDiag, 1, 2);
-    }
-    v->addWidget(dx, 1);
-    auto* second = frame(frmMain[1], QStringLiteral("fraDiagnosis2"), QStringLiteral("&2nd Case Rate Diagnosis"));
-    geDx2 = new GridEntry(second);
-    geDx2->setObjectName(QStringLiteral("geDx2"));
-    rows(second, {{QString(), geDx2}});
-    second->hide();
-    auto* codes = frame(frmMain[1], QStringLiteral("fraCaseRates"), QString());
-    txtICDFirst = m.text(codes, QStringLiteral("txtICDFirst"));
-    txtICDFirstAdd = m.text(codes, QStringLiteral("txtICDFirstAdd"));
-    txtICDSecond = m.text(codes, QStringLiteral("txtICDSecond"));
-    txtICDSeconAdd = m.text(codes, QStringLiteral("txtICDSeconAdd"));
-    txtIllnessCode = m.text(codes, QStringLiteral("txtIllnessCode"));
-    txtRVS = m.text(codes, QStringLiteral("txtRVS"));
-    rows(codes,
-         {{QStringLiteral("First Case Rate :"), txtICDFirst},
-          {QStringLiteral("Add-on"), txtICDFirstAdd},
-          {QStringLiteral("Second Case Rate : "), txtICDSecond},
-          {QStringLiteral("Add-on"), txtICDSeconAdd},
-          {QStringLiteral("Illness Code"), txtIllnessCode},
-          {QStringLiteral("Relative Values Scale"), txtRVS}},
-         2);
-    v->addWidget(codes);
-}
-
-void frmEntryACR::buildChargesTab() {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    frmMain[2] = new QWidget(stMed);
-    frmMain[2]->setObjectName(QStringLiteral("frmMain2"));
-    stMed->addTab(ui::scrolled(frmMain[2]), QStringLiteral("&3. Charges"));
-    auto* v = new QVBoxLayout(frmMain[2]);
-    geCharges = new GridEntry(frmMain[2]);
-    geCharges->setObjectName(QStringLiteral("geCharges"));
-    geCharges->setFixedSize(twips::toPixels(13200), twips::toPixels(2400));
-    v->addWidget(geCharges);
-    Frame16 = frame(frmMain[2], QStringLiteral("Frame16"), QStringLiteral("Purchases outside the hospital"));
-    txtTotalDrugs = m.text(Frame16, QStringLiteral("txtTotalDrugs"));
-    txtTotalLab = m.text(Frame16, QStringLiteral("txtTotalLab"));
-    rows(Frame16,
-         {{QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), txtTotalDrugs},
-          {QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), txtTotalLab}});
-    v->addWidget(Frame16);
-    Frame19 = frame(frmMain[2], QStringLiteral("Frame19"), QStringLiteral("Paid by:"));
-    const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
-                                QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
-    {
-        auto* h = new QHBoxLayout(Frame19);
-        for (int i = 0; i < 3; ++i)
-            h->addWidget(optPaidBy[i] = m.check(Frame19, QStringLiteral("optPaidBy%1").arg(i), payers[i]));
-    }
-    v->addWidget(Frame19);
-    txtFooter = new QPlainTextEdit(frmMain[2]);
-    txtFooter->setObjectName(QStringLiteral("txtFooter"));
-    txtFooter->setTabChangesFocus(true);
-    v->addWidget(new QLabel(QStringLiteral("Footer Remarks"), frmMain[2]));
-    v->addWidget(txtFooter);
-}
-
-void frmEntryACR::buildDoctorsTab() {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    frmMain[3] = new QWidget(stMed);
-    frmMain[3]->setObjectName(QStringLiteral("frmMain3"));
-    stMed->addTab(ui::scrolled(frmMain[3]), QStringLiteral("&4. Doctors"));
-    auto* v = new QVBoxLayout(frmMain[3]);
-    // the fixed grid lies inside the specialization grid's area, beneath it; both stay visible
-    fraDoctors = frame(frmMain[3], QStringLiteral("fraDoctors"),
-                       QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
-    fraDoctors->setMinimumSize(twips::toPixels(13920), twips::toPixels(4300));
-    geDoctorsNew = new GridEntry(fraDoctors);
-    geDoctorsNew->setObjectName(QStringLiteral("geDoctorsNew"));
-    geDoctorsNew->setGeometry(twips::toPixels(120), twips::toPixels(240), twips::toPixels(13680),
-                              twips::toPixels(3465));
-    cmdAddDoc = button(fraDoctors, QStringLiteral("cmdAddDoc"), QStringLiteral("Add Doctor"));
-    cmdDelete = button(fraDoctors, QStringLiteral("cmdDelete"), QStringLiteral("Remove Doctor"));
-    cmdMD = button(fraDoctors, QStringLiteral("cmdMD"), QStringLiteral("Doctor's Specialization "));
-    cmdAddDoc->move(twips::toPixels(120), twips::toPixels(3800));
-    cmdDelete->move(twips::toPixels(1800), twips::toPixels(3800));
-    cmdMD->move(twips::toPixels(3480), twips::toPixels(3800));
-    geDoctors = new GridEntry(fraDoctors);
-    geDoctors->setObjectName(QStringLiteral("geDoctors"));
-    geDoctors->setGeometry(twips::toPixels(4080), twips::toPixels(600), twips::toPixels(6645), twips::toPixels(2715));
-    geDoctors->stackUnder(geDoctorsNew);
-    // the fixed grid lies hidden under the specialization grid: it never takes the keyboard
-    geDoctors->setFocusPolicy(Qt::NoFocus);
-    geDoctors->view()->setFocusPolicy(Qt::NoFocus);
-    v->addWidget(fraDoctors, 1);
-    Frame20 = frame(frmMain[3], QStringLiteral("Frame20"), QStringLiteral("Paid by:"));
-    const QStringList payers = {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
-                                QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")};
-    auto* h = new QHBoxLayout(Frame20);
-    for (int i = 0; i < 3; ++i)
-        h->addWidget(optDocPaidBy[i] = m.check(Frame20, QStringLiteral("optDocPaidBy%1").arg(i), payers[i]));
-    v->addWidget(Frame20);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Command1 = button(frmMain[3], QStringLiteral("Command1"), QStringLiteral("Doctors")));
-    buttons->addWidget(cmdServicesEntry =
-                           button(frmMain[3], QStringLiteral("cmdServicesEntry"), QStringLiteral("Services Entry")));
-    buttons->addWidget(cmdOrder = button(frmMain[3], QStringLiteral("cmdOrder"), QStringLiteral("Doctor Order")));
-    buttons->addStretch();
-    v->addLayout(buttons);
-}
-
-void frmEntryACR::buildSpecialTab() {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    auto* tab = new QWidget(stMed);
-    tab->setObjectName(QStringLiteral("tabSpecial"));
-    stMed->addTab(ui::scrolled(tab), QStringLiteral("&5. Special Consideration"));
-    auto* grid = new QGridLayout(tab);
-
-    Frame5 = frame(tab, QStringLiteral("Frame5"), QStringLiteral("Repetitive Procedures (dates: mm-dd-yyyy)"));
-    const QStringList procedures = {QStringLiteral("Hemodialysis"),         QStringLiteral("Peritoneal Dialysis"),
-                                    QStringLiteral("Radiotherapy (LINAC)"), QStringLiteral("Radiotherapy (COBALT)"),
-                                    QStringLiteral("Blood Transfusion"),    QStringLiteral("Brachytherapy"),
-                                    QStringLiteral("Chemotheraphy"),        QStringLiteral("Simple Debridement"),
-                                    QStringLiteral("Radiotherapy (IMRT)")};
-    {
-        auto* g = new QGridLayout(Frame5);
-        for (int i = 0; i < 9; ++i) {
-            chkProcedure[i] = m.check(Frame5, QStringLiteral("chkProcedure%1").arg(i), procedures[i]);
-            txtProcedures[i] = m.text(Frame5, QStringLiteral("txtProcedures%1").arg(i));
-            g->addWidget(chkProcedure[i], i, 0);
-            g->addWidget(txtProcedures[i], i, 1);
-        }
-    }
-    grid->addWidget(Frame5, 0, 0, 3, 1);
-
-    auto* frame11 = frame(tab, QStringLiteral("Frame11"), QStringLiteral("Out-patient HIV/AIDS"));
-    txtLaboratoryNumber = m.text(frame11, QStringLiteral("txtLaboratoryNumber"));
-    rows(frame11, {{QStringLiteral("Laboratory No. :"), txtLaboratoryNumber}});
-    grid->addWidget(frame11, 3, 0);
-
-    auto* frame10 = frame(tab, QStringLiteral("Frame10"), QStringLiteral("Essential Newborn Care"));
-    const QStringList care = {QStringLiteral("Immediate drying of newborn"),
-                              QStringLiteral("Early skin-to-skin contact"),
-                              QStringLiteral("Timely cord clamping"),
-                              QStringLiteral("Eye prophylaxis"),
-                              QStringLiteral("Weighing of the newborn"),
-                              QStringLiteral("Vitamin K administration"),
-                              QStringLiteral("BCG vaccination"),
-                              QStringLiteral("Non-separation of mother/baby for early breastfeeding initiation"),
-                              QStringLiteral("Hepatitis B vaccination")};
-    {
-        auto* g = new QGridLayout(frame10);
-        for (int i = 0; i < 9; ++i)
-            g->addWidget(
-                chkEssentialNBCare[i] = m.check(frame10, QStringLiteral("chkEssentialNBCare%1").arg(i), care[i]), i / 2,
-                i % 2);
-    }
-    grid->addWidget(frame10, 4, 0, 2, 1);
-
-    auto* frame15 = frame(tab, QStringLiteral("Frame15"), QStringLiteral("MCP Dates"));
-    for (int i = 0; i < 4; ++i) dpMCPPackage[i] = m.date(frame15, QStringLiteral("dpMCPPackage%1").arg(i));
-    rows(frame15,
-         {{QStringLiteral("1st"), dpMCPPackage[0]},
-          {QStringLiteral("2nd"), dpMCPPackage[1]},
-          {QStringLiteral("3rd"), dpMCPPackage[2]},
-          {QStringLiteral("4th"), dpMCPPackage[3]}},
-         2);
-    grid->addWidget(frame15, 0, 1);
-
-    auto* frame8 = frame(tab, QStringLiteral("Frame8"), QStringLiteral("Animal Bite Package"));
-    for (int i = 0; i < 5; ++i) dpABPackage[i] = m.date(frame8, QStringLiteral("dpABPackage%1").arg(i));
-    rows(frame8,
-         {{QStringLiteral("Day 0 ARV"), dpABPackage[0]},
-          {QStringLiteral("Day 3 ARV"), dpABPackage[1]},
-          {QStringLiteral("Day 7 ARV"), dpABPackage[2]},
-          {QStringLiteral("RIG"), dpABPackage[3]},
-          {QStringLiteral("Others (Specify)"), dpABPackage[4]}},
-         2);
-    grid->addWidget(frame8, 1, 1);
-
-    auto* frame23 = frame(tab, QStringLiteral("Frame23"), QStringLiteral("Cataract"));
-    for (int i = 0; i < 3; ++i) txtCataract[i] = m.text(frame23, QStringLiteral("txtCataract%1").arg(i));
-    for (int i = 0; i < 2; ++i)
-        dtpCataractExpiryDate[i] = m.date(frame23, QStringLiteral("dtpCataractExpiryDate%1").arg(i));
-    rows(frame23,
-         {{QStringLiteral("Cataract Pre-Auth No. : "), txtCataract[0]},
-          {QString(), new QWidget(frame23)},
-          {QStringLiteral("Left Eye IOL Sticker"), txtCataract[1]},
-          {QStringLiteral("Expiry"), dtpCataractExpiryDate[0]},
-          {QStringLiteral("Right Eye IOL Sticker"), txtCataract[2]},
-          {QStringLiteral("Expiry"), dtpCataractExpiryDate[1]}},
-         2);
-    grid->addWidget(frame23, 2, 1);
-
-    auto* lmp = frame(tab, QStringLiteral("frmLMP"), QStringLiteral("LMP"));
-    dpLMP = m.date(lmp, QStringLiteral("dpLMP"));
-    rows(lmp, {{QString(), dpLMP}});
-    grid->addWidget(lmp, 3, 1);
-
-    auto* frame6 = frame(tab, QStringLiteral("Frame6"), QString());
-    txtZBenefit = m.text(frame6, QStringLiteral("txtZBenefit"));
-    rows(frame6, {{QStringLiteral("Z-Benefit Package Code:"), txtZBenefit}});
-    grid->addWidget(frame6, 4, 1);
-
-    auto* frame7 = frame(tab, QStringLiteral("Frame7"), QStringLiteral("TB-DOTS"));
-    auto* phases = new QWidget(frame7);
-    m.options(optTBDots, phases, QStringLiteral("optTBDots"),
-              {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
-    line(phases, optTBDots);
-    txtNTPCardNo = m.text(frame7, QStringLiteral("txtNTPCardNo"));
-    Label21 = label(frame7, QStringLiteral("*"), QStringLiteral("Label21"));
-    rows(frame7, {{QString(), phases}, {QStringLiteral("NTP Card No. : "), txtNTPCardNo}, {QString(), Label21}});
-    grid->addWidget(frame7, 5, 1);
-
-    auto* frame9 = frame(tab, QStringLiteral("Frame9"), QStringLiteral("Newborn Care Package"));
-    const QStringList packages = {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
-                                  QStringLiteral("Newborn Hearing Screening Test")};
-    auto* g9 = new QGridLayout(frame9);
-    auto* packageOptions = new QWidget(frame9);
-    m.options(optNewbornCP, packageOptions, QStringLiteral("optNewbornCP"),
-              {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
-               QStringLiteral("Newborn Hearing Screaning Test")});
-    line(packageOptions, optNewbornCP);
-    g9->addWidget(packageOptions, 0, 0, 1, 4);
-    for (int i = 0; i < 3; ++i)
-        g9->addWidget(chkNewbornCP[i] = m.check(frame9, QStringLiteral("chkNewbornCP%1").arg(i), packages[i]), 1, i);
-    txtFilterCardNo = m.text(frame9, QStringLiteral("txtFilterCardNo"));
-    txtNHSRegCardNo = m.text(frame9, QStringLiteral("txtNHSRegCardNo"));
-    g9->addWidget(new QLabel(QStringLiteral("FilterCardNo.:"), frame9), 2, 0);
-    g9->addWidget(txtFilterCardNo, 2, 1);
-    g9->addWidget(new QLabel(QStringLiteral("Registry Card No. : "), frame9), 2, 2);
-    g9->addWidget(txtNHSRegCardNo, 2, 3);
-    chkNHSTRightEarP = m.check(frame9, QStringLiteral("chkNHSTRightEarP"), QStringLiteral("Pass"));
-    chkNHSTRightEarR = m.check(frame9, QStringLiteral("chkNHSTRightEarR"), QStringLiteral("Refer"));
-    chkNHSTRightEarNP = m.check(frame9, QStringLiteral("chkNHSTRightEarNP"), QStringLiteral("Not Performed"));
-    chkNHSTLeftEarP = m.check(frame9, QStringLiteral("chkNHSTLeftEarP"), QStringLiteral("Pass"));
-    chkNHSTLeftEarR = m.check(frame9, QStringLiteral("chkNHSTLeftEarR"), QStringLiteral("Refer"));
-    chkNHSTLeftEarNP = m.check(frame9, QStringLiteral("chkNHSTLeftEarNP"), QStringLiteral("Not Performed"));
-    g9->addWidget(new QLabel(QStringLiteral("Right Ear"), frame9), 3, 0);
-    g9->addWidget(chkNHSTRightEarP, 3, 1);
-    g9->addWidget(chkNHSTRightEarR, 3, 2);
-    g9->addWidget(chkNHSTRightEarNP, 3, 3);
-    g9->addWidget(new QLabel(QStringLiteral("Left Ear"), frame9), 4, 0);
-    g9->addWidget(chkNHSTLeftEarP, 4, 1);
-    g9->addWidget(chkNHSTLeftEarR, 4, 2);
-    g9->addWidget(chkNHSTLeftEarNP, 4, 3);
-    grid->addWidget(frame9, 6, 0, 1, 2);
-}
-
-void frmEntryACR::buildConsentTab() {
-    Maker m{texts_, checks_, optionGroups_, dates_};
-    auto* tab = new QWidget(stMed);
-    tab->setObjectName(QStringLiteral("tabConsent"));
-    stMed->addTab(ui::scrolled(tab), QStringLiteral("&6. Consent to APRs"));
-    auto* v = new QVBoxLayout(tab);
-    Frame24 = frame(tab, QStringLiteral("Frame24"), QStringLiteral("Consent to Access Patient Record/s"));
-    v->addWidget(Frame24);
-    auto* g = new QGridLayout(Frame24);
-    dtpConsentDateSigned = m.date(Frame24, QStringLiteral("dtpConsentDateSigned"));
-    g->addWidget(new QLabel(QStringLiteral("Date Signed"), Frame24), 0, 0);
-    g->addWidget(dtpConsentDateSigned, 0, 1);
-    fraConsent[0] =
-        frame(Frame24, QStringLiteral("fraConsentRelationship"), QStringLiteral("Relationship of the representative"));
-    m.options(optRepresentativeRel, fraConsent[0], QStringLiteral("optRepresentativeRel"),
-              {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"), QStringLiteral("Sibling"),
-               QStringLiteral("Others"), QStringLiteral("N/A")});
-    line(fraConsent[0], optRepresentativeRel);
-    txtRelationshipDescription = m.text(Frame24, QStringLiteral("txtRelationshipDescription"));
-    fraConsent[1] = frame(Frame24, QStringLiteral("fraConsentReason"),
-                          QStringLiteral("Reason for signing on behalf of the patient"));
-    m.options(optResonForSigning, fraConsent[1], QStringLiteral("optResonForSigning"),
-              {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
-    line(fraConsent[1], optResonForSigning);
-    txtReasonforSigning = m.text(Frame24, QStringLiteral("txtReasonforSigning"));
-    fraConsent[2] = frame(Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmarked by"));
-    m.options(optThumbMark, fraConsent[2], QStringLiteral("optThumbMark"),
-              {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
-    line(fraConsent[2], optThumbMark);
-    fraConsent[3] = frame(Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"));
-    m.options(OptConsentSB, fraConsent[3], QStringLiteral("OptConsentSB"),
-              {QStringLiteral("Patient"), QStringLiteral("Representative")});
-    line(fraConsent[3], OptConsentSB);
-    txtConsentARName = m.text(Frame24, QStringLiteral("txtConsentARName"));
-    g->addWidget(fraConsent[0], 1, 0, 1, 2);
-    g->addWidget(txtRelationshipDescription, 2, 1);
-    g->addWidget(fraConsent[1], 3, 0, 1, 2);
-    g->addWidget(txtReasonforSigning, 4, 1);
-    g->addWidget(fraConsent[2], 5, 0, 1, 2);
-    g->addWidget(fraConsent[3], 6, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Authorized Representative"), Frame24), 7, 0);
-    g->addWidget(txtConsentARName, 7, 1);
-    v->addStretch();
-}
-
-void frmEntryACR::setReadingOrder() {
-    // Tab (and Enter, which sends a Tab) reads the screen as it stands: the patient header row by row,
-    // then its options, the packages, the tabs (the tab bar hands the focus to the page's first field),
-    // each page's fields row by row, and the commands last. Hidden and disabled fields are passed over,
-    // so the pages not shown never take the focus.
-    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], txtPatInfo[10], txtPatInfo[2], txtPatInfo[8],
-                             txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,
-                             txtPatInfo[6], dpbdate5,      txtPatInfo[7], cmbType,       dtpAdm,
-                             dpAdmTime,     dtpDcr,        dpDcrTime,     txtDays,       optPatMale,
-                             optPatFemale};
-    const auto add = [&order](const auto& widgets) {
-        for (QWidget* w : widgets) order << w;
-    };
-    add(optCondition);
-    add(optCase);
-    order << optPTBYes << optPTBNo << chkCashMeds << cmbpackage[0] << cmbpackage[1] << chkMaternity << chkFiled
-          << chkrefile << stMed;
-    // member tab: the member and the employer side by side, then the frames below them row by row
-    order << txtMemNumber << cmdMemberList << txtMember[0] << txtMember[7] << txtMember[8] << txtMember[1]
-          << txtMember[2] << txtMember[3] << cmdMemFindZip << txtMember[4] << dtpBday;
-    add(optPat);
-    add(optRel);
-    order << txtEmplrNumber << cmdEmployerList << txtMember[5] << txtMember[6] << OptYes << OptNo << OptNone;
-    add(optReferred);
-    order << txtReferredHCIName << txtReferredIHCPAccreCode;
-    add(optDisposition);
-    order << txtReferringHCI << txtReferringHCIAddress << txtReferralReason;
-    add(optAccomodation);
-    add(optOptions);
-    order << txtMedCode << cmdHelp << txtMedDescription << cmdUpdateMedicare;
-    add(optRAVOPayTo);
-    // diagnosis, charges, doctors
-    order << txtAdmDx << geDx << cmdICDSearch << cmdMedDiag << txtICDFirst << txtICDFirstAdd << txtICDSecond
-          << txtICDSeconAdd << txtIllnessCode << txtRVS;
-    order << geCharges << txtTotalDrugs << txtTotalLab;
-    add(optPaidBy);
-    order << txtFooter << geDoctorsNew << cmdAddDoc << cmdDelete << cmdMD;
-    add(optDocPaidBy);
-    order << Command1 << cmdServicesEntry << cmdOrder;
-    // special consideration: the left column, then the right, then the newborn package across
-    for (int i = 0; i < 9; ++i) order << chkProcedure[i] << txtProcedures[i];
-    order << txtLaboratoryNumber;
-    add(chkEssentialNBCare);
-    add(dpMCPPackage);
-    add(dpABPackage);
-    order << txtCataract[0] << txtCataract[1] << dtpCataractExpiryDate[0] << txtCataract[2]
-          << dtpCataractExpiryDate[1] << dpLMP << txtZBenefit;
-    add(optTBDots);
-    order << txtNTPCardNo;
-    add(optNewbornCP);
-    add(chkNewbornCP);
-    order << txtFilterCardNo << txtNHSRegCardNo << chkNHSTRightEarP << chkNHSTRightEarR << chkNHSTRightEarNP
-          << chkNHSTLeftEarP << chkNHSTLeftEarR << chkNHSTLeftEarNP;
-    // consent
-    order << dtpConsentDateSigned;
-    add(optRepresentativeRel);
-    order << txtRelationshipDescription;
-    add(optResonForSigning);
-    order << txtReasonforSigning;
-    add(optThumbMark);
-    add(OptConsentSB);
-    order << txtConsentARName;
-    // below the tabs: the print options, the client frame, the commands
-    add(OptPrint);
-    add(optHemo);
-    order << chkHideDoctor << chkprintTrackingNumberForm2 << cmdPrint << Command3;
-    add(optRAVOPay);
-    order << cmdSave << cmdPrintClaim << cmdChkMDR << cmdCharges << cmdCancel;
-    for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
 
 // ---------------------------------------------------------------- design state
 
@@ -1218,7 +393,7 @@ void frmEntryACR::chkFiled_Click() {
 }
 
 void frmEntryACR::cmbType_Click() {
-    if (g().ClientName != QLatin1String("ZUH")) return;
+    if (!entry::EntryOptions::allCaseRates().transmittalCategory) return;
     const QString type = cmbType->currentText();
     fraTrans->show();
     fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
@@ -1319,7 +494,7 @@ void frmEntryACR::setIdNum(const QString& v) { g().CurrentIDNum = v; }
 void frmEntryACR::loadScreen() {
     resetControls();
     try {
-        // 1. phase switch
+        // the phase switch
         if (g().ActivatePhase1_2) {
             chkprintTrackingNumberForm2->setChecked(true);
             chkprintTrackingNumberForm2->setEnabled(false);
@@ -1327,12 +502,12 @@ void frmEntryACR::loadScreen() {
             cmdChkMDR->show();
             lblTrackingNumber->show();
         }
-        mdlMembers::GetActualUserID(IdNum());  // 2
-        GetICDRVSInfo();                       // 3
-        // 4. position
+        mdlMembers::GetActualUserID(IdNum());  // the computing user
+        GetICDRVSInfo();                       // the provisional case-rate codes
+        // the position
         if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
-        // 5. module values
+        // the module values
         EntrySaved = false;
         SkipTabFocusOnce = true;
         EmployerNumberFocusFlag = false;
@@ -1343,91 +518,69 @@ void frmEntryACR::loadScreen() {
         ActualCaseType.clear();
         ActualIsPTB.clear();
         lblStatus->setText(QString());
-        setUpDiagnosisGrid();  // 6
+        // the grids
+        setUpDiagnosisGrid();
         setUpChargesGrid();
-        DoctorsGrid_Init();  // 7
+        DoctorsGrid_Init();
         DoctorsNewGrid_Init();
-        // 8. member types
+        // the member types
         {
             const QSignalBlocker block(cmbType);
             cmbType->clear();
         }
         LoadMemberInfo();
-        cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // 9
-        // 10. packages
+        cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
+        // the packages
         LoadFirstPackageList();
         SelectFirstPackage(modLookup::GetFirstICDRVS(IdNum().trimmed()));
         LoadSecondPackageList();
         SelectSecondPackage(modLookup::GetSecondICDRVS(IdNum().trimmed()));
-        SetNewbornDefaults();                                                               // 11
-        LoadInfo(IdNum());                                                                  // 12
-        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // 13
-        cmbPackage_Click(0);                                                                // 14
-        db::Connection& c = db::shared();
-        // 15-17. member number, member, employer
-        const db::Recordset form1 =
-            c.query(QStringLiteral(
-                        "SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
-                    {IdNum()}, sqlCaller("MemberNumber"));
-        if (!form1.isEmpty()) txtMemNumber->setText(form1.text(QStringLiteral("MemberNumber")));
-        const db::Recordset member =
-            c.call(QStringLiteral("Medicare..Medic_MemberInfo"), {txtMemNumber->text().trimmed()});
-        if (!member.isEmpty()) {
-            txtMember[0]->setText(member.text(QStringLiteral("LastName")));
-            txtMember[7]->setText(member.text(QStringLiteral("FirstName")));
-            txtMember[8]->setText(member.text(QStringLiteral("MiddleName")));
-            txtMember[1]->setText(member.text(QStringLiteral("HouseStreet")));
-            txtMember[2]->setText(member.text(QStringLiteral("Barangay")));
-            txtMember[3]->setText(member.text(QStringLiteral("ZipCode")));
-            txtMember[4]->setText(member.text(QStringLiteral("Province")));
-            const QDateTime birth = member.dateTime(QStringLiteral("BirthDate"));
-            txtBday->setText(dates::text(birth));
-            entrysupport::setPicker(dtpBday, birth);
-            txtEmplrNumber->setText(member.text(QStringLiteral("EmployerNumber")));
-            setOption(member.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? optPat[1] : optPat[0], true);
+        SetNewbornDefaults();
+        LoadInfo(IdNum());
+        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // the member type
+        cmbPackage_Click(0);
+        // the stored values beside the claim store's: Claim Form 1's member number (else the one the
+        // claim gave), the member and the employer, the marks, the footer remarks, the case-rate codes
+        entry::EntryForm form;
+        form.values.memberNumber = txtMemNumber->text();
+        form.load(IdNum());
+        const entry::EntryValues& stored = form.values;
+        if (form.hasForm1) txtMemNumber->setText(stored.memberNumber);
+        if (form.hasMember) {
+            txtMember[0]->setText(stored.memberLastName);
+            txtMember[7]->setText(stored.memberFirstName);
+            txtMember[8]->setText(stored.memberMiddleName);
+            txtMember[1]->setText(stored.memberStreet);
+            txtMember[2]->setText(stored.memberBarangay);
+            txtMember[3]->setText(stored.memberZipCode);
+            txtMember[4]->setText(stored.memberPlace);
+            txtBday->setText(dates::text(stored.memberBirth));
+            entrysupport::setPicker(dtpBday, stored.memberBirth);
+            txtEmplrNumber->setText(stored.employerNumber);
+            setOption(stored.memberSex == QLatin1String("F") ? optPat[1] : optPat[0], true);
         }
-        const db::Recordset employer =
-            c.query(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                    {txtEmplrNumber->text().trimmed()}, sqlCaller("Employer"));
-        if (!employer.isEmpty()) {
-            txtMember[5]->setText(employer.text(QStringLiteral("Name")));
-            txtMember[6]->setText(employer.text(QStringLiteral("Address")));
+        if (form.hasEmployer) {
+            txtMember[5]->setText(stored.employerName);
+            txtMember[6]->setText(stored.employerAddress);
         }
-        chkFiled->setChecked(modLookup::IsClaimFiled(IdNum()));  // 18
-        txtFooter->setPlainText(GetFooterRemarks(IdNum()));      // 19
-        LoadMemberType();                                        // 20
+        chkFiled->setChecked(form.filed);
+        txtFooter->setPlainText(stored.footerRemarks);
+        LoadMemberType();
         LoadAdmMedicareType();
-        LoadConfinementInfo();  // 21
-        LoadPatientBirthday();  // 22
-        // 23. case-rate codes of the computation
-        const db::Recordset codes = c.query(
-            QStringLiteral(
-                "SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
-                "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
-                "SecondICDRVSAddOn "
-                "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-            {IdNum()}, sqlCaller("CaseRateCodes"));
-        if (!codes.isEmpty()) {
-            const auto code = [&](const char* column) {
-                const QString v = codes.text(QLatin1String(column));
-                return v.trimmed() == QLatin1String("1") ? QString() : v;
-            };
-            txtICDFirst->setText(code("FirstICDRVS"));
-            txtICDSecond->setText(code("SecondICDRVS"));
-            txtICDFirstAdd->setText(codes.text(QStringLiteral("FirstICDRVSAddOn")));
-            txtICDSeconAdd->setText(codes.text(QStringLiteral("SecondICDRVSAddOn")));
+        LoadConfinementInfo();
+        LoadPatientBirthday();
+        if (form.hasCaseRateCodes) {
+            txtICDFirst->setText(stored.firstCaseRate);
+            txtICDSecond->setText(stored.secondCaseRate);
+            txtICDFirstAdd->setText(stored.firstCaseRateAddOn);
+            txtICDSeconAdd->setText(stored.secondCaseRateAddOn);
         }
-        // 24. transmittal tags
-        const db::Recordset tags =
-            c.query(QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                    {IdNum()}, sqlCaller("TransmittalTags"));
-        if (!tags.isEmpty()) {
-            const bool transmitted = tags.flag(QStringLiteral("TagTransmittal"));
-            chkrefile->setVisible(transmitted);
-            chkFiled->setChecked(transmitted);
-            chkrefile->setChecked(tags.flag(QStringLiteral("TagRefiled")));
+        if (form.hasTags) {
+            chkrefile->setVisible(form.transmitted);
+            chkFiled->setChecked(form.transmitted);
+            chkrefile->setChecked(stored.refiled);
         }
-        // 25. PBEF
+        // PBEF
         const QDate pbefFrom = g().isPBEFImplementationDate;
         if (g().EnablePBEF && pbefFrom.isValid() && dtpAdm->date() >= pbefFrom) {
             FramePBEF->show();
@@ -1435,28 +588,27 @@ void frmEntryACR::loadScreen() {
         } else {
             FramePBEF->hide();
         }
-        stMed->setCurrentIndex(0);  // 26
-        // 27. cash medicines
+        stMed->setCurrentIndex(0);  // the first tab
+        // cash medicines
         if (!g().isAllowCashMeds) {
             chkCashMeds->hide();
             optPTBNo->move(optPTBNo->x(), twips::toPixels(370));
             optPTBYes->move(optPTBYes->x(), twips::toPixels(370));
         }
-        // 28. transmittal category
-        if (g().ClientName == QLatin1String("ZUH")) {
+        // the transmittal category
+        if (form.options().transmittalCategory) {
             Medic_GetTransmittalCategory(IdNum().trimmed(), cmbType->currentText().trimmed());
             fraTrans->show();
         }
-        // 29. the client's pay options
-        const bool ravo = g().ClientName == QLatin1String("RAVO");
-        RAVO[0]->setVisible(ravo);
-        RAVO[1]->setVisible(ravo);
-        CheckConfinementDays();  // 30
-        // 31. consent signer fields
+        // the client's pay options
+        RAVO[0]->setVisible(form.options().payOptions);
+        RAVO[1]->setVisible(form.options().payOptions);
+        CheckConfinementDays();
+        // the consent signer fields
         txtConsentARName->setEnabled(false);
         OptConsentSB[0]->setEnabled(false);
         OptConsentSB[1]->setEnabled(false);
-        LoadPatientPIN();  // 32
+        LoadPatientPIN();
         LoadConsent();
     } catch (const std::exception& e) {
         ui::showError(e);

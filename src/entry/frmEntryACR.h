@@ -22,6 +22,14 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
+namespace entry {
+class EntryForm;
+struct EntryOptions;
+struct EntryValues;
+struct Failure;
+enum class Command;
+}  // namespace entry
+
 /// Claim Form 2 data of one confinement or out-patient visit of the all-case-rates period. The main
 /// window sets `IdNum` (the program-wide current claim key) and shows the screen modally; loading
 /// fills it from the claim store, or from the hospital's admission or visit when the store does not
@@ -54,7 +62,6 @@ public:
     void SelectFirstPackage(const QString& code) { selectPackage(0, code); }
     void SelectSecondPackage(const QString& code) { selectPackage(1, code); }
     void SetNewbornDefaults();
-    QString GetFooterRemarks(const QString& admNum);
     void LoadMemberType();
     void LoadMemberInfo();
     void LoadAdmMedicareType();
@@ -80,12 +87,12 @@ public:
     void optTBDots_Click();
     void optTBDots_DblClick();
 
-    // checks, hand-over to the claim store, save, print, online member check (frmEntryACRSave.cpp)
+    // checks, save and print through the form model (entry::EntryForm), the online member check
+    // (frmEntryACRSave.cpp)
     void cmdSave_Click();
     void cmdPrint_Click();
     void cmdPrintClaim_Click() { cmdPrint_Click(); }
     void cmdChkMDR_Click();
-    void LoadSaveInfo();
     QString GetSex() const;
     QString GetRelationship() const;
     QString GetCondition() const;
@@ -93,11 +100,6 @@ public:
     bool GetPTB() const;
     static QString GetRelString(const QString& code);
     static QString GetCaseString(const QString& code);
-    void SaveDiagnosisNew();
-    void SaveConfinementInfo();
-    void SaveDoctors();
-    void SaveFooterRemarks(const QString& admNum, const QString& footerRemarks);
-    void UpdateTransmittalCategory(const QString& idNum);
     void UpdateMedicareType(const QString& idNum, const QString& code);
 
     // the admitting member type and the dialog buttons
@@ -350,17 +352,20 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    enum class Command { Save, Print };
+    /// The screen's values for the form model (entry::EntryForm), read from the controls.
+    entry::EntryValues formValues() const;
+    /// What the hand-over does to the controls themselves: the admission picker takes the time
+    /// picker's time (and the discharge's, for the clients that ask), an empty outside-purchase box 0.
+    void handOverPickers(const entry::EntryOptions& options);
     /// The checks before a save or print, in their order; false at the first that fails.
-    bool passesChecks(Command command);
+    bool passesChecks(entry::Command command);
+    /// A failed check: its tab brought forward, its field focused, its mark painted, its message shown.
+    void showFailure(const entry::Failure& failure);
     /// Rows 21 and later of the diagnosis grid that hold more than a diagnosis and its code are not
     /// saved in full: true when there are none or the user goes on.
-    bool confirmRowsPastTwenty();
-    void SaveConsent();
-    /// The claim key, text and number values the save statements use, taken before the first write.
-    struct SaveValues;
-    SaveValues saveValues() const;
-    void runStatement(int n, const SaveValues& v, const QString& key);
+    bool confirmRowsPastTwenty(const entry::EntryForm& form);
+    /// The messages of the save's steps that failed without stopping it.
+    void showNotices(const entry::EntryForm& form);
     /// After a save that failed: the typed values kept; the claim store opened again when its own save
     /// had gone through before the failure.
     void afterFailedSave(int typeIndex, bool storeSaved);

@@ -8,6 +8,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Keys.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -27,7 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-using entrysupport::setOption;
+using ui::kit::setOption;
 
 namespace {
 
@@ -376,4 +378,77 @@ bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
                                           optCondition[1], optPTBNo, optPTBYes, optRel[0], optRel[1],
                                           optRel[2], optRel[3], cmbType};
     return others.contains(w);
+}
+
+// ---------------------------------------------------------------- the reading order
+
+void frmEntryACR::setReadingOrder() {
+    // Tab (and Enter, which sends a Tab) reads the screen as it stands: the patient header row by row,
+    // then its options, the packages, the tabs (the tab bar hands the focus to the page's first field),
+    // each page's fields row by row, and the commands last. Hidden and disabled fields are passed over,
+    // so the pages not shown never take the focus.
+    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], txtPatInfo[10], txtPatInfo[2], txtPatInfo[8],
+                             txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,
+                             txtPatInfo[6], dpbdate5,      txtPatInfo[7], cmbType,       dtpAdm,
+                             dpAdmTime,     dtpDcr,        dpDcrTime,     txtDays,       optPatMale,
+                             optPatFemale};
+    const auto add = [&order](const auto& widgets) {
+        for (QWidget* w : widgets) order << w;
+    };
+    add(optCondition);
+    add(optCase);
+    order << optPTBYes << optPTBNo << chkCashMeds << cmbpackage[0] << cmbpackage[1] << chkMaternity << chkFiled
+          << chkrefile << stMed;
+    // member tab: the member and the employer side by side, then the frames below them row by row
+    order << txtMemNumber << cmdMemberList << txtMember[0] << txtMember[7] << txtMember[8] << txtMember[1]
+          << txtMember[2] << txtMember[3] << cmdMemFindZip << txtMember[4] << dtpBday;
+    add(optPat);
+    add(optRel);
+    order << txtEmplrNumber << cmdEmployerList << txtMember[5] << txtMember[6] << OptYes << OptNo << OptNone;
+    add(optReferred);
+    order << txtReferredHCIName << txtReferredIHCPAccreCode;
+    add(optDisposition);
+    order << txtReferringHCI << txtReferringHCIAddress << txtReferralReason;
+    add(optAccomodation);
+    add(optOptions);
+    order << txtMedCode << cmdHelp << txtMedDescription << cmdUpdateMedicare;
+    add(optRAVOPayTo);
+    // diagnosis, charges, doctors
+    order << txtAdmDx << geDx << cmdICDSearch << cmdMedDiag << txtICDFirst << txtICDFirstAdd << txtICDSecond
+          << txtICDSeconAdd << txtIllnessCode << txtRVS;
+    order << geCharges << txtTotalDrugs << txtTotalLab;
+    add(optPaidBy);
+    order << txtFooter << geDoctorsNew << cmdAddDoc << cmdDelete << cmdMD;
+    add(optDocPaidBy);
+    order << Command1 << cmdServicesEntry << cmdOrder;
+    // special consideration: the left column, then the right, then the newborn package across
+    for (int i = 0; i < 9; ++i) order << chkProcedure[i] << txtProcedures[i];
+    order << txtLaboratoryNumber;
+    add(chkEssentialNBCare);
+    add(dpMCPPackage);
+    add(dpABPackage);
+    order << txtCataract[0] << txtCataract[1] << dtpCataractExpiryDate[0] << txtCataract[2]
+          << dtpCataractExpiryDate[1] << dpLMP << txtZBenefit;
+    add(optTBDots);
+    order << txtNTPCardNo;
+    add(optNewbornCP);
+    add(chkNewbornCP);
+    order << txtFilterCardNo << txtNHSRegCardNo << chkNHSTRightEarP << chkNHSTRightEarR << chkNHSTRightEarNP
+          << chkNHSTLeftEarP << chkNHSTLeftEarR << chkNHSTLeftEarNP;
+    // consent
+    order << dtpConsentDateSigned;
+    add(optRepresentativeRel);
+    order << txtRelationshipDescription;
+    add(optResonForSigning);
+    order << txtReasonforSigning;
+    add(optThumbMark);
+    add(OptConsentSB);
+    order << txtConsentARName;
+    // below the tabs: the print options, the client frame, the commands
+    add(OptPrint);
+    add(optHemo);
+    order << chkHideDoctor << chkprintTrackingNumberForm2 << cmdPrint << Command3;
+    add(optRAVOPay);
+    order << cmdSave << cmdPrintClaim << cmdChkMDR << cmdCharges << cmdCancel;
+    ui::kit::entryOrder(order);
 }

@@ -5,6 +5,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -84,7 +85,7 @@ void frmEntryACR::geCharges_AfterEdit() {
                                                    chargeValue(geCharges->CellText(r, 2)),
                                                kChargesAmount));
     // the purchases outside the hospital stay out of the total for XEB when cash medicines are ticked
-    const int last = g().ClientName == QLatin1String("XEB") && chkCashMeds->isChecked() ? 4 : 5;
+    const int last = entry::EntryOptions::allCaseRates().cashMedicinesOutOfTotal && chkCashMeds->isChecked() ? 4 : 5;
     for (int c = 1; c <= 3; ++c) {
         Money total;
         for (int r = 1; r <= last; ++r) total += chargeValue(geCharges->CellText(r, c));
@@ -197,7 +198,7 @@ void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
         grid->setCellText(r, 5,
                           fmt::number(cellValue(grid->CellText(r, 3)) - cellValue(grid->CellText(r, 4)), kFeeAmount));
     }
-    if (g().ClientName == QLatin1String("JOT") && (c == 4 || c == 5))
+    if (entry::EntryOptions::allCaseRates().feesAddUp && (c == 4 || c == 5))
         grid->setCellText(
             r, 3, fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)), QStringLiteral("######0.00")));
 }

@@ -1,5 +1,5 @@
-// The all-case-rates claim entry screen: loading one claim (header, diagnoses, charges, doctors) and
-// the small loaders of the load sequence.
+// The all-case-rates claim entry screen: the grids' set-up and loading one claim (LoadInfo: header,
+// diagnoses, charges, doctors by the placement tables). The small loaders are in frmEntryACRLoaders.cpp.
 #include "frmEntryACR.h"
 
 #include "ClaimKey.h"
@@ -7,10 +7,12 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "PatientStore.h"
@@ -31,16 +33,16 @@
 
 using entrysupport::cellValue;
 using entrysupport::plainAmount;
-using entrysupport::setOption;
+using ui::kit::setOption;
 using entrysupport::setPicker;
 using entrysupport::setPickerTime;
 
 namespace {
 
 QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLatin1String(step); }
-const QString kStoredAmount = QStringLiteral("#########0.00");
-const QString kNewAmount = QStringLiteral("########0.00");
-const QString kFee = QStringLiteral("########0.00");
+/// The options of the all-case-rates screen for the installation's client (read at each use: the
+/// client is a setting).
+entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
 
 /// The grid row of the n-th doctor (from 1) of a kind: k 1 physician, 2 surgeon, 3 cardiologist,
 /// 4 anesthesiologist; 0 past the fourth.
@@ -71,19 +73,9 @@ int family(const QString& type) {
 /// The in-patient placement of a listed doctor: type and position in its family → row (0: none).
 /// The fourth of a kind coded A4, C4 or P4 takes the kind's fourth row at position 4 (a list in rank
 /// order), as LoadCardiologists places C4, and still at position 3 (a list that skips a rank).
-int inPatientRow(const QString& type, int p) {
-    struct Entry {
-        const char* type;
-        int position, row;
-    };
-    static const Entry table[] = {
-        {"S", 1, 2},  {"S", 4, 14}, {"S2", 2, 6},  {"S2", 3, 10}, {"S3", 3, 10}, {"S4", 4, 14},
-        {"A", 1, 4},  {"A", 4, 16}, {"A2", 2, 8},  {"A3", 3, 12}, {"A4", 3, 16}, {"A4", 4, 16},
-        {"C", 1, 3},  {"C", 4, 15}, {"C2", 2, 7},  {"C3", 3, 11}, {"C4", 3, 15}, {"C4", 4, 15},
-        {"P2", 2, 5}, {"P3", 3, 9}, {"P4", 3, 13}, {"P4", 4, 13},
-    };
-    for (const Entry& e : table)
-        if (type == QLatin1String(e.type) && p == e.position) return e.row;
+int inPatientRow(const entry::EntryOptions& options, const QString& type, int p) {
+    for (const entry::EntryOptions::Placement& e : options.inPatientPlacement)
+        if (type == e.type && p == e.position) return e.row;
     if (family(type) == 1 &&
         !QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}.contains(type))
         return doctorRow(p, 1);
@@ -283,7 +275,7 @@ void frmEntryACR::writeSavedCharges(const QString& format, bool) {
 void frmEntryACR::LoadInfo(const QString& idNum) {
     comp::ClaimStore& store = ClaimLibrary();
     // total-row label
-    const bool packageClient = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("ZUH");
+    const bool packageClient = options().packageTotalRow;
     geCharges->setCellText(6, 0,
                            !packageClient || entrysupport::isNoPackage(cmbPackageID[0]->currentText())
                                ? QStringLiteral("TOTAL")
@@ -294,7 +286,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     const bool dischargeEditable = modLookup::GetSwitchValue(QStringLiteral("4"));
     // picker enabling
     dtpAdm->setEnabled(!inPatient);
-    dpAdmTime->setEnabled(!inPatient || g().ClientName == QLatin1String("ZEH"));
+    dpAdmTime->setEnabled(!inPatient || options().admissionTimeOpen);
     dtpDcr->setEnabled(!inPatient || dischargeEditable);
     dpDcrTime->setEnabled(dischargeEditable);
 
@@ -321,7 +313,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                 }
             } else {
                 setPicker(dtpDcr, discharged);
-                if (g().ClientName == QLatin1String("VULK"))
+                if (options().stayDischargeTime)
                     setPicker(dpDcrTime, discharged);
                 else
                     setPickerTime(dpDcrTime, store.ClaimDischargeTime());
@@ -393,9 +385,9 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
                     geCharges->setCellText(row, col,
                                            fmt::number(breakdown.amount(comp::ChargeBreakdownRecord::Column(col - 1),
                                                                         comp::ChargeBreakdownRecord::Category(row - 1)),
-                                                       kStoredAmount));
+                                                       options().storedAmountFormat));
         } else {
-            writeSavedCharges(kStoredAmount, false);
+            writeSavedCharges(options().storedAmountFormat, false);
         }
         for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
         fillStoredDoctors();
@@ -461,7 +453,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
     }
-    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeSavedCharges(kNewAmount, false);
+    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeSavedCharges(options().newAmountFormat, false);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     if (mdlMembers::LoadMedRelationship(key)) {
         const QString rel = g().Relationship;
@@ -513,11 +505,11 @@ void frmEntryACR::fillStoredDoctors() {
 
 void frmEntryACR::newDoctorFees(int row) {
     const QString code = geDoctors->CellText(row, 1);
-    geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), kFee));
+    geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), options().feeFormat));
     if (cellValue(geDoctors->CellText(row, 4)) == Money())
-        geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), kFee));
+        geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), options().feeFormat));
     geDoctors->setCellText(
-        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), kFee));
+        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), options().feeFormat));
 }
 
 void frmEntryACR::fillNewDoctors(bool inPatient) {
@@ -529,11 +521,11 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         if (!inPatient || attending.code.isEmpty()) return;
         geDoctors->setCellText(1, 1, attending.code);
         geDoctors->setCellText(1, 2, attending.CompleteName);
-        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), kFee));
+        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), options().feeFormat));
         geDoctors->setCellText(
-            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), kFee));
+            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), options().feeFormat));
         QString services = QStringLiteral("Daily Visit");
-        if (g().ClientName == QLatin1String("XEB")) {
+        if (options().attendingServicesAsStay) {
             const comp::Admission& adm = PatientLibrary().clsAdmission();
             const QString discharged = adm.DischargeDate.isValid()
                                            ? dates::text(dates::parse(g().DcrDate))
@@ -551,7 +543,7 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         const int p = position[f]++;
         // a doctor the placement tables give no row is not written (never the header row, never a
         // row of another doctor); one past the fourth of its kind is reported
-        const int r = inPatient ? inPatientRow(type, p) : outPatientRow(type, p);
+        const int r = inPatient ? inPatientRow(options(), type, p) : outPatientRow(type, p);
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(code)) continue;
         if (r == 0) {
@@ -629,509 +621,4 @@ void frmEntryACR::LoadCardiologists() {
         geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
         newDoctorFees(r);
     }
-}
-
-// ---------------------------------------------------------------- diagnosis and case-code loaders
-
-void frmEntryACR::GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
-            "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
-            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-        {strIdnum.trimmed(), diagId.toInt()}, caller("GetDiagnosisLaterality"));
-    if (rs.isEmpty()) return;
-    geDx->setCellText(intctr, 3, rs.text(QStringLiteral("RVSCode")));
-    geDx->setCellText(intctr, 4, rs.text(QStringLiteral("RelatedOperation")));
-    geDx->setCellText(intctr, 5, rs.text(QStringLiteral("DateOfOperation")));
-    const int column =
-        QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
-            rs.text(QStringLiteral("Laterality")));
-    if (column >= 0) geDx->setCellText(intctr, 6 + column, QStringLiteral("X"));
-}
-
-bool frmEntryACR::GetDiagnosis(const QString& strIdnum) {
-    return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {strIdnum.trimmed()}).isEmpty();
-}
-
-bool frmEntryACR::WithICDCode() const {
-    for (int r = 1; r < geDx->RowCount(); ++r)
-        if (!geDx->CellText(r, 2).isEmpty()) return true;
-    return false;
-}
-
-namespace {
-
-/// The number of ";"-separated parts of a final diagnosis (empty parts between two ";" count).
-int partCount(const QString& text) {
-    int n = 0;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        ++n;
-        const int at = rest.indexOf(QLatin1Char(';'));
-        rest = at < 0 ? QString() : rest.mid(at + 1).trimmed();
-    }
-    return n;
-}
-
-}  // namespace
-
-void frmEntryACR::LoadDiagnosticNew(QString& diagnosis) {
-    const int n = partCount(diagnosis);
-    int r = 1;
-    while (!diagnosis.isEmpty()) {
-        // the grid grows before a part would be written past its last row
-        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
-        const int at = diagnosis.indexOf(QLatin1Char(';'));
-        if (at >= 0) {
-            geDx->setCellText(r, 1, diagnosis.left(at).trimmed());
-            diagnosis = diagnosis.mid(at + 1).trimmed();
-            if (r == n - 1) geDx->setRowCount(n + 1);
-            ++r;
-        } else {
-            geDx->setCellText(r, 1, diagnosis);
-            geDx->setCurrentRow(r);
-            geDx->setRowCount(std::max(n + 1, 6));
-            geDx->setCurrentRow(geDx->RowCount() - 1);
-            diagnosis.clear();
-        }
-    }
-    if (geDx->RowCount() < 6) geDx->setRowCount(6);
-}
-
-void frmEntryACR::LoadDiagnostic(QString& diagnosis) {
-    const int n = partCount(diagnosis);
-    int r = 1;
-    while (!diagnosis.isEmpty()) {
-        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
-        const int at = diagnosis.indexOf(QLatin1Char(';'));
-        if (at >= 0) {
-            const QString part = diagnosis.left(at).trimmed();
-            const int open = part.indexOf(QLatin1Char('('));
-            const int close = open >= 0 ? part.indexOf(QLatin1Char(')'), open + 1) : part.indexOf(QLatin1Char(')'));
-            if (close >= 0 && close > open) {
-                geDx->setCellText(r, 2, part.mid(open + 1, close - open - 1).trimmed());
-                DiagnosisHasCodes = true;
-                geDx->setCellText(r, 1, open > 0 ? part.left(open).trimmed() : QString());
-            } else {
-                geDx->setCellText(r, 2, open >= 0 ? part.mid(open + 1).trimmed() : QString());
-                DiagnosisHasCodes = false;
-                geDx->setCellText(r, 1, part);
-            }
-            diagnosis = diagnosis.mid(at + 1).trimmed();
-            if (r == n - 1) geDx->setRowCount(n + 1);
-            ++r;
-        } else {
-            const QString part = diagnosis.trimmed();
-            const int open = part.indexOf(QLatin1Char('('));
-            if (open >= 0) {
-                const int close = part.indexOf(QLatin1Char(')'), open + 1);
-                geDx->setCellText(r, 2,
-                                  (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
-                DiagnosisHasCodes = true;
-                geDx->setCellText(r, 1, part.left(open));
-            } else {
-                geDx->setCellText(r, 1, diagnosis);
-            }
-            geDx->setCurrentRow(r);
-            geDx->setRowCount(std::max(n + 1, 6));
-            geDx->setCurrentRow(geDx->RowCount() - 1);
-            diagnosis.clear();
-        }
-    }
-    if (geDx->RowCount() < 6) geDx->setRowCount(6);
-}
-
-void frmEntryACR::GetPatientHistory() {
-    db::Connection& c = db::shared();
-    const QString key = IdNum().trimmed();
-    if (g().ClientName != QLatin1String("JOT")) {
-        const db::Recordset rs =
-            claimkey::isOutPatient(key)
-                ? c.query(
-                      QStringLiteral(
-                          "SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
-                          "THEN '' "
-                          "ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory "
-                          "WHERE IDNum = ?"),
-                      {key}, caller("GetPatientHistory"))
-                : c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
-                                         "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                          {key}, caller("GetPatientHistory"));
-        if (!rs.isEmpty()) {
-            QString text = rs.text(QStringLiteral("FinalDiagnosis"));
-            if (g().ClientName == QLatin1String("XEB"))
-                LoadDiagnostic(text);
-            else
-                LoadDiagnosticNew(text);
-        }
-    }
-    if (DiagnosisHasCodes) return;
-    const db::Recordset coded = c.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
-    const bool withRvs = g().ClientName == QLatin1String("KAJEL") || g().ClientName == QLatin1String("TANOK");
-    for (int i = 1; i <= coded.rowCount(); ++i) {
-        if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
-        geDx->setCellText(i, 2, db::Recordset::toText(coded.at(i - 1, QStringLiteral("ICDCode"))).trimmed());
-        if (withRvs) {
-            geDx->setCellText(i, 3, db::Recordset::toText(coded.at(i - 1, QStringLiteral("RVSCode"))).trimmed());
-            geDx->setCellText(i, 4, db::Recordset::toText(coded.at(i - 1, QStringLiteral("RVSDesc"))).trimmed());
-        }
-    }
-}
-
-QString frmEntryACR::GetCaseType() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
-                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {IdNum()}, caller("GetCaseType"));
-    if (rs.isEmpty()) return QStringLiteral("O");
-    ActualIsPTB = rs.text(QStringLiteral("isPTB"));
-    const QString type = rs.text(QStringLiteral("CaseType"));
-    return type.isEmpty() ? QStringLiteral("O") : type;
-}
-
-void frmEntryACR::GetRVSInfo(bool blnFound) {
-    const db::Recordset rs =
-        blnFound ? db::shared().query(
-                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
-                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                       {IdNum().trimmed()}, caller("GetRVSInfo"))
-                 : db::shared().query(
-                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                       {IdNum().trimmed()}, caller("GetRVSInfo"));
-    if (rs.isEmpty()) return;
-    txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
-    if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
-}
-
-void frmEntryACR::GetICDRVSInfo() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum().trimmed()}, caller("GetICDRVSInfo"));
-    if (rs.isEmpty()) return;
-    txtICDFirst->setText(rs.text(QStringLiteral("FirstICDRVS")).trimmed());
-    txtICDSecond->setText(rs.text(QStringLiteral("SecondICDRVS")).trimmed());
-}
-
-// ---------------------------------------------------------------- header loaders
-
-namespace {
-// A list box over the whole case-rate table (thousands of rows) takes its texts as one list.
-void setItems(QComboBox* box, const QStringList& items) {
-    auto* model = qobject_cast<QStringListModel*>(box->model());
-    if (!model) {
-        model = new QStringListModel(box);
-        box->setModel(model);
-    }
-    model->setStringList(items);
-}
-}  // namespace
-
-void frmEntryACR::loadPackageList(int i) {
-    const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
-    cmbpackage[i]->clear();
-    cmbPackageID[i]->clear();
-    if (i == 0 || packageIds_.isEmpty()) {
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
-                                              "IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                                              "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
-                               {}, caller("LoadPackageList"));
-        packageIds_.clear();
-        packageNames_.clear();
-        const int id = rs.columnIndex(QStringLiteral("PackageID")), name = rs.columnIndex(QStringLiteral("Package"));
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            packageIds_ << db::Recordset::toText(rs.at(r, id));
-            packageNames_ << db::Recordset::toText(rs.at(r, name));
-        }
-    }
-    setItems(cmbPackageID[i], packageIds_);
-    setItems(cmbpackage[i], packageNames_);
-    cmbpackage[i]->setCurrentIndex(-1);
-    cmbPackageID[i]->setCurrentIndex(-1);
-    if (i == 1) {
-        // the next opening reads the table again
-        packageIds_.clear();
-        packageNames_.clear();
-    }
-}
-
-void frmEntryACR::selectPackage(int i, const QString& code) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
-            "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
-        {code.trimmed()}, caller("SelectPackage"));
-    if (rs.isEmpty()) return;
-    const int index = cmbPackageID[i]->findText(rs.text(QStringLiteral("PackageID")));
-    cmbPackageID[i]->setCurrentIndex(index);
-    {
-        const QSignalBlocker block(cmbpackage[i]);
-        cmbpackage[i]->setCurrentIndex(index);
-    }
-    cmbTotalPF[i]->setEditText(plainAmount(rs.money(QStringLiteral("PF"))));
-    cmbTotalMedicare[i]->setEditText(plainAmount(rs.money(QStringLiteral("Amount"))));
-}
-
-void frmEntryACR::SetNewbornDefaults() {
-    const bool newborn = modLookup::IsNewborn(IdNum());
-    for (QCheckBox* box : chkNewbornCP) box->setChecked(newborn);
-    for (QCheckBox* box : chkEssentialNBCare) box->setChecked(newborn);
-    for (QWidget* w : {static_cast<QWidget*>(txtNHSRegCardNo), static_cast<QWidget*>(chkNHSTRightEarP),
-                       static_cast<QWidget*>(chkNHSTRightEarR), static_cast<QWidget*>(chkNHSTLeftEarP),
-                       static_cast<QWidget*>(chkNHSTLeftEarR)})
-        w->setEnabled(newborn);
-}
-
-QString frmEntryACR::GetFooterRemarks(const QString& admNum) {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {admNum.trimmed()});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
-}
-
-void frmEntryACR::LoadMemberInfo() {
-    if (cmbType->count() == 0) {
-        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
-        const QSignalBlocker block(cmbType);
-        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
-    }
-    cmbType->setCurrentIndex(0);
-}
-
-void frmEntryACR::LoadMemberType() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum().trimmed()}, caller("LoadMemberType"));
-    if (rs.isEmpty()) {
-        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
-        return;
-    }
-    LoadMemberInfo();
-    const QString type = rs.text(QStringLiteral("MemberType"));
-    if (type.isEmpty()) {
-        cmbType->setCurrentIndex(-1);
-        cmbType->setEditText(QStringLiteral("NON-PHIC"));
-    } else
-        entrysupport::selectIndex(cmbType, type.trimmed().toInt() - 1);
-}
-
-void frmEntryACR::LoadAdmMedicareType() {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
-    txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
-    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-}
-
-void frmEntryACR::LoadPatientBirthday() {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {txtPatInfo[0]->text().trimmed()});
-    if (!rs.isEmpty()) setPicker(dpbdate5, rs.dateTime(QStringLiteral("BirthDate")));
-}
-
-void frmEntryACR::LoadPBEFnfo() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetPBEFInfo"), {IdNum().trimmed()});
-    const std::array<QRadioButton*, 3> options{OptNo, OptYes, OptNone};  // by the answer 0, 1, 2
-    if (rs.isEmpty()) {
-        for (QRadioButton* b : options) setOption(b, false);
-        return;
-    }
-    if (rs.isNull(QStringLiteral("isPBEF"))) return;
-    const int answer = rs.integer(QStringLiteral("isPBEF"), -1);
-    if (answer >= 0 && answer <= 2) setOption(options[size_t(answer)], true);
-}
-
-void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
-    fraTrans->show();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->hide();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum}, caller("Medic_GetTransmittalCategory"));
-    if (rs.isEmpty()) return;
-    const QString type = rs.text(QStringLiteral("TransType"));
-    if (type == QLatin1String("E"))
-        setOption(optOptions[0], true);
-    else if (type == QLatin1String("P"))
-        setOption(optOptions[1], true);
-    else if (type == QLatin1String("S") || type == QLatin1String("I"))
-        setOption(optOptions[2], true);
-}
-
-void frmEntryACR::LoadPatientPIN() {
-    try {
-        const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
-        setPicker(dtpConsentDateSigned, g().ClientName == QLatin1String("TANOK") ? emptyDate() : today);
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM "
-                                              "Patient_Data.tbMaster WHERE HospNum = ?"),
-                               {txtPatInfo[1]->text().trimmed()}, caller("LoadPatientPIN"));
-        if (!rs.isEmpty()) txtPatInfo[10]->setText(rs.text(QStringLiteral("Own_PHICMemberNumber")));
-    } catch (const std::exception& e) {
-        ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
-    }
-}
-
-void frmEntryACR::LoadConsent() {
-    try {
-        setPicker(dtpConsentDateSigned, emptyDate());
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral(
-                "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
-                "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
-                "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-            {IdNum()}, caller("LoadConsent"));
-        if (rs.isEmpty()) return;
-        const QDateTime signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
-        setPicker(dtpConsentDateSigned, signedOn.isValid() ? signedOn : db::shared().serverTime(caller("LoadConsent")));
-        const QString rel = rs.text(QStringLiteral("AprRelCode"));
-        const int relIndex = QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P"),
-                                         QStringLiteral("I"), QStringLiteral("O"), QString()}
-                                 .indexOf(rel);
-        if (relIndex >= 0) setOption(optRepresentativeRel[relIndex], true);
-        if (rel == QLatin1String("O")) {
-            txtRelationshipDescription->setEnabled(true);
-            txtRelationshipDescription->setText(rs.text(QStringLiteral("AprRelDesc")));
-        }
-        // the save writes "I" for an incapacitated patient; "P" is what older rows hold
-        const QString reason = rs.text(QStringLiteral("AprReasonCode"));
-        if (reason == QLatin1String("I") || reason == QLatin1String("P"))
-            setOption(optResonForSigning[0], true);
-        else if (reason == QLatin1String("O"))
-            setOption(optResonForSigning[1], true);
-        else if (reason.isEmpty())
-            setOption(optResonForSigning[2], true);
-        if (reason == QLatin1String("O")) {
-            txtReasonforSigning->setEnabled(true);
-            txtReasonforSigning->setText(rs.text(QStringLiteral("AprReasonDesc")));
-        }
-        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(
-            rs.text(QStringLiteral("AprThumbmarkedBy")));
-        if (thumb >= 0) setOption(optThumbMark[thumb], true);
-    } catch (const std::exception& e) {
-        ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
-    }
-}
-
-int frmEntryACR::LoadPatientDays(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, caller("LoadPatientDays"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
-}
-
-bool frmEntryACR::isExistsPHICTable(const QString& code) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
-                       caller("isExistsPHICTable"))
-                .isEmpty();
-}
-
-// ---------------------------------------------------------------- confinement information
-
-void frmEntryACR::LoadConfinementInfo() {
-    db::Connection& c = db::shared();
-    const QString key = IdNum().trimmed();
-    const db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetConfinementInfo"), {key});
-    if (!rs.isEmpty()) {
-        const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
-        const auto bit = [&](const char* column) { return rs.flag(QLatin1String(column)); };
-        setOption(optReferred[bit("isPatientReferred") ? 0 : 1], true);
-        const int disposition = QStringList{QStringLiteral("I"), QStringLiteral("R"), QStringLiteral("H"),
-                                            QStringLiteral("A"), QStringLiteral("E")}
-                                    .indexOf(text("PatientDisposition"));
-        setOption(optDisposition[disposition >= 0 ? disposition : 5], true);
-        setOption(optAccomodation[text("AccomodationType") == QLatin1String("P") ? 0 : 1], true);
-        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",     "isRLINACProcedure", "isRCOBALTProcedure",
-                                    "isBTProcedure",   "isBrachyProcedure", "isChemoProcedure",  "isSDProcedure"};
-        for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(bit(procedures[i]));
-        const char* care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
-                              "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
-                              "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
-        for (int i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(text(care[i]) == QLatin1String("1"));
-        const QString tb = text("TBDotsPackge");
-        if (tb == QLatin1String("I"))
-            setOption(optTBDots[0], true);
-        else if (tb == QLatin1String("M"))
-            setOption(optTBDots[1], true);
-        else
-            for (QRadioButton* b : optTBDots) setOption(b, false);
-        optTBDots_Click();
-        const QString package = text("NewbornCarePackge");
-        const int packageOption =
-            QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(package);
-        if (packageOption >= 0) setOption(optNewbornCP[packageOption], true);
-        if (package.left(1) == QLatin1String("E")) chkNewbornCP[0]->setChecked(true);
-        if (package.mid(1, 1) == QLatin1String("N")) chkNewbornCP[1]->setChecked(true);
-        if (package.right(1) == QLatin1String("H")) {
-            chkNewbornCP[2]->setEnabled(true);
-            chkNewbornCP[2]->setChecked(true);
-        } else {
-            chkNewbornCP[2]->setChecked(false);
-        }
-        chkProcedure[8]->setChecked(bit("isIMRTProcedure"));
-        const auto ear = [&](const char* column, QCheckBox* pass, QCheckBox* refer, QCheckBox* notPerformed) {
-            const QString result = text(column);
-            QCheckBox* chosen = result == QLatin1String("P")   ? pass
-                                : result == QLatin1String("R") ? refer
-                                : result == QLatin1String("X") ? notPerformed
-                                                               : nullptr;
-            if (chosen) {
-                chosen->setEnabled(true);
-                chosen->setChecked(true);
-                return;
-            }
-            for (QCheckBox* box : {pass, refer, notPerformed}) {
-                box->setEnabled(true);
-                box->setChecked(false);
-            }
-        };
-        ear("NewbornHearingScreeningTestRightEar", chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP);
-        ear("NewbornHearingScreeningTestLeftEar", chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP);
-        txtReferringHCI->setText(text("NameOfReferralHCI"));
-        txtReferringHCIAddress->setText(text("ReferralAddress"));
-        txtReferralReason->setText(text("ReferralReason"));
-        const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
-                               "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
-                               "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
-        for (int i = 0; i < 9; ++i) txtProcedures[i]->setText(text(dates[i]));
-        txtZBenefit->setText(text("ZBPCode"));
-        const char* bite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
-                              "ABPackageOthers"};
-        for (int i = 0; i < 5; ++i) setPicker(dpABPackage[i], rs.dateTime(QLatin1String(bite[i])));
-        const char* mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
-        for (int i = 0; i < 4; ++i) setPicker(dpMCPPackage[i], rs.dateTime(QLatin1String(mcp[i])));
-        setPicker(dpLMP, rs.dateTime(QStringLiteral("LMPPackage")));
-        txtLaboratoryNumber->setText(text("LaboratoryNumber"));
-        txtFilterCardNo->setText(text("NCPFilterCardNo"));
-        txtCataract[0]->setText(text("CataractPreAuth"));
-        txtCataract[1]->setText(text("LeftEyeIOLStickerNumber"));
-        setPicker(dtpCataractExpiryDate[0], rs.dateTime(QStringLiteral("LeftEyeIOLExpiryDate")));
-        txtCataract[2]->setText(text("RightEyeIOLStickerNumber"));
-        setPicker(dtpCataractExpiryDate[1], rs.dateTime(QStringLiteral("RightEyeIOLExpiryDate")));
-        txtReferredIHCPAccreCode->setText(text("pReferredIHCPAccreCode"));
-        txtNTPCardNo->setText(text("NTPCardNo"));
-        txtNHSRegCardNo->setText(text("NewbornHearingScreeningRegistryCardNo"));
-        txtReferredHCIName->setText(text("ReferredByHCIName"));
-    }
-    const db::Recordset actual =
-        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
-                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
-                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                {key}, caller("LoadConfinementInfo"));
-    if (actual.isEmpty()) return;
-    const auto payers = [](const QString& code, const std::array<QCheckBox*, 3>& boxes) {
-        if (code.left(1) == QLatin1String("M")) boxes[0]->setChecked(true);
-        if (code.mid(1, 1) == QLatin1String("H")) boxes[1]->setChecked(true);
-        if (code.right(1) == QLatin1String("O")) boxes[2]->setChecked(true);
-    };
-    payers(actual.text(QStringLiteral("PaidBy")), optPaidBy);
-    payers(actual.text(QStringLiteral("DocPaidBy")), optDocPaidBy);
-    txtTotalDrugs->setText(plainAmount(actual.money(QStringLiteral("DrugsOutside"))));
-    txtTotalLab->setText(plainAmount(actual.money(QStringLiteral("LabOutside"))));
 }

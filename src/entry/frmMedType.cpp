@@ -5,6 +5,7 @@
 #include "DialogSupport.h"
 #include "EntryColumns.h"
 #include "Formats.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 
@@ -24,24 +25,16 @@ frmMedType::frmMedType(QWidget* parent) : ui::Screen(parent) {
     setWindowTitle(QStringLiteral("Medicare Type"));
     auto* layout = new QVBoxLayout(this);
     auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel(QStringLiteral("Search"), this));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    search->addWidget(ui::kit::label(this, QStringLiteral("Search")));
+    txtSearch = ui::kit::textBox(this, QStringLiteral("txtSearch"));
     search->addWidget(txtSearch, 1);
     layout->addLayout(search);
     GridMedType = new ListGrid(this);
     GridMedType->setObjectName(QStringLiteral("GridMedType"));
     layout->addWidget(GridMedType, 1);
-    auto* buttons = new QHBoxLayout;
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdSelect, cmdCancel}) b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    cmdSelect = ui::kit::button(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    cmdCancel = ui::kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    ui::kit::commandRow(layout, {cmdSelect, cmdCancel});
     resize(twips::toPixels(6500), twips::toPixels(5000));
 
     txtSearch->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "EntrySupport.h"
 #include "Formats.h"
+#include "Kit.h"
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -16,7 +17,7 @@ frmProcedures::frmProcedures(QWidget* parent) : ui::Screen(parent) {
     auto* layout = new QVBoxLayout(this);
     txtWrittenProc = entrysupport::framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"));
     txtICDProc = entrysupport::framedBox(this, layout, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"));
-    cdmClose = entrysupport::closeRow(this, layout);
+    cdmClose = ui::kit::closeRow(this, layout, QStringLiteral("cdmClose"));
     resize(twips::toPixels(7500), twips::toPixels(5500));
     connect(cdmClose, &QPushButton::clicked, this, &frmProcedures::unload);
 }

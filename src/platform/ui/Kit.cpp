@@ -102,6 +102,14 @@ QPushButton* closeRow(QWidget* parent, QBoxLayout* layout, const QString& name, 
     return close;
 }
 
+QHBoxLayout* commandRow(QBoxLayout* layout, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* b : buttons) row->addWidget(b);
+    if (layout) layout->addLayout(row);
+    return row;
+}
+
 void entryOrder(const QList<QWidget*>& order) {
     for (int i = 1; i < order.size(); ++i)
         if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);

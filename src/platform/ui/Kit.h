@@ -67,6 +67,11 @@ ButtonRow okCancelRow(QWidget* parent, QBoxLayout* layout = nullptr, const QStri
 QPushButton* closeRow(QWidget* parent, QBoxLayout* layout, const QString& name = QStringLiteral("cmdClose"),
                       const QString& caption = QStringLiteral("&Close"));
 
+/// Buttons made with button(), right-aligned in one row added to `layout` when given. None of them is
+/// a default button: Enter stays with the field that has the focus or the screen's own keys (the
+/// pickers and editors whose Enter picks or moves on); okCancelRow is the row whose OK is the default.
+QHBoxLayout* commandRow(QBoxLayout* layout, std::initializer_list<QPushButton*> buttons);
+
 /// Sets the entry order: Tab goes from each control to the next in `order`, in reading order.
 void entryOrder(std::initializer_list<QWidget*> order);
 void entryOrder(const QList<QWidget*>& order);

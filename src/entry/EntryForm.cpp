@@ -1,0 +1,653 @@
+// The claim entry form without widgets: its options, load, checks and the save's named steps.
+#include "EntryForm.h"
+
+#include "AuditLog.h"
+#include "ClaimForm2Hooks.h"
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorStore.h"
+#include "EntrySupport.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Transaction.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCoreApplication>
+#include <QVersionNumber>
+
+namespace entry {
+
+namespace {
+
+QString caller(const QString& step) { return QStringLiteral("frmEntryACR.") + step; }
+
+QString programVersion() {
+    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return QStringLiteral("%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+}
+
+bool isWholeNumber(const QString& text) {
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+/// The empty date of the pickers (01/01/1900) and before it: no date.
+QDate dateOrNone(const QDate& d) { return d.isValid() && d > QDate(1900, 1, 1) ? d : QDate(); }
+
+/// A picker's value as a date value for the database; the empty date is no date.
+QVariant dbDate(const QDateTime& v) { return dates::toDb(dateOrNone(v.date()).isValid() ? v : QDateTime()); }
+
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString pair(bool on, char yes, char no) { return QString(QLatin1Char(on ? yes : no)); }
+/// The three paid-by marks as the computation stores them ("MHO" ticked, "ABC" not).
+QString paidByText(const std::array<bool, 3>& marks) {
+    return pair(marks[0], 'M', 'A') + pair(marks[1], 'H', 'B') + pair(marks[2], 'O', 'C');
+}
+
+}  // namespace
+
+EntryOptions EntryOptions::allCaseRates() {
+    EntryOptions o;
+    o.inPatientPlacement = {
+        {QStringLiteral("S"), 1, 2},   {QStringLiteral("S"), 4, 14},  {QStringLiteral("S2"), 2, 6},
+        {QStringLiteral("S2"), 3, 10}, {QStringLiteral("S3"), 3, 10}, {QStringLiteral("S4"), 4, 14},
+        {QStringLiteral("A"), 1, 4},   {QStringLiteral("A"), 4, 16},  {QStringLiteral("A2"), 2, 8},
+        {QStringLiteral("A3"), 3, 12}, {QStringLiteral("A4"), 3, 16}, {QStringLiteral("A4"), 4, 16},
+        {QStringLiteral("C"), 1, 3},   {QStringLiteral("C"), 4, 15},  {QStringLiteral("C2"), 2, 7},
+        {QStringLiteral("C3"), 3, 11}, {QStringLiteral("C4"), 3, 15}, {QStringLiteral("C4"), 4, 15},
+        {QStringLiteral("P2"), 2, 5},  {QStringLiteral("P3"), 3, 9},  {QStringLiteral("P4"), 3, 13},
+        {QStringLiteral("P4"), 4, 13},
+    };
+    o.admittingTypeByFocusOnly = isClient({"YV"});
+    o.handOverDischargeTime = isClient({"VULK"});
+    o.stayDischargeTime = isClient({"VULK"});
+    o.qualityObjectiveTrail = isClient({"XEB"});
+    o.askUnprintedList = isClient({"XEB"});
+    o.cashMedicinesOutOfTotal = isClient({"XEB"});
+    o.attendingServicesAsStay = isClient({"XEB"});
+    o.historyDiagnosisOldSplit = isClient({"XEB"});
+    o.transmittalCategory = isClient({"ZUH"});
+    o.payOptions = isClient({"RAVO"});
+    o.packageTotalRow = isClient({"KAJEL", "ZUH"});
+    o.admissionTimeOpen = isClient({"ZEH"});
+    o.feesAddUp = isClient({"JOT"});
+    o.noHistoryDiagnosis = isClient({"JOT"});
+    o.codedDiagnosesWithRvs = isClient({"KAJEL", "TANOK"});
+    o.consentDateEmpty = isClient({"TANOK"});
+    return o;
+}
+
+QString DiagnosisRow::lateralityCode() const {
+    static const char* codes[] = {"L", "R", "B", "N"};
+    for (size_t i = 0; i < laterality.size(); ++i)
+        if (laterality[i] == QLatin1String("X")) return QLatin1String(codes[i]);
+    return {};
+}
+
+bool DiagnosisRow::hasProcedureDetails() const {
+    for (const QString& cell : {rvsCode, relatedProcedures, operationDate, laterality[0], laterality[1], laterality[2],
+                                laterality[3]})
+        if (!cell.trimmed().isEmpty()) return true;
+    return false;
+}
+
+QDate performedDate(const QString& cell, int row) {
+    if (cell.trimmed().isEmpty()) return {};
+    const QDate d = dates::parseDate(cell);
+    if (!d.isValid() && !dates::isEmptySentinel(cell.trimmed()))
+        throw AppError(
+            QStringLiteral("Row %1 of the doctors grid: the Date Performed \"%2\" is not a date.").arg(row).arg(cell));
+    return d;
+}
+
+EntryForm::EntryForm(EntryOptions options) : options_(std::move(options)) {}
+
+// ---------------------------------------------------------------- checks
+
+std::optional<Failure> EntryForm::checks(Command) const {
+    const EntryValues& v = values;
+    // the admitting type, for one client by the focus alone
+    if (options_.admittingTypeByFocusOnly) {
+        if (v.admittingTypeCode.isEmpty()) return Failure::focusOn(QStringLiteral("txtMedCode"), 0);
+        if (v.admittingTypeDescription.isEmpty()) return Failure::focusOn(QStringLiteral("txtMedDescription"), 0);
+    }
+    if (v.admittingTypeCode == QLatin1String("NN") || v.admittingTypeCode.isEmpty())
+        return Failure::refusal(
+            QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
+            QStringLiteral("fraAdmType"));
+    if (v.referred && !v.notReferred && v.referredAccreditationCode.isEmpty())
+        return Failure::refusal(QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label31"));
+    if (v.disposition == 5) {
+        const std::pair<QString, const char*> referral[] = {
+            {v.referringHCI, "lblMember4"}, {v.referringHCIAddress, "lblMember9"}, {v.referralReason, "lblMember10"}};
+        for (const auto& [text, mark] : referral)
+            if (text.trimmed().isEmpty())
+                return Failure::refusal(QStringLiteral("Referred HCI Informations are required."), QLatin1String(mark));
+    }
+    if (v.memberNumber.trimmed().isEmpty())
+        return Failure::refusal(QStringLiteral("Philhealth Number is required."), QStringLiteral("lblMemNum"));
+    // diagnosis row 1: diagnosis and ICD-10 code, or a complete procedure row
+    {
+        const DiagnosisRow first = v.diagnoses.value(0);
+        const bool diagnosis = !first.diagnosis.isEmpty() && !first.icdCode.isEmpty();
+        bool marked = false;
+        for (const QString& cell : first.laterality) marked = marked || !cell.isEmpty();
+        const bool procedure =
+            !first.rvsCode.isEmpty() && !first.relatedProcedures.isEmpty() && !first.operationDate.isEmpty() && marked;
+        if (!diagnosis && !procedure)
+            return Failure::refusal(QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as "
+                                          "per CF2 Guidelines."),
+                           QStringLiteral("fraDx0"));
+    }
+    if (!v.tbDotsPhase.isEmpty() && v.ntpCardNumber.isEmpty())
+        return Failure::refusal(QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"));
+    if (v.admittingDiagnosis.isEmpty()) return Failure::focusOn(QStringLiteral("txtAdmDx"), 1);
+    return std::nullopt;
+}
+
+std::optional<Failure> EntryForm::checksAfterValidation(Command command) const {
+    const EntryValues& v = values;
+    const bool save = command == Command::Save;
+    if (save) {
+        QString days = v.confinementDays;
+        while (days.endsWith(QLatin1Char(' '))) days.chop(1);
+        if (days.isEmpty())
+            return Failure::titledMessage(QStringLiteral("Unable to save. Please check (Confinement Days)!"),
+                                          QStringLiteral("Frame3"));
+    }
+    if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
+        v.admitted.date() >= g().isPBEFImplementationDate && !v.pbefAnswered)
+        return Failure::titledMessage(save ? QStringLiteral("Unable to save. PBEF field is required!")
+                                           : QStringLiteral("Unable to print. PBEF field is required!"));
+    return std::nullopt;
+}
+
+QStringList EntryForm::rowsNotSavedInFull() const {
+    QStringList rows;
+    // grid rows past the saved ones, from the first after the last saved row
+    for (int i = options_.diagnosisRowsSaved; i < values.diagnoses.size(); ++i)
+        if (values.diagnoses[i].hasProcedureDetails()) rows << QString::number(i + 1);
+    return rows;
+}
+
+// ---------------------------------------------------------------- the steps
+
+const QVector<Step>& EntryForm::steps(Command command) {
+    static const QVector<Step> save = {
+        Step::HandOver,          Step::StoreClaim,        Step::Diagnoses,
+        Step::ConfinementInfo,   Step::Doctors,           Step::Consent,
+        Step::FooterRemarks,     Step::DischargeDate,     Step::QualityObjective,
+        Step::CashMedicines,     Step::IllnessCode,       Step::CaseRateCodes,
+        Step::ComputationAddOns, Step::ClaimAddOns,       Step::Form1MemberNumber,
+        Step::Refiled,           Step::MemberSexByNumber, Step::Pbef,
+        Step::PatientDays,       Step::MemberSex,         Step::OwnPin,
+        Step::UsedMemberNumber,  Step::NewbornHearing,    Step::AuditUpdated,
+        Step::OwnPinChangeLog,   Step::UsedMemberNumberChangeLog, Step::AdmittingDiagnosis,
+        Step::AdmittingDiagnosisChangeLog, Step::AdmittingDiagnosisAudit, Step::TransmittalCategory,
+    };
+    static const QVector<Step> print = {
+        Step::HandOver,          Step::StoreClaim,       Step::Diagnoses,        Step::ConfinementInfo,
+        Step::Doctors,           Step::Consent,          Step::DischargeDate,    Step::CashMedicines,
+        Step::IllnessCode,       Step::CaseRateCodes,    Step::ComputationAddOns, Step::ClaimAddOns,
+        Step::Form1MemberNumber, Step::Refiled,          Step::Pbef,             Step::RegisterPrint,
+        Step::FooterRemarks,     Step::PatientDays,      Step::MarkPrinted,      Step::MemberSex,
+        Step::OwnPin,            Step::UsedMemberNumber, Step::NewbornHearing,   Step::AuditGenerateReport,
+        Step::OwnPinChangeLog,   Step::UsedMemberNumberChangeLog, Step::AdmittingDiagnosis,
+        Step::AdmittingDiagnosisChangeLog, Step::AdmittingDiagnosisAudit, Step::AuditPrint,
+    };
+    return command == Command::Save ? save : print;
+}
+
+void EntryForm::save(db::Transaction& t, Command command, bool markPrinted) {
+    Q_UNUSED(t)  // the steps run inside the caller's transaction
+    storeSaved_ = false;
+    markPrinted_ = markPrinted;
+    notices_.clear();
+    for (Step step : steps(command)) run(step, command);
+}
+
+/// The claim key a statement addresses: the print addresses the claim by its admission number where
+/// the system did (the discharge, the patient days, the footer remarks).
+QString EntryForm::sqlKey(Step step, Command command) const {
+    const QString key = values.key.trimmed();
+    if (command == Command::Print &&
+        (step == Step::DischargeDate || step == Step::PatientDays || step == Step::FooterRemarks ||
+         step == Step::RegisterPrint || step == Step::MarkPrinted))
+        return values.admissionNumber.trimmed();
+    return key;
+}
+
+void EntryForm::run(Step step, Command command) {
+    switch (step) {
+        case Step::HandOver:
+            handOver();
+            return;
+        case Step::StoreClaim:
+            ClaimLibrary().SaveClaim();
+            storeSaved_ = true;
+            return;
+        case Step::Diagnoses:
+            saveDiagnoses();
+            return;
+        case Step::ConfinementInfo:
+            saveConfinementInfo();
+            return;
+        case Step::Doctors:
+            saveDoctors();
+            return;
+        case Step::Consent:
+            saveConsent();
+            return;
+        case Step::FooterRemarks:
+            saveFooterRemarks(sqlKey(step, command));
+            return;
+        case Step::RegisterPrint:
+            ClaimLibrary().RegisterClaimPrint(sqlKey(step, command), CurrentUser().EmployeeCode());
+            return;
+        case Step::MarkPrinted:
+            if (markPrinted_)
+                db::shared().execute(
+                    QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
+                    {sqlKey(step, command)}, caller(QStringLiteral("cmdPrint_Click")));
+            return;
+        case Step::AuditGenerateReport:
+        case Step::AuditPrint: {
+            const QString key = values.key.trimmed();
+            database::writeAuditRow(db::shared(), CurrentUser().EmployeeCode(),
+                                    step == Step::AuditPrint
+                                        ? QStringLiteral("Data Entry: Print CF2 ") + key
+                                        : QStringLiteral("Data Entry: Updated ") + key +
+                                              QStringLiteral(" Generate Report"),
+                                    key, caller(QStringLiteral("cmdPrint_Click")));
+            return;
+        }
+        default:
+            statement(step, sqlKey(step, command));
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- the hand-over to the claim store
+
+void EntryForm::handOver() {
+    const EntryValues& v = values;
+    comp::ClaimStore& store = ClaimLibrary();
+    store.setClaimIDNum(v.admissionNumber);
+    store.setClaimHospitalNumber(v.hospitalNumber);
+    store.setClaimLastName(v.lastName);
+    store.setClaimFirstName(v.firstName);
+    store.setClaimMiddleName(v.middleName);
+    store.ClaimMember().setClaimMemberNumber(v.memberNumber);
+    // the discharge is the date picker's day at the time picker's time: the date picker holds no time
+    // the clerk sees or sets; the empty date (01/01/1900) stays the empty date, whatever the time
+    const QDateTime discharge(v.dischargeDate, dateOrNone(v.dischargeDate).isValid() ? v.dischargeTime : QTime(0, 0));
+    if (isWholeNumber(store.ClaimIDNum().trimmed())) {
+        store.setClaimDischargeDateTime(discharge.time() == QTime(0, 0) ? dates::text(discharge)
+                                                                        : dates::dateTimeText(discharge));
+    } else {
+        store.setClaimDischargeDateTime(dates::dateTimeText(discharge));
+    }
+    store.setClaimAdmissionDateTime(v.admitted);
+    // the stored discharge time, which would otherwise replace the time handed over
+    store.setClaimDischargeTime(dates::timeText(discharge));
+    store.setClaimRelationship(v.relationship);
+    store.setClaimCondition(v.condition);
+    store.setClaimCaseCode(v.caseCode);
+    store.setClaimPTBFlag(v.ptb ? -1 : 0);
+    store.setClaimSex(v.sex);
+    store.setClaimAge(v.age.contains(QLatin1Char('D')) || v.age.contains(QLatin1Char('M')) ? QStringLiteral("0")
+                                                                                            : v.age);
+    store.ClaimEncoder().EncoderUser().setEncoderEmployeeCode(CurrentUser().EmployeeCode());
+    store.setClaimStreet(v.street);
+    store.setClaimBarangay(v.barangay);
+    store.setClaimZipCode(v.zipCode);
+    store.ClaimDiagnoses().setClaimAdmittingDiagnosis(v.admittingDiagnosis.trimmed());
+    comp::ClaimMemberRecord& member = store.ClaimMember();
+    member.setClaimMemberTypeCode(QString::number(v.memberTypeIndex + 1));
+    member.setClaimMemberLastName(v.memberLastName);
+    member.setClaimMemberFirstName(v.memberFirstName);
+    member.setClaimMemberMiddleName(v.memberMiddleName);
+    member.setClaimMemberStreet(v.memberStreet);
+    member.setClaimMemberBarangay(v.memberBarangay);
+    member.setClaimMemberZipCode(v.memberZipCode);
+    member.ClaimMemberEmployer().setClaimEmployerNumber(v.employerNumber);
+    member.setClaimMemberBirthDate(dateOrNone(v.memberBirthDate));
+    member.ClaimMemberEmployer().setClaimEmployerName(v.employerName);
+    member.ClaimMemberEmployer().setClaimEmployerAddress(v.employerAddress);
+
+    // diagnoses, by position
+    comp::ClaimDiagnosisList& diagnoses = store.ClaimDiagnoses().ClaimDiagnosisList();
+    for (int r = 1; r <= v.diagnoses.size(); ++r) {
+        const DiagnosisRow& row = v.diagnoses[r - 1];
+        if (r > diagnoses.Count())
+            diagnoses.Add(r, row.diagnosis, QString());
+        else
+            diagnoses.Item(r).setDiagnosisText(row.diagnosis);
+        diagnoses.Item(r).setDiagnosisCode(row.icdCode);
+    }
+
+    // charges: hospital claim, patient claim, actual charges of rows 1 to 5
+    comp::ChargeBreakdownRecord& b = store.ClaimComputation().ClaimChargeBreakdown();
+    const auto& ch = v.charges;
+    b.setBreakdownHospitalRoomBoard(ch[0].hospital);
+    b.setBreakdownHospitalDrugs(ch[1].hospital);
+    b.setBreakdownHospitalOthers(ch[2].hospital);
+    b.setBreakdownHospitalOR(ch[3].hospital);
+    b.setBreakdownHospitalOutside(ch[4].hospital);
+    b.setBreakdownPatientRoomBoard(ch[0].patient);
+    b.setBreakdownPatientDrugs(ch[1].patient);
+    b.setBreakdownPatientOthers(ch[2].patient);
+    b.setBreakdownPatientOR(ch[3].patient);
+    b.setBreakdownPatientOutside(ch[4].patient);
+    b.setBreakdownActualRoomBoard(ch[0].actual);
+    b.setBreakdownActualDrugs(ch[1].actual);
+    b.setBreakdownActualOthers(ch[2].actual);
+    b.setBreakdownActualOR(ch[3].actual);
+    b.setBreakdownActualOutside(ch[4].actual);
+
+    // doctors of the fixed grid: physicians, surgeons, anesthesiologists in rank order
+    enum class DateRule { Physician, Surgeon, Anesthesiologist };
+    const auto handOverDoctors = [&v](comp::ClaimDoctorList& list, const QVector<int>& gridRows, DateRule rule) {
+        const int count = list.Count();
+        int n = 0;
+        for (int row : gridRows) {
+            ++n;
+            const DoctorRow d = v.fixedDoctors.value(row - 1);
+            comp::DoctorStore& doctors = DoctorLibrary();
+            doctors.LoadDoctor(d.code.trimmed());
+            const QString name = doctors.LoadedDoctorName(), detail1 = doctors.LoadedDoctorPHICNumber(),
+                          detail2 = doctors.LoadedDoctorTinNumber();
+            if (n > count) {
+                list.Add(n, d.code, name, d.services, performedDate(d.datePerformed, row), d.actual, d.philHealth,
+                         d.patient, detail1, detail2);
+                continue;
+            }
+            comp::ClaimDoctorItem& item = list.Item(n);
+            item.setClaimDoctorName(name);
+            item.setClaimDoctorCode(d.code);
+            item.setClaimDoctorServices(d.services);
+            switch (rule) {
+                case DateRule::Physician:
+                    if (!d.datePerformed.isEmpty() && d.datePerformed.at(0).isDigit())
+                        item.setClaimDoctorDatePerformed(performedDate(d.datePerformed, row));
+                    break;
+                case DateRule::Surgeon:
+                    if (!d.datePerformed.isEmpty())
+                        item.setClaimDoctorDatePerformed(performedDate(d.datePerformed, row));
+                    break;
+                case DateRule::Anesthesiologist:
+                    item.setClaimDoctorDatePerformed(performedDate(d.datePerformed, row));
+                    break;
+            }
+            item.setClaimDoctorActualPF(d.actual);
+            item.setClaimDoctorPhilHealthPF(d.philHealth);
+            item.setClaimDoctorPatientPF(d.patient);
+            item.setClaimDoctorDetail1(detail1);
+            item.setClaimDoctorDetail2(detail2);
+        }
+    };
+    comp::ClaimDoctorsRecord& doctors = store.ClaimDoctors();
+    handOverDoctors(doctors.ClaimPhysicians(), options_.physicianRows, DateRule::Physician);
+    handOverDoctors(doctors.ClaimSurgeons(), options_.surgeonRows, DateRule::Surgeon);
+    handOverDoctors(doctors.ClaimAnesthesiologists(), options_.anesthesiologistRows, DateRule::Anesthesiologist);
+
+    // the member type the database holds for the claim (the transmittal category reads its name)
+    storedMemberType_ = mdlMembers::GetPatientMemberType(v.key) - 1;
+    // the case code of the saved computation
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
+                         {v.caseCode, v.key}, caller(QStringLiteral("LoadSaveInfo")));
+}
+
+// ---------------------------------------------------------------- save procedures
+
+std::array<std::array<QString, 6>, 20> EntryForm::diagnosisRowFields() const {
+    std::array<std::array<QString, 6>, 20> rows{};
+    for (int r = 1; r <= 20 && r <= options_.diagnosisRowsSaved; ++r) {
+        if (r > values.diagnoses.size()) continue;  // past the grid's rows: empty
+        const DiagnosisRow& d = values.diagnoses[r - 1];
+        rows[size_t(r - 1)] = {d.diagnosis, d.icdCode, d.rvsCode, d.relatedProcedures, d.operationDate,
+                               d.lateralityCode()};
+    }
+    return rows;
+}
+
+void EntryForm::saveDiagnoses() {
+    core::ClaimForm2Values& form = core::claimForm2Values();
+    form.DiagnosisRowFields = diagnosisRowFields();
+    QVariantList args{values.admissionNumber.trimmed()};
+    for (int value = 0; value < 6; ++value)
+        for (int r = 0; r < 20; ++r) args << form.DiagnosisRowFields[size_t(r)][size_t(value)];
+    db::shared().call(QStringLiteral("Medicare..Medic_SaveDiagnosis_New"), args);
+}
+
+void EntryForm::saveConfinementInfo() {
+    const EntryValues& v = values;
+    QString disposition = QStringLiteral("T");
+    static const char* dispositions = "IRHAE";
+    if (v.disposition >= 0 && v.disposition < 5) disposition = QString(QLatin1Char(dispositions[v.disposition]));
+    QVariantList args{v.admissionNumber,   flag(v.referred),
+                      v.referringHCI,      v.referringHCIAddress,
+                      v.referralReason,    disposition,
+                      v.privateAccommodation ? QStringLiteral("P") : QStringLiteral("N")};
+    for (int i = 0; i < 8; ++i) args << flag(v.procedures[size_t(i)]);
+    for (int i = 0; i < 8; ++i) args << v.procedureDates[size_t(i)];
+    args << v.zBenefit;
+    for (const QDateTime& d : v.animalBiteDates) args << dbDate(d);
+    for (const QDateTime& d : v.maternityDates) args << dbDate(d);
+    for (bool on : v.essentialNewbornCare) args << flag(on);
+    args << v.tbDotsPhase;
+    args << pair(v.newbornCare[0], 'E', 'A') + pair(v.newbornCare[1], 'N', 'B') + pair(v.newbornCare[2], 'H', 'C');
+    args << v.laboratoryNumber << dbDate(v.lastMenstrualPeriod) << v.cataract[0] << v.cataract[1]
+         << dbDate(v.cataractExpiry[0]) << v.cataract[2] << dbDate(v.cataractExpiry[1]) << v.filterCardNumber
+         << v.procedureDates[8] << flag(v.procedures[8]) << v.referredAccreditationCode << v.ntpCardNumber
+         << v.referredHCIName;
+    db::Connection& c = db::shared();
+    // an empty outside-purchase box counts as 0
+    const Money drugs = Money::fromText(v.outsideDrugs.isEmpty() ? QStringLiteral("0") : v.outsideDrugs),
+                lab = Money::fromText(v.outsideLab.isEmpty() ? QStringLiteral("0") : v.outsideLab);
+    c.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), args);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
+                       "WHERE IDNum = ?"),
+        {paidByText(v.paidBy), paidByText(v.doctorsPaidBy), db::money(drugs), db::money(lab),
+         v.admissionNumber.trimmed()},
+        caller(QStringLiteral("SaveConfinementInfo")));
+}
+
+void EntryForm::saveDoctors() {
+    static const std::pair<const char*, const char*> types[] = {
+        {"Physician", "P"},     {"Surgeon", "S"},       {"Anesthesiologist", "A"}, {"Cardiologist", "C"},
+        {"Obstetrician", "OB"}, {"Pediatrician", "PD"}, {"Referral", "R"}};
+    for (int r = 1; r <= values.doctors.size(); ++r) {
+        const DoctorRow& d = values.doctors[r - 1];
+        if (d.code.isEmpty()) continue;
+        QString type = QStringLiteral("P");
+        for (const auto& [text, t] : types)
+            if (d.specialization == QLatin1String(text)) type = QLatin1String(t);
+        db::shared().call(QStringLiteral("Medicare..Medic_SaveDoctors"),
+                          {values.admissionNumber, d.code, d.services, dates::toDb(performedDate(d.datePerformed, r)),
+                           db::money(d.actual), db::money(d.philHealth), db::money(d.patient), r, type});
+    }
+}
+
+void EntryForm::saveConsent() {
+    const EntryValues& v = values;
+    db::Connection& c = db::shared();
+    try {
+        db::Savepoint step(c, caller(QStringLiteral("SaveConsent")));
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                                 "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
+                                 "APRAuthRep = ? WHERE IDNum = ?"),
+                  {dbDate(v.consentSigned), v.consentRelationship, v.consentRelationshipText, v.consentReason,
+                   v.consentReasonText, v.consentThumbmark, v.consentSignedBy, v.consentRepresentative,
+                   v.key.trimmed()},
+                  caller(QStringLiteral("SaveConsent")));
+        step.release();
+    } catch (const std::exception& e) {
+        notices_ << Notice{errorText(e), QString()};
+    }
+}
+
+void EntryForm::saveFooterRemarks(const QString& key) {
+    db::Connection& c = db::shared();
+    try {
+        db::Savepoint step(c, caller(QStringLiteral("SaveFooterRemarks")));
+        c.call(QStringLiteral("Medicare..Medic_SaveFooterRemarks"), {key.trimmed(), values.footerRemarks.trimmed()});
+        step.release();
+    } catch (const std::exception& e) {
+        notices_ << Notice{QStringLiteral("Error occured while saving Footer remarks. ") + errorText(e),
+                           QStringLiteral("Error")};
+    }
+}
+
+// ---------------------------------------------------------------- the statements
+
+void EntryForm::statement(Step step, const QString& key) {
+    const EntryValues& v = values;
+    db::Connection& c = db::shared();
+    const QString claim = v.key.trimmed(), admission = v.admissionNumber.trimmed(),
+                  hospitalNumber = v.hospitalNumber.trimmed(), memberNumber = v.memberNumber.trimmed(),
+                  memberDigits = QString(memberNumber).remove(QLatin1Char('-')),
+                  pinTyped = QString(v.patientPin).remove(QLatin1Char('-')), pin = pinTyped.trimmed(),
+                  memberSex = v.memberSex == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"),
+                  admittingDiagnosis = v.admittingDiagnosis.trimmed(), user = CurrentUser().EmployeeCode();
+    const QString who = caller(QStringLiteral("cmdSave_Click.S")) + QString::number(int(step) - int(Step::DischargeDate) + 1);
+    const auto patient = [&](const QString& sets, QVariantList params, const QString& k) {
+        params << k;
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ") + sets + QStringLiteral(" WHERE IDNum = ?"),
+                  params, who);
+    };
+    const auto changeLog = [&](const QString& remark) {
+        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
+                                 "Remarks, Module, Version) VALUES (?, ?, ") +
+                      c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
+                  {hospitalNumber, claim, user, remark, programVersion()}, who);
+    };
+    switch (step) {
+        case Step::DischargeDate:
+            if (modLookup::GetSwitchValue(QStringLiteral("4")))
+                patient(QStringLiteral("DcrDate = ?"), {dates::toDb(QDateTime(v.dischargeDate, v.dischargeTime))}, key);
+            break;
+        case Step::QualityObjective:
+            if (options_.qualityObjectiveTrail)
+                c.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                       {claim, modLookup::GetUserName(user), QStringLiteral("3"), memberNumber, user});
+            break;
+        case Step::CashMedicines:
+            if (g().isAllowCashMeds) patient(QStringLiteral("isCashMeds = ?"), {v.cashMedicines ? 1 : 0}, key);
+            break;
+        case Step::IllnessCode:
+            patient(QStringLiteral("IllnessCode = ?, RVS = ?"), {v.illnessCode.trimmed(), v.rvs.trimmed()}, key);
+            break;
+        case Step::CaseRateCodes:
+            patient(QStringLiteral("FirstICDRVS = ?, SecondICDRVS = ?"),
+                    {v.firstCaseRate.trimmed(), v.secondCaseRate.trimmed()}, key);
+            break;
+        case Step::ComputationAddOns:
+            c.execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedActual SET FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ? WHERE IDNum = ?"),
+                {v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed(), key}, who);
+            break;
+        case Step::ClaimAddOns:
+            patient(QStringLiteral("FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?"),
+                    {v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed()}, key);
+            break;
+        case Step::Form1MemberNumber:
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
+                      {memberNumber, key}, who);
+            break;
+        case Step::Refiled:
+            patient(QStringLiteral("TagRefiled = ?"), {v.refiled ? 1 : 0}, key);
+            break;
+        case Step::MemberSexByNumber:
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedMember SET Sex = ? WHERE REPLACE(MemberNumber, '-', '') = ?"),
+                {memberSex, memberDigits}, who);
+            break;
+        case Step::Pbef:
+            if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
+                v.admitted.date() >= g().isPBEFImplementationDate)
+                patient(QStringLiteral("isPBEF = ?"), {v.pbef}, key);
+            break;
+        case Step::PatientDays:
+            if (g().IsAllowEditPatientDays) {
+                const QString days = v.confinementDays.trimmed();
+                bool ok = days.isEmpty();
+                const int value = days.toInt(&ok);
+                if (!days.isEmpty() && !ok) throw AppError(QStringLiteral("The confinement days must be a whole number."));
+                patient(QStringLiteral("PatientDays = ?"),
+                        {days.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value)}, key);
+            }
+            break;
+        case Step::MemberSex:
+            c.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, memberSex});
+            break;
+        case Step::OwnPin:
+            c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+                      {pin, hospitalNumber}, who);
+            break;
+        case Step::UsedMemberNumber:
+            c.execute(QStringLiteral("UPDATE ") +
+                          (isWholeNumber(admission) ? QStringLiteral("Patient_Data.tbPatient")
+                                                    : QStringLiteral("Patient_Data.tbOutPatient")) +
+                          QStringLiteral(" SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+                      {memberDigits, admission}, who);
+            break;
+        case Step::NewbornHearing:
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
+                               "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
+                               "WHERE IDNum = ?"),
+                {v.hearingRegistryCardNumber.trimmed(), v.rightEar, v.leftEar, key}, who);
+            break;
+        case Step::AuditUpdated:
+            database::writeAuditRow(c, user, QStringLiteral("Data Entry: Updated ") + claim + QStringLiteral(" Data"),
+                                    claim, who);
+            break;
+        case Step::OwnPinChangeLog:
+            changeLog(QStringLiteral("Update Own_PHICMemberNumber: ") + pinTyped);
+            break;
+        case Step::UsedMemberNumberChangeLog:
+            changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);
+            break;
+        case Step::AdmittingDiagnosis:
+            c.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
+                      {admittingDiagnosis, admission}, who);
+            break;
+        case Step::AdmittingDiagnosisChangeLog:
+            changeLog(QStringLiteral("Update AdmDiagnosis: ") + admittingDiagnosis);
+            break;
+        case Step::AdmittingDiagnosisAudit:
+            database::writeAuditRow(
+                c, user,
+                QStringLiteral("Data Entry: Updated ") + claim + QStringLiteral("Update AdmDiagnosis: ") +
+                    admittingDiagnosis,
+                claim, who);
+            break;
+        case Step::TransmittalCategory: {
+            if (!options_.transmittalCategory) break;
+            // the member type the database held when the claim was handed over
+            const QString type = v.memberTypeNames.value(storedMemberType_).trimmed();
+            QString code;
+            if (v.transmittalOption == QLatin1String("E") || v.transmittalOption == QLatin1String("P"))
+                code = v.transmittalOption;
+            else if (type == QLatin1String("SSS"))
+                code = QStringLiteral("S");
+            else if (type == QLatin1String("GSIS"))
+                code = QStringLiteral("I");
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
+                      {code, claim}, caller(QStringLiteral("UpdateTransmittalCategory")));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace entry

@@ -1,0 +1,515 @@
+// The all-case-rates claim entry screen: the small loaders of the load sequence (diagnoses and case
+// codes, the header, the consent, the confinement information).
+#include "frmEntryACR.h"
+
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorStore.h"
+#include "EntryForm.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Kit.h"
+#include "MemberTypeStore.h"
+#include "Messages.h"
+#include "PatientStore.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStringListModel>
+
+#include <algorithm>
+
+using entrysupport::cellValue;
+using entrysupport::plainAmount;
+using ui::kit::setOption;
+using entrysupport::setPicker;
+using entrysupport::setPickerTime;
+
+namespace {
+
+QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLatin1String(step); }
+/// The options of the all-case-rates screen for the installation's client (read at each use: the
+/// client is a setting).
+entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- diagnosis and case-code loaders
+
+void frmEntryACR::GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral(
+            "SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
+            "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
+            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+        {strIdnum.trimmed(), diagId.toInt()}, caller("GetDiagnosisLaterality"));
+    if (rs.isEmpty()) return;
+    geDx->setCellText(intctr, 3, rs.text(QStringLiteral("RVSCode")));
+    geDx->setCellText(intctr, 4, rs.text(QStringLiteral("RelatedOperation")));
+    geDx->setCellText(intctr, 5, rs.text(QStringLiteral("DateOfOperation")));
+    const int column =
+        QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
+            rs.text(QStringLiteral("Laterality")));
+    if (column >= 0) geDx->setCellText(intctr, 6 + column, QStringLiteral("X"));
+}
+
+bool frmEntryACR::GetDiagnosis(const QString& strIdnum) {
+    return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {strIdnum.trimmed()}).isEmpty();
+}
+
+bool frmEntryACR::WithICDCode() const {
+    for (int r = 1; r < geDx->RowCount(); ++r)
+        if (!geDx->CellText(r, 2).isEmpty()) return true;
+    return false;
+}
+
+namespace {
+
+/// The number of ";"-separated parts of a final diagnosis (empty parts between two ";" count).
+int partCount(const QString& text) {
+    int n = 0;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        ++n;
+        const int at = rest.indexOf(QLatin1Char(';'));
+        rest = at < 0 ? QString() : rest.mid(at + 1).trimmed();
+    }
+    return n;
+}
+
+}  // namespace
+
+void frmEntryACR::LoadDiagnosticNew(QString& diagnosis) {
+    const int n = partCount(diagnosis);
+    int r = 1;
+    while (!diagnosis.isEmpty()) {
+        // the grid grows before a part would be written past its last row
+        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
+        const int at = diagnosis.indexOf(QLatin1Char(';'));
+        if (at >= 0) {
+            geDx->setCellText(r, 1, diagnosis.left(at).trimmed());
+            diagnosis = diagnosis.mid(at + 1).trimmed();
+            if (r == n - 1) geDx->setRowCount(n + 1);
+            ++r;
+        } else {
+            geDx->setCellText(r, 1, diagnosis);
+            geDx->setCurrentRow(r);
+            geDx->setRowCount(std::max(n + 1, 6));
+            geDx->setCurrentRow(geDx->RowCount() - 1);
+            diagnosis.clear();
+        }
+    }
+    if (geDx->RowCount() < 6) geDx->setRowCount(6);
+}
+
+void frmEntryACR::LoadDiagnostic(QString& diagnosis) {
+    const int n = partCount(diagnosis);
+    int r = 1;
+    while (!diagnosis.isEmpty()) {
+        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
+        const int at = diagnosis.indexOf(QLatin1Char(';'));
+        if (at >= 0) {
+            const QString part = diagnosis.left(at).trimmed();
+            const int open = part.indexOf(QLatin1Char('('));
+            const int close = open >= 0 ? part.indexOf(QLatin1Char(')'), open + 1) : part.indexOf(QLatin1Char(')'));
+            if (close >= 0 && close > open) {
+                geDx->setCellText(r, 2, part.mid(open + 1, close - open - 1).trimmed());
+                DiagnosisHasCodes = true;
+                geDx->setCellText(r, 1, open > 0 ? part.left(open).trimmed() : QString());
+            } else {
+                geDx->setCellText(r, 2, open >= 0 ? part.mid(open + 1).trimmed() : QString());
+                DiagnosisHasCodes = false;
+                geDx->setCellText(r, 1, part);
+            }
+            diagnosis = diagnosis.mid(at + 1).trimmed();
+            if (r == n - 1) geDx->setRowCount(n + 1);
+            ++r;
+        } else {
+            const QString part = diagnosis.trimmed();
+            const int open = part.indexOf(QLatin1Char('('));
+            if (open >= 0) {
+                const int close = part.indexOf(QLatin1Char(')'), open + 1);
+                geDx->setCellText(r, 2,
+                                  (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
+                DiagnosisHasCodes = true;
+                geDx->setCellText(r, 1, part.left(open));
+            } else {
+                geDx->setCellText(r, 1, diagnosis);
+            }
+            geDx->setCurrentRow(r);
+            geDx->setRowCount(std::max(n + 1, 6));
+            geDx->setCurrentRow(geDx->RowCount() - 1);
+            diagnosis.clear();
+        }
+    }
+    if (geDx->RowCount() < 6) geDx->setRowCount(6);
+}
+
+void frmEntryACR::GetPatientHistory() {
+    db::Connection& c = db::shared();
+    const QString key = IdNum().trimmed();
+    if (!options().noHistoryDiagnosis) {
+        const db::Recordset rs =
+            claimkey::isOutPatient(key)
+                ? c.query(
+                      QStringLiteral(
+                          "SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
+                          "THEN '' "
+                          "ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory "
+                          "WHERE IDNum = ?"),
+                      {key}, caller("GetPatientHistory"))
+                : c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                         "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                          {key}, caller("GetPatientHistory"));
+        if (!rs.isEmpty()) {
+            QString text = rs.text(QStringLiteral("FinalDiagnosis"));
+            if (options().historyDiagnosisOldSplit)
+                LoadDiagnostic(text);
+            else
+                LoadDiagnosticNew(text);
+        }
+    }
+    if (DiagnosisHasCodes) return;
+    const db::Recordset coded = c.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
+    const bool withRvs = options().codedDiagnosesWithRvs;
+    for (int i = 1; i <= coded.rowCount(); ++i) {
+        if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
+        geDx->setCellText(i, 2, db::Recordset::toText(coded.at(i - 1, QStringLiteral("ICDCode"))).trimmed());
+        if (withRvs) {
+            geDx->setCellText(i, 3, db::Recordset::toText(coded.at(i - 1, QStringLiteral("RVSCode"))).trimmed());
+            geDx->setCellText(i, 4, db::Recordset::toText(coded.at(i - 1, QStringLiteral("RVSDesc"))).trimmed());
+        }
+    }
+}
+
+QString frmEntryACR::GetCaseType() {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
+                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {IdNum()}, caller("GetCaseType"));
+    if (rs.isEmpty()) return QStringLiteral("O");
+    ActualIsPTB = rs.text(QStringLiteral("isPTB"));
+    const QString type = rs.text(QStringLiteral("CaseType"));
+    return type.isEmpty() ? QStringLiteral("O") : type;
+}
+
+void frmEntryACR::GetRVSInfo(bool blnFound) {
+    const db::Recordset rs =
+        blnFound ? db::shared().query(
+                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
+                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"))
+                 : db::shared().query(
+                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"));
+    if (rs.isEmpty()) return;
+    txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
+    if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
+}
+
+void frmEntryACR::GetICDRVSInfo() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {IdNum().trimmed()}, caller("GetICDRVSInfo"));
+    if (rs.isEmpty()) return;
+    txtICDFirst->setText(rs.text(QStringLiteral("FirstICDRVS")).trimmed());
+    txtICDSecond->setText(rs.text(QStringLiteral("SecondICDRVS")).trimmed());
+}
+
+// ---------------------------------------------------------------- header loaders
+
+namespace {
+// A list box over the whole case-rate table (thousands of rows) takes its texts as one list.
+void setItems(QComboBox* box, const QStringList& items) {
+    auto* model = qobject_cast<QStringListModel*>(box->model());
+    if (!model) {
+        model = new QStringListModel(box);
+        box->setModel(model);
+    }
+    model->setStringList(items);
+}
+}  // namespace
+
+void frmEntryACR::loadPackageList(int i) {
+    const QSignalBlocker a(cmbpackage[i]), b(cmbPackageID[i]);
+    cmbpackage[i]->clear();
+    cmbPackageID[i]->clear();
+    if (i == 0 || packageIds_.isEmpty()) {
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
+                                              "IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                              "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
+                               {}, caller("LoadPackageList"));
+        packageIds_.clear();
+        packageNames_.clear();
+        const int id = rs.columnIndex(QStringLiteral("PackageID")), name = rs.columnIndex(QStringLiteral("Package"));
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            packageIds_ << db::Recordset::toText(rs.at(r, id));
+            packageNames_ << db::Recordset::toText(rs.at(r, name));
+        }
+    }
+    setItems(cmbPackageID[i], packageIds_);
+    setItems(cmbpackage[i], packageNames_);
+    cmbpackage[i]->setCurrentIndex(-1);
+    cmbPackageID[i]->setCurrentIndex(-1);
+    if (i == 1) {
+        // the next opening reads the table again
+        packageIds_.clear();
+        packageNames_.clear();
+    }
+}
+
+void frmEntryACR::selectPackage(int i, const QString& code) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral(
+            "SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
+            "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
+        {code.trimmed()}, caller("SelectPackage"));
+    if (rs.isEmpty()) return;
+    const int index = cmbPackageID[i]->findText(rs.text(QStringLiteral("PackageID")));
+    cmbPackageID[i]->setCurrentIndex(index);
+    {
+        const QSignalBlocker block(cmbpackage[i]);
+        cmbpackage[i]->setCurrentIndex(index);
+    }
+    cmbTotalPF[i]->setEditText(plainAmount(rs.money(QStringLiteral("PF"))));
+    cmbTotalMedicare[i]->setEditText(plainAmount(rs.money(QStringLiteral("Amount"))));
+}
+
+void frmEntryACR::SetNewbornDefaults() {
+    const bool newborn = modLookup::IsNewborn(IdNum());
+    for (QCheckBox* box : chkNewbornCP) box->setChecked(newborn);
+    for (QCheckBox* box : chkEssentialNBCare) box->setChecked(newborn);
+    for (QWidget* w : {static_cast<QWidget*>(txtNHSRegCardNo), static_cast<QWidget*>(chkNHSTRightEarP),
+                       static_cast<QWidget*>(chkNHSTRightEarR), static_cast<QWidget*>(chkNHSTLeftEarP),
+                       static_cast<QWidget*>(chkNHSTLeftEarR)})
+        w->setEnabled(newborn);
+}
+
+void frmEntryACR::LoadMemberInfo() {
+    if (cmbType->count() == 0) {
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        const QSignalBlocker block(cmbType);
+        for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
+    }
+    cmbType->setCurrentIndex(0);
+}
+
+void frmEntryACR::LoadMemberType() {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {IdNum().trimmed()}, caller("LoadMemberType"));
+    if (rs.isEmpty()) {
+        entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
+        return;
+    }
+    LoadMemberInfo();
+    const QString type = rs.text(QStringLiteral("MemberType"));
+    if (type.isEmpty()) {
+        cmbType->setCurrentIndex(-1);
+        cmbType->setEditText(QStringLiteral("NON-PHIC"));
+    } else
+        entrysupport::selectIndex(cmbType, type.trimmed().toInt() - 1);
+}
+
+void frmEntryACR::LoadAdmMedicareType() {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
+    txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
+    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
+}
+
+void frmEntryACR::LoadPatientBirthday() {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {txtPatInfo[0]->text().trimmed()});
+    if (!rs.isEmpty()) setPicker(dpbdate5, rs.dateTime(QStringLiteral("BirthDate")));
+}
+
+void frmEntryACR::LoadPBEFnfo() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetPBEFInfo"), {IdNum().trimmed()});
+    const std::array<QRadioButton*, 3> options{OptNo, OptYes, OptNone};  // by the answer 0, 1, 2
+    if (rs.isEmpty()) {
+        for (QRadioButton* b : options) setOption(b, false);
+        return;
+    }
+    if (rs.isNull(QStringLiteral("isPBEF"))) return;
+    const int answer = rs.integer(QStringLiteral("isPBEF"), -1);
+    if (answer >= 0 && answer <= 2) setOption(options[size_t(answer)], true);
+}
+
+void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
+    fraTrans->show();
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, caller("Medic_GetTransmittalCategory"));
+    if (rs.isEmpty()) return;
+    const QString type = rs.text(QStringLiteral("TransType"));
+    if (type == QLatin1String("E"))
+        setOption(optOptions[0], true);
+    else if (type == QLatin1String("P"))
+        setOption(optOptions[1], true);
+    else if (type == QLatin1String("S") || type == QLatin1String("I"))
+        setOption(optOptions[2], true);
+}
+
+void frmEntryACR::LoadPatientPIN() {
+    try {
+        const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
+        setPicker(dtpConsentDateSigned, options().consentDateEmpty ? emptyDate() : today);
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM "
+                                              "Patient_Data.tbMaster WHERE HospNum = ?"),
+                               {txtPatInfo[1]->text().trimmed()}, caller("LoadPatientPIN"));
+        if (!rs.isEmpty()) txtPatInfo[10]->setText(rs.text(QStringLiteral("Own_PHICMemberNumber")));
+    } catch (const std::exception& e) {
+        ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
+    }
+}
+
+void frmEntryACR::LoadConsent() {
+    try {
+        setPicker(dtpConsentDateSigned, emptyDate());
+        entry::EntryForm form;
+        form.loadConsent(IdNum());
+        if (!form.hasConsent) return;
+        const entry::EntryValues& v = form.values;
+        setPicker(dtpConsentDateSigned, v.consentSigned);
+        const QString rel = v.consentRelationship;
+        const int relIndex = QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P"),
+                                         QStringLiteral("I"), QStringLiteral("O"), QString()}
+                                 .indexOf(rel);
+        if (relIndex >= 0) setOption(optRepresentativeRel[relIndex], true);
+        if (rel == QLatin1String("O")) {
+            txtRelationshipDescription->setEnabled(true);
+            txtRelationshipDescription->setText(v.consentRelationshipText);
+        }
+        // the save writes "I" for an incapacitated patient; "P" is what older rows hold
+        const QString reason = v.consentReason;
+        if (reason == QLatin1String("I") || reason == QLatin1String("P"))
+            setOption(optResonForSigning[0], true);
+        else if (reason == QLatin1String("O"))
+            setOption(optResonForSigning[1], true);
+        else if (reason.isEmpty())
+            setOption(optResonForSigning[2], true);
+        if (reason == QLatin1String("O")) {
+            txtReasonforSigning->setEnabled(true);
+            txtReasonforSigning->setText(v.consentReasonText);
+        }
+        const int thumb = QStringList{QStringLiteral("P"), QStringLiteral("R"), QString()}.indexOf(v.consentThumbmark);
+        if (thumb >= 0) setOption(optThumbMark[thumb], true);
+    } catch (const std::exception& e) {
+        ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
+    }
+}
+
+int frmEntryACR::LoadPatientDays(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, caller("LoadPatientDays"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
+}
+
+bool frmEntryACR::isExistsPHICTable(const QString& code) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
+                       caller("isExistsPHICTable"))
+                .isEmpty();
+}
+
+// ---------------------------------------------------------------- confinement information
+
+void frmEntryACR::LoadConfinementInfo() {
+    entry::EntryForm form;
+    form.loadConfinementInfo(IdNum().trimmed());
+    const entry::EntryValues& v = form.values;
+    if (form.hasConfinementInfo) {
+        setOption(optReferred[v.referred ? 0 : 1], true);
+        setOption(optDisposition[size_t(v.disposition)], true);
+        setOption(optAccomodation[v.privateAccommodation ? 0 : 1], true);
+        for (size_t i = 0; i < 8; ++i) chkProcedure[i]->setChecked(v.procedures[i]);
+        for (size_t i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(v.essentialNewbornCare[i]);
+        if (v.tbDotsPhase == QLatin1String("I"))
+            setOption(optTBDots[0], true);
+        else if (v.tbDotsPhase == QLatin1String("M"))
+            setOption(optTBDots[1], true);
+        else
+            for (QRadioButton* b : optTBDots) setOption(b, false);
+        optTBDots_Click();
+        const int packageOption =
+            QStringList{QStringLiteral("E"), QStringLiteral("N"), QStringLiteral("H")}.indexOf(v.newbornPackage);
+        if (packageOption >= 0) setOption(optNewbornCP[packageOption], true);
+        if (v.newbornCare[0]) chkNewbornCP[0]->setChecked(true);
+        if (v.newbornCare[1]) chkNewbornCP[1]->setChecked(true);
+        if (v.newbornCare[2]) {
+            chkNewbornCP[2]->setEnabled(true);
+            chkNewbornCP[2]->setChecked(true);
+        } else {
+            chkNewbornCP[2]->setChecked(false);
+        }
+        chkProcedure[8]->setChecked(v.procedures[8]);
+        const auto ear = [](const QString& result, QCheckBox* pass, QCheckBox* refer, QCheckBox* notPerformed) {
+            QCheckBox* chosen = result == QLatin1String("P")   ? pass
+                                : result == QLatin1String("R") ? refer
+                                : result == QLatin1String("X") ? notPerformed
+                                                               : nullptr;
+            if (chosen) {
+                chosen->setEnabled(true);
+                chosen->setChecked(true);
+                return;
+            }
+            for (QCheckBox* box : {pass, refer, notPerformed}) {
+                box->setEnabled(true);
+                box->setChecked(false);
+            }
+        };
+        ear(v.rightEar, chkNHSTRightEarP, chkNHSTRightEarR, chkNHSTRightEarNP);
+        ear(v.leftEar, chkNHSTLeftEarP, chkNHSTLeftEarR, chkNHSTLeftEarNP);
+        txtReferringHCI->setText(v.referringHCI);
+        txtReferringHCIAddress->setText(v.referringHCIAddress);
+        txtReferralReason->setText(v.referralReason);
+        for (size_t i = 0; i < 9; ++i) txtProcedures[i]->setText(v.procedureDates[i]);
+        txtZBenefit->setText(v.zBenefit);
+        for (size_t i = 0; i < 5; ++i) setPicker(dpABPackage[i], v.animalBiteDates[i]);
+        for (size_t i = 0; i < 4; ++i) setPicker(dpMCPPackage[i], v.maternityDates[i]);
+        setPicker(dpLMP, v.lastMenstrualPeriod);
+        txtLaboratoryNumber->setText(v.laboratoryNumber);
+        txtFilterCardNo->setText(v.filterCardNumber);
+        txtCataract[0]->setText(v.cataract[0]);
+        txtCataract[1]->setText(v.cataract[1]);
+        setPicker(dtpCataractExpiryDate[0], v.cataractExpiry[0]);
+        txtCataract[2]->setText(v.cataract[2]);
+        setPicker(dtpCataractExpiryDate[1], v.cataractExpiry[1]);
+        txtReferredIHCPAccreCode->setText(v.referredAccreditationCode);
+        txtNTPCardNo->setText(v.ntpCardNumber);
+        txtNHSRegCardNo->setText(v.hearingRegistryCardNumber);
+        txtReferredHCIName->setText(v.referredHCIName);
+    }
+    if (!form.hasComputation) return;
+    // the stored marks tick their boxes; a mark not stored leaves its box as it is
+    for (size_t i = 0; i < 3; ++i)
+        if (v.paidBy[i]) optPaidBy[i]->setChecked(true);
+    for (size_t i = 0; i < 3; ++i)
+        if (v.doctorsPaidBy[i]) optDocPaidBy[i]->setChecked(true);
+    txtTotalDrugs->setText(v.outsideDrugs);
+    txtTotalLab->setText(v.outsideLab);
+}
