@@ -100,6 +100,7 @@ QList<ScriptStep> scriptSteps() {
         {130, QStringLiteral("transmittal staging and lists"), QStringLiteral(":/schema/130_transmittal.sql")},
         {140, QStringLiteral("electronic claims indexes"), QStringLiteral(":/schema/140_electronic_claims.sql")},
         {150, QStringLiteral("growth indexes"), QStringLiteral(":/schema/150_growth_indexes.sql")},
+        {151, QStringLiteral("payments"), QStringLiteral(":/schema/151_payments.sql")},
     };
 }
 

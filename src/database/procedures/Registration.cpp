@@ -29,6 +29,7 @@ void registerAll(db::ProcedureRegistry& r) {
     registerReports25to64(r);
     registerClaimStatus(r);
     registerPrintingScreens(r);
+    registerPayments(r);
 }
 
 }  // namespace database::procedures

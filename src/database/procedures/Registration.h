@@ -31,6 +31,7 @@ void registerComputationDialogs(db::ProcedureRegistry& r);
 void registerReports25to64(db::ProcedureRegistry& r);
 void registerClaimStatus(db::ProcedureRegistry& r);
 void registerPrintingScreens(db::ProcedureRegistry& r);
+void registerPayments(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
