@@ -9,6 +9,7 @@
 #include "LocalZone.h"
 #include "MainCommands.h"
 #include "MasterfilesScreens.h"
+#include "PaymentsScreens.h"
 #include "ReportViewer.h"
 #include "Screens.h"
 #include "Setup.h"
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     entry::registerScreens();
     computation::registerScreens();
     transmittal::registerScreens();
+    payments::registerScreens();
     report::askForPdfFileWhenNoPrinter();
 
     // start-up, the event loop and the closing of the program on every path (a cancelled login, a

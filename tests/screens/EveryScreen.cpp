@@ -5,6 +5,7 @@
 #include "ComputationScreens.h"
 #include "EntryScreens.h"
 #include "MasterfilesScreens.h"
+#include "PaymentsScreens.h"
 #include "Screens.h"
 #include "TransmittalScreens.h"
 #include "frmMedicare.h"
@@ -21,6 +22,7 @@ void registerEveryScreen() {
     entry::registerScreens();
     computation::registerScreens();
     transmittal::registerScreens();
+    payments::registerScreens();
 }
 
 }  // namespace screenstest
