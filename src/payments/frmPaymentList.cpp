@@ -217,7 +217,9 @@ void frmPaymentList::loadScreen() {
     try {
         comp::ClaimStore& store = ClaimLibrary();
         const bool opened = store.OpenClaim(IdNum);
+        stamp_ = -1;
         if (opened) {
+            stamp_ = comp::claimStamp(IdNum);
             BillingMedicareAmount = payments::LoadHospitalClaim(IdNum);
             MedicarePaymentAmount = modLookup::GetTotalPayment(IdNum);
             lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
@@ -463,9 +465,18 @@ void frmPaymentList::cmdSaveRefunded_Click() {
             ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
         }
+        // the refund is written into the claim's row: under its change stamp, as every save of the claim
+        const QString caller = objectName() + QStringLiteral(".cmdSaveRefunded_Click");
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        const int stamped = comp::checkClaimStamp(c, key(), stamp_, caller);
         c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
                {key(), chkRefund->isChecked() ? 1 : 0, dpRefund->date(), db::money(*payments::refundAmount(txtRefund->text())),
                 txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(), db::money(*payments::refundAmount(txtDoctorRefunded->text()))});
+        t.commit();
+        if (stamped >= 0) {
+            ClaimLibrary().claimStampMoved(key(), stamp_, stamped);
+            stamp_ = stamped;
+        }
     } catch (const std::exception& e) {
         ui::showError(e);
         return;

@@ -102,4 +102,6 @@ private:
     /// After New, Edit and Delete: the hospital claim and the total paid read again, then LoadList.
     void reloadTotals();
     bool loading_ = false, refunded_ = false, late_ = false;
+    /// The claim's change stamp when the list opened (comp::claimStamp): the refund save checks it.
+    int stamp_ = -1;
 };

@@ -274,6 +274,35 @@ private slots:
         QVERIFY(again->picRefunded->isHidden());
     }
 
+    // The refund is written into the claim's row under its change stamp: after another save of the
+    // claim it is refused, nothing written.
+    void refundAfterAnotherSaveOfTheClaimIsRefused() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        payfix::payment(kClaim, 1, "OR1", "1500.00");
+        frmPaymentList* w = openList(kClaim);
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'E02' WHERE IDNum = ?", {kClaim});
+        w->optOver->click();
+        w->cmdActivate->click();
+        w->chkRefund->click();
+        w->txtRefund->setText("500");
+        w->cmdSaveRefunded->click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 2403000001 was saved by"), qPrintable(scripted::recorder().shown[0].text));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("0"));
+        QVERIFY(!w->refunded());
+        // opened again, the refund goes through and moves the stamp
+        w = openList(kClaim);
+        w->optOver->click();
+        w->cmdActivate->click();
+        w->chkRefund->click();
+        w->txtRefund->setText("500");
+        w->cmdSaveRefunded->click();
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("1"));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangeStamp"), QString("2"));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangedBy"), QString("E01"));
+    }
+
     // The refund date: no later than the server's date.
     void refundDateIsNotAfterToday() {
         payfix::claim(kClaim);
