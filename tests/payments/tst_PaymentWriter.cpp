@@ -194,6 +194,8 @@ private slots:
         QCOMPARE(payfix::count("Medicare.tbMedLetterOfUnderpaid", kClaim), 1);
         QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "Document"), QString("Dear Sir,\nThe member's 'second' letter."));
         QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "UserID"), QString("E02"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().call("Medic_SaveLetterUnderPayment", {" ", "a letter of no claim", "E01"}));
+        QCOMPARE(payfix::count("Medicare.tbMedLetterOfUnderpaid", ""), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 // The payments are written by the payment writer (PaymentWriter.h), which takes typed values; these
 // take them in the writer's own order (the system's callers' orders: payments::fromCallerOrder).
 #include "Connection.h"
+#include "DbError.h"
 #include "Formats.h"
 #include "PaymentWriter.h"
 #include "Procedures.h"
@@ -65,7 +66,10 @@ Recordset Medic_UpdateAllPaymentsWithOR(Connection& c, const ProcArgs& a) {
 }
 
 // Stores the claim's letter of reasons for underpayment, one row per claim (replaced): key, letter, user.
+// A letter of no claim (an empty key) is refused.
 Recordset Medic_SaveLetterUnderPayment(Connection& c, const ProcArgs& a) {
+    if (a.text(0).trimmed().isEmpty())
+        throw db::DbError(QStringLiteral("The letter names no claim; it was not saved."), {}, {}, QStringLiteral("Medic_SaveLetterUnderPayment"));
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedLetterOfUnderpaid"),
                                  {QStringLiteral("IDNum"), QStringLiteral("Document"), QStringLiteral("UserID")}, {QStringLiteral("IDNum")}),
               {a.text(0).trimmed(), a.text(1), a.text(2).trimmed()}, QStringLiteral("Medic_SaveLetterUnderPayment"));
