@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "Hospital.h"
 #include "MasterfilesScreens.h"
+#include "PaymentsScreens.h"
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "Screens.h"
@@ -88,6 +89,7 @@ void Session::configure(const BenchDatabase& where, int claims) {
         computation::registerScreens();
         transmittal::registerScreens();
         printing::registerScreens();
+        payments::registerScreens();
     }
 }
 
