@@ -207,6 +207,7 @@ void frmPaymentList::loadScreen() {
     for (QLabel* l : {lblLate, lblRefunded}) l->hide();
     picRefunded->hide();
     cmdDelete->setEnabled(false);
+    cmdSaveRefunded->setEnabled(false);  // Activate enables it
     for (QLabel* l : lblPatInfo) l->clear();
     for (QLabel* l : lblDetails) l->clear();
     lvPayment->clear();
