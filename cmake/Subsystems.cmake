@@ -12,4 +12,5 @@ set(PHIC_SUBSYSTEMS
   entry
   computation
   transmittal
-  members)
+  members
+  payments)

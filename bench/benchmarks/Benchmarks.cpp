@@ -1412,6 +1412,50 @@ Timed floorLogBook() {
     return {clock.seconds(), rows};
 }
 
+// ---- the payment list: a paid claim opened with its payments, hospital claim and status, beside the
+// plain reads of the same rows
+
+QString nextPaidKey() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        keys = spreadSample(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE PaymentOrder = 1 ORDER BY IDNum"));
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no paid claim"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+Timed programPaymentList() {
+    session().window();
+    const QString key = nextPaidKey();
+    qint64 rows = -1;
+    const ScopedScript script(QStringLiteral("frmPaymentList"),
+                              [&rows](QWidget* w) { rows = w->findChild<QTreeWidget*>(QStringLiteral("lvPayment"))->topLevelItemCount(); });
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmPaymentList"), {{QStringLiteral("IdNum"), key}});
+    const double seconds = clock.seconds();
+    const QStringList errors = session().takeErrors();
+    if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
+    if (rows < 1) throw db::DbError(QStringLiteral("the payment list of %1 shows no payment").arg(key));
+    return {seconds, -1};  // the two sides take their claims in turn, not the same ones
+}
+
+// The floor: the claim's rows as the claim store reads them (its payments among them), its 'SS' lines,
+// its payments' sums, the admission's account number and the claim's change stamp.
+Timed floorPaymentList() {
+    session().handle();
+    const QString key = nextPaidKey();
+    const QString bills = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    plainMaps(QStringLiteral("SELECT SUM(Amount) AS Amount FROM ") + bills + QStringLiteral(" WHERE IDNum = ? AND RevenueID = 'SS'"), {key});
+    plainMaps(QStringLiteral("SELECT SUM(Amount) + SUM(Tax) AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?"), {key});
+    plainMaps(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key});
+    plainMaps(QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+    return {clock.seconds(), -1};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -1588,6 +1632,9 @@ void registerBenchmarks(const RunConfig& config) {
           [] { return programCaseRateSearch({}); }, [] { return floorCaseRateSearch({}); }, config);
     timed({QStringLiteral("caserates.search"), QStringLiteral("case-rate search: open, search descriptions \"DENGUE\""), Measure::Time},
           [] { return programCaseRateSearch(QStringLiteral("DENGUE")); }, [] { return floorCaseRateSearch(QStringLiteral("DENGUE")); }, config);
+    timed({QStringLiteral("payments.list"), QStringLiteral("payment list: open a paid claim (payments, hospital claim, status)"),
+           Measure::Time},
+          programPaymentList, floorPaymentList, config);
     timed({QStringLiteral("report.logbook"), QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"),
            Measure::Time},
           programLogBook, floorLogBook, config);

@@ -424,7 +424,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     Random elsewhere(options.seed ^ 0x0DD5EEDULL);  // their own draws: the rest of the hospital stays as it was
     BulkInsert& diagnoses = w("Medicare.tbMedDiagnosis", cols("IDNum,DiagID,Diagnosis,ICDCode"));
     BulkInsert& claimDoctors = w("Medicare.tbMedDoctors", cols("IDNum,DocCode,DocType,ActualPF,MedicarePF,PatientPF,ServicePerformed,"
-                                                               "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate"));
+                                                               "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate,"
+                                                               "OrNumber,Payment,DatePaid"));
     BulkInsert& breakdowns = w("Medicare.tbMedClaim", cols("IDNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,ActualOutside,MedOR,"
                                                            "MedRoomBoard,MedDrug,MedOthers,MedOutside,PatRoomBoard,PatDrug,PatOthers,PatOR,"
                                                            "PatOutside"));
@@ -436,6 +437,18 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     BulkInsert& transmittals = w("Medicare.tbMedTransmittal", cols("IDNum,TransmittalNum,TransDate,UserID,isRefiled,BatchKind,TransmittalKind"));
     BulkInsert& payments = w("Medicare.tbMedPayment", cols("IDNum,PaymentOrder,ORNumber,Amount,Tax,RoomBoardAmt,DrugAmt,OthersAmt,ORAmt,"
                                                            "DatePaid,UserID"));
+    // the insurer's cheques as the cashier receipts them: one receipt (a 'CP' line) pays two to six
+    // claims and their doctors
+    BulkInsert& receipts = w("Billing.tbCashORMaster", cols("RefNum,RevenueID,IDNum,Amount"));
+    struct Receipt {
+        QString number;
+        qint64 total = 0;
+        int claims = 0, size = 0;
+    } receipt;
+    auto closeReceipt = [&] {
+        if (receipt.claims > 0) receipts.add({receipt.number, QStringLiteral("CP"), QStringLiteral("PHIC"), money(receipt.total)});
+        receipt = {};
+    };
 
     // three in ten admissions come from the tenth of patients with chronic illness
     auto choosePatient = [&] {
@@ -564,6 +577,14 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 }
             }
         }
+        if (paid) {
+            if (receipt.claims == receipt.size) {
+                closeReceipt();
+                receipt.number = QString::asprintf("OR%08d", ++orNumber);
+                receipt.size = rnd.between(2, 6);
+            }
+            ++receipt.claims;
+        }
         const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
         const int patientAge = int((adm - p.birth) / kDay / 365);
         const bool late = !transmitted && age > 60;
@@ -633,9 +654,11 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             const qint64 covered = actual * rnd.between(40, 100) / 100;
             doctorFees += covered;
             const qint64 performed = adm + qint64(rnd.below(std::max(1, stayDays))) * kDay;
+            if (paid) receipt.total += covered;  // the doctor's fee paid under the claim's receipt
             claimDoctors.add({key, doctors[size_t(d)].id, type, money(actual), money(covered), money(actual - covered), service,
                               ts(performed - performed % kDay), order, doctors[size_t(d)].name, doctors[size_t(d)].phicNumber,
-                              doctors[size_t(d)].tin, type == QLatin1String("S") ? tsOrNull(performed - performed % kDay) : QVariant()});
+                              doctors[size_t(d)].tin, type == QLatin1String("S") ? tsOrNull(performed - performed % kDay) : QVariant(),
+                              paid ? QVariant(receipt.number) : QVariant(), paid ? QVariant(money(covered)) : QVariant(), tsOrNull(paid)});
         }
 
         // charges: actual, what the insurer covers, what the patient pays
@@ -662,16 +685,28 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 creditMemos.add({key, money(roomBoard / 10), money(drugs / 20), money(0), money(0), QString::asprintf("CM-%07d", seq), computer});
         }
 
-        // payments: the hospital's share and, for one in ten, the doctors' fees apart
+        // the hospital's claim to the insurer: its 'SS' billing line (what the payment list compares the
+        // payments with)
+        const qint64 hospitalShare = mRB + mDrug + mOthers + mOR;
+        if (!direct && inPatient)
+            bills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum), money(hospitalShare), 1});
+        else if (!direct)
+            opBills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum), money(hospitalShare), 1,
+                         ts(capNow(encoded))});
+
+        // payments under the claim's receipt: the hospital's share and, for one in ten, the doctors' fees apart
         if (paid) {
-            const qint64 hospitalShare = mRB + mDrug + mOthers + mOR;
-            payments.add({key, 1, QString::asprintf("OR%08d", ++orNumber), money(hospitalShare), money(hospitalShare / 50), money(mRB),
-                          money(mDrug), money(mOthers), money(mOR), ts(paid), clerk});
-            if (rnd.chance(0.1))
-                payments.add({key, 2, QString::asprintf("OR%08d", ++orNumber), money(doctorFees), money(doctorFees / 10), money(0), money(0),
-                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk});
+            payments.add({key, 1, receipt.number, money(hospitalShare), money(hospitalShare / 50), money(mRB), money(mDrug), money(mOthers),
+                          money(mOR), ts(paid), clerk});
+            receipt.total += hospitalShare;
+            if (rnd.chance(0.1)) {
+                payments.add({key, 2, receipt.number, money(doctorFees), money(doctorFees / 10), money(0), money(0), money(0), money(0),
+                              ts(capNow(paid + 14 * kDay)), clerk});
+                receipt.total += doctorFees;
+            }
         }
     }
+    closeReceipt();
     w.flush();
     t->commit();
     t.reset();

@@ -13,11 +13,12 @@ Money ClaimPaymentsRecord::ClaimTotalPaid() const {
 
 void ClaimPaymentsRecord::load(db::Connection& c, const QString& idNum) {
     items_.clear();
-    const db::Recordset rs = c.query(QStringLiteral("SELECT ORNumber, DatePaid, Amount FROM Medicare.tbMedPayment "
+    const db::Recordset rs = c.query(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount FROM Medicare.tbMedPayment "
                                                     "WHERE IDNum = ? ORDER BY PaymentOrder"),
                                      {idNum}, QStringLiteral("ClaimLibrary.OpenClaim payments"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         ClaimPaymentItem& item = items_.place(r + 1);
+        item.order_ = rs.at(r, QStringLiteral("PaymentOrder")).toInt();
         item.orNumber_ = db::Recordset::toText(rs.at(r, QStringLiteral("ORNumber")));
         item.datePaid_ = db::Recordset::toDateTime(rs.at(r, QStringLiteral("DatePaid"))).date();
         item.amount_ = Money::fromVariant(rs.at(r, QStringLiteral("Amount")));

@@ -15,9 +15,12 @@ public:
     QString PaymentORNumber() const { return orNumber_; }
     QDate PaymentDatePaid() const { return datePaid_; }
     Money PaymentAmount() const { return amount_; }
+    /// The payment's number within its claim (`PaymentOrder`): what tells two payments of one amount apart.
+    int PaymentOrder() const { return order_; }
 
 private:
     friend class ClaimPaymentsRecord;
+    int order_ = 0;
     QString orNumber_;
     QDate datePaid_;
     Money amount_;

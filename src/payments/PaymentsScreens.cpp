@@ -1,0 +1,16 @@
+// Registration of the payment screens.
+#include "PaymentsScreens.h"
+
+#include "ScreenHost.h"
+#include "frmPaymentList.h"
+#include "frmReason.h"
+
+namespace payments {
+
+void registerScreens() {
+    ui::ScreenHost& host = ui::screens();
+    host.registerScreen(QStringLiteral("frmPaymentList"), [] { return new frmPaymentList; });
+    host.registerScreen(QStringLiteral("frmReason"), [] { return new frmReason; });
+}
+
+}  // namespace payments

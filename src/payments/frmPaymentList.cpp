@@ -1,0 +1,518 @@
+// The payment list of one claim.
+#include "frmPaymentList.h"
+
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "CurrentUser.h"
+#include "FieldLimits.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Kit.h"
+#include "LateSubmission.h"
+#include "Messages.h"
+#include "PaymentsCore.h"
+#include "Transaction.h"
+#include "frmTransaction_UserValidation.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kit = ui::kit;
+
+namespace {
+
+constexpr int kOrderRole = Qt::UserRole + 1;
+
+QString shown(const QString& value) { return QStringLiteral(" ") + value; }
+
+/// The discharge as the header shows it: the stored text read as a date, "mm/dd/yyyy".
+QString dischargeText(const QString& stored) {
+    const QDateTime d = dates::parse(stored);
+    return d.isValid() ? dates::text(d) : stored.trimmed();
+}
+
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+}  // namespace
+
+frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmPaymentList"));
+    setWindowTitle(QStringLiteral("Payment List"));
+
+    auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
+    for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
+    kit::rows(info, {{QStringLiteral("Name"), lblPatInfo[0]},
+                     {QStringLiteral("Adm. #"), lblPatInfo[1]},
+                     {QStringLiteral("Confinement"), lblPatInfo[2]},
+                     {QStringLiteral("Member"), lblPatInfo[3]},
+                     {QStringLiteral("Number"), lblPatInfo[4]},
+                     {QStringLiteral("Date of Claim"), lblPatInfo[5]},
+                     {QStringLiteral("Acc. #"), lblPatInfo[6]}},
+              2);
+
+    auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
+    for (int i = 0; i < 3; ++i) lblDetails[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
+    kit::rows(details, {{QStringLiteral("Total Hospital Claim"), lblDetails[0]},
+                        {QStringLiteral("Total Deduction"), lblDetails[1]},
+                        {QStringLiteral("Balance"), lblDetails[2]}});
+    Label1_6 = kit::namedLabel(details, QStringLiteral("Balance"), QStringLiteral("Label1_6"));
+
+    auto* status = kit::frame(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "), new QHBoxLayout);
+    optUnder = kit::option(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
+    optFull = kit::option(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
+    optOver = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
+    for (QRadioButton* o : {optUnder, optFull, optOver}) status->layout()->addWidget(o);
+
+    auto* list = kit::frame(this, QStringLiteral("fraList"), QStringLiteral("List of Payments for &Hospital Claim"), new QVBoxLayout);
+    lvPayment = new QTreeWidget(list);
+    lvPayment->setObjectName(QStringLiteral("lvPayment"));
+    lvPayment->setRootIsDecorated(false);
+    lvPayment->setHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    lvPayment->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvPayment->setMinimumHeight(140);
+    list->layout()->addWidget(lvPayment);
+
+    cmdNew = kit::button(this, QStringLiteral("cmdNew"), QStringLiteral("&New"));
+    cmdEdit = kit::button(this, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
+    cmdDelete = kit::button(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+
+    chkDenied = kit::checkBox(this, QStringLiteral("chkDenied"), QStringLiteral("&Denied"));
+    fraReason = kit::frame(this, QStringLiteral("fraReason"), {}, new QHBoxLayout);
+    Command1 = kit::button(fraReason, QStringLiteral("Command1"), QStringLiteral("Enter Details for Denial"));
+    fraReason->layout()->addWidget(Command1);
+
+    chkRefund = kit::checkBox(this, QStringLiteral("chkRefund"), QStringLiteral("&Refunded"));
+    fraRefund = kit::frame(this, QStringLiteral("fraRefund"), {}, new QHBoxLayout);
+    dpRefund = new QDateEdit(fraRefund);
+    dpRefund->setObjectName(QStringLiteral("dpRefund"));
+    dpRefund->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dpRefund->setCalendarPopup(true);
+    cmdActivate = kit::button(fraRefund, QStringLiteral("cmdActivate"), QStringLiteral("&Activate"));
+    cmdSaveRefunded = kit::button(fraRefund, QStringLiteral("cmdSaveRefunded"), QStringLiteral("&Save"));
+    for (QWidget* w : {static_cast<QWidget*>(dpRefund), static_cast<QWidget*>(cmdActivate), static_cast<QWidget*>(cmdSaveRefunded)})
+        fraRefund->layout()->addWidget(w);
+
+    picRefunded = new QFrame(this);
+    picRefunded->setObjectName(QStringLiteral("picRefunded"));
+    picRefunded->setFrameShape(QFrame::StyledPanel);
+    txtVoucherNum = kit::textBox(picRefunded, QStringLiteral("txtVoucherNum"));
+    txtDebitMemo = kit::textBox(picRefunded, QStringLiteral("txtDebitMemo"));
+    txtRefund = kit::textBox(picRefunded, QStringLiteral("txtRefund"));
+    txtDoctorRefunded = kit::textBox(picRefunded, QStringLiteral("txtDoctorRefunded"));
+    cmdOk = kit::button(picRefunded, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    kit::rows(picRefunded, {{QStringLiteral("Voucher Number"), txtVoucherNum},
+                            {QStringLiteral("Debit Memo Number"), txtDebitMemo},
+                            {QStringLiteral("Amount Refunded "), txtRefund},
+                            {QStringLiteral("Doctor Refunded "), txtDoctorRefunded},
+                            {QString(), cmdOk}},
+              1);
+
+    lblLate = kit::label(this, QStringLiteral("Late!"), QStringLiteral("lblLate"));
+    lblRefunded = kit::label(this, QStringLiteral("Refunded!"), QStringLiteral("lblRefunded"));
+    for (QLabel* l : {lblLate, lblRefunded}) l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+
+    // reading order: the header and amounts, the status, the payments, their commands, the denial and
+    // refund controls, the refund panel, Close
+    auto* top = new QHBoxLayout;
+    top->addWidget(info, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(details);
+    right->addWidget(status);
+    top->addLayout(right, 2);
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* b : {cmdNew, cmdEdit, cmdDelete}) commands->addWidget(b);
+    commands->addStretch();
+    commands->addWidget(lblLate);
+    commands->addWidget(lblRefunded);
+    auto* denial = new QHBoxLayout;
+    denial->addWidget(chkDenied);
+    denial->addWidget(fraReason);
+    denial->addStretch();
+    denial->addWidget(chkRefund);
+    denial->addWidget(fraRefund);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(list, 1);
+    layout->addLayout(commands);
+    layout->addLayout(denial);
+    layout->addWidget(picRefunded);
+    cmdClose = kit::closeRow(this, layout);
+    kit::entryOrder({lvPayment, cmdNew, cmdEdit, cmdDelete, chkDenied, Command1, chkRefund, dpRefund, cmdActivate, cmdSaveRefunded,
+                     txtVoucherNum, txtDebitMemo, txtRefund, txtDoctorRefunded, cmdOk, cmdClose});
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1000);
+
+    connect(cmdNew, &QPushButton::clicked, this, &frmPaymentList::cmdNew_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmPaymentList::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmPaymentList::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(cmdActivate, &QPushButton::clicked, this, &frmPaymentList::cmdActivate_Click);
+    connect(cmdSaveRefunded, &QPushButton::clicked, this, &frmPaymentList::cmdSaveRefunded_Click);
+    connect(cmdOk, &QPushButton::clicked, this, &frmPaymentList::cmdOk_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmPaymentList::Command1_Click);
+    connect(chkDenied, &QCheckBox::clicked, this, &frmPaymentList::chkDenied_Click);
+    connect(chkRefund, &QCheckBox::clicked, this, &frmPaymentList::chkRefund_Click);
+    // a status option chosen by the list or clicked by the user: the refund controls follow it
+    for (QRadioButton* o : {optUnder, optFull, optOver}) {
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) applyStatusOption();
+        });
+        connect(o, &QRadioButton::clicked, this, &frmPaymentList::applyStatusOption);  // also the option already chosen
+    }
+    // Delete works on the selected payment only
+    connect(lvPayment, &QTreeWidget::itemSelectionChanged, this, [this] { cmdDelete->setEnabled(lvPayment->currentItem() && lvPayment->currentItem()->isSelected()); });
+    connect(Timer1, &QTimer::timeout, this, &frmPaymentList::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &frmPaymentList::Timer2_Timer);
+    connect(this, &ui::Screen::unloaded, this, [this] {
+        Timer1->stop();
+        Timer2->stop();
+    });
+    for (QLineEdit* b : {txtRefund, txtDoctorRefunded}) b->installEventFilter(this);
+
+    comp::fields::limit(this, {{"txtVoucherNum", "Medicare.tbMedPatient", "VoucherNum"},
+                               {"txtDebitMemo", "Medicare.tbMedPatient", "DebitMemo"},
+                               {"txtRefund"},
+                               {"txtDoctorRefunded"}});
+}
+
+QString frmPaymentList::key() const { return lblPatInfo[1]->text().trimmed(); }
+
+int frmPaymentList::orderOf(const QTreeWidgetItem* row) { return row ? row->data(0, kOrderRole).toInt() : 0; }
+
+void frmPaymentList::loadScreen() {
+    loading_ = true;
+    refunded_ = false;
+    late_ = false;
+    for (QLabel* l : {lblLate, lblRefunded}) l->hide();
+    picRefunded->hide();
+    cmdDelete->setEnabled(false);
+    cmdSaveRefunded->setEnabled(false);  // Activate enables it
+    for (QLabel* l : lblPatInfo) l->clear();
+    for (QLabel* l : lblDetails) l->clear();
+    lvPayment->clear();
+    for (QRadioButton* o : {optUnder, optFull, optOver}) kit::setOption(o, false);
+    dblTotalRefunded = Money();
+    BillingMedicareAmount = MedicarePaymentAmount = Money();
+    for (QLineEdit* b : {txtVoucherNum, txtDebitMemo, txtRefund, txtDoctorRefunded}) b->clear();
+    try {
+        comp::ClaimStore& store = ClaimLibrary();
+        const bool opened = store.OpenClaim(IdNum);
+        stamp_ = -1;
+        if (opened) {
+            stamp_ = comp::claimStamp(IdNum);
+            BillingMedicareAmount = payments::LoadHospitalClaim(IdNum);
+            MedicarePaymentAmount = modLookup::GetTotalPayment(IdNum);
+            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
+            lblPatInfo[1]->setText(shown(store.ClaimIDNum()));
+            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
+                                         dischargeText(store.ClaimDischargeDateTime())));
+            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
+            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
+            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            lblPatInfo[6]->setText(shown(modLookup::GetAccountNumber(claimkey::normalized(IdNum))));
+            // the stored denial and refund with their effects, no question asked while the list opens
+            chkDenied->setChecked(store.ClaimPaymentDenied());
+            applyDenied(store.ClaimPaymentDenied());
+            // the latest refund date the picker takes: the server's date
+            const QDate today = db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")).date();
+            dpRefund->setMaximumDate(std::max(today, store.ClaimRefundDate()));
+            if (store.ClaimRefunded()) {
+                dpRefund->setDate(store.ClaimRefundDate().isValid() ? store.ClaimRefundDate() : today);
+                chkRefund->setChecked(true);
+                applyRefundBox(true, false);
+                TotalRefunded();
+                refunded_ = true;
+            } else {
+                dpRefund->setDate(today);
+                chkRefund->setChecked(false);
+                applyRefundBox(false, false);
+                txtRefund->setText(fmt::number(Money(), QStringLiteral("######0.00")));
+            }
+            late_ = LateSubmission::shared().IsLateSubmission(IdNum);
+        }
+        fillList();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    chkRefund->setEnabled(false);
+    fraRefund->setEnabled(false);
+    loading_ = false;
+    Timer1->start();
+    Timer2->start();
+}
+
+void frmPaymentList::LoadList() {
+    lvPayment->clear();
+    for (QLabel* l : lblDetails) l->clear();
+    comp::ClaimStore& store = ClaimLibrary();
+    if (store.OpenClaim(IdNum)) {
+        fillList();
+        return;
+    }
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+}
+
+void frmPaymentList::fillList() {
+    lvPayment->clear();
+    for (QLabel* l : lblDetails) l->clear();
+    comp::ClaimStore& store = ClaimLibrary();
+    if (!store.isClaimOpen()) {
+        cmdEdit->setEnabled(false);
+        cmdDelete->setEnabled(false);
+        return;
+    }
+    const auto& items = store.ClaimPayments().PaymentItems();
+    for (int i = 1; i <= items.Count(); ++i) {
+        const comp::ClaimPaymentItem& p = items.Item(i);
+        auto* row = new QTreeWidgetItem(lvPayment, {p.PaymentORNumber(), dates::text(p.PaymentDatePaid()), fmt::plain(p.PaymentAmount())});
+        row->setData(0, kOrderRole, p.PaymentOrder());
+        row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const payments::StatusView v =
+        payments::listStatus(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded, items.Count() >= 1);
+    lblDetails[0]->setText(v.hospitalClaimText);
+    lblDetails[1]->setText(v.totalPaidText);
+    lblDetails[2]->setText(v.balanceText);
+    if (Label1_6) Label1_6->setText(v.balanceCaption);
+    kit::setOption(v.status == payments::Status::Under ? optUnder : v.status == payments::Status::Fully ? optFull : optOver, true);
+    cmdNew->setEnabled(v.newEnabled);
+    cmdEdit->setEnabled(lvPayment->topLevelItemCount() > 0);
+    cmdDelete->setEnabled(false);  // no row is selected after a reload
+}
+
+void frmPaymentList::applyStatusOption() {
+    const bool over = optOver->isChecked();
+    chkRefund->setEnabled(over);
+    fraRefund->setEnabled(over);
+}
+
+QString frmPaymentList::GetPaymentOrder(Money Amount) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment "
+                                                               "WHERE IDNum = ? AND Amount = ? ORDER BY PaymentOrder"),
+                                                {claimkey::normalized(IdNum), db::money(Amount)}, objectName() + QStringLiteral(".GetPaymentOrder"));
+    return rs.isEmpty() ? QStringLiteral("0") : QString::number(rs.integer(QStringLiteral("PaymentOrder")));
+}
+
+void frmPaymentList::TotalRefunded() {
+    const std::optional<payments::RefundDetails> r = payments::readRefund(IdNum);
+    if (!r) return;
+    txtRefund->setText(fmt::number(r->totalRefunded, QStringLiteral("#######0.00")));
+    txtVoucherNum->setText(r->voucher);
+    txtDebitMemo->setText(r->debitMemo);
+    txtDoctorRefunded->setText(fmt::number(r->doctorRefunded, QStringLiteral("#######0.00")));
+    dblTotalRefunded = r->totalRefunded;
+}
+
+void frmPaymentList::reloadTotals() {
+    BillingMedicareAmount = payments::LoadHospitalClaim(IdNum);
+    MedicarePaymentAmount = modLookup::GetTotalPayment(IdNum);
+    LoadList();
+}
+
+void frmPaymentList::cmdNew_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmPayment"), {{QStringLiteral("EntryMode"), 1},
+                                                          {QStringLiteral("IdNum"), IdNum},
+                                                          {QStringLiteral("Payment"), 0.0},
+                                                          {QStringLiteral("ORNumber"), QString()},
+                                                          {QStringLiteral("DatePaid"), QDate::currentDate()}});
+        if (lvPayment->isEnabled()) lvPayment->setFocus();
+        reloadTotals();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPaymentList::cmdEdit_Click() {
+    QTreeWidgetItem* row = lvPayment->currentItem();
+    if (!row) return;  // Edit works on the selected payment
+    try {
+        ui::screens().open(QStringLiteral("frmPayment"), {{QStringLiteral("EntryMode"), 2},
+                                                          {QStringLiteral("IdNum"), IdNum},
+                                                          {QStringLiteral("Payment"), Money::fromText(row->text(2)).toDouble()},
+                                                          {QStringLiteral("ORNumber"), row->text(0)},
+                                                          {QStringLiteral("DatePaid"), dates::parseDate(row->text(1))},
+                                                          {QStringLiteral("PaymentOrder"), QString::number(orderOf(row))}});
+        if (lvPayment->isEnabled()) lvPayment->setFocus();
+        reloadTotals();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPaymentList::cmdDelete_Click() {
+    QTreeWidgetItem* row = lvPayment->currentItem();
+    if (!row || !row->isSelected()) return;  // nothing is sent without a selected payment
+    if (!revalidation::approve(QStringLiteral("Delete Payment"), claimkey::normalized(IdNum))) return;
+    const QString receipt = row->text(0);
+    const int order = orderOf(row);
+    ui::screens().open(QStringLiteral("frmDeletePassword"));
+    if (!ui::screens().property(QStringLiteral("frmDeletePassword"), "OKCharge").toBool()) {
+        ui::msg(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    try {
+        db::Connection& c = db::shared();
+        db::Transaction t(c, objectName() + QStringLiteral(".cmdDelete_Click"));
+        c.call(QStringLiteral("Medicare..Medic_DeletePayments"), {claimkey::normalized(IdNum), receipt, order});
+        modLookup::InsertUserLog(employee(), QStringLiteral("Delete Payment OR# ") + receipt.trimmed(), claimkey::normalized(IdNum));
+        t.commit();
+        reloadTotals();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPaymentList::applyDenied(bool denied) {
+    cmdNew->setEnabled(!denied);
+    cmdEdit->setEnabled(!denied);
+    fraReason->setEnabled(denied);
+}
+
+void frmPaymentList::chkDenied_Click() {
+    const bool ticked = chkDenied->isChecked();
+    if (!revalidation::approve(QStringLiteral("Tagged as Denied"), claimkey::normalized(IdNum))) {
+        chkDenied->setChecked(!ticked);  // not approved: the box stays as it was
+        return;
+    }
+    applyDenied(ticked);
+}
+
+void frmPaymentList::Command1_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmDenied"), {{QStringLiteral("IdNum"), key()},
+                                                         {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}});
+        // the box shows the denial as stored, whatever the window did
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                                    {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".Command1_Click"));
+        const bool denied = !rs.isEmpty() && rs.flag(QStringLiteral("PaymentDenied"));
+        if (denied != chkDenied->isChecked()) {
+            chkDenied->setChecked(denied);
+            applyDenied(denied);
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPaymentList::applyRefundBox(bool ticked, bool showPanel) {
+    if (ticked) {
+        fraRefund->setEnabled(true);
+        cmdNew->setEnabled(false);
+        cmdEdit->setEnabled(false);
+        if (showPanel) {
+            // a refunded claim is no longer one the list leads to the denial window
+            if (chkDenied->isChecked()) {
+                chkDenied->setChecked(false);
+                fraReason->setEnabled(false);
+            }
+            picRefunded->show();
+            txtVoucherNum->setFocus();
+        }
+    } else {
+        fraRefund->setEnabled(false);
+        cmdNew->setEnabled(true);
+        cmdEdit->setEnabled(true);
+    }
+}
+
+void frmPaymentList::chkRefund_Click() {
+    applyRefundBox(chkRefund->isChecked(), !loading_);
+    loading_ = false;
+}
+
+void frmPaymentList::cmdActivate_Click() {
+    chkRefund->setEnabled(true);
+    cmdSaveRefunded->setEnabled(true);
+    if (chkRefund->isChecked()) {
+        fraRefund->setEnabled(true);
+        picRefunded->show();
+    } else {
+        loading_ = false;
+    }
+}
+
+void frmPaymentList::cmdOk_Click() { picRefunded->hide(); }
+
+void frmPaymentList::cmdSaveRefunded_Click() {
+    if (!revalidation::approve(QStringLiteral("Refunded"), claimkey::normalized(IdNum))) return;
+    try {
+        db::Connection& c = db::shared();
+        const QDate today = c.serverTime(objectName() + QStringLiteral(".cmdSaveRefunded_Click")).date();
+        const QString problem = payments::refundProblem(txtRefund->text(), txtDoctorRefunded->text(), dpRefund->date(), today);
+        if (!problem.isEmpty()) {
+            ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("Message"));
+            return;
+        }
+        // the refund is written into the claim's row: under its change stamp, as every save of the claim
+        const QString caller = objectName() + QStringLiteral(".cmdSaveRefunded_Click");
+        db::Transaction t(c, caller, db::Transaction::Allocation);
+        const int stamped = comp::checkClaimStamp(c, key(), stamp_, caller);
+        c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+               {key(), chkRefund->isChecked() ? 1 : 0, dpRefund->date(), db::money(*payments::refundAmount(txtRefund->text())),
+                txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(), db::money(*payments::refundAmount(txtDoctorRefunded->text()))});
+        t.commit();
+        if (stamped >= 0) {
+            ClaimLibrary().claimStampMoved(key(), stamp_, stamped);
+            stamp_ = stamped;
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    fraRefund->setEnabled(false);
+    chkRefund->setEnabled(false);
+    picRefunded->hide();
+    cmdSaveRefunded->setEnabled(false);
+    try {
+        TotalRefunded();
+        LoadList();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    refunded_ = true;
+}
+
+bool frmPaymentList::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && (o == txtRefund || o == txtDoctorRefunded)) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            auto* box = static_cast<QLineEdit*>(o);
+            if (const std::optional<Money> m = payments::refundAmount(box->text()))
+                box->setText(fmt::number(*m, QStringLiteral("######0.00")));
+            if (box == txtDoctorRefunded) cmdOk_Click();
+            return true;
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}
+
+void frmPaymentList::Timer1_Timer() {
+    if (late_) lblLate->setVisible(lblLate->isHidden());
+}
+
+void frmPaymentList::Timer2_Timer() {
+    if (refunded_) lblRefunded->setVisible(lblRefunded->isHidden());
+}

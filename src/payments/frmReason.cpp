@@ -1,0 +1,210 @@
+// The underpayment letter of one claim.
+#include "frmReason.h"
+
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "CurrentUser.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "Kit.h"
+#include "Messages.h"
+#include "PaymentsCore.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kit = ui::kit;
+
+namespace {
+QString shown(const QString& value) { return QStringLiteral(" ") + value; }
+QString dischargeText(const QString& stored) {
+    const QDateTime d = dates::parse(stored);
+    return d.isValid() ? dates::text(d) : stored.trimmed();
+}
+}  // namespace
+
+frmReason::frmReason(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmReason"));
+    setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
+
+    auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
+    for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
+    kit::rows(info, {{QStringLiteral("Name"), lblPatInfo[0]},
+                     {QStringLiteral("Adm. #"), lblPatInfo[1]},
+                     {QStringLiteral("Confinement"), lblPatInfo[2]},
+                     {QStringLiteral("Member"), lblPatInfo[3]},
+                     {QStringLiteral("Number"), lblPatInfo[4]},
+                     {QStringLiteral("Date of Claim"), lblPatInfo[5]}},
+              2);
+
+    auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
+    for (int i = 0; i < 3; ++i) lblDetails[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
+    kit::rows(details, {{QStringLiteral("Total Hospital Claim"), lblDetails[0]},
+                        {QStringLiteral("Total Payments"), lblDetails[1]},
+                        {QStringLiteral("Balance"), lblDetails[2]}});
+    Label1_6 = kit::namedLabel(details, QStringLiteral("Balance"), QStringLiteral("Label1_6"));
+
+    auto* status = kit::frame(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "), new QHBoxLayout);
+    optUnder = kit::option(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
+    optFull = kit::option(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
+    optOver = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
+    for (QRadioButton* o : {optUnder, optFull, optOver}) {
+        // they only show the status
+        o->setAttribute(Qt::WA_TransparentForMouseEvents);
+        o->setFocusPolicy(Qt::NoFocus);
+        status->layout()->addWidget(o);
+    }
+
+    cboFormat = new QComboBox(this);
+    cboFormat->setObjectName(QStringLiteral("cboFormat"));
+    cboFormat->setMinimumContentsLength(40);
+    cmdNewFormat = kit::button(this, QStringLiteral("cmdNewFormat"), QStringLiteral("Save New Format"));
+    magText = new QPlainTextEdit(this);
+    magText->setObjectName(QStringLiteral("magText"));
+    magText->setMinimumHeight(220);
+    cmdNew = kit::button(this, QStringLiteral("cmdNew"), QStringLiteral("&Print && Save"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(info, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(details);
+    right->addWidget(status);
+    top->addLayout(right, 2);
+    auto* format = new QHBoxLayout;
+    format->addWidget(kit::label(this, QStringLiteral("Format")));
+    format->addWidget(cboFormat, 1);
+    format->addWidget(cmdNewFormat);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(format);
+    layout->addWidget(magText, 1);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch();
+    foot->addWidget(cmdNew);
+    layout->addLayout(foot);
+    cmdClose = kit::closeRow(this, layout);
+    kit::entryOrder({cboFormat, cmdNewFormat, magText, cmdNew, cmdClose});
+    magText->setTabChangesFocus(true);
+
+    connect(cboFormat, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) LoadDefaultDocument();
+    });
+    connect(cboFormat, &QComboBox::activated, this, [this](int) { LoadDefaultDocument(); });
+    connect(cmdNewFormat, &QPushButton::clicked, this, &frmReason::cmdNewFormat_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &frmReason::cmdNew_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+}
+
+void frmReason::loadScreen() {
+    for (QLabel* l : lblPatInfo) l->clear();
+    magText->clear();
+    try {
+        comp::ClaimStore& store = ClaimLibrary();
+        if (store.OpenClaim(IdNum)) {
+            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
+            lblPatInfo[1]->setText(shown(store.ClaimIDNum()));
+            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
+                                         dischargeText(store.ClaimDischargeDateTime())));
+            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
+            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
+            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+        }
+        LoadList();
+        LoadCombo();
+        LoadSavedDocument();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmReason::LoadList() {
+    for (QLabel* l : lblDetails) l->clear();
+    comp::ClaimStore& store = ClaimLibrary();
+    if (!(store.isClaimOpen() && store.ClaimIDNum().trimmed() == claimkey::normalized(IdNum)) && !store.OpenClaim(IdNum)) {
+        // no claim: the status is not set and an empty hospital claim counts as 0
+        cmdNew->setEnabled(payments::newEnabled(Money(), Money()));
+        return;
+    }
+    const payments::StatusView v = payments::letterStatus(store.ClaimComputation().SavedComputation().SavedHospitalClaim(),
+                                                          store.ClaimPayments().ClaimTotalPaid());
+    lblDetails[0]->setText(v.hospitalClaimText);
+    lblDetails[1]->setText(v.totalPaidText);
+    lblDetails[2]->setText(v.balanceText);
+    if (Label1_6) Label1_6->setText(v.balanceCaption);
+    kit::setOption(v.status == payments::Status::Under ? optUnder : v.status == payments::Status::Fully ? optFull : optOver, true);
+    cmdNew->setEnabled(v.newEnabled);
+}
+
+void frmReason::LoadCombo() {
+    const QSignalBlocker quiet(cboFormat);
+    cboFormat->clear();
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT code, Description FROM Medicare.tbMedDefaultDocument ORDER BY code"), {},
+                                                objectName() + QStringLiteral(".LoadCombo"));
+    for (int r = 0; r < rs.rowCount(); ++r)
+        cboFormat->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("code"))) + QStringLiteral(" - ") +
+                           db::Recordset::toText(rs.at(r, QStringLiteral("Description"))));
+    cboFormat->setCurrentIndex(-1);  // no format chosen
+}
+
+QString frmReason::formatCode() const { return cboFormat->currentIndex() < 0 ? QString() : cboFormat->currentText().left(1).trimmed(); }
+
+void frmReason::LoadDefaultDocument() {
+    const QString code = formatCode();
+    if (code.isEmpty()) return;
+    try {
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"), {code},
+                                                    objectName() + QStringLiteral(".LoadDefaultDocument"));
+        if (!rs.isEmpty()) magText->setPlainText(rs.text(QStringLiteral("Document")));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+bool frmReason::LoadSavedDocument() {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
+                                                {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".LoadSavedDocument"));
+    if (rs.isEmpty()) return false;
+    magText->setPlainText(rs.text(QStringLiteral("Document")));
+    return true;
+}
+
+void frmReason::cmdNewFormat_Click() {
+    const QString code = formatCode();
+    const QString refused = QStringLiteral("Please choose the format to save the letter as; no format was saved.");
+    if (code.isEmpty()) {
+        ui::msg(refused, ui::Icon::Exclamation, QStringLiteral("Message"));
+        return;
+    }
+    try {
+        const int rows = db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+                                              {magText->toPlainText(), code}, objectName() + QStringLiteral(".cmdNewFormat_Click"));
+        if (rows == 0) {
+            ui::msg(refused, ui::Icon::Exclamation, QStringLiteral("Message"));
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui::msg(QStringLiteral("error : ") + errorText(e), ui::Icon::Critical, QStringLiteral("Message"));
+        return;
+    }
+    ui::msg(QStringLiteral("Data successfuly saved."), ui::Icon::Information, QStringLiteral("Message"));
+}
+
+void frmReason::cmdNew_Click() {
+    try {
+        db::shared().call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"),
+                          {claimkey::normalized(IdNum), magText->toPlainText(), CurrentUser().EmployeeCode()});
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("IdNum"), IdNum}, {QStringLiteral("WhatReport"), 23}});
+}

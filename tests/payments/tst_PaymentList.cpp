@@ -1,0 +1,387 @@
+// The payment list of a claim: header, status and amounts on fixture claims, New and Edit with the
+// row's own payment order, Delete of the selected payment behind its password, the refund of an
+// over-payment, the Denied box as the gate to the denial window, the blinking labels.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "PasswordDialog.h"
+#include "PaymentsFixture.h"
+#include "PaymentsScreens.h"
+#include "ScreenHost.h"
+#include "Screens.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmPaymentList.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kClaim = QStringLiteral("2403000001");
+
+frmPaymentList* openList(const QString& key) {
+    auto* w = static_cast<frmPaymentList*>(ui::screens().screen(QStringLiteral("frmPaymentList")));
+    w->IdNum = key;
+    w->loadScreen();
+    return w;
+}
+
+QStringList requested() {
+    QStringList names;
+    for (const ui::ScreenRequest& r : ui::screens().requests()) names << r.name;
+    return names;
+}
+
+QVariantMap lastRequest(const QString& name) {
+    for (qsizetype i = ui::screens().requests().size() - 1; i >= 0; --i)
+        if (ui::screens().requests()[i].name == name) return ui::screens().requests()[i].properties;
+    return {};
+}
+
+QStringList auditRows() {
+    const db::Recordset rs = db::shared().query("SELECT userid, remarks, IDNum FROM Medicare.tbMedLogs ORDER BY loginperiod");
+    QStringList rows;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        rows << db::Recordset::toText(rs.at(r, "userid")) + "|" + db::Recordset::toText(rs.at(r, "remarks")) + "|" +
+                    db::Recordset::toText(rs.at(r, "IDNum"));
+    return rows;
+}
+
+/// The deletion password dialog answers with a typed password.
+void scriptDeletePassword(const QString& password) {
+    ui::screens().script("frmDeletePassword", [password](QWidget* w) {
+        auto* d = static_cast<PasswordDialog*>(w);
+        d->txtUserID->setText("E01");
+        d->txtPassword->setText(password);
+        d->cmdEnter_Click();
+    });
+}
+
+void selectRow(frmPaymentList* w, int row) {
+    w->lvPayment->setCurrentItem(w->lvPayment->topLevelItem(row));
+    w->lvPayment->topLevelItem(row)->setSelected(true);
+}
+
+}  // namespace
+
+class tst_PaymentList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        core::registerScreens();
+        payments::registerScreens();
+        // the re-validation dialog and the denial window as windows that open and close
+        ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
+        ui::screens().registerScreen("frmDenied", [] {
+            auto* s = new ui::Screen;
+            s->setObjectName("frmDenied");
+            return s;
+        });
+        fixture::hospital();
+        fixture::employee("E01", "pw");
+        fixture::login("E01", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        scripted::recorder().clear();
+    }
+
+    // The status, the amounts and New on fixture claims.
+    void statusOnFixtureClaims_data() {
+        QTest::addColumn<QString>("claimed");
+        QTest::addColumn<QStringList>("paid");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<bool>("newEnabled");
+        QTest::newRow("over paid, nothing refunded") << "1000.00" << QStringList{"1500.00"} << "optOver" << "Refund"
+                                                     << QStringList{" 1000.00", " 1500.00", " -500.00"} << true;
+        QTest::newRow("claim stored beyond the centavo, paid to it") << "1000.004" << QStringList{"1000.00"} << "optFull" << "Balance"
+                                                                     << QStringList{" 1000.00", " 1000.00", " 0.00 "} << false;
+        QTest::newRow("claim of 0 without payments") << "" << QStringList() << "optFull" << "Balance" << QStringList{" 0.00", "", " 0.00 "}
+                                                     << true;
+        QTest::newRow("under paid in two payments") << "1000.00" << QStringList{"300.00", "200.00"} << "optUnder" << "Balance"
+                                                    << QStringList{" 1000.00", " 500.00", " 500.00"} << true;
+    }
+    void statusOnFixtureClaims() {
+        QFETCH(QString, claimed);
+        QFETCH(QStringList, paid);
+        QFETCH(QString, option);
+        payfix::claim(kClaim);
+        if (!claimed.isEmpty()) payfix::hospitalClaim(kClaim, claimed);
+        for (int i = 0; i < paid.size(); ++i) payfix::payment(kClaim, i + 1, QString("OR%1").arg(i + 1), paid[i]);
+        frmPaymentList* w = openList(kClaim);
+        QVERIFY(w->findChild<QRadioButton*>(option)->isChecked());
+        QTEST(w->Label1_6->text(), "caption");
+        QTEST((QStringList{w->lblDetails[0]->text(), w->lblDetails[1]->text(), w->lblDetails[2]->text()}), "details");
+        QTEST(w->cmdNew->isEnabled(), "newEnabled");
+        QCOMPARE(w->cmdEdit->isEnabled(), !paid.isEmpty());
+        QVERIFY(!w->cmdDelete->isEnabled());
+        // the refund controls wait for "Over Paid" to be clicked
+        QVERIFY(!w->chkRefund->isEnabled());
+        QVERIFY(!w->fraRefund->isEnabled());
+        QVERIFY(w->picRefunded->isHidden());
+        QCOMPARE(w->lvPayment->topLevelItemCount(), paid.size());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+    }
+
+    void header() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        payfix::payment(kClaim, 1, "OR77", "400.00", "8.00");
+        frmPaymentList* w = openList(" " + kClaim);
+        QCOMPARE(w->lblPatInfo[0]->text(), QString(" SANTOS, ANA REYES"));
+        QCOMPARE(w->lblPatInfo[1]->text(), " " + kClaim);
+        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 03/01/2024-03/04/2024"));
+        QCOMPARE(w->lblPatInfo[4]->text(), QString(" 01-234567890-1"));
+        QCOMPARE(w->lblPatInfo[5]->text(), QString(" 03/05/2024"));
+        QCOMPARE(w->lblPatInfo[6]->text(), QString(" 0"));  // no account row of the admission
+        QVERIFY(w->lblPatInfo[3]->text().startsWith(" "));
+        // the row shows the amount, the total paid the amount and its tax
+        QTreeWidgetItem* row = w->lvPayment->topLevelItem(0);
+        QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2)}), (QStringList{"OR77", "04/10/2024", "400.00"}));
+        QCOMPARE(w->lblDetails[1]->text(), QString(" 408.00"));
+    }
+
+    // New and Edit ask for the payment entry screen with the row's own payment order.
+    void newAndEditPassTheRowsOwnOrder() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "2000.00");
+        payfix::payment(kClaim, 1, "OR1", "500.00");
+        payfix::payment(kClaim, 2, "OR2", "500.00");
+        frmPaymentList* w = openList(kClaim);
+        w->cmdNew->click();
+        QCOMPARE(lastRequest("frmPayment"), (QVariantMap{{"EntryMode", 1},
+                                                         {"IdNum", kClaim},
+                                                         {"Payment", 0.0},
+                                                         {"ORNumber", QString()},
+                                                         {"DatePaid", QDate::currentDate()}}));
+        selectRow(w, 1);
+        w->cmdEdit->click();
+        QCOMPARE(lastRequest("frmPayment"), (QVariantMap{{"EntryMode", 2},
+                                                         {"IdNum", kClaim},
+                                                         {"Payment", 500.0},
+                                                         {"ORNumber", "OR2"},
+                                                         {"DatePaid", QDate(2024, 4, 10)},
+                                                         {"PaymentOrder", "2"}}));
+        // the system's look-up by amount answers the first payment of that amount
+        QCOMPARE(w->GetPaymentOrder(Money::fromText("500.00")), QString("1"));
+        QCOMPARE(w->GetPaymentOrder(Money::fromText("1.00")), QString("0"));
+    }
+
+    void deleteIsRefusedWithoutThePassword() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "2000.00");
+        payfix::payment(kClaim, 1, "OR1", "500.00");
+        frmPaymentList* w = openList(kClaim);
+        selectRow(w, 0);
+        QVERIFY(w->cmdDelete->isEnabled());
+        scriptDeletePassword("wrong");
+        scripted::recorder().clear();
+        w->cmdDelete->click();
+        QCOMPARE(scripted::recorder().texts(), (QStringList{"Password not valid!", "Sorry.. you are not allowed to remove payments."}));
+        QCOMPARE(scripted::recorder().shown.last().title, QString("Message"));
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 1);
+        QCOMPARE(w->lvPayment->topLevelItemCount(), 1);
+    }
+
+    // Of two payments of one amount under one receipt, the selected one goes; an audit row says which.
+    void deleteRemovesTheSelectedPayment() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "2000.00");
+        payfix::payment(kClaim, 1, "OR1", "500.00");
+        payfix::payment(kClaim, 2, "OR1", "500.00", "0", QDate(2024, 4, 20));
+        g().IsAllowUserVerification = true;
+        frmPaymentList* w = openList(kClaim);
+        QVERIFY(!w->cmdDelete->isEnabled());
+        selectRow(w, 1);
+        scriptDeletePassword("pw");
+        w->cmdDelete->click();
+        QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Delete Payment"));
+        const db::Recordset rs = db::shared().query("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ?", {kClaim});
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.integer("PaymentOrder"), 1);
+        QVERIFY(auditRows().contains("E01|Delete Payment OR# OR1|" + kClaim));
+        QCOMPARE(w->lvPayment->topLevelItemCount(), 1);
+        QCOMPARE(w->lvPayment->topLevelItem(0)->text(1), QString("04/10/2024"));
+        QCOMPARE(w->lblDetails[1]->text(), QString(" 500.00"));
+        QVERIFY(!w->cmdDelete->isEnabled());  // no row is selected after the reload
+    }
+
+    // The refund: the seven values stored and read back; the figure then 0.00 and "Refunded!" blinks.
+    void refundOfAnOverPayment() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        payfix::payment(kClaim, 1, "OR1", "2500.00");
+        frmPaymentList* w = openList(kClaim);
+        QCOMPARE(w->lblDetails[2]->text(), QString(" -1500.00"));
+        QCOMPARE(w->txtRefund->text(), QString("0.00"));
+        w->optOver->click();
+        QVERIFY(w->fraRefund->isEnabled());
+        w->cmdActivate->click();
+        QVERIFY(w->chkRefund->isEnabled());
+        w->chkRefund->click();
+        QVERIFY(!w->picRefunded->isHidden());
+        QVERIFY(!w->cmdNew->isEnabled());
+        w->txtVoucherNum->setText("V'01");
+        w->txtDebitMemo->setText("DM'02");
+        w->txtDoctorRefunded->setText("abc");
+        w->cmdSaveRefunded->click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(scripted::recorder().shown[0].text.startsWith("The Doctor Refunded \"abc\" is not an amount."));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("0"));
+        w->txtRefund->setText("1,500.00");
+        w->txtDoctorRefunded->setText("250");
+        QTest::keyClick(w->txtDoctorRefunded, Qt::Key_Return);  // formats the amount and closes the panel
+        QCOMPARE(w->txtDoctorRefunded->text(), QString("250.00"));
+        QVERIFY(w->picRefunded->isHidden());
+        w->dpRefund->setDate(QDate(2024, 5, 2));
+        w->cmdSaveRefunded->click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        const db::Recordset rs = db::shared().query(
+            "SELECT isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM Medicare.tbMedPatient WHERE IDNum = ?", {kClaim});
+        QCOMPARE((QStringList{rs.text("isRefunded"), dates::text(rs.dateTime("RefundDate")), fmt::plain(rs.money("TotalRefunded")),
+                              rs.text("VoucherNum"), rs.text("DebitMemo"), fmt::plain(rs.money("DoctorRefunded"))}),
+                 (QStringList{"1", "05/02/2024", "1500.00", "V'01", "DM'02", "250.00"}));
+        QCOMPARE(w->lblDetails[2]->text(), QString(" 0.00"));
+        QCOMPARE(w->txtRefund->text(), QString("1500.00"));
+        QVERIFY(!w->chkRefund->isEnabled());
+        QVERIFY(!w->cmdSaveRefunded->isEnabled());
+        QVERIFY(w->refunded());
+        const bool before = w->lblRefunded->isHidden();
+        w->Timer2_Timer();
+        QCOMPARE(w->lblRefunded->isHidden(), !before);
+
+        // opened again: the refund read back, New and Edit as the list leaves them
+        frmPaymentList* again = openList(kClaim);
+        QVERIFY(again->chkRefund->isChecked());
+        QCOMPARE(again->dpRefund->date(), QDate(2024, 5, 2));
+        QCOMPARE(again->txtVoucherNum->text(), QString("V'01"));
+        QCOMPARE(again->lblDetails[2]->text(), QString(" 0.00"));
+        QVERIFY(again->refunded());
+        QVERIFY(again->picRefunded->isHidden());
+    }
+
+    // The refund is written into the claim's row under its change stamp: after another save of the
+    // claim it is refused, nothing written.
+    void refundAfterAnotherSaveOfTheClaimIsRefused() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        payfix::payment(kClaim, 1, "OR1", "1500.00");
+        frmPaymentList* w = openList(kClaim);
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'E02' WHERE IDNum = ?", {kClaim});
+        w->optOver->click();
+        w->cmdActivate->click();
+        w->chkRefund->click();
+        w->txtRefund->setText("500");
+        w->cmdSaveRefunded->click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 2403000001 was saved by"), qPrintable(scripted::recorder().shown[0].text));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("0"));
+        QVERIFY(!w->refunded());
+        // opened again, the refund goes through and moves the stamp
+        w = openList(kClaim);
+        w->optOver->click();
+        w->cmdActivate->click();
+        w->chkRefund->click();
+        w->txtRefund->setText("500");
+        w->cmdSaveRefunded->click();
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("1"));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangeStamp"), QString("2"));
+        QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "ChangedBy"), QString("E01"));
+    }
+
+    // The refund date: no later than the server's date.
+    void refundDateIsNotAfterToday() {
+        payfix::claim(kClaim);
+        payfix::hospitalClaim(kClaim, "1000.00");
+        payfix::payment(kClaim, 1, "OR1", "1500.00");
+        frmPaymentList* w = openList(kClaim);
+        const QDate today = db::shared().serverTime().date();
+        QCOMPARE(w->dpRefund->date(), today);
+        w->dpRefund->setDate(today.addDays(3));
+        QCOMPARE(w->dpRefund->date(), today);
+    }
+
+    // A denied claim opens without a question; the user's tick asks; the box shows the stored denial
+    // after the denial window, whatever the user ticked.
+    void deniedBoxIsTheGateToTheDenialWindow() {
+        g().IsAllowUserVerification = true;
+        payfix::claim(kClaim, true);
+        payfix::claim("2403000002");
+        payfix::hospitalClaim(kClaim, "1000.00");
+        frmPaymentList* w = openList(kClaim);
+        QVERIFY(w->chkDenied->isChecked());
+        QVERIFY(w->fraReason->isEnabled());
+        QVERIFY(!requested().contains("frmTransaction_UserValidation"));
+        QVERIFY(w->cmdNew->isEnabled());  // the list's rule decides after loading
+
+        frmPaymentList* other = openList("2403000002");
+        QVERIFY(!other->chkDenied->isChecked());
+        QVERIFY(!other->fraReason->isEnabled());
+        other->chkDenied->click();
+        QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Tagged as Denied"));
+        QVERIFY(other->fraReason->isEnabled());
+        QVERIFY(!other->cmdNew->isEnabled());
+        other->Command1->click();  // the denial window closed without saving
+        QCOMPARE(lastRequest("frmDenied"), (QVariantMap{{"IdNum", "2403000002"}, {"PatientName", "SANTOS, ANA REYES"}}));
+        QVERIFY(!other->chkDenied->isChecked());
+        QVERIFY(!other->fraReason->isEnabled());
+
+        // a refused re-validation leaves the box as it was
+        g().UserValidated = false;
+        other->chkDenied->click();
+        QVERIFY(!other->chkDenied->isChecked());
+        g().UserValidated = true;
+
+        // the window stores the denial: the box shows it
+        other->chkDenied->click();
+        ui::screens().script("frmDenied", [](QWidget*) {
+            db::shared().execute("UPDATE Medicare.tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '2403000002'");
+        });
+        other->Command1->click();
+        QVERIFY(other->chkDenied->isChecked());
+        QVERIFY(other->fraReason->isEnabled());
+    }
+
+    void lateClaimBlinks() {
+        payfix::claim(kClaim);
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET LateSubmission = 1 WHERE IDNum = ?", {kClaim});
+        frmPaymentList* w = openList(kClaim);
+        QVERIFY(w->lateSubmission());
+        QVERIFY(w->lblLate->isHidden());
+        w->Timer1_Timer();
+        QVERIFY(!w->lblLate->isHidden());
+        w->Timer1_Timer();
+        QVERIFY(w->lblLate->isHidden());
+        QCOMPARE(w->Timer1->interval(), 500);
+        QCOMPARE(w->Timer2->interval(), 1000);
+        QVERIFY(!w->refunded());
+        w->Timer2_Timer();
+        QVERIFY(w->lblRefunded->isHidden());
+    }
+
+    void claimNotStored() {
+        frmPaymentList* w = openList("NOSUCH1");
+        QCOMPARE(w->lblPatInfo[0]->text(), QString());
+        QCOMPARE(w->lblDetails[0]->text(), QString());
+        QVERIFY(!w->cmdEdit->isEnabled());
+        QVERIFY(scripted::recorder().shown.isEmpty());
+    }
+};
+
+PHIC_TEST(tst_PaymentList)
+
+#include "tst_PaymentList.moc"
