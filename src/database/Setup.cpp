@@ -101,6 +101,7 @@ QList<ScriptStep> scriptSteps() {
         {140, QStringLiteral("electronic claims indexes"), QStringLiteral(":/schema/140_electronic_claims.sql")},
         {150, QStringLiteral("growth indexes"), QStringLiteral(":/schema/150_growth_indexes.sql")},
         {210, QStringLiteral("master files"), QStringLiteral(":/schema/210_master_files.sql")},
+        {211, QStringLiteral("charge-item classification"), QStringLiteral(":/schema/211_classification.sql")},
     };
 }
 

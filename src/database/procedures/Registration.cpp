@@ -30,6 +30,8 @@ void registerAll(db::ProcedureRegistry& r) {
     registerClaimStatus(r);
     registerPrintingScreens(r);
     registerMasterFiles(r);
+    registerBuildFiles(r);
+    registerSignatories(r);
 }
 
 }  // namespace database::procedures

@@ -32,6 +32,8 @@ void registerReports25to64(db::ProcedureRegistry& r);
 void registerClaimStatus(db::ProcedureRegistry& r);
 void registerPrintingScreens(db::ProcedureRegistry& r);
 void registerMasterFiles(db::ProcedureRegistry& r);
+void registerBuildFiles(db::ProcedureRegistry& r);
+void registerSignatories(db::ProcedureRegistry& r);
 
 void registerAll(db::ProcedureRegistry& r);
 
