@@ -7,6 +7,7 @@
 #include "frmBuildFileLogs.h"
 #include "frmBuildFiles.h"
 #include "frmCaserateTerms.h"
+#include "frmHospInfo.h"
 #include "frmLoadSignatory.h"
 #include "frmRVS.h"
 #include "frmSignatory.h"
@@ -27,6 +28,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmBuildFileLogs"), [] { return new frmBuildFileLogs; });
     host.registerScreen(QStringLiteral("frmSignatory"), [] { return new frmSignatory; });
     host.registerScreen(QStringLiteral("frmEntrySignatory"), [] { return new frmEntrySignatory; });
+    host.registerScreen(QStringLiteral("frmHospInfo"), [] { return new frmHospInfo; });
     host.registerScreen(QStringLiteral("frmLoadSignatory"), [] { return new frmLoadSignatory; });
     host.registerScreen(QStringLiteral("frmSignatoryList"), [] { return new frmSignatoryList; });
 }

@@ -73,7 +73,7 @@ const OpenedName kOpened[] = {
     {"frmEntrySignatory", true},
     {"frmVwCompenseMed", false},
     {"frmSearchLogs", false},
-    {"frmHospInfo", false},
+    {"frmHospInfo", true},
     {"frmRecompute", true},
     {"frmReportList", false},
     {"frmLookUp", true},
