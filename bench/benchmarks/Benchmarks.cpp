@@ -39,6 +39,7 @@
 #include "TransmittalNumbering.h"
 #include "frmTransmittalByBatch.h"
 #include "frmUserSetting.h"
+#include "frmBuildFiles.h"
 #include "frmView.h"
 #include "Globals.h"
 #include "Document.h"
@@ -743,6 +744,51 @@ Timed floorRelativeValueScale() {
                        d.codePointOrder(QStringLiteral("Node_Key")) + QStringLiteral(", ") + d.codePointOrder(QStringLiteral("Parent_Key")))
                 .size();
     return {clock.seconds(), rows + 1};  // and the root
+}
+
+// ---- the charge-item classification: the largest centre's list under Auto Search, a word typed letter
+// by letter and then cleared (five lists), beside the five plain reads of the same rows
+
+const QStringList kClassificationTyping{QStringLiteral("D"), QStringLiteral("DE"), QStringLiteral("DEN"), QStringLiteral("DENG"),
+                                        QString()};
+
+Timed programClassification() {
+    session().window();
+    auto* w = static_cast<frmBuildFiles*>(ui::screens().screen(QStringLiteral("frmBuildFilesNew")));
+    w->loadScreen();
+    {
+        const QSignalBlocker quiet(w->sstabBF);
+        w->sstabBF->setCurrentIndex(1);  // the drugs-and-supplies list, loaded as typing begins
+    }
+    qint64 rows = 0;
+    Stopwatch clock;
+    for (const QString& text : kClassificationTyping) {
+        w->txtSearch[1]->setText(text);
+        rows += w->flexMSHList[1]->Rows() - 1;
+    }
+    const double seconds = clock.seconds();
+    if (rows < 30000) throw db::DbError(QStringLiteral("the classification list showed too few items"));
+    return {seconds, rows};
+}
+
+Timed floorClassification() {
+    session().handle();
+    const auto flag = [](const char* column, const char* value) {
+        return QStringLiteral("CASE WHEN %1 = '%2' THEN 'X' ELSE '' END").arg(QLatin1String(column), QLatin1String(value));
+    };
+    const QString sql = QStringLiteral("SELECT ItemID, COALESCE(Description, ''), ") + flag("Coverage", "M") + QStringLiteral(", ") +
+                        flag("Coverage", "N") + QStringLiteral(", ") + flag("MedicareType", "1") + QStringLiteral(", ") +
+                        flag("MedicareType", "2") + QStringLiteral(", ") + flag("MedicareType", "3") + QStringLiteral(", ") +
+                        flag("MedicareType", "4") + QStringLiteral(", ") + flag("Category", "A") + QStringLiteral(", ") +
+                        flag("Category", "B") + QStringLiteral(", ") + flag("Category", "C") + QStringLiteral(", ") +
+                        flag("Category", "D") +
+                        QStringLiteral(" FROM Build_File.tbcoMedicareItem WHERE Centre = ? AND (UPPER(ItemID) LIKE ? "
+                                       "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Description, ItemID");
+    qint64 rows = 0;
+    Stopwatch clock;
+    for (const QString& text : kClassificationTyping)
+        rows += session().plain(sql, {QStringLiteral("DrugsSupplies"), text + QLatin1Char('%'), text + QLatin1Char('%')}).size();
+    return {clock.seconds(), rows};
 }
 
 // ---- the claim store
@@ -1586,6 +1632,10 @@ void registerBenchmarks(const RunConfig& config) {
           floorRights, config);
     timed({QStringLiteral("rvs.open"), QStringLiteral("relative value scale window: open, the whole scale as a tree"), Measure::Time},
           programRelativeValueScale, floorRelativeValueScale, config);
+    timed({QStringLiteral("classification.typing"),
+           QStringLiteral("classification window: the largest centre's list under Auto Search, a word typed letter by letter"),
+           Measure::Time},
+          programClassification, floorClassification, config);
     timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
     timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim"), Measure::Time}, programSave, floorSave,
           config);

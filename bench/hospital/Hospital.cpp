@@ -282,6 +282,25 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                        i % 7 == 0 ? QVariant() : QVariant(5 + (i % 80) * 2.5), 4 + i % 60});
             if (i % 10 == 0) also.add({code, section((i + 37) % 200)});
         }
+        // the charge items: the drugs-and-supplies centre is the largest (30,000 items, every third a
+        // supply), the other centres a few hundred each
+        BulkInsert& items = w("Build_File.tbcoMedicareItem", cols("Centre,ItemID,Description,Coverage,MedicareType,Category,IsSupply"));
+        static const char* const kForms[] = {"TABLET", "CAPSULE", "SYRUP", "AMPULE", "VIAL", "SACHET", "BOTTLE", "PACK"};
+        for (int i = 0; i < 30000; ++i) {
+            const Icd& like = kIcd[size_t(i) % kIcd.size()];
+            const QString word = QString::fromLatin1(like.text).section(QLatin1Char(' '), 0, 0);
+            items.add({QStringLiteral("DrugsSupplies"), QString::asprintf("INV%06d", i + 1),
+                       QStringLiteral("%1 %2 %3").arg(word, QLatin1String(kForms[i % 8])).arg(i), i % 5 == 0 ? QVariant() : QVariant(QString::fromLatin1(i % 4 ? "M" : "N")),
+                       i % 5 == 0 ? QVariant() : QVariant(QString::number(1 + i % 4)), i % 3 ? QVariant(QString(QChar('A' + i % 4))) : QVariant(),
+                       QVariant(i % 3 == 0 ? 1 : 0)});
+        }
+        static const char* const kCentres[] = {"CTScan", "HeartStation", "Laboratory", "NuclearMed", "PhysicalTherapy",
+                                               "Respiratory", "Xray", "Ultrasound", "Others", "RevenueCenters"};
+        for (int c = 0; c < 10; ++c)
+            for (int i = 0; i < 300; ++i)
+                items.add({QString::fromLatin1(kCentres[c]), QString::asprintf("%.2s%05d", kCentres[c], i + 1),
+                           QStringLiteral("%1 EXAMINATION %2").arg(QString::fromLatin1(kCentres[c]).toUpper()).arg(i), QVariant(QStringLiteral("M")),
+                           QVariant(QStringLiteral("3")), QVariant(), QVariant(0)});
     }
 
     // ---- doctors: two whose accreditation ends exactly 60 days from today (the expiring-licences check)

@@ -4,8 +4,13 @@
 #include "ScreenHost.h"
 #include "frmBenefitList.h"
 #include "frmBuildCaseRate.h"
+#include "frmBuildFileLogs.h"
+#include "frmBuildFiles.h"
 #include "frmCaserateTerms.h"
+#include "frmHospInfo.h"
+#include "frmLoadSignatory.h"
 #include "frmRVS.h"
+#include "frmSignatory.h"
 #include "frmUserSetting.h"
 
 namespace masterfiles {
@@ -18,6 +23,14 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmRVS"), [] { return new frmRVS; });
     host.registerScreen(QStringLiteral("frmRVSSearch"), [] { return new frmRVSSearch; });
     host.registerScreen(QStringLiteral("frmBenefitList"), [] { return new frmBenefitList; });
+    host.registerScreen(QStringLiteral("frmBuildFilesNew"), [] { return new frmBuildFiles(false); });
+    host.registerScreen(QStringLiteral("frmBuildFiles"), [] { return new frmBuildFiles(true); });
+    host.registerScreen(QStringLiteral("frmBuildFileLogs"), [] { return new frmBuildFileLogs; });
+    host.registerScreen(QStringLiteral("frmSignatory"), [] { return new frmSignatory; });
+    host.registerScreen(QStringLiteral("frmEntrySignatory"), [] { return new frmEntrySignatory; });
+    host.registerScreen(QStringLiteral("frmHospInfo"), [] { return new frmHospInfo; });
+    host.registerScreen(QStringLiteral("frmLoadSignatory"), [] { return new frmLoadSignatory; });
+    host.registerScreen(QStringLiteral("frmSignatoryList"), [] { return new frmSignatoryList; });
 }
 
 }  // namespace masterfiles

@@ -1,0 +1,83 @@
+// The hospital information and module settings.
+#include "HospitalInfo.h"
+
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Settings.h"
+#include "Transaction.h"
+
+namespace masterfiles::hospital {
+
+std::optional<Info> load(db::Connection& c) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, "
+            "COALESCE(NewBornPackageID, '') AS PackageID, COALESCE(Administrator, '') AS Administrator, "
+            "COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
+            "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("frmHospInfo.Form_Load"));
+    if (rs.isEmpty()) return std::nullopt;
+    comp::ClaimHospitalRecord& record = ClaimLibrary().ClaimHospitalInfo();
+    Info i;
+    i.name = record.HospitalInfoName();
+    i.address = record.HospitalInfoAddress();
+    i.accreditation = record.HospitalInfoAccreditationNo();
+    i.beds = record.HospitalInfoBeds();
+    i.category = record.HospitalInfoCategory();
+    i.pcf = fmt::number(rs.number(QStringLiteral("PCF")), QStringLiteral("#########0.00"));
+    i.account = rs.text(QStringLiteral("AccountNum"));
+    i.package = rs.text(QStringLiteral("PackageID"));
+    i.administrator = rs.text(QStringLiteral("Administrator"));
+    i.adminTitle = rs.text(QStringLiteral("AdminTitle"));
+    i.formsDate = rs.date(QStringLiteral("FormsImplementationDate"));
+    i.benefitsDate = rs.date(QStringLiteral("BenefitsImplementationDate"));
+    i.checkMdr = rs.flag(QStringLiteral("ActivatePhase1"));
+    i.trackingNumber = rs.flag(QStringLiteral("ActivatePhase1_2"));
+    i.reportDescription = rs.flag(QStringLiteral("isAllowShowReportDescription"));
+    i.mssd = rs.text(QStringLiteral("MSSD"));
+    return i;
+}
+
+std::optional<QString> pcfProblem(const QString& pcf) {
+    bool ok = false;
+    pcf.trimmed().toDouble(&ok);
+    if (ok) return std::nullopt;
+    return QStringLiteral("PCF must be a number.");
+}
+
+void save(db::Connection& c, const Info& i) {
+    db::Transaction t(c, QStringLiteral("frmHospInfo.cmdSave_Click"));
+    c.call(QStringLiteral("Medicare..Medic_UpdateHospitalInfo"),
+           {i.name, i.address, i.accreditation, i.beds, i.category, i.pcf.trimmed().toDouble(), i.account.trimmed(),
+            i.package.trimmed(), i.administrator, i.adminTitle, dates::text(i.formsDate), dates::text(i.benefitsDate),
+            i.checkMdr ? 1 : 0, i.trackingNumber ? 1 : 0, i.reportDescription ? 1 : 0, i.mssd});
+    t.commit();
+}
+
+void applyToProgram(const Info& i) {
+    comp::ClaimHospitalRecord& record = ClaimLibrary().ClaimHospitalInfo();
+    record.setHospitalInfoName(i.name);
+    record.setHospitalInfoAddress(i.address);
+    record.setHospitalInfoAccreditationNo(i.accreditation);
+    record.setHospitalInfoBeds(i.beds);
+    record.setHospitalInfoCategory(i.category);
+    settings::ValidateHospitalInfo();
+    settings::LoadPhaseSettings();
+    // after the reload, which reads the names as stored
+    g().PCF = i.pcf.trimmed().toDouble();
+    g().Administrator = i.administrator.trimmed();
+    g().AdminTitle = i.adminTitle.trimmed();
+}
+
+QString stepBeds(const QString& beds, int step) {
+    bool ok = false;
+    int n = beds.trimmed().toInt(&ok);
+    if (!ok) n = 0;
+    if (step < 0 && n <= 0) return QString::number(std::max(n, 0));
+    return QString::number(n + step);
+}
+
+}  // namespace masterfiles::hospital

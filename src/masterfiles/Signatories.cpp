@@ -1,0 +1,51 @@
+// The signatory file and the claim signature form's prints.
+#include "Signatories.h"
+
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Dialect.h"
+#include "Transaction.h"
+
+namespace masterfiles::signatories {
+
+int add(db::Connection& c, const QString& name, const QString& capacity, bool transmittal) {
+    const QString caller = QStringLiteral("frmEntrySignatory.cmdSave_Click");
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedSignatory"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    const int code =
+        c.query(QStringLiteral("SELECT COALESCE(MAX(Code), 0) AS Code FROM Medicare.tbMedSignatory"), {}, caller)
+            .integer(QStringLiteral("Code")) +
+        1;
+    c.call(QStringLiteral("Medic_SignatoryAdd"),
+           {name.trimmed(), capacity.trimmed(), code, transmittal ? QStringLiteral("1") : QStringLiteral("0")});
+    t.commit();
+    return code;
+}
+
+void edit(db::Connection& c, const QString& name, const QString& capacity, int code, bool active, bool transmittal) {
+    c.call(QStringLiteral("Medic_SignatoryEdit"),
+           {name.trimmed(), capacity.trimmed(), code, active ? QStringLiteral("1") : QStringLiteral("0"),
+            transmittal ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void remove(db::Connection& c, const QString& code) {
+    c.call(QStringLiteral("Medic_SignatoryDelete"), {code.trimmed()});
+}
+
+void choose(db::Connection& c, const QString& code, const QString& name, const QString& capacity) {
+    c.call(QStringLiteral("Medic_SignatoryUpdate"), {code.trimmed()});
+    comp::ClaimSignatoryRecord& current = ClaimLibrary().ClaimSignatory();
+    current.setSignatoryName(name.trimmed());
+    current.setSignatoryCapacity(capacity.trimmed());
+}
+
+QList<std::array<int, 3>> prints(int doctors) {
+    const int count = std::max(1, (doctors + 2) / 3);
+    QList<std::array<int, 3>> out;
+    for (int k = 1; k <= count; ++k) out.append({3 * k - 2, 3 * k - 1, 3 * k});
+    return out;
+}
+
+}  // namespace masterfiles::signatories

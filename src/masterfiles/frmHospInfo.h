@@ -1,0 +1,43 @@
+// "Hospital Info": the hospital's record and the module settings.
+#pragma once
+
+#include "ScreenHost.h"
+
+#include <QList>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+/// Loads and saves the hospital's information and settings (masterfiles::hospital); the account
+/// and newborn package are checked as they are left.
+class frmHospInfo : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit frmHospInfo(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    QList<QLineEdit*> txtHospInfo;  // 0-12
+    QDateEdit* dtpFormsDate;
+    QDateEdit* dtpBenefitsDate;
+    QList<QCheckBox*> chkPhase1;  // 0 "Check MDR", 1 "Generate Tracking Number"
+    QCheckBox* chkReportDescription;
+    QPushButton* upBedsUp;
+    QPushButton* upBedsDown;
+    QPushButton* cmdAccountSearch;
+    QPushButton* cmdNBPSearch;
+    QPushButton* cmdSave;
+    QPushButton* cmdClose;
+
+    bool checkAccount();
+    bool checkPackage();
+    void cmdSave_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool searchRequested_ = false;
+    bool checking_ = false;
+};

@@ -1,0 +1,140 @@
+// The hospital information screen: loading, the account and package checks, the save of the sixteen
+// values in one transaction and the running settings read again, the refusals.
+#include "ClaimStore.h"
+#include "ComponentData.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "HospitalInfo.h"
+#include "MasterfilesScreens.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmHospInfo.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace hosp = masterfiles::hospital;
+
+class tst_HospitalInfo : public QObject {
+    Q_OBJECT
+    frmHospInfo* w = nullptr;
+
+    void open() {
+        w = static_cast<frmHospInfo*>(ui::screens().screen("frmHospInfo"));
+        w->show();
+        w->loadScreen();
+    }
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        masterfiles::registerScreens();
+        fixture::hospital("TEST", {{"NewBornPackageID", "10"}, {"MSSD", "MS. OIC"}, {"ActivatePhase1", 1}});
+        fixture::companyAccount("ACC-1", "ACME CORP");
+        fixture::insert("Patient_Data.tbAdmPackage", {{"Code", "10"}, {"Description", "NEWBORN CARE"}});
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+    }
+    void cleanup() {
+        if (w) w->hide();
+        w = nullptr;
+    }
+
+    void openingFillsTheFields() {
+        open();
+        QCOMPARE(w->txtHospInfo[0]->text(), QString("TEST GENERAL HOSPITAL"));
+        QCOMPARE(w->txtHospInfo[5]->text(), QString("40.00"));
+        QCOMPARE(w->txtHospInfo[7]->text(), QString("ACME CORP"));
+        QCOMPARE(w->txtHospInfo[8]->text(), QString("NEWBORN CARE"));
+        QCOMPARE(w->txtHospInfo[12]->text(), QString("MS. OIC"));
+        QCOMPARE(w->dtpFormsDate->date(), QDate(2009, 4, 5));
+        QVERIFY(w->chkPhase1[0]->isChecked() && !w->chkPhase1[1]->isChecked());
+        QVERIFY(scripted::recorder().texts().isEmpty());
+    }
+
+    void saveWritesTheSixteenValuesAndTheSettingsFollow() {
+        open();
+        w->txtHospInfo[0]->setText("ST. MARY'S HOSPITAL");
+        w->txtHospInfo[3]->setText("");
+        w->upBedsUp->click();
+        w->txtHospInfo[5]->setText("42.5");
+        w->txtHospInfo[10]->setText(" DR. O'NEIL ");
+        w->dtpBenefitsDate->setDate(QDate(2014, 2, 3));
+        w->chkPhase1[1]->setChecked(true);
+        w->chkReportDescription->setChecked(true);
+        w->cmdSave->click();
+        QCOMPARE(
+            scripted::recorder().texts(),
+            QStringList{
+                "Settings has been successfully saved.  Restart module in order for new settings to take effect."});
+        const db::Recordset rs = db::shared().query(
+            "SELECT HospitalName, Beds, PCF, Administrator, BenefitsImplementationDate, ActivatePhase1, "
+            "ActivatePhase1_2, "
+            "isAllowShowReportDescription, NewBornPackageID FROM Medicare.tbMedHospital");
+        QCOMPARE(rs.rowCount(), 1);
+        QCOMPARE(rs.text("HospitalName"), QString("ST. MARY'S HOSPITAL"));
+        QCOMPARE(rs.text("Beds"), QString("1"));
+        QCOMPARE(rs.number("PCF"), 42.5);
+        QCOMPARE(rs.text("Administrator"), QString(" DR. O'NEIL "));
+        QCOMPARE(rs.date("BenefitsImplementationDate"), QDate(2014, 2, 3));
+        QCOMPARE(rs.integer("ActivatePhase1_2"), 1);
+        QCOMPARE(rs.integer("isAllowShowReportDescription"), 1);
+        QCOMPARE(rs.text("NewBornPackageID"), QString("10"));
+        QCOMPARE(g().PCF, 42.5);
+        QCOMPARE(g().Administrator, QString("DR. O'NEIL"));
+        QCOMPARE(g().BenefitsImplementationDate, QDate(2014, 2, 3));
+        QVERIFY(g().ActivatePhase1_2 && g().IsAllowShowReportDescription);
+        QCOMPARE(ClaimLibrary().ClaimHospitalInfo().HospitalInfoName(), QString("ST. MARY'S HOSPITAL"));
+        QVERIFY(!w->isVisible());
+    }
+
+    // A factor that is not a number, and a refused re-validation, write nothing.
+    void refusals() {
+        open();
+        w->txtHospInfo[5]->setText("4O");
+        w->txtHospInfo[0]->setText("CHANGED");
+        w->cmdSave->click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"PCF must be a number."});
+        g().UserValidated = false;
+        w->txtHospInfo[5]->setText("40");
+        w->cmdSave->click();
+        QCOMPARE(db::shared().query("SELECT HospitalName FROM Medicare.tbMedHospital").text("HospitalName"),
+                 QString("TEST GENERAL HOSPITAL"));
+        QVERIFY(w->isVisible());
+    }
+
+    void unknownAccountAndPackage() {
+        db::shared().execute("UPDATE Medicare.tbMedHospital SET AccountNum = 'NONE', NewBornPackageID = 'ZZ'");
+        open();
+        QCOMPARE(scripted::recorder().texts(), (QStringList{"Account Code does not exist...", "Invalid Code!"}));
+        w->txtHospInfo[6]->clear();
+        QVERIFY(w->checkAccount());
+        QCOMPARE(w->txtHospInfo[7]->text(), QString());
+    }
+
+    void bedsArrows_data() {
+        QTest::addColumn<QString>("beds");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("down stops at 0") << "0" << -1 << "0";
+        QTest::newRow("up from empty") << "" << 1 << "1";
+        QTest::newRow("down") << "12" << -1 << "11";
+        QTest::newRow("words count 0") << "ten" << 1 << "1";
+    }
+    void bedsArrows() {
+        QFETCH(QString, beds);
+        QFETCH(int, step);
+        QTEST(hosp::stepBeds(beds, step), "after");
+    }
+};
+
+PHIC_TEST(tst_HospitalInfo)
+#include "tst_HospitalInfo.moc"
