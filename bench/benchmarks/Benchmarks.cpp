@@ -1050,6 +1050,41 @@ Timed floorEntryOpen() {
     return {clock.seconds(), -1};
 }
 
+// The stored admission claims whose bill has the generator's long list of charge lines (300), in turn.
+QString nextLongBillKey() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        for (const QVariantList& row : session().plain(QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
+                                                                      "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
+                                                                      "GROUP BY b.IDNum HAVING COUNT(*) >= 300 ORDER BY b.IDNum")))
+            keys << row.first().toString();
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim with 300 charge lines"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+// The entry screen shows the charges by category from the saved computation, not the bill's lines: its
+// floor is the same reads as any claim's.
+Timed programEntryOpenLongBill() {
+    session().window();
+    const QString key = nextLongBillKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
+    return {clock.seconds(), -1};
+}
+
+Timed floorEntryOpenLongBill() {
+    session().handle();
+    const QString key = nextLongBillKey();
+    Stopwatch clock;
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    session().plain(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                   "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    return {clock.seconds(), -1};
+}
+
 /// Up to 64 values of the first column of a query's rows, spread evenly over them, each once.
 QStringList spreadSample(const QString& sql) {
     const PlainRows all = session().plain(sql);
@@ -1229,6 +1264,18 @@ QDate busiestTransmittalDay() {
     return day;
 }
 
+/// The claims transmitted on that date: the claims of the file (counted once, untimed).
+qint64 dayClaims() {
+    static qint64 n = -1;
+    if (n < 0) {
+        const QDate day = busiestTransmittalDay();
+        const PlainRows rows = session().plain(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?"),
+                                               {dbDate(day), dbDate(day.addDays(1))});
+        n = rows.isEmpty() ? 0 : rows.first().first().toLongLong();
+    }
+    return n;
+}
+
 // The bytes of the program's last file: the floor writes the same bytes.
 QByteArray& claimsFileBytes() {
     static QByteArray bytes;
@@ -1250,7 +1297,7 @@ Timed programClaimsFile() {
         QFile file(f.filePath());
         if (file.open(QIODevice::ReadOnly)) claimsFileBytes() = file.readAll();
     }
-    return {seconds, -1};
+    return {seconds, dayClaims()};
 }
 
 // What the writer reads, plainly: the claims' own columns in the writer's one statement, then its
@@ -1267,7 +1314,7 @@ Timed floorClaimsFile() {
     static QTemporaryDir folder;
     Stopwatch clock;
     qint64 rows = 0;  // read, not shown: the file has no rows to compare
-    rows += session().plain(
+    const qint64 claimsRead = session().plain(
         QStringLiteral(
             "SELECT p.IDNum, p.TrackingNumber, p.TransmittalNum, p.TransDate, p.MemberType, COALESCE(p.AdmDiagnosis, h.AdmDiagnosis), "
             "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate), COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate), "
@@ -1302,6 +1349,7 @@ Timed floorClaimsFile() {
             "LEFT JOIN Medicare.tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = 2 "
             "WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum"),
         period).size();
+    rows += claimsRead;
     rows += session().plain(QStringLiteral("SELECT IDNum, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality FROM Medicare.tbMedDiagnosis "
                                            "WHERE IDNum IN (") + claims + QStringLiteral(") ORDER BY IDNum, DiagID"),
                             period).size();
@@ -1329,7 +1377,7 @@ Timed floorClaimsFile() {
         throw db::DbError(QStringLiteral("the floor's file was not written"));
     file.close();
     const double seconds = clock.seconds();
-    return {seconds, -1};
+    return {seconds, claimsRead};
 }
 
 // ---- the computation screen's save: an opened admission's computation written, beside the plain
@@ -1645,6 +1693,8 @@ void registerBenchmarks(const RunConfig& config) {
           programClaimForm2Pdf, floorClaimForm2Pdf, config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
           floorEntryOpen, config);
+    timed({QStringLiteral("entry.longbill"), QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
+          programEntryOpenLongBill, floorEntryOpenLongBill, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
           programMemberLookup, floorMemberLookup, config);
     timed({QStringLiteral("form1.typing"),
@@ -1670,7 +1720,7 @@ void registerBenchmarks(const RunConfig& config) {
           [] { return programComputation(kInPatient); }, [] { return floorComputation(kInPatient); }, config);
     timed({QStringLiteral("computation.op.price"), QStringLiteral("out-patient computation screen: open a visit, price a case rate"), Measure::Time},
           [] { return programComputation(kOutPatient); }, [] { return floorComputation(kOutPatient); }, config);
-    timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date"), Measure::Time},
+    timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);
     timed({QStringLiteral("report.untransmitted"), QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
           programUntransmittedReport, floorUntransmittedReport, config);

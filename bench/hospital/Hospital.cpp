@@ -46,6 +46,11 @@ private:
 
 constexpr qint64 kDay = 86400;
 
+// In each run of this many confinements, the first discharged admission has a bill of kLongBillLines
+// charge lines.
+constexpr int kLongBillEvery = 1000;
+constexpr int kLongBillLines = 300;
+
 qint64 wallOf(const QDateTime& t) { return t.date().toJulianDay() * kDay + t.time().msecsSinceStartOfDay() / 1000; }
 
 QString ts(qint64 wall) {
@@ -475,6 +480,14 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     };
     const int chunk = 25000;
     int refNum = 0, orNumber = 0, directs = 0;
+    bool longBillDue = false;  // the next discharged admission has the long bill
+    // The backlog day: the claims that would have gone in the weeks before it are transmitted together
+    // on it, about 1,000 at 200,000 claims (the electronic claims file of a large day). The days
+    // before it are the ones whose claims (about 94% of a day's confinements) reach that count, at
+    // most 60.
+    const qint64 backlogDay = today - std::min<qint64>(800, span / kDay / 2) * kDay;
+    const qint64 perDay = std::max<qint64>(1, qint64(double(claims) * 0.94 / (double(span) / double(kDay))));
+    const qint64 backlogFrom = backlogDay - std::min<qint64>(60, (1000 + perDay - 1) / perDay) * kDay;
     std::unique_ptr<db::Transaction> t;
     for (int i = 0; i < claims; ++i) {
         if (i % chunk == 0) {
@@ -533,8 +546,20 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 operating = surgical ? rnd.between(8000, 45000) * 100 : 0;
                 bills.add({key, QStringLiteral("RB"), days > 1 ? QStringLiteral("WARD") : QStringLiteral("PRIVATE"),
                            QString::asprintf("R%08d", ++refNum), money(roomBoard), days});
-                bills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"), QString::asprintf("P%08d", ++refNum), money(drugs),
-                           rnd.between(3, 30)});
+                const int drugQuantity = rnd.between(3, 30);
+                if (seq % kLongBillEvery == 1) longBillDue = true;
+                if (longBillDue && dcr) {
+                    // a long stay's bill: its medicines issued line by line, 300 lines in all with the
+                    // room, laboratory, X-ray and operating room lines (the same total)
+                    longBillDue = false;
+                    const int lines = kLongBillLines - 3 - (surgical ? 1 : 0);
+                    for (int n = 0; n < lines; ++n)
+                        bills.add({key, QStringLiteral("PH"), QString::asprintf("MED%04d", n % 120), QString::asprintf("P%08d", ++refNum),
+                                   money(drugs / lines + (n == lines - 1 ? drugs % lines : 0)), 1 + n % 4});
+                } else {
+                    bills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"), QString::asprintf("P%08d", ++refNum), money(drugs),
+                               drugQuantity});
+                }
                 bills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"), QString::asprintf("L%08d", ++refNum),
                            money(others * 6 / 10), rnd.between(1, 6)});
                 bills.add({key, QStringLiteral("XR"), QStringLiteral("CHEST PA"), QString::asprintf("X%08d", ++refNum),
@@ -581,6 +606,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             transDate = capNow(dcr + qint64(rnd.between(5, 19)) * kDay);
             transDate = transDate - transDate % kDay + 9 * 3600 + rnd.below(8 * 3600);
             transDate = capNow(transDate);
+            if (transDate >= backlogFrom && transDate < backlogDay + kDay) transDate = backlogDay + 9 * 3600 + seq % (8 * 3600);
             const QDate d = QDate::fromJulianDay(transDate / kDay);
             transNum = QString::asprintf("%04d-%04d", d.year(), d.dayOfYear());
             if (ageDays(transDate) > 20 && rnd.chance(0.9)) received = capNow(transDate + qint64(rnd.between(3, 10)) * kDay);

@@ -68,6 +68,10 @@ void hospital() {
             fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
         }
     }
+    // an admission whose patient is not on file: its claim shows its own name
+    claims::admission(QStringLiteral("2099"), QStringLiteral("H99"), today.addDays(-40), today.addDays(-35));
+    fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
+                    {{QStringLiteral("IDNum"), QStringLiteral("2099")}, {QStringLiteral("LastName"), QStringLiteral("DELA LOST")}});
     // claims without a patient show their own name
     for (const auto& [key, last, first] : {std::tuple{"9901D", "DELA FUENTE", "ROSA"}, std::tuple{"9902D", "DELA", ""}, std::tuple{"9903D", "", "DELA"}}) {
         fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)},
@@ -106,6 +110,8 @@ const List kLists[] = {
     {"Computed", [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {s, 1, 0, 0}); }, 1, 0, -1},
     {"Posted", [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {s, 1, QString(), 0, 1}); },
      4, 0, -1},
+    {"Posted, in-patients without payments",
+     [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {s, 1, QString(), 1, 0}); }, 4, 0, -1},
     {"computed claims to print", [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_GetComputedClaims"), {s, QStringLiteral("1")}); },
      1, 2, -1},
     {"Claim Form 1 cancellation",
@@ -155,7 +161,7 @@ private slots:
         QCOMPARE(all.rowCount(), int(std::size(kPeople)));
         QCOMPARE(ClaimLibrary().ListDischargedPatients(QStringLiteral("DELA"), 1).rowCount(), 5);  // compound, number, "DELA,", blanks, small letters
         QCOMPARE(db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {QStringLiteral("DELA"), 1, QString(), 0, 1}).rowCount(),
-                 5 * 3 + 2);
+                 5 * 3 + 3);  // and the admission without its patient, by the claim's own name
     }
 };
 

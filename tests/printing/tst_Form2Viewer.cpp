@@ -11,11 +11,14 @@
 #include "TestMain.h"
 #include "frmViewForm2.h"
 
+#include <QAction>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
+#include <QToolButton>
 
 using namespace printingfixture;
 
@@ -99,6 +102,25 @@ private slots:
         show({{"WhatReport", 2}, {"Form2Type", type}}, 0);
         QCOMPARE(ui::screens().screen("frmViewForm2")->windowTitle(), caption);
         QVERIFY(!printing::CrReport());  // closing lets the page go
+    }
+
+    // The print button names itself: without a printer picture in the theme its picture is a disk.
+    void thePrintButtonSaysPrint() {
+        ui::screens().release("frmViewForm2");
+        QString text;
+        Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly;
+        printing::openClaimFormReport("BlankForm2.rpt");
+        ui::screens().script("frmViewForm2", [&](QWidget* w) {
+            auto* print = w->findChild<QAction*>("actPrint");
+            QVERIFY(print);
+            auto* button = qobject_cast<QToolButton*>(w->findChild<QToolBar*>("toolbar")->widgetForAction(print));
+            QVERIFY(button);
+            text = button->text();
+            style = button->toolButtonStyle();
+        });
+        ui::screens().open("frmViewForm2", {{"WhatReport", 2}, {"Form2Type", 3}});
+        QCOMPARE(text, QString("Print"));
+        QCOMPARE(style, Qt::ToolButtonTextBesideIcon);
     }
 
     // One press of print for page `index`, the claim's printed pages before and after.

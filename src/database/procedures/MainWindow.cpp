@@ -107,6 +107,53 @@ db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::ProcAr
 // As Medic_PatientComputedInOutList, searching the admission number.
 db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::ProcArgs& a) { return computedList(c, a, true); }
 
+// The Posted list's statement over the claims `from` (mp the claim, p its admission, o its visit, m
+// their patient), on the conditions `where`.
+QString postedSelect(const QString& name, const QString& from, const QString& where) {
+    return QStringLiteral("SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
+                          "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS \"Admitted\", COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS \"Discharged\", "
+                          "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\", %2 FROM %3 WHERE %4")
+        .arg(name, colourColumns("mp"), from, where);
+}
+
+// Every claim with its admission, visit and patient: the patient is the admission's, else the visit's.
+const char* kPostedClaims =
+    "Medicare.tbMedPatient mp "
+    "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+    "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+    "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum)";
+
+// The Posted list searched by the start of the shown name, from the names to the claims: one part per
+// way a claim gets its name, each read from a last-name index — the patients in the range to their
+// admissions by hospital number and on to the claims by key; the same patients to their visits (claims
+// whose admission gives no patient); the claims' own names (claims without a patient). The parts are
+// disjoint and together are the claims claimNameCondition finds over the whole claims table, whose
+// candidate keys PostgreSQL joined back by hashing every patient and visit. Empty when the search
+// gives no last-name range.
+QString postedByName(const db::Dialect& d, const QString& name, const QString& search, const QString& rest, const QVariantList& restParams,
+                     QVariantList& params) {
+    const QString text = search.trimmed().toUpper();
+    QVariantList probe;
+    if (db::lastNameRange(d, QStringLiteral("m.LastName"), text, probe).isEmpty()) return {};
+    const QString like = QStringLiteral(" AND UPPER(%1) LIKE ?").arg(name);
+    auto part = [&](const QString& from, const QString& lastName, const QString& condition) {
+        const QString range = db::lastNameRange(d, lastName, text, params);
+        params << text + QLatin1Char('%') << restParams;
+        return postedSelect(name, from, range + condition + like + rest);
+    };
+    return part(QStringLiteral("Patient_Data.tbMaster m JOIN Patient_Data.tbPatient p ON p.HospNum = m.HospNum "
+                               "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
+                               "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum"),
+                QStringLiteral("m.LastName"), QString()) +
+           QStringLiteral(" UNION ALL ") +
+           part(QStringLiteral("Patient_Data.tbMaster m JOIN Patient_Data.tbOutPatient o ON o.HospNum = m.HospNum "
+                               "JOIN Medicare.tbMedPatient mp ON mp.IDNum = o.IDNum "
+                               "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum"),
+                QStringLiteral("m.LastName"), QStringLiteral(" AND p.HospNum IS NULL")) +
+           QStringLiteral(" UNION ALL ") +
+           part(QString::fromLatin1(kPostedClaims), QStringLiteral("mp.LastName"), QStringLiteral(" AND m.HospNum IS NULL"));
+}
+
 db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     const QString search = a.text(0);
     const bool oneType = a.integer(1) == 2;
@@ -114,28 +161,28 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     const int patientType = a.integer(3);
     const bool withPayments = a.integer(4) == 1;
     const QString name = QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(kClaimName, kMasterName);
+    // the filters of the page's options
+    QString rest;
+    QVariantList restParams;
+    if (oneType) {
+        rest += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
+        restParams << memberType;
+    }
+    if (patientType == 1) rest += QStringLiteral(" AND p.IDNum IS NOT NULL");
+    if (patientType == 2) rest += QStringLiteral(" AND o.IDNum IS NOT NULL");
+    if (patientType == 3) rest += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
+    if (!withPayments) rest += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+    const QString order = QStringLiteral(" ORDER BY 1, 5");
+    const QString caller = byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
     QVariantList params;
-    QString sql = QStringLiteral(
-                      "SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
-                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS \"Admitted\", COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS \"Discharged\", "
-                      "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\", %2 "
-                      "FROM Medicare.tbMedPatient mp "
-                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) WHERE 1 = 1")
-                      .arg(name, colourColumns("mp"));
+    if (!byId && !search.trimmed().isEmpty())
+        if (const QString sql = postedByName(c.dialect(), name, search, rest, restParams, params); !sql.isEmpty())
+            return c.query(sql + order, params, caller);
+    QString sql = postedSelect(name, QString::fromLatin1(kPostedClaims), QStringLiteral("1 = 1"));
     sql += byId ? idCondition(QStringLiteral("mp.IDNum"), search, params)
                 : database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), name, search, params);
-    if (oneType) {
-        sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
-        params << memberType;
-    }
-    if (patientType == 1) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
-    if (patientType == 2) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
-    if (patientType == 3) sql += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
-    if (!withPayments) sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
-    return c.query(sql + QStringLiteral(" ORDER BY 1, 5"), params,
-                   byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList"));
+    params << restParams;
+    return c.query(sql + rest + order, params, caller);
 }
 
 // Posted list by name: search, '1' all member types or '2' one (its code next), patient type

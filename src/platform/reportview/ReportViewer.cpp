@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kit = ui::kit;
@@ -55,6 +56,10 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     printAction_ = toolbar_->addAction(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogSaveButton)),
                                       tr("Print"));
     printAction_->setObjectName(QStringLiteral("actPrint"));
+    // the button says "Print": a theme without a printer picture leaves the style's disk, which reads
+    // as saving a file
+    if (auto* button = qobject_cast<QToolButton*>(toolbar_->widgetForAction(printAction_)))
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar_->addSeparator();
     firstAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSkipBackward), tr("First Page"));
     previousAction_ = toolbar_->addAction(style()->standardIcon(QStyle::SP_MediaSeekBackward), tr("Previous Page"));
