@@ -14,6 +14,7 @@ class ClaimHospitalRecord {
 public:
     QString HospitalInfoName() const { return load().name; }
     void setHospitalInfoName(const QString& v) { edit().name = v; }
+    QString HospitalInfoAddress() const { return load().address; }
     void setHospitalInfoAddress(const QString& v) { edit().address = v; }
     QString HospitalInfoAccreditationNo() const { return load().accreditation; }
     void setHospitalInfoAccreditationNo(const QString& v) { edit().accreditation = v; }
