@@ -62,7 +62,7 @@ void twoClaims() {
     fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", "E1"}, {"Name", "A & B \"TRADING\" <PH>"}});
     fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "1001"}, {"PatientDisposition", "I"}, {"AccomodationType", "P"},
                                                       {"isHemoProcedure", 1}, {"HemoProcedureDates", "02/21/2014,02/23/2014"}});
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", "1001"}, {"PackageID", "1"}, {"PackageIDSecondary", "1"},
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", "1001"}, {"PackageID", "1"}, {"PackageIDSecondary", "2"},
                                              {"FirstICDRVS", "J18.9"}, {"SecondICDRVS", "47562"},
                                              {"FirstICDRVSAmount", db::money(Money::fromCentavos(1500000))},
                                              {"SecondICDRVSAmount", db::money(Money::fromCentavos(1550000))},
@@ -70,7 +70,7 @@ void twoClaims() {
                                              {"MedRoomBoard", db::money(Money::fromCentavos(900000))},
                                              {"PatRoomBoard", db::money(Money())}});
     fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "1"}, {"Code", "J18.9"}, {"caseratecode", "CR-J189"}});
-    fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "1"}, {"Code", "47562"}, {"caseratecode", "CR-47562"}});
+    fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "2"}, {"Code", "47562"}, {"caseratecode", "CR-47562"}});
     fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 1}, {"Diagnosis", "PNEUMONIA"}, {"ICDCode", "J18.9"}});
     fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 2}, {"Diagnosis", "GALLSTONES"}, {"ICDCode", "K80.2"},
                                                 {"RVSCode", "47562"}, {"RelatedOperation", "CHOLECYSTECTOMY"},
