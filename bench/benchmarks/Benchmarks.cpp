@@ -9,12 +9,13 @@
 
 #include "BatchPartsPrint.h"
 
+#include "AppSettings.h"
 #include "ClaimForm2Fields.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
-#include "AppSettings.h"
+#include "Document.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -24,44 +25,42 @@
 #include "NumberSearch.h"
 #include "PersonName.h"
 #include "Report.h"
+#include "ReportViewer.h"
 #include "Results.h"
 #include "ScreenHost.h"
+#include "Session.h"
+#include "TransmittalNumbering.h"
+#include "frmBuildFiles.h"
 #include "frmEntryACR.h"
+#include "frmForTransmittal.h"
 #include "frmForm1Entry.h"
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
-#include "frmXML.h"
-#include "Session.h"
 #include "frmMedicare.h"
 #include "frmStatusofClaims.h"
-#include "frmTransmittalReport.h"
-#include "frmForTransmittal.h"
-#include "TransmittalNumbering.h"
 #include "frmTransmittalByBatch.h"
+#include "frmTransmittalReport.h"
 #include "frmUserSetting.h"
-#include "frmBuildFiles.h"
 #include "frmView.h"
-#include "Globals.h"
-#include "Document.h"
-#include "ReportViewer.h"
+#include "frmXML.h"
 
-#include <QDateEdit>
-#include <QSignalBlocker>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QFile>
-#include <QFileInfo>
-#include <QElapsedTimer>
-#include <QHash>
-#include <QComboBox>
 #include <QPushButton>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -97,7 +96,9 @@ QString errorOf(const std::exception& e) { return errorText(e); }
 // A screen's script for one opening: it refers to the caller's locals, so it goes with them.
 class ScopedScript {
 public:
-    ScopedScript(QString name, std::function<void(QWidget*)> fn) : name_(std::move(name)) { ui::screens().script(name_, std::move(fn)); }
+    ScopedScript(QString name, std::function<void(QWidget*)> fn) : name_(std::move(name)) {
+        ui::screens().script(name_, std::move(fn));
+    }
     ~ScopedScript() { ui::screens().unscript(name_); }
     ScopedScript(const ScopedScript&) = delete;
     ScopedScript& operator=(const ScopedScript&) = delete;
@@ -174,12 +175,16 @@ void registerMemorySide(const QString& key, bool program, MemoryStep step) {
             }
         }
     };
-    benchmark::RegisterBenchmark(name.toStdString().c_str(), body)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name.toStdString().c_str(), body)
+        ->Iterations(1)
+        ->Repetitions(1)
+        ->Unit(benchmark::kMillisecond);
 }
 
 // ---- the program
 
-const QString kName = personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
+const QString kName =
+    personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
 
 QString dbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
 
@@ -234,68 +239,81 @@ ListFloor listFloor(int tab, Search search, const QString& text) {
         }
     };
     switch (tab) {
-    case 0:
-        f.sql = QStringLiteral("SELECT %1, p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum, f.IDNum AS Form1 "
-                               "FROM Patient_Data.tbPatient p LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                               "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.DcrDate IS NULL")
-                    .arg(kName);
-        add(QStringLiteral("p.IDNum"));
-        f.sql += QStringLiteral(" ORDER BY 1, p.IDNum");
-        break;
-    case 1:
-        f.sql = QStringLiteral("SELECT %1, o.IDNum, '', m.BirthDate FROM Patient_Data.tbOutPatient o "
-                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE o.AdmDate >= %2")
-                    .arg(kName, today);
-        if (search == Search::Id) {
-            f.sql += QStringLiteral(" AND o.IDNum = ?");
-            f.params << text.trimmed() + QStringLiteral("B");
-        } else {
-            add({});
-        }
-        f.sql += QStringLiteral(" ORDER BY 1, o.IDNum");
-        break;
-    case 2: {
-        // the latest discharged admission of each patient, the search narrowing the admissions read
-        QString narrow;
-        if (search == Search::Name) {
-            narrow = QStringLiteral(" AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE UPPER(LastName) LIKE ?)");
-            f.params << likeOf(text);
-        } else if (search == Search::Id) {
-            narrow = QStringLiteral(" AND HospNum = ?");
-            f.params << text.trimmed().toUpper();
-        }
-        f.sql = QStringLiteral("SELECT %1, m.BirthDate, m.HospNum, x.IDNum FROM Patient_Data.tbMaster m JOIN "
-                               "(SELECT HospNum, IDNum, ROW_NUMBER() OVER (PARTITION BY HospNum ORDER BY DcrDate DESC, IDNum DESC) AS k "
-                               "FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL%2) x ON x.HospNum = m.HospNum AND x.k = 1 "
-                               "ORDER BY 1, m.HospNum")
+        case 0:
+            f.sql = QStringLiteral(
+                        "SELECT %1, p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum, f.IDNum AS Form1 "
+                        "FROM Patient_Data.tbPatient p LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                        "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum WHERE p.DcrDate IS NULL")
+                        .arg(kName);
+            add(QStringLiteral("p.IDNum"));
+            f.sql += QStringLiteral(" ORDER BY 1, p.IDNum");
+            break;
+        case 1:
+            f.sql = QStringLiteral(
+                        "SELECT %1, o.IDNum, '', m.BirthDate FROM Patient_Data.tbOutPatient o "
+                        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum WHERE o.AdmDate >= %2")
+                        .arg(kName, today);
+            if (search == Search::Id) {
+                f.sql += QStringLiteral(" AND o.IDNum = ?");
+                f.params << text.trimmed() + QStringLiteral("B");
+            } else {
+                add({});
+            }
+            f.sql += QStringLiteral(" ORDER BY 1, o.IDNum");
+            break;
+        case 2: {
+            // the latest discharged admission of each patient, the search narrowing the admissions read
+            QString narrow;
+            if (search == Search::Name) {
+                narrow = QStringLiteral(
+                    " AND HospNum IN (SELECT HospNum FROM Patient_Data.tbMaster WHERE UPPER(LastName) LIKE ?)");
+                f.params << likeOf(text);
+            } else if (search == Search::Id) {
+                narrow = QStringLiteral(" AND HospNum = ?");
+                f.params << text.trimmed().toUpper();
+            }
+            f.sql =
+                QStringLiteral(
+                    "SELECT %1, m.BirthDate, m.HospNum, x.IDNum FROM Patient_Data.tbMaster m JOIN "
+                    "(SELECT HospNum, IDNum, ROW_NUMBER() OVER (PARTITION BY HospNum ORDER BY DcrDate DESC, IDNum "
+                    "DESC) AS k "
+                    "FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL%2) x ON x.HospNum = m.HospNum AND x.k = 1 "
+                    "ORDER BY 1, m.HospNum")
                     .arg(kName, narrow);
-        break;
-    }
-    case 3:
-        // computed today (the page's default), in-patients; the last log of the claim, its user, its
-        // credit memo and its claim row's colour facts
-        f.sql = QStringLiteral("SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), l.LastLog, u.LastName, u.FirstName, p.HospNum, "
-                               "cm.IDNum AS CM, t.TransDate, t.isFiled "
-                               "FROM (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog WHERE LogDate >= %2 GROUP BY IDNum) l "
-                               "JOIN Medicare.tbMedActual a ON a.IDNum = l.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
-                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                               "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
-                               "LEFT JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum LEFT JOIN Medicare.tbMedPatient t ON t.IDNum = a.IDNum "
-                               "WHERE 1 = 1")
+            break;
+        }
+        case 3:
+            // computed today (the page's default), in-patients; the last log of the claim, its user, its
+            // credit memo and its claim row's colour facts
+            f.sql =
+                QStringLiteral(
+                    "SELECT %1, a.IDNum, COALESCE(p.AccountNum, ''), l.LastLog, u.LastName, u.FirstName, p.HospNum, "
+                    "cm.IDNum AS CM, t.TransDate, t.isFiled "
+                    "FROM (SELECT IDNum, MAX(LogDate) AS LastLog FROM Medicare.tbMedComputedLog WHERE LogDate >= %2 "
+                    "GROUP BY IDNum) l "
+                    "JOIN Medicare.tbMedActual a ON a.IDNum = l.IDNum JOIN Patient_Data.tbPatient p ON p.IDNum = "
+                    "a.IDNum "
+                    "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                    "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID "
+                    "LEFT JOIN Medicare.tbMedCM cm ON cm.IDNum = a.IDNum LEFT JOIN Medicare.tbMedPatient t ON t.IDNum "
+                    "= a.IDNum "
+                    "WHERE 1 = 1")
                     .arg(kName, today);
-        add(QStringLiteral("a.IDNum"));
-        f.sql += QStringLiteral(" ORDER BY 1, 2");
-        break;
-    case 4:
-        // claims of in-patients without a posted payment (the page's default), with their colour facts
-        f.sql = QStringLiteral("SELECT %1, mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
-                               "mp.TransDate, mp.isFiled FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                               "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)")
-                    .arg(kName);
-        add(QStringLiteral("mp.IDNum"));
-        f.sql += QStringLiteral(" ORDER BY 1, mp.IDNum");
-        break;
+            add(QStringLiteral("a.IDNum"));
+            f.sql += QStringLiteral(" ORDER BY 1, 2");
+            break;
+        case 4:
+            // claims of in-patients without a posted payment (the page's default), with their colour facts
+            f.sql = QStringLiteral(
+                        "SELECT %1, mp.MemberNumber, p.AdmDate, p.DcrDate, mp.IDNum, mp.TransmittalNum, mp.RefiledNum, "
+                        "mp.TransDate, mp.isFiled FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON "
+                        "p.IDNum = mp.IDNum "
+                        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                        "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)")
+                        .arg(kName);
+            add(QStringLiteral("mp.IDNum"));
+            f.sql += QStringLiteral(" ORDER BY 1, mp.IDNum");
+            break;
     }
     return f;
 }
@@ -307,14 +325,16 @@ ListFloor dischargeOwnStatement(Search search, const QString& text) {
     const QString upper = text.trimmed().toUpper();
     QString filter;
     if (search == Search::Name)
-        filter = db::nameOrNumberCondition(db::Dialect(session().where().engine), kName, QStringLiteral("m.LastName"), QStringLiteral("m.HospNum"),
-                                           upper, f.params);
+        filter = db::nameOrNumberCondition(db::Dialect(session().where().engine), kName, QStringLiteral("m.LastName"),
+                                           QStringLiteral("m.HospNum"), upper, f.params);
     else if (search == Search::Id)
         filter = db::numberPrefixCondition(QStringLiteral("m.HospNum"), upper, f.params);
-    f.sql = QStringLiteral("SELECT %1, m.BirthDate, m.HospNum, (SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = m.HospNum "
-                           "AND x.DcrDate IS NOT NULL ORDER BY x.DcrDate DESC, x.IDNum DESC LIMIT 1) "
-                           "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
-                           "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2 ORDER BY 1, m.HospNum")
+    f.sql = QStringLiteral(
+                "SELECT %1, m.BirthDate, m.HospNum, (SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = "
+                "m.HospNum "
+                "AND x.DcrDate IS NOT NULL ORDER BY x.DcrDate DESC, x.IDNum DESC LIMIT 1) "
+                "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
+                "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2 ORDER BY 1, m.HospNum")
                 .arg(kName, filter);
     return f;
 }
@@ -326,11 +346,12 @@ Timed floorList(int tab, Search search, const QString& text) {
         const PlainRows rows = session().plain(f.sql, f.params);
         if (tab == 2 && !rows.isEmpty()) {
             // the Discharge page also lists the confinements of the first patient
-            const PlainRows sub = session().plain(QStringLiteral("SELECT %1, p.DcrDate, p.AccountNum, p.IDNum FROM Patient_Data.tbPatient p "
-                                                                 "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                                                                 "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
-                                                      .arg(kName),
-                                                  {rows.first().value(2)});
+            const PlainRows sub = session().plain(
+                QStringLiteral("SELECT %1, p.DcrDate, p.AccountNum, p.IDNum FROM Patient_Data.tbPatient p "
+                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                               "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
+                    .arg(kName),
+                {rows.first().value(2)});
             Q_UNUSED(sub);
         }
         return {clock.seconds(), rows.size()};
@@ -351,7 +372,9 @@ const SearchKeys& searchKeys() {
     static std::optional<SearchKeys> keys;
     if (keys) return *keys;
     const QString today = session().todaySql();
-    auto first = [](const PlainRows& rows) { return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first().toString(); };
+    auto first = [](const PlainRows& rows) {
+        return rows.isEmpty() || rows.first().isEmpty() ? QString() : rows.first().first().toString();
+    };
     auto one = [&](const QString& sql, const QString& fallback) {
         QString v = first(session().plain(sql));
         if (v.isEmpty() && !fallback.isEmpty()) v = first(session().plain(fallback));
@@ -360,17 +383,23 @@ const SearchKeys& searchKeys() {
     SearchKeys k;
     k.inPatient = one(QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbPatient WHERE DcrDate IS NULL"),
                       QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbPatient"));
-    k.outPatientVisit = one(QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbOutPatient WHERE AdmDate >= %1").arg(today),
-                            QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbOutPatient"));
+    k.outPatientVisit =
+        one(QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbOutPatient WHERE AdmDate >= %1").arg(today),
+            QStringLiteral("SELECT MAX(IDNum) FROM Patient_Data.tbOutPatient"));
     k.outPatientVisit.chop(1);  // the visit number without its "B"
     k.hospNum = one(QStringLiteral("SELECT MIN(HospNum) FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL"), {});
-    k.computed = one(QStringLiteral("SELECT MAX(l.IDNum) FROM Medicare.tbMedComputedLog l JOIN Patient_Data.tbPatient p ON p.IDNum = l.IDNum "
-                                    "WHERE l.LogDate >= %1")
-                         .arg(today),
-                     QStringLiteral("SELECT MAX(a.IDNum) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum"));
-    k.posted = one(QStringLiteral("SELECT MAX(mp.IDNum) FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                                  "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)"),
-                   {});
+    k.computed = one(
+        QStringLiteral(
+            "SELECT MAX(l.IDNum) FROM Medicare.tbMedComputedLog l JOIN Patient_Data.tbPatient p ON p.IDNum = l.IDNum "
+            "WHERE l.LogDate >= %1")
+            .arg(today),
+        QStringLiteral(
+            "SELECT MAX(a.IDNum) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum"));
+    k.posted = one(
+        QStringLiteral(
+            "SELECT MAX(mp.IDNum) FROM Medicare.tbMedPatient mp JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+            "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)"),
+        {});
     keys = k;
     return *keys;
 }
@@ -378,11 +407,16 @@ const SearchKeys& searchKeys() {
 QString idSearch(int tab) {
     const SearchKeys& k = searchKeys();
     switch (tab) {
-    case 0: return k.inPatient;
-    case 1: return k.outPatientVisit;
-    case 2: return k.hospNum;
-    case 3: return k.computed;
-    default: return k.posted;
+        case 0:
+            return k.inPatient;
+        case 1:
+            return k.outPatientVisit;
+        case 2:
+            return k.hospNum;
+        case 3:
+            return k.computed;
+        default:
+            return k.posted;
     }
 }
 
@@ -409,27 +443,38 @@ Timed floorStartup() {
             if (!d.open()) throw db::DbError(QStringLiteral("floor connection: ") + d.lastError().text());
             if (where.engine == db::Engine::SQLite)
                 for (const QString& schema : db::databaseNames())
-                    plainOn(d, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {QDir(where.sqliteFolder).filePath(schema + QStringLiteral(".db"))});
-            rows += plainOn(d, QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName FROM Password.tbPasswordMain m "
-                                              "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE m.EmployeeID = ? AND m.DepartmentID = ?"),
+                    plainOn(d, QStringLiteral("ATTACH DATABASE ? AS ") + schema,
+                            {QDir(where.sqliteFolder).filePath(schema + QStringLiteral(".db"))});
+            rows += plainOn(d,
+                            QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, n.LastName, n.FirstName "
+                                           "FROM Password.tbPasswordMain m "
+                                           "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE "
+                                           "m.EmployeeID = ? AND m.DepartmentID = ?"),
                             {QLatin1String(kBenchUser), QStringLiteral("8")})
                         .size();
             rows += plainOn(d, QStringLiteral("SELECT * FROM Medicare.tbMedHospital")).size();
             const QString claims =
-                QStringLiteral("SELECT mp.IDNum, %1, mp.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), "
-                               "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, mp.RTHDate "
-                               "FROM Medicare.tbMedPatient mp LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                               "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-                               "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                               "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ")
+                QStringLiteral(
+                    "SELECT mp.IDNum, %1, mp.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), "
+                    "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, "
+                    "mp.RTHDate "
+                    "FROM Medicare.tbMedPatient mp LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                    "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                    "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+                    "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE ")
                     .arg(kName);
-            rows += plainOn(d, claims + QStringLiteral("mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
-                                                       "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
-                                                       "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
+            rows += plainOn(d,
+                            claims + QStringLiteral("mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
+                                                    "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
+                                                    "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? ORDER BY 5, 1"),
                             {dbDate(today.addDays(-60)), dbDate(today.addDays(-44))})
                         .size();
-            rows += plainOn(d, claims + QStringLiteral("mp.isTagRTH = 1 AND COALESCE(mp.RefiledNum, '') = '' ORDER BY 2, 1")).size();
-            rows += plainOn(d, QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
+            rows += plainOn(d, claims +
+                                   QStringLiteral("mp.isTagRTH = 1 AND COALESCE(mp.RefiledNum, '') = '' ORDER BY 2, 1"))
+                        .size();
+            rows += plainOn(d,
+                            QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate >= ? "
+                                           "AND PHICExpireDate < ? LIMIT 1"),
                             {dbDate(today.addDays(60)), dbDate(today.addDays(61))})
                         .size();
             d.close();
@@ -484,11 +529,13 @@ std::pair<double, qint64> floorPostedMemory() {
 QDate transmittalDay() {
     static QDate day;
     if (!day.isValid()) {
-        const PlainRows rows = session().plain(QStringLiteral("SELECT TransDate FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 "
-                                                              "AND MemberType = '1' AND TransDate IS NOT NULL ORDER BY TransDate DESC LIMIT 1 OFFSET 500"));
+        const PlainRows rows = session().plain(QStringLiteral(
+            "SELECT TransDate FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 "
+            "AND MemberType = '1' AND TransDate IS NOT NULL ORDER BY TransDate DESC LIMIT 1 OFFSET 500"));
         if (rows.isEmpty()) throw db::DbError(QStringLiteral("no transmitted claim"));
         day = db::Recordset::toDateTime(rows.first().first()).date();
-        if (!day.isValid()) day = QDate::fromString(rows.first().first().toString().left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!day.isValid())
+            day = QDate::fromString(rows.first().first().toString().left(10), QStringLiteral("yyyy-MM-dd"));
     }
     return day;
 }
@@ -512,10 +559,12 @@ Timed floorTransmittedList() {
     const QDate day = transmittalDay();
     Stopwatch clock;
     const PlainRows rows = session().plain(
-        QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, M.LastName, M.FirstName, M.MiddleName, A.TransmittalNum "
-                       "FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
-                       "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TagTransmittal = 1 "
-                       "ORDER BY A.TransmittalNum, A.IDNum"),
+        QStringLiteral(
+            "SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, M.LastName, M.FirstName, M.MiddleName, "
+            "A.TransmittalNum "
+            "FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
+            "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TagTransmittal = 1 "
+            "ORDER BY A.TransmittalNum, A.IDNum"),
         {dbDate(day), dbDate(day.addDays(1))});
     return {clock.seconds(), rows.size()};
 }
@@ -544,11 +593,13 @@ Timed floorClaimStatus(bool year) {
     session().handle();
     const auto [first, last] = statusPeriod(year);
     Stopwatch clock;
-    const PlainRows rows = session().plain(
-        QStringLiteral("SELECT A.IDNum, A.TransDate, (SELECT MAX(Y.DatePaid) FROM Medicare.tbMedPayment Y WHERE Y.IDNum = A.IDNum), "
-                       "A.PHICReceived, A.PHICRefiledReceived, A.TagRefiled, A.ReasonDenied, A.ReasonDeniedMain FROM Medicare.tbMedPatient A "
-                       "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
-        {dbDate(first), dbDate(last.addDays(1))});
+    const PlainRows rows =
+        session().plain(QStringLiteral("SELECT A.IDNum, A.TransDate, (SELECT MAX(Y.DatePaid) FROM "
+                                       "Medicare.tbMedPayment Y WHERE Y.IDNum = A.IDNum), "
+                                       "A.PHICReceived, A.PHICRefiledReceived, A.TagRefiled, A.ReasonDenied, "
+                                       "A.ReasonDeniedMain FROM Medicare.tbMedPatient A "
+                                       "WHERE A.TransDate >= ? AND A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
+                        {dbDate(first), dbDate(last.addDays(1))});
     return {clock.seconds(), rows.size()};
 }
 
@@ -579,13 +630,15 @@ Timed floorBatchPrintList(const QString& search) {
         "SELECT a.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, m.LastName, m.FirstName, m.MiddleName, "
         "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate), COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate), mp.MemberNumber, "
         "u.LastName, u.FirstName, a.UserID, a.CountPrinting FROM Medicare.tbMedActual a "
-        "LEFT JOIN Medicare.tbMedPatient mp ON mp.IDNum = a.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+        "LEFT JOIN Medicare.tbMedPatient mp ON mp.IDNum = a.IDNum LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = "
+        "a.IDNum "
         "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
         "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
         "LEFT JOIN Password.tbPasswordMaster u ON u.EmployeeID = a.UserID WHERE ");
     QVariantList params;
     if (search.isEmpty()) {
-        sql += QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)").arg(session().todaySql());
+        sql += QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l WHERE l.LogDate >= %1)")
+                   .arg(session().todaySql());
     } else {
         sql += QStringLiteral("UPPER(CASE WHEN m.HospNum IS NULL THEN mp.LastName ELSE m.LastName END) LIKE ?");
         params << search.trimmed().toUpper() + QLatin1Char('%');
@@ -623,15 +676,18 @@ Timed floorBatchLists() {
     const QVariantList period{dbDate(day), dbDate(day.addDays(1))};
     Stopwatch clock;
     const PlainRows numbers = session().plain(
-        QStringLiteral("SELECT DISTINCT A.TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        QStringLiteral("SELECT DISTINCT A.TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual D "
+                       "ON D.IDNum = A.IDNum "
                        "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND A.TransmittalNum <> '' "
                        "AND COALESCE(D.PackageID, '1') = '1' ORDER BY 1"),
         period);
     qint64 rows = numbers.size();
     const QString claims = QStringLiteral(
-        "SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber, M.LastName, M.FirstName, "
+        "SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber, M.LastName, "
+        "M.FirstName, "
         "D.PackageID, A.TrackingNumber, A.MemberType FROM Medicare.tbMedPatient A "
-        "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
+        "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber LEFT JOIN Medicare.tbMedActual D ON "
+        "D.IDNum = A.IDNum "
         "WHERE A.TransDate >= ? AND A.TransDate < ? AND A.MemberType = '1' AND %1 ORDER BY A.LastName, A.IDNum");
     QVariantList first = period;
     first << (numbers.isEmpty() ? QVariant(QString()) : numbers.first().first());
@@ -662,9 +718,11 @@ Timed floorReadyClaims() {
     // common type), hashes the claims and reads every row of tbMedActual; told the list's condition it
     // probes tbMedActual by key for each claim not transmitted, as the list's own statement runs
     const PlainRows rows = session().plain(
-        QStringLiteral("SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
-                       "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE TRIM(A.MemberType) = ? AND A.TransDate IS NULL "
-                       "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"),
+        QStringLiteral(
+            "SELECT A.IDNum, A.LastName, A.FirstName, A.MiddleName, A.AdmDate, A.DcrDate, A.MemberNumber FROM "
+            "Medicare.tbMedPatient A "
+            "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE TRIM(A.MemberType) = ? AND A.TransDate IS NULL "
+            "AND COALESCE(D.PackageID, '1') = '1' ORDER BY A.LastName, A.IDNum"),
         {QStringLiteral("1")});
     return {clock.seconds(), rows.size()};
 }
@@ -696,15 +754,17 @@ Timed floorRights() {
         QStringLiteral("SELECT P.EmployeeID, UPPER(%1), M.DepartmentID FROM Password.tbPasswordMaster P "
                        "JOIN Password.tbPasswordMain M ON P.EmployeeID = M.EmployeeID "
                        "WHERE M.DepartmentID IN ('00', '8') ORDER BY UPPER(M.LastName)")
-            .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"), QStringLiteral("P.Initial"))));
+            .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"),
+                                        QStringLiteral("P.Initial"))));
     qint64 rows = 0;
     if (!employees.isEmpty())
         rows = session()
-                   .plain(QStringLiteral("SELECT m.MenuID, m.Description, COALESCE(u.Status, 0) FROM Medicare.tbMedMenu m "
-                                         "LEFT JOIN Medicare.tbMedUserSetting u ON u.MenuID = m.MenuID AND u.EmployeeID = ? "
-                                         "WHERE (COALESCE(m.GroupLetter, '') = '' AND m.Level = 1) "
-                                         "OR (m.GroupLetter IN ('A', 'B', 'C', 'D', 'E') AND m.Level = 2) "
-                                         "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
+                   .plain(QStringLiteral(
+                              "SELECT m.MenuID, m.Description, COALESCE(u.Status, 0) FROM Medicare.tbMedMenu m "
+                              "LEFT JOIN Medicare.tbMedUserSetting u ON u.MenuID = m.MenuID AND u.EmployeeID = ? "
+                              "WHERE (COALESCE(m.GroupLetter, '') = '' AND m.Level = 1) "
+                              "OR (m.GroupLetter IN ('A', 'B', 'C', 'D', 'E') AND m.Level = 2) "
+                              "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
                           {employees.first().first()})
                    .size();
     return {clock.seconds(), rows};
@@ -732,25 +792,30 @@ Timed floorRelativeValueScale() {
     const db::Dialect& d = db::shared().dialect();
     Stopwatch clock;
     qint64 rows = session()
-                      .plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) = '_' "
+                      .plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM Medicare.tbMedRVS WHERE "
+                                            "SUBSTR(Node_Key, 1, 1) = '_' "
                                             "ORDER BY ") +
                              d.codePointOrder(QStringLiteral("Node_Key")))
                       .size();
-    rows += session()
-                .plain(QStringLiteral("SELECT Parent_Key, Node_Key, Description FROM (SELECT Parent_Key, Node_Key, Description FROM "
-                                      "Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) <> '_' UNION ALL SELECT l.Parent_Key, l.Node_Key, "
-                                      "r.Description FROM Medicare.tbMedRVSClass l JOIN Medicare.tbMedRVS r ON r.Node_Key = l.Node_Key "
-                                      "WHERE l.Parent_Key <> COALESCE(r.Parent_Key, '')) t ORDER BY ") +
-                       d.codePointOrder(QStringLiteral("Node_Key")) + QStringLiteral(", ") + d.codePointOrder(QStringLiteral("Parent_Key")))
-                .size();
+    rows +=
+        session()
+            .plain(
+                QStringLiteral(
+                    "SELECT Parent_Key, Node_Key, Description FROM (SELECT Parent_Key, Node_Key, Description FROM "
+                    "Medicare.tbMedRVS WHERE SUBSTR(Node_Key, 1, 1) <> '_' UNION ALL SELECT l.Parent_Key, l.Node_Key, "
+                    "r.Description FROM Medicare.tbMedRVSClass l JOIN Medicare.tbMedRVS r ON r.Node_Key = l.Node_Key "
+                    "WHERE l.Parent_Key <> COALESCE(r.Parent_Key, '')) t ORDER BY ") +
+                d.codePointOrder(QStringLiteral("Node_Key")) + QStringLiteral(", ") +
+                d.codePointOrder(QStringLiteral("Parent_Key")))
+            .size();
     return {clock.seconds(), rows + 1};  // and the root
 }
 
 // ---- the charge-item classification: the largest centre's list under Auto Search, a word typed letter
 // by letter and then cleared (five lists), beside the five plain reads of the same rows
 
-const QStringList kClassificationTyping{QStringLiteral("D"), QStringLiteral("DE"), QStringLiteral("DEN"), QStringLiteral("DENG"),
-                                        QString()};
+const QStringList kClassificationTyping{QStringLiteral("D"), QStringLiteral("DE"), QStringLiteral("DEN"),
+                                        QStringLiteral("DENG"), QString()};
 
 Timed programClassification() {
     session().window();
@@ -774,20 +839,25 @@ Timed programClassification() {
 Timed floorClassification() {
     session().handle();
     const auto flag = [](const char* column, const char* value) {
-        return QStringLiteral("CASE WHEN %1 = '%2' THEN 'X' ELSE '' END").arg(QLatin1String(column), QLatin1String(value));
+        return QStringLiteral("CASE WHEN %1 = '%2' THEN 'X' ELSE '' END")
+            .arg(QLatin1String(column), QLatin1String(value));
     };
-    const QString sql = QStringLiteral("SELECT ItemID, COALESCE(Description, ''), ") + flag("Coverage", "M") + QStringLiteral(", ") +
-                        flag("Coverage", "N") + QStringLiteral(", ") + flag("MedicareType", "1") + QStringLiteral(", ") +
-                        flag("MedicareType", "2") + QStringLiteral(", ") + flag("MedicareType", "3") + QStringLiteral(", ") +
-                        flag("MedicareType", "4") + QStringLiteral(", ") + flag("Category", "A") + QStringLiteral(", ") +
-                        flag("Category", "B") + QStringLiteral(", ") + flag("Category", "C") + QStringLiteral(", ") +
-                        flag("Category", "D") +
-                        QStringLiteral(" FROM Build_File.tbcoMedicareItem WHERE Centre = ? AND (UPPER(ItemID) LIKE ? "
-                                       "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Description, ItemID");
+    const QString sql = QStringLiteral("SELECT ItemID, COALESCE(Description, ''), ") + flag("Coverage", "M") +
+                        QStringLiteral(", ") + flag("Coverage", "N") + QStringLiteral(", ") +
+                        flag("MedicareType", "1") + QStringLiteral(", ") + flag("MedicareType", "2") +
+                        QStringLiteral(", ") + flag("MedicareType", "3") + QStringLiteral(", ") +
+                        flag("MedicareType", "4") + QStringLiteral(", ") + flag("Category", "A") +
+                        QStringLiteral(", ") + flag("Category", "B") + QStringLiteral(", ") + flag("Category", "C") +
+                        QStringLiteral(", ") + flag("Category", "D") +
+                        QStringLiteral(
+                            " FROM Build_File.tbcoMedicareItem WHERE Centre = ? AND (UPPER(ItemID) LIKE ? "
+                            "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Description, ItemID");
     qint64 rows = 0;
     Stopwatch clock;
     for (const QString& text : kClassificationTyping)
-        rows += session().plain(sql, {QStringLiteral("DrugsSupplies"), text + QLatin1Char('%'), text + QLatin1Char('%')}).size();
+        rows += session()
+                    .plain(sql, {QStringLiteral("DrugsSupplies"), text + QLatin1Char('%'), text + QLatin1Char('%')})
+                    .size();
     return {clock.seconds(), rows};
 }
 
@@ -838,19 +908,25 @@ PlainClaim openPlain(const QString& key) {
         return rows.value(0);
     };
     c.header = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}));
-    c.relationship = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {key}));
-    c.member = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {c.header.value("membernumber")}));
-    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {c.member.value("employernum")}));
-    c.diagnoses = plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {key});
+    c.relationship =
+        firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {key}));
+    c.member = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                                 {c.header.value("membernumber")}));
+    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
+                      {c.member.value("employernum")}));
+    c.diagnoses =
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {key});
     c.rows += c.diagnoses.size();
     c.breakdown = firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key}));
     firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}));
-    c.doctors = plainMaps(QStringLiteral("SELECT d.*, m.DoctorName AS MasterName, m.PhilHealthNum, m.TinNumber AS MasterTin "
-                                         "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                                         "WHERE d.IDNum = ? ORDER BY d.OrderNum, d.DocCode"),
-                          {key});
+    c.doctors = plainMaps(
+        QStringLiteral("SELECT d.*, m.DoctorName AS MasterName, m.PhilHealthNum, m.TinNumber AS MasterTin "
+                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                       "WHERE d.IDNum = ? ORDER BY d.OrderNum, d.DocCode"),
+        {key});
     c.rows += c.doctors.size();
-    firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"), {key}));
+    firstOf(
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder"), {key}));
     firstOf(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}));
     return c;
 }
@@ -881,7 +957,8 @@ Timed programClaimForm2() {
     if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
     printing::cf2::resetForClaim();
     g().CurrentIDNum = key;
-    const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
+    const std::unique_ptr<report::Report> r =
+        report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
     printing::cf2::FillCF2PhysicianFields(*r, 1);
     printing::cf2::FillCF2SurgeonFields(*r, 1);
     printing::cf2::FillCF2AnesthesiologistFields(*r, 1);
@@ -917,7 +994,8 @@ Timed programClaimForm2Pdf() {
     if (!ClaimLibrary().OpenClaim(key)) throw db::DbError(QStringLiteral("claim %1 did not open").arg(key));
     printing::cf2::resetForClaim();
     g().CurrentIDNum = key;
-    const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
+    const std::unique_ptr<report::Report> r =
+        report::Report::open(QStringLiteral(PHIC_REPORTS_HOME "/Reports/NewClaimForm2ACR.rpt"));
     printing::cf2::FillCF2PhysicianFields(*r, 1);
     printing::cf2::FillCF2SurgeonFields(*r, 1);
     printing::cf2::FillCF2AnesthesiologistFields(*r, 1);
@@ -943,7 +1021,8 @@ Timed floorClaimForm2Pdf() {
     plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key});
     QPdfWriter writer(folder.path() + QStringLiteral("/cf2.pdf"));
     writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(doc.pageSize, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(doc.pageSize, QPageSize::Point), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
     for (int i = 0; i < doc.pages.size(); ++i) {
@@ -971,42 +1050,56 @@ Timed floorSave() {
     const PlainClaim c = openPlain(key);
     auto values = [](const QVariantMap& row, const char* columns) {
         QVariantList v;
-        for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(','))) v << row.value(col.trimmed().toLower());
+        for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(',')))
+            v << row.value(col.trimmed().toLower());
         return v;
     };
     Stopwatch clock;
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     try {
-        const char* header = "HospNum, MemberNumber, MemberType, AdmDate, DcrDate, Age, LastName, FirstName, MiddleName, Street, Barangay, "
-                             "ZipCode, Sex, Condition, CaseCode, DischargeText, DischargeTime, PTBFlag, EncoderUserID, AdmDiagnosis";
+        const char* header =
+            "HospNum, MemberNumber, MemberType, AdmDate, DcrDate, Age, LastName, FirstName, MiddleName, Street, "
+            "Barangay, "
+            "ZipCode, Sex, Condition, CaseCode, DischargeText, DischargeTime, PTBFlag, EncoderUserID, AdmDiagnosis";
         auto sets = [](const char* columns) {
             QStringList s;
-            for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(','))) s << col.trimmed() + QStringLiteral(" = ?");
+            for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(',')))
+                s << col.trimmed() + QStringLiteral(" = ?");
             return s.join(QStringLiteral(", "));
         };
         // the claim's change stamp moves on at every save, so the commit has a page to write, as the
         // program's has; the row is written only while it holds the stamp it was opened with
-        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1, ChangeStamp = COALESCE(ChangeStamp, 0) + 1 "
-                                              "WHERE IDNum = ? AND COALESCE(ChangeStamp, 0) = ?")
-                                   .arg(sets(header)),
-                               values(c.header, header) << key << c.header.value("changestamp").toInt());
-        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ?, MemberNumber = ? WHERE IDNum = ?"),
-                               values(c.relationship, "Relationship, MemberNumber") << key);
+        session().plainExecute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET %1, ChangeStamp = COALESCE(ChangeStamp, 0) + 1 "
+                           "WHERE IDNum = ? AND COALESCE(ChangeStamp, 0) = ?")
+                .arg(sets(header)),
+            values(c.header, header) << key << c.header.value("changestamp").toInt());
+        session().plainExecute(
+            QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ?, MemberNumber = ? WHERE IDNum = ?"),
+            values(c.relationship, "Relationship, MemberNumber") << key);
         const char* member = "LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, BirthDate";
-        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?").arg(sets(member)),
-                               values(c.member, member) << c.header.value("membernumber"));
-        const char* amounts = "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedOR, MedRoomBoard, MedDrug, MedOthers, "
-                              "MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside";
+        session().plainExecute(
+            QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?").arg(sets(member)),
+            values(c.member, member) << c.header.value("membernumber"));
+        const char* amounts =
+            "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedOR, MedRoomBoard, MedDrug, "
+            "MedOthers, "
+            "MedOutside, PatRoomBoard, PatDrug, PatOthers, PatOR, PatOutside";
         session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedClaim SET %1 WHERE IDNum = ?").arg(sets(amounts)),
                                values(c.breakdown, amounts) << key);
         for (const QVariantMap& d : c.diagnoses)
-            session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
-                                   values(d, "Diagnosis, ICDCode") << key << d.value("diagid"));
-        const char* doctor = "DocType, OrderNum, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed, DoctorName, PHICNumber, "
-                             "TinNumber, SurgeonOperationDate";
+            session().plainExecute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
+                values(d, "Diagnosis, ICDCode") << key << d.value("diagid"));
+        const char* doctor =
+            "DocType, OrderNum, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed, DoctorName, "
+            "PHICNumber, "
+            "TinNumber, SurgeonOperationDate";
         for (const QVariantMap& d : c.doctors)
-            session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET %1 WHERE IDNum = ? AND DocCode = ?").arg(sets(doctor)),
-                                   values(d, doctor) << key << d.value("doccode"));
+            session().plainExecute(
+                QStringLiteral("UPDATE Medicare.tbMedDoctors SET %1 WHERE IDNum = ? AND DocCode = ?").arg(sets(doctor)),
+                values(d, doctor) << key << d.value("doccode"));
     } catch (...) {
         h.rollback();
         throw;
@@ -1045,8 +1138,10 @@ Timed floorEntryOpen() {
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     // and the case-rate packages its two package lists offer
-    session().plain(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                                   "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    session().plain(
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM "
+                       "Medicare.tbmedpackage_New "
+                       "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
 }
 
@@ -1055,9 +1150,10 @@ QString nextLongBillKey() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        for (const QVariantList& row : session().plain(QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
-                                                                      "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
-                                                                      "GROUP BY b.IDNum HAVING COUNT(*) >= 300 ORDER BY b.IDNum")))
+        for (const QVariantList& row :
+             session().plain(QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
+                                            "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
+                                            "GROUP BY b.IDNum HAVING COUNT(*) >= 300 ORDER BY b.IDNum")))
             keys << row.first().toString();
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim with 300 charge lines"));
     }
@@ -1080,8 +1176,10 @@ Timed floorEntryOpenLongBill() {
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    session().plain(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                                   "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
+    session().plain(
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, IsAllowSlashing FROM "
+                       "Medicare.tbmedpackage_New "
+                       "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
 }
 
@@ -1127,12 +1225,14 @@ Timed floorMemberLookup() {
     session().handle();
     const QString number = nextMemberNumber();
     Stopwatch clock;
-    const QList<QVariantMap> member =
-        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?"), {number});
+    const QList<QVariantMap> member = plainMaps(
+        QStringLiteral("SELECT * FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = ?"), {number});
     if (member.isEmpty()) throw db::DbError(QStringLiteral("member %1 not found").arg(number));
-    plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedEmployer WHERE REPLACE(EmployerNum, '-', '') = REPLACE(?, '-', '')"),
+    plainMaps(QStringLiteral(
+                  "SELECT * FROM Medicare.tbMedEmployer WHERE REPLACE(EmployerNum, '-', '') = REPLACE(?, '-', '')"),
               {member.first().value("employernum")});
-    plainMaps(QStringLiteral("SELECT * FROM Build_File.tbcoZipCode WHERE ZipCode = ?"), {member.first().value("zipcode")});
+    plainMaps(QStringLiteral("SELECT * FROM Build_File.tbcoZipCode WHERE ZipCode = ?"),
+              {member.first().value("zipcode")});
     return {clock.seconds(), -1};
 }
 
@@ -1143,7 +1243,8 @@ QString nextAdmission() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        keys = spreadSample(QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL ORDER BY IDNum"));
+        keys = spreadSample(
+            QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate IS NOT NULL ORDER BY IDNum"));
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no discharged admission"));
     }
     return keys[n++ % keys.size()];
@@ -1154,8 +1255,9 @@ QString nextVisit() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        keys = spreadSample(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient o WHERE EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut b "
-                                           "WHERE b.IDNum = o.IDNum) ORDER BY IDNum"));
+        keys = spreadSample(QStringLiteral(
+            "SELECT IDNum FROM Patient_Data.tbOutPatient o WHERE EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut b "
+            "WHERE b.IDNum = o.IDNum) ORDER BY IDNum"));
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no out-patient visit with a bill"));
     }
     return keys[n++ % keys.size()];
@@ -1168,9 +1270,10 @@ struct ComputationKind {
     QString patients;
     QString bill;
 };
-const ComputationKind kInPatient{QStringLiteral("frmMedComputationACR"), nextAdmission, QStringLiteral("Patient_Data.tbPatient"),
-                                 QStringLiteral("Billing.tbBillDailyBill")};
-const ComputationKind kOutPatient{QStringLiteral("frmMedComputationOPACR"), nextVisit, QStringLiteral("Patient_Data.tbOutPatient"),
+const ComputationKind kInPatient{QStringLiteral("frmMedComputationACR"), nextAdmission,
+                                 QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("Billing.tbBillDailyBill")};
+const ComputationKind kOutPatient{QStringLiteral("frmMedComputationOPACR"), nextVisit,
+                                  QStringLiteral("Patient_Data.tbOutPatient"),
                                   QStringLiteral("Billing.tbBillOPDailyOut")};
 
 Timed programComputation(const ComputationKind& kind) {
@@ -1198,47 +1301,61 @@ Timed floorComputation(const ComputationKind& kind) {
     // revenue, the saved computation with its credit memo, the doctors, the procedure's relative value,
     // the member types, the dated case-rate periods and the member's confinements of the year (the days
     // used): what the screen shows
-    const QList<QVariantMap> stay = plainMaps(
-        QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                       "WHERE a.IDNum = ?")
-            .arg(kind.patients),
-        {key});
+    const QList<QVariantMap> stay =
+        plainMaps(QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 a JOIN "
+                                 "Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+                                 "WHERE a.IDNum = ?")
+                      .arg(kind.patients),
+                  {key});
     rows += stay.size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).size();
-    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE IDNum = ? GROUP BY RevenueID").arg(kind.bill),
+    rows +=
+        plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE IDNum = ? GROUP BY RevenueID")
+                      .arg(kind.bill),
+                  {key})
+            .size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = "
+                                     "a.IDNum WHERE a.IDNum = ?"),
                       {key})
                 .size();
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = a.IDNum WHERE a.IDNum = ?"), {key})
-                .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key}).size();
-    rows += plainMaps(QStringLiteral("SELECT d.RVSCode, r.Unit FROM Medicare.tbMedDiagnosis d LEFT JOIN Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
+    rows += plainMaps(QStringLiteral("SELECT d.RVSCode, r.Unit FROM Medicare.tbMedDiagnosis d LEFT JOIN "
+                                     "Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
                                      "WHERE d.IDNum = ?"),
                       {key})
                 .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedType"), {}).size();
     const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
-    rows += plainMaps(QStringLiteral("SELECT DateValue FROM Medicare.tbMedDatedCaseRate WHERE ValidFrom <= ? AND (ValidTo IS NULL OR ? < ValidTo)"),
+    rows += plainMaps(QStringLiteral("SELECT DateValue FROM Medicare.tbMedDatedCaseRate WHERE ValidFrom <= ? AND "
+                                     "(ValidTo IS NULL OR ? < ValidTo)"),
                       {admitted, admitted})
                 .size();
-    const QList<QVariantMap> member =
-        plainMaps(QStringLiteral("SELECT REPLACE(MemberNumber, '-', '') AS digits FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key});
+    const QList<QVariantMap> member = plainMaps(
+        QStringLiteral("SELECT REPLACE(MemberNumber, '-', '') AS digits FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
+        {key});
     if (!member.isEmpty())
-        rows += plainMaps(QStringLiteral("SELECT a.AdmDate, a.DcrDate FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient a ON a.IDNum = f.IDNum "
+        rows += plainMaps(QStringLiteral("SELECT a.AdmDate, a.DcrDate FROM Medicare.tbMedForm1 f JOIN "
+                                         "Patient_Data.tbPatient a ON a.IDNum = f.IDNum "
                                          "WHERE REPLACE(f.MemberNumber, '-', '') = ? AND a.AdmDate >= ?"),
-                          {member.first().value(QStringLiteral("digits")), QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
+                          {member.first().value(QStringLiteral("digits")),
+                           QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
                     .size();
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbmedpackage_New WHERE PackageID = ? AND Code = ?"), {QStringLiteral("1"),
-                                                                                                                  QStringLiteral("J18.9")})
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbmedpackage_New WHERE PackageID = ? AND Code = ?"),
+                      {QStringLiteral("1"), QStringLiteral("J18.9")})
                 .size();
     // the screen replaces the user's charge work rows of the claim at each opening: the same writes
     QSqlDatabase h = session().handle();
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     const QString user = QStringLiteral("BENCH");
     try {
-        session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"), {key, user});
-        session().plainExecute(QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
-                                              "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM %1 WHERE IDNum = ?").arg(kind.bill),
-                               {user, key});
+        session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
+                               {key, user});
+        session().plainExecute(
+            QStringLiteral(
+                "INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
+                "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM %1 WHERE IDNum = ?")
+                .arg(kind.bill),
+            {user, key});
     } catch (...) {
         h.rollback();
         throw;
@@ -1254,10 +1371,11 @@ QDate busiestTransmittalDay() {
     static QDate day;
     if (!day.isValid()) {
         if (!db::hasShared()) session().window();
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT MIN(TransDate) AS TransDate FROM Medicare.tbMedPatient WHERE TransmittalNum = (SELECT TransmittalNum FROM "
-                           "Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL GROUP BY TransmittalNum ORDER BY COUNT(*) DESC, "
-                           "TransmittalNum LIMIT 1)"));
+        const db::Recordset rs = db::shared().query(QStringLiteral(
+            "SELECT MIN(TransDate) AS TransDate FROM Medicare.tbMedPatient WHERE TransmittalNum = (SELECT "
+            "TransmittalNum FROM "
+            "Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL GROUP BY TransmittalNum ORDER BY COUNT(*) DESC, "
+            "TransmittalNum LIMIT 1)"));
         day = rs.isEmpty() ? QDate() : rs.date(QStringLiteral("TransDate"));
         if (!day.isValid()) throw db::DbError(QStringLiteral("the hospital has no transmittal"));
     }
@@ -1269,8 +1387,9 @@ qint64 dayClaims() {
     static qint64 n = -1;
     if (n < 0) {
         const QDate day = busiestTransmittalDay();
-        const PlainRows rows = session().plain(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?"),
-                                               {dbDate(day), dbDate(day.addDays(1))});
+        const PlainRows rows = session().plain(
+            QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?"),
+            {dbDate(day), dbDate(day.addDays(1))});
         n = rows.isEmpty() ? 0 : rows.first().first().toLongLong();
     }
     return n;
@@ -1310,70 +1429,104 @@ Timed floorClaimsFile() {
     // the day's bounds in the text the program binds (a QDateTime bound as it is reaches SQLite as
     // "yyyy-MM-ddThh:mm:ss", which no stored time matches: the floor read no claim at all)
     const QVariantList period{dbDate(day), dbDate(day.addDays(1))};
-    const QString claims = QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
+    const QString claims =
+        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
     static QTemporaryDir folder;
     Stopwatch clock;
     qint64 rows = 0;  // read, not shown: the file has no rows to compare
-    const qint64 claimsRead = session().plain(
-        QStringLiteral(
-            "SELECT p.IDNum, p.TrackingNumber, p.TransmittalNum, p.TransDate, p.MemberType, COALESCE(p.AdmDiagnosis, h.AdmDiagnosis), "
-            "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate), COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate), "
-            "pm.LastName, pm.FirstName, pm.MiddleName, pm.BirthDate, pm.Sex, pm.Own_PHICMemberNumber, "
-            "m.MemberNumber, m.LastName, m.FirstName, m.MiddleName, m.BirthDate, m.Sex, m.ZipCode, m.LandlineNo, m.MobileNo, m.EmailAddress, "
-            "e.EmployerNum, e.Name, r.Relationship, "
-            "ci.isPatientReferred, ci.pReferredIHCPAccreCode, ci.PatientDisposition, ci.ReferralReason, ci.AccomodationType, "
-            "ci.isHemoProcedure, ci.HemoProcedureDates, ci.isChemoProcedure, ci.ChemoProcedureDates, ci.isPDProcedure, ci.PDProcedureDates, "
-            "ci.isRLINACProcedure, ci.RLINACProcedureDates, ci.isRCOBALTProcedure, ci.RCOBALTProcedureDates, ci.isBTProcedure, "
-            "ci.BTProcedureDates, ci.isBrachyProcedure, ci.BrachyProcedureDates, ci.isSDProcedure, ci.SDProcedureDates, "
-            "ci.MCPPackageFirst, ci.MCPPackageSecond, ci.MCPPackageThird, ci.MCPPackageFourth, ci.TBDotsPackge, ci.NTPCardNo, "
-            "ci.ABPackageDayZero, ci.ABPackageDayThree, ci.ABPackageDaySeven, ci.ABPackageRIG, ci.ABPackageOthers, "
-            "ci.NewbornCarePackge, ci.NCPFilterCardNo, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, ci.ENewbornCareTCC, ci.ENewbornCareEP, "
-            "ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, ci.ENewbornCareHepaB, ci.CataractPreAuth, "
-            "x.IDNum, x.PatientType, x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
-            "x.PatRoomBoard, x.PatDrug, x.PatOthers, x.PatOR, x.DrugsOutside, x.LabOutside, d1.Diagnosis, d2.Diagnosis, "
-            "(SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
-            "(SELECT SUM(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
-            "(SELECT SUM(PatientPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum) "
-            "FROM Medicare.tbMedPatient p "
-            "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
-            "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
-            "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = COALESCE(p.HospNum, ip.HospNum, op.HospNum) "
-            "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
-            "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
-            "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = COALESCE(f.MemberNumber, p.MemberNumber) "
-            "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = COALESCE(f.employernum, m.EmployerNum) "
-            "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
-            "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
-            "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-            "LEFT JOIN Medicare.tbMedDiagnosis d1 ON d1.IDNum = p.IDNum AND d1.DiagID = 1 "
-            "LEFT JOIN Medicare.tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = 2 "
-            "WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum"),
-        period).size();
+    const qint64 claimsRead =
+        session()
+            .plain(QStringLiteral(
+                       "SELECT p.IDNum, p.TrackingNumber, p.TransmittalNum, p.TransDate, p.MemberType, "
+                       "COALESCE(p.AdmDiagnosis, h.AdmDiagnosis), "
+                       "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate), COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate), "
+                       "pm.LastName, pm.FirstName, pm.MiddleName, pm.BirthDate, pm.Sex, pm.Own_PHICMemberNumber, "
+                       "m.MemberNumber, m.LastName, m.FirstName, m.MiddleName, m.BirthDate, m.Sex, m.ZipCode, "
+                       "m.LandlineNo, m.MobileNo, m.EmailAddress, "
+                       "e.EmployerNum, e.Name, r.Relationship, "
+                       "ci.isPatientReferred, ci.pReferredIHCPAccreCode, ci.PatientDisposition, ci.ReferralReason, "
+                       "ci.AccomodationType, "
+                       "ci.isHemoProcedure, ci.HemoProcedureDates, ci.isChemoProcedure, ci.ChemoProcedureDates, "
+                       "ci.isPDProcedure, ci.PDProcedureDates, "
+                       "ci.isRLINACProcedure, ci.RLINACProcedureDates, ci.isRCOBALTProcedure, "
+                       "ci.RCOBALTProcedureDates, ci.isBTProcedure, "
+                       "ci.BTProcedureDates, ci.isBrachyProcedure, ci.BrachyProcedureDates, ci.isSDProcedure, "
+                       "ci.SDProcedureDates, "
+                       "ci.MCPPackageFirst, ci.MCPPackageSecond, ci.MCPPackageThird, ci.MCPPackageFourth, "
+                       "ci.TBDotsPackge, ci.NTPCardNo, "
+                       "ci.ABPackageDayZero, ci.ABPackageDayThree, ci.ABPackageDaySeven, ci.ABPackageRIG, "
+                       "ci.ABPackageOthers, "
+                       "ci.NewbornCarePackge, ci.NCPFilterCardNo, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, "
+                       "ci.ENewbornCareTCC, ci.ENewbornCareEP, "
+                       "ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, "
+                       "ci.ENewbornCareHepaB, ci.CataractPreAuth, "
+                       "x.IDNum, x.PatientType, x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, "
+                       "x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
+                       "x.PatRoomBoard, x.PatDrug, x.PatOthers, x.PatOR, x.DrugsOutside, x.LabOutside, d1.Diagnosis, "
+                       "d2.Diagnosis, "
+                       "(SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
+                       "(SELECT SUM(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum), "
+                       "(SELECT SUM(PatientPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum) "
+                       "FROM Medicare.tbMedPatient p "
+                       "LEFT JOIN Patient_Data.tbPatient ip ON ip.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient op ON op.IDNum = p.IDNum "
+                       "LEFT JOIN Patient_Data.tbMaster pm ON pm.HospNum = COALESCE(p.HospNum, ip.HospNum, op.HospNum) "
+                       "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = p.IDNum "
+                       "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
+                       "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = COALESCE(f.MemberNumber, p.MemberNumber) "
+                       "LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = COALESCE(f.employernum, m.EmployerNum) "
+                       "LEFT JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+                       "LEFT JOIN Medicare.tbMedConfinementInfo ci ON ci.IDNum = p.IDNum "
+                       "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                       "LEFT JOIN Medicare.tbMedDiagnosis d1 ON d1.IDNum = p.IDNum AND d1.DiagID = 1 "
+                       "LEFT JOIN Medicare.tbMedDiagnosis d2 ON d2.IDNum = p.IDNum AND d2.DiagID = 2 "
+                       "WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum"),
+                   period)
+            .size();
     rows += claimsRead;
-    rows += session().plain(QStringLiteral("SELECT IDNum, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality FROM Medicare.tbMedDiagnosis "
-                                           "WHERE IDNum IN (") + claims + QStringLiteral(") ORDER BY IDNum, DiagID"),
-                            period).size();
-    rows += session().plain(QStringLiteral("SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber), COALESCE(d.DoctorName, m.DoctorName), "
-                                           "d.PatientPF, d.DatePerformed FROM Medicare.tbMedDoctors d "
-                                           "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode WHERE d.IDNum IN (") +
-                                claims + QStringLiteral(") ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
-                            period).size();
-    rows += session().plain(QStringLiteral("SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
-                                           "k1.caseratecode, k2.caseratecode FROM Medicare.tbMedActual x "
-                                           "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
-                                           "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = x.PackageIDSecondary "
-                                           "WHERE x.IDNum IN (") + claims + QStringLiteral(") ORDER BY x.IDNum"),
-                            period).size();
-    for (const auto& [table, date] : {std::pair{"Billing.tbBillDailyBill", "NULL"}, std::pair{"Billing.tbBillOPDailyOut", "b.TransDate"}})
-        rows += session().plain(QStringLiteral("SELECT b.IDNum, %1, b.ItemID, b.Quantity FROM %2 b JOIN Build_File.tbcoRevenueCode r "
-                                               "ON r.RevenueID = b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (")
-                                        .arg(QLatin1String(date), QLatin1String(table)) +
-                                    claims + QStringLiteral(") ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum"),
-                                period)
+    rows += session()
+                .plain(QStringLiteral("SELECT IDNum, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality "
+                                      "FROM Medicare.tbMedDiagnosis "
+                                      "WHERE IDNum IN (") +
+                           claims + QStringLiteral(") ORDER BY IDNum, DiagID"),
+                       period)
+                .size();
+    rows +=
+        session()
+            .plain(QStringLiteral(
+                       "SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber), COALESCE(d.DoctorName, m.DoctorName), "
+                       "d.PatientPF, d.DatePerformed FROM Medicare.tbMedDoctors d "
+                       "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode WHERE d.IDNum IN (") +
+                       claims + QStringLiteral(") ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
+                   period)
+            .size();
+    rows +=
+        session()
+            .plain(
+                QStringLiteral(
+                    "SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
+                    "k1.caseratecode, k2.caseratecode FROM Medicare.tbMedActual x "
+                    "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
+                    "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = "
+                    "x.PackageIDSecondary "
+                    "WHERE x.IDNum IN (") +
+                    claims + QStringLiteral(") ORDER BY x.IDNum"),
+                period)
+            .size();
+    for (const auto& [table, date] :
+         {std::pair{"Billing.tbBillDailyBill", "NULL"}, std::pair{"Billing.tbBillOPDailyOut", "b.TransDate"}})
+        rows += session()
+                    .plain(QStringLiteral(
+                               "SELECT b.IDNum, %1, b.ItemID, b.Quantity FROM %2 b JOIN Build_File.tbcoRevenueCode r "
+                               "ON r.RevenueID = b.RevenueID WHERE r.LocationID = '20' AND b.IDNum IN (")
+                                   .arg(QLatin1String(date), QLatin1String(table)) +
+                               claims + QStringLiteral(") ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum"),
+                           period)
                     .size();
     if (rows == 0) throw db::DbError(QStringLiteral("the floor read no claim"));
     QFile file(folder.path() + QStringLiteral("/claims.xml"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(claimsFileBytes()) != claimsFileBytes().size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(claimsFileBytes()) != claimsFileBytes().size())
         throw db::DbError(QStringLiteral("the floor's file was not written"));
     file.close();
     const double seconds = clock.seconds();
@@ -1399,34 +1552,45 @@ Timed programComputationSave(const ComputationKind& kind) {
 Timed floorComputationSave(const ComputationKind& kind) {
     QSqlDatabase h = session().handle();
     const QString key = kind.next();
-    const QList<QVariantMap> doctors = plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
+    const QList<QVariantMap> doctors =
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
     Stopwatch clock;
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     try {
         // the change stamp that a save from another workstation would have moved
         plainMaps(QStringLiteral("SELECT ChangeStamp, UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
-        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks) VALUES (?, ?, ?)"),
-                               {key, QStringLiteral("BENCH"), QStringLiteral("Computed!")});
+        session().plainExecute(
+            QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks) VALUES (?, ?, ?)"),
+            {key, QStringLiteral("BENCH"), QStringLiteral("Computed!")});
         session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
         QVariantList values{key, QStringLiteral("BENCH")};
         for (int i = 0; i < 12; ++i) values << 100.0;
         values << QStringLiteral("1") << QStringLiteral("Y") << QStringLiteral("O") << 1;
-        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, "
-                                              "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, "
-                                              "FilingCode, isPTB, CaseType, ChangeStamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                               values);
+        session().plainExecute(
+            QStringLiteral(
+                "INSERT INTO Medicare.tbMedActual (IDNum, UserID, ActualRoomBoard, ActualDrug, ActualOthers, "
+                "ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, "
+                "FilingCode, isPTB, CaseType, ChangeStamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?)"),
+            values);
         session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key});
-        session().plainExecute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ?, LateSubmission = ? WHERE IDNum = ?"),
-                               {QStringLiteral("1"), 0, key});
+        session().plainExecute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ?, LateSubmission = ? WHERE IDNum = ?"),
+            {QStringLiteral("1"), 0, key});
         session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
         for (const QVariantMap& d : doctors)
-            session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) "
-                                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                                   {key, d.value("doctorid"), d.value("doctype"), d.value("actualpf"), d.value("medicarepf"), QStringLiteral("BENCH")});
+            session().plainExecute(
+                QStringLiteral(
+                    "INSERT INTO Medicare.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) "
+                    "VALUES (?, ?, ?, ?, ?, ?)"),
+                {key, d.value("doctorid"), d.value("doctype"), d.value("actualpf"), d.value("medicarepf"),
+                 QStringLiteral("BENCH")});
         session().plainExecute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(kind.patients), {key});
         // the audit line of the save
-        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
-                               {QStringLiteral("BENCH"), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key});
+        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) "
+                                              "VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
+                               {QStringLiteral("BENCH"),
+                                QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key});
     } catch (...) {
         h.rollback();
         throw;
@@ -1445,7 +1609,8 @@ Timed programCaseRateSearch(const QString& text) {
         if (s && !text.isEmpty()) s->txtSearch->setText(text);
     });
     Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), QStringLiteral("1")}, {QStringLiteral("IdNum"), key}});
+    ui::screens().open(QStringLiteral("frmLookUp"),
+                       {{QStringLiteral("strCase"), QStringLiteral("1")}, {QStringLiteral("IdNum"), key}});
     auto* s = qobject_cast<frmLookUp*>(ui::screens().screen(QStringLiteral("frmLookUp")));
     if (!s) throw db::DbError(QStringLiteral("the case-rate search is not built"));
     return {clock.seconds(), -1};
@@ -1455,12 +1620,15 @@ Timed floorCaseRateSearch(const QString& text) {
     session().handle();
     const QString key = nextAdmission();
     Stopwatch clock;
-    const QString columns = QStringLiteral("SELECT PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, canMultiple "
-                                           "FROM Medicare.tbmedpackage_New WHERE Status = 1 AND isACR = 1");
+    const QString columns = QStringLiteral(
+        "SELECT PackageID, Code, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage, canMultiple "
+        "FROM Medicare.tbmedpackage_New WHERE Status = 1 AND isACR = 1");
     qint64 rows = plainMaps(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key}).size();
     rows += plainMaps(columns + QStringLiteral(" ORDER BY PackageID, Code LIMIT 100"), {}).size();
     if (!text.isEmpty())
-        rows += plainMaps(columns + QStringLiteral(" AND UPPER(Package) LIKE ? ORDER BY PackageID, Code"), {text + QLatin1Char('%')}).size();
+        rows += plainMaps(columns + QStringLiteral(" AND UPPER(Package) LIKE ? ORDER BY PackageID, Code"),
+                          {text + QLatin1Char('%')})
+                    .size();
     return {clock.seconds(), rows};
 }
 
@@ -1496,13 +1664,16 @@ Timed floorLogBook() {
     session().handle();
     const auto [start, end] = lastMonth();
     Stopwatch clock;
-    const qint64 rows = plainMaps(QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.DcrDate, "
-                                                 "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, "
-                                                 "x.MedOthers, x.MedOR FROM Medicare.tbMedPatient p "
-                                                 "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                                                 "WHERE p.DcrDate >= ? AND p.DcrDate < ? ORDER BY p.DcrDate, p.LastName"),
-                                  {QDateTime(dates::parseDate(start), QTime(0, 0)), QDateTime(dates::parseDate(end).addDays(1), QTime(0, 0))})
-                            .size();
+    const qint64 rows =
+        plainMaps(
+            QStringLiteral(
+                "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.DcrDate, "
+                "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, "
+                "x.MedOthers, x.MedOR FROM Medicare.tbMedPatient p "
+                "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+                "WHERE p.DcrDate >= ? AND p.DcrDate < ? ORDER BY p.DcrDate, p.LastName"),
+            {QDateTime(dates::parseDate(start), QTime(0, 0)), QDateTime(dates::parseDate(end).addDays(1), QTime(0, 0))})
+            .size();
     return {clock.seconds(), rows};
 }
 
@@ -1513,7 +1684,8 @@ QString nextPaidKey() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        keys = spreadSample(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE PaymentOrder = 1 ORDER BY IDNum"));
+        keys = spreadSample(
+            QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE PaymentOrder = 1 ORDER BY IDNum"));
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no paid claim"));
     }
     return keys[n++ % keys.size()];
@@ -1523,8 +1695,9 @@ Timed programPaymentList() {
     session().window();
     const QString key = nextPaidKey();
     qint64 rows = -1;
-    const ScopedScript script(QStringLiteral("frmPaymentList"),
-                              [&rows](QWidget* w) { rows = w->findChild<QTreeWidget*>(QStringLiteral("lvPayment"))->topLevelItemCount(); });
+    const ScopedScript script(QStringLiteral("frmPaymentList"), [&rows](QWidget* w) {
+        rows = w->findChild<QTreeWidget*>(QStringLiteral("lvPayment"))->topLevelItemCount();
+    });
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmPaymentList"), {{QStringLiteral("IdNum"), key}});
     const double seconds = clock.seconds();
@@ -1539,14 +1712,20 @@ Timed programPaymentList() {
 Timed floorPaymentList() {
     session().handle();
     const QString key = nextPaidKey();
-    const QString bills = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    const QString bills = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                     : QStringLiteral("Billing.tbBillOPDailyOut");
     Stopwatch clock;
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
-    plainMaps(QStringLiteral("SELECT SUM(Amount) AS Amount FROM ") + bills + QStringLiteral(" WHERE IDNum = ? AND RevenueID = 'SS'"), {key});
-    plainMaps(QStringLiteral("SELECT SUM(Amount) + SUM(Tax) AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?"), {key});
+    plainMaps(QStringLiteral("SELECT SUM(Amount) AS Amount FROM ") + bills +
+                  QStringLiteral(" WHERE IDNum = ? AND RevenueID = 'SS'"),
+              {key});
+    plainMaps(QStringLiteral("SELECT SUM(Amount) + SUM(Tax) AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+              {key});
     plainMaps(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key});
-    plainMaps(QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+    plainMaps(
+        QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key});
     return {clock.seconds(), -1};
 }
 
@@ -1560,9 +1739,11 @@ const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "comput
 /// The latest year with discharges: its first and last day.
 std::pair<QDate, QDate> reportYear() {
     static const int year = [] {
-        const QList<QVariantMap> rows = plainMaps(QStringLiteral("SELECT MAX(DcrDate) AS Latest FROM Medicare.tbMedPatient"), {});
+        const QList<QVariantMap> rows =
+            plainMaps(QStringLiteral("SELECT MAX(DcrDate) AS Latest FROM Medicare.tbMedPatient"), {});
         const QVariant v = rows.value(0).value(QStringLiteral("latest"));
-        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date()
+                                                                : QDate::fromString(v.toString().left(10), Qt::ISODate);
         return latest.isValid() ? latest.year() : QDate::currentDate().year();
     }();
     return {QDate(year, 1, 1), QDate(year, 12, 31)};
@@ -1579,9 +1760,11 @@ Timed programUntransmittedReport() {
         if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
     });
     Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 70}, {QStringLiteral("ReportType"), 1},
-                                                    {QStringLiteral("StartDate"), from.toString(QStringLiteral("MM/dd/yyyy"))},
-                                                    {QStringLiteral("EndDate"), to.toString(QStringLiteral("MM/dd/yyyy"))}});
+    ui::screens().open(QStringLiteral("frmView"),
+                       {{QStringLiteral("WhatReport"), 70},
+                        {QStringLiteral("ReportType"), 1},
+                        {QStringLiteral("StartDate"), from.toString(QStringLiteral("MM/dd/yyyy"))},
+                        {QStringLiteral("EndDate"), to.toString(QStringLiteral("MM/dd/yyyy"))}});
     const double seconds = clock.seconds();
     g().AppPath = appPath;
     if (rows < 0) throw db::DbError(QStringLiteral("report 70 was not laid out"));
@@ -1594,9 +1777,12 @@ Timed floorUntransmittedReport() {
     Stopwatch clock;
     const QList<QVariantMap> rows =
         plainMaps(QStringLiteral("SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, t.Name, p.AdmDate, p.DcrDate "
-                                 "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = TRIM(p.MemberType) "
-                                 "WHERE COALESCE(p.TransmittalNum, '') = '' AND p.DcrDate >= ? AND p.DcrDate <= ? ORDER BY p.DcrDate, p.IDNum")
-                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"), QStringLiteral("p.MiddleName"))),
+                                 "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS "
+                                 "VARCHAR(4)) = TRIM(p.MemberType) "
+                                 "WHERE COALESCE(p.TransmittalNum, '') = '' AND p.DcrDate >= ? AND p.DcrDate <= ? "
+                                 "ORDER BY p.DcrDate, p.IDNum")
+                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                                  QStringLiteral("p.MiddleName"))),
                   {dbDate(from), to.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59.999")});
     return {clock.seconds(), rows.size()};
 }
@@ -1608,7 +1794,8 @@ QString nextForm1Member() {
     static QStringList numbers;
     static int n = 0;
     if (numbers.isEmpty()) {
-        numbers = spreadSample(QStringLiteral("SELECT DISTINCT MemberNumber FROM Medicare.tbPHICOtherHospital ORDER BY MemberNumber"));
+        numbers = spreadSample(
+            QStringLiteral("SELECT DISTINCT MemberNumber FROM Medicare.tbPHICOtherHospital ORDER BY MemberNumber"));
         if (numbers.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no confinement in another hospital"));
     }
     return numbers[n++ % numbers.size()];
@@ -1641,13 +1828,18 @@ Timed floorForm1Typing() {
     int rows = 0;
     for (int i = 1; i <= number.size(); ++i) {
         const QString typed = number.left(i);
-        rows = int(plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ? OR MemberNumber = ? ORDER BY OrderNum"),
-                             {key, typed})
-                       .size());
-        plainMaps(QStringLiteral("SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, k.ActualRoomBoard, "
-                                 "k.ActualDrug, k.ActualOthers, k.ActualOR, k.ActualOutside FROM Medicare.tbMedForm1 f "
-                                 "JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum LEFT JOIN Medicare.tbMedClaim k ON k.IDNum = f.IDNum "
-                                 "WHERE REPLACE(f.MemberNumber, '-', '') = REPLACE(?, '-', '') ORDER BY p.AdmDate DESC"),
+        rows = int(
+            plainMaps(
+                QStringLiteral(
+                    "SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ? OR MemberNumber = ? ORDER BY OrderNum"),
+                {key, typed})
+                .size());
+        plainMaps(QStringLiteral(
+                      "SELECT p.IDNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, k.ActualRoomBoard, "
+                      "k.ActualDrug, k.ActualOthers, k.ActualOR, k.ActualOutside FROM Medicare.tbMedForm1 f "
+                      "JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum LEFT JOIN Medicare.tbMedClaim k ON k.IDNum = "
+                      "f.IDNum "
+                      "WHERE REPLACE(f.MemberNumber, '-', '') = REPLACE(?, '-', '') ORDER BY p.AdmDate DESC"),
                   {typed});
     }
     if (rows == 0) throw db::DbError(QStringLiteral("member %1: no confinement").arg(number));
@@ -1655,10 +1847,11 @@ Timed floorForm1Typing() {
 }
 
 void registerBenchmarks(const RunConfig& config) {
-    timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time}, programStartup,
-          floorStartup, config);
+    timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time},
+          programStartup, floorStartup, config);
 
-    const Operation memoryOp{QStringLiteral("posted.memory"), QStringLiteral("peak memory of the largest list: Posted, default filters"),
+    const Operation memoryOp{QStringLiteral("posted.memory"),
+                             QStringLiteral("peak memory of the largest list: Posted, default filters"),
                              Measure::Memory};
     Results::instance().declare(memoryOp);
     registerMemorySide(memoryOp.key, false, floorPostedMemory);
@@ -1666,77 +1859,115 @@ void registerBenchmarks(const RunConfig& config) {
 
     for (int tab = 0; tab < 5; ++tab) {
         const QString key = QLatin1String(kListKeys[tab]), list = QLatin1String(kListNames[tab]);
-        timed({key + QStringLiteral(".default"), list + QStringLiteral(" list, default filters"), Measure::Time},
-              [tab] { return loadList(tab, {}); }, [tab] { return floorList(tab, Search::None, {}); }, config);
-        timed({key + QStringLiteral(".name"), list + QStringLiteral(" list, name search \"DELA\""), Measure::Time},
-              [tab] { return loadList(tab, QStringLiteral("DELA")); }, [tab] { return floorList(tab, Search::Name, QStringLiteral("DELA")); },
-              config);
-        timed({key + QStringLiteral(".id"), list + (tab == 2 ? QStringLiteral(" list, hospital number search") : QStringLiteral(" list, ID search")),
-               Measure::Time},
-              [tab] { return loadList(tab, idSearch(tab)); }, [tab] { return floorList(tab, Search::Id, idSearch(tab)); }, config);
+        timed(
+            {key + QStringLiteral(".default"), list + QStringLiteral(" list, default filters"), Measure::Time},
+            [tab] { return loadList(tab, {}); }, [tab] { return floorList(tab, Search::None, {}); }, config);
+        timed(
+            {key + QStringLiteral(".name"), list + QStringLiteral(" list, name search \"DELA\""), Measure::Time},
+            [tab] { return loadList(tab, QStringLiteral("DELA")); },
+            [tab] { return floorList(tab, Search::Name, QStringLiteral("DELA")); }, config);
+        timed(
+            {key + QStringLiteral(".id"),
+             list + (tab == 2 ? QStringLiteral(" list, hospital number search") : QStringLiteral(" list, ID search")),
+             Measure::Time},
+            [tab] { return loadList(tab, idSearch(tab)); }, [tab] { return floorList(tab, Search::Id, idSearch(tab)); },
+            config);
     }
 
-    timed({QStringLiteral("rights.load"), QStringLiteral("rights editor: open, an employee's rights"), Measure::Time}, programRights,
-          floorRights, config);
-    timed({QStringLiteral("rvs.open"), QStringLiteral("relative value scale window: open, the whole scale as a tree"), Measure::Time},
+    timed({QStringLiteral("rights.load"), QStringLiteral("rights editor: open, an employee's rights"), Measure::Time},
+          programRights, floorRights, config);
+    timed({QStringLiteral("rvs.open"), QStringLiteral("relative value scale window: open, the whole scale as a tree"),
+           Measure::Time},
           programRelativeValueScale, floorRelativeValueScale, config);
     timed({QStringLiteral("classification.typing"),
-           QStringLiteral("classification window: the largest centre's list under Auto Search, a word typed letter by letter"),
+           QStringLiteral(
+               "classification window: the largest centre's list under Auto Search, a word typed letter by letter"),
            Measure::Time},
           programClassification, floorClassification, config);
-    timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen, floorOpen, config);
-    timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim"), Measure::Time}, programSave, floorSave,
-          config);
-    timed({QStringLiteral("cf2.fill"), QStringLiteral("Claim Form 2: fill one claim's fields"), Measure::Time}, programClaimForm2,
-          floorClaimForm2, config);
-    timed({QStringLiteral("cf2.pdf"), QStringLiteral("Claim Form 2: one claim filled and rendered to a PDF file"), Measure::Time},
+    timed({QStringLiteral("claim.open"), QStringLiteral("claim store: open one claim"), Measure::Time}, programOpen,
+          floorOpen, config);
+    timed({QStringLiteral("claim.save"), QStringLiteral("claim store: save one claim"), Measure::Time}, programSave,
+          floorSave, config);
+    timed({QStringLiteral("cf2.fill"), QStringLiteral("Claim Form 2: fill one claim's fields"), Measure::Time},
+          programClaimForm2, floorClaimForm2, config);
+    timed({QStringLiteral("cf2.pdf"), QStringLiteral("Claim Form 2: one claim filled and rendered to a PDF file"),
+           Measure::Time},
           programClaimForm2Pdf, floorClaimForm2Pdf, config);
-    timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time}, programEntryOpen,
-          floorEntryOpen, config);
-    timed({QStringLiteral("entry.longbill"), QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
+    timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time},
+          programEntryOpen, floorEntryOpen, config);
+    timed({QStringLiteral("entry.longbill"),
+           QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
           programEntryOpenLongBill, floorEntryOpenLongBill, config);
-    timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"), Measure::Time},
+    timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"),
+           Measure::Time},
           programMemberLookup, floorMemberLookup, config);
     timed({QStringLiteral("form1.typing"),
-           QStringLiteral("Claim Form 1 entry: a member number typed, both lists reloaded at each keystroke"), Measure::Time},
-          programForm1Typing, floorForm1Typing, config);
-    timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"), Measure::Time},
-          programTransmittedList, floorTransmittedList, config);
-    timed({QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"), Measure::Time},
-          [] { return programClaimStatus(false); }, [] { return floorClaimStatus(false); }, config);
-    timed({QStringLiteral("claimstatus.year"), QStringLiteral("claim status list: the claims transmitted in a year"), Measure::Time},
-          [] { return programClaimStatus(true); }, [] { return floorClaimStatus(true); }, config);
-    timed({QStringLiteral("batchprint.default"), QStringLiteral("batch printing of Parts III and IV: the list, empty search (computed today)"),
+           QStringLiteral("Claim Form 1 entry: a member number typed, both lists reloaded at each keystroke"),
            Measure::Time},
-          [] { return programBatchPrintList({}); }, [] { return floorBatchPrintList({}); }, config);
-    timed({QStringLiteral("batchprint.name"), QStringLiteral("batch printing of Parts III and IV: the list, name search \"DELA\""), Measure::Time},
-          [] { return programBatchPrintList(QStringLiteral("DELA")); }, [] { return floorBatchPrintList(QStringLiteral("DELA")); }, config);
-    timed({QStringLiteral("transmittal.batch"), QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
+          programForm1Typing, floorForm1Typing, config);
+    timed({QStringLiteral("transmittal.list"), QStringLiteral("Transmittal Report: the claims transmitted on a date"),
+           Measure::Time},
+          programTransmittedList, floorTransmittedList, config);
+    timed(
+        {QStringLiteral("claimstatus.list"), QStringLiteral("claim status list: the claims transmitted in a month"),
+         Measure::Time},
+        [] { return programClaimStatus(false); }, [] { return floorClaimStatus(false); }, config);
+    timed(
+        {QStringLiteral("claimstatus.year"), QStringLiteral("claim status list: the claims transmitted in a year"),
+         Measure::Time},
+        [] { return programClaimStatus(true); }, [] { return floorClaimStatus(true); }, config);
+    timed(
+        {QStringLiteral("batchprint.default"),
+         QStringLiteral("batch printing of Parts III and IV: the list, empty search (computed today)"), Measure::Time},
+        [] { return programBatchPrintList({}); }, [] { return floorBatchPrintList({}); }, config);
+    timed(
+        {QStringLiteral("batchprint.name"),
+         QStringLiteral("batch printing of Parts III and IV: the list, name search \"DELA\""), Measure::Time},
+        [] { return programBatchPrintList(QStringLiteral("DELA")); },
+        [] { return floorBatchPrintList(QStringLiteral("DELA")); }, config);
+    timed({QStringLiteral("transmittal.batch"),
+           QStringLiteral("Transmittal by Batch: the numbers of a date and the claims of the first and without one"),
            Measure::Time},
           programBatchLists, floorBatchLists, config);
-    timed({QStringLiteral("transmittal.ready"), QStringLiteral("List of claims for transmittal: the claims of a member type ready"), Measure::Time},
+    timed({QStringLiteral("transmittal.ready"),
+           QStringLiteral("List of claims for transmittal: the claims of a member type ready"), Measure::Time},
           programReadyClaims, floorReadyClaims, config);
-    timed({QStringLiteral("computation.price"), QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
-          [] { return programComputation(kInPatient); }, [] { return floorComputation(kInPatient); }, config);
-    timed({QStringLiteral("computation.op.price"), QStringLiteral("out-patient computation screen: open a visit, price a case rate"), Measure::Time},
-          [] { return programComputation(kOutPatient); }, [] { return floorComputation(kOutPatient); }, config);
-    timed({QStringLiteral("eclaims.date"), QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
+    timed(
+        {QStringLiteral("computation.price"),
+         QStringLiteral("computation screen: open an admission, price a case rate"), Measure::Time},
+        [] { return programComputation(kInPatient); }, [] { return floorComputation(kInPatient); }, config);
+    timed(
+        {QStringLiteral("computation.op.price"),
+         QStringLiteral("out-patient computation screen: open a visit, price a case rate"), Measure::Time},
+        [] { return programComputation(kOutPatient); }, [] { return floorComputation(kOutPatient); }, config);
+    timed({QStringLiteral("eclaims.date"),
+           QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);
-    timed({QStringLiteral("report.untransmitted"), QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
+    timed({QStringLiteral("report.untransmitted"),
+           QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
           programUntransmittedReport, floorUntransmittedReport, config);
-    timed({QStringLiteral("computation.save"), QStringLiteral("computation screen: save an admission's computation"), Measure::Time},
-          [] { return programComputationSave(kInPatient); }, [] { return floorComputationSave(kInPatient); }, config);
-    timed({QStringLiteral("computation.op.save"), QStringLiteral("out-patient computation screen: save a visit's computation"), Measure::Time},
-          [] { return programComputationSave(kOutPatient); }, [] { return floorComputationSave(kOutPatient); }, config);
-    timed({QStringLiteral("caserates.list"), QStringLiteral("case-rate search: open, the first 100 case rates"), Measure::Time},
-          [] { return programCaseRateSearch({}); }, [] { return floorCaseRateSearch({}); }, config);
-    timed({QStringLiteral("caserates.search"), QStringLiteral("case-rate search: open, search descriptions \"DENGUE\""), Measure::Time},
-          [] { return programCaseRateSearch(QStringLiteral("DENGUE")); }, [] { return floorCaseRateSearch(QStringLiteral("DENGUE")); }, config);
-    timed({QStringLiteral("payments.list"), QStringLiteral("payment list: open a paid claim (payments, hospital claim, status)"),
-           Measure::Time},
+    timed(
+        {QStringLiteral("computation.save"), QStringLiteral("computation screen: save an admission's computation"),
+         Measure::Time},
+        [] { return programComputationSave(kInPatient); }, [] { return floorComputationSave(kInPatient); }, config);
+    timed(
+        {QStringLiteral("computation.op.save"),
+         QStringLiteral("out-patient computation screen: save a visit's computation"), Measure::Time},
+        [] { return programComputationSave(kOutPatient); }, [] { return floorComputationSave(kOutPatient); }, config);
+    timed(
+        {QStringLiteral("caserates.list"), QStringLiteral("case-rate search: open, the first 100 case rates"),
+         Measure::Time},
+        [] { return programCaseRateSearch({}); }, [] { return floorCaseRateSearch({}); }, config);
+    timed(
+        {QStringLiteral("caserates.search"), QStringLiteral("case-rate search: open, search descriptions \"DENGUE\""),
+         Measure::Time},
+        [] { return programCaseRateSearch(QStringLiteral("DENGUE")); },
+        [] { return floorCaseRateSearch(QStringLiteral("DENGUE")); }, config);
+    timed({QStringLiteral("payments.list"),
+           QStringLiteral("payment list: open a paid claim (payments, hospital claim, status)"), Measure::Time},
           programPaymentList, floorPaymentList, config);
-    timed({QStringLiteral("report.logbook"), QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"),
-           Measure::Time},
+    timed({QStringLiteral("report.logbook"),
+           QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);
 }
 

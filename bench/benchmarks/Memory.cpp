@@ -1,9 +1,9 @@
 // Memory of the process from /proc/self/status.
 #include "Memory.h"
 
+#include <malloc.h>
 #include <QByteArray>
 #include <QFile>
-#include <malloc.h>
 
 namespace bench::memory {
 

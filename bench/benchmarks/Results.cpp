@@ -14,7 +14,8 @@ namespace {
 QString grouped(double v) { return QLocale(QLocale::English).toString(qint64(std::llround(v))); }
 
 // the five main-window lists with default filters, in the window's order
-const char* const kFiveLists[] = {"inpatient.default", "outpatient.default", "discharge.default", "computed.default", "posted.default"};
+const char* const kFiveLists[] = {"inpatient.default", "outpatient.default", "discharge.default", "computed.default",
+                                  "posted.default"};
 
 QString rowsText(qint64 n) { return grouped(double(n)) + (n == 1 ? QStringLiteral(" row") : QStringLiteral(" rows")); }
 
@@ -60,22 +61,27 @@ QList<TableRow> Results::table(const QString& where) const {
     QList<TableRow> out;
     if (generationSeconds_ >= 0)
         out << TableRow{QStringLiteral("generate the hospital (%1)").arg(rowsText(generationRows_)), where,
-                        QString::number(generationSeconds_, 'f', 1) + QStringLiteral(" s"), QStringLiteral("–"), QStringLiteral("–")};
+                        QString::number(generationSeconds_, 'f', 1) + QStringLiteral(" s"), QStringLiteral("–"),
+                        QStringLiteral("–")};
     for (const Operation& op : operations_) {
         const Side p = program_.value(op.key), f = floor_.value(op.key);
-        if (p.seconds.isEmpty() && p.megabytes < 0 && p.error.isEmpty() && f.seconds.isEmpty() && f.megabytes < 0) continue;
+        if (p.seconds.isEmpty() && p.megabytes < 0 && p.error.isEmpty() && f.seconds.isEmpty() && f.megabytes < 0)
+            continue;
         TableRow row;
         row.where = where;
         row.operation = op.label;
         if (p.rows >= 0) row.operation += QStringLiteral(" (%1)").arg(rowsText(p.rows));
         // a floor that answers other rows than the program is no floor of it: the table says so
-        if (p.rows >= 0 && f.rows >= 0 && p.rows != f.rows) row.operation += QStringLiteral(" [floor: %1]").arg(rowsText(f.rows));
+        if (p.rows >= 0 && f.rows >= 0 && p.rows != f.rows)
+            row.operation += QStringLiteral(" [floor: %1]").arg(rowsText(f.rows));
         double pv = -1, fv = -1;
         if (op.measure == Measure::Memory) {
             pv = p.megabytes;
             fv = f.megabytes;
-            row.program = pv >= 0 ? QString::number(pv, 'f', pv < 10 ? 1 : 0) + QStringLiteral(" MB") : QStringLiteral("–");
-            row.floor = fv >= 0 ? QString::number(fv, 'f', fv < 10 ? 1 : 0) + QStringLiteral(" MB") : QStringLiteral("–");
+            row.program =
+                pv >= 0 ? QString::number(pv, 'f', pv < 10 ? 1 : 0) + QStringLiteral(" MB") : QStringLiteral("–");
+            row.floor =
+                fv >= 0 ? QString::number(fv, 'f', fv < 10 ? 1 : 0) + QStringLiteral(" MB") : QStringLiteral("–");
         } else {
             pv = p.median();
             fv = f.median();
@@ -98,8 +104,8 @@ QList<TableRow> Results::table(const QString& where) const {
         ++found;
     }
     if (found == 5)
-        out << TableRow{QStringLiteral("the five lists one after the other, default filters (sum)"), where, formatSeconds(p), formatSeconds(f),
-                        ratioText(p, f)};
+        out << TableRow{QStringLiteral("the five lists one after the other, default filters (sum)"), where,
+                        formatSeconds(p), formatSeconds(f), ratioText(p, f)};
     return out;
 }
 
@@ -117,8 +123,11 @@ QString formatTable(const QList<TableRow>& rows) {
     };
     QString out = line(cells[0]);
     QStringList rule;
-    for (int i = 0; i < 5; ++i) rule << QString(width[i], QLatin1Char('-')) + (i >= 2 ? QStringLiteral(":") : QString());
-    out += QStringLiteral("|-") + rule.join(QStringLiteral("-|-")).replace(QStringLiteral(":-|"), QStringLiteral(":|")) + QStringLiteral("|\n");
+    for (int i = 0; i < 5; ++i)
+        rule << QString(width[i], QLatin1Char('-')) + (i >= 2 ? QStringLiteral(":") : QString());
+    out += QStringLiteral("|-") +
+           rule.join(QStringLiteral("-|-")).replace(QStringLiteral(":-|"), QStringLiteral(":|")) +
+           QStringLiteral("|\n");
     for (int i = 1; i < cells.size(); ++i) out += line(cells[i]);
     return out;
 }
@@ -166,7 +175,8 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
             std::fprintf(stderr, "  %-34s %8.1f MB\n", qPrintable(name), side.megabytes);
             continue;
         }
-        const double seconds = run.iterations > 0 ? run.real_accumulated_time / double(run.iterations) : run.real_accumulated_time;
+        const double seconds =
+            run.iterations > 0 ? run.real_accumulated_time / double(run.iterations) : run.real_accumulated_time;
         side.seconds << seconds;
         std::fprintf(stderr, "  %-34s %12s  (%lld iterations)\n", qPrintable(name), qPrintable(formatSeconds(seconds)),
                      static_cast<long long>(run.iterations));

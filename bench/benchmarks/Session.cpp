@@ -53,7 +53,9 @@ Session& Session::instance() {
     return s;
 }
 
-QString Session::engineLabel() const { return where_.engine == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); }
+QString Session::engineLabel() const {
+    return where_.engine == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+}
 
 void Session::configure(const BenchDatabase& where, int claims) {
     where_ = where;
@@ -104,14 +106,16 @@ frmMedicare* Session::startProgram() {
     }
     if (!ui::screens().isLoaded(QStringLiteral("frmMedicare"))) {
         const QStringList errors = takeErrors();
-        lastError_ = errors.isEmpty() ? QStringLiteral("the main window did not open") : errors.join(QStringLiteral("; "));
+        lastError_ =
+            errors.isEmpty() ? QStringLiteral("the main window did not open") : errors.join(QStringLiteral("; "));
         return nullptr;
     }
     return static_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare")));
 }
 
 frmMedicare* Session::window() {
-    if (ui::screens().isLoaded(QStringLiteral("frmMedicare")) && comp::components().CurrentUser && CurrentUser().Connected())
+    if (ui::screens().isLoaded(QStringLiteral("frmMedicare")) && comp::components().CurrentUser &&
+        CurrentUser().Connected())
         return static_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare")));
     resetProgram();
     frmMedicare* w = startProgram();
@@ -142,7 +146,9 @@ QSqlQuery run(QSqlDatabase handle, const QString& sql, const QVariantList& param
         for (int i = 0; ok && i < params.size(); ++i) q.bindValue(i, params[i]);
         ok = ok && q.exec();
     }
-    if (!ok) throw db::DbError(QStringLiteral("Floor statement failed: ") + q.lastError().text(), sql, q.lastError().text(), QStringLiteral("bench floor"));
+    if (!ok)
+        throw db::DbError(QStringLiteral("Floor statement failed: ") + q.lastError().text(), sql, q.lastError().text(),
+                          QStringLiteral("bench floor"));
     return q;
 }
 }  // namespace
@@ -173,7 +179,8 @@ QSqlQuery& Session::kept(const QString& sql, const QVariantList& params) {
         QSqlQuery q(h);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            throw db::DbError(QStringLiteral("Floor statement failed: ") + q.lastError().text(), sql, q.lastError().text(), QStringLiteral("bench floor"));
+            throw db::DbError(QStringLiteral("Floor statement failed: ") + q.lastError().text(), sql,
+                              q.lastError().text(), QStringLiteral("bench floor"));
         it = kept_.insert(sql, q);
     }
     QSqlQuery& q = it.value();

@@ -44,21 +44,33 @@ int main(int argc, char** argv) {
             return true;
         };
         QString v;
-        if (a == "--engine" && value(v)) engine = v;
-        else if (a == "--folder" && value(v)) folder = v;
-        else if (a == "--pg" && value(v)) pg = v;
-        else if (a == "--database" && value(v)) database = v;
-        else if (a == "--claims" && value(v)) claims = v.toInt();
-        else if (a == "--reps" && value(v)) config.repetitions = std::max(1, v.toInt());
-        else if (a == "--min-time" && value(v)) config.minTime = v.toDouble();
-        else if (a == "--budget" && value(v)) config.budget = v.toDouble();
-        else if (a == "--table-out" && value(v)) tableOut = v;
-        else if (a == "--print-table" && value(v)) printTable = v;
-        else if (a == "--generation" && value(v)) generation = v;
+        if (a == "--engine" && value(v))
+            engine = v;
+        else if (a == "--folder" && value(v))
+            folder = v;
+        else if (a == "--pg" && value(v))
+            pg = v;
+        else if (a == "--database" && value(v))
+            database = v;
+        else if (a == "--claims" && value(v))
+            claims = v.toInt();
+        else if (a == "--reps" && value(v))
+            config.repetitions = std::max(1, v.toInt());
+        else if (a == "--min-time" && value(v))
+            config.minTime = v.toDouble();
+        else if (a == "--budget" && value(v))
+            config.budget = v.toDouble();
+        else if (a == "--table-out" && value(v))
+            tableOut = v;
+        else if (a == "--print-table" && value(v))
+            printTable = v;
+        else if (a == "--generation" && value(v))
+            generation = v;
         else if (a == "--help" || a == "-h") {
             usage();
             return 0;
-        } else rest.push_back(argv[i]);
+        } else
+            rest.push_back(argv[i]);
     }
     if (!printTable.isEmpty()) {
         std::printf("%s", qPrintable(bench::formatTable(bench::readRows(printTable.split(QLatin1Char(','))))));
@@ -114,7 +126,8 @@ int main(int argc, char** argv) {
     comp::resetComponents();
     db::setShared(nullptr);
 
-    const QString where2 = QStringLiteral("%1, %2").arg(bench::session().engineLabel(), QLocale(QLocale::English).toString(claims));
+    const QString where2 =
+        QStringLiteral("%1, %2").arg(bench::session().engineLabel(), QLocale(QLocale::English).toString(claims));
     const QList<bench::TableRow> rows = bench::Results::instance().table(where2);
     if (!tableOut.isEmpty()) bench::appendRows(tableOut, rows);
     std::printf("\n%s", qPrintable(bench::formatTable(rows)));

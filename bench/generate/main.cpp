@@ -23,21 +23,24 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Prints the generator version."));
-    const QCommandLineOption claims(QStringLiteral("claims"), QStringLiteral("Claims (confinements) to write."), QStringLiteral("n"),
-                                    QStringLiteral("200000"));
-    const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or pgsql."), QStringLiteral("engine"),
-                                    QStringLiteral("sqlite"));
-    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("SQLite: the folder of the database files."),
-                                    QStringLiteral("dir"));
-    const QCommandLineOption pg(QStringLiteral("pg"), QStringLiteral("PostgreSQL: libpq text of a user who may create databases."),
+    const QCommandLineOption claims(QStringLiteral("claims"), QStringLiteral("Claims (confinements) to write."),
+                                    QStringLiteral("n"), QStringLiteral("200000"));
+    const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or pgsql."),
+                                    QStringLiteral("engine"), QStringLiteral("sqlite"));
+    const QCommandLineOption folder(QStringLiteral("folder"),
+                                    QStringLiteral("SQLite: the folder of the database files."), QStringLiteral("dir"));
+    const QCommandLineOption pg(QStringLiteral("pg"),
+                                QStringLiteral("PostgreSQL: libpq text of a user who may create databases."),
                                 QStringLiteral("conninfo"));
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("PostgreSQL: the database to write."),
                                       QStringLiteral("name"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Random seed."), QStringLiteral("n"));
-    const QCommandLineOption exists(QStringLiteral("exists"), QStringLiteral("Exit 0 when the database exists, else 1."));
-    const QCommandLineOption dropLike(QStringLiteral("drop-like"),
-                                      QStringLiteral("PostgreSQL: drop the other databases whose name is LIKE this pattern."),
-                                      QStringLiteral("pattern"));
+    const QCommandLineOption exists(QStringLiteral("exists"),
+                                    QStringLiteral("Exit 0 when the database exists, else 1."));
+    const QCommandLineOption dropLike(
+        QStringLiteral("drop-like"),
+        QStringLiteral("PostgreSQL: drop the other databases whose name is LIKE this pattern."),
+        QStringLiteral("pattern"));
     parser.addOptions({version, claims, engine, folder, pg, database, seed, exists, dropLike});
     parser.process(app);
     if (parser.isSet(version)) {
@@ -96,8 +99,8 @@ int main(int argc, char** argv) {
             });
         }
         bench::rename(work, target);
-        std::printf("generated %d claims, %lld rows in %.1f s (%s)\n", options.claims, report.totalRows, clock.elapsed() / 1000.0,
-                    qPrintable(target.engineName()));
+        std::printf("generated %d claims, %lld rows in %.1f s (%s)\n", options.claims, report.totalRows,
+                    clock.elapsed() / 1000.0, qPrintable(target.engineName()));
         for (auto it = report.rows.begin(); it != report.rows.end(); ++it)
             std::printf("  %-32s %10lld\n", qPrintable(it.key()), it.value());
     } catch (const db::DbError& e) {

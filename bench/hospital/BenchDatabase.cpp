@@ -11,8 +11,10 @@ namespace bench {
 db::ConnectionSettings BenchDatabase::settings() const {
     db::ConnectionSettings s;
     s.engine = engine;
-    if (engine == db::Engine::SQLite) s.sqliteFolder = sqliteFolder;
-    else s.pgConnInfo = pgInfo(pgDatabase);
+    if (engine == db::Engine::SQLite)
+        s.sqliteFolder = sqliteFolder;
+    else
+        s.pgConnInfo = pgInfo(pgDatabase);
     // the benchmarks time statements that may run for many minutes on a large hospital
     s.commandTimeout = 0;
     return s;
@@ -24,7 +26,9 @@ QString BenchDatabase::pgInfo(const QString& database) const {
     return info.simplified() + QStringLiteral(" dbname=") + database;
 }
 
-QString BenchDatabase::engineName() const { return engine == db::Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("pgsql"); }
+QString BenchDatabase::engineName() const {
+    return engine == db::Engine::SQLite ? QStringLiteral("sqlite") : QStringLiteral("pgsql");
+}
 
 namespace {
 std::shared_ptr<db::Connection> admin(const BenchDatabase& where) {
@@ -55,13 +59,16 @@ std::shared_ptr<db::Connection> createEmpty(const BenchDatabase& where) {
 
 bool exists(const BenchDatabase& where) {
     if (where.engine == db::Engine::SQLite) return QDir(where.sqliteFolder).exists(QStringLiteral("Medicare.db"));
-    return !admin(where)->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {where.pgDatabase}).isEmpty();
+    return !admin(where)
+                ->query(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {where.pgDatabase})
+                .isEmpty();
 }
 
 void dropLike(const BenchDatabase& where, const QString& pattern) {
     if (where.engine == db::Engine::SQLite) return;
     auto c = admin(where);
-    const db::Recordset rs = c->query(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE ?"), {pattern});
+    const db::Recordset rs =
+        c->query(QStringLiteral("SELECT datname FROM pg_database WHERE datname LIKE ?"), {pattern});
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString name = rs.at(r, 0).toString();
         if (name == where.pgDatabase) continue;

@@ -19,7 +19,9 @@ int maxValues(const db::Connection& c) { return c.dialect().isSQLite() ? 256 : 3
 }  // namespace
 
 BulkInsert::BulkInsert(db::Connection& c, QString table, QStringList columns)
-    : c_(c), table_(std::move(table)), columns_(std::move(columns)),
+    : c_(c),
+      table_(std::move(table)),
+      columns_(std::move(columns)),
       batch_(std::max(1, std::min(kMaxRows, maxValues(c) / int(columns_.size())))) {
     pending_.reserve(batch_ * columns_.size());
 }
@@ -34,14 +36,17 @@ QString BulkInsert::statement(int rowCount) const {
 
 void BulkInsert::add(std::initializer_list<QVariant> row) {
     if (int(row.size()) != columns_.size())
-        throw db::DbError(QStringLiteral("BulkInsert: %1 values for %2 columns of %3").arg(row.size()).arg(columns_.size()).arg(table_));
+        throw db::DbError(QStringLiteral("BulkInsert: %1 values for %2 columns of %3")
+                              .arg(row.size())
+                              .arg(columns_.size())
+                              .arg(table_));
     for (const QVariant& v : row) pending_.append(v);
     if (++pendingRows_ == batch_) {
         if (!full_) {
             full_ = std::make_unique<QSqlQuery>(c_.handle());
             if (!full_->prepare(statement(batch_)))
-                throw db::DbError(QStringLiteral("Cannot prepare the bulk insert: ") + full_->lastError().text(), table_,
-                                  full_->lastError().text(), QStringLiteral("bench.BulkInsert"));
+                throw db::DbError(QStringLiteral("Cannot prepare the bulk insert: ") + full_->lastError().text(),
+                                  table_, full_->lastError().text(), QStringLiteral("bench.BulkInsert"));
         }
         write(*full_, batch_);
     }
@@ -51,8 +56,8 @@ void BulkInsert::flush() {
     if (pendingRows_ == 0) return;
     QSqlQuery q(c_.handle());
     if (!q.prepare(statement(pendingRows_)))
-        throw db::DbError(QStringLiteral("Cannot prepare the bulk insert: ") + q.lastError().text(), table_, q.lastError().text(),
-                          QStringLiteral("bench.BulkInsert"));
+        throw db::DbError(QStringLiteral("Cannot prepare the bulk insert: ") + q.lastError().text(), table_,
+                          q.lastError().text(), QStringLiteral("bench.BulkInsert"));
     write(q, pendingRows_);
 }
 

@@ -8,7 +8,9 @@
 #include <QVector>
 #include <memory>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace bench {
 

@@ -36,7 +36,9 @@ public:
     /// true with probability p
     bool chance(double p) { return double(next() >> 11) * (1.0 / 9007199254740992.0) < p; }
     template <class T, size_t N>
-    const T& pick(const std::array<T, N>& a) { return a[size_t(below(int(N)))]; }
+    const T& pick(const std::array<T, N>& a) {
+        return a[size_t(below(int(N)))];
+    }
 
 private:
     quint64 s_;
@@ -56,13 +58,15 @@ qint64 wallOf(const QDateTime& t) { return t.date().toJulianDay() * kDay + t.tim
 QString ts(qint64 wall) {
     const QDate d = QDate::fromJulianDay(wall / kDay);
     const int s = int(wall % kDay);
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.000", d.year(), d.month(), d.day(), s / 3600, s / 60 % 60, s % 60);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.000", d.year(), d.month(), d.day(), s / 3600, s / 60 % 60,
+                             s % 60);
 }
 QVariant tsOrNull(qint64 wall) { return wall > 0 ? QVariant(ts(wall)) : QVariant(); }
 QString dateText(qint64 wall) {  // the discharge text as the entry screens hand it over
     const QDate d = QDate::fromJulianDay(wall / kDay);
     const int s = int(wall % kDay);
-    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", d.month(), d.day(), d.year(), s / 3600, s / 60 % 60, s % 60);
+    return QString::asprintf("%02d/%02d/%04d %02d:%02d:%02d", d.month(), d.day(), d.year(), s / 3600, s / 60 % 60,
+                             s % 60);
 }
 QString timeText(qint64 wall) {
     const int s = int(wall % kDay);
@@ -75,31 +79,35 @@ QString money(qint64 centavos) { return QString::asprintf("%lld.%02lld", centavo
 // ---- names and catalogues
 
 const std::array<const char*, 96> kSurnames = {
-    "DELA CRUZ", "DELA PAZ",  "DELA ROSA",  "DELA TORRE", "SANTOS",    "REYES",     "CRUZ",      "BAUTISTA",  "OCAMPO",
-    "GARCIA",    "MENDOZA",   "TORRES",     "TOMAS",      "ANDRADA",   "CASTILLO",  "FLORES",    "VILLANUEVA", "RAMOS",
-    "CASTRO",    "RIVERA",    "AQUINO",     "NAVARRO",    "SALAZAR",   "MERCADO",   "AGUILAR",   "DOMINGO",   "GONZALES",
-    "LOPEZ",     "HERNANDEZ", "DIAZ",       "MORALES",    "SORIANO",   "LIM",       "TAN",       "GO",        "UY",
-    "ABELLA",    "BACALSO",   "CABAHUG",    "DAYRIT",     "ESPINOSA",  "FERNANDEZ", "GUTIERREZ", "IGNACIO",   "JIMENEZ",
-    "LACSON",    "MAGBANUA",  "NEPOMUCENO", "ORTEGA",     "PASCUAL",   "QUIMPO",    "ROSALES",   "SAMSON",    "TABADA",
-    "UMALI",     "VALDEZ",    "YAP",        "ZAMORA",     "ALCANTARA", "BELLO",     "CORTES",    "DE GUZMAN", "DE LEON",
-    "DELOS SANTOS", "DIMACULANGAN", "ESTRADA", "FRANCISCO", "GALANG",   "HIZON",     "ILAGAN",    "JAVIER",    "LAGMAN",
-    "MACARAEG",  "NATIVIDAD", "OLIVEROS",   "PANGILINAN", "QUIJANO",   "ROXAS",     "SALVADOR",  "TOLENTINO", "URBANO",
-    "VELASCO",   "YLAGAN",    "ZULUETA",    "ARCEO",      "BUENAVENTURA", "CATACUTAN", "DIZON",   "ENRIQUEZ",  "FUENTES",
-    "GATCHALIAN", "HONRADO",  "LOZADA",     "MANALO",     "O'CONNOR",  "PEREZ"};
+    "DELA CRUZ",    "DELA PAZ",  "DELA ROSA",  "DELA TORRE", "SANTOS",    "REYES",        "CRUZ",      "BAUTISTA",
+    "OCAMPO",       "GARCIA",    "MENDOZA",    "TORRES",     "TOMAS",     "ANDRADA",      "CASTILLO",  "FLORES",
+    "VILLANUEVA",   "RAMOS",     "CASTRO",     "RIVERA",     "AQUINO",    "NAVARRO",      "SALAZAR",   "MERCADO",
+    "AGUILAR",      "DOMINGO",   "GONZALES",   "LOPEZ",      "HERNANDEZ", "DIAZ",         "MORALES",   "SORIANO",
+    "LIM",          "TAN",       "GO",         "UY",         "ABELLA",    "BACALSO",      "CABAHUG",   "DAYRIT",
+    "ESPINOSA",     "FERNANDEZ", "GUTIERREZ",  "IGNACIO",    "JIMENEZ",   "LACSON",       "MAGBANUA",  "NEPOMUCENO",
+    "ORTEGA",       "PASCUAL",   "QUIMPO",     "ROSALES",    "SAMSON",    "TABADA",       "UMALI",     "VALDEZ",
+    "YAP",          "ZAMORA",    "ALCANTARA",  "BELLO",      "CORTES",    "DE GUZMAN",    "DE LEON",   "DELOS SANTOS",
+    "DIMACULANGAN", "ESTRADA",   "FRANCISCO",  "GALANG",     "HIZON",     "ILAGAN",       "JAVIER",    "LAGMAN",
+    "MACARAEG",     "NATIVIDAD", "OLIVEROS",   "PANGILINAN", "QUIJANO",   "ROXAS",        "SALVADOR",  "TOLENTINO",
+    "URBANO",       "VELASCO",   "YLAGAN",     "ZULUETA",    "ARCEO",     "BUENAVENTURA", "CATACUTAN", "DIZON",
+    "ENRIQUEZ",     "FUENTES",   "GATCHALIAN", "HONRADO",    "LOZADA",    "MANALO",       "O'CONNOR",  "PEREZ"};
 const std::array<const char*, 40> kMaleNames = {
-    "JUAN",  "JOSE",   "PEDRO",   "ANTONIO", "MANUEL",  "RAMON",   "CARLOS",  "EDUARDO", "ROBERTO", "DANILO",
-    "JOEL",  "MARK",   "JOHN",    "MICHAEL", "RICARDO", "ROMEO",   "ERNESTO", "ALFREDO", "NESTOR",  "ROLANDO",
-    "JAYSON", "KEVIN", "CHRISTIAN", "JERICHO", "PAOLO", "MIGUEL",  "ANGELO",  "RENATO",  "FELIPE",  "ARNEL",
-    "VICENTE", "JOVEN", "RODEL",  "RYAN",    "JOMAR",   "ARVIN",   "NOEL",    "LEO",     "FERDINAND", "BENJAMIN"};
+    "JUAN",    "JOSE",  "PEDRO",     "ANTONIO", "MANUEL",  "RAMON",  "CARLOS",  "EDUARDO", "ROBERTO",   "DANILO",
+    "JOEL",    "MARK",  "JOHN",      "MICHAEL", "RICARDO", "ROMEO",  "ERNESTO", "ALFREDO", "NESTOR",    "ROLANDO",
+    "JAYSON",  "KEVIN", "CHRISTIAN", "JERICHO", "PAOLO",   "MIGUEL", "ANGELO",  "RENATO",  "FELIPE",    "ARNEL",
+    "VICENTE", "JOVEN", "RODEL",     "RYAN",    "JOMAR",   "ARVIN",  "NOEL",    "LEO",     "FERDINAND", "BENJAMIN"};
 const std::array<const char*, 40> kFemaleNames = {
-    "MARIA", "ANA",    "ROSA",    "LUZ",     "GRACE",   "CARMELITA", "TERESITA", "LOURDES", "ELENA",  "CORAZON",
-    "JOCELYN", "MARICEL", "JENNIFER", "ANGELICA", "KRISTINE", "MARY ANN", "RUBY", "CHERRY",  "LIEZEL", "JOY",
-    "NORMA", "LETICIA", "REMEDIOS", "ESTRELLA", "FLORDELIZA", "AILEEN", "JOANNA", "RICA",    "MAY",    "APRIL",
-    "GLORIA", "VILMA",  "NIDA",    "EDNA",    "DOLORES", "PATRICIA", "SHIELA",  "HAZEL",   "IRENE",  "CATHERINE"};
-const std::array<const char*, 12> kBarangays = {"LAHUG",   "MABOLO",    "CAPITOL SITE", "GUADALUPE", "BANILAD", "TALAMBAN",
-                                                 "POBLACION", "SAN ROQUE", "SAMBAG I",    "KAMPUTHAW", "CENTRO",  "BASAK"};
-const std::array<const char*, 12> kStreets = {"RIZAL ST.",  "MABINI ST.", "LUNA ST.",    "BONIFACIO ST.", "OSMENA BLVD", "GORORDO AVE",
-                                               "MANGO AVE", "COLON ST.",  "JONES AVE",   "P. DEL ROSARIO ST", "A.C. CORTES AVE", "N. BACALSO AVE"};
+    "MARIA",      "ANA",     "ROSA",    "LUZ",      "GRACE",    "CARMELITA", "TERESITA", "LOURDES",
+    "ELENA",      "CORAZON", "JOCELYN", "MARICEL",  "JENNIFER", "ANGELICA",  "KRISTINE", "MARY ANN",
+    "RUBY",       "CHERRY",  "LIEZEL",  "JOY",      "NORMA",    "LETICIA",   "REMEDIOS", "ESTRELLA",
+    "FLORDELIZA", "AILEEN",  "JOANNA",  "RICA",     "MAY",      "APRIL",     "GLORIA",   "VILMA",
+    "NIDA",       "EDNA",    "DOLORES", "PATRICIA", "SHIELA",   "HAZEL",     "IRENE",    "CATHERINE"};
+const std::array<const char*, 12> kBarangays = {"LAHUG",    "MABOLO",    "CAPITOL SITE", "GUADALUPE",
+                                                "BANILAD",  "TALAMBAN",  "POBLACION",    "SAN ROQUE",
+                                                "SAMBAG I", "KAMPUTHAW", "CENTRO",       "BASAK"};
+const std::array<const char*, 12> kStreets = {"RIZAL ST.",   "MABINI ST.",        "LUNA ST.",        "BONIFACIO ST.",
+                                              "OSMENA BLVD", "GORORDO AVE",       "MANGO AVE",       "COLON ST.",
+                                              "JONES AVE",   "P. DEL ROSARIO ST", "A.C. CORTES AVE", "N. BACALSO AVE"};
 struct Zip {
     const char* code;
     const char* town;
@@ -149,10 +157,11 @@ const std::array<Icd, 30> kIcd = {{{"A09", "DIARRHOEA AND GASTROENTERITIS OF PRE
                                    {"S06.0", "CONCUSSION"},
                                    {"C50.9", "MALIGNANT NEOPLASM OF BREAST, UNSPECIFIED"},
                                    {"D64.9", "ANAEMIA, UNSPECIFIED"}}};
-const std::array<const char*, 8> kSpecialties = {"INTERNAL MEDICINE", "GENERAL SURGERY", "ANESTHESIOLOGY", "PEDIATRICS",
-                                                 "OBSTETRICS-GYNECOLOGY", "CARDIOLOGY", "NEPHROLOGY", "ORTHOPEDICS"};
-const std::array<const char*, 6> kSurgeries = {"APPENDECTOMY", "CHOLECYSTECTOMY", "HERNIORRHAPHY", "CAESAREAN SECTION",
-                                               "ORIF, FEMUR", "MASTECTOMY"};
+const std::array<const char*, 8> kSpecialties = {
+    "INTERNAL MEDICINE",     "GENERAL SURGERY", "ANESTHESIOLOGY", "PEDIATRICS",
+    "OBSTETRICS-GYNECOLOGY", "CARDIOLOGY",      "NEPHROLOGY",     "ORTHOPEDICS"};
+const std::array<const char*, 6> kSurgeries = {"APPENDECTOMY",      "CHOLECYSTECTOMY", "HERNIORRHAPHY",
+                                               "CAESAREAN SECTION", "ORIF, FEMUR",     "MASTECTOMY"};
 const std::array<const char*, 5> kMemberTypeCodes = {"1", "2", "3", "4", "5"};
 const std::array<const char*, 5> kAdmissionTypes = {"SSS", "GSIS", "IPP", "IND", "SSS"};  // by member type 1..5
 
@@ -164,7 +173,7 @@ struct Patient {
     qint64 birth = 0;
     int member = 0;  // index of the patient who is the member (self when equal)
     QString memberNumber;
-    int memberType = 1;  // 1..5
+    int memberType = 1;    // 1..5
     QString relationship;  // "" self, "S", "C", "P"
 };
 
@@ -193,7 +202,8 @@ QStringList cols(const char* list) { return QString::fromLatin1(list).split(QLat
 
 }  // namespace
 
-GenerationReport generateHospital(db::Connection& c, const HospitalOptions& options, const std::function<void(const QString&)>& progress) {
+GenerationReport generateHospital(db::Connection& c, const HospitalOptions& options,
+                                  const std::function<void(const QString&)>& progress) {
     QElapsedTimer clock;
     clock.start();
     auto say = [&](const QString& s) {
@@ -215,18 +225,36 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
 
     // ---- settings of the hospital, as the settings screen stores them
     w("Medicare.tbMedHospital",
-      cols("HospitalName,Address,AccreditationNum,Beds,Category,PCF,HospitalCode,AccountNum,Administrator,AdminTitle,region,"
+      cols("HospitalName,Address,AccreditationNum,Beds,Category,PCF,HospitalCode,AccountNum,Administrator,AdminTitle,"
+           "region,"
            "isAllowShowElapsedClaims,isAllowShowRTHClaims,AllowedPrintOutDiagnosis,FormsImplementationDate,"
-           "ACRFormsImplementationDate,BenefitsImplementationDate,isPBEFImplementationDate,AllowCaseRateTermsImplementationDate,"
+           "ACRFormsImplementationDate,BenefitsImplementationDate,isPBEFImplementationDate,"
+           "AllowCaseRateTermsImplementationDate,"
            "isAllowLateSubmission,isAllowUpdateDoctorPF"))
-        .add({QStringLiteral("GENERAL HOSPITAL OF THE BENCHMARKS"), QStringLiteral("OSMENA BLVD., CEBU CITY 6000"),
-              QStringLiteral("H-700123"), QStringLiteral("250"), QStringLiteral("2"), QStringLiteral("40.00"), QStringLiteral("700123"),
-              QStringLiteral("ACC-0700"), QStringLiteral("DR. ELENA M. ROSALES"), QStringLiteral("Medical Director"),
-              QStringLiteral("VII"), 1, 1, 5, QStringLiteral("2009-04-05 00:00:00.000"), QStringLiteral("2011-09-01 00:00:00.000"),
-              QStringLiteral("2013-01-01 00:00:00.000"), QStringLiteral("2014-01-01 00:00:00.000"),
-              QStringLiteral("2015-01-01 00:00:00.000"), 1, 1});
+        .add({QStringLiteral("GENERAL HOSPITAL OF THE BENCHMARKS"),
+              QStringLiteral("OSMENA BLVD., CEBU CITY 6000"),
+              QStringLiteral("H-700123"),
+              QStringLiteral("250"),
+              QStringLiteral("2"),
+              QStringLiteral("40.00"),
+              QStringLiteral("700123"),
+              QStringLiteral("ACC-0700"),
+              QStringLiteral("DR. ELENA M. ROSALES"),
+              QStringLiteral("Medical Director"),
+              QStringLiteral("VII"),
+              1,
+              1,
+              5,
+              QStringLiteral("2009-04-05 00:00:00.000"),
+              QStringLiteral("2011-09-01 00:00:00.000"),
+              QStringLiteral("2013-01-01 00:00:00.000"),
+              QStringLiteral("2014-01-01 00:00:00.000"),
+              QStringLiteral("2015-01-01 00:00:00.000"),
+              1,
+              1});
     w("Patient_Data.tbHospitalInfo", cols("Company,Address1,ClientName"))
-        .add({QStringLiteral("GENERAL HOSPITAL OF THE BENCHMARKS"), QStringLiteral("OSMENA BLVD., CEBU CITY"), QLatin1String(kBenchClient)});
+        .add({QStringLiteral("GENERAL HOSPITAL OF THE BENCHMARKS"), QStringLiteral("OSMENA BLVD., CEBU CITY"),
+              QLatin1String(kBenchClient)});
     w("Build_File.tbcoBuildFileSetting", cols("isAllowUserVerification")).add({0});
     {
         BulkInsert& t = w("Medicare.tbAdmPHICTable", cols("PHICCode,PHICDescription,Sequence,Member"));
@@ -236,13 +264,15 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         t.add({QStringLiteral("IPP"), QStringLiteral("PHIC - INDIVIDUAL"), 4, 1});
         t.add({QStringLiteral("IND"), QStringLiteral("PHIC - SPONSORED"), 5, 1});
         BulkInsert& m = w("Medicare.tbMedType", cols("Code,Name,ReportWord,Address1,Address2"));
-        const char* names[] = {"EMPLOYED - PRIVATE", "EMPLOYED - GOVERNMENT", "OVERSEAS WORKER", "INDIGENT", "VOLUNTARY"};
+        const char* names[] = {"EMPLOYED - PRIVATE", "EMPLOYED - GOVERNMENT", "OVERSEAS WORKER", "INDIGENT",
+                               "VOLUNTARY"};
         const char* words[] = {"SSS", "GSIS", "OWWA", "INDIGENT", "VOLUNTARY"};
         for (int i = 0; i < 5; ++i)
-            m.add({i + 1, QLatin1String(names[i]), QLatin1String(words[i]), QStringLiteral("PhilHealth Regional Office VII"),
-                   QStringLiteral("Cebu City")});
+            m.add({i + 1, QLatin1String(names[i]), QLatin1String(words[i]),
+                   QStringLiteral("PhilHealth Regional Office VII"), QStringLiteral("Cebu City")});
         BulkInsert& z = w("Build_File.tbcoZipCode", cols("ZipCode,Town,Province"));
-        for (const Zip& zip : kZips) z.add({QLatin1String(zip.code), QLatin1String(zip.town), QLatin1String(zip.province)});
+        for (const Zip& zip : kZips)
+            z.add({QLatin1String(zip.code), QLatin1String(zip.town), QLatin1String(zip.province)});
         BulkInsert& r = w("Build_File.tbcoRevenueCode", cols("RevenueID,ItemName,LGRP,LocationID"));
         r.add({QStringLiteral("RB"), QStringLiteral("ROOM AND BOARD"), QStringLiteral("R"), QStringLiteral("10")});
         r.add({QStringLiteral("PH"), QStringLiteral("DRUGS AND MEDICINES"), QStringLiteral("D"), QStringLiteral("20")});
@@ -255,21 +285,27 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         w("Medicare.tbMedSignatory", cols("Code,Name,Capacity,isActive,isTransmittal,isCurrent"))
             .add({1, QStringLiteral("MA. LOURDES T. GO"), QStringLiteral("PhilHealth Coordinator"), 1, 1, 1});
         // the case rates the computation prices: the common medical and surgical ones
-        BulkInsert& cr = w("Medicare.tbmedpackage_New",
-                           cols("Code,PackageID,Package,Amount,PF,isACR,HCIPercentage,PFPercentage,Status,isallowSecondCR,canMultiple"));
-        cr.add({QStringLiteral("J18.9"), QStringLiteral("1"), QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"), 15000, 4500, 1, 70, 30, 1, 1, 0});
-        cr.add({QStringLiteral("A09.9"), QStringLiteral("2"), QStringLiteral("GASTROENTERITIS AND COLITIS"), 6000, 1800, 1, 70, 30, 1, 1, 0});
-        cr.add({QStringLiteral("O80"), QStringLiteral("3"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY"), 8000, 2400, 1, 70, 30, 1, 0, 0});
-        cr.add({QStringLiteral("47562"), QStringLiteral("4"), QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"), 31000, 9300, 1, 70, 30, 1, 1, 0});
-        cr.add({QStringLiteral("I10"), QStringLiteral("5"), QStringLiteral("HYPERTENSION"), 9000, 2700, 1, 70, 30, 1, 1, 0});
+        BulkInsert& cr = w("Medicare.tbmedpackage_New", cols("Code,PackageID,Package,Amount,PF,isACR,HCIPercentage,"
+                                                             "PFPercentage,Status,isallowSecondCR,canMultiple"));
+        cr.add({QStringLiteral("J18.9"), QStringLiteral("1"), QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"), 15000,
+                4500, 1, 70, 30, 1, 1, 0});
+        cr.add({QStringLiteral("A09.9"), QStringLiteral("2"), QStringLiteral("GASTROENTERITIS AND COLITIS"), 6000, 1800,
+                1, 70, 30, 1, 1, 0});
+        cr.add({QStringLiteral("O80"), QStringLiteral("3"), QStringLiteral("NORMAL SPONTANEOUS DELIVERY"), 8000, 2400,
+                1, 70, 30, 1, 0, 0});
+        cr.add({QStringLiteral("47562"), QStringLiteral("4"), QStringLiteral("LAPAROSCOPIC CHOLECYSTECTOMY"), 31000,
+                9300, 1, 70, 30, 1, 1, 0});
+        cr.add({QStringLiteral("I10"), QStringLiteral("5"), QStringLiteral("HYPERTENSION"), 9000, 2700, 1, 70, 30, 1, 1,
+                0});
         // the rest of the insurer's list: about 9,000 medical (ICD-10) and procedure (RVS) case rates
         for (int i = 0; i < 9000; ++i) {
             const bool procedure = i % 3 == 0;
-            const QString code = procedure ? QString::asprintf("%05d", 10000 + i) : QString::asprintf("%c%02d.%d", 'A' + i % 26, (i / 26) % 100, i % 10);
+            const QString code = procedure ? QString::asprintf("%05d", 10000 + i)
+                                           : QString::asprintf("%c%02d.%d", 'A' + i % 26, (i / 26) % 100, i % 10);
             const Icd& like = kIcd[size_t(i) % kIcd.size()];
             const int amount = 2000 + (i % 40) * 500;
-            cr.add({code, QString::number(100 + i), QStringLiteral("%1 (%2)").arg(QLatin1String(like.text)).arg(i), amount, amount * 3 / 10, 1,
-                    70, 30, i % 50 == 0 ? 0 : 1, i % 4 == 0 ? 0 : 1, i % 25 == 0 ? 1 : 0});
+            cr.add({code, QString::number(100 + i), QStringLiteral("%1 (%2)").arg(QLatin1String(like.text)).arg(i),
+                    amount, amount * 3 / 10, 1, 70, 30, i % 50 == 0 ? 0 : 1, i % 4 == 0 ? 0 : 1, i % 25 == 0 ? 1 : 0});
         }
         // the relative value scale: 20 systems of 10 sections each, 6,000 codes under the sections, every
         // tenth code also under a second section
@@ -277,9 +313,11 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         BulkInsert& also = w("Medicare.tbMedRVSClass", cols("Node_Key,Parent_Key"));
         const auto section = [](int n) { return QString::asprintf("_%02d%02d", n / 10 + 1, n % 10 + 1); };
         for (int sys = 1; sys <= 20; ++sys)
-            scale.add({QString::asprintf("_%02d", sys), QStringLiteral("_0"), QStringLiteral("SYSTEM %1").arg(sys), QVariant(), QVariant()});
+            scale.add({QString::asprintf("_%02d", sys), QStringLiteral("_0"), QStringLiteral("SYSTEM %1").arg(sys),
+                       QVariant(), QVariant()});
         for (int n = 0; n < 200; ++n)
-            scale.add({section(n), QString::asprintf("_%02d", n / 10 + 1), QStringLiteral("SECTION %1").arg(n + 1), QVariant(), QVariant()});
+            scale.add({section(n), QString::asprintf("_%02d", n / 10 + 1), QStringLiteral("SECTION %1").arg(n + 1),
+                       QVariant(), QVariant()});
         for (int i = 0; i < 6000; ++i) {
             const QString code = QString::asprintf("%05d", 10000 + i);
             const Icd& like = kIcd[size_t(i) % kIcd.size()];
@@ -289,44 +327,52 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         }
         // the charge items: the drugs-and-supplies centre is the largest (30,000 items, every third a
         // supply), the other centres a few hundred each
-        BulkInsert& items = w("Build_File.tbcoMedicareItem", cols("Centre,ItemID,Description,Coverage,MedicareType,Category,IsSupply"));
-        static const char* const kForms[] = {"TABLET", "CAPSULE", "SYRUP", "AMPULE", "VIAL", "SACHET", "BOTTLE", "PACK"};
+        BulkInsert& items =
+            w("Build_File.tbcoMedicareItem", cols("Centre,ItemID,Description,Coverage,MedicareType,Category,IsSupply"));
+        static const char* const kForms[] = {"TABLET", "CAPSULE", "SYRUP",  "AMPULE",
+                                             "VIAL",   "SACHET",  "BOTTLE", "PACK"};
         for (int i = 0; i < 30000; ++i) {
             const Icd& like = kIcd[size_t(i) % kIcd.size()];
             const QString word = QString::fromLatin1(like.text).section(QLatin1Char(' '), 0, 0);
             items.add({QStringLiteral("DrugsSupplies"), QString::asprintf("INV%06d", i + 1),
-                       QStringLiteral("%1 %2 %3").arg(word, QLatin1String(kForms[i % 8])).arg(i), i % 5 == 0 ? QVariant() : QVariant(QString::fromLatin1(i % 4 ? "M" : "N")),
-                       i % 5 == 0 ? QVariant() : QVariant(QString::number(1 + i % 4)), i % 3 ? QVariant(QString(QChar('A' + i % 4))) : QVariant(),
-                       QVariant(i % 3 == 0 ? 1 : 0)});
+                       QStringLiteral("%1 %2 %3").arg(word, QLatin1String(kForms[i % 8])).arg(i),
+                       i % 5 == 0 ? QVariant() : QVariant(QString::fromLatin1(i % 4 ? "M" : "N")),
+                       i % 5 == 0 ? QVariant() : QVariant(QString::number(1 + i % 4)),
+                       i % 3 ? QVariant(QString(QChar('A' + i % 4))) : QVariant(), QVariant(i % 3 == 0 ? 1 : 0)});
         }
-        static const char* const kCentres[] = {"CTScan", "HeartStation", "Laboratory", "NuclearMed", "PhysicalTherapy",
-                                               "Respiratory", "Xray", "Ultrasound", "Others", "RevenueCenters"};
+        static const char* const kCentres[] = {"CTScan",          "HeartStation",  "Laboratory", "NuclearMed",
+                                               "PhysicalTherapy", "Respiratory",   "Xray",       "Ultrasound",
+                                               "Others",          "RevenueCenters"};
         for (int c = 0; c < 10; ++c)
             for (int i = 0; i < 300; ++i)
                 items.add({QString::fromLatin1(kCentres[c]), QString::asprintf("%.2s%05d", kCentres[c], i + 1),
-                           QStringLiteral("%1 EXAMINATION %2").arg(QString::fromLatin1(kCentres[c]).toUpper()).arg(i), QVariant(QStringLiteral("M")),
-                           QVariant(QStringLiteral("3")), QVariant(), QVariant(0)});
+                           QStringLiteral("%1 EXAMINATION %2").arg(QString::fromLatin1(kCentres[c]).toUpper()).arg(i),
+                           QVariant(QStringLiteral("M")), QVariant(QStringLiteral("3")), QVariant(), QVariant(0)});
     }
 
     // ---- doctors: two whose accreditation ends exactly 60 days from today (the expiring-licences check)
     std::vector<Doctor> doctors;
     {
         const int count = std::clamp(claims / 1500, 40, 150);
-        BulkInsert& t = w("Build_File.tbcoDoctor", cols("DoctorID,DoctorName,Specialization,PMCC,PhilHealthNum,TinNumber,PHICClaimGroup,"
-                                                        "PHICValidFrom,PHICExpireDate,vat,taxwithheld"));
+        BulkInsert& t = w("Build_File.tbcoDoctor",
+                          cols("DoctorID,DoctorName,Specialization,PMCC,PhilHealthNum,TinNumber,PHICClaimGroup,"
+                               "PHICValidFrom,PHICExpireDate,vat,taxwithheld"));
         for (int i = 0; i < count; ++i) {
             Doctor d;
             d.id = QString::asprintf("DR%04d", i + 1);
             const bool male = rnd.chance(0.55);
-            d.name = QStringLiteral("DR. %1 %2").arg(QLatin1String(male ? rnd.pick(kMaleNames) : rnd.pick(kFemaleNames)),
-                                                      QLatin1String(rnd.pick(kSurnames)));
+            d.name = QStringLiteral("DR. %1 %2")
+                         .arg(QLatin1String(male ? rnd.pick(kMaleNames) : rnd.pick(kFemaleNames)),
+                              QLatin1String(rnd.pick(kSurnames)));
             d.specialty = i % int(kSpecialties.size());
             d.phicNumber = QString::asprintf("1100-%07d-%d", 100 + i, i % 10);
             d.tin = QString::asprintf("%03d-%03d-%03d", 100 + i % 900, i % 1000, (i * 7) % 1000);
             const qint64 expires = i < 2 ? today + 60 * kDay : today + qint64(rnd.between(-400, 900)) * kDay;
-            t.add({d.id, d.name, QLatin1String(kSpecialties[size_t(d.specialty)]), QLatin1String(kSpecialties[size_t(d.specialty)]).left(2),
-                   d.phicNumber, d.tin, rnd.chance(0.5) ? QStringLiteral("A") : QStringLiteral("B"), ts(expires - 3 * 365 * kDay),
-                   ts(expires), rnd.chance(0.2) ? 1 : 0, rnd.chance(0.3) ? QStringLiteral("15.00") : QStringLiteral("10.00")});
+            t.add({d.id, d.name, QLatin1String(kSpecialties[size_t(d.specialty)]),
+                   QLatin1String(kSpecialties[size_t(d.specialty)]).left(2), d.phicNumber, d.tin,
+                   rnd.chance(0.5) ? QStringLiteral("A") : QStringLiteral("B"), ts(expires - 3 * 365 * kDay),
+                   ts(expires), rnd.chance(0.2) ? 1 : 0,
+                   rnd.chance(0.3) ? QStringLiteral("15.00") : QStringLiteral("10.00")});
             doctors.push_back(d);
         }
     }
@@ -334,18 +380,20 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     // ---- employees: the benchmarks' administrator, the claims clerks (departments 8 and 00), others
     QStringList clerks;
     {
-        BulkInsert& main = w("Password.tbPasswordMain", cols("EmployeeID,Password,DepartmentID,Right_Code1,Right_Code2,LastName"));
+        BulkInsert& main =
+            w("Password.tbPasswordMain", cols("EmployeeID,Password,DepartmentID,Right_Code1,Right_Code2,LastName"));
         BulkInsert& names = w("Password.tbPasswordMaster", cols("EmployeeID,LastName,FirstName,Initial"));
-        main.add({QLatin1String(kBenchUser), passwords::scramble(QLatin1String(kBenchPassword)), QStringLiteral("8"), QStringLiteral("A"),
-                  QStringLiteral("S"), QStringLiteral("ZAMORA")});
+        main.add({QLatin1String(kBenchUser), passwords::scramble(QLatin1String(kBenchPassword)), QStringLiteral("8"),
+                  QStringLiteral("A"), QStringLiteral("S"), QStringLiteral("ZAMORA")});
         names.add({QLatin1String(kBenchUser), QStringLiteral("ZAMORA"), QStringLiteral("ANA"), QStringLiteral("AZ")});
         for (int i = 1; i <= 40; ++i) {
             const QString id = QString::asprintf("E%03d", i);
             const QString last = QLatin1String(rnd.pick(kSurnames));
             const QString first = QLatin1String(rnd.chance(0.6) ? rnd.pick(kFemaleNames) : rnd.pick(kMaleNames));
-            const QString dept = i <= 14 ? (i % 3 == 0 ? QStringLiteral("00") : QStringLiteral("8")) : QString::number(10 + i % 7);
-            main.add({id, passwords::scramble(QStringLiteral("pw") + id), dept, i % 4 == 0 ? QStringLiteral("A") : QString(),
-                      i == 1 ? QStringLiteral("S") : QString(), last});
+            const QString dept =
+                i <= 14 ? (i % 3 == 0 ? QStringLiteral("00") : QStringLiteral("8")) : QString::number(10 + i % 7);
+            main.add({id, passwords::scramble(QStringLiteral("pw") + id), dept,
+                      i % 4 == 0 ? QStringLiteral("A") : QString(), i == 1 ? QStringLiteral("S") : QString(), last});
             names.add({id, last, first, first.left(1) + last.left(1)});
             if (i <= 14) clerks << id;
         }
@@ -366,22 +414,27 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     const int employerCount = std::max(20, patientCount / 25);
     {
         BulkInsert& t = w("Medicare.tbMedEmployer", cols("EmployerNum,Name,Address,ContactNum"));
-        const std::array<const char*, 8> kinds = {"TRADING",  "CONSTRUCTION CORP", "SHIPPING LINES", "COLLEGE",
-                                                  "MANUFACTURING INC", "BANK",  "CITY GOVERNMENT OF", "ENTERPRISES"};
+        const std::array<const char*, 8> kinds = {
+            "TRADING", "CONSTRUCTION CORP",  "SHIPPING LINES", "COLLEGE", "MANUFACTURING INC",
+            "BANK",    "CITY GOVERNMENT OF", "ENTERPRISES"};
         for (int i = 0; i < employerCount; ++i) {
             const Zip& z = kZips[size_t(i % int(kZips.size()))];
             t.add({QString::asprintf("20-%09d-%d", 1000 + i, i % 10),
                    QStringLiteral("%1 %2").arg(QLatin1String(rnd.pick(kSurnames)), QLatin1String(rnd.pick(kinds))),
-                   QStringLiteral("%1 %2, %3").arg(rnd.between(1, 999)).arg(QLatin1String(rnd.pick(kStreets)), QLatin1String(z.town)),
+                   QStringLiteral("%1 %2, %3")
+                       .arg(rnd.between(1, 999))
+                       .arg(QLatin1String(rnd.pick(kStreets)), QLatin1String(z.town)),
                    QString::asprintf("032%07d", rnd.between(0, 9999999))});
         }
     }
     std::vector<Patient> patients(static_cast<size_t>(patientCount));
     {
-        BulkInsert& master = w("Patient_Data.tbMaster", cols("HospNum,LastName,FirstName,MiddleName,BirthDate,Age,Sex,"
-                                                             "Own_PHICMemberNumber,HouseStreet,Barangay,ZipCode,Address"));
-        BulkInsert& members = w("Medicare.tbMedMember", cols("MemberNumber,Sex,MemberType,LastName,FirstName,MiddleName,HouseStreet,"
-                                                            "Barangay,Province,ZipCode,BirthDate,EmployerNum,HospNum"));
+        BulkInsert& master =
+            w("Patient_Data.tbMaster", cols("HospNum,LastName,FirstName,MiddleName,BirthDate,Age,Sex,"
+                                            "Own_PHICMemberNumber,HouseStreet,Barangay,ZipCode,Address"));
+        BulkInsert& members =
+            w("Medicare.tbMedMember", cols("MemberNumber,Sex,MemberType,LastName,FirstName,MiddleName,HouseStreet,"
+                                           "Barangay,Province,ZipCode,BirthDate,EmployerNum,HospNum"));
         const qint64 oldest = today - qint64(90) * 365 * kDay;
         for (int i = 0; i < patientCount; ++i) {
             Patient& p = patients[size_t(i)];
@@ -397,7 +450,11 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             // seven in ten are members themselves; the others are the spouse, child or parent of an earlier member
             if (i == 0 || rnd.chance(0.7)) {
                 p.member = i;
-                p.memberType = rnd.chance(0.4) ? 1 : rnd.chance(0.25) ? 2 : rnd.chance(0.15) ? 3 : rnd.chance(0.6) ? 4 : 5;
+                p.memberType = rnd.chance(0.4)    ? 1
+                               : rnd.chance(0.25) ? 2
+                               : rnd.chance(0.15) ? 3
+                               : rnd.chance(0.6)  ? 4
+                                                  : 5;
                 p.memberNumber = QString::asprintf("%02d-%09d-%d", p.memberType, 500001 + i, i % 10);
                 p.relationship = QString();
             } else {
@@ -406,17 +463,21 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 p.member = m;
                 p.memberType = patients[size_t(m)].memberType;
                 p.memberNumber = patients[size_t(m)].memberNumber;
-                p.relationship = rnd.chance(0.4) ? QStringLiteral("S") : rnd.chance(0.8) ? QStringLiteral("C") : QStringLiteral("P");
+                p.relationship = rnd.chance(0.4)   ? QStringLiteral("S")
+                                 : rnd.chance(0.8) ? QStringLiteral("C")
+                                                   : QStringLiteral("P");
             }
             const Zip& z = kZips[size_t(p.zip)];
             const int age = int((today - p.birth) / kDay / 365);
             master.add({p.hospNum, p.last, p.first, p.middle, ts(p.birth), QString::number(age), p.sex,
-                        p.member == i ? QVariant(p.memberNumber) : QVariant(QString()), p.street, p.barangay, QLatin1String(z.code),
+                        p.member == i ? QVariant(p.memberNumber) : QVariant(QString()), p.street, p.barangay,
+                        QLatin1String(z.code),
                         QStringLiteral("%1, %2, %3").arg(p.street, p.barangay, QLatin1String(z.town))});
             if (p.member == i)
-                members.add({p.memberNumber, p.sex, QString::number(p.memberType), p.last, p.first, p.middle, p.street, p.barangay,
-                             QLatin1String(z.province), QLatin1String(z.code), ts(p.birth),
-                             p.memberType <= 2 ? QVariant(QString::asprintf("20-%09d-%d", 1000 + i % employerCount, (i % employerCount) % 10))
+                members.add({p.memberNumber, p.sex, QString::number(p.memberType), p.last, p.first, p.middle, p.street,
+                             p.barangay, QLatin1String(z.province), QLatin1String(z.code), ts(p.birth),
+                             p.memberType <= 2 ? QVariant(QString::asprintf("20-%09d-%d", 1000 + i % employerCount,
+                                                                            (i % employerCount) % 10))
                                                : QVariant(),
                              p.hospNum});
         }
@@ -426,41 +487,53 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     say(QStringLiteral("master data, %1 patients: %2 s").arg(patientCount).arg(clock.elapsed() / 1000.0, 0, 'f', 1));
 
     // ---- the confinements, oldest first, each with its claim
-    BulkInsert& admissions = w("Patient_Data.tbPatient", cols("IDNum,HospNum,AdmDate,DcrDate,AccountNum,MedicareType,RoomID,"
-                                                               "Used_PHICMemberNumber,AttendingDoctorID"));
+    BulkInsert& admissions =
+        w("Patient_Data.tbPatient", cols("IDNum,HospNum,AdmDate,DcrDate,AccountNum,MedicareType,RoomID,"
+                                         "Used_PHICMemberNumber,AttendingDoctorID"));
     BulkInsert& histories = w("Patient_Data.tbPatientHistory", cols("IDNum,AdmDiagnosis,FinalDiagnosis"));
-    BulkInsert& visits = w("Patient_Data.tbOutPatient", cols("IDNum,HospNum,AdmDate,DcrDate,MedicareType,HemoNum,ERNum,isHemodialysis,"
-                                                              "Used_PHICMemberNumber"));
+    BulkInsert& visits =
+        w("Patient_Data.tbOutPatient", cols("IDNum,HospNum,AdmDate,DcrDate,MedicareType,HemoNum,ERNum,isHemodialysis,"
+                                            "Used_PHICMemberNumber"));
     BulkInsert& bills = w("Billing.tbBillDailyBill", cols("IDNum,RevenueID,ItemID,RefNum,Amount,Quantity"));
-    BulkInsert& opBills = w("Billing.tbBillOPDailyOut", cols("IDNum,RevenueID,ItemID,RefNum,Amount,Quantity,TransDate"));
-    BulkInsert& claimRows = w(
-        "Medicare.tbMedPatient",
-        cols("IDNum,HospNum,MemberNumber,MemberType,AdmDate,DcrDate,Age,PatientDays,LastName,FirstName,MiddleName,Street,Barangay,"
-             "ZipCode,Sex,Condition,CaseCode,DischargeText,DischargeTime,PTBFlag,ClaimDate,EncoderUserID,AdmDiagnosis,isFiled,"
-             "TagTransmittal,TransmittalNum,TransDate,TransUserID,TransBatch,PHICReceived,PaymentDenied,DateDenied,ReasonDenied,"
-             "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason"));
+    BulkInsert& opBills =
+        w("Billing.tbBillOPDailyOut", cols("IDNum,RevenueID,ItemID,RefNum,Amount,Quantity,TransDate"));
+    BulkInsert& claimRows =
+        w("Medicare.tbMedPatient",
+          cols("IDNum,HospNum,MemberNumber,MemberType,AdmDate,DcrDate,Age,PatientDays,LastName,FirstName,MiddleName,"
+               "Street,Barangay,"
+               "ZipCode,Sex,Condition,CaseCode,DischargeText,DischargeTime,PTBFlag,ClaimDate,EncoderUserID,"
+               "AdmDiagnosis,isFiled,"
+               "TagTransmittal,TransmittalNum,TransDate,TransUserID,TransBatch,PHICReceived,PaymentDenied,DateDenied,"
+               "ReasonDenied,"
+               "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason"));
     BulkInsert& relationships = w("Medicare.tbMedRelationship", cols("IDNum,Relationship,MemberNumber"));
     BulkInsert& form1 = w("Medicare.tbMedForm1", cols("IDNum,MemberNumber,MemberType,employernum,Form1User,Form1date"));
-    BulkInsert& otherHospitals = w("Medicare.tbPHICOtherHospital",
-                                   cols("MemberNumber,OrderNum,IDNum,HospNum,ConfinementPeriod,HospitalName,FirstICDRVS,"
-                                        "RoomAndBoard,Drugs,Others,ORFee,PhysicianFee,EncodedBy"));
-    QHash<QString, int> otherHospitalCount;  // the member's confinements elsewhere recorded so far
+    BulkInsert& otherHospitals =
+        w("Medicare.tbPHICOtherHospital",
+          cols("MemberNumber,OrderNum,IDNum,HospNum,ConfinementPeriod,HospitalName,FirstICDRVS,"
+               "RoomAndBoard,Drugs,Others,ORFee,PhysicianFee,EncodedBy"));
+    QHash<QString, int> otherHospitalCount;         // the member's confinements elsewhere recorded so far
     Random elsewhere(options.seed ^ 0x0DD5EEDULL);  // their own draws: the rest of the hospital stays as it was
     BulkInsert& diagnoses = w("Medicare.tbMedDiagnosis", cols("IDNum,DiagID,Diagnosis,ICDCode"));
-    BulkInsert& claimDoctors = w("Medicare.tbMedDoctors", cols("IDNum,DocCode,DocType,ActualPF,MedicarePF,PatientPF,ServicePerformed,"
-                                                               "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate,"
-                                                               "OrNumber,Payment,DatePaid"));
-    BulkInsert& breakdowns = w("Medicare.tbMedClaim", cols("IDNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,ActualOutside,MedOR,"
-                                                           "MedRoomBoard,MedDrug,MedOthers,MedOutside,PatRoomBoard,PatDrug,PatOthers,PatOR,"
-                                                           "PatOutside"));
-    BulkInsert& computations = w("Medicare.tbMedActual", cols("IDNum,UserID,HospNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,"
-                                                              "MedRoomBoard,MedDrug,MedOthers,MedOR,PatRoomBoard,PatDrug,PatOthers,PatOR,"
-                                                              "RUV,RVS,PatientType,CaseType"));
+    BulkInsert& claimDoctors =
+        w("Medicare.tbMedDoctors", cols("IDNum,DocCode,DocType,ActualPF,MedicarePF,PatientPF,ServicePerformed,"
+                                        "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate,"
+                                        "OrNumber,Payment,DatePaid"));
+    BulkInsert& breakdowns =
+        w("Medicare.tbMedClaim", cols("IDNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,ActualOutside,MedOR,"
+                                      "MedRoomBoard,MedDrug,MedOthers,MedOutside,PatRoomBoard,PatDrug,PatOthers,PatOR,"
+                                      "PatOutside"));
+    BulkInsert& computations =
+        w("Medicare.tbMedActual", cols("IDNum,UserID,HospNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,"
+                                       "MedRoomBoard,MedDrug,MedOthers,MedOR,PatRoomBoard,PatDrug,PatOthers,PatOR,"
+                                       "RUV,RVS,PatientType,CaseType"));
     BulkInsert& computedLog = w("Medicare.tbMedComputedLog", cols("IDNum,UserID,Remarks,LogDate"));
     BulkInsert& creditMemos = w("Medicare.tbMedCM", cols("IDNum,CMRoomBoard,CMDrug,CMOthers,CMOR,CMNumber,UserID"));
-    BulkInsert& transmittals = w("Medicare.tbMedTransmittal", cols("IDNum,TransmittalNum,TransDate,UserID,isRefiled,BatchKind,TransmittalKind"));
-    BulkInsert& payments = w("Medicare.tbMedPayment", cols("IDNum,PaymentOrder,ORNumber,Amount,Tax,RoomBoardAmt,DrugAmt,OthersAmt,ORAmt,"
-                                                           "DatePaid,UserID"));
+    BulkInsert& transmittals = w("Medicare.tbMedTransmittal",
+                                 cols("IDNum,TransmittalNum,TransDate,UserID,isRefiled,BatchKind,TransmittalKind"));
+    BulkInsert& payments =
+        w("Medicare.tbMedPayment", cols("IDNum,PaymentOrder,ORNumber,Amount,Tax,RoomBoardAmt,DrugAmt,OthersAmt,ORAmt,"
+                                        "DatePaid,UserID"));
     // the insurer's cheques as the cashier receipts them: one receipt (a 'CP' line) pays two to six
     // claims and their doctors
     BulkInsert& receipts = w("Billing.tbCashORMaster", cols("RefNum,RevenueID,IDNum,Amount"));
@@ -470,7 +543,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         int claims = 0, size = 0;
     } receipt;
     auto closeReceipt = [&] {
-        if (receipt.claims > 0) receipts.add({receipt.number, QStringLiteral("CP"), QStringLiteral("PHIC"), money(receipt.total)});
+        if (receipt.claims > 0)
+            receipts.add({receipt.number, QStringLiteral("CP"), QStringLiteral("PHIC"), money(receipt.total)});
         receipt = {};
     };
 
@@ -494,7 +568,10 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             if (t) {
                 w.flush();
                 t->commit();
-                say(QStringLiteral("%1 of %2 confinements: %3 s").arg(i).arg(claims).arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+                say(QStringLiteral("%1 of %2 confinements: %3 s")
+                        .arg(i)
+                        .arg(claims)
+                        .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
             }
             t = std::make_unique<db::Transaction>(c, QStringLiteral("bench.generateHospital confinements"));
         }
@@ -536,9 +613,12 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         if (!direct) {
             if (inPatient) {
                 admissions.add({key, p.hospNum, ts(adm), tsOrNull(dcr), QStringLiteral("A-") + key, admissionType,
-                                QStringLiteral("%1-%2").arg(rnd.chance(0.7) ? QStringLiteral("W") : QStringLiteral("P")).arg(rnd.between(101, 420)),
+                                QStringLiteral("%1-%2")
+                                    .arg(rnd.chance(0.7) ? QStringLiteral("W") : QStringLiteral("P"))
+                                    .arg(rnd.between(101, 420)),
                                 p.memberNumber, doctors[size_t(rnd.below(int(doctors.size())))].id});
-                histories.add({key, QLatin1String(mainDx.text), dcr ? QVariant(QLatin1String(mainDx.text)) : QVariant(QString())});
+                histories.add({key, QLatin1String(mainDx.text),
+                               dcr ? QVariant(QLatin1String(mainDx.text)) : QVariant(QString())});
                 const int days = std::max(1, stayDays);
                 roomBoard = qint64(days) * (rnd.chance(0.7) ? 100000 : 250000);
                 drugs = rnd.between(1500, 40000) * 100 + rnd.below(100);
@@ -554,34 +634,36 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                     longBillDue = false;
                     const int lines = kLongBillLines - 3 - (surgical ? 1 : 0);
                     for (int n = 0; n < lines; ++n)
-                        bills.add({key, QStringLiteral("PH"), QString::asprintf("MED%04d", n % 120), QString::asprintf("P%08d", ++refNum),
+                        bills.add({key, QStringLiteral("PH"), QString::asprintf("MED%04d", n % 120),
+                                   QString::asprintf("P%08d", ++refNum),
                                    money(drugs / lines + (n == lines - 1 ? drugs % lines : 0)), 1 + n % 4});
                 } else {
-                    bills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"), QString::asprintf("P%08d", ++refNum), money(drugs),
-                               drugQuantity});
+                    bills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"),
+                               QString::asprintf("P%08d", ++refNum), money(drugs), drugQuantity});
                 }
-                bills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"), QString::asprintf("L%08d", ++refNum),
-                           money(others * 6 / 10), rnd.between(1, 6)});
+                bills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"),
+                           QString::asprintf("L%08d", ++refNum), money(others * 6 / 10), rnd.between(1, 6)});
                 bills.add({key, QStringLiteral("XR"), QStringLiteral("CHEST PA"), QString::asprintf("X%08d", ++refNum),
                            money(others - others * 6 / 10), 1});
                 if (surgical)
-                    bills.add({key, QStringLiteral("OR"), QLatin1String(rnd.pick(kSurgeries)), QString::asprintf("O%08d", ++refNum),
-                               money(operating), 1});
+                    bills.add({key, QStringLiteral("OR"), QLatin1String(rnd.pick(kSurgeries)),
+                               QString::asprintf("O%08d", ++refNum), money(operating), 1});
             } else {
                 const bool hemo = rnd.chance(0.08);
                 visits.add({key, p.hospNum, ts(adm), tsOrNull(dcr), admissionType,
                             hemo ? QVariant(QString::asprintf("H-%05d", rnd.below(99999))) : QVariant(QString()),
-                            hemo ? QVariant(QString()) : QVariant(QString::asprintf("ER-%06d", seq)), hemo ? 1 : 0, p.memberNumber});
+                            hemo ? QVariant(QString()) : QVariant(QString::asprintf("ER-%06d", seq)), hemo ? 1 : 0,
+                            p.memberNumber});
                 drugs = rnd.between(200, 5000) * 100;
                 others = rnd.between(150, 4000) * 100;
                 operating = hemo ? 260000 : 0;
-                opBills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"), QString::asprintf("P%08d", ++refNum), money(drugs),
-                             rnd.between(1, 5), ts(adm + 1800)});
-                opBills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"), QString::asprintf("L%08d", ++refNum), money(others),
-                             1, ts(adm + 2400)});
+                opBills.add({key, QStringLiteral("PH"), QStringLiteral("MEDICINES"),
+                             QString::asprintf("P%08d", ++refNum), money(drugs), rnd.between(1, 5), ts(adm + 1800)});
+                opBills.add({key, QStringLiteral("LB"), QStringLiteral("LABORATORY"),
+                             QString::asprintf("L%08d", ++refNum), money(others), 1, ts(adm + 2400)});
                 if (hemo)
-                    opBills.add({key, QStringLiteral("OR"), QStringLiteral("HEMODIALYSIS SESSION"), QString::asprintf("O%08d", ++refNum),
-                                 money(operating), 1, ts(adm + 600)});
+                    opBills.add({key, QStringLiteral("OR"), QStringLiteral("HEMODIALYSIS SESSION"),
+                                 QString::asprintf("O%08d", ++refNum), money(operating), 1, ts(adm + 600)});
             }
         } else {
             roomBoard = qint64(stayDays) * 100000;
@@ -606,10 +688,12 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             transDate = capNow(dcr + qint64(rnd.between(5, 19)) * kDay);
             transDate = transDate - transDate % kDay + 9 * 3600 + rnd.below(8 * 3600);
             transDate = capNow(transDate);
-            if (transDate >= backlogFrom && transDate < backlogDay + kDay) transDate = backlogDay + 9 * 3600 + seq % (8 * 3600);
+            if (transDate >= backlogFrom && transDate < backlogDay + kDay)
+                transDate = backlogDay + 9 * 3600 + seq % (8 * 3600);
             const QDate d = QDate::fromJulianDay(transDate / kDay);
             transNum = QString::asprintf("%04d-%04d", d.year(), d.dayOfYear());
-            if (ageDays(transDate) > 20 && rnd.chance(0.9)) received = capNow(transDate + qint64(rnd.between(3, 10)) * kDay);
+            if (ageDays(transDate) > 20 && rnd.chance(0.9))
+                received = capNow(transDate + qint64(rnd.between(3, 10)) * kDay);
             if (ageDays(transDate) > 60 && rnd.chance(0.55)) {
                 paid = capNow(transDate + qint64(rnd.between(30, 120)) * kDay);
             } else if (ageDays(transDate) > 60 && rnd.chance(0.06)) {
@@ -633,24 +717,54 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
         const int patientAge = int((adm - p.birth) / kDay / 365);
         const bool late = !transmitted && age > 60;
-        claimRows.add({key, direct ? QString() : p.hospNum, p.memberNumber, QString::number(p.memberType), ts(adm), ts(dcr),
-                       QString::number(patientAge), std::max(1, stayDays), p.last, p.first, p.middle, p.street, p.barangay,
-                       QLatin1String(zip.code), p.sex, rnd.chance(0.97) ? QStringLiteral("D") : QStringLiteral("E"),
-                       surgical ? QStringLiteral("C") : QStringLiteral("O"), dateText(dcr), timeText(dcr),
-                       mainDx.code[0] == 'A' && mainDx.code[1] == '1' ? QStringLiteral("1") : QStringLiteral("0"), ts(encoded), clerk,
-                       QLatin1String(mainDx.text), received ? 1 : 0, transmitted ? 1 : 0, transmitted ? QVariant(transNum) : QVariant(),
-                       tsOrNull(transDate), transmitted ? QVariant(clerk) : QVariant(), transmitted ? QVariant(1) : QVariant(),
-                       tsOrNull(received), denied ? 1 : 0, tsOrNull(denied),
-                       denied ? QVariant(QStringLiteral("NOT COMPENSABLE")) : QVariant(), rth ? 1 : 0, tsOrNull(rth),
-                       rth ? QVariant(QStringLiteral("INCOMPLETE ATTACHMENTS")) : QVariant(), refiled ? 1 : 0,
-                       refiled ? QVariant(refiledNum) : QVariant(), tsOrNull(refiled), late ? 1 : 0,
+        claimRows.add({key,
+                       direct ? QString() : p.hospNum,
+                       p.memberNumber,
+                       QString::number(p.memberType),
+                       ts(adm),
+                       ts(dcr),
+                       QString::number(patientAge),
+                       std::max(1, stayDays),
+                       p.last,
+                       p.first,
+                       p.middle,
+                       p.street,
+                       p.barangay,
+                       QLatin1String(zip.code),
+                       p.sex,
+                       rnd.chance(0.97) ? QStringLiteral("D") : QStringLiteral("E"),
+                       surgical ? QStringLiteral("C") : QStringLiteral("O"),
+                       dateText(dcr),
+                       timeText(dcr),
+                       mainDx.code[0] == 'A' && mainDx.code[1] == '1' ? QStringLiteral("1") : QStringLiteral("0"),
+                       ts(encoded),
+                       clerk,
+                       QLatin1String(mainDx.text),
+                       received ? 1 : 0,
+                       transmitted ? 1 : 0,
+                       transmitted ? QVariant(transNum) : QVariant(),
+                       tsOrNull(transDate),
+                       transmitted ? QVariant(clerk) : QVariant(),
+                       transmitted ? QVariant(1) : QVariant(),
+                       tsOrNull(received),
+                       denied ? 1 : 0,
+                       tsOrNull(denied),
+                       denied ? QVariant(QStringLiteral("NOT COMPENSABLE")) : QVariant(),
+                       rth ? 1 : 0,
+                       tsOrNull(rth),
+                       rth ? QVariant(QStringLiteral("INCOMPLETE ATTACHMENTS")) : QVariant(),
+                       refiled ? 1 : 0,
+                       refiled ? QVariant(refiledNum) : QVariant(),
+                       tsOrNull(refiled),
+                       late ? 1 : 0,
                        direct ? QVariant(QStringLiteral("CONFINED IN ANOTHER HOSPITAL")) : QVariant()});
         relationships.add({key, p.relationship, p.memberNumber});
         if (rnd.chance(0.98))
             form1.add({key, p.memberNumber, QString::number(p.memberType),
-                       member.memberType <= 2 ? QVariant(QString::asprintf("20-%09d-%d", 1000 + p.member % employerCount,
-                                                                           (p.member % employerCount) % 10))
-                                              : QVariant(),
+                       member.memberType <= 2
+                           ? QVariant(QString::asprintf("20-%09d-%d", 1000 + p.member % employerCount,
+                                                        (p.member % employerCount) % 10))
+                           : QVariant(),
                        clerk, ts(encoded)});
         // one claim in twenty records a confinement of the member in another hospital, a month or more before
         if (elsewhere.chance(0.05)) {
@@ -659,9 +773,10 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             const qint64 days = elsewhere.between(1, 7);
             otherHospitals.add({p.memberNumber, order, key, direct ? QString() : p.hospNum,
                                 dateText(before).left(10) + QLatin1Char('-') + dateText(before + days * kDay).left(10),
-                                QStringLiteral("OTHER HOSPITAL %1").arg(elsewhere.between(1, 40)), QLatin1String(mainDx.code),
-                                money(days * 100000), money(elsewhere.between(1000, 9000) * 100),
-                                money(elsewhere.between(500, 5000) * 100), money(0), money(elsewhere.between(0, 3) * 50000), clerk});
+                                QStringLiteral("OTHER HOSPITAL %1").arg(elsewhere.between(1, 40)),
+                                QLatin1String(mainDx.code), money(days * 100000),
+                                money(elsewhere.between(1000, 9000) * 100), money(elsewhere.between(500, 5000) * 100),
+                                money(0), money(elsewhere.between(0, 3) * 50000), clerk});
         }
         if (transmitted) transmittals.add({key, transNum, ts(transDate), clerk, 0, 1, QStringLiteral("N")});
         if (refiled) transmittals.add({key, refiledNum, ts(refiled), clerk, 1, 1, QStringLiteral("R")});
@@ -693,60 +808,69 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 type = QStringLiteral("A"), order = 3, service = QStringLiteral("GENERAL ANESTHESIA");
             } else {
                 const int rank = surgical ? 2 : n + 1;
-                type = QStringLiteral("P%1").arg(rank), order = 1 + 3 * (rank - 1), service = QStringLiteral("CO-MANAGEMENT");
+                type = QStringLiteral("P%1").arg(rank), order = 1 + 3 * (rank - 1),
+                service = QStringLiteral("CO-MANAGEMENT");
             }
             const qint64 actual = qint64(rnd.between(20, 300)) * 10000;
             const qint64 covered = actual * rnd.between(40, 100) / 100;
             doctorFees += covered;
             const qint64 performed = adm + qint64(rnd.below(std::max(1, stayDays))) * kDay;
             if (paid) receipt.total += covered;  // the doctor's fee paid under the claim's receipt
-            claimDoctors.add({key, doctors[size_t(d)].id, type, money(actual), money(covered), money(actual - covered), service,
-                              ts(performed - performed % kDay), order, doctors[size_t(d)].name, doctors[size_t(d)].phicNumber,
-                              doctors[size_t(d)].tin, type == QLatin1String("S") ? tsOrNull(performed - performed % kDay) : QVariant(),
-                              paid ? QVariant(receipt.number) : QVariant(), paid ? QVariant(money(covered)) : QVariant(), tsOrNull(paid)});
+            claimDoctors.add({key, doctors[size_t(d)].id, type, money(actual), money(covered), money(actual - covered),
+                              service, ts(performed - performed % kDay), order, doctors[size_t(d)].name,
+                              doctors[size_t(d)].phicNumber, doctors[size_t(d)].tin,
+                              type == QLatin1String("S") ? tsOrNull(performed - performed % kDay) : QVariant(),
+                              paid ? QVariant(receipt.number) : QVariant(),
+                              paid ? QVariant(money(covered)) : QVariant(), tsOrNull(paid)});
         }
 
         // charges: actual, what the insurer covers, what the patient pays
         auto covered = [&](qint64 actual, int pct) { return actual * pct / 100; };
         const qint64 mRB = covered(roomBoard, rnd.between(50, 100)), mDrug = covered(drugs, rnd.between(40, 100)),
                      mOthers = covered(others, rnd.between(40, 100)), mOR = covered(operating, rnd.between(60, 100));
-        breakdowns.add({key, money(roomBoard), money(drugs), money(others), money(operating), money(0), money(mOR), money(mRB), money(mDrug),
-                        money(mOthers), money(0), money(roomBoard - mRB), money(drugs - mDrug), money(others - mOthers),
-                        money(operating - mOR), money(0)});
+        breakdowns.add({key, money(roomBoard), money(drugs), money(others), money(operating), money(0), money(mOR),
+                        money(mRB), money(mDrug), money(mOthers), money(0), money(roomBoard - mRB),
+                        money(drugs - mDrug), money(others - mOthers), money(operating - mOR), money(0)});
 
         // the saved computation, logged once or twice; the newest claims were computed today
         if (rnd.chance(0.97)) {
             const QString computer = clerks[rnd.below(int(clerks.size()))];
-            computations.add({key, computer, direct ? QString() : p.hospNum, money(roomBoard), money(drugs), money(others), money(operating),
-                              money(mRB), money(mDrug), money(mOthers), money(mOR), money(roomBoard - mRB), money(drugs - mDrug),
-                              money(others - mOthers), money(operating - mOR), surgical ? QVariant(QStringLiteral("30.00")) : QVariant(),
-                              surgical ? QVariant(QStringLiteral("44950")) : QVariant(), inPatient ? QStringLiteral("I") : QStringLiteral("O"),
+            computations.add({key, computer, direct ? QString() : p.hospNum, money(roomBoard), money(drugs),
+                              money(others), money(operating), money(mRB), money(mDrug), money(mOthers), money(mOR),
+                              money(roomBoard - mRB), money(drugs - mDrug), money(others - mOthers),
+                              money(operating - mOR), surgical ? QVariant(QStringLiteral("30.00")) : QVariant(),
+                              surgical ? QVariant(QStringLiteral("44950")) : QVariant(),
+                              inPatient ? QStringLiteral("I") : QStringLiteral("O"),
                               surgical ? QStringLiteral("B") : QStringLiteral("A")});
-            const qint64 computed = age <= 3 || i >= claims - 8 ? today + rnd.below(int(std::max<qint64>(1, now - today)))
-                                                                : capNow(dcr + rnd.below(3 * int(kDay)));
-            if (rnd.chance(0.3)) computedLog.add({key, computer, QStringLiteral("Computation saved"), ts(capNow(computed - 3 * 3600))});
+            const qint64 computed = age <= 3 || i >= claims - 8
+                                        ? today + rnd.below(int(std::max<qint64>(1, now - today)))
+                                        : capNow(dcr + rnd.below(3 * int(kDay)));
+            if (rnd.chance(0.3))
+                computedLog.add({key, computer, QStringLiteral("Computation saved"), ts(capNow(computed - 3 * 3600))});
             computedLog.add({key, computer, QStringLiteral("Computation saved"), ts(computed)});
             if (rnd.chance(0.05))
-                creditMemos.add({key, money(roomBoard / 10), money(drugs / 20), money(0), money(0), QString::asprintf("CM-%07d", seq), computer});
+                creditMemos.add({key, money(roomBoard / 10), money(drugs / 20), money(0), money(0),
+                                 QString::asprintf("CM-%07d", seq), computer});
         }
 
         // the hospital's claim to the insurer: its 'SS' billing line (what the payment list compares the
         // payments with)
         const qint64 hospitalShare = mRB + mDrug + mOthers + mOR;
         if (!direct && inPatient)
-            bills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum), money(hospitalShare), 1});
+            bills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum),
+                       money(hospitalShare), 1});
         else if (!direct)
-            opBills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum), money(hospitalShare), 1,
-                         ts(capNow(encoded))});
+            opBills.add({key, QStringLiteral("SS"), QStringLiteral("PHIC"), QString::asprintf("S%08d", ++refNum),
+                         money(hospitalShare), 1, ts(capNow(encoded))});
 
         // payments under the claim's receipt: the hospital's share and, for one in ten, the doctors' fees apart
         if (paid) {
-            payments.add({key, 1, receipt.number, money(hospitalShare), money(hospitalShare / 50), money(mRB), money(mDrug), money(mOthers),
-                          money(mOR), ts(paid), clerk});
+            payments.add({key, 1, receipt.number, money(hospitalShare), money(hospitalShare / 50), money(mRB),
+                          money(mDrug), money(mOthers), money(mOR), ts(paid), clerk});
             receipt.total += hospitalShare;
             if (rnd.chance(0.1)) {
-                payments.add({key, 2, receipt.number, money(doctorFees), money(doctorFees / 10), money(0), money(0), money(0), money(0),
-                              ts(capNow(paid + 14 * kDay)), clerk});
+                payments.add({key, 2, receipt.number, money(doctorFees), money(doctorFees / 10), money(0), money(0),
+                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk});
                 receipt.total += doctorFees;
             }
         }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <functional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace bench {
 

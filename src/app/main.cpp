@@ -26,8 +26,10 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Settings file to use."), QStringLiteral("file"));
-    QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Program folder (holds Reports/)."), QStringLiteral("folder"));
+    QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Settings file to use."),
+                              QStringLiteral("file"));
+    QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Program folder (holds Reports/)."),
+                            QStringLiteral("folder"));
     QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Load the demo hospital into a new database."));
     parser.addOptions({config, home, demo});
     parser.process(app);

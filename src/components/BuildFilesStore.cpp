@@ -14,15 +14,17 @@ QString flag(const char* column, const char* value) {
 }  // namespace
 
 db::Recordset RevenueCentre::SearchItems(const QString& text) const {
-    const QString sql =
-        QStringLiteral("SELECT ItemID AS \"Code\", COALESCE(Description, '') AS \"Description\", ") +
-        flag("Coverage", "M") + QStringLiteral(" AS \"M\", ") + flag("Coverage", "N") + QStringLiteral(" AS \"NM\", ") +
-        flag("MedicareType", "1") + QStringLiteral(" AS \"RB\", ") + flag("MedicareType", "2") + QStringLiteral(" AS \"PH\", ") +
-        flag("MedicareType", "3") + QStringLiteral(" AS \"OT\", ") + flag("MedicareType", "4") + QStringLiteral(" AS \"OR\", ") +
-        flag("Category", "A") + QStringLiteral(" AS \"A\", ") + flag("Category", "B") + QStringLiteral(" AS \"B\", ") +
-        flag("Category", "C") + QStringLiteral(" AS \"C\", ") + flag("Category", "D") + QStringLiteral(" AS \"D\" ") +
-        QStringLiteral("FROM Build_File.tbcoMedicareItem WHERE Centre = ? AND (UPPER(ItemID) LIKE ? "
-                       "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Description, ItemID");
+    const QString sql = QStringLiteral("SELECT ItemID AS \"Code\", COALESCE(Description, '') AS \"Description\", ") +
+                        flag("Coverage", "M") + QStringLiteral(" AS \"M\", ") + flag("Coverage", "N") +
+                        QStringLiteral(" AS \"NM\", ") + flag("MedicareType", "1") + QStringLiteral(" AS \"RB\", ") +
+                        flag("MedicareType", "2") + QStringLiteral(" AS \"PH\", ") + flag("MedicareType", "3") +
+                        QStringLiteral(" AS \"OT\", ") + flag("MedicareType", "4") + QStringLiteral(" AS \"OR\", ") +
+                        flag("Category", "A") + QStringLiteral(" AS \"A\", ") + flag("Category", "B") +
+                        QStringLiteral(" AS \"B\", ") + flag("Category", "C") + QStringLiteral(" AS \"C\", ") +
+                        flag("Category", "D") + QStringLiteral(" AS \"D\" ") +
+                        QStringLiteral(
+                            "FROM Build_File.tbcoMedicareItem WHERE Centre = ? AND (UPPER(ItemID) LIKE ? "
+                            "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Description, ItemID");
     return db::shared().query(sql, {centre_, startsWith(text), startsWith(text)},
                               QStringLiteral("BuildFilesLibrary.") + centre_ + QStringLiteral(".SearchItems"));
 }

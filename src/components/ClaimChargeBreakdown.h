@@ -6,7 +6,9 @@
 #include <QString>
 #include <array>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

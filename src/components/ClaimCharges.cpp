@@ -10,7 +10,8 @@ void ClaimChargesRecord::PrepareActualCharges(const QString& idNum, const QStrin
     const QString key = claimkey::normalized(idNum);
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, userId});
-    c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+    c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                                      : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {key, userId});
 }
 

@@ -22,7 +22,8 @@ void ClaimDiagnosisList::load(db::Connection& c, const QString& idNum) {
                                      {idNum}, QStringLiteral("ClaimLibrary.OpenClaim diagnoses"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         const int id = rs.at(r, QStringLiteral("DiagID")).toInt();
-        Add(id, db::Recordset::toText(rs.at(r, QStringLiteral("Diagnosis"))), db::Recordset::toText(rs.at(r, QStringLiteral("ICDCode"))));
+        Add(id, db::Recordset::toText(rs.at(r, QStringLiteral("Diagnosis"))),
+            db::Recordset::toText(rs.at(r, QStringLiteral("ICDCode"))));
     }
 }
 

@@ -6,7 +6,9 @@
 #include <QSet>
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

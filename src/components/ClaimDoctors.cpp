@@ -8,8 +8,9 @@ namespace comp {
 
 namespace cdb = database::claimentry;
 
-void ClaimDoctorList::Add(int n, const QString& code, const QString& name, const QString& services, const QDate& datePerformed,
-                          Money actualPF, Money philHealthPF, Money patientPF, const QString& detail1, const QString& detail2) {
+void ClaimDoctorList::Add(int n, const QString& code, const QString& name, const QString& services,
+                          const QDate& datePerformed, Money actualPF, Money philHealthPF, Money patientPF,
+                          const QString& detail1, const QString& detail2) {
     ClaimDoctorItem& item = place(n);
     item.code_ = code;
     item.name_ = name;
@@ -22,9 +23,9 @@ void ClaimDoctorList::Add(int n, const QString& code, const QString& name, const
     item.detail2_ = detail2;
 }
 
-void ClaimDoctorList::loadRow(const QString& code, int rank, const QString& name, const QString& services, const QDate& date,
-                              Money actual, Money philHealth, Money patient, const QString& detail1, const QString& detail2,
-                              const QDate& surgeonDate) {
+void ClaimDoctorList::loadRow(const QString& code, int rank, const QString& name, const QString& services,
+                              const QDate& date, Money actual, Money philHealth, Money patient, const QString& detail1,
+                              const QString& detail2, const QDate& surgeonDate) {
     int slot = rank < 1 ? 1 : rank;
     while (slot <= Count() && !Item(slot).loadedCode_.isEmpty()) ++slot;
     Add(slot, code, name, services, date, actual, philHealth, patient, detail1, detail2);
@@ -61,11 +62,13 @@ void ClaimDoctorsRecord::clear() {
 void ClaimDoctorsRecord::load(db::Connection& c, const QString& idNum) {
     clear();
     const db::Recordset rs = c.query(
-        QStringLiteral("SELECT d.DocCode, d.DocType, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, d.PatientPF, "
-                       "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, COALESCE(d.PHICNumber, m.PhilHealthNum) AS PHICNumber, "
-                       "COALESCE(d.TinNumber, m.TinNumber) AS TinNumber, d.SurgeonOperationDate "
-                       "FROM Medicare.tbMedDoctors d LEFT OUTER JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"),
+        QStringLiteral(
+            "SELECT d.DocCode, d.DocType, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, d.PatientPF, "
+            "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, COALESCE(d.PHICNumber, m.PhilHealthNum) AS "
+            "PHICNumber, "
+            "COALESCE(d.TinNumber, m.TinNumber) AS TinNumber, d.SurgeonOperationDate "
+            "FROM Medicare.tbMedDoctors d LEFT OUTER JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+            "WHERE d.IDNum = ? ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"),
         {idNum}, QStringLiteral("ClaimLibrary.OpenClaim doctors"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         auto col = [&](const char* name) { return rs.at(r, QLatin1String(name)); };
@@ -76,11 +79,12 @@ void ClaimDoctorsRecord::load(db::Connection& c, const QString& idNum) {
                                 : kind == QLatin1String("A") ? &anesthesiologists_
                                                              : nullptr;
         if (!list) continue;
-        list->loadRow(db::Recordset::toText(col("DocCode")), cdb::doctorRank(type), db::Recordset::toText(col("DoctorName")),
-                      db::Recordset::toText(col("ServicePerformed")), db::Recordset::toDateTime(col("DatePerformed")).date(),
-                      Money::fromVariant(col("ActualPF")), Money::fromVariant(col("MedicarePF")),
-                      Money::fromVariant(col("PatientPF")), db::Recordset::toText(col("PHICNumber")),
-                      db::Recordset::toText(col("TinNumber")), db::Recordset::toDateTime(col("SurgeonOperationDate")).date());
+        list->loadRow(db::Recordset::toText(col("DocCode")), cdb::doctorRank(type),
+                      db::Recordset::toText(col("DoctorName")), db::Recordset::toText(col("ServicePerformed")),
+                      db::Recordset::toDateTime(col("DatePerformed")).date(), Money::fromVariant(col("ActualPF")),
+                      Money::fromVariant(col("MedicarePF")), Money::fromVariant(col("PatientPF")),
+                      db::Recordset::toText(col("PHICNumber")), db::Recordset::toText(col("TinNumber")),
+                      db::Recordset::toDateTime(col("SurgeonOperationDate")).date());
     }
 }
 

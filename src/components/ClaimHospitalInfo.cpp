@@ -10,12 +10,14 @@ namespace comp {
 const ClaimHospitalRecord::Texts& ClaimHospitalRecord::load() const {
     if (loaded_) return texts_;
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT HospitalName, Address, AccreditationNum, Beds, Category FROM Medicare.tbMedHospital LIMIT 1"), {},
-        QStringLiteral("ClaimLibrary.ClaimHospitalInfo"));
+        QStringLiteral(
+            "SELECT HospitalName, Address, AccreditationNum, Beds, Category FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("ClaimLibrary.ClaimHospitalInfo"));
     loaded_ = true;
     if (!rs.isEmpty())
         texts_ = {rs.text(QStringLiteral("HospitalName")), rs.text(QStringLiteral("Address")),
-                  rs.text(QStringLiteral("AccreditationNum")), rs.text(QStringLiteral("Beds")), rs.text(QStringLiteral("Category"))};
+                  rs.text(QStringLiteral("AccreditationNum")), rs.text(QStringLiteral("Beds")),
+                  rs.text(QStringLiteral("Category"))};
     return texts_;
 }
 
@@ -36,11 +38,16 @@ QString ClaimHospitalRecord::part(Part p) const {
     }
     const qsizetype n = parts.size();
     switch (p) {
-    case Street: return n >= 1 ? parts[0] : QString();
-    case Line2: return n >= 4 ? parts.mid(1, n - 3).join(QStringLiteral(", ")) : QString();
-    case Municipality: return n >= 3 ? parts[n - 2] : n == 2 ? parts[1] : QString();
-    case Province: return n >= 3 ? parts[n - 1] : QString();
-    case ZipCode: return zip;
+        case Street:
+            return n >= 1 ? parts[0] : QString();
+        case Line2:
+            return n >= 4 ? parts.mid(1, n - 3).join(QStringLiteral(", ")) : QString();
+        case Municipality:
+            return n >= 3 ? parts[n - 2] : n == 2 ? parts[1] : QString();
+        case Province:
+            return n >= 3 ? parts[n - 1] : QString();
+        case ZipCode:
+            return zip;
     }
     return {};
 }

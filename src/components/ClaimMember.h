@@ -4,7 +4,9 @@
 #include <QDate>
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

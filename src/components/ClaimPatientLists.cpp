@@ -29,7 +29,8 @@ db::Recordset searched(const QString& sql, const QString& search, const QString&
         filter = db::numberPrefixCondition(numberColumn, text, params);
     } else if (!text.isEmpty()) {
         // the last name's index answers the name; the number's the numbers that start with no digit
-        filter = db::nameOrNumberCondition(db::shared().dialect(), kName, QStringLiteral("m.LastName"), numberColumn, text, params);
+        filter = db::nameOrNumberCondition(db::shared().dialect(), kName, QStringLiteral("m.LastName"), numberColumn,
+                                           text, params);
     }
     return db::shared().query(sql.arg(kName, filter), params, caller);
 }
@@ -52,24 +53,28 @@ db::Recordset outPatients(const QString& search, int registration, int sex) {
     const QString period = registration == 1   ? QStringLiteral(" AND o.AdmDate >= ") + today
                            : registration == 2 ? QStringLiteral(" AND o.AdmDate < ") + today
                                                : QString();
-    return searched(QStringLiteral("SELECT %1 AS \"Patient Name\", o.IDNum AS \"OPD Number\", '' AS \"Account Number\", "
-                                   "m.BirthDate AS \"Birth Date\" "
-                                   "FROM Patient_Data.tbOutPatient o LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
-                                   "WHERE 1 = 1%2") +
-                        period + sexFilter(sex) + QStringLiteral(" ORDER BY 1, o.IDNum"),
-                    search, QStringLiteral("o.IDNum"), QStringLiteral("ClaimLibrary.ListOutPatients"));
+    return searched(
+        QStringLiteral(
+            "SELECT %1 AS \"Patient Name\", o.IDNum AS \"OPD Number\", '' AS \"Account Number\", "
+            "m.BirthDate AS \"Birth Date\" "
+            "FROM Patient_Data.tbOutPatient o LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
+            "WHERE 1 = 1%2") +
+            period + sexFilter(sex) + QStringLiteral(" ORDER BY 1, o.IDNum"),
+        search, QStringLiteral("o.IDNum"), QStringLiteral("ClaimLibrary.ListOutPatients"));
 }
 
 // Each patient's latest discharge is one probe of the (HospNum, DcrDate, IDNum) index (schema step 60),
 // so the list costs what its patients cost, with or without a search.
 db::Recordset dischargedPatients(const QString& search, int sex) {
-    return searched(QStringLiteral("SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
-                                   "(SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = m.HospNum AND x.DcrDate IS NOT NULL "
-                                   "ORDER BY x.DcrDate DESC, x.IDNum DESC LIMIT 1) AS \"Admission Number\" "
-                                   "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
-                                   "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2") +
-                        sexFilter(sex) + QStringLiteral(" ORDER BY 1, m.HospNum"),
-                    search, QStringLiteral("m.HospNum"), QStringLiteral("ClaimLibrary.ListDischargedPatients"));
+    return searched(
+        QStringLiteral(
+            "SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
+            "(SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = m.HospNum AND x.DcrDate IS NOT NULL "
+            "ORDER BY x.DcrDate DESC, x.IDNum DESC LIMIT 1) AS \"Admission Number\" "
+            "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
+            "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2") +
+            sexFilter(sex) + QStringLiteral(" ORDER BY 1, m.HospNum"),
+        search, QStringLiteral("m.HospNum"), QStringLiteral("ClaimLibrary.ListDischargedPatients"));
 }
 
 db::Recordset patientConfinements(const QString& hospNum) {

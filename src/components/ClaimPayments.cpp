@@ -13,9 +13,10 @@ Money ClaimPaymentsRecord::ClaimTotalPaid() const {
 
 void ClaimPaymentsRecord::load(db::Connection& c, const QString& idNum) {
     items_.clear();
-    const db::Recordset rs = c.query(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount FROM Medicare.tbMedPayment "
-                                                    "WHERE IDNum = ? ORDER BY PaymentOrder"),
-                                     {idNum}, QStringLiteral("ClaimLibrary.OpenClaim payments"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount FROM Medicare.tbMedPayment "
+                               "WHERE IDNum = ? ORDER BY PaymentOrder"),
+                {idNum}, QStringLiteral("ClaimLibrary.OpenClaim payments"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         ClaimPaymentItem& item = items_.place(r + 1);
         item.order_ = rs.at(r, QStringLiteral("PaymentOrder")).toInt();

@@ -5,7 +5,9 @@
 
 #include <QDate>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

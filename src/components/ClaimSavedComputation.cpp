@@ -9,10 +9,11 @@ namespace comp {
 
 namespace {
 QStringList amountColumns() {
-    static const QStringList cols{QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
-                                  QStringLiteral("ActualOR"),        QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
-                                  QStringLiteral("MedOthers"),       QStringLiteral("MedOR"),        QStringLiteral("PatRoomBoard"),
-                                  QStringLiteral("PatDrug"),         QStringLiteral("PatOthers"),    QStringLiteral("PatOR")};
+    static const QStringList cols{
+        QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"),   QStringLiteral("ActualOthers"),
+        QStringLiteral("ActualOR"),        QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
+        QStringLiteral("MedOthers"),       QStringLiteral("MedOR"),        QStringLiteral("PatRoomBoard"),
+        QStringLiteral("PatDrug"),         QStringLiteral("PatOthers"),    QStringLiteral("PatOR")};
     return cols;
 }
 }  // namespace
@@ -20,9 +21,10 @@ QStringList amountColumns() {
 bool SavedComputationRecord::LoadSavedComputation(const QString& idNum) {
     clear();
     const QStringList cols = amountColumns();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT %1, RUV, RVS FROM Medicare.tbMedActual WHERE IDNum = ?").arg(cols.join(QStringLiteral(", "))),
-        {idNum.trimmed()}, QStringLiteral("ClaimLibrary.LoadSavedComputation"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT %1, RUV, RVS FROM Medicare.tbMedActual WHERE IDNum = ?")
+                               .arg(cols.join(QStringLiteral(", "))),
+                           {idNum.trimmed()}, QStringLiteral("ClaimLibrary.LoadSavedComputation"));
     if (rs.isEmpty()) return false;
     for (int i = 0; i < cols.size(); ++i) a_[size_t(i / 4)][size_t(i % 4)] = rs.money(cols[i]);
     ruv_ = rs.number(QStringLiteral("RUV"));
@@ -31,18 +33,19 @@ bool SavedComputationRecord::LoadSavedComputation(const QString& idNum) {
 }
 
 void SavedComputationRecord::SaveComputation(const QString& idNum, const QString& hospNum, Money actualRoomBoard,
-                                             Money actualDrugs, Money actualOthers, Money actualOR, Money philHealthRoomBoard,
-                                             Money philHealthDrugs, Money philHealthOthers, Money philHealthOR,
-                                             Money patientRoomBoard, Money patientDrugs, Money patientOthers, Money patientOR,
-                                             const QString& employeeCode, int filingCode, int patientType, double ruv,
-                                             const QString& rvs, bool, int) {
+                                             Money actualDrugs, Money actualOthers, Money actualOR,
+                                             Money philHealthRoomBoard, Money philHealthDrugs, Money philHealthOthers,
+                                             Money philHealthOR, Money patientRoomBoard, Money patientDrugs,
+                                             Money patientOthers, Money patientOR, const QString& employeeCode,
+                                             int filingCode, int patientType, double ruv, const QString& rvs, bool,
+                                             int) {
     const QString key = idNum.trimmed();
-    const QStringList cols = amountColumns() + QStringList{QStringLiteral("HospNum"), QStringLiteral("UserID"),
+    const QStringList cols = amountColumns() + QStringList{QStringLiteral("HospNum"),    QStringLiteral("UserID"),
                                                            QStringLiteral("FilingCode"), QStringLiteral("PatientType"),
-                                                           QStringLiteral("RUV"), QStringLiteral("RVS")};
+                                                           QStringLiteral("RUV"),        QStringLiteral("RVS")};
     QVariantList values;
-    for (Money m : {actualRoomBoard, actualDrugs, actualOthers, actualOR, philHealthRoomBoard, philHealthDrugs, philHealthOthers,
-                    philHealthOR, patientRoomBoard, patientDrugs, patientOthers, patientOR})
+    for (Money m : {actualRoomBoard, actualDrugs, actualOthers, actualOR, philHealthRoomBoard, philHealthDrugs,
+                    philHealthOthers, philHealthOR, patientRoomBoard, patientDrugs, patientOthers, patientOR})
         values << db::money(m);
     values << hospNum.trimmed() << employeeCode << QString::number(filingCode) << QString::number(patientType) << ruv
            << rvs.trimmed();

@@ -191,21 +191,23 @@ void ClaimStore::SaveClaim() {
         savedAt = c.serverTime(kSave);
         stamp = h_.stamp + 1;
         if (saveHeader(c, key, stamp, user, savedAt, h_.stamp) != 1) refuse(c, key);
-        row = c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(columnsKept), {key}, kSave);
+        row = c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(columnsKept), {key},
+                      kSave);
     } else {
         if (direct) {
             key = allocateDirectKey(c);
         } else {
             // a claim the store did not find: its row must be this save's own; another workstation's
             // first save of the same claim comes first (on PostgreSQL the insert waits for it)
-            const QString create = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")},
-                                                      {QStringLiteral("IDNum")});
+            const QString create = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"),
+                                                      {QStringLiteral("IDNum")}, {QStringLiteral("IDNum")});
             if (c.execute(create, {key}, kSave) != 1) refuse(c, key);
         }
         // the claim's row, locked: its stamp, the columns the save keeps, and the server's time of the save
-        row = c.query(QStringLiteral("SELECT ChangeStamp, %1, %2 AS SavedAt FROM Medicare.tbMedPatient WHERE IDNum = ?%3")
-                          .arg(columnsKept, c.dialect().serverNow(), c.dialect().forUpdate()),
-                      {key}, kSave);
+        row =
+            c.query(QStringLiteral("SELECT ChangeStamp, %1, %2 AS SavedAt FROM Medicare.tbMedPatient WHERE IDNum = ?%3")
+                        .arg(columnsKept, c.dialect().serverNow(), c.dialect().forUpdate()),
+                    {key}, kSave);
         if (row.isEmpty()) refuse(c, key);
         stamp = row.integer(QStringLiteral("ChangeStamp")) + 1;
         savedAt = row.dateTime(QStringLiteral("SavedAt"));
@@ -220,7 +222,8 @@ void ClaimStore::SaveClaim() {
         {key, h_.relationship, memberNumber}, kSave);
     member_.save(c, encoder_.EncoderUser().EncoderEmployeeCode());
     if (!memberNumber.isEmpty())
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"), {memberNumber, key}, kSave);
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
+                  {memberNumber, key}, kSave);
 
     const QSet<int> diagnosisRowsKept = diagnoses_.ClaimDiagnosisList().save(c, key);
     computation_.ClaimChargeBreakdown().save(c, key);
@@ -297,8 +300,8 @@ int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const Q
     return stamp + 1;
 }
 
-int ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user, const QDateTime& savedAt,
-                           std::optional<int> openedStamp) {
+int ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user,
+                           const QDateTime& savedAt, std::optional<int> openedStamp) {
     const QDateTime admission = withTime(h_.admission, h_.admissionTime);
     const QDateTime discharge = withTime(dates::parse(h_.discharge), h_.dischargeTime);
     QStringList columns{
@@ -349,16 +352,18 @@ int ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, con
         where += QStringLiteral(" AND COALESCE(ChangeStamp, 0) = ?");
         values << *openedStamp;
     }
-    return c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE %2").arg(sets.join(QStringLiteral(", ")), where),
-                     values, kSave);
+    return c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE %2").arg(sets.join(QStringLiteral(", ")), where),
+        values, kSave);
 }
 
 QString ClaimStore::allocateDirectKey(db::Connection& c) {
     // "DF" + six digits + "D": the last letter marks a direct filing, the letters in front keep the
     // keys apart from those made of an admission number and "D"
-    const db::Recordset rs = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE 'DF%' AND ") +
-                                         claimkey::sqlIsDirectFiling(QStringLiteral("IDNum")),
-                                     {}, kSave);
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE 'DF%' AND ") +
+                    claimkey::sqlIsDirectFiling(QStringLiteral("IDNum")),
+                {}, kSave);
     int next = 1;
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString k = claimkey::normalized(rs.at(r, 0).toString());
@@ -367,7 +372,8 @@ QString ClaimStore::allocateDirectKey(db::Connection& c) {
         if (ok && n >= next) next = n + 1;
     }
     // another workstation may take the same number at once: the insert then does nothing and the next one is tried
-    const QString insert = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {QStringLiteral("IDNum")});
+    const QString insert = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")},
+                                              {QStringLiteral("IDNum")});
     for (;; ++next) {
         const QString candidate = claimkey::directFilingKey(QStringLiteral("DF%1").arg(next, 6, 10, QLatin1Char('0')));
         if (c.execute(insert, {candidate}, kSave) == 1) return candidate;
@@ -376,9 +382,11 @@ QString ClaimStore::allocateDirectKey(db::Connection& c) {
 
 void ClaimStore::RegisterClaimPrint(const QString& text, const QString& employeeCode) {
     db::Connection& c = db::shared();
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedPrintRegister (IDNum, FormID, PrintedBy, PrintedAt) VALUES (?, 'CF2', ?, %1)")
-                  .arg(c.dialect().serverNow()),
-              {text.trimmed().left(20), employeeCode.trimmed()}, QStringLiteral("ClaimLibrary.RegisterClaimPrint"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedPrintRegister (IDNum, FormID, PrintedBy, PrintedAt) VALUES (?, 'CF2', ?, %1)")
+            .arg(c.dialect().serverNow()),
+        {text.trimmed().left(20), employeeCode.trimmed()}, QStringLiteral("ClaimLibrary.RegisterClaimPrint"));
 }
 
 db::Recordset ClaimStore::ListConfinedPatients(const QString& search) { return claimlists::confinedPatients(search); }
@@ -388,7 +396,9 @@ db::Recordset ClaimStore::ListOutPatients(const QString& search, int registratio
 db::Recordset ClaimStore::ListDischargedPatients(const QString& search, int sex) {
     return claimlists::dischargedPatients(search, sex);
 }
-db::Recordset ClaimStore::ListPatientConfinements(const QString& hospNum) { return claimlists::patientConfinements(hospNum); }
+db::Recordset ClaimStore::ListPatientConfinements(const QString& hospNum) {
+    return claimlists::patientConfinements(hospNum);
+}
 
 void ClaimStore::RefreshTransmittalLetter(const QString& employeeCode, const QString& transDate) {
     claimletters::refreshTransmittalLetter(employeeCode, transDate);

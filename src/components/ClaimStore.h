@@ -16,7 +16,9 @@
 #include <QDateTime>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

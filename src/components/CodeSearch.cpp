@@ -18,7 +18,8 @@ bool CodeSearch::SearchListing(int listing, const QString& text) {
 
 bool CodeSearch::loadCompany(const QString& accountNumber) {
     const db::Recordset rs = connection().query(
-        QStringLiteral("SELECT AccountNum, Company FROM Patient_Data.tbCompanyAccount WHERE UPPER(TRIM(AccountNum)) = ?"),
+        QStringLiteral(
+            "SELECT AccountNum, Company FROM Patient_Data.tbCompanyAccount WHERE UPPER(TRIM(AccountNum)) = ?"),
         {accountNumber.trimmed().toUpper()}, QStringLiteral("CodeSearch.SearchListing"));
     if (rs.isEmpty()) return false;
     company_.AccountNumber = rs.text(QStringLiteral("AccountNum")).trimmed();

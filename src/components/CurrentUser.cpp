@@ -43,7 +43,8 @@ std::shared_ptr<db::Connection> CurrentUserComponent::openConfiguredConnection()
     } else {
         cs.engine = db::Engine::SQLite;
         cs.sqliteFolder = s.value(QStringLiteral("database/folder"),
-                                  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("data")))
+                                  QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                                      .filePath(QStringLiteral("data")))
                               .toString();
     }
     auto c = db::Connection::open(cs);
@@ -89,8 +90,9 @@ bool CurrentUserComponent::prepareConnection(QString* error) {
 
 bool CurrentUserComponent::needsFirstAdministrator() {
     if (!prepareConnection()) return false;
-    return connection_->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {},
-                              QStringLiteral("CurrentUser.needsFirstAdministrator"))
+    return connection_
+               ->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {},
+                       QStringLiteral("CurrentUser.needsFirstAdministrator"))
                .integer(QStringLiteral("n")) == 0;
 }
 

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

@@ -5,6 +5,8 @@
 
 namespace comp {
 
-QString DoctorListSearch::SearchDoctor(const QString& text) { return runSearch(QStringLiteral("frmDoctorSearch"), text); }
+QString DoctorListSearch::SearchDoctor(const QString& text) {
+    return runSearch(QStringLiteral("frmDoctorSearch"), text);
+}
 
 }  // namespace comp

@@ -44,7 +44,8 @@ public:
 /// ending in CR LF, with no declaration and no indentation. Every value stands as the rows hold it,
 /// escaped as XML needs (escape()); the only values the writer works out are the name suffixes and
 /// the two totals of the fees. Raises NoClaimsError for claim rows without a row.
-QString write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed, Variant variant = Variant::Selection);
+QString write(const db::Recordset& claims, const ListSource& lists, const FixedTexts& fixed,
+              Variant variant = Variant::Selection);
 
 /// The file's bytes. The text is plain ASCII (escape() writes every other character as a character
 /// reference), so the file is one byte a character, and any XML reader, which takes a file without a

@@ -35,9 +35,7 @@ QChar fromAnsi(int code) {
     return QChar(code);
 }
 
-QString hexPair(int v) {
-    return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char(' '));
-}
+QString hexPair(int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char(' ')); }
 
 }  // namespace
 
@@ -86,7 +84,8 @@ QString key() {
 
 int seed() {
     bool ok = false;
-    const int v = appSettings().value(QStringLiteral("security/passwordSeed"), QStringLiteral("A5")).toString().toInt(&ok, 16);
+    const int v =
+        appSettings().value(QStringLiteral("security/passwordSeed"), QStringLiteral("A5")).toString().toInt(&ok, 16);
     return ok && v >= 16 && v <= 255 ? v : 0xA5;
 }
 

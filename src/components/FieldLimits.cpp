@@ -55,8 +55,10 @@ void limit(QWidget* screen, const QList<Column>& table) {
         try {
             if (!box && !grid) throw db::DbError(QStringLiteral("no box or grid %1").arg(row.box));
             if (grid && row.cell >= 0) {
-                if (row.table.isEmpty()) markGridColumn(grid, row.cell, {kNone});
-                else limitCell(grid, row.cell, row.table, row.column, row.label);
+                if (row.table.isEmpty())
+                    markGridColumn(grid, row.cell, {kNone});
+                else
+                    limitCell(grid, row.cell, row.table, row.column, row.label);
             } else if (!row.table.isEmpty()) {
                 if (!box) throw db::DbError(QStringLiteral("no column named for the grid %1").arg(row.box));
                 limitTo(box, row.table, row.column);
@@ -69,15 +71,15 @@ void limit(QWidget* screen, const QList<Column>& table) {
             qWarning("%s: column table: %s", qPrintable(screen->objectName()), e.what());
         }
     }
-    if (!mistakes.isEmpty())
-        screen->setProperty(kMistakes, screen->property(kMistakes).toStringList() + mistakes);
+    if (!mistakes.isEmpty()) screen->setProperty(kMistakes, screen->property(kMistakes).toStringList() + mistakes);
 }
 
 QStringList mistakesOf(const QWidget* screen) { return screen->property(kMistakes).toStringList(); }
 
 QString columnOf(const QWidget* box, int gridColumn) {
     if (gridColumn >= 0) {
-        const QStringList declaration = box->property(kGridColumns).toMap().value(QString::number(gridColumn)).toStringList();
+        const QStringList declaration =
+            box->property(kGridColumns).toMap().value(QString::number(gridColumn)).toStringList();
         if (declaration.size() >= 2) return declaration[0] + QLatin1Char('.') + declaration[1];
         if (!declaration.isEmpty()) return kNone;
         if (box->property(kColumn).toString() == kNone) return kNone;  // the whole grid feeds none

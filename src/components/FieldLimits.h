@@ -27,10 +27,15 @@ void limitTo(GridEntry* grid, int gridColumn, const QString& table, const QStrin
 struct Column {
     Column(const char* box) : box(QLatin1String(box)) {}
     Column(const char* box, const char* table, const char* column, const char* label = nullptr)
-        : box(QLatin1String(box)), table(QLatin1String(table)), column(QLatin1String(column)),
+        : box(QLatin1String(box)),
+          table(QLatin1String(table)),
+          column(QLatin1String(column)),
           label(QLatin1String(label)) {}
     Column(const char* grid, int cell, const char* table, const char* column, const char* label = nullptr)
-        : box(QLatin1String(grid)), cell(cell), table(QLatin1String(table)), column(QLatin1String(column)),
+        : box(QLatin1String(grid)),
+          cell(cell),
+          table(QLatin1String(table)),
+          column(QLatin1String(column)),
           label(QLatin1String(label)) {}
 
     QString box;

@@ -102,8 +102,8 @@ void LoginDialog::accept() {
 }
 
 void LoginDialog::showFirstAdministratorBoxes() {
-    for (QWidget* w : {static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(txtFirstName),
-                       static_cast<QWidget*>(txtConfirm)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtLastName), static_cast<QWidget*>(txtFirstName), static_cast<QWidget*>(txtConfirm)}) {
         w->setVisible(firstAdmin_);
         form_->labelForField(w)->setVisible(firstAdmin_);
     }

@@ -46,7 +46,9 @@ QString LoginGuard::keyOf(const QString& id) {
 
 QString LoginGuard::tryAgainIn(qint64 ms) {
     const qint64 seconds = (ms + 999) / 1000;
-    return QStringLiteral("please try again in %1 second%2").arg(seconds).arg(seconds == 1 ? QString() : QStringLiteral("s"));
+    return QStringLiteral("please try again in %1 second%2")
+        .arg(seconds)
+        .arg(seconds == 1 ? QString() : QStringLiteral("s"));
 }
 
 LoginGuard::LoginGuard() : clock_(std::make_shared<LoginClock>()) {}
@@ -56,8 +58,9 @@ void LoginGuard::setClock(std::shared_ptr<LoginClock> clock) {
 }
 
 qint64 LoginGuard::waitLeft(db::Connection& c, const QString& id) const {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
-                                     {keyOf(id)}, QStringLiteral("LoginGuard.waitLeft"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
+                {keyOf(id)}, QStringLiteral("LoginGuard.waitLeft"));
     if (rs.isEmpty()) return 0;
     const qint64 wait = waitAfter(rs.integer(QStringLiteral("Failures")));
     const QDateTime last = rs.dateTime(QStringLiteral("LastRefusal"));
@@ -73,10 +76,12 @@ int LoginGuard::failed(db::Connection& c, const QString& id) {
     // the row is made if missing and raised under its lock, so refusals at two workstations both count
     db::Transaction t(c, caller, db::Transaction::Allocation);
     c.execute(c.dialect().upsert(kTable, {QStringLiteral("UserCode")}, {QStringLiteral("UserCode")}), {key}, caller);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedLoginRefusal SET Failures = Failures + 1, LastRefusal = ? WHERE UserCode = ?"),
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedLoginRefusal SET Failures = Failures + 1, LastRefusal = ? WHERE UserCode = ?"),
               {now, key}, caller);
-    const int failures = c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {key}, caller)
-                             .integer(QStringLiteral("Failures"));
+    const int failures =
+        c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {key}, caller)
+            .integer(QStringLiteral("Failures"));
     t.commit();
     return failures;
 }
@@ -87,8 +92,9 @@ void LoginGuard::succeeded(db::Connection& c, const QString& id) {
 }
 
 int LoginGuard::failures(db::Connection& c, const QString& id) const {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
-                                     {keyOf(id)}, QStringLiteral("LoginGuard.failures"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {keyOf(id)},
+                QStringLiteral("LoginGuard.failures"));
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("Failures"));
 }
 

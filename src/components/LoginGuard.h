@@ -8,7 +8,9 @@
 #include <memory>
 
 class QObject;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace comp {
 

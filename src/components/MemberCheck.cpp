@@ -44,7 +44,8 @@ MemberCheckAnswer ManualMemberCheck::MemberCheckTrackingNumber(const MemberCheck
                                      {QStringLiteral("HospitalName"), r.MemberCheckHospitalName},
                                      {QStringLiteral("IdNum"), r.MemberCheckClaimKey}});
     if (!w) return MemberCheckAnswer::failure(QStringLiteral("The member check window is not available."));
-    if (!w->property("Accepted").toBool()) return MemberCheckAnswer::failure(QStringLiteral("The member check was cancelled."));
+    if (!w->property("Accepted").toBool())
+        return MemberCheckAnswer::failure(QStringLiteral("The member check was cancelled."));
     return MemberCheckAnswer::success(w->property("TrackingNumber").toString());
 }
 
@@ -75,9 +76,9 @@ void frmMemberCheck::loadScreen() {
     tracking_.clear();
     txtTrackingNumber->clear();
     cmdOK->setEnabled(false);
-    lblDetails->setText(QStringLiteral("Claim: %1\nPhilHealth #: %2 (%3)\nTotal Charges: %4\nClaim Amount: %5\nHospital: %6 %7")
-                            .arg(idNum_, memberNumberText_, memberNumber_, totalCharges_, claimAmount_, hospitalCode_,
-                                 hospitalName_));
+    lblDetails->setText(
+        QStringLiteral("Claim: %1\nPhilHealth #: %2 (%3)\nTotal Charges: %4\nClaim Amount: %5\nHospital: %6 %7")
+            .arg(idNum_, memberNumberText_, memberNumber_, totalCharges_, claimAmount_, hospitalCode_, hospitalName_));
     txtTrackingNumber->setFocus();
 }
 

@@ -57,9 +57,9 @@ bool MemberTypeStore::LoadMemberTypeRates(const QString& memberType) {
     const QString type = memberType.trimmed();
     if (type.isEmpty()) return false;
     db::Connection& c = db::shared();
-    const db::Recordset rates = c.query(
-        QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = ?"), {type},
-        QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
+    const db::Recordset rates =
+        c.query(QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = ?"),
+                {type}, QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
     if (rates.isEmpty()) return false;
     for (int r = 0; r < rates.rowCount(); ++r) {
         const QString category = db::Recordset::toText(rates.at(r, QStringLiteral("Category"))).trimmed().toUpper();
@@ -73,8 +73,8 @@ bool MemberTypeStore::LoadMemberTypeRates(const QString& memberType) {
         target->OthersRate = Money::fromVariant(rates.at(r, QStringLiteral("Others")));
     }
     const db::Recordset fixed = c.query(
-        QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item, CaseType"), {type},
-        QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
+        QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item, CaseType"),
+        {type}, QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
     int last = 0;
     for (int r = 0; r < fixed.rowCount(); ++r) {
         const int item = fixed.at(r, QStringLiteral("Item")).toInt();

@@ -12,8 +12,8 @@ namespace comp {
 /// as their member type), never a position in a list.
 struct MemberTypeItem {
     int MemberTypeCode = 0;
-    QString TypeName;    // as shown to the user
-    QString ReportWord;  // as the letters and reports print it (empty: the name)
+    QString TypeName;            // as shown to the user
+    QString ReportWord;          // as the letters and reports print it (empty: the name)
     QString Address1, Address2;  // the address lines the transmittal letter prints for the type
 };
 

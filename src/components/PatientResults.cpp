@@ -17,8 +17,8 @@ namespace kit = ui::kit;
 namespace comp {
 
 void PatientResultsViewer::ShowForm() {
-    ui::screens().open(QStringLiteral("frmPatientResults"),
-                       {{QStringLiteral("IdNum"), mvarIDNum.trimmed()}, {QStringLiteral("HospNum"), mvarHospNum.trimmed()}});
+    ui::screens().open(QStringLiteral("frmPatientResults"), {{QStringLiteral("IdNum"), mvarIDNum.trimmed()},
+                                                             {QStringLiteral("HospNum"), mvarHospNum.trimmed()}});
 }
 
 frmPatientResults::frmPatientResults(QWidget* parent) : ui::Screen(parent) {

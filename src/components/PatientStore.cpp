@@ -58,7 +58,8 @@ void PatientRecord::fill(const db::Recordset& rs) {
     Patient.Address.HouseStreet = rs.text(QStringLiteral("HouseStreet")).trimmed();
     Patient.Address.Barangay = rs.text(QStringLiteral("Barangay")).trimmed();
     Patient.Address.ZipCode = rs.text(QStringLiteral("ZipCode")).trimmed();
-    Patient.Address.Province = ZipCodeStore::placeName(rs.text(QStringLiteral("Town")), rs.text(QStringLiteral("Province")));
+    Patient.Address.Province =
+        ZipCodeStore::placeName(rs.text(QStringLiteral("Town")), rs.text(QStringLiteral("Province")));
     Account.Number = rs.text(QStringLiteral("AccountNum")).trimmed();
     Account.Company = rs.text(QStringLiteral("Company")).trimmed();
 }
@@ -74,15 +75,15 @@ bool Admission::OpenAdmission(const QString& idNum) {
     clear();
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT ") + QLatin1String(kCommonColumns) +
-            QStringLiteral(", a.ConditionCode, a.AttendingDoctorID, h.AdmDiagnosis, d.DoctorName "
-                           "FROM Patient_Data.tbPatient a") +
-            QLatin1String(kCommonJoins) +
-            QStringLiteral(" LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = a.IDNum"
-                           " LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = a.AttendingDoctorID"
-                           " WHERE a.IDNum = ?"),
-        {key}, QStringLiteral("PatientLibrary.OpenAdmission"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT ") + QLatin1String(kCommonColumns) +
+                               QStringLiteral(", a.ConditionCode, a.AttendingDoctorID, h.AdmDiagnosis, d.DoctorName "
+                                              "FROM Patient_Data.tbPatient a") +
+                               QLatin1String(kCommonJoins) +
+                               QStringLiteral(" LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = a.IDNum"
+                                              " LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = a.AttendingDoctorID"
+                                              " WHERE a.IDNum = ?"),
+                           {key}, QStringLiteral("PatientLibrary.OpenAdmission"));
     if (rs.isEmpty()) return false;
     fill(rs);
     Condition = rs.text(QStringLiteral("ConditionCode")).trimmed();
@@ -96,10 +97,10 @@ bool OutPatientVisit::OpenOutPatient(const QString& idNum) {
     clear();
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT ") + QLatin1String(kCommonColumns) + QStringLiteral(" FROM Patient_Data.tbOutPatient a") +
-            QLatin1String(kCommonJoins) + QStringLiteral(" WHERE a.IDNum = ?"),
-        {key}, QStringLiteral("PatientLibrary.OpenOutPatient"));
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT ") + QLatin1String(kCommonColumns) +
+                                                    QStringLiteral(" FROM Patient_Data.tbOutPatient a") +
+                                                    QLatin1String(kCommonJoins) + QStringLiteral(" WHERE a.IDNum = ?"),
+                                                {key}, QStringLiteral("PatientLibrary.OpenOutPatient"));
     if (rs.isEmpty()) return false;
     fill(rs);
     return Found;

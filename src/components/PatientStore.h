@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 namespace comp {
 
@@ -19,10 +21,10 @@ struct PatientAddress {
 /// The patient of an admission or visit (patient master).
 struct PatientInfo {
     QString LastName, FirstName, MiddleName;
-    QString Sex;     // "M" / "F"
-    QString Age;     // as the master holds it; years at admission from the birth date when not set
+    QString Sex;  // "M" / "F"
+    QString Age;  // as the master holds it; years at admission from the birth date when not set
     QDate BirthDate;
-    QString SSSGSIS; // the PhilHealth number used for this confinement, else the patient's own
+    QString SSSGSIS;  // the PhilHealth number used for this confinement, else the patient's own
     PatientAddress Address;
 };
 

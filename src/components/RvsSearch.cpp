@@ -12,8 +12,8 @@ void RvsSearch::SearchRVS() {
     const QString picked = runSearch(QStringLiteral("frmRVSLookup"), QString());
     if (picked.isEmpty()) return;
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Node_Key, COALESCE(Unit, NewUnit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"), {picked},
-        QStringLiteral("RVSLibrary.SearchRVS"));
+        QStringLiteral("SELECT Node_Key, COALESCE(Unit, NewUnit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
+        {picked}, QStringLiteral("RVSLibrary.SearchRVS"));
     if (rs.isEmpty()) return;
     code_ = rs.text(QStringLiteral("Node_Key")).trimmed();
     points_ = rs.number(QStringLiteral("Units"));

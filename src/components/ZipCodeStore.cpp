@@ -18,9 +18,9 @@ bool ZipCodeStore::LoadZipCode(const QString& zipCode) {
     placeName_.clear();
     const QString code = zipCode.trimmed();
     if (code.isEmpty()) return false;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Town, Province FROM Build_File.tbcoZipCode WHERE ZipCode = ?"), {code},
-        QStringLiteral("ZipCodeLibrary.LoadZipCode"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT Town, Province FROM Build_File.tbcoZipCode WHERE ZipCode = ?"),
+                           {code}, QStringLiteral("ZipCodeLibrary.LoadZipCode"));
     if (rs.isEmpty()) return false;
     placeName_ = placeName(rs.text(QStringLiteral("Town")), rs.text(QStringLiteral("Province")));
     return true;

@@ -98,16 +98,18 @@ void frmCF4Entry::loadScreen() {
     db::Connection& c = db::shared();
     const QString key = idNum_.trimmed();
     const db::Recordset head = c.query(
-        QStringLiteral("SELECT ChiefComplaint, HistoryOfIllness, PertinentFindings FROM Medicare.tbMedCF4 WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ChiefComplaint, HistoryOfIllness, PertinentFindings FROM Medicare.tbMedCF4 WHERE IDNum = ?"),
         {key}, QStringLiteral("frmCF4Entry.loadScreen"));
     if (!head.isEmpty()) {
         txtChiefComplaint->setPlainText(head.text(QStringLiteral("ChiefComplaint")));
         txtHistoryOfIllness->setPlainText(head.text(QStringLiteral("HistoryOfIllness")));
         txtPertinentFindings->setPlainText(head.text(QStringLiteral("PertinentFindings")));
     }
-    const db::Recordset course = c.query(
-        QStringLiteral("SELECT CourseDate, DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? ORDER BY OrderNum"),
-        {key}, QStringLiteral("frmCF4Entry.loadScreen"));
+    const db::Recordset course =
+        c.query(QStringLiteral(
+                    "SELECT CourseDate, DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? ORDER BY OrderNum"),
+                {key}, QStringLiteral("frmCF4Entry.loadScreen"));
     for (int r = 0; r < course.rowCount(); ++r)
         addRow(dates::text(db::Recordset::toDateTime(course.at(r, 0))), db::Recordset::toText(course.at(r, 1)));
     const bool hasClaim = !key.isEmpty();
@@ -130,8 +132,8 @@ bool frmCF4Entry::saveEntries() {
         if (dateText.isEmpty() && action.isEmpty()) continue;
         const QDate date = dates::parseDate(dateText);
         if (!date.isValid()) {
-            ui::msg(QStringLiteral("Please enter the date of the course in the ward as mm/dd/yyyy."), ui::Icon::Information,
-                    QStringLiteral("MESSAGE"));
+            ui::msg(QStringLiteral("Please enter the date of the course in the ward as mm/dd/yyyy."),
+                    ui::Icon::Information, QStringLiteral("MESSAGE"));
             grdCourse->setCurrentCell(r, 0);
             grdCourse->setFocus();
             return false;

@@ -49,7 +49,8 @@ Money cellAmount(const QString& text) {
 
 Policy Policy::inPatient() {
     Policy p;
-    p.categories = {QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")};
+    p.categories = {QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"),
+                    QStringLiteral("O.R.")};
     return p;
 }
 
@@ -67,7 +68,8 @@ void recalculate(CellTable& grid, const Policy& policy, bool patientShares) {
     const int total = policy.totalRow();
     const auto shares = [&] {
         for (int r = 1; r < total; ++r)
-            grid.setText(r, Patient, fmt::number(cellMoney(grid, r, ActualHB) - cellMoney(grid, r, PhilHealth), kTotalPattern));
+            grid.setText(r, Patient,
+                         fmt::number(cellMoney(grid, r, ActualHB) - cellMoney(grid, r, PhilHealth), kTotalPattern));
     };
     if (patientShares && policy.patientSharesFirst) shares();
     for (int col = policy.totalsActualHB ? ActualHB : PhilHealth; col <= Actual; ++col) {
@@ -135,7 +137,8 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
             grid.setText(r, PhilHealth, fmt::shortest(categoryAmounts[r - 1].toDouble()));
     for (int r = 1; r < total; ++r)
         grid.setText(r, Patient,
-                     fmt::number(fmt::leadingNumber(grid.text(r, ActualHB)) - fmt::amount(grid.text(r, PhilHealth)), kPatientPattern));
+                     fmt::number(fmt::leadingNumber(grid.text(r, ActualHB)) - fmt::amount(grid.text(r, PhilHealth)),
+                                 kPatientPattern));
     return out;
 }
 
@@ -169,7 +172,8 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
                 // a share above its charge is priced again at the next precision, and only the
                 // repriced share counts in the pass's total
-                if (fmt::leadingNumber(grid.text(r, ActualHB)) < fmt::leadingNumber(grid.text(r, PhilHealth)) && p < kLastPrecision) {
+                if (fmt::leadingNumber(grid.text(r, ActualHB)) < fmt::leadingNumber(grid.text(r, PhilHealth)) &&
+                    p < kLastPrecision) {
                     ++p;
                     continue;
                 }

@@ -81,8 +81,8 @@ void recalculate(CellTable& grid, const Policy& policy, bool patientShares);
 struct Spread {
     int precision = 2;  // the precision of the last pass
     int passes = 0;
-    bool exact = false; // the shares of the last pass add up to the target
-    Money target;       // the amount spread: the smaller of the amount and the actual total
+    bool exact = false;  // the shares of the last pass add up to the target
+    Money target;        // the amount spread: the smaller of the amount and the actual total
 };
 
 /// Spreads `amount` over the category rows in proportion to their actual charges (column 1):

@@ -15,14 +15,21 @@ using comp::fields::Column;
 
 // The in-patient and out-patient computation.
 QList<Column> computationColumns() {
-    return {{"txtDays"},      {"txtConsumed"},      {"txtAvailable"},
+    return {{"txtDays"},
+            {"txtConsumed"},
+            {"txtAvailable"},
             {"txtCM", "Medicare.tbMedCM", "CMNumber"},
             {"txtIcdCode1", "Medicare.tbMedActual", "FirstICDRVS"},
             {"txtIcdCode2", "Medicare.tbMedActual", "SecondICDRVS"},
-            {"txtTotalPackageAmount0"}, {"txtTotalPackageAmount1"},
-            {"txtPF0"},       {"txtPF1"},           {"txtTotalActualPF"},
-            {"txtPFpackage"}, {"txtHBPS"},
-            {"geCompute"},    {"geCompute_Package"},
+            {"txtTotalPackageAmount0"},
+            {"txtTotalPackageAmount1"},
+            {"txtPF0"},
+            {"txtPF1"},
+            {"txtTotalActualPF"},
+            {"txtPFpackage"},
+            {"txtHBPS"},
+            {"geCompute"},
+            {"geCompute_Package"},
             {"geDoctor", 0, "Medicare.tbMedActualDoctor", "DoctorID", "doctor's code"},
             {"geDoctor", 6, "Medicare.tbMedActualDoctor", "DocType", "doctor's type"}};
 }

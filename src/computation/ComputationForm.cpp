@@ -26,12 +26,15 @@ QString saver() { return CurrentUser().EmployeeCode(); }
 
 /// The computation was saved by another workstation after the screen read it (or removed).
 [[noreturn]] void refuseStale(db::Connection& c, const QString& key) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, kSave);
-    const QString who = rs.isEmpty() ? QStringLiteral("another workstation") : rs.text(QStringLiteral("ChangedBy")).trimmed();
-    throw db::DbError(QStringLiteral("The computation of claim %1 was saved by %2 after you opened it. Nothing was saved; "
-                                     "open the computation again, then save.")
-                          .arg(key, who.isEmpty() ? QStringLiteral("another workstation") : who),
-                      {}, {}, kSave);
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, kSave);
+    const QString who =
+        rs.isEmpty() ? QStringLiteral("another workstation") : rs.text(QStringLiteral("ChangedBy")).trimmed();
+    throw db::DbError(
+        QStringLiteral("The computation of claim %1 was saved by %2 after you opened it. Nothing was saved; "
+                       "open the computation again, then save.")
+            .arg(key, who.isEmpty() ? QStringLiteral("another workstation") : who),
+        {}, {}, kSave);
 }
 
 void call(const char* procedure, const QVariantList& args) { db::shared().call(QLatin1String(procedure), args); }
@@ -80,7 +83,8 @@ ClientRules ClientRules::current() {
     return r;
 }
 
-ComputationForm::ComputationForm(FormOptions options, ClientRules clients) : options_(std::move(options)), clients_(clients) {}
+ComputationForm::ComputationForm(FormOptions options, ClientRules clients)
+    : options_(std::move(options)), clients_(clients) {}
 
 Policy ComputationForm::policy() const {
     Policy p = options_.grid;
@@ -96,17 +100,20 @@ void ComputationForm::takeStamp(const db::Recordset& savedRow) {
 }
 
 void ComputationForm::loadCreditMemo(const QString& key) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"),
-                                                {key.trimmed()}, QStringLiteral("frmMedComputationACR.restoreCreditMemo"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"),
+        {key.trimmed()}, QStringLiteral("frmMedComputationACR.restoreCreditMemo"));
     if (rs.isEmpty()) return;
-    for (int kind = 0; kind < 4; ++kind) values.creditMemoAmounts[size_t(kind)] = rs.money(QLatin1String("CM") + QLatin1String(kCategoryColumns[kind]));
+    for (int kind = 0; kind < 4; ++kind)
+        values.creditMemoAmounts[size_t(kind)] = rs.money(QLatin1String("CM") + QLatin1String(kCategoryColumns[kind]));
 }
 
 db::Recordset ComputationForm::readSavedRow(const QString& key, const QString& caller) {
-    return db::shared().query(QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
-                                             "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
-                                             "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                              {key.trimmed()}, caller);
+    return db::shared().query(
+        QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
+                       "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
+                       "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key.trimmed()}, caller);
 }
 
 db::Recordset ComputationForm::readMemberCaseType(const QString& key) {
@@ -147,8 +154,9 @@ void ComputationForm::load(const QString& key) {
     }
     // what only a save writes back: the package ids, the case-rate amounts, the filing code
     const db::Recordset rates = db::shared().query(
-        QStringLiteral("SELECT HospNum, PackageID, PackageIDSecondary, FirstICDRVSAmount, SecondICDRVSAmount, FilingCode "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT HospNum, PackageID, PackageIDSecondary, FirstICDRVSAmount, SecondICDRVSAmount, FilingCode "
+            "FROM Medicare.tbMedActual WHERE IDNum = ?"),
         {values.key}, QStringLiteral("ComputationForm.load"));
     if (!rates.isEmpty()) {
         values.hospitalNumber = rates.text(QStringLiteral("HospNum")).trimmed();
@@ -174,8 +182,11 @@ void ComputationForm::load(const QString& key) {
     const db::Recordset doctors = readDoctorFees(values.key);
     for (int r = 0; r < doctors.rowCount(); ++r) {
         const auto money = [&](const char* column) { return Money::fromVariant(doctors.at(r, QLatin1String(column))); };
-        const auto text = [&](const char* column) { return db::Recordset::toText(doctors.at(r, QLatin1String(column))).trimmed(); };
-        values.doctors.push_back({text("DoctorID"), money("Amount"), money("Medicare"), money("FirstCase"), money("SecondCase"), text("DocType")});
+        const auto text = [&](const char* column) {
+            return db::Recordset::toText(doctors.at(r, QLatin1String(column))).trimmed();
+        };
+        values.doctors.push_back({text("DoctorID"), money("Amount"), money("Medicare"), money("FirstCase"),
+                                  money("SecondCase"), text("DocType")});
     }
 }
 
@@ -184,14 +195,21 @@ void ComputationForm::load(const QString& key) {
 std::optional<Failure> ComputationForm::endorsedAccount() const {
     const QString& key = values.key;
     const db::Recordset endorsed = db::shared().query(
-        QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
-        {key}, (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) + QStringLiteral(".endorsed"));
-    if (endorsed.isEmpty() || endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() || endorsed.isNull(QStringLiteral("isAdjust")) ||
-        endorsed.flag(QStringLiteral("isAdjust")))
+        QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?")
+            .arg(claimkey::admissionTable(key)),
+        {key},
+        (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
+            QStringLiteral(".endorsed"));
+    if (endorsed.isEmpty() || endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() ||
+        endorsed.isNull(QStringLiteral("isAdjust")) || endorsed.flag(QStringLiteral("isAdjust")))
         return std::nullopt;
-    return Failure{QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
-                                  "permission from KELO to Adjust the Account."),
-                   ui::Icon::Information, QStringLiteral("MESSAGE"), {}};
+    return Failure{
+        QStringLiteral(
+            "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+            "permission from KELO to Adjust the Account."),
+        ui::Icon::Information,
+        QStringLiteral("MESSAGE"),
+        {}};
 }
 
 std::optional<Failure> ComputationForm::unpaidBill() const {
@@ -219,9 +237,11 @@ QString ComputationForm::computedLogRemark(bool saved, const QString& savedBy) c
     g().ActualUserID = savedBy;
     if (savedBy == saver())
         return QStringLiteral("Recompute ") +
-               (values.refreshSlashed ? QStringLiteral("with refreshing the Slashed Items") : QStringLiteral("without refreshing the Slashed Items")) +
+               (values.refreshSlashed ? QStringLiteral("with refreshing the Slashed Items")
+                                      : QStringLiteral("without refreshing the Slashed Items")) +
                QLatin1Char('!');
-    return QStringLiteral("Recompute from the last computation of ") + modLookup::GetUserName(g().ActualUserID) + QLatin1Char('!');
+    return QStringLiteral("Recompute from the last computation of ") + modLookup::GetUserName(g().ActualUserID) +
+           QLatin1Char('!');
 }
 
 void ComputationForm::writeComputedLog() {
@@ -259,9 +279,10 @@ ComputationForm::Locked ComputationForm::lockRow() {
     // The transaction took the write lock at once and the row is read FOR UPDATE: of two
     // workstations saving one computation, the second waits for the first and then sees its stamp.
     db::Connection& c = db::shared();
-    const db::Recordset rs = c.query(QStringLiteral("SELECT ChangeStamp, UserID, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
-                                         .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
-                                     {values.key}, kSave);
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ChangeStamp, UserID, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
+                    .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
+                {values.key}, kSave);
     Locked row;
     row.saved = !rs.isEmpty();
     row.stamp = row.saved ? rs.integer(QStringLiteral("ChangeStamp")) : -1;
@@ -282,19 +303,22 @@ void ComputationForm::actualComputation() {
     const QString patientType = values.emergencyVisit ? QStringLiteral("2") : options_.patientType;
     const QString key = values.emergencyVisit ? values.visitKey : values.key;
     QVariantList amounts;
-    for (Money CategoryAmounts::*column : {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
+    for (Money CategoryAmounts::*column :
+         {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
         for (const CategoryAmounts& a : values.categories) amounts << db::money(a.*column);
     const QString ruv = fmt::shortest(values.relativeValue);
     if (options_.hospitalClaimOnly || values.hospitalClaim) {
-        call("Medicare..Medic_SaveActualComputation_New", QVariantList{key, values.hospitalNumber} + amounts +
-                                                              QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs});
+        call("Medicare..Medic_SaveActualComputation_New",
+             QVariantList{key, values.hospitalNumber} + amounts +
+                 QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs});
         if (g().isallowSplitCaserate && !values.emergencyVisit)
             call("Medicare..Medic_SaveActualComputation_New_Package",
                  QVariantList{values.key, values.hospitalNumber} + amounts +
-                     QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs, db::money(values.caseRates[0].hospital),
-                                  db::money(values.caseRates[1].hospital)});
+                     QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs,
+                                  db::money(values.caseRates[0].hospital), db::money(values.caseRates[1].hospital)});
     } else {
-        call("Medicare..Medic_SaveActualComputationNew", QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvs});
+        call("Medicare..Medic_SaveActualComputationNew",
+             QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvs});
     }
 }
 
@@ -304,13 +328,15 @@ void ComputationForm::claimFlags(const Locked& row) {
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
     db::shared().execute(
-        QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
-                       "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
-                       "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
+        QStringLiteral(
+            "UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
+            "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
+            "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum "
+            "= ?")
             .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString()),
-        {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0, first.packageId, second.packageId, first.multiplier,
-         second.multiplier, first.code, second.code, values.operationSize, db::money(first.hospital), db::money(second.hospital),
-         row.nextStamp(), saver(), row.savedAt, values.key},
+        {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0, first.packageId,
+         second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.operationSize,
+         db::money(first.hospital), db::money(second.hospital), row.nextStamp(), saver(), row.savedAt, values.key},
         kSave);
 }
 
@@ -318,22 +344,26 @@ void ComputationForm::splitCaseFlags() {
     if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate) return;
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
-                                        "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                         {first.packageId, second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.key}, kSave);
+    db::shared().execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
+            "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+        {first.packageId, second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.key},
+        kSave);
 }
 
 void ComputationForm::qualityObjective() {
     if (clients_.qualityObjective)
-        call("sp_Medic_UpdateQualityObjective", {values.key, modLookup::GetUserName(saver()), QStringLiteral("2"), QString(), saver()});
+        call("sp_Medic_UpdateQualityObjective",
+             {values.key, modLookup::GetUserName(saver()), QStringLiteral("2"), QString(), saver()});
 }
 
 void ComputationForm::caseTypeAndCreditMemo() {
     call("Medic_UpdateCaseType", {values.key, values.caseType});
     if (values.creditMemo) {
         const auto& cm = values.creditMemoAmounts;
-        call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]), db::money(cm[3]),
-                                           values.creditMemoNumber, saver()});
+        call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]),
+                                           db::money(cm[3]), values.creditMemoNumber, saver()});
     } else {
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {values.key}, kSave);
     }
@@ -361,44 +391,57 @@ void ComputationForm::statementOfAccount() {
             if (g().isallowSplitCaserate) call("MEDICARE..Medic_SavePHICSOA_Package", {values.key, saver()});
         }
     }
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                         {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
+    db::shared().execute(
+        QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+        {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
     if (!formThree) {
-        db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {values.key}, kSave);
-        if (clients_.doctorBillLinesRemoved) call("Medicare..Medic_AutoComputeNonCompensableNew", {values.key});
-        else call("Medicare..Medic_AutoComputeNonCompensable", {values.key, saver()});
+        db::shared().execute(
+            QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
+            {values.key}, kSave);
+        if (clients_.doctorBillLinesRemoved)
+            call("Medicare..Medic_AutoComputeNonCompensableNew", {values.key});
+        else
+            call("Medicare..Medic_AutoComputeNonCompensable", {values.key, saver()});
     }
 }
 
 bool ComputationForm::distributed() const {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Position IN ('2', '3', '4') "
+        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND "
+                       "Position IN ('2', '3', '4') "
                        "LIMIT 1"),
-        {values.key}, (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
-                          QStringLiteral(".CheckisDistribute"));
+        {values.key},
+        (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
+            QStringLiteral(".CheckisDistribute"));
     return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
 }
 
 void ComputationForm::admissionFlags() {
     // the adjustment that was allowed is used up; a hemodialysis case rate marks the admission (or visit)
     const QString patients = claimkey::admissionTable(values.key);
-    db::shared().execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patients), {values.key}, kSave);
+    db::shared().execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patients), {values.key},
+                         kSave);
     for (const CaseRateSlot& slot : values.caseRates)
         if (slot.codeBox.trimmed() == QLatin1String("90935"))
-            db::shared().execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients), {values.key}, kSave);
+            db::shared().execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients),
+                                 {values.key}, kSave);
 }
 
 void ComputationForm::doctorsFees() {
     if (clients_.doctorBillLinesRemoved)
-        db::shared().execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(options_.dailyBill), {values.key}, kSave);
+        db::shared().execute(
+            QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(options_.dailyBill), {values.key},
+            kSave);
     if (clients_.doctorsDeletedFirst) call("Medicare..Medic_DeleteDoctor", {values.key});
     for (const DoctorLine& d : values.doctors) {
-        call("MEDICARE..Medic_SaveDoctorPF", {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual)});
+        call("MEDICARE..Medic_SaveDoctorPF",
+             {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual)});
         call("MEDICARE..Medic_SaveActualDoctorPF", {values.key, d.code, db::money(d.actual), saver()});
         if (g().isallowSplitCaserate)
             call("MEDICARE..Medic_SaveDoctorPF_Package",
-                 {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual), db::money(values.totalActualPF),
-                  db::money(values.caseRates[0].fee), db::money(values.caseRates[1].fee), db::money(d.firstCase), db::money(d.secondCase)});
+                 {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual),
+                  db::money(values.totalActualPF), db::money(values.caseRates[0].fee),
+                  db::money(values.caseRates[1].fee), db::money(d.firstCase), db::money(d.secondCase)});
     }
 }
 
@@ -407,7 +450,8 @@ void ComputationForm::packageStatement() {
 }
 
 void ComputationForm::auditLine() {
-    modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + values.key + QStringLiteral(" - Click Save Computation"), values.key);
+    modLookup::InsertUserLog(
+        saver(), QStringLiteral("Adm#: ") + values.key + QStringLiteral(" - Click Save Computation"), values.key);
 }
 
 }  // namespace computation

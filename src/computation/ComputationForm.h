@@ -62,13 +62,13 @@ struct FormOptions {
 /// The client hospitals' variants of the computation, read once from the installation's client
 /// (isClient): the screens and the form ask these, never the client's code.
 struct ClientRules {
-    bool emergencyVisits = false;              // RAVO: an out-patient key with an ER record saves as a visit
-    bool qualityObjective = false;             // XEB: the quality objective's line with the save
-    bool doctorsDeletedFirst = false;          // ZEH: Medic_DeleteDoctor before the fees
-    bool doctorBillLinesRemoved = false;       // TUVO: the bill's MD lines removed; non-compensable items of anyone
-    bool companyAccountsListed = false;        // VULK: a company account is one of the list
-    bool categoryAmountsFromProcedure = false; // YV: the insurer's column from the pricing procedure
-    bool manualAllocation = false;             // ZUH: manual allocation, the split-case grid, the saved amounts
+    bool emergencyVisits = false;               // RAVO: an out-patient key with an ER record saves as a visit
+    bool qualityObjective = false;              // XEB: the quality objective's line with the save
+    bool doctorsDeletedFirst = false;           // ZEH: Medic_DeleteDoctor before the fees
+    bool doctorBillLinesRemoved = false;        // TUVO: the bill's MD lines removed; non-compensable items of anyone
+    bool companyAccountsListed = false;         // VULK: a company account is one of the list
+    bool categoryAmountsFromProcedure = false;  // YV: the insurer's column from the pricing procedure
+    bool manualAllocation = false;              // ZUH: manual allocation, the split-case grid, the saved amounts
     static ClientRules current();
 };
 
@@ -81,50 +81,50 @@ struct CategoryAmounts {
 
 /// A case-rate slot (first, second).
 struct CaseRateSlot {
-    QString code;        // the case rate the search picked (FirstICDRVS / SecondICDRVS)
-    QString codeBox;     // the code box as typed (txtIcdCode1 / txtIcdCode2)
-    QString packageId;   // the package id, trimmed
+    QString code;       // the case rate the search picked (FirstICDRVS / SecondICDRVS)
+    QString codeBox;    // the code box as typed (txtIcdCode1 / txtIcdCode2)
+    QString packageId;  // the package id, trimmed
     int multiplier = 1;
-    Money hospital;      // the slot's hospital share (txtTotalPackageAmount)
-    Money fee;           // the slot's professional fee (txtPF)
+    Money hospital;  // the slot's hospital share (txtTotalPackageAmount)
+    Money fee;       // the slot's professional fee (txtPF)
 };
 
 /// A line of the doctors' grid.
 struct DoctorLine {
-    QString code;        // column 0
-    Money actual;        // column 2
-    Money philHealth;    // column 3
-    Money firstCase;     // column 4
-    Money secondCase;    // column 5
-    QString type;        // column 6
+    QString code;      // column 0
+    Money actual;      // column 2
+    Money philHealth;  // column 3
+    Money firstCase;   // column 4
+    Money secondCase;  // column 5
+    QString type;      // column 6
 };
 
 /// The values of one claim's computation, as the screen shows them.
 struct ComputationValues {
-    QString key;                              // the claim key (admission or visit number)
-    QString hospitalNumber;                   // the patient's
-    bool emergencyVisit = false;              // RAVO's out-patient key with an ER record
-    QString visitKey;                         // the visit's own key, for the emergency visit
+    QString key;                                // the claim key (admission or visit number)
+    QString hospitalNumber;                     // the patient's
+    bool emergencyVisit = false;                // RAVO's out-patient key with an ER record
+    QString visitKey;                           // the visit's own key, for the emergency visit
     std::array<CategoryAmounts, 4> categories;  // by charge kind: room and board, drugs, others, O.R.
-    Money philHealthTotal;                    // the insurer's TOTAL row
+    Money philHealthTotal;                      // the insurer's TOTAL row
     std::array<CaseRateSlot, 2> caseRates;
-    bool hospitalClaim = true;                // "Hosp Claim" Yes
-    bool late = false;                        // Late Submission ticked
-    bool package = false;                     // Package ticked
+    bool hospitalClaim = true;  // "Hosp Claim" Yes
+    bool late = false;          // Late Submission ticked
+    bool package = false;       // Package ticked
     bool maximize = false;
     bool cataract = false;
-    QString caseType;                         // "O", "I", "C", "D" or ""
-    QString operationSize;                    // "1" minor, "2" medium, "3" major, "" none
-    int memberType = 1;                       // the member type's position, from 1
+    QString caseType;       // "O", "I", "C", "D" or ""
+    QString operationSize;  // "1" minor, "2" medium, "3" major, "" none
+    int memberType = 1;     // the member type's position, from 1
     bool creditMemo = false;
     QString creditMemoNumber;
-    std::array<Money, 4> creditMemoAmounts;   // by charge kind
-    double relativeValue = 0;                 // the units of lblRUV
-    QString rvs;                              // the RVS code, trimmed
+    std::array<Money, 4> creditMemoAmounts;  // by charge kind
+    double relativeValue = 0;                // the units of lblRUV
+    QString rvs;                             // the RVS code, trimmed
     Money totalActualPF;
-    QVector<DoctorLine> doctors;              // the lines with a doctor's code
-    int stamp = -1;                           // the computation's change stamp when read; -1 none saved
-    bool refreshSlashed = false;              // Refresh asked (the computation log's remark)
+    QVector<DoctorLine> doctors;  // the lines with a doctor's code
+    int stamp = -1;               // the computation's change stamp when read; -1 none saved
+    bool refreshSlashed = false;  // Refresh asked (the computation log's remark)
 };
 
 /// A check that refuses the save: the message as the system shows it and the field to focus ("" none).

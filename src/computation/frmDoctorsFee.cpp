@@ -17,7 +17,8 @@ frmDoctorsFee::frmDoctorsFee(QWidget* parent) : ui::Screen(parent) {
     resize(twips::toPixels(7000), twips::toPixels(4500));
     auto* layout = new QVBoxLayout(this);
     auto* inner = new QVBoxLayout;
-    auto* frame = ui::kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&1.Doctor's Note  (from Nurse )"), inner);
+    auto* frame =
+        ui::kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&1.Doctor's Note  (from Nurse )"), inner);
     txtWrittenProc = new QPlainTextEdit(frame);
     txtWrittenProc->setObjectName(QStringLiteral("txtWrittenProc"));
     txtWrittenProc->setReadOnly(true);

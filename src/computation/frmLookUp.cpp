@@ -9,8 +9,8 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "ListGrid.h"
 #include "Kit.h"
+#include "ListGrid.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
@@ -38,9 +38,11 @@ constexpr int kDesignWidth = 12240;  // twips; the checklist widens the window t
 /// The search procedure of a case ("1" the first case rate, any other the second) and a kind.
 QString searchProcedure(bool first, const QString& kind) {
     if (kind == QLatin1String("ICD"))
-        return first ? QStringLiteral("Medicare..Medic_SearchICD_FirstCate_ICD") : QStringLiteral("Medicare..Medic_SearchICD_SecondCate_ICD");
+        return first ? QStringLiteral("Medicare..Medic_SearchICD_FirstCate_ICD")
+                     : QStringLiteral("Medicare..Medic_SearchICD_SecondCate_ICD");
     if (kind == QLatin1String("RVS"))
-        return first ? QStringLiteral("Medicare..Medic_SearchICD_FirstCate_RVS") : QStringLiteral("Medicare..Medic_SearchICD_SecondCate_RVS");
+        return first ? QStringLiteral("Medicare..Medic_SearchICD_FirstCate_RVS")
+                     : QStringLiteral("Medicare..Medic_SearchICD_SecondCate_RVS");
     if (!g().isAllowNewSearchingCaseRate) return QStringLiteral("Medicare..Medic_SearchNewCase_Description");
     return first ? QStringLiteral("Medicare..Medic_SearchNewCase_Description_FirstCase")
                  : QStringLiteral("Medicare..Medic_SearchNewCase_Description_SecondCase");
@@ -75,7 +77,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     auto* fraSearch = kit::frame(this, QStringLiteral("fraSearchType"), QStringLiteral("Search by:"), options);
     const char* captions[] = {"DESCRIPTION", "ICDCODE", "RVSCODE"};
     for (int i = 0; i < 3; ++i) {
-        optSearchType[size_t(i)] = kit::option(fraSearch, QStringLiteral("optSearchType_%1").arg(i), QLatin1String(captions[i]));
+        optSearchType[size_t(i)] =
+            kit::option(fraSearch, QStringLiteral("optSearchType_%1").arg(i), QLatin1String(captions[i]));
         options->addWidget(optSearchType[size_t(i)]);
     }
     txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
@@ -93,12 +96,14 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("No. of repetition:"), rep);
     txtRepitition = kit::textBox(Frame3, QStringLiteral("txtRepitition"));
     // a count of repetitions: digits and one decimal point
-    txtRepitition->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), txtRepitition));
+    txtRepitition->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}(\\.\\d{0,2})?")), txtRepitition));
     rep->addWidget(txtRepitition);
     bottom->addWidget(Frame3);
     bottom->addStretch(1);
     const char* buttons[] = {"&Close", "&Select"};
-    for (int i = 0; i < 2; ++i) cmdOptions[size_t(i)] = kit::button(this, QStringLiteral("cmdOptions_%1").arg(i), QLatin1String(buttons[i]));
+    for (int i = 0; i < 2; ++i)
+        cmdOptions[size_t(i)] = kit::button(this, QStringLiteral("cmdOptions_%1").arg(i), QLatin1String(buttons[i]));
     bottom->addWidget(cmdOptions[1]);
     bottom->addWidget(cmdOptions[0]);
     layout->addLayout(bottom);
@@ -106,7 +111,8 @@ frmLookUp::frmLookUp(QWidget* parent) : ui::Screen(parent) {
     restoreDesign();
 
     connect(txtSearch, &QLineEdit::textChanged, this, &frmLookUp::txtSearch_Change);
-    for (int i = 0; i < 3; ++i) connect(optSearchType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
+    for (int i = 0; i < 3; ++i)
+        connect(optSearchType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearchType_Click(i); });
     connect(flxPackage, &ListGrid::rowClicked, this, &frmLookUp::flxPackage_Click);
     connect(flxPackage, &ListGrid::cellEntered, this, &frmLookUp::flxPackage_Click);
     connect(flxPackage, &ListGrid::rowDoubleClicked, this, &frmLookUp::cmdSelect_Click);
@@ -156,8 +162,10 @@ void frmLookUp::loadScreen() {
 computation::CaseRateCaller* frmLookUp::callingScreen() const {
     if (strCase == QLatin1String("5")) return nullptr;
     QString name;
-    if (strPatType == QLatin1String("INPATIENT")) name = QStringLiteral("frmMedComputationACR");
-    else if (strPatType == QLatin1String("OUTPATIENT")) name = QStringLiteral("frmMedComputationOPACR");
+    if (strPatType == QLatin1String("INPATIENT"))
+        name = QStringLiteral("frmMedComputationACR");
+    else if (strPatType == QLatin1String("OUTPATIENT"))
+        name = QStringLiteral("frmMedComputationOPACR");
     if (name.isEmpty() || !ui::screens().isLoaded(name)) return nullptr;
     return dynamic_cast<computation::CaseRateCaller*>(ui::screens().screen(name));
 }
@@ -188,7 +196,8 @@ void frmLookUp::LoadPackageGrid() {
 }
 
 void frmLookUp::SearchCaseRates(const QString& text, const QString& kind) {
-    fillGrid(searchProcedure(strCase == QLatin1String("1"), kind), {text.trimmed() + QLatin1Char('%'), txtID->text()}, true);
+    fillGrid(searchProcedure(strCase == QLatin1String("1"), kind), {text.trimmed() + QLatin1Char('%'), txtID->text()},
+             true);
 }
 
 void frmLookUp::txtSearch_Change() {
@@ -223,9 +232,10 @@ void frmLookUp::flxPackage_Click() {
 // ---- the rules
 
 QString frmLookUp::GetPatientHospNum(const QString& key) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(HospNum, '') AS HospNum FROM ") + claimkey::admissionTable(key) +
-                                                    QStringLiteral(" WHERE IDNum = ?"),
-                                                {claimkey::normalized(key)}, objectName() + QStringLiteral(".GetPatientHospNum"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(HospNum, '') AS HospNum FROM ") +
+                               claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?"),
+                           {claimkey::normalized(key)}, objectName() + QStringLiteral(".GetPatientHospNum"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
 }
 
@@ -236,9 +246,12 @@ bool frmLookUp::daysDiffer(bool first) {
     const QString hospNum = GetPatientHospNum(key);
     // the latest discharge among the patient's other claims with the same code in the same position
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT MAX(DcrDate) AS DcrDate FROM Medicare.tbMedPatient WHERE HospNum = ? AND %1 = ? AND IDNum <> ?")
+        QStringLiteral(
+            "SELECT MAX(DcrDate) AS DcrDate FROM Medicare.tbMedPatient WHERE HospNum = ? AND %1 = ? AND IDNum <> ?")
             .arg(first ? QStringLiteral("FirstICDRVS") : QStringLiteral("SecondICDRVS")),
-        {hospNum, code, key}, objectName() + (first ? QStringLiteral(".GetFirstCaseRateDaysDiffer") : QStringLiteral(".GetSecondCaseRateDaysDiffer")));
+        {hospNum, code, key},
+        objectName() +
+            (first ? QStringLiteral(".GetFirstCaseRateDaysDiffer") : QStringLiteral(".GetSecondCaseRateDaysDiffer")));
     const QDateTime discharged = rs.isEmpty() ? QDateTime() : rs.dateTime(QStringLiteral("DcrDate"));
     if (!discharged.isValid()) return false;
     const QDateTime now = db::shared().serverTime(objectName() + QStringLiteral(".DaysDiffer"));
@@ -249,17 +262,17 @@ bool frmLookUp::GetFirstCaseRateDaysDiffer() { return daysDiffer(true); }
 bool frmLookUp::GetSecondCaseRateDaysDiffer() { return daysDiffer(false); }
 
 bool frmLookUp::IsPackageMultiple(const QString& packageId) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(canMultiple, 0) AS canMultiple FROM ") +
-                                                    database::caserates::table(db::shared(), txtOld->text()) +
-                                                    QStringLiteral(" WHERE PackageID = ?"),
-                                                {packageId.trimmed()}, objectName() + QStringLiteral(".IsPackageMultiple"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(canMultiple, 0) AS canMultiple FROM ") +
+            database::caserates::table(db::shared(), txtOld->text()) + QStringLiteral(" WHERE PackageID = ?"),
+        {packageId.trimmed()}, objectName() + QStringLiteral(".IsPackageMultiple"));
     return !rs.isEmpty() && rs.flag(QStringLiteral("canMultiple"));
 }
 
 QString frmLookUp::GetERConsultationFee(bool emergent) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT fixedfee FROM Build_File.ESOA_ER WHERE code = ?"),
-                                                {emergent ? QStringLiteral("4") : QStringLiteral("5")},
-                                                objectName() + QStringLiteral(".GetERConsultationFee"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT fixedfee FROM Build_File.ESOA_ER WHERE code = ?"),
+        {emergent ? QStringLiteral("4") : QStringLiteral("5")}, objectName() + QStringLiteral(".GetERConsultationFee"));
     return rs.isEmpty() ? QStringLiteral("0") : fmt::shortest(rs.money(QStringLiteral("fixedfee")).toDouble());
 }
 
@@ -275,7 +288,8 @@ bool frmLookUp::caseRateTermsInForce(const QString& admissionDate) const {
 void frmLookUp::cmdSelect_Click() {
     try {
         // an empty list has nothing to pick
-        if (!flxPackage->isEnabled() || flxPackage->Rows() < 2 || flxPackage->TextMatrix(std::max(1, flxPackage->Row()), 0).trimmed().isEmpty())
+        if (!flxPackage->isEnabled() || flxPackage->Rows() < 2 ||
+            flxPackage->TextMatrix(std::max(1, flxPackage->Row()), 0).trimmed().isEmpty())
             return;
         computation::CaseRateCaller* caller = callingScreen();
         if (!caller) {
@@ -297,7 +311,8 @@ void frmLookUp::cmdSelect_Click() {
         // the rules, before anything is written to the computation screen
         if (g().isValidate90daysCaserate && !code.isEmpty() && !IsPackageMultiple(packageId) &&
             (first ? GetFirstCaseRateDaysDiffer() : GetSecondCaseRateDaysDiffer())) {
-            ui::msg(QStringLiteral("Patient already availed the same Caserate within 90 days."), ui::Icon::Information, QStringLiteral("Message"));
+            ui::msg(QStringLiteral("Patient already availed the same Caserate within 90 days."), ui::Icon::Information,
+                    QStringLiteral("Message"));
             return;
         }
         if (!first && description == ctl.lblCaseRates[0]->text() && !modLookup::IsAllowSecondCaseRate(packageId)) {
@@ -312,9 +327,12 @@ void frmLookUp::cmdSelect_Click() {
             } else {
                 const int required = modLookup::GetCaseRateConditionHours(code, age);
                 const int stay = modLookup::GetConfinementHours(key);
-                if (stay < required && !modLookup::IsHemoChemo(key) && !modLookup::HasCaseRateWithoutRestriction(code)) {
-                    ui::msg(QStringLiteral("Patient must have ") + QString::number(required) + QStringLiteral(" hours of stay for ") + code +
-                                QStringLiteral(" case or select P0000/P00000 as First Case or must be a Hemodialysis/Chemotherapy/Outpatient to "
+                if (stay < required && !modLookup::IsHemoChemo(key) &&
+                    !modLookup::HasCaseRateWithoutRestriction(code)) {
+                    ui::msg(QStringLiteral("Patient must have ") + QString::number(required) +
+                                QStringLiteral(" hours of stay for ") + code +
+                                QStringLiteral(" case or select P0000/P00000 as First Case or must be a "
+                                               "Hemodialysis/Chemotherapy/Outpatient to "
                                                "continue."),
                             ui::Icon::None, QString());
                     return;
@@ -325,10 +343,13 @@ void frmLookUp::cmdSelect_Click() {
         const int count = txtRepitition->text().trimmed().isEmpty() ? 1 : to16Bit(roundHalfEven(factor, 0));
         QString fee = fmt::shortest(fmt::leadingNumber(pf) * factor);
         if (first && code == QLatin1String("OPER1")) {
-            const bool emergent =
-                ui::yesNo(inPatient ? QStringLiteral("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?")
-                                    : QStringLiteral("Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"),
-                          QStringLiteral("Warning"), ui::Icon::None);
+            const bool emergent = ui::yesNo(
+                inPatient
+                    ? QStringLiteral(
+                          "CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?")
+                    : QStringLiteral(
+                          "Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"),
+                QStringLiteral("Warning"), ui::Icon::None);
             fee = GetERConsultationFee(emergent);
         }
         const QString lessOne = fmt::shortest(fmt::leadingNumber(packageId) - 1);
@@ -357,7 +378,8 @@ void frmLookUp::cmdSelect_Click() {
             if (inPatient) caller->ComputePackage(1, lessOne);
             ctl.txtPF[1]->setText(fee);
             ctl.lblSecondPF->setText(fee);
-            ctl.lblPF->setText(fmt::number(fmt::leadingNumber(ctl.txtPF[0]->text()) + fmt::leadingNumber(ctl.txtPF[1]->text()), pattern));
+            ctl.lblPF->setText(fmt::number(
+                fmt::leadingNumber(ctl.txtPF[0]->text()) + fmt::leadingNumber(ctl.txtPF[1]->text()), pattern));
             if (!inPatient) caller->ComputePackage(1, lessOne);
         }
         unload();

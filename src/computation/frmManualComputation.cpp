@@ -58,7 +58,8 @@ QString employee() { return CurrentUser().EmployeeCode(); }
 /// allocating the same claim check the package amount one after the other (SQLite already holds the
 /// write lock).
 void lockClaim(db::Connection& c, const QString& key, const QString& caller) {
-    c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?") + c.dialect().forUpdate(),
+    c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?") +
+                c.dialect().forUpdate(),
             {claimkey::normalized(key)}, caller);
 }
 
@@ -95,7 +96,8 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     layout->addLayout(grids, 1);
     txtPHICAmount = kit::textBox(grdManualAllocation, QStringLiteral("txtPHICAmount"));
     // digits and one decimal point
-    txtPHICAmount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtPHICAmount));
+    txtPHICAmount->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtPHICAmount));
     txtPHICAmount->setVisible(false);
 
     auto* legend = new QHBoxLayout;
@@ -126,7 +128,8 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     add(cmdRecompute, "cmdRecompute", "&Recompute");
     add(cmdExit, "cmdExit", "E&xit");
     layout->addLayout(buttons);
-    kit::entryOrder({grdRevenueCenters, grdManualAllocation, txtPHICAmount, cmdAutoAllocate, cmdSave, cmdRecompute, cmdExit});
+    kit::entryOrder(
+        {grdRevenueCenters, grdManualAllocation, txtPHICAmount, cmdAutoAllocate, cmdSave, cmdRecompute, cmdExit});
 
     tmrSave = new QTimer(this);
     tmrSave->setObjectName(QStringLiteral("tmrSave"));
@@ -139,7 +142,8 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
     });
     connect(grdRevenueCenters, &ListGrid::rowClicked, this, &frmManualComputation::grdRevenueCenters_Click);
     connect(grdManualAllocation, &ListGrid::cellEntered, this, &frmManualComputation::grdManualAllocation_EnterCell);
-    connect(grdManualAllocation, &ListGrid::rowDoubleClicked, this, &frmManualComputation::grdManualAllocation_DblClick);
+    connect(grdManualAllocation, &ListGrid::rowDoubleClicked, this,
+            &frmManualComputation::grdManualAllocation_DblClick);
     connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmManualComputation::cmdAutoAllocate_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmManualComputation::cmdSave_Click);
     connect(cmdRecompute, &QPushButton::clicked, this, &frmManualComputation::cmdRecompute_Click);
@@ -153,9 +157,11 @@ frmManualComputation::frmManualComputation(QWidget* parent) : ui::Screen(parent)
 void frmManualComputation::InitGrids() {
     grdRevenueCenters->setFormatString(QStringLiteral("Code|Revenue Center                                "));
     grdManualAllocation->setFormatString(
-        QStringLiteral("  |Code   |Description                                                                       |PHIC Amount          "
+        QStringLiteral("  |Code   |Description                                                                       "
+                       "|PHIC Amount          "
                        "|Amount             |Location ID|temp | issenior| InitialSenior"));
-    const std::pair<int, int> widths[] = {{Picture, 270}, {Location, 0}, {BeforeDiscount, 0}, {7, 250}, {SeniorNow, 0}, {SeniorFromStart, 0}};
+    const std::pair<int, int> widths[] = {{Picture, 270}, {Location, 0},  {BeforeDiscount, 0},
+                                          {7, 250},       {SeniorNow, 0}, {SeniorFromStart, 0}};
     for (auto [col, w] : widths) grdManualAllocation->setColWidthTwips(col, w);
 }
 
@@ -173,17 +179,22 @@ void frmManualComputation::loadScreen() {
         const db::Recordset centres =
             PackageID != QLatin1String("1")
                 ? db::shared().query(
-                      QStringLiteral(
-                          "SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpTable a LEFT JOIN Build_File.tbcoRevenueCode b "
-                          "ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND (a.Position IN ('1', '2', '3', '4') OR (a.Position = 'N' AND NOT EXISTS "
-                          "(SELECT 1 FROM Billing.tbBillExamListing h WHERE h.ItemID = a.Code AND h.RevenueID = a.RevenueID AND h.NM_MedicareType = '4'))) "
-                          "AND a.RevenueID IN (SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE LGRP NOT IN ('D', 'S', 'L', 'F')) "
-                          "AND a.RevenueID NOT IN ('AA', 'BB', 'TB', 'RA') GROUP BY b.ItemName, a.RevenueID ORDER BY a.RevenueID"),
+                      QStringLiteral("SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpTable a LEFT JOIN "
+                                     "Build_File.tbcoRevenueCode b "
+                                     "ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND (a.Position IN ('1', '2', "
+                                     "'3', '4') OR (a.Position = 'N' AND NOT EXISTS "
+                                     "(SELECT 1 FROM Billing.tbBillExamListing h WHERE h.ItemID = a.Code AND "
+                                     "h.RevenueID = a.RevenueID AND h.NM_MedicareType = '4'))) "
+                                     "AND a.RevenueID IN (SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE LGRP "
+                                     "NOT IN ('D', 'S', 'L', 'F')) "
+                                     "AND a.RevenueID NOT IN ('AA', 'BB', 'TB', 'RA') GROUP BY b.ItemName, a.RevenueID "
+                                     "ORDER BY a.RevenueID"),
                       {IdNum}, caller)
-                : db::shared().query(QStringLiteral("SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpCompensable a LEFT JOIN "
-                                                    "Build_File.tbcoRevenueCode b ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND "
-                                                    "a.RevenueID <> 'RA' GROUP BY b.ItemName, a.RevenueID ORDER BY a.RevenueID"),
-                                     {IdNum}, caller);
+                : db::shared().query(
+                      QStringLiteral("SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpCompensable a LEFT JOIN "
+                                     "Build_File.tbcoRevenueCode b ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND "
+                                     "a.RevenueID <> 'RA' GROUP BY b.ItemName, a.RevenueID ORDER BY a.RevenueID"),
+                      {IdNum}, caller);
         if (!centres.isEmpty()) grdRevenueCenters->bind(centres);
         InitGrids();
         CheckPackage();
@@ -200,13 +211,15 @@ void frmManualComputation::loadScreen() {
 
 void frmManualComputation::CheckPackage() {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(a.PackageID, '1') AS PackageID, COALESCE(b.Package, '') AS Package FROM Medicare.tbMedActual a "
+        QStringLiteral("SELECT COALESCE(a.PackageID, '1') AS PackageID, COALESCE(b.Package, '') AS Package FROM "
+                       "Medicare.tbMedActual a "
                        "LEFT JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
         {IdNum}, objectName() + QStringLiteral(".CheckPackage"));
     lblPackageName->setText(Package);
     if (!rs.isEmpty() && rs.text(QStringLiteral("PackageID")).trimmed() != PackageID.trimmed()) {
-        if (ui::yesNo(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"), QString(),
-                      ui::Icon::Question))
+        if (ui::yesNo(
+                QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
+                QString(), ui::Icon::Question))
             modLookup::DeleteSOAComputation(IdNum, QStringLiteral("1"));
         else
             lblPackageName->setText(rs.text(QStringLiteral("Package")));
@@ -215,12 +228,16 @@ void frmManualComputation::CheckPackage() {
     ShowAllocatableAmount();
 }
 
-Money frmManualComputation::packageAmount() const { return Money::fromDouble(fmt::leadingNumber(lblPackageAmount->text())); }
+Money frmManualComputation::packageAmount() const {
+    return Money::fromDouble(fmt::leadingNumber(lblPackageAmount->text()));
+}
 
 void frmManualComputation::ShowAllocatableAmount() {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ?"),
-                                                {IdNum}, objectName() + QStringLiteral(".ShowAllocatableAmount"));
-    lblAllocatableAmount->setText(fmt::number(Money::fromDouble(PackageAmount) - rs.money(QStringLiteral("PHICAmount")), kAmount));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ?"),
+        {IdNum}, objectName() + QStringLiteral(".ShowAllocatableAmount"));
+    lblAllocatableAmount->setText(
+        fmt::number(Money::fromDouble(PackageAmount) - rs.money(QStringLiteral("PHICAmount")), kAmount));
 }
 
 // ---- the grids
@@ -243,7 +260,8 @@ void frmManualComputation::grdRevenueCenters_Click() {
 }
 
 void frmManualComputation::LoadRevenueItems(const QString& revenueId) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetLoadRev"), {IdNum, employee(), revenueId, PackageID});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetLoadRev"), {IdNum, employee(), revenueId, PackageID});
     // a revenue centre without items shows none
     grdManualAllocation->Clear();
     grdManualAllocation->setRows(1);
@@ -253,19 +271,24 @@ void frmManualComputation::LoadRevenueItems(const QString& revenueId) {
         return;
     }
     grdManualAllocation->bind(rs);
-    const std::pair<int, int> widths[] = {{Picture, 270}, {Location, 0}, {BeforeDiscount, 0}, {7, 250}, {SeniorNow, 0}, {SeniorFromStart, 0}};
+    const std::pair<int, int> widths[] = {{Picture, 270}, {Location, 0},  {BeforeDiscount, 0},
+                                          {7, 250},       {SeniorNow, 0}, {SeniorFromStart, 0}};
     for (auto [col, w] : widths) grdManualAllocation->setColWidthTwips(col, w);
     for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
-        grdManualAllocation->setCellPicture(r, Picture, picture(grdManualAllocation->TextMatrix(r, SeniorFromStart) == QLatin1String("True")));
-        if (grdManualAllocation->TextMatrix(r, Allocation) == QLatin1String("0")) grdManualAllocation->setTextMatrix(r, Allocation, QStringLiteral("0.00"));
-        grdManualAllocation->setTextMatrix(r, ItemAmount,
-                                           fmt::shortest(roundHalfEven(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, ItemAmount)), 2)));
+        grdManualAllocation->setCellPicture(
+            r, Picture, picture(grdManualAllocation->TextMatrix(r, SeniorFromStart) == QLatin1String("True")));
+        if (grdManualAllocation->TextMatrix(r, Allocation) == QLatin1String("0"))
+            grdManualAllocation->setTextMatrix(r, Allocation, QStringLiteral("0.00"));
+        grdManualAllocation->setTextMatrix(
+            r, ItemAmount,
+            fmt::shortest(roundHalfEven(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, ItemAmount)), 2)));
     }
 }
 
 Money frmManualComputation::GetAllocationTotal() const {
     Money total;
-    for (int r = 1; r < grdManualAllocation->Rows(); ++r) total += cellAmount(grdManualAllocation->TextMatrix(r, Allocation));
+    for (int r = 1; r < grdManualAllocation->Rows(); ++r)
+        total += cellAmount(grdManualAllocation->TextMatrix(r, Allocation));
     return total;
 }
 
@@ -276,15 +299,19 @@ Money frmManualComputation::GetAllocatedAmount(const QString& mode) {
     QString sql;
     QVariantList params{IdNum};
     if (mode == QLatin1String("1")) {
-        sql = QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND "
-                             "NOT (RevenueID = ? AND ItemID = ? AND LocationID = ?)");
+        sql = QStringLiteral(
+            "SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND "
+            "NOT (RevenueID = ? AND ItemID = ? AND LocationID = ?)");
         params << currentRevenue() << item << location;
     } else if (mode == QLatin1String("2")) {
-        sql = QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID <> ?");
+        sql = QStringLiteral(
+            "SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID <> "
+            "?");
         params << currentRevenue();
     } else {
-        sql = QStringLiteral("SELECT COALESCE(PHICAmount, 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND "
-                             "ItemID = ? AND LocationID = ?");
+        sql = QStringLiteral(
+            "SELECT COALESCE(PHICAmount, 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND "
+            "ItemID = ? AND LocationID = ?");
         params << currentRevenue() << item << location;
     }
     const db::Recordset rs = db::shared().query(sql, params, objectName() + QStringLiteral(".GetAllocatedAmount"));
@@ -296,8 +323,10 @@ Money frmManualComputation::GetAllocatedAmount(const QString& mode) {
 void frmManualComputation::ShowAmountEntry() {
     const int row = grdManualAllocation->Row();
     if (row < 1) return;
-    txtPHICAmount->setGeometry(twips::toPixels(grdManualAllocation->CellLeft()), twips::toPixels(grdManualAllocation->CellTop()),
-                               twips::toPixels(grdManualAllocation->CellWidth() - 30), twips::toPixels(grdManualAllocation->CellHeight() - 20));
+    txtPHICAmount->setGeometry(twips::toPixels(grdManualAllocation->CellLeft()),
+                               twips::toPixels(grdManualAllocation->CellTop()),
+                               twips::toPixels(grdManualAllocation->CellWidth() - 30),
+                               twips::toPixels(grdManualAllocation->CellHeight() - 20));
     txtPHICAmount->setText(grdManualAllocation->TextMatrix(row, Allocation));
     txtPHICAmount->setVisible(true);
     txtPHICAmount->setFocus();
@@ -305,7 +334,8 @@ void frmManualComputation::ShowAmountEntry() {
 
 void frmManualComputation::grdManualAllocation_EnterCell() {
     // leaving a row: an empty allocation reads 0.00
-    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows() && grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty()) {
+    if (previousRow_ > 0 && previousRow_ < grdManualAllocation->Rows() &&
+        grdManualAllocation->TextMatrix(previousRow_, Allocation).isEmpty()) {
         grdManualAllocation->setTextMatrix(previousRow_, Allocation, QStringLiteral("0.00"));
         showTotal();
     }
@@ -344,33 +374,41 @@ void frmManualComputation::writeItem(int row, const QString& revenue, Money amou
     const QString item = grdManualAllocation->TextMatrix(row, ItemID);
     const QString location = grdManualAllocation->TextMatrix(row, Location);
     if (amount == Money()) {
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND LocationID = ?"),
-                  {IdNum, revenue, item, location}, caller);
+        c.execute(
+            QStringLiteral(
+                "DELETE FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND LocationID = ?"),
+            {IdNum, revenue, item, location}, caller);
         return;
     }
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedSOA"),
-                                 {QStringLiteral("RevenueID"), QStringLiteral("PHICAmount"), QStringLiteral("IDNum"), QStringLiteral("ItemID"),
-                                  QStringLiteral("AllocationDate"), QStringLiteral("LocationID"), QStringLiteral("UserID")},
-                                 {QStringLiteral("IDNum"), QStringLiteral("RevenueID"), QStringLiteral("ItemID"), QStringLiteral("LocationID")}),
-              {revenue, db::money(amount), IdNum, item, dates::toDb(QDate::currentDate()), location, employee()}, caller);
+                                 {QStringLiteral("RevenueID"), QStringLiteral("PHICAmount"), QStringLiteral("IDNum"),
+                                  QStringLiteral("ItemID"), QStringLiteral("AllocationDate"),
+                                  QStringLiteral("LocationID"), QStringLiteral("UserID")},
+                                 {QStringLiteral("IDNum"), QStringLiteral("RevenueID"), QStringLiteral("ItemID"),
+                                  QStringLiteral("LocationID")}),
+              {revenue, db::money(amount), IdNum, item, dates::toDb(QDate::currentDate()), location, employee()},
+              caller);
 }
 
 bool frmManualComputation::UpdateCurrentItem() {
     const int row = grdManualAllocation->Row();
     if (row < 1) return false;
     try {
-        const Money allocation = cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(row, Allocation)), kAmount));
+        const Money allocation =
+            cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(row, Allocation)), kAmount));
         db::Connection& c = db::shared();
         db::Transaction t(c, objectName() + QStringLiteral(".UpdateCurrentItem"), db::Transaction::Allocation);
         lockClaim(c, IdNum, objectName() + QStringLiteral(".UpdateCurrentItem"));
         if (allocation < Money()) {
             ui::msg(kNegative, ui::Icon::Information, QStringLiteral("MESSAGE"));
-            grdManualAllocation->setTextMatrix(row, Allocation, fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            grdManualAllocation->setTextMatrix(row, Allocation,
+                                               fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
             return false;
         }
         if (packageAmount() < GetAllocatedAmount(QStringLiteral("1")) + allocation) {
             ui::msg(kInsufficient, ui::Icon::Information, QStringLiteral("MESSAGE"));
-            grdManualAllocation->setTextMatrix(row, Allocation, fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
+            grdManualAllocation->setTextMatrix(row, Allocation,
+                                               fmt::number(GetAllocatedAmount(QStringLiteral("3")), kAmount));
             return false;
         }
         writeItem(row, currentRevenue(), allocation);
@@ -428,7 +466,8 @@ void frmManualComputation::cmdAutoAllocate_Click() {
     txtPHICAmount->setVisible(false);
     grdManualAllocation->setFocus();
     for (int r = 1; r < grdManualAllocation->Rows(); ++r)
-        grdManualAllocation->setTextMatrix(r, Allocation, fmt::shortest(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, ItemAmount))));
+        grdManualAllocation->setTextMatrix(
+            r, Allocation, fmt::shortest(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, ItemAmount))));
     showTotal();
 }
 
@@ -451,7 +490,9 @@ void frmManualComputation::cmdSave_Click() {
         const QString revenue = currentRevenue();
         for (int r = 1; r < grdManualAllocation->Rows(); ++r) {
             capAllocation(r);
-            writeItem(r, revenue, cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, Allocation)), kAmount)));
+            writeItem(
+                r, revenue,
+                cellAmount(fmt::number(fmt::leadingNumber(grdManualAllocation->TextMatrix(r, Allocation)), kAmount)));
         }
         t.commit();
     } catch (const std::exception& e) {

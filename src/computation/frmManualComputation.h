@@ -35,8 +35,17 @@ public:
     QString PatientType;
 
     /// The allocation grid's columns.
-    enum Col { Picture = 0, ItemID = 1, Description = 2, Allocation = 3, Location = 4, ItemAmount = 5, BeforeDiscount = 6,
-               SeniorNow = 8, SeniorFromStart = 9 };
+    enum Col {
+        Picture = 0,
+        ItemID = 1,
+        Description = 2,
+        Allocation = 3,
+        Location = 4,
+        ItemAmount = 5,
+        BeforeDiscount = 6,
+        SeniorNow = 8,
+        SeniorFromStart = 9
+    };
 
     ListGrid* grdRevenueCenters = nullptr;
     ListGrid* grdManualAllocation = nullptr;

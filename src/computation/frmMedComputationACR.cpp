@@ -8,10 +8,10 @@
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Fit.h"
-#include "Kit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
@@ -31,7 +31,6 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-
 using namespace computation::screen;
 namespace kit = ui::kit;
 
@@ -40,9 +39,11 @@ frmMedComputationACR::frmMedComputationACR(QWidget* parent) : frmMedComputationA
 frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     : ui::Screen(parent),
       mOutPatient(outPatient),
-      form_(outPatient ? computation::FormOptions::outPatient() : computation::FormOptions::inPatient(), computation::ClientRules::current()) {
+      form_(outPatient ? computation::FormOptions::outPatient() : computation::FormOptions::inPatient(),
+            computation::ClientRules::current()) {
     setObjectName(outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR"));
-    setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)") : QStringLiteral("Automatic Computation (In-Patient)"));
+    setWindowTitle(outPatient ? QStringLiteral("Automatic Computation (Out-Patient)")
+                              : QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(15000), twips::toPixels(10500)));
     auto* layout = new QVBoxLayout(this);
     // the patient and the case rates side by side, the options below them: the screen fits a laptop
@@ -75,13 +76,15 @@ QGroupBox* frmMedComputationACR::buildPatientFrame() {
     const char* inCaptions[] = {"Name", "Admitted", "Discharged", "Adm. No.", "Account", "Age"};
     const char* outCaptions[] = {"Name", "Registered", "", "Adm. #", "Account #", "Age"};
     for (int i = 0; i < 6; ++i) {
-        info->addWidget(kit::label(Frame1, QLatin1String(mOutPatient ? outCaptions[i] : inCaptions[i])), i / 3, (i % 3) * 2);
+        info->addWidget(kit::label(Frame1, QLatin1String(mOutPatient ? outCaptions[i] : inCaptions[i])), i / 3,
+                        (i % 3) * 2);
         lblPatInfo[i] = kit::label(Frame1, QString(), QStringLiteral("lblPatInfo%1").arg(i));
         info->addWidget(lblPatInfo[i], i / 3, (i % 3) * 2 + 1);
     }
     txtDays = kit::textBox(Frame1, QStringLiteral("txtDays"));
     txtDays->setText(QStringLiteral("1"));
-    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));  // digits only
+    txtDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));  // digits only
     txtConsumed = kit::textBox(Frame1, QStringLiteral("txtConsumed"));
     txtAvailable = kit::textBox(Frame1, QStringLiteral("txtAvailable"));
     cmbType = new QComboBox(Frame1);
@@ -131,7 +134,8 @@ QWidget* frmMedComputationACR::buildOptionsRow() {
     chkLate = kit::checkBox(flags, QStringLiteral("chkLate"), QStringLiteral("Late Submission"));
     chkMaximize = kit::checkBox(flags, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
     chkPackage = kit::checkBox(flags, QStringLiteral("chkPackage"), QStringLiteral("Package"));
-    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraOperation, fraCM, ptb, cat, chkLate, chkMaximize, chkPackage})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{fraCompute0, fraOperation, fraCM, ptb, cat, chkLate, chkMaximize, chkPackage})
         flagRow->addWidget(w);
     return flags;
 }
@@ -142,11 +146,13 @@ QGroupBox* frmMedComputationACR::buildCaseRateFrame() {
     txtIcdCode1 = kit::textBox(fraCompute5, QStringLiteral("txtIcdCode1"));
     txtIcdCode2 = kit::textBox(fraCompute5, QStringLiteral("txtIcdCode2"));
     for (int i = 0; i < 2; ++i) {
-        rates->addWidget(kit::label(fraCompute5, i == 0 ? QStringLiteral("First : ") : QStringLiteral("Second : ")), i, 0);
+        rates->addWidget(kit::label(fraCompute5, i == 0 ? QStringLiteral("First : ") : QStringLiteral("Second : ")), i,
+                         0);
         rates->addWidget(i == 0 ? txtIcdCode1 : txtIcdCode2, i, 1);
         lblCaseRates[i] = kit::label(fraCompute5, kNone, QStringLiteral("lblCaseRates%1").arg(i));
         rates->addWidget(lblCaseRates[i], i, 2);
-        cmdLookPackage[i] = kit::button(fraCompute5, QStringLiteral("cmdLookPackage%1").arg(i), QStringLiteral("Search"));
+        cmdLookPackage[i] =
+            kit::button(fraCompute5, QStringLiteral("cmdLookPackage%1").arg(i), QStringLiteral("Search"));
         rates->addWidget(cmdLookPackage[i], i, 3);
         // the slot's hidden values: the package lists, its hospital share and fee
         cmbPackage[i] = new QComboBox(fraCompute5);
@@ -267,7 +273,8 @@ void frmMedComputationACR::connectHandlers() {
     });
     for (QLabel* l : lblCaseRates) l->installEventFilter(this);
     cmbType->installEventFilter(this);
-    for (QRadioButton* b : optCataract) connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
+    for (QRadioButton* b : optCataract)
+        connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::optCataract_Click);
     connect(cmbType, &QComboBox::activated, this, &frmMedComputationACR::caseTypeCheck);
     connect(txtDays, &QLineEdit::textEdited, this, &frmMedComputationACR::caseTypeCheck);
     connect(geCompute, &GridEntry::CellChanged, this, [this] {
@@ -275,15 +282,18 @@ void frmMedComputationACR::connectHandlers() {
         // compensable amount as well
         const QString firstPackage = packageText(cmbPackageID[0]).trimmed();
         const int row = geCompute->CurrentRow();
-        if (mOutPatient && !firstPackage.isEmpty() && firstPackage != QLatin1String("1") && row >= 1 && row < totalRow())
+        if (mOutPatient && !firstPackage.isEmpty() && firstPackage != QLatin1String("1") && row >= 1 &&
+            row < totalRow())
             geCompute->setCellText(row, 4, geCompute->CellText(row, 2));
         recalculate();
     });
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) {
         // without a first case rate the older schedule's ceilings apply (in-patient only: the
         // visit's screen leaves the grid as it is)
-        if (lblCaseRates[0]->text() != kNone) recalculate();
-        else if (!mOutPatient) LoadMedAmount();
+        if (lblCaseRates[0]->text() != kNone)
+            recalculate();
+        else if (!mOutPatient)
+            LoadMedAmount();
     });
     for (QRadioButton* b : {optOrdinary, optIntensive, optCatastrophic, optD})
         connect(b, &QRadioButton::clicked, this, &frmMedComputationACR::caseTypeOption_Click);
@@ -308,7 +318,8 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
         if (key != Qt::Key_Escape && (key < Qt::Key_F1 || key > Qt::Key_F4)) return true;
     }
     // the RVS code's removal: a click on the visit's screen, a double click on the admission's
-    if (watched == lblRVS && event->type() == (mOutPatient ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick)) {
+    if (watched == lblRVS &&
+        event->type() == (mOutPatient ? QEvent::MouseButtonRelease : QEvent::MouseButtonDblClick)) {
         lblRVS_DblClick();
         return true;
     }
@@ -322,8 +333,8 @@ QString frmMedComputationACR::K() const { return lblPatInfo[3]->text().trimmed()
 QString frmMedComputationACR::bareKey() const { return QString(lblPatInfo[3]->text()).remove(QLatin1Char(' ')); }
 
 bool frmMedComputationACR::emergencyVisit() const {
-    return form_.clients().emergencyVisits && modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER") && !idNum_.isEmpty() &&
-           !idNum_.back().isDigit();
+    return form_.clients().emergencyVisits && modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER") &&
+           !idNum_.isEmpty() && !idNum_.back().isDigit();
 }
 
 bool frmMedComputationACR::patientShares() const {
@@ -347,8 +358,9 @@ double frmMedComputationACR::kindAmount(int kind, int col) const {
 
 int frmMedComputationACR::daysAllowance() const {
     const computation::FormOptions& o = form_.options();
-    return o.hemodialysisDaysAllowance > 0 && mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed()) ? o.hemodialysisDaysAllowance
-                                                                                                    : o.daysAllowance;
+    return o.hemodialysisDaysAllowance > 0 && mdlMembers::IsHemodialysisOutPatient(idNum_.trimmed())
+               ? o.hemodialysisDaysAllowance
+               : o.daysAllowance;
 }
 
 void frmMedComputationACR::recalculate() {
@@ -359,7 +371,8 @@ void frmMedComputationACR::recalculate() {
 void frmMedComputationACR::turnOn(QRadioButton* option) {
     option->setChecked(true);
     if (option == optCataract[0] || option == optCataract[1]) optCataract_Click();
-    if (option == optOrdinary || option == optIntensive || option == optCatastrophic || option == optD) caseTypeOption_Click();
+    if (option == optOrdinary || option == optIntensive || option == optCatastrophic || option == optD)
+        caseTypeOption_Click();
     if (option == optMinor || option == optMedium || option == optMajor) operationSize_Click(option);
 }
 
@@ -381,7 +394,8 @@ void frmMedComputationACR::cmdCancel_Click() {
 }
 
 void frmMedComputationACR::closeEvent(QCloseEvent* e) {
-    if (!mCloseConfirmed && !ui::yesNo(QStringLiteral("Are you sure to exit this window?"), QString(), ui::Icon::Question)) {
+    if (!mCloseConfirmed &&
+        !ui::yesNo(QStringLiteral("Are you sure to exit this window?"), QString(), ui::Icon::Question)) {
         e->ignore();
         return;
     }
@@ -396,12 +410,25 @@ void frmMedComputationACR::keyPressEvent(QKeyEvent* e) {
         e->accept();
     };
     switch (e->key()) {
-    case Qt::Key_Escape: close(); e->accept(); return;
-    case Qt::Key_F1: run([this] { mnuPart34_Click(); }); return;
-    case Qt::Key_F2: run([this] { mnuSave_Click(); }); return;
-    case Qt::Key_F3: run([this] { if (cmdCancel->isEnabled()) cmdCancel->click(); }); return;
-    case Qt::Key_F4: run([this] { mnuSlashing_Click(); }); return;
-    default: ui::Screen::keyPressEvent(e);
+        case Qt::Key_Escape:
+            close();
+            e->accept();
+            return;
+        case Qt::Key_F1:
+            run([this] { mnuPart34_Click(); });
+            return;
+        case Qt::Key_F2:
+            run([this] { mnuSave_Click(); });
+            return;
+        case Qt::Key_F3:
+            run([this] {
+                if (cmdCancel->isEnabled()) cmdCancel->click();
+            });
+            return;
+        case Qt::Key_F4:
+            run([this] { mnuSlashing_Click(); });
+            return;
+        default:
+            ui::Screen::keyPressEvent(e);
     }
 }
-

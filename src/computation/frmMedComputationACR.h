@@ -7,8 +7,8 @@
 #include "Recordset.h"
 #include "ScreenHost.h"
 
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <array>
 #include <functional>
 #include <optional>
@@ -69,8 +69,16 @@ public:
     QString headerAdmissionDate() const override { return lblPatInfo[1]->text().trimmed(); }
     QString headerAge() const override { return lblPatInfo[5]->text().trimmed(); }
     computation::CaseRateSlotControls caseRateSlots() override {
-        return {{lblCaseRates[0], lblCaseRates[1]}, {txtIcdCode1, txtIcdCode2}, {cmbPackageID[0], cmbPackageID[1]}, {txtPF[0], txtPF[1]},
-                lblfirstPF, lblSecondPF, lblPF, cmdLookPackage[1], cmdManual, cmdSave};
+        return {{lblCaseRates[0], lblCaseRates[1]},
+                {txtIcdCode1, txtIcdCode2},
+                {cmbPackageID[0], cmbPackageID[1]},
+                {txtPF[0], txtPF[1]},
+                lblfirstPF,
+                lblSecondPF,
+                lblPF,
+                cmdLookPackage[1],
+                cmdManual,
+                cmdSave};
     }
     Q_INVOKABLE void GETFirstICDRVS(const QString& key);
     Q_INVOKABLE void GETSecondICDRVS(const QString& key);
@@ -392,8 +400,8 @@ private:
     bool mLoadSavedSilently = true;  // out-patient: the opening's first other case type shows the saved amounts unasked
     std::array<double, 101> mLoadedActualPF{};
     std::array<double, 101> mCopiedActualPF{};  // the actual fee a row took from its covered fee
-    QString mDoctorExpireDate;  // the accreditation end of the current row's doctor, at each Enter
-    std::array<bool, 2> mPicked{};  // a pick priced the slot while its search was open
+    QString mDoctorExpireDate;                  // the accreditation end of the current row's doctor, at each Enter
+    std::array<bool, 2> mPicked{};              // a pick priced the slot while its search was open
 
     /// The reads one opening would otherwise repeat, each made once while the screen loads: the
     /// screen's columns of the saved computation row, whether a computation and a first case rate

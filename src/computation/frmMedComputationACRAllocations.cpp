@@ -26,14 +26,17 @@ void frmMedComputationACR::buildAllocationControls(QBoxLayout* frame) {
     // two captionless frames of buttons under the grid
     auto* senior = new QHBoxLayout;
     fraCompute6 = ui::kit::frame(Frame2, QStringLiteral("fraCompute6"), QString(), senior);
-    cmdSeniorAllocate = ui::kit::button(fraCompute6, QStringLiteral("cmdSeniorAllocate"), QStringLiteral("Allocate Actual"));
-    cmdAllocateOverCase = ui::kit::button(fraCompute6, QStringLiteral("cmdAllocateOverCase"), QStringLiteral("Allocate Over Case"));
+    cmdSeniorAllocate =
+        ui::kit::button(fraCompute6, QStringLiteral("cmdSeniorAllocate"), QStringLiteral("Allocate Actual"));
+    cmdAllocateOverCase =
+        ui::kit::button(fraCompute6, QStringLiteral("cmdAllocateOverCase"), QStringLiteral("Allocate Over Case"));
     senior->addWidget(cmdSeniorAllocate);
     senior->addWidget(cmdAllocateOverCase);
     frame->addWidget(fraCompute6);
     auto* tuvo = new QHBoxLayout;
     fraCompute7 = ui::kit::frame(Frame2, QStringLiteral("fraCompute7"), QString(), tuvo);
-    cmdTuvoManualAllocate = ui::kit::button(fraCompute7, QStringLiteral("cmdTuvoManualAllocate"), QStringLiteral("Manual &Allocation"));
+    cmdTuvoManualAllocate =
+        ui::kit::button(fraCompute7, QStringLiteral("cmdTuvoManualAllocate"), QStringLiteral("Manual &Allocation"));
     tuvo->addWidget(cmdTuvoManualAllocate);
     frame->addWidget(fraCompute7);
     connect(cmdSeniorAllocate, &QPushButton::clicked, this, [this] { copyIntoPhilHealth(1); });
@@ -52,17 +55,19 @@ void frmMedComputationACR::copyIntoPhilHealth(int column) {
     for (int r = 1; r < totalRow(); ++r) {
         const QString text = geCompute->CellText(r, column);
         // on the visit's screen an empty cell gives an empty share
-        geCompute->setCellText(r, 2, mOutPatient && text.trimmed().isEmpty()
-                                         ? QString()
-                                         : fmt::number(fmt::amountElseLeading(text), QStringLiteral("########0.00")));
+        geCompute->setCellText(r, 2,
+                               mOutPatient && text.trimmed().isEmpty()
+                                   ? QString()
+                                   : fmt::number(fmt::amountElseLeading(text), QStringLiteral("########0.00")));
     }
     recalculate();
 }
 
 void frmMedComputationACR::cmdTuvoManualAllocate_Click() {
     const double package = fmt::amountElseLeading(lblPackageAmount->text());
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(WardRate, 0) AS WardRate FROM Medicare.tbMedHospital LIMIT 1"), {},
-                                                objectName() + QStringLiteral(".cmdTuvoManualAllocate"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(WardRate, 0) AS WardRate FROM Medicare.tbMedHospital LIMIT 1"), {},
+        objectName() + QStringLiteral(".cmdTuvoManualAllocate"));
     const double ward = rs.isEmpty() ? 0 : rs.money(QStringLiteral("WardRate")).toDouble();
     const double roomAndBoard = fmt::leadingNumber(txtDays->text()) * ward;
     geCompute->setCellText(1, 2, allocated(roomAndBoard));
@@ -80,14 +85,16 @@ void frmMedComputationACR::cmdTuvoManualAllocate_Click() {
 void frmMedComputationACR::cmdManual_Click() {
     if (refuseEndorsedAccount(lblPatInfo[3]->text().trimmed())) return;
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID[0]->currentText()}};
-    if (lblCaseRates[1]->text() != QLatin1String("NONE")) properties.insert(QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText());
+    if (lblCaseRates[1]->text() != QLatin1String("NONE"))
+        properties.insert(QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText());
     const double roomAndBoard = kindAmount(0, 2);
-    const double package =
-        fmt::leadingNumber(txtTotalPackageAmount[0]->text()) + fmt::leadingNumber(txtTotalPackageAmount[1]->text()) - roomAndBoard;
+    const double package = fmt::leadingNumber(txtTotalPackageAmount[0]->text()) +
+                           fmt::leadingNumber(txtTotalPackageAmount[1]->text()) - roomAndBoard;
     const double actual = fmt::amountElseLeading(geCompute->CellText(totalRow(), 1));
     properties.insert(QStringLiteral("PackageAmount"), actual < package ? actual - roomAndBoard : package);
     QString name = lblCaseRates[0]->text();
-    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE")) name += QStringLiteral(" and ") + lblCaseRates[1]->text();
+    if (lblCaseRates[1]->text().toUpper() != QLatin1String("NONE"))
+        name += QStringLiteral(" and ") + lblCaseRates[1]->text();
     properties.insert(QStringLiteral("Package"), name);
     properties.insert(QStringLiteral("PatientType"), patientType());
     properties.insert(QStringLiteral("IdNum"), idNum_);
@@ -99,8 +106,9 @@ void frmMedComputationACR::cmdManual_Click() {
 }
 
 void frmMedComputationACR::GetCompensableTotal() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"), {idNum_},
-        objectName() + QStringLiteral(".GetCompensableTotal"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM "
+                                          "Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"),
+                           {idNum_}, objectName() + QStringLiteral(".GetCompensableTotal"));
     spreadCompensable(rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount")));
 }

@@ -25,28 +25,31 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
 using namespace computation::screen;
 
 // ---- the actual charges
 
 bool frmMedComputationACR::CheckCompensable() {
-    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA") : QStringLiteral("Medicare.Medic_DumpCompensable");
+    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA")
+                                                        : QStringLiteral("Medicare.Medic_DumpCompensable");
     return !db::shared()
-                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"), {K(), employee()},
-                       objectName() + QStringLiteral(".CheckCompensable"))
+                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"),
+                       {K(), employee()}, objectName() + QStringLiteral(".CheckCompensable"))
                 .isEmpty();
 }
 
 void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS MedDrug, COALESCE(MedOthers, 0) AS MedOthers, "
-                       "COALESCE(MedOR, 0) AS MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key}, objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS "
+                                          "MedDrug, COALESCE(MedOthers, 0) AS MedOthers, "
+                                          "COALESCE(MedOR, 0) AS MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {key}, objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
     if (rs.isEmpty()) return;
     const char* cols[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
     for (int kind = 0; kind <= 3; ++kind)
-        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 2, fmt::number(rs.money(QLatin1String(cols[kind])), QStringLiteral("########0.00")));
+        if (rowOf(kind) > 0)
+            geCompute->setCellText(rowOf(kind), 2,
+                                   fmt::number(rs.money(QLatin1String(cols[kind])), QStringLiteral("########0.00")));
     writeTempActuals();
 }
 
@@ -77,7 +80,8 @@ void frmMedComputationACR::totalPackageGrid() {
     // the split-case grid's TOTAL row of its three case columns; the grid holds what the user types
     for (int col = 2; col <= 4; ++col) {
         Money sum;
-        for (int r = 1; r < totalRow(); ++r) sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
+        for (int r = 1; r < totalRow(); ++r)
+            sum += Money::fromDouble(fmt::amountElseLeading(geCompute_Package->CellText(r, col)));
         geCompute_Package->setCellText(totalRow(), col, fmt::number(sum, QStringLiteral("######0.00")));
     }
 }
@@ -111,9 +115,9 @@ void frmMedComputationACR::loadSecondMultiplier(const QString& key) {
 }
 
 void frmMedComputationACR::showTotals() {
-    lblPackageAmount->setText(fmt::number(fmt::leadingNumber(txtTotalPackageAmount[0]->text()) +
-                                              fmt::leadingNumber(txtTotalPackageAmount[1]->text()),
-                                          kLabelPattern));
+    lblPackageAmount->setText(fmt::number(
+        fmt::leadingNumber(txtTotalPackageAmount[0]->text()) + fmt::leadingNumber(txtTotalPackageAmount[1]->text()),
+        kLabelPattern));
 }
 
 void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
@@ -140,11 +144,13 @@ void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
     }
     setPackageText(cmbPackageID[1], r.packageId);
     lblCaseRates[1]->setText(r.package);
-    const computation::SlotPrice price = computation::priceSecond(r.secondHospital(), r.secondFee(), secondMultiplier());
+    const computation::SlotPrice price =
+        computation::priceSecond(r.secondHospital(), r.secondFee(), secondMultiplier());
     txtTotalPackageAmount[1]->setText(price.hospital);
     showTotals();
     txtPF[1]->setText(price.fee);
-    lblPF->setText(fmt::number(fmt::leadingNumber(txtPF[0]->text()) + fmt::leadingNumber(txtPF[1]->text()), kLabelPattern));
+    lblPF->setText(
+        fmt::number(fmt::leadingNumber(txtPF[0]->text()) + fmt::leadingNumber(txtPF[1]->text()), kLabelPattern));
     lblSecondPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
 }
 
@@ -152,8 +158,10 @@ void frmMedComputationACR::GETFirstICDRVS(const QString& key) {
     const db::Recordset rs =
         key == idNum_.trimmed()
             ? savedActual()
-            : db::shared().query(QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-                                 objectName() + QStringLiteral(".GETFirstICDRVS"));
+            : db::shared().query(
+                  QStringLiteral(
+                      "SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                  {key}, objectName() + QStringLiteral(".GETFirstICDRVS"));
     txtIcdCode1->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
 }
 
@@ -161,17 +169,21 @@ void frmMedComputationACR::GETSecondICDRVS(const QString& key) {
     const db::Recordset rs =
         key == idNum_.trimmed()
             ? savedActual()
-            : db::shared().query(QStringLiteral("SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                 {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
+            : db::shared().query(
+                  QStringLiteral(
+                      "SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                  {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
     txtIcdCode2->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
 }
 
 Money frmMedComputationACR::GetCaseRateAmount(int index) {
     const db::Recordset rs =
-        index == 0 ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
-                                       {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
-                   : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
-                                       {1, txtIcdCode2->text(), 1, secondMultiplier(), 1, packageText(cmbPackageID[1]), bareKey()});
+        index == 0
+            ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
+                                {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
+            : db::shared().call(
+                  QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
+                  {1, txtIcdCode2->text(), 1, secondMultiplier(), 1, packageText(cmbPackageID[1]), bareKey()});
     if (rs.isEmpty()) return {};
     return computation::caseAmount({rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrugs")),
                                     rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR"))});
@@ -188,8 +200,10 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
         if (packageText(cmbPackageID[index]) != QLatin1String("1")) {
             fraCompute0->setEnabled(false);
-            if (isClient({"ZUH"})) ClearPhilHealthColumn();
-            else DistributeCaseRate();
+            if (isClient({"ZUH"}))
+                ClearPhilHealthColumn();
+            else
+                DistributeCaseRate();
         } else {
             if (isClient({"ZUH"}) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearPhilHealthColumn();
             fraCompute0->setEnabled(true);
@@ -216,8 +230,8 @@ void frmMedComputationACR::DistributeCaseRate() {
             ? db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New"),
                                 {txtIcdCode1->text(), firstMultiplier(), packageText(cmbPackageID[0]), bareKey()})
             : db::shared().call(QStringLiteral("Medicare..Medic_CaseRateComputation_New_SecondCase"),
-                                {txtIcdCode1->text(), txtIcdCode2->text(), firstMultiplier(), secondMultiplier(), packageText(cmbPackageID[0]),
-                                 packageText(cmbPackageID[1]), bareKey()});
+                                {txtIcdCode1->text(), txtIcdCode2->text(), firstMultiplier(), secondMultiplier(),
+                                 packageText(cmbPackageID[0]), packageText(cmbPackageID[1]), bareKey()});
     Money amount;
     QVector<Money> categories(4);
     if (!rs.isEmpty()) {
@@ -243,8 +257,11 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     bool open = true;
     const int allowance = daysAllowance();
     if (fmt::leadingNumber(txtConsumed->text()) >= allowance)
-        open = ui::yesNo(QStringLiteral("Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?").arg(allowance),
-                         QStringLiteral("MESSAGE"), ui::Icon::None);
+        open = ui::yesNo(
+            QStringLiteral(
+                "Patient has already consumed %1 days allowable for PhilHealth Claims, Do you want to proceed?")
+                .arg(allowance),
+            QStringLiteral("MESSAGE"), ui::Icon::None);
     if (index == 0) {
         PackageLookedUp = true;
         if (!mOutPatient) turnOn(optD);
@@ -253,10 +270,11 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     }
     if (open) {
         mPicked[size_t(index)] = false;
-        ui::screens().open(QStringLiteral("frmLookUp"), {{QStringLiteral("strCase"), index == 0 ? QStringLiteral("1") : QStringLiteral("2")},
-                                                         {QStringLiteral("strPatType"), patientType()},
-                                                         {QStringLiteral("txtOld"), suffix_},
-                                                         {QStringLiteral("IdNum"), idNum_}});
+        ui::screens().open(QStringLiteral("frmLookUp"),
+                           {{QStringLiteral("strCase"), index == 0 ? QStringLiteral("1") : QStringLiteral("2")},
+                            {QStringLiteral("strPatType"), patientType()},
+                            {QStringLiteral("txtOld"), suffix_},
+                            {QStringLiteral("IdNum"), idNum_}});
         // only a pick made in this search gives the slot's code
         if (mPicked[size_t(index)]) {
             const QString code = ui::screens().property(QStringLiteral("frmLookUp"), "ICDRVSCode").toString();
@@ -272,10 +290,11 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
 }
 
 bool frmMedComputationACR::CheckisDistribute() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND Position IN ('2', '3', '4') "
-                       "LIMIT 1"),
-        {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
+                                          "isCompensable = 0 AND Position IN ('2', '3', '4') "
+                                          "LIMIT 1"),
+                           {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
     return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
 }
 
@@ -295,4 +314,3 @@ void frmMedComputationACR::cmdDistribute_Click() {
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }
-

@@ -80,7 +80,9 @@ void frmMedComputationACR::buildDoctorTypeMenu(QGridLayout* frame) {
     });
 }
 
-QAction* frmMedComputationACR::doctorMenuItem(const QString& name) const { return mnuDoctors->findChild<QAction*>(name); }
+QAction* frmMedComputationACR::doctorMenuItem(const QString& name) const {
+    return mnuDoctors->findChild<QAction*>(name);
+}
 
 void frmMedComputationACR::geDoctor_RightClick() {
     const int row = geDoctor->CurrentRow();
@@ -122,13 +124,17 @@ void frmMedComputationACR::doctorMenuClosed(int row) {
     } else if (isClient({"FARNEB"}) && remembered) {
         const double actual = mLoadedActualPF[slot] != 0 ? mLoadedActualPF[slot] : mCopiedActualPF[slot];
         geDoctor->setCellText(row, 5, fmt::shortest(actual));
-        geDoctor->setCellText(row, 2, fmt::number(fmt::leadingNumber(geDoctor->CellText(row, 5)) + fmt::leadingNumber(geDoctor->CellText(row, 3)),
-                                                  QStringLiteral("#######0.0")));
+        geDoctor->setCellText(
+            row, 2,
+            fmt::number(fmt::leadingNumber(geDoctor->CellText(row, 5)) + fmt::leadingNumber(geDoctor->CellText(row, 3)),
+                        QStringLiteral("#######0.0")));
     }
 }
 
 bool frmMedComputationACR::LoadAutomaticRUV(const QString& key) {
-    const auto read = [&key] { return db::shared().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {key}); };
+    const auto read = [&key] {
+        return db::shared().call(QStringLiteral("MEDICARE..Medic_GetAutomaticRUVPoint"), {key});
+    };
     const bool once = mOpening.active && key == idNum_;
     if (once && !mOpening.ruvPoint) mOpening.ruvPoint = read();
     const db::Recordset rs = once ? *mOpening.ruvPoint : read();
@@ -148,7 +154,8 @@ void frmMedComputationACR::setRUV(const QString& caption) {
     if (mOpening.active && !mOpening.unitWorth.contains(caption)) mOpening.unitWorth.insert(caption, read());
     const db::Recordset rs = mOpening.active ? mOpening.unitWorth.value(caption) : read();
     const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
-    lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00")) : QString());
+    lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
+                                                     : QString());
 }
 
 void frmMedComputationACR::cmdRUV_Click() {
@@ -157,8 +164,10 @@ void frmMedComputationACR::cmdRUV_Click() {
     if (QWidget* rvs = ui::screens().screen(QStringLiteral("frmRVS")))
         if (QWidget* ok = rvs->findChild<QWidget*>(QStringLiteral("cmdOK"))) ok->setVisible(true);
     ui::screens().open(QStringLiteral("frmRVS"));
-    lblRVS->setText(ui::screens().property(QStringLiteral("frmRVS"), "RVSCode").toString().trimmed() + QLatin1Char(' '));
-    setRUV(fmt::shortest(ui::screens().property(QStringLiteral("frmRVS"), "RVSPoints").toDouble()).trimmed() + QLatin1Char(' '));
+    lblRVS->setText(ui::screens().property(QStringLiteral("frmRVS"), "RVSCode").toString().trimmed() +
+                    QLatin1Char(' '));
+    setRUV(fmt::shortest(ui::screens().property(QStringLiteral("frmRVS"), "RVSPoints").toDouble()).trimmed() +
+           QLatin1Char(' '));
     activate();
 }
 

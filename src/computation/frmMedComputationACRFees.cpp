@@ -44,8 +44,10 @@ void frmMedComputationACR::buildDoctorControls(QGridLayout* frame) {
     connect(cmdAdd, &QPushButton::clicked, this, &frmMedComputationACR::cmdAdd_Click);
     connect(cmdMD, &QPushButton::clicked, this, &frmMedComputationACR::cmdMD_Click);
     connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {
-        if (key == 13) geDoctor_Enter();
-        else txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
+        if (key == 13)
+            geDoctor_Enter();
+        else
+            txtTotalActualPF->setText(feeText(TotalDoctorsPF()));
     });
     connect(geDoctor, &GridEntry::CellLeave, this, [this](int) { geDoctor_CellLeave(); });
     connect(geDoctor, &GridEntry::CellButtonClick, this, &frmMedComputationACR::geDoctor_ButtonClick);
@@ -58,7 +60,8 @@ void frmMedComputationACR::InitGridDoctor() {
     geDoctor->setColumnCount(8);
     geDoctor->setFixedColumnCount(0);  // the code column takes typing
     geDoctor->setRowCount(2);
-    geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
+    geDoctor->setHeaderFormat(
+        QStringLiteral("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"));
     geDoctor->SetColumnMaxLength(0, 15);
     geDoctor->SetColumnMaxLength(2, 8);
     geDoctor->SetColumnMaxLength(3, 8);
@@ -79,14 +82,17 @@ void frmMedComputationACR::InitGridDoctor() {
 
 double frmMedComputationACR::TotalDoctorsPF() const {
     double total = 0;
-    for (int r = 1; r < geDoctor->RowCount(); ++r) total = fmt::leadingNumber(feeText(total + fmt::leadingNumber(geDoctor->CellText(r, 3))));
+    for (int r = 1; r < geDoctor->RowCount(); ++r)
+        total = fmt::leadingNumber(feeText(total + fmt::leadingNumber(geDoctor->CellText(r, 3))));
     return total;
 }
 
 double frmMedComputationACR::caseRatesFee() const { return roundHalfEven(fmt::amountElseLeading(lblPF->text()), 0); }
 
 void frmMedComputationACR::coveredFee(int row) {
-    geDoctor->setCellText(row, 3, feeText(fmt::leadingNumber(geDoctor->CellText(row, 4)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
+    geDoctor->setCellText(
+        row, 3,
+        feeText(fmt::leadingNumber(geDoctor->CellText(row, 4)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
 }
 
 bool frmMedComputationACR::loadDoctorRow(int row, const QString& code) {
@@ -95,8 +101,12 @@ bool frmMedComputationACR::loadDoctorRow(int row, const QString& code) {
     geDoctor->setCurrentText(doctors.LoadedDoctorCode());
     geDoctor->setCellText(row, 0, doctors.LoadedDoctorCode());
     geDoctor->setCellText(row, 1, doctors.LoadedDoctorName());
-    geDoctor->setCellText(row, 2, fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 1), QStringLiteral("########0.00")));
-    geDoctor->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 2), QStringLiteral("########0.00")));
+    geDoctor->setCellText(
+        row, 2,
+        fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 1), QStringLiteral("########0.00")));
+    geDoctor->setCellText(
+        row, 3,
+        fmt::number(modLookup::GetDoctorPF(idNum_, doctors.LoadedDoctorCode(), 2), QStringLiteral("########0.00")));
     return true;
 }
 
@@ -110,13 +120,17 @@ void frmMedComputationACR::accreditationReminder(int row) {
     if (mDoctorExpireDate != QLatin1String("  /  /    ") && !mDoctorExpireDate.isEmpty()) {
         const QDate expires = dates::parseDate(mDoctorExpireDate);
         const qint64 days = expires.isValid() ? QDate::currentDate().daysTo(expires) : 0;
-        const QString doctor = QStringLiteral("PhilHealth Acrreditation License for Dr. ") + geDoctor->CellText(row, 1).trimmed();
+        const QString doctor =
+            QStringLiteral("PhilHealth Acrreditation License for Dr. ") + geDoctor->CellText(row, 1).trimmed();
         if (days < 0) {
-            ui::msg(doctor + QStringLiteral(" was already expired : ") + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
-            if (!mOutPatient) geDoctor->setCellText(row, 3, QStringLiteral("0.00"));  // the visit's reminder changes no cell
+            ui::msg(doctor + QStringLiteral(" was already expired : ") + mDoctorExpireDate, ui::Icon::Exclamation,
+                    QStringLiteral("REMINDERS!!"));
+            if (!mOutPatient)
+                geDoctor->setCellText(row, 3, QStringLiteral("0.00"));  // the visit's reminder changes no cell
         } else if (days < fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry())) {
             // each screen words its reminder its own way
-            const QString willExpire = mOutPatient ? QStringLiteral(" will be expired on : ") : QStringLiteral(" will expired on : ");
+            const QString willExpire =
+                mOutPatient ? QStringLiteral(" will be expired on : ") : QStringLiteral(" will expired on : ");
             ui::msg(doctor + willExpire + mDoctorExpireDate, ui::Icon::Exclamation, QStringLiteral("REMINDERS!!"));
         }
     }
@@ -144,7 +158,9 @@ void frmMedComputationACR::geDoctor_Enter() {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
         if (isClient({"FARNEB"})) {
             geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
-            geDoctor->setCellText(row, 2, feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) + fmt::leadingNumber(geDoctor->CellText(row, 5))));
+            geDoctor->setCellText(row, 2,
+                                  feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) +
+                                          fmt::leadingNumber(geDoctor->CellText(row, 5))));
         }
     }
     // accreditation reminders
@@ -217,7 +233,8 @@ void frmMedComputationACR::geDoctor_ButtonClick() {
         return;
     }
     if (!loadDoctorRow(row, DoctorListLibrary().SearchDoctor(QString()))) return;
-    if (g().isAllowUpdateDoctorPF && geDoctor->CellText(row, 2) == QLatin1String("0.00")) geDoctor->LockColumn(2, false);
+    if (g().isAllowUpdateDoctorPF && geDoctor->CellText(row, 2) == QLatin1String("0.00"))
+        geDoctor->LockColumn(2, false);
 }
 
 void frmMedComputationACR::geDoctor_Click() {
@@ -225,8 +242,9 @@ void frmMedComputationACR::geDoctor_Click() {
     if (geDoctor->CurrentColumn() == 0 && !geDoctor->CellText(row, 0).isEmpty()) {
         fraDocSpec->setVisible(true);
         const QString pmcc = mdlMembers::GetDoctorPMCC(geDoctor->CellText(row, 0));
-        lblDocSpec->setText(pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
-                                           : QStringLiteral("Specialization Code: ") + pmcc);
+        lblDocSpec->setText(pmcc.isEmpty()
+                                ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
+                                : QStringLiteral("Specialization Code: ") + pmcc);
         QFont font = lblDocSpec->font();
         font.setPointSize(pmcc.isEmpty() ? 9 : 12);
         lblDocSpec->setFont(font);
@@ -250,4 +268,6 @@ void frmMedComputationACR::cmdAdd_Click() {
     geDoctor->SetFocus();
 }
 
-void frmMedComputationACR::cmdMD_Click() { ui::screens().open(QStringLiteral("frmDoctorsFee"), {{QStringLiteral("IdNum"), idNum_}}); }
+void frmMedComputationACR::cmdMD_Click() {
+    ui::screens().open(QStringLiteral("frmDoctorsFee"), {{QStringLiteral("IdNum"), idNum_}});
+}

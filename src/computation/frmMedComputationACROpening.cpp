@@ -13,8 +13,8 @@
 #include "LateSubmission.h"
 #include "Messages.h"
 #include "PersonName.h"
-#include "Transaction.h"
 #include "Recordset.h"
+#include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -23,8 +23,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -32,7 +32,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
 
 using namespace computation::screen;
 
@@ -143,13 +142,13 @@ void setUpCategoryGrid(GridEntry* g, const QString& header, const QStringList& c
 }  // namespace
 
 void frmMedComputationACR::setUpComputeGrid() {
-    setUpCategoryGrid(geCompute, QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"), policy().categories,
-                      int(roundHalfAway(geCompute->Width() / 5.0, 0)));
+    setUpCategoryGrid(geCompute, QStringLiteral("<Category |>Actual HB |>Philhealth |>Patient |>Actual |>Refund"),
+                      policy().categories, int(roundHalfAway(geCompute->Width() / 5.0, 0)));
 }
 
 void frmMedComputationACR::setUpPackageGrid() {
-    setUpCategoryGrid(geCompute_Package, QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "), policy().categories,
-                      geCompute_Package->Width() / 6);
+    setUpCategoryGrid(geCompute_Package, QStringLiteral("<Category |>Actual HB |>1st Case |>2nd Case |>Patient "),
+                      policy().categories, geCompute_Package->Width() / 6);
 }
 
 void frmMedComputationACR::setUpDoctorGrid() { InitGridDoctor(); }
@@ -173,7 +172,8 @@ void frmMedComputationACR::loadDays(const QDateTime& admitted, const QString& di
 
 void frmMedComputationACR::loadHeader() {
     auto header = [this](const comp::PatientRecord& rec) {
-        lblPatInfo[0]->setText(QLatin1Char(' ') + personname::display(rec.Patient.LastName, rec.Patient.FirstName, rec.Patient.MiddleName));
+        lblPatInfo[0]->setText(QLatin1Char(' ') + personname::display(rec.Patient.LastName, rec.Patient.FirstName,
+                                                                      rec.Patient.MiddleName));
         lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
         lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
@@ -210,7 +210,8 @@ void frmMedComputationACR::loadActualCharges() {
     if (mOutPatient) {
         // the visit's charges as the claims library answers them now (patient type 2)
         if (charges.LoadActualCharges(idNum_, employee(), 2)) {
-            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(),
+                               charges.ActualOR()};
             for (int kind = 1; kind <= 3; ++kind)
                 geCompute->setCellText(rowOf(kind), 1, fmt::number(a[kind], QStringLiteral("########0.00")));
         }
@@ -218,8 +219,10 @@ void frmMedComputationACR::loadActualCharges() {
     }
     if (emergencyVisit()) {
         if (charges.LoadActualCharges(idNum_, employee(), 2)) {
-            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
-            for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+            const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(),
+                               charges.ActualOR()};
+            for (int r = 1; r <= 4; ++r)
+                geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
         }
         writeTempActuals();
         recalculate();
@@ -228,13 +231,15 @@ void frmMedComputationACR::loadActualCharges() {
     Money sum;
     if (!savedActual().isEmpty()) {
         const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
-        const Money a[] = {saved.SavedActualRoomBoard(), saved.SavedActualDrugs(), saved.SavedActualOthers(), saved.SavedActualOR()};
+        const Money a[] = {saved.SavedActualRoomBoard(), saved.SavedActualDrugs(), saved.SavedActualOthers(),
+                           saved.SavedActualOR()};
         for (int r = 1; r <= 4; ++r) {
             geCompute->setCellText(r, 1, fmt::plain(a[r - 1]));
             sum += a[r - 1];
         }
     } else if (charges.LoadActualCharges(idNum_, employee(), 1)) {
-        const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(), charges.ActualOR()};
+        const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(),
+                           charges.ActualOR()};
         for (int r = 1; r <= 4; ++r) {
             geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
             sum += a[r - 1];
@@ -245,21 +250,26 @@ void frmMedComputationACR::loadActualCharges() {
 
 void frmMedComputationACR::writeTempActuals() {
     for (int kind = 0; kind <= 3; ++kind)
-        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
+        if (rowOf(kind) > 0)
+            geCompute->setCellText(rowOf(kind), 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
 }
 
 void frmMedComputationACR::loadMemberCaseType() {
     const db::Recordset rs = computation::ComputationForm::readMemberCaseType(idNum_);
     if (rs.isEmpty()) {
         // without a member case type the claim's case letter decides
-        const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary}, {QStringLiteral("B"), optIntensive},
-                                                    {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+        const QHash<QString, QRadioButton*> letters{{QStringLiteral("A"), optOrdinary},
+                                                    {QStringLiteral("B"), optIntensive},
+                                                    {QStringLiteral("C"), optCatastrophic},
+                                                    {QStringLiteral("D"), optD}};
         if (QRadioButton* o = letters.value(CaseType(idNum_).trimmed())) turnOn(o);
         return;
     }
     mMemberCaseType = rs.text(QStringLiteral("CaseType")).trimmed();
-    const QHash<QString, QRadioButton*> options{{QStringLiteral("O"), optOrdinary}, {QStringLiteral("I"), optIntensive},
-                                                {QStringLiteral("C"), optCatastrophic}, {QStringLiteral("D"), optD}};
+    const QHash<QString, QRadioButton*> options{{QStringLiteral("O"), optOrdinary},
+                                                {QStringLiteral("I"), optIntensive},
+                                                {QStringLiteral("C"), optCatastrophic},
+                                                {QStringLiteral("D"), optD}};
     if (QRadioButton* o = options.value(mMemberCaseType)) turnOn(o);
     const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
     if (!cmNumber.isEmpty()) {
@@ -273,9 +283,12 @@ void frmMedComputationACR::loadMemberCaseType() {
         fraCM->setEnabled(false);
     }
     const QString opType = rs.text(QStringLiteral("OperationType")).trimmed();
-    if (opType == QLatin1String("1")) turnOn(optMinor);
-    else if (opType == QLatin1String("2")) turnOn(optMedium);
-    else if (opType == QLatin1String("3")) turnOn(optMajor);
+    if (opType == QLatin1String("1"))
+        turnOn(optMinor);
+    else if (opType == QLatin1String("2"))
+        turnOn(optMedium);
+    else if (opType == QLatin1String("3"))
+        turnOn(optMajor);
 }
 
 void frmMedComputationACR::loadDoctors() {
@@ -286,10 +299,12 @@ void frmMedComputationACR::loadDoctors() {
         const int row = geDoctor->RowCount();
         geDoctor->setRowCount(row + 1);
         const char* cols[] = {"DoctorID", "DoctorName", "Amount", "Medicare", "FirstCase", "SecondCase", "DocType"};
-        for (int c = 0; c < 7; ++c) geDoctor->setCellText(row, c, db::Recordset::toText(rs.at(i, QLatin1String(cols[c]))));
+        for (int c = 0; c < 7; ++c)
+            geDoctor->setCellText(row, c, db::Recordset::toText(rs.at(i, QLatin1String(cols[c]))));
     }
     for (int row = 1; row < geDoctor->RowCount() && row - 1 < int(mLoadedActualPF.size()); ++row)
-        if (!geDoctor->CellText(row, 0).isEmpty()) mLoadedActualPF[size_t(row - 1)] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
+        if (!geDoctor->CellText(row, 0).isEmpty())
+            mLoadedActualPF[size_t(row - 1)] = fmt::amountElseLeading(geDoctor->CellText(row, 2));
 }
 
 void frmMedComputationACR::loadClaimFlags() {
@@ -309,14 +324,17 @@ void frmMedComputationACR::loadClaimFlags() {
 
 bool frmMedComputationACR::HasSavedComputation(const QString& key) {
     return !db::shared()
-                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, objectName() + QStringLiteral(".HasSavedComputation"))
+                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
+                       objectName() + QStringLiteral(".HasSavedComputation"))
                 .isEmpty();
 }
 
 void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
 
 db::Recordset frmMedComputationACR::savedActual() {
-    const auto read = [this] { return computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".savedActual")); };
+    const auto read = [this] {
+        return computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".savedActual"));
+    };
     if (!mOpening.active) return read();
     if (!mOpening.actual) mOpening.actual = read();
     return *mOpening.actual;
@@ -360,11 +378,11 @@ void frmMedComputationACR::loadScreen() {
     if (g().isAllowSlashing) {
         if (g().SlashingForm == QLatin1String("1") || g().SlashingForm == QLatin1String("3")) {
             if (savedActual().isEmpty()) {
-                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum_.trimmed()},
-                                     objectName() + QStringLiteral(".load"));
+                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
+                                     {idNum_.trimmed()}, objectName() + QStringLiteral(".load"));
                 if (g().SlashingForm == QLatin1String("1"))
-                    db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum_.trimmed()},
-                                         objectName() + QStringLiteral(".load"));
+                    db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"),
+                                         {idNum_.trimmed()}, objectName() + QStringLiteral(".load"));
             }
             if (g().SlashingForm == QLatin1String("3")) chkRecompute->setEnabled(false);
         }
@@ -473,7 +491,8 @@ void frmMedComputationACR::loadScreen() {
     recalculate();
     // the credit memo and operation size frames
     // (the visit keeps its credit memo; it has no operation size)
-    if (mOutPatient) fraOperation->setVisible(false);
+    if (mOutPatient)
+        fraOperation->setVisible(false);
     else if (!isClient({"RAVO"})) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, fraOperation}) w->setVisible(false);
     }
@@ -492,7 +511,8 @@ void frmMedComputationACR::loadScreen() {
 void frmMedComputationACR::activate() {
     // a warning answered No closes the screen at once, without the exit question
     const auto stoppedAt = [this](const QString& warning) {
-        if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"), QStringLiteral("Warning"), ui::Icon::Information))
+        if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
+                      QStringLiteral("Warning"), ui::Icon::Information))
             return false;
         mCloseConfirmed = true;
         close();
@@ -505,12 +525,14 @@ void frmMedComputationACR::activate() {
             stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
             return;
         if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) >= 45 &&
-            stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
+            stoppedAt(
+                QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
             return;
     }
     const int allowance = daysAllowance();
     if (fmt::leadingNumber(txtConsumed->text()) > allowance &&
-        stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.").arg(allowance)))
+        stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for PhilHealth.")
+                      .arg(allowance)))
         return;
     if (!mCaseTypeAsked && !mComputationSaved) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
@@ -520,4 +542,3 @@ void frmMedComputationACR::activate() {
     }
     mLoading = false;
 }
-

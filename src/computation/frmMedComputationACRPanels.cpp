@@ -28,9 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-void frmMedComputationACR::restoreCreditMemo() {
-    form_.loadCreditMemo(idNum_);
-}
+void frmMedComputationACR::restoreCreditMemo() { form_.loadCreditMemo(idNum_); }
 
 void frmMedComputationACR::chkCM_Click() {
     if (!chkCM->isChecked()) {
@@ -43,7 +41,8 @@ void frmMedComputationACR::chkCM_Click() {
         mLoading = false;
         return;
     }
-    if (!ui::yesNo(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"), ui::Icon::Question)) {
+    if (!ui::yesNo(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"),
+                   ui::Icon::Question)) {
         chkCM->setChecked(false);
         chkCM_Click();
         return;
@@ -77,7 +76,8 @@ void frmMedComputationACR::chkCM_Click() {
 
 void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
     namespace kit = ui::kit;
-    const auto notice = [&](const QString& name, const QString& text, QPushButton*& button, const QString& buttonName, const QString& caption) {
+    const auto notice = [&](const QString& name, const QString& text, QPushButton*& button, const QString& buttonName,
+                            const QString& caption) {
         auto* w = new QWidget(this);
         w->setObjectName(name);
         auto* row = new QHBoxLayout(w);
@@ -88,10 +88,11 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
         layout->insertWidget(1, w);
         return w;
     };
-    Picture1 = notice(QStringLiteral("Picture1"), QStringLiteral("This patient has previous confinement w/in 90 days"), cmdDetails1,
-                      QStringLiteral("cmdDetails1"), QStringLiteral("Details"));
-    Picture2 = notice(QStringLiteral("Picture2"), QStringLiteral("This patient has previous confinement in other hospital"), cmdlist,
-                      QStringLiteral("cmdlist"), QStringLiteral("List"));
+    Picture1 = notice(QStringLiteral("Picture1"), QStringLiteral("This patient has previous confinement w/in 90 days"),
+                      cmdDetails1, QStringLiteral("cmdDetails1"), QStringLiteral("Details"));
+    Picture2 =
+        notice(QStringLiteral("Picture2"), QStringLiteral("This patient has previous confinement in other hospital"),
+               cmdlist, QStringLiteral("cmdlist"), QStringLiteral("List"));
     auto* side = new QWidget(this);
     auto* sideRow = new QHBoxLayout(side);
     const auto button = [&](QPushButton*& b, const QString& name, const QString& caption) {
@@ -124,9 +125,10 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
 
     const auto benefits = [this] {
         const comp::PatientRecord& adm = patientRecord();
-        ui::screens().open(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), adm.HospitalNumber},
-                                                             {QStringLiteral("IdNum"), adm.IDNumber},
-                                                             {QStringLiteral("MemberNum"), modLookup::GetMemberNumber(adm.IDNumber)}});
+        ui::screens().open(QStringLiteral("frmBenefitList"),
+                           {{QStringLiteral("HospNum"), adm.HospitalNumber},
+                            {QStringLiteral("IdNum"), adm.IDNumber},
+                            {QStringLiteral("MemberNum"), modLookup::GetMemberNumber(adm.IDNumber)}});
         activate();
     };
     const auto byKey = [this](const char* screen) {
@@ -145,7 +147,8 @@ void frmMedComputationACR::buildSidePanels(QBoxLayout* layout) {
     connect(cmdCalc, &QPushButton::clicked, this, &frmMedComputationACR::cmdCalc_Click);
     connect(cmdHBPS, &QPushButton::clicked, this, [this] { Frame6->setVisible(!Frame6->isVisible()); });
     connect(optFP, &QRadioButton::clicked, this, &frmMedComputationACR::optFP_Click);
-    for (QRadioButton* b : optPTB) connect(b, &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
+    for (QRadioButton* b : optPTB)
+        connect(b, &QRadioButton::toggled, this, [this] { chkPackage->setEnabled(optPTB[0]->isChecked()); });
 }
 
 void frmMedComputationACR::showSidePanels() {
@@ -161,9 +164,10 @@ void frmMedComputationACR::showSidePanels() {
 
 void frmMedComputationACR::LoadMedicalFeesNote() {
     // any one of the visit's discharge notices; without one the box stays empty
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(MedicalFees, '') AS MedicalFees FROM Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"), {idNum_},
-        objectName() + QStringLiteral(".LoadMedicalFeesNote"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(MedicalFees, '') AS MedicalFees FROM "
+                                          "Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
+                           {idNum_}, objectName() + QStringLiteral(".LoadMedicalFeesNote"));
     txtHBPS->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("MedicalFees")));
 }
 
@@ -179,7 +183,8 @@ bool frmMedComputationACR::CheckOtherConfinement() {
                            "JOIN Patient_Data.tbOutPatient b ON b.HospNum = a.HospNum AND b.IDNum = ? "
                            "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
                            "WHERE a.HospNum = ? AND a.AdmDate < ? AND c.MedDrug + c.MedOthers + c.MedOR > 0"),
-            {adm.IDNumber, adm.HospitalNumber, admitted.startOfDay()}, objectName() + QStringLiteral(".CheckOtherConfinement"));
+            {adm.IDNumber, adm.HospitalNumber, admitted.startOfDay()},
+            objectName() + QStringLiteral(".CheckOtherConfinement"));
         int earlier = 0;
         for (int i = 0; i < rs.rowCount(); ++i) {
             const QDate d = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("AdmDate")))).date();
@@ -189,9 +194,10 @@ bool frmMedComputationACR::CheckOtherConfinement() {
         return earlier > 1;
     }
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT a.AdmDate FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-                       "WHERE a.HospNum = ? AND a.AdmDate < ? AND COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + "
-                       "COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) > 0"),
+        QStringLiteral(
+            "SELECT a.AdmDate FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
+            "WHERE a.HospNum = ? AND a.AdmDate < ? AND COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + "
+            "COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) > 0"),
         {adm.HospitalNumber, admitted.startOfDay()}, objectName() + QStringLiteral(".CheckOtherConfinement"));
     int earlier = 0;
     for (int i = 0; i < rs.rowCount(); ++i) {
@@ -203,9 +209,10 @@ bool frmMedComputationACR::CheckOtherConfinement() {
 
 int frmMedComputationACR::GetDaysDiffer() {
     const comp::PatientRecord& adm = patientRecord();
-    const db::Recordset rs =
-        mOutPatient ? db::shared().call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"), {adm.HospitalNumber, idNum_})
-                    : db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"), {adm.HospitalNumber, adm.IDNumber});
+    const db::Recordset rs = mOutPatient ? db::shared().call(QStringLiteral("Medicare..Medic_GetOPConfinedDaysDiffer"),
+                                                             {adm.HospitalNumber, idNum_})
+                                         : db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"),
+                                                             {adm.HospitalNumber, adm.IDNumber});
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
 }
 
@@ -214,10 +221,14 @@ void frmMedComputationACR::layOutConfinementNotices() {
     const bool previous = CheckOtherConfinement();
     const bool otherHospital = mdlMembers::HasConfinementInOtherHospital(idNum_);
     int layoutNo = 0;
-    if (previous && otherHospital) layoutNo = GetDaysDiffer() > 90 ? 1 : 2;
-    else if (previous) layoutNo = GetDaysDiffer() > 90 ? 0 : 5;
-    else if (otherHospital) layoutNo = 3;
-    else if (modLookup::IsConfinementWithin90Days(idNum_)) layoutNo = 4;
+    if (previous && otherHospital)
+        layoutNo = GetDaysDiffer() > 90 ? 1 : 2;
+    else if (previous)
+        layoutNo = GetDaysDiffer() > 90 ? 0 : 5;
+    else if (otherHospital)
+        layoutNo = 3;
+    else if (modLookup::IsConfinementWithin90Days(idNum_))
+        layoutNo = 4;
     if (layoutNo == 0) return;
     Picture1->setVisible(layoutNo == 2 || layoutNo == 4 || layoutNo == 5);
     Picture2->setVisible(layoutNo == 1 || layoutNo == 2 || layoutNo == 3);
@@ -242,10 +253,15 @@ void frmMedComputationACR::optFP_Click() {
 }
 
 void frmMedComputationACR::cmdCalc_Click() {
-    const QString program = appSettings().value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator")).toString().trimmed();
+    const QString program = appSettings()
+                                .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
+                                .toString()
+                                .trimmed();
     if (program.isEmpty() || !QProcess::startDetached(program, {}))
-        ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings file.").arg(program),
-                ui::Icon::Exclamation);
+        ui::msg(
+            QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings file.")
+                .arg(program),
+            ui::Icon::Exclamation);
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
@@ -254,8 +270,9 @@ void frmMedComputationACR::cmdCharges_Click() {
     c.call(QStringLiteral("Medic_ChargesClearTable"), {idNum_, CurrentUser().EmployeeCode()});
     c.call(QStringLiteral("Medic_ChargesPatient"), {idNum_, CurrentUser().EmployeeCode()});
     ui::setStatus(QStringLiteral("Generating Report"));
-    ui::screens().open(QStringLiteral("frmView"),
-                       {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum_}, {QStringLiteral("UserID"), CurrentUser().EmployeeCode()}});
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
+                                                   {QStringLiteral("IdNum"), idNum_},
+                                                   {QStringLiteral("UserID"), CurrentUser().EmployeeCode()}});
     ui::setStatus(QString());
     activate();
 }

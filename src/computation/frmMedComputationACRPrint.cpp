@@ -30,14 +30,17 @@ void frmMedComputationACR::SaveDumpActual() {
     QVariantList args{adm.IDNumber, adm.HospitalNumber};
     const std::array<computation::CategoryAmounts, 4> amounts = gridAmounts();
     for (Money computation::CategoryAmounts::*column :
-         {&computation::CategoryAmounts::actualHB, &computation::CategoryAmounts::philHealth, &computation::CategoryAmounts::patient})
+         {&computation::CategoryAmounts::actualHB, &computation::CategoryAmounts::philHealth,
+          &computation::CategoryAmounts::patient})
         for (const computation::CategoryAmounts& a : amounts) args << db::money(a.*column);
-    args << CurrentUser().EmployeeCode() << GetCase() << lblRVS->text() << fmt::shortest(fmt::leadingNumber(lblRUV->text()));
+    args << CurrentUser().EmployeeCode() << GetCase() << lblRVS->text()
+         << fmt::shortest(fmt::leadingNumber(lblRUV->text()));
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
     if (isClient({"ZUH"}))
         c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                  {QString::number(cmbType->currentIndex() + 1), chkMaximize->checkState() != Qt::Unchecked ? 1 : 0, idNum_.trimmed()},
+                  {QString::number(cmbType->currentIndex() + 1), chkMaximize->checkState() != Qt::Unchecked ? 1 : 0,
+                   idNum_.trimmed()},
                   objectName() + QStringLiteral(".SaveDumpActual"));
 }
 
@@ -50,9 +53,10 @@ void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType)
         fee = partsAmount(totals, QStringLiteral("TotalPF"));
     }
     // a visit has no room
-    const db::Recordset patient = c.query(mOutPatient ? QStringLiteral("SELECT HospNum, '' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
-                                                      : QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                                          {lblPatInfo[3]->text().trimmed()}, objectName() + QStringLiteral(".Parts34"));
+    const db::Recordset patient = c.query(
+        mOutPatient ? QStringLiteral("SELECT HospNum, '' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
+                    : QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+        {lblPatInfo[3]->text().trimmed()}, objectName() + QStringLiteral(".Parts34"));
     if (!patient.isEmpty()) {
         hospNum = patient.text(QStringLiteral("HospNum"));
         roomId = patient.text(QStringLiteral("RoomID"));
@@ -79,7 +83,8 @@ void frmMedComputationACR::cmdTentative_Click() {
 void frmMedComputationACR::cmdPrint34_Click() {
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
-        revalidation::approve(mOutPatient ? QStringLiteral("OP Computation - Print Part 2 and 3") : QStringLiteral("IP Computation - Print Part 3 and 4"),
+        revalidation::approve(mOutPatient ? QStringLiteral("OP Computation - Print Part 2 and 3")
+                                          : QStringLiteral("IP Computation - Print Part 3 and 4"),
                               idNum_);
     }
     if (g().IsAllowUserVerification && !g().UserValidated) return;
@@ -93,10 +98,14 @@ void frmMedComputationACR::cmdPrint34_Click() {
         mCloseAfterSave = true;
         return;
     }
-    if (!g().isAllowDistributeSlashing) showPartsThreeAndFour(73);
-    else if (isClient({"TUVO"}) && CheckisDistribute() && cmbPackageID[0]->currentText() != QLatin1String("4")) showPartsThreeAndFour(61);
-    else if (isClient({"TUVO"}) && CheckisDistribute()) showPartsThreeAndFour(2, 1);
-    else showPartsThreeAndFour(2);
+    if (!g().isAllowDistributeSlashing)
+        showPartsThreeAndFour(73);
+    else if (isClient({"TUVO"}) && CheckisDistribute() && cmbPackageID[0]->currentText() != QLatin1String("4"))
+        showPartsThreeAndFour(61);
+    else if (isClient({"TUVO"}) && CheckisDistribute())
+        showPartsThreeAndFour(2, 1);
+    else
+        showPartsThreeAndFour(2);
 }
 
 void frmMedComputationACR::mnuPart34_Click() {

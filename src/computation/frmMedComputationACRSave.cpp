@@ -11,10 +11,10 @@
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Messages.h"
+#include "PatientStore.h"
 #include "Recordset.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
-#include "PatientStore.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
@@ -38,7 +38,9 @@ std::array<computation::CategoryAmounts, 4> frmMedComputationACR::gridAmounts() 
     std::array<computation::CategoryAmounts, 4> out;
     for (int kind = 0; kind <= 3; ++kind) {
         const int row = rowOf(kind);
-        const auto cell = [&](int col) { return row < 0 ? Money() : computation::cellAmount(geCompute->CellText(row, col)); };
+        const auto cell = [&](int col) {
+            return row < 0 ? Money() : computation::cellAmount(geCompute->CellText(row, col));
+        };
         out[size_t(kind)] = {cell(1), cell(2), cell(3)};
     }
     return out;
@@ -69,9 +71,10 @@ void frmMedComputationACR::bindValues() {
     v.maximize = chkMaximize->checkState() != Qt::Unchecked;
     v.cataract = optCataract[0]->isChecked();
     v.caseType = GetCase();
-    v.operationSize = optMajor->isChecked() ? QStringLiteral("3") : optMedium->isChecked() ? QStringLiteral("2")
-                                                                   : optMinor->isChecked() ? QStringLiteral("1")
-                                                                                           : QString();
+    v.operationSize = optMajor->isChecked()    ? QStringLiteral("3")
+                      : optMedium->isChecked() ? QStringLiteral("2")
+                      : optMinor->isChecked()  ? QStringLiteral("1")
+                                               : QString();
     v.memberType = cmbType->currentIndex() + 1;
     v.creditMemo = chkCM->checkState() == Qt::Checked;
     v.creditMemoNumber = txtCM->text().trimmed();
@@ -82,15 +85,16 @@ void frmMedComputationACR::bindValues() {
     for (int r = 1; r < geDoctor->RowCount(); ++r) {
         const auto cell = [&](int col) { return geDoctor->CellText(r, col); };
         if (cell(0).isEmpty()) continue;
-        v.doctors.push_back({cell(0), computation::cellAmount(cell(2)), computation::cellAmount(cell(3)), computation::cellAmount(cell(4)),
-                             computation::cellAmount(cell(5)), cell(6)});
+        v.doctors.push_back({cell(0), computation::cellAmount(cell(2)), computation::cellAmount(cell(3)),
+                             computation::cellAmount(cell(4)), computation::cellAmount(cell(5)), cell(6)});
     }
 }
 
 bool frmMedComputationACR::ComputeOK() {
     const db::Recordset rs = db::shared().call(form_.options().billingCheck, {idNum_.trimmed()});
     if (rs.isEmpty()) return false;
-    if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty()) return true;
+    if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
+        return true;
     const QDateTime billed = rs.dateTime(QStringLiteral("BillingDate"));
     if (billed >= rs.dateTime(QStringLiteral("ServerDate"))) return true;
     ui::msg(QStringLiteral("Patient's bill was closed last ") + rs.text(QStringLiteral("BillingDate")) +
@@ -121,7 +125,8 @@ bool frmMedComputationACR::save() {
         revalidation::approve(form_.options().saveRemark, key);
     }
     if (g().IsAllowUserVerification && !g().UserValidated) {
-        modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
+        modLookup::InsertUserLog(saver(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"),
+                                 key);
         return false;
     }
     bindValues();
@@ -130,7 +135,8 @@ bool frmMedComputationACR::save() {
         form_.writeComputedLog();
         ui::setStatus(QString());
         ui::msg(refused->message, refused->icon, refused->title);
-        if (QWidget* field = refused->field.isEmpty() ? nullptr : findChild<QWidget*>(refused->field)) field->setFocus();
+        if (QWidget* field = refused->field.isEmpty() ? nullptr : findChild<QWidget*>(refused->field))
+            field->setFocus();
         return false;
     }
     ui::setStatus(QStringLiteral("Saving Medicare Computations..."));

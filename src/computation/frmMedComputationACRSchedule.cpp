@@ -66,7 +66,8 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
             silently = false;
             patientFromScreen = false;
         } else if ((mOutPatient || !hasFirstCaseRate()) &&
-                   !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"), ui::Icon::None)) {
+                   !ui::yesNo(QStringLiteral("Do you want to compute under ") + name, QStringLiteral("REMARKS"),
+                              ui::Icon::None)) {
             LoadTempActualAmount();
             patientFromScreen = false;
         }
@@ -78,15 +79,18 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     }
     if (patientFromScreen)
         for (int r = 1; r < totalRow(); ++r)
-            geCompute->setCellText(r, 3, amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) - fmt::leadingNumber(geCompute->CellText(r, 2))));
+            geCompute->setCellText(r, 3,
+                                   amountText(fmt::leadingNumber(geCompute->CellText(r, 1)) -
+                                              fmt::leadingNumber(geCompute->CellText(r, 2))));
     geCompute->TotalColumn(1, totalRow(), 1);
     if (mOutPatient) return;  // the visit's TOTAL row stays until the next recompute
     recalculate();
     if (isClient({"TUVO"})) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'RA' AND IDNum = ?"),
-            {idNum_.trimmed()}, objectName() + QStringLiteral(".AskComputeUnderCaseType"));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill "
+                                              "WHERE RevenueID = 'RA' AND IDNum = ?"),
+                               {idNum_.trimmed()}, objectName() + QStringLiteral(".AskComputeUnderCaseType"));
         geCompute->setCellText(1, 1, amountText(rs.isEmpty() ? 0 : rs.money(QStringLiteral("Amount")).toDouble()));
     }
 }
@@ -98,10 +102,14 @@ void frmMedComputationACR::caseTypeOption_Click() {
 
 bool frmMedComputationACR::loadScheduleRates(double& drugs, double& others) {
     QString code = QStringLiteral("O");
-    if (optOrdinary->isChecked()) code = QStringLiteral("O");
-    else if (optIntensive->isChecked()) code = QStringLiteral("I");
-    else if (optCatastrophic->isChecked()) code = QStringLiteral("C");
-    else if (optD->isChecked()) code = QStringLiteral("D");
+    if (optOrdinary->isChecked())
+        code = QStringLiteral("O");
+    else if (optIntensive->isChecked())
+        code = QStringLiteral("I");
+    else if (optCatastrophic->isChecked())
+        code = QStringLiteral("C");
+    else if (optD->isChecked())
+        code = QStringLiteral("D");
     QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[1]->text().trimmed());
     QString memberType = QString::number(mdlMembers::GetPatientMemberType(lblPatInfo[3]->text()));
     clsNewRates& rates = clsNewRates::shared();
@@ -131,8 +139,10 @@ void frmMedComputationACR::LoadMedAmount() {
         const int r = rowOf(kind);
         const double rate = rates[kind - 1], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
                      covered = fmt::leadingNumber(geCompute->CellText(r, 2));
-        if (rate < actual && actual < covered) geCompute->setCellText(r, 2, amountText(rate));
-        else if (actual < covered) geCompute->setCellText(r, 2, amountText(actual));
+        if (rate < actual && actual < covered)
+            geCompute->setCellText(r, 2, amountText(rate));
+        else if (actual < covered)
+            geCompute->setCellText(r, 2, amountText(actual));
     }
 }
 
@@ -172,7 +182,8 @@ QWidget* frmMedComputationACR::daysWithArrows(QWidget* parent) {
 
 void frmMedComputationACR::operationSize_Click(QRadioButton* option) {
     for (const OperationSize& size : kOperationSizes)
-        if (option->objectName() == QLatin1String(size.control) && option->isChecked() && fmt::leadingNumber(geCompute->CellText(4, 1)) > 0)
+        if (option->objectName() == QLatin1String(size.control) && option->isChecked() &&
+            fmt::leadingNumber(geCompute->CellText(4, 1)) > 0)
             geCompute->setCellText(4, 2, amountText(size.amount));
     recalculate();
 }

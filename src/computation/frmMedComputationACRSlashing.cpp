@@ -44,10 +44,14 @@ void frmMedComputationACR::cmdSlashing_Click() {
     db::Connection& c = db::shared();
     const QString caller = objectName() + QStringLiteral(".cmdSlashing");
     QString screen;
-    QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), mOutPatient ? mMemberCaseType : caseType}};
+    QVariantMap properties{{QStringLiteral("IdNum"), key},
+                           {QStringLiteral("CaseType"), mOutPatient ? mMemberCaseType : caseType}};
     if (form == QLatin1String("2")) {
         if (chkRecompute->isChecked())
-            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"), {key}, caller);
+            c.execute(
+                QStringLiteral(
+                    "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"),
+                {key}, caller);
         screen = QStringLiteral("frmSlashingNew");
         properties.insert(QStringLiteral("MedType"), memberType());
         properties.insert(QStringLiteral("PatientType"), patientType());
@@ -55,7 +59,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
         properties.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
     } else {
         // the visit's screen also starts afresh while the visit has no saved computation
-        if (form != QLatin1String("3") && (chkRecompute->isChecked() || (mOutPatient && !modLookup::HasActualEntry(idNum_))))
+        if (form != QLatin1String("3") &&
+            (chkRecompute->isChecked() || (mOutPatient && !modLookup::HasActualEntry(idNum_))))
             c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) {
             cmbType->setCurrentIndex(0);
@@ -85,8 +90,10 @@ void frmMedComputationACR::cmdSlashing_Click() {
 void frmMedComputationACR::cmdRecompute_Click() {
     const QString key = lblPatInfo[3]->text().trimmed();
     db::Connection& c = db::shared();
-    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                     {key}, objectName() + QStringLiteral(".cmdRecompute"));
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {key}, objectName() + QStringLiteral(".cmdRecompute"));
     const QString batch = rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
     if (g().IsAllowUserVerification) {
         g().UserValidated = false;
@@ -94,7 +101,8 @@ void frmMedComputationACR::cmdRecompute_Click() {
     }
     if (g().IsAllowUserVerification && !g().UserValidated) return;
     if (!batch.isEmpty() &&
-        !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), QStringLiteral("REMINDER"), ui::Icon::Question))
+        !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
+                   QStringLiteral("REMINDER"), ui::Icon::Question))
         return;
     // the recompute runs first: the removal from the batch is reported once it is done
     try {
@@ -106,10 +114,12 @@ void frmMedComputationACR::cmdRecompute_Click() {
         return;
     }
     if (!batch.isEmpty())
-        ui::msg(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch + QLatin1Char('.'), ui::Icon::Information,
-                QStringLiteral("Message"));
-    ui::msg(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Icon::Information, QStringLiteral("Message"));
-    modLookup::InsertUserLog(employee(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"), idNum_.trimmed());
+        ui::msg(QStringLiteral("Patient has been remove from transmittal batch no: ") + batch + QLatin1Char('.'),
+                ui::Icon::Information, QStringLiteral("Message"));
+    ui::msg(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Icon::Information,
+            QStringLiteral("Message"));
+    modLookup::InsertUserLog(employee(), QStringLiteral("Adm#: ") + idNum_ + QStringLiteral(" - Click Recompute"),
+                             idNum_.trimmed());
     clearCaseRateCodes();
     close();
 }

@@ -1,4 +1,5 @@
-// frmMedComputationOPACR: the out-patient computation of the all-case-rates period ("Automatic Computation (Out-Patient)").
+// frmMedComputationOPACR: the out-patient computation of the all-case-rates period ("Automatic Computation
+// (Out-Patient)").
 #pragma once
 
 #include "frmMedComputationACR.h"

@@ -2,8 +2,8 @@
 #include "frmMedSOAFooter.h"
 
 #include "Connection.h"
-#include "Formats.h"
 #include "DbError.h"
+#include "Formats.h"
 #include "Kit.h"
 #include "Messages.h"
 #include "Recordset.h"
@@ -31,8 +31,9 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget* parent) : ui::Screen(parent) {
 }
 
 void frmMedSOAFooter::GetLastRemarks(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum},
-                                                objectName() + QStringLiteral(".GetLastRemarks"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum},
+                           objectName() + QStringLiteral(".GetLastRemarks"));
     rowFound_ = !rs.isEmpty();
     // a claim without a row has no footnote: nothing of an earlier claim carries over
     Footer = rowFound_ ? rs.text(QStringLiteral("SOAFooter")) : QString();
@@ -56,14 +57,18 @@ void frmMedSOAFooter::cmdOK_Click() {
         db::Connection& c = db::shared();
         db::Transaction t(c, caller, db::Transaction::Allocation);
         // another workstation may have changed the footnote since it was read here
-        const db::Recordset rs =
-            c.query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(), {IdNum}, caller);
+        const db::Recordset rs = c.query(
+            QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(),
+            {IdNum}, caller);
         if (!rs.isEmpty() && (!rowFound_ || rs.text(QStringLiteral("SOAFooter")) != loaded_))
-            throw db::DbError(QStringLiteral("The footnote of claim %1 was changed at another workstation after you opened it. Nothing was "
-                                             "saved; open the footnote again.")
-                                  .arg(IdNum.trimmed()),
-                              {}, {}, caller);
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, IdNum}, caller);
+            throw db::DbError(
+                QStringLiteral(
+                    "The footnote of claim %1 was changed at another workstation after you opened it. Nothing was "
+                    "saved; open the footnote again.")
+                    .arg(IdNum.trimmed()),
+                {}, {}, caller);
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, IdNum},
+                  caller);
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);

@@ -8,8 +8,8 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
-#include "Kit.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
 #include "PersonName.h"
@@ -101,7 +101,8 @@ frmPHICAmountNew::frmPHICAmountNew(QWidget* parent) : ui::Screen(parent) {
     add(cmdPart34, "cmdPart34", "&Part 3 && 4");
     add(cmdCancel, "cmdCancel", "E&xit");
     layout->addLayout(buttons);
-    kit::entryOrder({OptSearch[0], OptSearch[1], OptSearch[2], OptSearch[3], grdPHICAmount, txtEntry, cmdDistribute, cmdSave, cmdPart34, cmdCancel});
+    kit::entryOrder({OptSearch[0], OptSearch[1], OptSearch[2], OptSearch[3], grdPHICAmount, txtEntry, cmdDistribute,
+                     cmdSave, cmdPart34, cmdCancel});
 
     txtEntry->installEventFilter(this);
     connect(grdPHICAmount, &ListGrid::cellEntered, this, &frmPHICAmountNew::enterCell);
@@ -122,7 +123,8 @@ void frmPHICAmountNew::loadScreen() {
     grdPHICAmount->Clear();
     grdPHICAmount->setRows(1);
     for (QWidget* w : amountCaptions_) w->setVisible(false);
-    for (QLabel* l : {lblName, lblIDNum, lblAdmDate, lblDcrDate, lblPHICAmount, lblTotalCompensable, lblAmountLeft}) l->clear();
+    for (QLabel* l : {lblName, lblIDNum, lblAdmDate, lblDcrDate, lblPHICAmount, lblTotalCompensable, lblAmountLeft})
+        l->clear();
     try {
         OptSearch[0]->setChecked(true);
         reload();
@@ -141,7 +143,8 @@ void frmPHICAmountNew::loadScreen() {
 void frmPHICAmountNew::LoadInfo() {
     const QString key = IdNum.trimmed();
     auto name = [this](const comp::PatientRecord& r) {
-        lblName->setText(QLatin1Char(' ') + personname::display(r.Patient.LastName, r.Patient.FirstName, r.Patient.MiddleName));
+        lblName->setText(QLatin1Char(' ') +
+                         personname::display(r.Patient.LastName, r.Patient.FirstName, r.Patient.MiddleName));
     };
     if (claimkey::isInPatient(key)) {
         comp::Admission& adm = PatientLibrary().clsAdmission();
@@ -188,12 +191,14 @@ void frmPHICAmountNew::LoadGrid() {
     grdPHICAmount->setEnabled(true);
     grdPHICAmount->bind(rs);
     loadedShares_.clear();
-    for (int r = 1; r < grdPHICAmount->Rows(); ++r) loadedShares_ << Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
+    for (int r = 1; r < grdPHICAmount->Rows(); ++r)
+        loadedShares_ << Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
 }
 
 void frmPHICAmountNew::Grid_Init() {
     grdPHICAmount->setCols(11);
-    grdPHICAmount->setFormatString(QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |||<PHIC |<Type |< Location"));
+    grdPHICAmount->setFormatString(
+        QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |||<PHIC |<Type |< Location"));
     const int widths[] = {300, 1000, 1000, 3000, 1100, 1100, 0, 0, 1100, 900, 1000};
     for (int c = 0; c < 11; ++c) grdPHICAmount->setColWidthTwips(c, widths[c]);
     for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
@@ -204,8 +209,9 @@ void frmPHICAmountNew::Grid_Init() {
 }
 
 void frmPHICAmountNew::LoadMedActual() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"), {IdNum}, objectName() + QStringLiteral(".LoadMedActual"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {IdNum}, objectName() + QStringLiteral(".LoadMedActual"));
     const char* cols[] = {"MedDrug", "MedOthers", "MedOR"};
     for (int i = 0; i < 3; ++i) {
         categoryAmount_[size_t(i)] = rs.isEmpty() ? Money() : rs.money(QLatin1String(cols[i]));
@@ -214,10 +220,13 @@ void frmPHICAmountNew::LoadMedActual() {
 }
 
 void frmPHICAmountNew::GetTotalPHIC() {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {IdNum},
-                                                objectName() + QStringLiteral(".GetTotalPHIC"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {IdNum},
+                           objectName() + QStringLiteral(".GetTotalPHIC"));
     for (int i = 0; i < 3; ++i)
-        amountText_[size_t(i)] = rs.isEmpty() ? QString() : fmt::number(categoryAmount_[size_t(i)], i == 0 ? QStringLiteral("#######0.00") : kShare);
+        amountText_[size_t(i)] =
+            rs.isEmpty() ? QString()
+                         : fmt::number(categoryAmount_[size_t(i)], i == 0 ? QStringLiteral("#######0.00") : kShare);
 }
 
 void frmPHICAmountNew::ComputeAmount(int row) {
@@ -230,7 +239,8 @@ void frmPHICAmountNew::ComputeAmount(int row) {
                 total += Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)));
     }
     lblTotalCompensable->setText(fmt::number(total, QStringLiteral("#######0.00")));
-    lblAmountLeft->setText(fmt::number(Money::fromDouble(fmt::leadingNumber(lblPHICAmount->text())) - total, QStringLiteral("#######0.00")));
+    lblAmountLeft->setText(fmt::number(Money::fromDouble(fmt::leadingNumber(lblPHICAmount->text())) - total,
+                                       QStringLiteral("#######0.00")));
 }
 
 void frmPHICAmountNew::cmdDistribute_Click() {
@@ -259,7 +269,8 @@ void frmPHICAmountNew::enterCell() {
     const int row = grdPHICAmount->Row();
     if (row < 1 || grdPHICAmount->Col() != PHIC) return;  // every other column is locked
     txtEntry->setGeometry(twips::toPixels(grdPHICAmount->CellLeft()), twips::toPixels(grdPHICAmount->CellTop()),
-                          twips::toPixels(grdPHICAmount->CellWidth() - 10), twips::toPixels(grdPHICAmount->CellHeight() - 10));
+                          twips::toPixels(grdPHICAmount->CellWidth() - 10),
+                          twips::toPixels(grdPHICAmount->CellHeight() - 10));
     txtEntry->setText(grdPHICAmount->TextMatrix(row, PHIC));
     txtEntry->selectAll();
     txtEntry->setVisible(true);
@@ -324,8 +335,8 @@ bool frmPHICAmountNew::save() {
         }
         for (int i = 0; i < 3; ++i)
             if (present[size_t(i)] && given[size_t(i)] != categoryAmount_[size_t(i)]) {
-                ui::msg(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"), ui::Icon::Information,
-                        QStringLiteral("MESSAGE"));
+                ui::msg(QStringLiteral("Unable to save succesfully! Please distribute the remaining amount left!"),
+                        ui::Icon::Information, QStringLiteral("MESSAGE"));
                 return false;
             }
     }
@@ -337,17 +348,21 @@ bool frmPHICAmountNew::save() {
             // each item must still hold the share it held when the grid was loaded: another
             // workstation's distribution (or a recompute) meanwhile is not overwritten
             const int written = c.execute(
-                QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? AND Code = ? AND "
-                               "RevenueID = ? AND isCompensable = 0 AND LocationID = ? AND COALESCE(PHICAmount, 0) = CAST(? AS NUMERIC(14, 2))"),
+                QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? "
+                               "AND Code = ? AND "
+                               "RevenueID = ? AND isCompensable = 0 AND LocationID = ? AND COALESCE(PHICAmount, 0) = "
+                               "CAST(? AS NUMERIC(14, 2))"),
                 {db::money(Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)))), IdNum,
                  grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
                  grdPHICAmount->TextMatrix(r, Location), db::money(loadedShares_.value(r - 1))},
                 caller);
             if (written != 1)
-                throw db::DbError(QStringLiteral("The items of claim %1 were changed at another workstation after you opened them. Nothing was "
-                                                 "saved; open the distribution again.")
-                                      .arg(IdNum.trimmed()),
-                                  {}, {}, caller);
+                throw db::DbError(
+                    QStringLiteral(
+                        "The items of claim %1 were changed at another workstation after you opened them. Nothing was "
+                        "saved; open the distribution again.")
+                        .arg(IdNum.trimmed()),
+                    {}, {}, caller);
         }
         c.call(QStringLiteral("Medic_SavePHICSOANew"), {IdNum, CurrentUser().EmployeeCode()});
         t.commit();
@@ -357,7 +372,8 @@ bool frmPHICAmountNew::save() {
         ui::showError(e);
         return false;
     }
-    if (ui::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"), ui::Icon::Question)) {
+    if (ui::yesNo(QStringLiteral("Successfully saved! Do you want to exit?"), QStringLiteral("MESSAGE"),
+                  ui::Icon::Question)) {
         unload();
         return true;
     }
@@ -382,8 +398,10 @@ void frmPHICAmountNew::cmdPart34_Click() {
         int report = 2;
         if (g().isAllowDistributeSlashing) {
             if (isClient({"TUVO"})) {
-                if (modLookup::GetFirstICDRVS(g().CurrentIDNum) == QLatin1String("4")) view.insert(QStringLiteral("ReportType"), 1);
-                else report = 61;
+                if (modLookup::GetFirstICDRVS(g().CurrentIDNum) == QLatin1String("4"))
+                    view.insert(QStringLiteral("ReportType"), 1);
+                else
+                    report = 61;
             } else if (!isClient({"TANOK"}) && mdlMembers::IsSlashingDistributed(IdNum)) {
                 report = 61;
             }

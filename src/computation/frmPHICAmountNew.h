@@ -27,8 +27,18 @@ public:
     QString IdNum;
 
     /// The item grid's columns.
-    enum Col { Number = 0, Revenue = 1, ItemID = 2, Description = 3, Quantity = 4, Amount = 5, Position = 7, PHIC = 8, Type = 9,
-               Location = 10 };
+    enum Col {
+        Number = 0,
+        Revenue = 1,
+        ItemID = 2,
+        Description = 3,
+        Quantity = 4,
+        Amount = 5,
+        Position = 7,
+        PHIC = 8,
+        Type = 9,
+        Location = 10
+    };
 
     void LoadInfo();
     void Grid_Init();

@@ -78,7 +78,8 @@ bool frmRecompute::eventFilter(QObject* watched, QEvent* event) {
 
 void frmRecompute::search() {
     try {
-        const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_SearchRecomputePatient"), {txtIdnum->text()});
+        const db::Recordset rs =
+            db::shared().call(QStringLiteral("Medicare..Medic_SearchRecomputePatient"), {txtIdnum->text()});
         // several rows: the last one stays shown
         for (int i = 0; i < rs.rowCount(); ++i) {
             txtAdmissionNum->setText(db::Recordset::toText(rs.at(i, QStringLiteral("IdNum"))));
@@ -96,7 +97,8 @@ void frmRecompute::search() {
 
 void frmRecompute::cmdProcess_Click() {
     if (txtIdnum->text().isEmpty() || txtAdmissionNum->text().isEmpty()) {
-        ui::msg(QStringLiteral("Please Enter Valid Admission number...!"), ui::Icon::Critical, QStringLiteral("Message"));
+        ui::msg(QStringLiteral("Please Enter Valid Admission number...!"), ui::Icon::Critical,
+                QStringLiteral("Message"));
         txtIdnum->setFocus();
         return;
     }

@@ -13,9 +13,9 @@ AdditionalClass& AdditionalClass::shared() {
     return instance;
 }
 
-void AdditionalClass::InsertPettycash(const QString& idNum, const QString& orNumber, const QString& datePaid, const QString& paymentFor,
-                                      const QString& entry, Money refundAmount, Money payment, const QString& name,
-                                      const QString& userId) {
+void AdditionalClass::InsertPettycash(const QString& idNum, const QString& orNumber, const QString& datePaid,
+                                      const QString& paymentFor, const QString& entry, Money refundAmount,
+                                      Money payment, const QString& name, const QString& userId) {
     db::shared().call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
                       {idNum.trimmed(), orNumber.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed(),
                        db::money(refundAmount), db::money(payment), name.trimmed(), userId.trimmed()});
@@ -25,17 +25,18 @@ void AdditionalClass::PurgeData(const QString& key) {
     db::shared().call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {key, CurrentUser().EmployeeCode()});
 }
 
-bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orNumber, const QString& doctorCode, Money amount,
-                                        const QString& datePaid, Money withholdingTax, Money net, Money vat, Money taxableFee,
-                                        double taxRate, const QString& userId) {
+bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orNumber, const QString& doctorCode,
+                                        Money amount, const QString& datePaid, Money withholdingTax, Money net,
+                                        Money vat, Money taxableFee, double taxRate, const QString& userId) {
     try {
         db::Connection& c = db::shared();
         db::Transaction t(c, QStringLiteral("AdditionalClass.SavePaymentDoctor"));
-        const int updated = c.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, "
-                                                     "WTax = ?, Net = ?, VAT = ?, TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
-                                      {orNumber, db::money(amount), dates::toDb(dates::parse(datePaid)), taxRate, db::money(withholdingTax),
-                                       db::money(net), db::money(vat), db::money(taxableFee), idNum, doctorCode},
-                                      QStringLiteral("AdditionalClass.SavePaymentDoctor"));
+        const int updated = c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, "
+                           "WTax = ?, Net = ?, VAT = ?, TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
+            {orNumber, db::money(amount), dates::toDb(dates::parse(datePaid)), taxRate, db::money(withholdingTax),
+             db::money(net), db::money(vat), db::money(taxableFee), idNum, doctorCode},
+            QStringLiteral("AdditionalClass.SavePaymentDoctor"));
         if (updated == 0) return false;  // no fee line of that doctor on the claim: nothing was saved
         if (isClient({"TUVO", "TANOK"}))
             c.call(QStringLiteral("MEDICARE..Medic_SaveDoctorPFPayment"),

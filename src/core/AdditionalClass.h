@@ -12,8 +12,9 @@ public:
 
     /// Records the refund allocation of a claim (Medic_InsertPettyCash); every value trimmed.
     /// Errors reach the caller.
-    void InsertPettycash(const QString& idNum, const QString& orNumber, const QString& datePaid, const QString& paymentFor,
-                         const QString& entry, Money refundAmount, Money payment, const QString& name, const QString& userId);
+    void InsertPettycash(const QString& idNum, const QString& orNumber, const QString& datePaid,
+                         const QString& paymentFor, const QString& entry, Money refundAmount, Money payment,
+                         const QString& name, const QString& userId);
     /// Deletes a claim tagged for purging (Medic_PurgeMarkedPermanently) with the current user's
     /// code; the key is passed as given. Errors reach the caller.
     void PurgeData(const QString& key);

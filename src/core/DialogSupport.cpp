@@ -18,7 +18,8 @@ protected:
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (text.size() != 1 || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+        if (text.size() != 1 || !text[0].isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
         if (text == QLatin1String("'") && rule_ != Apostrophe::Keep) {
             if (rule_ == Apostrophe::Blank) box_->insert(QStringLiteral(" "));
             return true;

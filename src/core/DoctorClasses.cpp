@@ -10,7 +10,9 @@ bool DoctorsOfType::load() {
         const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_DoctorInfo"), {idNum_, type_});
         QVector<Doctor> found;
         for (int i = 0; i < rs.rowCount(); ++i) {
-            const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(i, QLatin1String(column))); };
+            const auto text = [&](const char* column) {
+                return db::Recordset::toText(rs.at(i, QLatin1String(column)));
+            };
             const auto money = [&](const char* column) { return Money::fromVariant(rs.at(i, QLatin1String(column))); };
             found.append({text("DoctorName"), text("DocCode"), text("ServicePerformed"),
                           db::Recordset::toDateTime(rs.at(i, QStringLiteral("DatePerformed"))), money("ActualPF"),

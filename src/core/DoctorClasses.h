@@ -33,7 +33,8 @@ public:
     int count() const { return int(rows_.size()); }
 
 protected:
-    DoctorsOfType(const char* typeCode, const char* word) : type_(QLatin1String(typeCode)), word_(QLatin1String(word)) {}
+    DoctorsOfType(const char* typeCode, const char* word)
+        : type_(QLatin1String(typeCode)), word_(QLatin1String(word)) {}
     /// Empties the class, then reads the claim's doctors of the type; true when it found one.
     bool load();
 

@@ -18,7 +18,8 @@ LateSubmission& LateSubmission::shared() {
 
 bool LateSubmission::IsLateSubmission(const QString& strIdnum) {
     try {
-        const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LateSubmissionInfo"), {strIdnum.trimmed()});
+        const db::Recordset rs =
+            db::shared().call(QStringLiteral("Medicare..Medic_LateSubmissionInfo"), {strIdnum.trimmed()});
         return !rs.isEmpty() && rs.integer(QStringLiteral("LateSubmission"), 0) == 1;
     } catch (const db::DbError& e) {
         raiseFrom(e, QStringLiteral("LateSubmission.LateSubmission"));
@@ -27,7 +28,9 @@ bool LateSubmission::IsLateSubmission(const QString& strIdnum) {
 
 bool LateSubmission::ComputationInBilling(const QString& strIdnum) {
     try {
-        return !db::shared().call(QStringLiteral("Medicare..Medic_ComputationInBilling"), {strIdnum.trimmed()}).isEmpty();
+        return !db::shared()
+                    .call(QStringLiteral("Medicare..Medic_ComputationInBilling"), {strIdnum.trimmed()})
+                    .isEmpty();
     } catch (const db::DbError& e) {
         raiseFrom(e, QStringLiteral("LateSubmission"));
     }

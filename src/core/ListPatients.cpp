@@ -14,13 +14,15 @@ ListPatients& ListPatients::shared() {
 QString ListPatients::ShowList(const QString& search, const QString& options) {
     const QString name = QStringLiteral("frmListPatients");
     try {
-        ui::screens().open(name, {{QStringLiteral("Search"), search.trimmed()}, {QStringLiteral("ListOptions"), options.trimmed()}});
+        ui::screens().open(
+            name, {{QStringLiteral("Search"), search.trimmed()}, {QStringLiteral("ListOptions"), options.trimmed()}});
         const QString answer = ui::screens().property(name, "MemberNumber").toString();
         ui::screens().release(name);  // the list is loaded afresh for every call
         return answer;
     } catch (const db::DbError& e) {
         ui::screens().release(name);
-        throw db::DbError(QString::fromStdString(e.what()), e.statement(), e.driverText(), QStringLiteral("ListPatients.ShowList"));
+        throw db::DbError(QString::fromStdString(e.what()), e.statement(), e.driverText(),
+                          QStringLiteral("ListPatients.ShowList"));
     }
 }
 

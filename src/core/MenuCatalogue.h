@@ -13,7 +13,7 @@ struct MenuEntry {
     int id;
     const char* window;  // "frmMedicare" or "frmReportList"
     const char* item;
-    bool visibility;     // false: only a rights row reaches the item
+    bool visibility;  // false: only a rights row reaches the item
     std::vector<const char*> guards;
 };
 

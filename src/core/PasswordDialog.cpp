@@ -58,10 +58,12 @@ bool PasswordDialog::GetPassword(const QString& userId, const QString& password)
     }
     values << userId << passwords::scramble(password);
     return !db::shared()
-                .query(QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain WHERE DepartmentID IN (") +
-                           marks.join(QStringLiteral(", ")) +
-                           QStringLiteral(") AND Right_Code1 = 'A' AND Right_Code2 = 'S' AND EmployeeID = ? AND Password = ?"),
-                       values, objectName() + QStringLiteral(".GetPassword"))
+                .query(
+                    QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain WHERE DepartmentID IN (") +
+                        marks.join(QStringLiteral(", ")) +
+                        QStringLiteral(
+                            ") AND Right_Code1 = 'A' AND Right_Code2 = 'S' AND EmployeeID = ? AND Password = ?"),
+                    values, objectName() + QStringLiteral(".GetPassword"))
                 .isEmpty();
 }
 
@@ -72,7 +74,8 @@ void PasswordDialog::cmdEnter_Click() {
     if (const qint64 wait = guard.waitLeft(c, id); wait > 0) {
         // the ID waits after several wrong passwords (here, at the login or at a re-validation): refused
         // before any comparison and nothing written; it is one of the dialog's four tries all the same
-        ui::msg(QStringLiteral("Too many wrong passwords for this ID: ") + comp::LoginGuard::tryAgainIn(wait) + QLatin1Char('.'),
+        ui::msg(QStringLiteral("Too many wrong passwords for this ID: ") + comp::LoginGuard::tryAgainIn(wait) +
+                    QLatin1Char('.'),
                 ui::Icon::Information);
     } else if (GetPassword(id, txtPassword->text().trimmed())) {
         guard.succeeded(c, id);
@@ -83,12 +86,13 @@ void PasswordDialog::cmdEnter_Click() {
     } else {
         // the refusal counts for the ID in the login guard and is audited, never with the password
         const int failures = guard.failed(c, id);
-        modLookup::InsertUserLog(id.left(database::columnWidth(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("UserID"))),
-                                 QStringLiteral("Password refused at %1: wrong ID or password (%2 in a row) at workstation %3")
-                                     .arg(objectName())
-                                     .arg(failures)
-                                     .arg(comp::CurrentUserComponent::workstation()),
-                                 QString());
+        modLookup::InsertUserLog(
+            id.left(database::columnWidth(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("UserID"))),
+            QStringLiteral("Password refused at %1: wrong ID or password (%2 in a row) at workstation %3")
+                .arg(objectName())
+                .arg(failures)
+                .arg(comp::CurrentUserComponent::workstation()),
+            QString());
         ui::msg(QStringLiteral("Password not valid!"), ui::Icon::Information);
     }
     txtPassword->setFocus();
@@ -107,15 +111,19 @@ bool PasswordDialog::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == txtUserID) txtPassword->setFocus();
-            else cmdEnter_Click();
+            if (o == txtUserID)
+                txtPassword->setFocus();
+            else
+                cmdEnter_Click();
             return true;
         }
     }
     return ui::Screen::eventFilter(o, e);
 }
 
-frmPassword::frmPassword(QWidget* parent) : PasswordDialog(QStringLiteral("frmPassword"), {QStringLiteral("46")}, parent) {}
+frmPassword::frmPassword(QWidget* parent)
+    : PasswordDialog(QStringLiteral("frmPassword"), {QStringLiteral("46")}, parent) {}
 
 frmDeletePassword::frmDeletePassword(QWidget* parent)
-    : PasswordDialog(QStringLiteral("frmDeletePassword"), {QStringLiteral("8"), QStringLiteral("00"), QStringLiteral("PHC")}, parent) {}
+    : PasswordDialog(QStringLiteral("frmDeletePassword"),
+                     {QStringLiteral("8"), QStringLiteral("00"), QStringLiteral("PHC")}, parent) {}

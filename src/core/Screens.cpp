@@ -3,10 +3,10 @@
 
 #include "PasswordDialog.h"
 #include "ScreenHost.h"
-#include "frmSplash.h"
 #include "frmListPatients.h"
 #include "frmSearch.h"
 #include "frmSearcher.h"
+#include "frmSplash.h"
 #include "frmStandBy.h"
 #include "frmTransaction_UserValidation.h"
 
@@ -16,7 +16,8 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmSplash"), [] { return new frmSplash; });
     host.registerScreen(QStringLiteral("frmStandBy"), [] { return new frmStandBy; });
-    host.registerScreen(QStringLiteral("frmTransaction_UserValidation"), [] { return new frmTransaction_UserValidation; });
+    host.registerScreen(QStringLiteral("frmTransaction_UserValidation"),
+                        [] { return new frmTransaction_UserValidation; });
     host.registerScreen(QStringLiteral("frmPassword"), [] { return new frmPassword; });
     host.registerScreen(QStringLiteral("frmDeletePassword"), [] { return new frmDeletePassword; });
     host.registerScreen(QStringLiteral("frmSearch"), [] { return new frmSearch; });

@@ -23,16 +23,19 @@ void readText(const db::Recordset& rs, const char* column, QString& global) {
 }  // namespace
 
 void LoadPCF() {
-    const db::Recordset rs = read(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital"),
-                                  QStringLiteral("Main.PCF"));
-    if (!rs.isEmpty()) g().PCF = fmt::readNumber(fmt::number(rs.number(QStringLiteral("PCF")), QStringLiteral("#########0.00")));
+    const db::Recordset rs =
+        read(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital"), QStringLiteral("Main.PCF"));
+    if (!rs.isEmpty())
+        g().PCF = fmt::readNumber(fmt::number(rs.number(QStringLiteral("PCF")), QStringLiteral("#########0.00")));
 }
 
 void LoadHospitalSetup() {
     const db::Recordset rs = read(
-        QStringLiteral("SELECT COALESCE(HospitalCode, '') AS HospitalCode, ACRFormsImplementationDate, "
-                       "COALESCE(isPart34onEntry, 0) AS isPart34onEntry, COALESCE(isAllowNewTransmital, 0) AS isAllowNewTransmital, "
-                       "COALESCE(isAlloSeniorDiscountPhic, 0) AS isAlloSeniorDiscountPhic FROM Medicare.tbMedHospital LIMIT 1"),
+        QStringLiteral(
+            "SELECT COALESCE(HospitalCode, '') AS HospitalCode, ACRFormsImplementationDate, "
+            "COALESCE(isPart34onEntry, 0) AS isPart34onEntry, COALESCE(isAllowNewTransmital, 0) AS "
+            "isAllowNewTransmital, "
+            "COALESCE(isAlloSeniorDiscountPhic, 0) AS isAlloSeniorDiscountPhic FROM Medicare.tbMedHospital LIMIT 1"),
         QStringLiteral("LoadHospitalSetup"));
     if (rs.isEmpty()) return;
     Globals& s = g();
@@ -102,7 +105,8 @@ void LoadServerDate() {
 }
 
 void LoadHospitalInfo() {
-    const db::Recordset rs = read(QStringLiteral("SELECT * FROM Patient_Data.tbHospitalInfo LIMIT 1"), QStringLiteral("LoadHospitalInfo"));
+    const db::Recordset rs =
+        read(QStringLiteral("SELECT * FROM Patient_Data.tbHospitalInfo LIMIT 1"), QStringLiteral("LoadHospitalInfo"));
     if (rs.isEmpty()) return;
     g().HospitalName = rs.text(QStringLiteral("Company"));
     g().HospitalAddress = rs.text(QStringLiteral("Address1"));
@@ -129,8 +133,9 @@ void LoadPhaseSettings() {
 }
 
 void LoadRegion() {
-    const db::Recordset rs = read(QStringLiteral("SELECT COALESCE(region, '') AS region FROM Medicare.tbMedHospital LIMIT 1"),
-                                  QStringLiteral("LoadRegion"));
+    const db::Recordset rs =
+        read(QStringLiteral("SELECT COALESCE(region, '') AS region FROM Medicare.tbMedHospital LIMIT 1"),
+             QStringLiteral("LoadRegion"));
     if (rs.isEmpty()) return;
     g().Region = rs.text(QStringLiteral("region"));
 }

@@ -25,9 +25,9 @@ Hooks& hooks() {
 }
 
 QString libraryDisplayName(int index) {
-    static const char* names[] = {"Bexmorin", "Quorel",      "PRJZORVELDLL", "PRJZORVELLISTDLL",
-                                  "Yulwents", "YulwentList", "Tavrine",      "PimselClass",
-                                  "PRJTOLMARE", "PRJSOLVET", "PRJDRAVELIN",  "RVSVelqua"};
+    static const char* names[] = {"Bexmorin",   "Quorel",      "PRJZORVELDLL", "PRJZORVELLISTDLL",
+                                  "Yulwents",   "YulwentList", "Tavrine",      "PimselClass",
+                                  "PRJTOLMARE", "PRJSOLVET",   "PRJDRAVELIN",  "RVSVelqua"};
     return index >= 0 && index < 12 ? QLatin1String(names[index]) : QString();
 }
 
@@ -75,7 +75,8 @@ bool ConnectClassLibraries() {
         return true;
     } catch (const std::exception&) {
         s->pb->setVisible(false);
-        s->lblLoad->setText(libraryDisplayName(s->pb->value()) + QStringLiteral(".dll was not able to connect to server."));
+        s->lblLoad->setText(libraryDisplayName(s->pb->value()) +
+                            QStringLiteral(".dll was not able to connect to server."));
         return false;
     }
 }

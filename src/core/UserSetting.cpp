@@ -18,50 +18,107 @@ namespace {
 const QSet<int> kKeptEnabled = {22, 123, 129, 227, 228};
 
 // Items the hiding reset leaves as they are (by window and name).
-const QSet<QString> kKeptVisible = {
-    "frmMedicare/mnuOptions", "frmMedicare/mnuSOAComplete", "frmMedicare/mnuCF3MCP", "frmMedicare/mnuCF3NonMCP",
-    "frmMedicare/mnuPHICBatchReceived", "frmMedicare/mnuReprintP34", "frmMedicare/mnuNewFormat",
-    "frmMedicare/mnuStandardForm2", "frmMedicare/mnuPartVBlank", "frmMedicare/mnuRadioLedger",
-    "frmReportList/mnuPaymentSummary", "frmReportList/mnuPaymentSummaryPHIC", "frmReportList/mnuMachineFee",
-    "frmReportList/mnuMonthlyPHICReport", "frmReportList/mnuDailyMedCensusIP", "frmReportList/mnuMedDedClaims",
-    "frmReportList/mnuDedSummary", "frmReportList/mnuDedSummaryInPatient", "frmReportList/mnuDedSummaryOutPatient",
-    "frmReportList/mnuMedDedSummary", "frmReportList/mnuPS", "frmReportList/mnuUnpaid", "frmReportList/mnuUpdate",
-    "frmReportList/mnuUpaidUpdated", "frmReportList/mnuPMCUnpaidbyYear", "frmReportList/mnuMedicpaymentFullypaid",
-    "frmReportList/mnuMedicPaymentByPxIndividual", "frmReportList/mnuMedicPaymentByPxIndividualUnderpaid",
-    "frmReportList/mnuMedicPaymentByPxIndividualOverpaid", "frmReportList/mnuMedicPaymentByPxIndividualFullypaid",
-    "frmReportList/mnuMedicPaymentByPxCompany", "frmReportList/mnuMedicPaymentByPxCompanyFullypaid",
-    "frmReportList/mnuMedicPaymentByPxAll", "frmReportList/mnuMedicPaymentByPxUnpaid",
-    "frmReportList/mnuMedicPaymentByPxOverpaid", "frmReportList/mnuMedicPaymentByPxFullypaid",
-    "frmReportList/mnuMedicpaymentbyIndividualFullypaid", "frmReportList/mnuMedicPaymentByCompany",
-    "frmReportList/mnuMedicpaymentbyCompanyUnderpaid", "frmReportList/mnuMedicpaymentbyCompanyOverpaid",
-    "frmReportList/mnuMedicpaymentbyCompanyFullypaid", "frmReportList/mnuARMTY", "frmReportList/mnuARAll",
-    "frmReportList/mnuARAPY", "frmReportList/mnuYearlyGroupedAging", "frmReportList/mnuYearlyAgingSummary",
-    "frmReportList/mnuARTrasmittalDate", "frmReportList/mnuARTDMemberType", "frmReportList/mnuARTDAPYearly",
-    "frmReportList/mnuARTDAPYearlyGrouped", "frmReportList/mnuARTDAPYearlySummary", "frmReportList/mnuBFNF",
-    "frmReportList/mnuBFOF", "frmReportList/mnuBlankForm4", "frmReportList/mnuBlankForm1",
-    "frmReportList/mnuDetailTransmittalRep", "frmReportList/mnuSummaryTransmittalRep",
-    "frmReportList/mnuMonthlyTransmittalList", "frmReportList/mnuDMCOP", "frmReportList/mnuDoctorsAll",
-    "frmReportList/mnuDoctorsFee", "frmReportList/mnuDetailedDoctorsFee", "frmReportList/mnuSortedbyDoctor",
-    "frmReportList/mnuERLogbook", "frmReportList/mnuMedicareLogBook", "frmReportList/mnuMedicareLogBookSum",
-    "frmReportList/mnulistRadio", "frmReportList/mnuFiledMedClaimsOut", "frmReportList/mnuUnprintedClaimIN",
-    "frmReportList/mnuUntransmittedClaims", "frmReportList/mnuUntransmittedClaimsIN",
-    "frmReportList/mnuUntransmittedClaimsOP", "frmReportList/mnuUnReceivedClaims", "frmReportList/mnuUnclaimRefunds"};
+const QSet<QString> kKeptVisible = {"frmMedicare/mnuOptions",
+                                    "frmMedicare/mnuSOAComplete",
+                                    "frmMedicare/mnuCF3MCP",
+                                    "frmMedicare/mnuCF3NonMCP",
+                                    "frmMedicare/mnuPHICBatchReceived",
+                                    "frmMedicare/mnuReprintP34",
+                                    "frmMedicare/mnuNewFormat",
+                                    "frmMedicare/mnuStandardForm2",
+                                    "frmMedicare/mnuPartVBlank",
+                                    "frmMedicare/mnuRadioLedger",
+                                    "frmReportList/mnuPaymentSummary",
+                                    "frmReportList/mnuPaymentSummaryPHIC",
+                                    "frmReportList/mnuMachineFee",
+                                    "frmReportList/mnuMonthlyPHICReport",
+                                    "frmReportList/mnuDailyMedCensusIP",
+                                    "frmReportList/mnuMedDedClaims",
+                                    "frmReportList/mnuDedSummary",
+                                    "frmReportList/mnuDedSummaryInPatient",
+                                    "frmReportList/mnuDedSummaryOutPatient",
+                                    "frmReportList/mnuMedDedSummary",
+                                    "frmReportList/mnuPS",
+                                    "frmReportList/mnuUnpaid",
+                                    "frmReportList/mnuUpdate",
+                                    "frmReportList/mnuUpaidUpdated",
+                                    "frmReportList/mnuPMCUnpaidbyYear",
+                                    "frmReportList/mnuMedicpaymentFullypaid",
+                                    "frmReportList/mnuMedicPaymentByPxIndividual",
+                                    "frmReportList/mnuMedicPaymentByPxIndividualUnderpaid",
+                                    "frmReportList/mnuMedicPaymentByPxIndividualOverpaid",
+                                    "frmReportList/mnuMedicPaymentByPxIndividualFullypaid",
+                                    "frmReportList/mnuMedicPaymentByPxCompany",
+                                    "frmReportList/mnuMedicPaymentByPxCompanyFullypaid",
+                                    "frmReportList/mnuMedicPaymentByPxAll",
+                                    "frmReportList/mnuMedicPaymentByPxUnpaid",
+                                    "frmReportList/mnuMedicPaymentByPxOverpaid",
+                                    "frmReportList/mnuMedicPaymentByPxFullypaid",
+                                    "frmReportList/mnuMedicpaymentbyIndividualFullypaid",
+                                    "frmReportList/mnuMedicPaymentByCompany",
+                                    "frmReportList/mnuMedicpaymentbyCompanyUnderpaid",
+                                    "frmReportList/mnuMedicpaymentbyCompanyOverpaid",
+                                    "frmReportList/mnuMedicpaymentbyCompanyFullypaid",
+                                    "frmReportList/mnuARMTY",
+                                    "frmReportList/mnuARAll",
+                                    "frmReportList/mnuARAPY",
+                                    "frmReportList/mnuYearlyGroupedAging",
+                                    "frmReportList/mnuYearlyAgingSummary",
+                                    "frmReportList/mnuARTrasmittalDate",
+                                    "frmReportList/mnuARTDMemberType",
+                                    "frmReportList/mnuARTDAPYearly",
+                                    "frmReportList/mnuARTDAPYearlyGrouped",
+                                    "frmReportList/mnuARTDAPYearlySummary",
+                                    "frmReportList/mnuBFNF",
+                                    "frmReportList/mnuBFOF",
+                                    "frmReportList/mnuBlankForm4",
+                                    "frmReportList/mnuBlankForm1",
+                                    "frmReportList/mnuDetailTransmittalRep",
+                                    "frmReportList/mnuSummaryTransmittalRep",
+                                    "frmReportList/mnuMonthlyTransmittalList",
+                                    "frmReportList/mnuDMCOP",
+                                    "frmReportList/mnuDoctorsAll",
+                                    "frmReportList/mnuDoctorsFee",
+                                    "frmReportList/mnuDetailedDoctorsFee",
+                                    "frmReportList/mnuSortedbyDoctor",
+                                    "frmReportList/mnuERLogbook",
+                                    "frmReportList/mnuMedicareLogBook",
+                                    "frmReportList/mnuMedicareLogBookSum",
+                                    "frmReportList/mnulistRadio",
+                                    "frmReportList/mnuFiledMedClaimsOut",
+                                    "frmReportList/mnuUnprintedClaimIN",
+                                    "frmReportList/mnuUntransmittedClaims",
+                                    "frmReportList/mnuUntransmittedClaimsIN",
+                                    "frmReportList/mnuUntransmittedClaimsOP",
+                                    "frmReportList/mnuUnReceivedClaims",
+                                    "frmReportList/mnuUnclaimRefunds"};
 
 // The right flag a rights row sets with its item.
 bool* flagOf(int id) {
     Globals& s = g();
     switch (id) {
-    case 1: return &s.AllowDataEntry;
-    case 4: return &s.AllowAutoCompute;
-    case 6: return &s.AllowForm1Entry;
-    case 9: return &s.AllowPHICReceivedTagging;
-    case 13: return &s.AllowPaymentEntry;
-    case 19: return &s.AllowReasonUnderpayment;
-    case 22: return &s.AllowSOA;
-    case 25: return &s.AllowForm3;
-    case 28: return &s.AllowForm2;
-    case 37: return &s.AllowTransmittalReport;
-    default: return nullptr;
+        case 1:
+            return &s.AllowDataEntry;
+        case 4:
+            return &s.AllowAutoCompute;
+        case 6:
+            return &s.AllowForm1Entry;
+        case 9:
+            return &s.AllowPHICReceivedTagging;
+        case 13:
+            return &s.AllowPaymentEntry;
+        case 19:
+            return &s.AllowReasonUnderpayment;
+        case 22:
+            return &s.AllowSOA;
+        case 25:
+            return &s.AllowForm3;
+        case 28:
+            return &s.AllowForm2;
+        case 37:
+            return &s.AllowTransmittalReport;
+        default:
+            return nullptr;
     }
 }
 
@@ -108,7 +165,8 @@ void UserSetting::Initialize_Menu() {
 
 void UserSetting::Initialize_MenuVisibility() {
     for (const menus::MenuEntry& e : menus::catalogue()) {
-        if (!e.visibility || kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item))) continue;
+        if (!e.visibility || kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item)))
+            continue;
         if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) a->setVisible(false);
     }
     for (const char* name : {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable"})

@@ -26,29 +26,37 @@ Money clsNewRates::ORRates(int intORNum) const {
 
 bool clsNewRates::LoadRateRows(const QString& caseType, const QString& memberType) {
     statement_ = QStringLiteral("SELECT 1 FROM Medicare.tbMedNewRates WHERE Type = ? AND Category = ? LIMIT 1");
-    return !db::shared().query(statement_, {memberType, caseType}, QStringLiteral("clsNewRates.LoadRateRows")).isEmpty();
+    return !db::shared()
+                .query(statement_, {memberType, caseType}, QStringLiteral("clsNewRates.LoadRateRows"))
+                .isEmpty();
 }
 
 void clsNewRates::LoadORRateBands(const QString& memberType) {
     statement_ = QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedNewORRates WHERE Type = ?");
-    const int count = db::shared().query(statement_, {memberType}, QStringLiteral("clsNewRates.LoadORRateBands")).integer(QStringLiteral("n"));
+    const int count = db::shared()
+                          .query(statement_, {memberType}, QStringLiteral("clsNewRates.LoadORRateBands"))
+                          .integer(QStringLiteral("n"));
     if (count > 0) orCount_ = count;
 }
 
 Money clsNewRates::GetORRateBand(double lower, double upper, const QString& applied) {
-    statement_ = QStringLiteral("SELECT COALESCE(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates "
-                                "WHERE FromRUV = ? AND ToRUV = ? AND Type = '1' AND AppliedDate = ?");
-    const db::Recordset rs = db::shared().query(statement_, {lower, upper, appliedDate(applied)}, QStringLiteral("clsNewRates.GetORRateBand"));
+    statement_ = QStringLiteral(
+        "SELECT COALESCE(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates "
+        "WHERE FromRUV = ? AND ToRUV = ? AND Type = '1' AND AppliedDate = ?");
+    const db::Recordset rs = db::shared().query(statement_, {lower, upper, appliedDate(applied)},
+                                                QStringLiteral("clsNewRates.GetORRateBand"));
     return rs.isEmpty() ? Money() : rs.money(QStringLiteral("RUVRate"));
 }
 
 bool clsNewRates::LoadNewRates(QString& strCaseType, QString& strMemberType, QString& strAppliedDate) {
     if (!LoadRateRows(strCaseType, strMemberType)) strMemberType = QStringLiteral("1");
 
-    statement_ = QStringLiteral("SELECT COALESCE(RoomAndBoard, 0) AS RoomAndBoard, COALESCE(Drugs, 0) AS Drugs, COALESCE(Others, 0) AS Others "
-                                "FROM Medicare.tbMedNewRates WHERE Type = ? AND Category = ? AND AppliedDate = ?");
-    const db::Recordset rs = db::shared().query(statement_, {strMemberType, strCaseType, appliedDate(strAppliedDate.trimmed())},
-                                                QStringLiteral("clsNewRates.LoadNewRates"));
+    statement_ = QStringLiteral(
+        "SELECT COALESCE(RoomAndBoard, 0) AS RoomAndBoard, COALESCE(Drugs, 0) AS Drugs, COALESCE(Others, 0) AS Others "
+        "FROM Medicare.tbMedNewRates WHERE Type = ? AND Category = ? AND AppliedDate = ?");
+    const db::Recordset rs =
+        db::shared().query(statement_, {strMemberType, strCaseType, appliedDate(strAppliedDate.trimmed())},
+                           QStringLiteral("clsNewRates.LoadNewRates"));
     const bool found = !rs.isEmpty();
     if (found) {
         roomAndBoard_ = rs.money(QStringLiteral("RoomAndBoard"));
@@ -58,6 +66,7 @@ bool clsNewRates::LoadNewRates(QString& strCaseType, QString& strMemberType, QSt
 
     LoadORRateBands(strMemberType);
     // the band rates are always those of member type "1"
-    for (int slot = 1; slot <= 4; ++slot) orRates_[size_t(slot)] = GetORRateBand(bands[slot - 1][0], bands[slot - 1][1], strAppliedDate);
+    for (int slot = 1; slot <= 4; ++slot)
+        orRates_[size_t(slot)] = GetORRateBand(bands[slot - 1][0], bands[slot - 1][1], strAppliedDate);
     return found;
 }

@@ -8,9 +8,14 @@ clsSummary& clsSummary::shared() {
 
 QString clsSummary::parameterValue(const QString& parameterName, bool* found) const {
     const QString name = parameterName.trimmed().toUpper();
-    const std::pair<const char*, const QString*> values[] = {
-        {"TOTALDISCHARGES", &TotalDischarges}, {"NHIP", &NHIP},         {"DIRECTOR", &Director},   {"REMAINING", &Remaining},
-        {"DISCHARGED", &Discharged},           {"ADMITTED", &Admitted}, {"PREVMONTH", &PrevMonth}, {"MONTH", &Month}};
+    const std::pair<const char*, const QString*> values[] = {{"TOTALDISCHARGES", &TotalDischarges},
+                                                             {"NHIP", &NHIP},
+                                                             {"DIRECTOR", &Director},
+                                                             {"REMAINING", &Remaining},
+                                                             {"DISCHARGED", &Discharged},
+                                                             {"ADMITTED", &Admitted},
+                                                             {"PREVMONTH", &PrevMonth},
+                                                             {"MONTH", &Month}};
     for (const auto& [key, value] : values) {
         if (name == QLatin1String(key)) {
             if (found) *found = true;

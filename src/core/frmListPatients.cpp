@@ -2,11 +2,11 @@
 #include "frmListPatients.h"
 
 #include "Busy.h"
-#include "FieldLimits.h"
-#include "GridHelpers.h"
 #include "Connection.h"
 #include "DialogSupport.h"
+#include "FieldLimits.h"
 #include "Formats.h"
+#include "GridHelpers.h"
 #include "Kit.h"
 #include "ListGrid.h"
 
@@ -124,9 +124,10 @@ void frmListPatients::LoadList() {
     flexMSHList->setColumnCount(3);
     flexMSHList->setFormatString(QStringLiteral("Member # |<Name of Member |<Confinement"));
     setColumnWidths();
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_ListPatients_ByDischarges"),
-                                               {txtSearch->text(), dtStart->date().toString(QStringLiteral("MM/dd/yyyy")),
-                                                dtEnd->date().toString(QStringLiteral("MM/dd/yyyy")), chkWithOutPayment->isChecked() ? 0 : 1});
+    const db::Recordset rs = db::shared().call(
+        QStringLiteral("Medicare..Medic_ListPatients_ByDischarges"),
+        {txtSearch->text(), dtStart->date().toString(QStringLiteral("MM/dd/yyyy")),
+         dtEnd->date().toString(QStringLiteral("MM/dd/yyyy")), chkWithOutPayment->isChecked() ? 0 : 1});
     const bool found = !rs.isEmpty();
     if (found) {
         flexMSHList->bind(rs);
@@ -150,7 +151,8 @@ bool frmListPatients::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (o == txtSearch && key == Qt::Key_Down) {
-            if (!flexMSHList->TextMatrix(1, 0).isEmpty() && !flexMSHList->TextMatrix(1, 1).isEmpty()) flexMSHList->setFocus();
+            if (!flexMSHList->TextMatrix(1, 0).isEmpty() && !flexMSHList->TextMatrix(1, 1).isEmpty())
+                flexMSHList->setFocus();
             return true;
         }
         if (o == flexMSHList && (key == Qt::Key_Return || key == Qt::Key_Enter)) {

@@ -105,7 +105,9 @@ void frmSearch::chooseRow(int row) {
     g().Form1SelectedIDNum = grdAdmInfo->TextMatrix(row, 3);
     // Claim Form 1 entry may now save
     if (ui::screens().isLoaded(QStringLiteral("frmForm1Entry")))
-        if (auto* save = ui::screens().screen(QStringLiteral("frmForm1Entry"))->findChild<QWidget*>(QStringLiteral("cmdCheckMDR")))
+        if (auto* save = ui::screens()
+                             .screen(QStringLiteral("frmForm1Entry"))
+                             ->findChild<QWidget*>(QStringLiteral("cmdCheckMDR")))
             save->setEnabled(true);
     unload();
 }

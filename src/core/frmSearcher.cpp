@@ -25,7 +25,8 @@ namespace {
 /// Runs the caller's statement with the criteria bound at each "##" marker.
 db::Recordset runQuery(const QString& query, const QString& criteria) {
     const QString q = query.trimmed();
-    static const QRegularExpression select(QStringLiteral("^(SELECT|WITH)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression select(QStringLiteral("^(SELECT|WITH)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
     if (select.match(q).hasMatch()) {
         QString sql = q;
         sql.replace(QStringLiteral("'##'"), QStringLiteral("?"));
@@ -40,10 +41,12 @@ db::Recordset runQuery(const QString& query, const QString& criteria) {
     if (space >= 0) {
         for (QString arg : q.mid(space + 1).split(QLatin1Char(','))) {
             arg = arg.trimmed();
-            if (arg == QLatin1String("'##'") || arg == QLatin1String("##")) args << criteria;
+            if (arg == QLatin1String("'##'") || arg == QLatin1String("##"))
+                args << criteria;
             else if (arg.size() >= 2 && arg.startsWith(QLatin1Char('\'')) && arg.endsWith(QLatin1Char('\'')))
                 args << arg.mid(1, arg.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
-            else if (!arg.isEmpty()) args << arg;
+            else if (!arg.isEmpty())
+                args << arg;
         }
     }
     return db::shared().call(name, args);

@@ -72,7 +72,8 @@ bool frmTransaction_UserValidation::IsPasswordValid(const QString& userCode, con
                 .query(QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain "
                                       "WHERE DepartmentID IN ('8', '00') AND Right_Code1 = 'A' AND Right_Code2 = 'S' "
                                       "AND EmployeeID = ? AND Password = ?"),
-                       {userCode, passwords::scramble(password)}, QStringLiteral("frmTransaction_UserValidation.IsPasswordValid"))
+                       {userCode, passwords::scramble(password)},
+                       QStringLiteral("frmTransaction_UserValidation.IsPasswordValid"))
                 .isEmpty();
 }
 
@@ -83,8 +84,8 @@ void frmTransaction_UserValidation::signIn() {
     g().UserValidated = false;
     if (const qint64 wait = guard.waitLeft(c, user); wait > 0) {
         // the code waits after several wrong access codes: refused before any comparison, nothing written
-        ui::msg(QStringLiteral("Too many wrong access codes for this user code: ") + comp::LoginGuard::tryAgainIn(wait) +
-                    QLatin1Char('.'),
+        ui::msg(QStringLiteral("Too many wrong access codes for this user code: ") +
+                    comp::LoginGuard::tryAgainIn(wait) + QLatin1Char('.'),
                 ui::Icon::Information, QStringLiteral("Message"));
     } else if (IsPasswordValid(user, txtAccessCode->text())) {
         guard.succeeded(c, user);
@@ -94,13 +95,15 @@ void frmTransaction_UserValidation::signIn() {
         // each refusal counts for the code (login window and password dialogs alike) and is audited:
         // the code as typed, the action and the workstation, never the access code
         const int failures = guard.failed(c, user);
-        modLookup::InsertUserLog(user,
-                                 QStringLiteral("Re-validation refused: wrong user code or access code (%1 in a row) for \"%2\" "
-                                                "at workstation %3")
-                                     .arg(failures)
-                                     .arg(Remarks, comp::CurrentUserComponent::workstation()),
-                                 txtIdnum->text());
-        ui::msg(QStringLiteral("Unauthorized User on this department"), ui::Icon::Information, QStringLiteral("Message"));
+        modLookup::InsertUserLog(
+            user,
+            QStringLiteral("Re-validation refused: wrong user code or access code (%1 in a row) for \"%2\" "
+                           "at workstation %3")
+                .arg(failures)
+                .arg(Remarks, comp::CurrentUserComponent::workstation()),
+            txtIdnum->text());
+        ui::msg(QStringLiteral("Unauthorized User on this department"), ui::Icon::Information,
+                QStringLiteral("Message"));
     }
     answered_ = true;
     txtAccessCode->clear();
@@ -116,8 +119,10 @@ bool frmTransaction_UserValidation::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == txtUserID) txtAccessCode->setFocus();
-            else if (o == txtAccessCode) signIn();
+            if (o == txtUserID)
+                txtAccessCode->setFocus();
+            else if (o == txtAccessCode)
+                signIn();
             return true;
         }
     }

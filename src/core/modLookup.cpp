@@ -47,17 +47,19 @@ bool HasMenuRight(const QString& menuId) {
 }
 
 bool GetSwitchValue(const QString& key) {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"),
-                          {key}, QStringLiteral("KeyValue"));
+    return db::lookupFlag(
+        QStringLiteral("SELECT COALESCE(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"), {key},
+        QStringLiteral("KeyValue"));
 }
 
 QString GetReportDescription(const QString& reportNumber) {
     bool numeric = false;
     const int id = reportNumber.trimmed().toInt(&numeric);
     if (!numeric) return QStringLiteral("0");
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(Name, '0') AS Name, COALESCE(Description, '0') AS Description "
-                                                 "FROM Medicare.tbReportsDescription WHERE ReportID = ?"),
-                                  {id}, QStringLiteral("GetReportDescription"));
+    const db::Recordset rs =
+        rows(QStringLiteral("SELECT COALESCE(Name, '0') AS Name, COALESCE(Description, '0') AS Description "
+                            "FROM Medicare.tbReportsDescription WHERE ReportID = ?"),
+             {id}, QStringLiteral("GetReportDescription"));
     if (rs.isEmpty()) return QStringLiteral("0");
     return rs.text(QStringLiteral("Description")) + QLatin1Char('-') + rs.text(QStringLiteral("Name"));
 }
@@ -66,8 +68,9 @@ QString GetReportDescription(const QString& reportNumber) {
 
 bool IsClaimFiled(const QString& key) {
     try {
-        return db::lookupFlag(QStringLiteral("SELECT COALESCE(isFiled, 0) AS isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                              {key}, QStringLiteral("isFiled"));
+        return db::lookupFlag(
+            QStringLiteral("SELECT COALESCE(isFiled, 0) AS isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
+            QStringLiteral("isFiled"));
     } catch (const db::DbError& e) {
         ui::msg(QStringLiteral("ERROR : ") + e.message(), ui::Icon::Critical, QStringLiteral("Message"));
         return false;
@@ -75,13 +78,15 @@ bool IsClaimFiled(const QString& key) {
 }
 
 bool IsPaymentDenied(const QString& key) {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(PaymentDenied, 0) AS PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {key}, QStringLiteral("PaymentDenied"));
+    return db::lookupFlag(
+        QStringLiteral("SELECT COALESCE(PaymentDenied, 0) AS PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("PaymentDenied"));
 }
 
 bool IsTaggedRTH(const QString& key) {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(isTagRTH, 0) AS isTagRTH FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {key}, QStringLiteral("isTagRTH"));
+    return db::lookupFlag(
+        QStringLiteral("SELECT COALESCE(isTagRTH, 0) AS isTagRTH FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
+        QStringLiteral("isTagRTH"));
 }
 
 QString GetTransmittalTagDate(const QString& key) {
@@ -90,8 +95,8 @@ QString GetTransmittalTagDate(const QString& key) {
 }
 
 QString GetPHICReceivedDate(const QString& key) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
-                                  QStringLiteral("GetPHICReceivedDate"));
+    const db::Recordset rs = rows(QStringLiteral("SELECT PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                  {key}, QStringLiteral("GetPHICReceivedDate"));
     if (rs.isEmpty()) return {};
     const QDateTime received = rs.dateTime(QStringLiteral("PHICReceived"));
     return received.isValid() ? dates::text(received) : QStringLiteral("Not Yet");
@@ -119,29 +124,33 @@ QString GetTempActualTotal(const QString& key, const QString& kind) {
 }
 
 QString GetActualOutside(const QString& key) {
-    const QVariant v = db::lookup(QStringLiteral("SELECT COALESCE(ActualOutside, 0) AS ActualOutside FROM Medicare.tbMedClaim WHERE IDNum = ?"),
-                                  {key}, QStringLiteral("ActualOutside"));
+    const QVariant v = db::lookup(
+        QStringLiteral("SELECT COALESCE(ActualOutside, 0) AS ActualOutside FROM Medicare.tbMedClaim WHERE IDNum = ?"),
+        {key}, QStringLiteral("ActualOutside"));
     return v.isValid() ? fmt::number(money(v), QStringLiteral("#######.00")) : QStringLiteral("0");
 }
 
 QString GetDiagnosisCount(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {key},
-                          QStringLiteral("Total"), QStringLiteral("0"));
+    return db::lookupText(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
+                          {key}, QStringLiteral("Total"), QStringLiteral("0"));
 }
 
 bool DiagnosisExists(const QString& key, const QString& diagnosisId) {
     bool numeric = false;
     const int id = diagnosisId.trimmed().toInt(&numeric);
     if (!numeric) return false;
-    return db::lookupExists(QStringLiteral("SELECT DiagID FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"), {key, id});
+    return db::lookupExists(QStringLiteral("SELECT DiagID FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
+                            {key, id});
 }
 
 bool IsMultipleAccount(const QString& key) {
-    return flag(first(proc(QStringLiteral("Medicare.dbo.Fn_isMultipleAcct"), {key}), QStringLiteral("isMultipleAcct")), false);
+    return flag(first(proc(QStringLiteral("Medicare.dbo.Fn_isMultipleAcct"), {key}), QStringLiteral("isMultipleAcct")),
+                false);
 }
 
 Money GetCFChargeAmount(const QString& key) {
-    const QString table = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    const QString table = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                     : QStringLiteral("Billing.tbBillOPDailyOut");
     const QVariant v = db::lookup(QStringLiteral("SELECT ABS(COALESCE(Amount, 0)) AS Amount FROM ") + table +
                                       QStringLiteral(" WHERE IDNum = ? AND RevenueID = 'CF'"),
                                   {claimkey::normalized(key)}, QStringLiteral("Amount"));
@@ -150,9 +159,12 @@ Money GetCFChargeAmount(const QString& key) {
 
 void DeleteSOAComputation(const QString& key, const QString& mode) {
     if (mode == QLatin1String("2"))
-        ui::msg(QStringLiteral("Previous computation is greater than the amount of this package. It will be automatically deleted. "),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {key}, QStringLiteral("DeleteSOAComputation"));
+        ui::msg(
+            QStringLiteral(
+                "Previous computation is greater than the amount of this package. It will be automatically deleted. "),
+            ui::Icon::Information, QStringLiteral("MESSAGE"));
+    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {key},
+                         QStringLiteral("DeleteSOAComputation"));
 }
 
 // ---- the patient and member behind a claim ----
@@ -165,21 +177,23 @@ int GetPatientConfinementCount(const QString& hospNum, const QString& dateText, 
 }
 
 int GetMemberConfinementCount(const QString& memberNumber, const QString& startDate) {
-    const db::Recordset rs = proc(QStringLiteral("Medicare..Medic_MemberCountConfinementNotice"), {memberNumber, startDate});
+    const db::Recordset rs =
+        proc(QStringLiteral("Medicare..Medic_MemberCountConfinementNotice"), {memberNumber, startDate});
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("CountPeriod"), 0);
 }
 
 QString GetBirthDate(const QString& hospNum) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"), {hospNum},
-                                  QStringLiteral("GetBirthDate"));
+    const db::Recordset rs = rows(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                                  {hospNum}, QStringLiteral("GetBirthDate"));
     const QString birth = rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("BirthDate")));
     g().PatientBirthDate = birth;
     return birth;
 }
 
 QString GetAccountNumber(const QString& key) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(AccountNum, '') AS AccNum FROM Patient_Data.tbPatient WHERE IDNum = ? LIMIT 1"),
-                                  {key}, QStringLiteral("GetAccountNumber"));
+    const db::Recordset rs = rows(
+        QStringLiteral("SELECT COALESCE(AccountNum, '') AS AccNum FROM Patient_Data.tbPatient WHERE IDNum = ? LIMIT 1"),
+        {key}, QStringLiteral("GetAccountNumber"));
     return rs.isEmpty() ? QStringLiteral("0") : rs.text(QStringLiteral("AccNum"));
 }
 
@@ -189,13 +203,16 @@ QString GetPatientAge(const QString& hospNum) {
 }
 
 bool IsHemoPatient(const QString& key) {
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND TRIM(COALESCE(HemoNum, '')) <> ''"),
-                            {key});
+    return db::lookupExists(
+        QStringLiteral("SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND TRIM(COALESCE(HemoNum, '')) <> ''"),
+        {key});
 }
 
 QString GetERTag(const QString& key) {
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND TRIM(COALESCE(ERNum, '')) <> ''"),
-                            {key})
+    return db::lookupExists(
+               QStringLiteral(
+                   "SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND TRIM(COALESCE(ERNum, '')) <> ''"),
+               {key})
                ? QStringLiteral("W/ ER")
                : QString();
 }

@@ -19,8 +19,8 @@ namespace {
 
 /// A column of the claim's saved computation (Medicare.tbMedActual), invalid without a row.
 QVariant actualColumn(const QString& key, const QString& column) {
-    return first(rows(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-                      QStringLiteral("tbMedActual.") + column),
+    return first(rows(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                      {key}, QStringLiteral("tbMedActual.") + column),
                  column);
 }
 
@@ -74,18 +74,20 @@ QString GetDoctorPFPages(const QString& key) {
 }
 
 QString GetDoctorCount(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COUNT(DocCode) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key},
-                          QStringLiteral("Total"));
+    return db::lookupText(QStringLiteral("SELECT COUNT(DocCode) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+                          {key}, QStringLiteral("Total"));
 }
 
 bool IsAutoComputeVatPF() {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(isAutoComputeVatPF, 0) AS isAutoComputeVatPF FROM Medicare.tbMedHospital LIMIT 1"),
-                          {}, QStringLiteral("isAutoComputeVatPF"));
+    return db::lookupFlag(
+        QStringLiteral(
+            "SELECT COALESCE(isAutoComputeVatPF, 0) AS isAutoComputeVatPF FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("isAutoComputeVatPF"));
 }
 
 bool IsAllowSecondCaseRate(const QString& packageNumber) {
-    return db::lookupFlag(QStringLiteral("SELECT isAllowSecondCR FROM Medicare.tbMedPackage WHERE PackageID = ?"), {packageNumber},
-                          QStringLiteral("isAllowSecondCR"));
+    return db::lookupFlag(QStringLiteral("SELECT isAllowSecondCR FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                          {packageNumber}, QStringLiteral("isAllowSecondCR"));
 }
 
 void GetDateCaseRate(const QString& key, bool& isCurrentTable, QString& tableDate) {
@@ -110,38 +112,44 @@ void GetDateCaseRate(const QString& key, bool& isCurrentTable, QString& tableDat
 }
 
 QString GetMedicareCategory(const QString& key) {
-    return text(first(proc(QStringLiteral("Medicare.dbo.Medic_GetMedicareCategory"), {key}), QStringLiteral("Category")));
+    return text(
+        first(proc(QStringLiteral("Medicare.dbo.Medic_GetMedicareCategory"), {key}), QStringLiteral("Category")));
 }
 
 Money GetTotalPayment(const QString& key) {
-    const QString sum = isClient({"FOY"}) ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
-                                          : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
-    return money(db::lookup(QStringLiteral("SELECT ") + sum + QStringLiteral(" AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?"),
-                            {key.trimmed()}, QStringLiteral("Amount")));
+    const QString sum = isClient({"FOY"})
+                            ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
+                            : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
+    return money(db::lookup(
+        QStringLiteral("SELECT ") + sum + QStringLiteral(" AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+        {key.trimmed()}, QStringLiteral("Amount")));
 }
 
-bool UpdatePaymentRoomDrugOthers(const QString& key, const QString& orNumber, Money roomAndBoard, Money drugs, Money others,
-                                 Money operatingRoom, Money tax, const QDate& datePaid, const QString& user,
-                                 const QString& paymentOrder, const QString& voucher) {
-    return updatePayment(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
-                         {key, orNumber, db::money(roomAndBoard), db::money(drugs), db::money(others), db::money(operatingRoom),
-                          db::money(tax), dates::toDb(datePaid), user, paymentOrder, voucher});
+bool UpdatePaymentRoomDrugOthers(const QString& key, const QString& orNumber, Money roomAndBoard, Money drugs,
+                                 Money others, Money operatingRoom, Money tax, const QDate& datePaid,
+                                 const QString& user, const QString& paymentOrder, const QString& voucher) {
+    return updatePayment(
+        QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+        {key, orNumber, db::money(roomAndBoard), db::money(drugs), db::money(others), db::money(operatingRoom),
+         db::money(tax), dates::toDb(datePaid), user, paymentOrder, voucher});
 }
 
-bool UpdatePaymentRoomDrugOthersBatch(const QString& key, const QString& orNumber, Money roomAndBoard, Money drugs, Money others,
-                                      Money operatingRoom, Money tax, const QDate& datePaid, const QString& user,
-                                      const QString& paymentOrder, const QString& voucher, Money overPayment, Money amount) {
+bool UpdatePaymentRoomDrugOthersBatch(const QString& key, const QString& orNumber, Money roomAndBoard, Money drugs,
+                                      Money others, Money operatingRoom, Money tax, const QDate& datePaid,
+                                      const QString& user, const QString& paymentOrder, const QString& voucher,
+                                      Money overPayment, Money amount) {
     return updatePayment(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch"),
-                         {key, orNumber, db::money(roomAndBoard), db::money(drugs), db::money(others), db::money(operatingRoom),
-                          db::money(tax), dates::toDb(datePaid), user, paymentOrder, voucher, db::money(overPayment),
-                          db::money(amount)});
+                         {key, orNumber, db::money(roomAndBoard), db::money(drugs), db::money(others),
+                          db::money(operatingRoom), db::money(tax), dates::toDb(datePaid), user, paymentOrder, voucher,
+                          db::money(overPayment), db::money(amount)});
 }
 
 // ---- case-rate and computation lookups ----
 
 QString GetMemberNumber(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
-                          {key}, QStringLiteral("MemberNumber"));
+    return db::lookupText(
+        QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
+        {key}, QStringLiteral("MemberNumber"));
 }
 
 Money GetDoctorHMOCharge(const QString& key, const QString& doctorCode) {
@@ -152,18 +160,21 @@ Money GetDoctorHMOCharge(const QString& key, const QString& doctorCode) {
 
 Money GetDoctorFeeCharge(const QString& key, const QString& doctorCode) {
     const QString k = key.trimmed(), d = doctorCode.trimmed();
-    return money(db::lookup(QStringLiteral("SELECT Amount FROM ("
-                                           "SELECT 1 AS Part, COALESCE(Amount, 0) AS Amount FROM Billing.tbBillDailyBill "
-                                           "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD' "
-                                           "UNION ALL "
-                                           "SELECT 2 AS Part, COALESCE(Amount, 0) AS Amount FROM Billing.tbBillOPDailyOut "
-                                           "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD') AS FeeLines ORDER BY Part"),
-                            {k, d, k, d}, QStringLiteral("Amount")));
+    return money(
+        db::lookup(QStringLiteral("SELECT Amount FROM ("
+                                  "SELECT 1 AS Part, COALESCE(Amount, 0) AS Amount FROM Billing.tbBillDailyBill "
+                                  "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD' "
+                                  "UNION ALL "
+                                  "SELECT 2 AS Part, COALESCE(Amount, 0) AS Amount FROM Billing.tbBillOPDailyOut "
+                                  "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD') AS FeeLines ORDER BY Part"),
+                   {k, d, k, d}, QStringLiteral("Amount")));
 }
 
 QString GetDoctorClaimGroup(const QString& doctorCode) {
-    return db::lookupText(QStringLiteral("SELECT COALESCE(PHICClaimGroup, '') AS PHICClaimGroup FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
-                          {doctorCode.trimmed()}, QStringLiteral("PHICClaimGroup"));
+    return db::lookupText(
+        QStringLiteral(
+            "SELECT COALESCE(PHICClaimGroup, '') AS PHICClaimGroup FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+        {doctorCode.trimmed()}, QStringLiteral("PHICClaimGroup"));
 }
 
 QString GetConsumedDays(const QString& hospNum, bool isMember, const QString& key) {
@@ -178,9 +189,10 @@ bool LoadDoctorRates(const QString& groupCode, const QString& caseType) {
     Globals& gl = g();
     gl.MaxDailyVisitRate = gl.DailyVisitRate = gl.SurgeonBelow500Rate = gl.SurgeonUp500Rate = gl.AnesBelow500Rate =
         gl.AnesUp500Rate = Money();
-    const db::Recordset rs = rows(QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500 "
-                                                 "FROM Medicare.tbMedDoctorRates WHERE GroupCode = ? AND CaseType = ?"),
-                                  {groupCode.trimmed(), caseType.trimmed()}, QStringLiteral("LoadDoctorRates"));
+    const db::Recordset rs =
+        rows(QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500 "
+                            "FROM Medicare.tbMedDoctorRates WHERE GroupCode = ? AND CaseType = ?"),
+             {groupCode.trimmed(), caseType.trimmed()}, QStringLiteral("LoadDoctorRates"));
     if (rs.isEmpty()) return false;
     gl.MaxDailyVisitRate = rs.money(QStringLiteral("MaxDailyVisit"));
     gl.DailyVisitRate = rs.money(QStringLiteral("DailyVisit"));
@@ -197,8 +209,10 @@ int GetFirstMultiplier(const QString& key) { return multiplier(key, QStringLiter
 int GetSecondMultiplier(const QString& key) { return multiplier(key, QStringLiteral("SecondMultiplier")); }
 
 bool IsForm2Printed(const QString& key) {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(isForm2Printed, 0) AS isForm2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {key}, QStringLiteral("isForm2Printed"));
+    return db::lookupFlag(
+        QStringLiteral(
+            "SELECT COALESCE(isForm2Printed, 0) AS isForm2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("isForm2Printed"));
 }
 
 bool HasPackage(const QString& key) {
@@ -210,21 +224,26 @@ bool HasPackage(const QString& key) {
 }
 
 QString GetPackageName(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COALESCE(b.Package, 'NONE') AS Package FROM Medicare.tbMedActual a "
-                                         "LEFT OUTER JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
-                          {key}, QStringLiteral("Package"));
+    return db::lookupText(
+        QStringLiteral("SELECT COALESCE(b.Package, 'NONE') AS Package FROM Medicare.tbMedActual a "
+                       "LEFT OUTER JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
+        {key}, QStringLiteral("Package"));
 }
 
 QString GetTrackingNumber(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COALESCE(TrackingNumber, '') AS TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {key}, QStringLiteral("TrackingNumber"));
+    return db::lookupText(
+        QStringLiteral(
+            "SELECT COALESCE(TrackingNumber, '') AS TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("TrackingNumber"));
 }
 
 bool HasCaseRateWithoutRestriction(const QString& caseRateCode) {
     return !proc(QStringLiteral("Medicare..Medic_GetCaseRateWithoutRestriction"), {caseRateCode}).isEmpty();
 }
 
-bool IsHemoChemo(const QString& key) { return !proc(QStringLiteral("Medicare..Medic_CheckIfHemoChemo"), {key}).isEmpty(); }
+bool IsHemoChemo(const QString& key) {
+    return !proc(QStringLiteral("Medicare..Medic_CheckIfHemoChemo"), {key}).isEmpty();
+}
 
 int GetConfinementHours(const QString& key) {
     const db::Recordset rs = proc(QStringLiteral("Medicare..Medic_GetConfinementHours"), {key});
@@ -232,13 +251,15 @@ int GetConfinementHours(const QString& key) {
 }
 
 int GetCaseRateConditionHours(const QString& caseRateCode, int age) {
-    const db::Recordset rs = proc(QStringLiteral("Medicare..Medic_CaseRateCondition"), {caseRateCode, QString::number(age)});
+    const db::Recordset rs =
+        proc(QStringLiteral("Medicare..Medic_CaseRateCondition"), {caseRateCode, QString::number(age)});
     return rs.isEmpty() ? 24 : rs.integer(QStringLiteral("Chours"), 24);
 }
 
 Money GetMedicarePF(const QString& key) {
-    const QVariant v = db::lookup(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
-                                  {key}, QStringLiteral("MedicarePF"));
+    const QVariant v = db::lookup(
+        QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+        {key}, QStringLiteral("MedicarePF"));
     return leadingAmount(text(v));
 }
 
@@ -254,17 +275,19 @@ long GetPackageID(const QString& key) { return packageId(key, QStringLiteral("Pa
 long GetSecondaryPackageID(const QString& key) { return packageId(key, QStringLiteral("PackageIDSecondary")); }
 
 void LoadCF4RequireStartDate() {
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(Value, '') AS CF4RequireStartDate FROM Station.tbNurseSetup "
-                                                 "WHERE Field = 'CF4RequireStart' AND Status = 1"),
-                                  {}, QStringLiteral("LoadCF4RequireStartDate"));
+    const db::Recordset rs =
+        rows(QStringLiteral("SELECT COALESCE(Value, '') AS CF4RequireStartDate FROM Station.tbNurseSetup "
+                            "WHERE Field = 'CF4RequireStart' AND Status = 1"),
+             {}, QStringLiteral("LoadCF4RequireStartDate"));
     if (rs.isEmpty()) return;
     const QDate d = dates::parseDate(rs.text(QStringLiteral("CF4RequireStartDate")));
     if (d.isValid()) g().CF4RequireStartDate = d;
 }
 
 void LoadAdmissionDate(const QString& key) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT AdmDate FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?"),
-                                  {claimkey::normalized(key)}, QStringLiteral("LoadAdmissionDate"));
+    const db::Recordset rs = rows(
+        QStringLiteral("SELECT AdmDate FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?"),
+        {claimkey::normalized(key)}, QStringLiteral("LoadAdmissionDate"));
     if (rs.isEmpty()) return;
     const QDate d = rs.date(QStringLiteral("AdmDate"));
     if (d.isValid()) g().AdmissionDateValue = d;

@@ -9,7 +9,8 @@ void ReplaceAll(QString& text, const QString& find, const QString& replaceWith) 
         text.replace(find, replaceWith, Qt::CaseInsensitive);
         return;
     }
-    for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0; at = text.indexOf(find, 0, Qt::CaseInsensitive))
+    for (qsizetype at = text.indexOf(find, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(find, 0, Qt::CaseInsensitive))
         text = text.left(at) + replaceWith + text.mid(at + find.size());
 }
 

@@ -32,9 +32,10 @@ Money CaseRate::secondHospital() const {
 Money CaseRate::secondFee() const { return pfPercentage == 100 ? pf : amount.times(pfPercentage / 100.0); }
 
 CaseRate find(db::Connection& c, const QString& suffix, const QString& code, const QString& packageId) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT Package, PackageID, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage FROM ") +
-                                         table(c, suffix) + QStringLiteral(" WHERE Code = ? AND isACR = 1 ORDER BY PackageID"),
-                                     {code.trimmed()}, QStringLiteral("caserates::find"));
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT Package, PackageID, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage FROM ") +
+            table(c, suffix) + QStringLiteral(" WHERE Code = ? AND isACR = 1 ORDER BY PackageID"),
+        {code.trimmed()}, QStringLiteral("caserates::find"));
     if (rs.isEmpty()) return {};
     int row = 0;
     const QString wanted = packageId.trimmed();

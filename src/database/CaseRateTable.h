@@ -5,7 +5,9 @@
 
 #include <QString>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace database::caserates {
 
@@ -20,11 +22,11 @@ QString suffixOf(db::Connection& c, const QString& claimKey);
 /// One case rate of the all-case-rates packages (isACR = 1).
 struct CaseRate {
     bool found = false;
-    QString package;    // the name; "1" when Null
-    QString packageId;  // "1" when Null
-    Money amount;       // the whole case rate
-    Money pf;           // its professional-fee part
-    Money medRoomBoard; // the hospital part of a second case rate paid in full
+    QString package;     // the name; "1" when Null
+    QString packageId;   // "1" when Null
+    Money amount;        // the whole case rate
+    Money pf;            // its professional-fee part
+    Money medRoomBoard;  // the hospital part of a second case rate paid in full
     double hciPercentage = 0;
     double pfPercentage = 0;
 

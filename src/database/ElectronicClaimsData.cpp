@@ -7,7 +7,9 @@
 
 namespace database::eclaims {
 
-QString hospitalCode() { return appSettings().value(QStringLiteral("eclaims/hospitalCode"), QStringLiteral("408213")).toString().trimmed(); }
+QString hospitalCode() {
+    return appSettings().value(QStringLiteral("eclaims/hospitalCode"), QStringLiteral("408213")).toString().trimmed();
+}
 
 QString numberOf(const QDateTime& transDate, const QString& transmittalNum) {
     return hospitalCode() + transDate.date().toString(QStringLiteral("yyMMdd")) + transmittalNum;
@@ -17,12 +19,15 @@ QString transmittalOrder(const QString& column) { return QStringLiteral("LENGTH(
 
 QString fileNumber(db::Connection& c, const QString& user, const QDate& transDate) {
     const QString caller = QStringLiteral("LoadXmlNumberAll");
-    const db::Recordset first = c.query(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ? ORDER BY ") +
-                                            transmittalOrder(QStringLiteral("TransmittalNum")) + QStringLiteral(" LIMIT 1"),
-                                        {user}, caller);
+    const db::Recordset first = c.query(
+        QStringLiteral("SELECT TransmittalNum FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ? ORDER BY ") +
+            transmittalOrder(QStringLiteral("TransmittalNum")) + QStringLiteral(" LIMIT 1"),
+        {user}, caller);
     if (first.isEmpty()) return QStringLiteral("1");
     const QString number = first.text(QStringLiteral("TransmittalNum"));
-    QString sql = QStringLiteral("SELECT TransmittalNum, TransDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? AND TransDate IS NOT NULL");
+    QString sql = QStringLiteral(
+        "SELECT TransmittalNum, TransDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? AND TransDate IS NOT "
+        "NULL");
     QVariantList values{number};
     if (transDate.isValid()) {
         sql += QStringLiteral(" AND TransDate >= ? AND TransDate < ?");
@@ -35,19 +40,31 @@ QString fileNumber(db::Connection& c, const QString& user, const QDate& transDat
 
 const QStringList& claimColumns() {
     static const QStringList columns = QStringLiteral(
-        "UserName,HospitalCode,HospitalEmail,XMLNum,TotalClaims,PxID,ClaimNumber,TrackingNumber,PhilhealthClaimType,PatientType,"
-        "IsEmergency,MemberNumber,MemberLastName,MemberFirstName,MemberMiddleName,MemberBirthDate,MembershipType,ZipCode,MemberSex,"
-        "LandlineNo,MobileNo,EmailAddress,PatientIs,PatientPIN,PatientLastName,PatientFirstName,PatientMiddleName,PatientBirthDate,"
-        "PatientSex,PEN,EmployerName,PatientReferred,ReferredIHCPAccreCode,AdmissionDate,AdmissionTime,DischargeDate,DischargeTime,"
-        "Disposition,ExpiredDate,ExpiredTime,ReferralIHCPAccreCode,ReferralReasons,AccommodationType,AdmissionDiagnosis,"
-        "FirstDischargeDiagnosis,SecondDischargeDiagnosis,HEMOSessionDate,CHEMOSessionDate,PeritonealSessionDate,RadioLINACSessionDate,"
-        "RadioCOBALTSessionDate,BloodSessionDate,BrachySessionDate,SDebrimentSessionDate,MCPCheckUpDate1,MCPCheckUpDate2,"
-        "MCPCheckUpDate3,MCPCheckUpDate4,TBType,NTPCardNo,Day0ARV,Day3ARV,Day7ARV,RIG,ABPOthers,ABPSpecify,EssentialNewbornCare,"
-        "NewbornHearingScreeningTest,NewbornScreeningTest,FilterCardNo,Drying,SkinToSkin,CordClamping,Prophylaxis,Weighing,VitaminK,"
-        "BCG,NonSeparation,HepatitisB,CataractPreAuth,EnoughBenefitsHCI,EnoughBenefitsPF,TotalHCIFees,TotalProfFees,GrandTotal,"
-        "HCITotalActualCharges,HCIDiscount,HCIPhilhealthBenefit,HCIMemberPatient,HCIHMO,HCIOthers,PFTotalActualCharges,PFDiscount,"
-        "PFPhilhealthBenefit,PFMemberPatient,PFHMO,PFOthers,DrugsMedicinesSupplies,DMSTotalAmount,Examinations,ExamTotalAmount")
-                                          .split(QLatin1Char(','));
+                                           "UserName,HospitalCode,HospitalEmail,XMLNum,TotalClaims,PxID,ClaimNumber,"
+                                           "TrackingNumber,PhilhealthClaimType,PatientType,"
+                                           "IsEmergency,MemberNumber,MemberLastName,MemberFirstName,MemberMiddleName,"
+                                           "MemberBirthDate,MembershipType,ZipCode,MemberSex,"
+                                           "LandlineNo,MobileNo,EmailAddress,PatientIs,PatientPIN,PatientLastName,"
+                                           "PatientFirstName,PatientMiddleName,PatientBirthDate,"
+                                           "PatientSex,PEN,EmployerName,PatientReferred,ReferredIHCPAccreCode,"
+                                           "AdmissionDate,AdmissionTime,DischargeDate,DischargeTime,"
+                                           "Disposition,ExpiredDate,ExpiredTime,ReferralIHCPAccreCode,ReferralReasons,"
+                                           "AccommodationType,AdmissionDiagnosis,"
+                                           "FirstDischargeDiagnosis,SecondDischargeDiagnosis,HEMOSessionDate,"
+                                           "CHEMOSessionDate,PeritonealSessionDate,RadioLINACSessionDate,"
+                                           "RadioCOBALTSessionDate,BloodSessionDate,BrachySessionDate,"
+                                           "SDebrimentSessionDate,MCPCheckUpDate1,MCPCheckUpDate2,"
+                                           "MCPCheckUpDate3,MCPCheckUpDate4,TBType,NTPCardNo,Day0ARV,Day3ARV,Day7ARV,"
+                                           "RIG,ABPOthers,ABPSpecify,EssentialNewbornCare,"
+                                           "NewbornHearingScreeningTest,NewbornScreeningTest,FilterCardNo,Drying,"
+                                           "SkinToSkin,CordClamping,Prophylaxis,Weighing,VitaminK,"
+                                           "BCG,NonSeparation,HepatitisB,CataractPreAuth,EnoughBenefitsHCI,"
+                                           "EnoughBenefitsPF,TotalHCIFees,TotalProfFees,GrandTotal,"
+                                           "HCITotalActualCharges,HCIDiscount,HCIPhilhealthBenefit,HCIMemberPatient,"
+                                           "HCIHMO,HCIOthers,PFTotalActualCharges,PFDiscount,"
+                                           "PFPhilhealthBenefit,PFMemberPatient,PFHMO,PFOthers,DrugsMedicinesSupplies,"
+                                           "DMSTotalAmount,Examinations,ExamTotalAmount")
+                                           .split(QLatin1Char(','));
     return columns;
 }
 

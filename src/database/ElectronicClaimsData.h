@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <unordered_map>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace database::eclaims {
 

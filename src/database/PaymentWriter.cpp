@@ -14,7 +14,9 @@ namespace database::payments {
 namespace {
 
 QString textAt(const QVariantList& args, int i) { return i < args.size() ? db::Recordset::toText(args[i]) : QString(); }
-QDate dateAt(const QVariantList& args, int i) { return i < args.size() ? db::Recordset::toDateTime(args[i]).date() : QDate(); }
+QDate dateAt(const QVariantList& args, int i) {
+    return i < args.size() ? db::Recordset::toDateTime(args[i]).date() : QDate();
+}
 Money moneyAt(const QVariantList& args, int i) { return i < args.size() ? Money::fromVariant(args[i]) : Money(); }
 int orderAt(const QVariantList& args, int i) { return textAt(args, i).trimmed().toInt(); }
 /// A tax sent as text by the FOY screens: "" (or nothing) is no tax given.
@@ -30,33 +32,41 @@ Payment fromCallerOrder(CallerOrder order, const QVariantList& a) {
     p.idNum = textAt(a, 0).trimmed();
     p.amount = moneyAt(a, 1);
     switch (order) {
-    case CallerOrder::Insert:
-        p.orNumber = textAt(a, 2), p.tax = moneyAt(a, 3), p.datePaid = dateAt(a, 4), p.user = textAt(a, 5);
-        break;
-    case CallerOrder::InsertFoy:
-        p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.user = textAt(a, 4), p.tax = taxTextAt(a, 5);
-        break;
-    case CallerOrder::Edit:
-    case CallerOrder::EditFoy:
-        p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.oldOrNumber = textAt(a, 4), p.user = textAt(a, 5);
-        p.order = orderAt(a, 6);
-        if (order == CallerOrder::EditFoy) p.tax = taxTextAt(a, 7);
-        break;
-    case CallerOrder::EditBatch:
-        p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.tax = moneyAt(a, 4), p.oldOrNumber = textAt(a, 5);
-        p.user = textAt(a, 6), p.order = orderAt(a, 7);
-        break;
+        case CallerOrder::Insert:
+            p.orNumber = textAt(a, 2), p.tax = moneyAt(a, 3), p.datePaid = dateAt(a, 4), p.user = textAt(a, 5);
+            break;
+        case CallerOrder::InsertFoy:
+            p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.user = textAt(a, 4), p.tax = taxTextAt(a, 5);
+            break;
+        case CallerOrder::Edit:
+        case CallerOrder::EditFoy:
+            p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.oldOrNumber = textAt(a, 4), p.user = textAt(a, 5);
+            p.order = orderAt(a, 6);
+            if (order == CallerOrder::EditFoy) p.tax = taxTextAt(a, 7);
+            break;
+        case CallerOrder::EditBatch:
+            p.datePaid = dateAt(a, 2), p.orNumber = textAt(a, 3), p.tax = moneyAt(a, 4), p.oldOrNumber = textAt(a, 5);
+            p.user = textAt(a, 6), p.order = orderAt(a, 7);
+            break;
     }
     return p;
 }
 
 QVariantList insertArguments(const Payment& p) {
-    return {p.idNum, db::money(p.amount), db::money(p.tax.value_or(Money())), dates::toDb(p.datePaid), p.orNumber, p.user};
+    return {p.idNum, db::money(p.amount), db::money(p.tax.value_or(Money())), dates::toDb(p.datePaid), p.orNumber,
+            p.user};
 }
 
 QVariantList editArguments(const Payment& p) {
-    return {p.idNum,   p.order,    db::money(p.amount), p.tax ? db::money(*p.tax) : QVariant(QString()), dates::toDb(p.datePaid),
-            p.orNumber, p.oldOrNumber, p.user,          p.stamp};
+    return {p.idNum,
+            p.order,
+            db::money(p.amount),
+            p.tax ? db::money(*p.tax) : QVariant(QString()),
+            dates::toDb(p.datePaid),
+            p.orNumber,
+            p.oldOrNumber,
+            p.user,
+            p.stamp};
 }
 
 int insertPayment(db::Connection& c, const Payment& p) {
@@ -64,21 +74,25 @@ int insertPayment(db::Connection& c, const Payment& p) {
     const QString key = p.idNum.trimmed();
     db::Transaction t(c, caller, db::Transaction::Allocation);
     // the claim's row is the lock of its numbers; a payment of a key without a claim row locks the table
-    const bool claimLocked = !c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(),
-                                      {key}, caller)
-                                  .isEmpty();
+    const bool claimLocked =
+        !c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(),
+                 {key}, caller)
+             .isEmpty();
     if (!claimLocked) {
         const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
         if (!lock.isEmpty()) c.execute(lock, {}, caller);
     }
-    const int order = c.query(QStringLiteral("SELECT COALESCE(MAX(PaymentOrder), 0) + 1 AS n FROM Medicare.tbMedPayment WHERE IDNum = ?"),
-                              {key}, caller)
-                          .integer(QStringLiteral("n"), 1);
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax, DatePaid, UserID, "
-                             "ChangeStamp, ChangedBy, ChangedAt) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ") +
+    const int order =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(MAX(PaymentOrder), 0) + 1 AS n FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+                {key}, caller)
+            .integer(QStringLiteral("n"), 1);
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedPayment (IDNum, PaymentOrder, ORNumber, Amount, Tax, DatePaid, UserID, "
+                  "ChangeStamp, ChangedBy, ChangedAt) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ") +
                   c.dialect().serverNow() + QStringLiteral(")"),
-              {key, order, p.orNumber.trimmed(), db::money(p.amount), db::money(p.tax.value_or(Money())), dates::toDb(p.datePaid),
-               p.user, p.user},
+              {key, order, p.orNumber.trimmed(), db::money(p.amount), db::money(p.tax.value_or(Money())),
+               dates::toDb(p.datePaid), p.user, p.user},
               caller);
     t.commit();
     return order;
@@ -87,11 +101,14 @@ int insertPayment(db::Connection& c, const Payment& p) {
 void editPayment(db::Connection& c, const Payment& p) {
     const QString caller = QStringLiteral("Medic_EditPayment");
     const QString key = p.idNum.trimmed();
-    if (p.order <= 0) throw db::DbError(QStringLiteral("The payment to change was not named by its order."), {}, {}, caller);
+    if (p.order <= 0)
+        throw db::DbError(QStringLiteral("The payment to change was not named by its order."), {}, {}, caller);
     db::Transaction t(c, caller);
-    QString sql = QStringLiteral("UPDATE Medicare.tbMedPayment SET Amount = ?, DatePaid = ?, UserID = ?, ChangeStamp = ChangeStamp + 1, "
-                                 "ChangedBy = ?, ChangedAt = ") +
-                  c.dialect().serverNow();
+    QString sql =
+        QStringLiteral(
+            "UPDATE Medicare.tbMedPayment SET Amount = ?, DatePaid = ?, UserID = ?, ChangeStamp = ChangeStamp + 1, "
+            "ChangedBy = ?, ChangedAt = ") +
+        c.dialect().serverNow();
     QVariantList params{db::money(p.amount), dates::toDb(p.datePaid), p.user, p.user};
     if (p.tax) {
         sql += QStringLiteral(", Tax = ?");
@@ -108,17 +125,22 @@ void editPayment(db::Connection& c, const Payment& p) {
         params << p.stamp;
     }
     if (c.execute(sql, params, caller) == 0) {
-        const db::Recordset now = c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
-                                          {key, p.order}, caller);
+        const db::Recordset now =
+            c.query(QStringLiteral(
+                        "SELECT ChangedBy, ChangedAt FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?"),
+                    {key, p.order}, caller);
         if (now.isEmpty())
-            throw db::DbError(QStringLiteral("Payment %1 of claim %2 is no longer there; nothing was changed.").arg(p.order).arg(key), {}, {},
-                              caller);
+            throw db::DbError(
+                QStringLiteral("Payment %1 of claim %2 is no longer there; nothing was changed.").arg(p.order).arg(key),
+                {}, {}, caller);
         const QDateTime at = now.dateTime(QStringLiteral("ChangedAt"));
-        throw db::DbError(QStringLiteral("Payment %1 of claim %2 was changed by %3 on %4 at %5, after you opened it. Your changes were not "
-                                         "saved, so that they do not overwrite that change; open the payment again.")
-                              .arg(p.order)
-                              .arg(key, now.text(QStringLiteral("ChangedBy")).trimmed(), dates::text(at), dates::timeText(at)),
-                          {}, {}, caller);
+        throw db::DbError(
+            QStringLiteral(
+                "Payment %1 of claim %2 was changed by %3 on %4 at %5, after you opened it. Your changes were not "
+                "saved, so that they do not overwrite that change; open the payment again.")
+                .arg(p.order)
+                .arg(key, now.text(QStringLiteral("ChangedBy")).trimmed(), dates::text(at), dates::timeText(at)),
+            {}, {}, caller);
     }
     t.commit();
 }
@@ -135,13 +157,15 @@ int deletePayments(db::Connection& c, const QString& idNum, const QString& orNum
 
 void updatePaymentRefund(db::Connection& c, const Refund& r) {
     const QString caller = QStringLiteral("Medic_UpdatePaymentRefund");
-    const int rows = c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
-                                              "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
-                               {r.refunded ? 1 : 0, dates::toDb(r.date), db::money(r.amount), r.voucher.trimmed(), r.debitMemo.trimmed(),
-                                db::money(r.doctorRefunded), r.idNum.trimmed()},
-                               caller);
+    const int rows =
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
+                                 "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
+                  {r.refunded ? 1 : 0, dates::toDb(r.date), db::money(r.amount), r.voucher.trimmed(),
+                   r.debitMemo.trimmed(), db::money(r.doctorRefunded), r.idNum.trimmed()},
+                  caller);
     if (rows == 0)
-        throw db::DbError(QStringLiteral("Claim %1 is not stored; the refund was not saved.").arg(r.idNum.trimmed()), {}, {}, caller);
+        throw db::DbError(QStringLiteral("Claim %1 is not stored; the refund was not saved.").arg(r.idNum.trimmed()),
+                          {}, {}, caller);
 }
 
 int updateAllPaymentsWithOR(db::Connection& c, const QDate& datePaid, const QString& orNumber) {

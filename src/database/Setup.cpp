@@ -69,7 +69,8 @@ void indexLastNames(db::Connection& c) {
     c.execute(d.createIndex(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("ixMedPatientLastName"),
                             {db::lastNameKey(d, QStringLiteral("LastName"))}),
               {}, caller);
-    c.execute(d.createIndex(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("ixOutPatientHospNum"), {QStringLiteral("HospNum")}),
+    c.execute(d.createIndex(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("ixOutPatientHospNum"),
+                            {QStringLiteral("HospNum")}),
               {}, caller);
 }
 
@@ -77,10 +78,14 @@ void indexLastNames(db::Connection& c) {
 // the server's year, and 1 as the next number of every counter that holds the next number.
 void seedTransmittalCounter(db::Connection& c) {
     const QString caller = QStringLiteral("schema transmittal counter");
-    if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedIndexNumber"), {}, caller).integer(QStringLiteral("n")) > 0) return;
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum, RefiledDeniedNum, "
-                             "TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate) VALUES (0, ?, 1, 1, 1, 1, 1, 1, 1)"),
-              {c.serverTime(caller).date().year()}, caller);
+    if (c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedIndexNumber"), {}, caller)
+            .integer(QStringLiteral("n")) > 0)
+        return;
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum, RefiledDeniedNum, "
+            "TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate) VALUES (0, ?, 1, 1, 1, 1, 1, 1, 1)"),
+        {c.serverTime(caller).date().year()}, caller);
 }
 }  // namespace
 
@@ -129,7 +134,8 @@ void prepare(db::Connection& c) {
 }
 
 bool isEmpty(db::Connection& c) {
-    return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedHospital"), {}, QStringLiteral("database.isEmpty"))
+    return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedHospital"), {},
+                   QStringLiteral("database.isEmpty"))
                .integer(QStringLiteral("n")) == 0;
 }
 

@@ -88,9 +88,9 @@ QList<Column> frmEntryACRColumns() {
         {"txtReasonforSigning", patient, "AprReasonDesc"},
         {"txtConsentARName", patient, "APRAuthRep"},
     };
-    static const char* procedures[] = {"HemoProcedureDates",   "PDProcedureDates",     "RLINACProcedureDates",
-                                       "RCOBALTProcedureDates", "BTProcedureDates",     "BrachyProcedureDates",
-                                       "ChemoProcedureDates",  "SDProcedureDates",     "IMRTProcedureDates"};
+    static const char* procedures[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
+                                       "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
+                                       "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
     static const char* procedureBoxes[] = {"txtProcedures0", "txtProcedures1", "txtProcedures2",
                                            "txtProcedures3", "txtProcedures4", "txtProcedures5",
                                            "txtProcedures6", "txtProcedures7", "txtProcedures8"};

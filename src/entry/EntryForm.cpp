@@ -90,8 +90,8 @@ QString DiagnosisRow::lateralityCode() const {
 }
 
 bool DiagnosisRow::hasProcedureDetails() const {
-    for (const QString& cell : {rvsCode, relatedProcedures, operationDate, laterality[0], laterality[1], laterality[2],
-                                laterality[3]})
+    for (const QString& cell :
+         {rvsCode, relatedProcedures, operationDate, laterality[0], laterality[1], laterality[2], laterality[3]})
         if (!cell.trimmed().isEmpty()) return true;
     return false;
 }
@@ -121,7 +121,8 @@ std::optional<Failure> EntryForm::checks(Command) const {
             QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
             QStringLiteral("fraAdmType"));
     if (v.referred && !v.notReferred && v.referredAccreditationCode.isEmpty())
-        return Failure::refusal(QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label31"));
+        return Failure::refusal(QStringLiteral("Referred IHCP Accreditation Code is required."),
+                                QStringLiteral("Label31"));
     if (v.disposition == 5) {
         const std::pair<QString, const char*> referral[] = {
             {v.referringHCI, "lblMember4"}, {v.referringHCIAddress, "lblMember9"}, {v.referralReason, "lblMember10"}};
@@ -140,9 +141,10 @@ std::optional<Failure> EntryForm::checks(Command) const {
         const bool procedure =
             !first.rvsCode.isEmpty() && !first.relatedProcedures.isEmpty() && !first.operationDate.isEmpty() && marked;
         if (!diagnosis && !procedure)
-            return Failure::refusal(QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as "
-                                          "per CF2 Guidelines."),
-                           QStringLiteral("fraDx0"));
+            return Failure::refusal(
+                QStringLiteral("Final Diagnosis can't be blank and please indicate the complete details as "
+                               "per CF2 Guidelines."),
+                QStringLiteral("fraDx0"));
     }
     if (!v.tbDotsPhase.isEmpty() && v.ntpCardNumber.isEmpty())
         return Failure::refusal(QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"));
@@ -160,8 +162,8 @@ std::optional<Failure> EntryForm::checksAfterValidation(Command command) const {
             return Failure::titledMessage(QStringLiteral("Unable to save. Please check (Confinement Days)!"),
                                           QStringLiteral("Frame3"));
     }
-    if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
-        v.admitted.date() >= g().isPBEFImplementationDate && !v.pbefAnswered)
+    if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() && v.admitted.date() >= g().isPBEFImplementationDate &&
+        !v.pbefAnswered)
         return Failure::titledMessage(save ? QStringLiteral("Unable to save. PBEF field is required!")
                                            : QStringLiteral("Unable to print. PBEF field is required!"));
     return std::nullopt;
@@ -179,26 +181,68 @@ QStringList EntryForm::rowsNotSavedInFull() const {
 
 const QVector<Step>& EntryForm::steps(Command command) {
     static const QVector<Step> save = {
-        Step::HandOver,          Step::StoreClaim,        Step::Diagnoses,
-        Step::ConfinementInfo,   Step::Doctors,           Step::Consent,
-        Step::FooterRemarks,     Step::DischargeDate,     Step::QualityObjective,
-        Step::CashMedicines,     Step::IllnessCode,       Step::CaseRateCodes,
-        Step::ComputationAddOns, Step::ClaimAddOns,       Step::Form1MemberNumber,
-        Step::Refiled,           Step::MemberSexByNumber, Step::Pbef,
-        Step::PatientDays,       Step::MemberSex,         Step::OwnPin,
-        Step::UsedMemberNumber,  Step::NewbornHearing,    Step::AuditUpdated,
-        Step::OwnPinChangeLog,   Step::UsedMemberNumberChangeLog, Step::AdmittingDiagnosis,
-        Step::AdmittingDiagnosisChangeLog, Step::AdmittingDiagnosisAudit, Step::TransmittalCategory,
+        Step::HandOver,
+        Step::StoreClaim,
+        Step::Diagnoses,
+        Step::ConfinementInfo,
+        Step::Doctors,
+        Step::Consent,
+        Step::FooterRemarks,
+        Step::DischargeDate,
+        Step::QualityObjective,
+        Step::CashMedicines,
+        Step::IllnessCode,
+        Step::CaseRateCodes,
+        Step::ComputationAddOns,
+        Step::ClaimAddOns,
+        Step::Form1MemberNumber,
+        Step::Refiled,
+        Step::MemberSexByNumber,
+        Step::Pbef,
+        Step::PatientDays,
+        Step::MemberSex,
+        Step::OwnPin,
+        Step::UsedMemberNumber,
+        Step::NewbornHearing,
+        Step::AuditUpdated,
+        Step::OwnPinChangeLog,
+        Step::UsedMemberNumberChangeLog,
+        Step::AdmittingDiagnosis,
+        Step::AdmittingDiagnosisChangeLog,
+        Step::AdmittingDiagnosisAudit,
+        Step::TransmittalCategory,
     };
     static const QVector<Step> print = {
-        Step::HandOver,          Step::StoreClaim,       Step::Diagnoses,        Step::ConfinementInfo,
-        Step::Doctors,           Step::Consent,          Step::DischargeDate,    Step::CashMedicines,
-        Step::IllnessCode,       Step::CaseRateCodes,    Step::ComputationAddOns, Step::ClaimAddOns,
-        Step::Form1MemberNumber, Step::Refiled,          Step::Pbef,             Step::RegisterPrint,
-        Step::FooterRemarks,     Step::PatientDays,      Step::MarkPrinted,      Step::MemberSex,
-        Step::OwnPin,            Step::UsedMemberNumber, Step::NewbornHearing,   Step::AuditGenerateReport,
-        Step::OwnPinChangeLog,   Step::UsedMemberNumberChangeLog, Step::AdmittingDiagnosis,
-        Step::AdmittingDiagnosisChangeLog, Step::AdmittingDiagnosisAudit, Step::AuditPrint,
+        Step::HandOver,
+        Step::StoreClaim,
+        Step::Diagnoses,
+        Step::ConfinementInfo,
+        Step::Doctors,
+        Step::Consent,
+        Step::DischargeDate,
+        Step::CashMedicines,
+        Step::IllnessCode,
+        Step::CaseRateCodes,
+        Step::ComputationAddOns,
+        Step::ClaimAddOns,
+        Step::Form1MemberNumber,
+        Step::Refiled,
+        Step::Pbef,
+        Step::RegisterPrint,
+        Step::FooterRemarks,
+        Step::PatientDays,
+        Step::MarkPrinted,
+        Step::MemberSex,
+        Step::OwnPin,
+        Step::UsedMemberNumber,
+        Step::NewbornHearing,
+        Step::AuditGenerateReport,
+        Step::OwnPinChangeLog,
+        Step::UsedMemberNumberChangeLog,
+        Step::AdmittingDiagnosis,
+        Step::AdmittingDiagnosisChangeLog,
+        Step::AdmittingDiagnosisAudit,
+        Step::AuditPrint,
     };
     return command == Command::Save ? save : print;
 }
@@ -259,10 +303,9 @@ void EntryForm::run(Step step, Command command) {
         case Step::AuditPrint: {
             const QString key = values.key.trimmed();
             database::writeAuditRow(db::shared(), CurrentUser().EmployeeCode(),
-                                    step == Step::AuditPrint
-                                        ? QStringLiteral("Data Entry: Print CF2 ") + key
-                                        : QStringLiteral("Data Entry: Updated ") + key +
-                                              QStringLiteral(" Generate Report"),
+                                    step == Step::AuditPrint ? QStringLiteral("Data Entry: Print CF2 ") + key
+                                                             : QStringLiteral("Data Entry: Updated ") + key +
+                                                                   QStringLiteral(" Generate Report"),
                                     key, caller(QStringLiteral("cmdPrint_Click")));
             return;
         }
@@ -301,7 +344,7 @@ void EntryForm::handOver() {
     store.setClaimPTBFlag(v.ptb ? -1 : 0);
     store.setClaimSex(v.sex);
     store.setClaimAge(v.age.contains(QLatin1Char('D')) || v.age.contains(QLatin1Char('M')) ? QStringLiteral("0")
-                                                                                            : v.age);
+                                                                                           : v.age);
     store.ClaimEncoder().EncoderUser().setEncoderEmployeeCode(CurrentUser().EmployeeCode());
     store.setClaimStreet(v.street);
     store.setClaimBarangay(v.barangay);
@@ -410,8 +453,8 @@ std::array<std::array<QString, 6>, 20> EntryForm::diagnosisRowFields() const {
     for (int r = 1; r <= 20 && r <= options_.diagnosisRowsSaved; ++r) {
         if (r > values.diagnoses.size()) continue;  // past the grid's rows: empty
         const DiagnosisRow& d = values.diagnoses[r - 1];
-        rows[size_t(r - 1)] = {d.diagnosis, d.icdCode, d.rvsCode, d.relatedProcedures, d.operationDate,
-                               d.lateralityCode()};
+        rows[size_t(r - 1)] = {d.diagnosis,         d.icdCode,       d.rvsCode,
+                               d.relatedProcedures, d.operationDate, d.lateralityCode()};
     }
     return rows;
 }
@@ -430,9 +473,12 @@ void EntryForm::saveConfinementInfo() {
     QString disposition = QStringLiteral("T");
     static const char* dispositions = "IRHAE";
     if (v.disposition >= 0 && v.disposition < 5) disposition = QString(QLatin1Char(dispositions[v.disposition]));
-    QVariantList args{v.admissionNumber,   flag(v.referred),
-                      v.referringHCI,      v.referringHCIAddress,
-                      v.referralReason,    disposition,
+    QVariantList args{v.admissionNumber,
+                      flag(v.referred),
+                      v.referringHCI,
+                      v.referringHCIAddress,
+                      v.referralReason,
+                      disposition,
                       v.privateAccommodation ? QStringLiteral("P") : QStringLiteral("N")};
     for (int i = 0; i < 8; ++i) args << flag(v.procedures[size_t(i)]);
     for (int i = 0; i < 8; ++i) args << v.procedureDates[size_t(i)];
@@ -480,13 +526,13 @@ void EntryForm::saveConsent() {
     db::Connection& c = db::shared();
     try {
         db::Savepoint step(c, caller(QStringLiteral("SaveConsent")));
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
-                                 "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
-                                 "APRAuthRep = ? WHERE IDNum = ?"),
-                  {dbDate(v.consentSigned), v.consentRelationship, v.consentRelationshipText, v.consentReason,
-                   v.consentReasonText, v.consentThumbmark, v.consentSignedBy, v.consentRepresentative,
-                   v.key.trimmed()},
-                  caller(QStringLiteral("SaveConsent")));
+        c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                           "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
+                           "APRAuthRep = ? WHERE IDNum = ?"),
+            {dbDate(v.consentSigned), v.consentRelationship, v.consentRelationshipText, v.consentReason,
+             v.consentReasonText, v.consentThumbmark, v.consentSignedBy, v.consentRepresentative, v.key.trimmed()},
+            caller(QStringLiteral("SaveConsent")));
         step.release();
     } catch (const std::exception& e) {
         notices_ << Notice{errorText(e), QString()};
@@ -516,7 +562,8 @@ void EntryForm::statement(Step step, const QString& key) {
                   pinTyped = QString(v.patientPin).remove(QLatin1Char('-')), pin = pinTyped.trimmed(),
                   memberSex = v.memberSex == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M"),
                   admittingDiagnosis = v.admittingDiagnosis.trimmed(), user = CurrentUser().EmployeeCode();
-    const QString who = caller(QStringLiteral("cmdSave_Click.S")) + QString::number(int(step) - int(Step::DischargeDate) + 1);
+    const QString who =
+        caller(QStringLiteral("cmdSave_Click.S")) + QString::number(int(step) - int(Step::DischargeDate) + 1);
     const auto patient = [&](const QString& sets, QVariantList params, const QString& k) {
         params << k;
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ") + sets + QStringLiteral(" WHERE IDNum = ?"),
@@ -580,7 +627,8 @@ void EntryForm::statement(Step step, const QString& key) {
                 const QString days = v.confinementDays.trimmed();
                 bool ok = days.isEmpty();
                 const int value = days.toInt(&ok);
-                if (!days.isEmpty() && !ok) throw AppError(QStringLiteral("The confinement days must be a whole number."));
+                if (!days.isEmpty() && !ok)
+                    throw AppError(QStringLiteral("The confinement days must be a whole number."));
                 patient(QStringLiteral("PatientDays = ?"),
                         {days.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value)}, key);
             }
@@ -624,11 +672,10 @@ void EntryForm::statement(Step step, const QString& key) {
             changeLog(QStringLiteral("Update AdmDiagnosis: ") + admittingDiagnosis);
             break;
         case Step::AdmittingDiagnosisAudit:
-            database::writeAuditRow(
-                c, user,
-                QStringLiteral("Data Entry: Updated ") + claim + QStringLiteral("Update AdmDiagnosis: ") +
-                    admittingDiagnosis,
-                claim, who);
+            database::writeAuditRow(c, user,
+                                    QStringLiteral("Data Entry: Updated ") + claim +
+                                        QStringLiteral("Update AdmDiagnosis: ") + admittingDiagnosis,
+                                    claim, who);
             break;
         case Step::TransmittalCategory: {
             if (!options_.transmittalCategory) break;

@@ -95,37 +95,37 @@ struct ChargeRow {
 /// Every value of the screen that a check reads or a save writes.
 struct EntryValues {
     // ---- the claim and the patient
-    QString key;               // the program's current claim key
-    QString admissionNumber;   // txtPatInfo0
-    QString hospitalNumber;    // txtPatInfo1
+    QString key;              // the program's current claim key
+    QString admissionNumber;  // txtPatInfo0
+    QString hospitalNumber;   // txtPatInfo1
     QString lastName, firstName, middleName, street, barangay, zipCode;
-    QString age;               // as shown ("41", "10D", "3 M")
-    QString patientPin;        // txtPatInfo10, as typed
-    QDateTime admitted;        // the admission date at the admission time picker's time
-    QDate dischargeDate;       // the date picker (the empty date 01/01/1900 included)
+    QString age;          // as shown ("41", "10D", "3 M")
+    QString patientPin;   // txtPatInfo10, as typed
+    QDateTime admitted;   // the admission date at the admission time picker's time
+    QDate dischargeDate;  // the date picker (the empty date 01/01/1900 included)
     QTime dischargeTime;
-    QString sex;               // "M", "F"
-    QString relationship;      // "", "S", "C", "P"
-    QString condition;         // "", "D", "E"
-    QString caseCode;          // "O", "I", "C", "D" or ""
+    QString sex;           // "M", "F"
+    QString relationship;  // "", "S", "C", "P"
+    QString condition;     // "", "D", "E"
+    QString caseCode;      // "O", "I", "C", "D" or ""
     bool ptb = false;
-    QString confinementDays;   // the days box, as typed
+    QString confinementDays;  // the days box, as typed
     // ---- the member and the employer
     QString memberNumber;      // as typed
     int memberTypeIndex = -1;  // the member type list's choice
     QStringList memberTypeNames;
     QString memberLastName, memberFirstName, memberMiddleName, memberStreet, memberBarangay, memberZipCode;
-    QDate memberBirthDate;      // the birth date picker (no date for the empty date)
-    QDateTime memberBirth;      // the member file's birth date, as load() read it
-    QString memberPlace;        // txtMember4: the member file's province
-    QString memberSex;         // "M", "F"
+    QDate memberBirthDate;  // the birth date picker (no date for the empty date)
+    QDateTime memberBirth;  // the member file's birth date, as load() read it
+    QString memberPlace;    // txtMember4: the member file's province
+    QString memberSex;      // "M", "F"
     QString employerNumber, employerName, employerAddress;
     QString admittingTypeCode, admittingTypeDescription;
-    QString transmittalOption; // "E", "P" or "" (the transmittal category frame's first two options)
+    QString transmittalOption;  // "E", "P" or "" (the transmittal category frame's first two options)
     // ---- referral, disposition, accommodation
     bool referred = false, notReferred = false;
     QString referredAccreditationCode, referredHCIName;
-    int disposition = -1;      // 0 improved … 4 expired, 5 transferred/referred
+    int disposition = -1;  // 0 improved … 4 expired, 5 transferred/referred
     QString referringHCI, referringHCIAddress, referralReason;
     bool privateAccommodation = false;
     // ---- diagnoses, codes
@@ -139,8 +139,8 @@ struct EntryValues {
     bool cashMedicines = false;
     QString footerRemarks;
     // ---- doctors
-    QVector<DoctorRow> fixedDoctors;   // the fixed grid, rows 1 … (index 0 is row 1)
-    QVector<DoctorRow> doctors;        // the specialization grid, rows 1 …
+    QVector<DoctorRow> fixedDoctors;  // the fixed grid, rows 1 … (index 0 is row 1)
+    QVector<DoctorRow> doctors;       // the specialization grid, rows 1 …
     // ---- special consideration
     std::array<bool, 9> procedures{};
     std::array<QString, 9> procedureDates;
@@ -149,20 +149,20 @@ struct EntryValues {
     std::array<QDateTime, 5> animalBiteDates;
     std::array<QDateTime, 4> maternityDates;
     std::array<bool, 9> essentialNewbornCare{};
-    QString tbDotsPhase;       // "I" intensive, "M" maintenance, ""
+    QString tbDotsPhase;  // "I" intensive, "M" maintenance, ""
     std::array<bool, 3> newbornCare{};
-    QString newbornPackage;    // the stored newborn care package code ("ABH", "E", …) as loaded
+    QString newbornPackage;  // the stored newborn care package code ("ABH", "E", …) as loaded
     QDateTime lastMenstrualPeriod;
     std::array<QString, 3> cataract;
     std::array<QDateTime, 2> cataractExpiry;
-    QString rightEar, leftEar; // the hearing results' letters ("P", "R", "X")
+    QString rightEar, leftEar;  // the hearing results' letters ("P", "R", "X")
     // ---- consent
     QDateTime consentSigned;
     QString consentRelationship, consentRelationshipText, consentReason, consentReasonText, consentThumbmark,
         consentSignedBy, consentRepresentative;
     // ---- marks
     bool refiled = false;
-    int pbef = 2;              // 1 yes, 0 no, 2 none
+    int pbef = 2;  // 1 yes, 0 no, 2 none
     bool pbefAnswered = false;
 };
 
@@ -181,7 +181,9 @@ struct Failure {
     /// A check that only gives the focus to `field` on tab `tab`.
     static Failure focusOn(const QString& field, int tab) { return {{}, {}, field, tab, false}; }
     /// A message titled "MESSAGE" (the checks after the re-validation); `mark` painted by the screen's own rule.
-    static Failure titledMessage(const QString& message, const QString& mark = {}) { return {message, mark, {}, -1, true}; }
+    static Failure titledMessage(const QString& message, const QString& mark = {}) {
+        return {message, mark, {}, -1, true};
+    }
 };
 
 /// A message of a step that failed without stopping the save (shown once the save is over).
@@ -192,38 +194,38 @@ struct Notice {
 
 /// The save's steps, named; the numbers of the system's statements in brackets.
 enum class Step {
-    HandOver,                  // the screen's values to the claim store (its member type, the case code)
-    StoreClaim,                // the claim store's own save
-    Diagnoses,                 // Claim Form 2's diagnosis rows
-    ConfinementInfo,           // referral, procedures, packages, newborn care … and the paid-by marks
-    Doctors,                   // the specialization grid's doctors
-    Consent,                   // the consent (its failure is a notice)
-    FooterRemarks,             // the footer remarks (its failure is a notice)
-    DischargeDate,             // [S1] switch 4: the claim's discharge
-    QualityObjective,          // [S2]
-    CashMedicines,             // [S3]
-    IllnessCode,               // [S4]
-    CaseRateCodes,             // [S5]
-    ComputationAddOns,         // [S6]
-    ClaimAddOns,               // [S7]
-    Form1MemberNumber,         // [S8]
-    Refiled,                   // [S9]
-    MemberSexByNumber,         // [S10]
-    Pbef,                      // [S11]
-    PatientDays,               // [S12]
-    MemberSex,                 // [S13]
-    OwnPin,                    // [S14]
-    UsedMemberNumber,          // [S15]
-    NewbornHearing,            // [S16]
-    AuditUpdated,              // [S17]
-    OwnPinChangeLog,           // [S18]
-    UsedMemberNumberChangeLog, // [S19]
-    AdmittingDiagnosis,        // [S20]
-    AdmittingDiagnosisChangeLog, // [S21]
-    AdmittingDiagnosisAudit,   // [S22]
-    TransmittalCategory,       // the member's transmittal category (client option)
-    RegisterPrint,             // the claim store's print register
-    MarkPrinted,               // off the unprinted list (when the clerk said so)
+    HandOver,                     // the screen's values to the claim store (its member type, the case code)
+    StoreClaim,                   // the claim store's own save
+    Diagnoses,                    // Claim Form 2's diagnosis rows
+    ConfinementInfo,              // referral, procedures, packages, newborn care … and the paid-by marks
+    Doctors,                      // the specialization grid's doctors
+    Consent,                      // the consent (its failure is a notice)
+    FooterRemarks,                // the footer remarks (its failure is a notice)
+    DischargeDate,                // [S1] switch 4: the claim's discharge
+    QualityObjective,             // [S2]
+    CashMedicines,                // [S3]
+    IllnessCode,                  // [S4]
+    CaseRateCodes,                // [S5]
+    ComputationAddOns,            // [S6]
+    ClaimAddOns,                  // [S7]
+    Form1MemberNumber,            // [S8]
+    Refiled,                      // [S9]
+    MemberSexByNumber,            // [S10]
+    Pbef,                         // [S11]
+    PatientDays,                  // [S12]
+    MemberSex,                    // [S13]
+    OwnPin,                       // [S14]
+    UsedMemberNumber,             // [S15]
+    NewbornHearing,               // [S16]
+    AuditUpdated,                 // [S17]
+    OwnPinChangeLog,              // [S18]
+    UsedMemberNumberChangeLog,    // [S19]
+    AdmittingDiagnosis,           // [S20]
+    AdmittingDiagnosisChangeLog,  // [S21]
+    AdmittingDiagnosisAudit,      // [S22]
+    TransmittalCategory,          // the member's transmittal category (client option)
+    RegisterPrint,                // the claim store's print register
+    MarkPrinted,                  // off the unprinted list (when the clerk said so)
     AuditGenerateReport,
     AuditPrint,
 };

@@ -36,8 +36,8 @@ void EntryForm::load(const QString& key) {
         v.memberPlace = member.text(QStringLiteral("Province"));
         v.memberBirth = member.dateTime(QStringLiteral("BirthDate"));
         v.employerNumber = member.text(QStringLiteral("EmployerNumber"));
-        v.memberSex = member.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? QStringLiteral("F")
-                                                                                     : QStringLiteral("M");
+        v.memberSex =
+            member.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M");
     }
     const db::Recordset employer =
         c.query(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
@@ -52,11 +52,10 @@ void EntryForm::load(const QString& key) {
     v.footerRemarks = remarks.isEmpty() ? QString() : remarks.text(QStringLiteral("FooterRemarks"));
     // the case-rate codes of the computation (the marker "1" is no code)
     const db::Recordset codes = c.query(
-        QStringLiteral(
-            "SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
-            "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
-            "SecondICDRVSAddOn "
-            "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        QStringLiteral("SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
+                       "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
+                       "SecondICDRVSAddOn "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
         {key}, caller(QStringLiteral("CaseRateCodes")));
     hasCaseRateCodes = !codes.isEmpty();
     if (hasCaseRateCodes) {
@@ -95,9 +94,9 @@ void EntryForm::loadConfinementInfo(const QString& key) {
                                     .indexOf(text("PatientDisposition"));
         v.disposition = disposition >= 0 ? disposition : 5;
         v.privateAccommodation = text("AccomodationType") == QLatin1String("P");
-        const char* procedures[] = {"isHemoProcedure", "isPDProcedure",     "isRLINACProcedure", "isRCOBALTProcedure",
-                                    "isBTProcedure",   "isBrachyProcedure", "isChemoProcedure",  "isSDProcedure",
-                                    "isIMRTProcedure"};
+        const char* procedures[] = {"isHemoProcedure",    "isPDProcedure", "isRLINACProcedure",
+                                    "isRCOBALTProcedure", "isBTProcedure", "isBrachyProcedure",
+                                    "isChemoProcedure",   "isSDProcedure", "isIMRTProcedure"};
         const char* dates[] = {"HemoProcedureDates",    "PDProcedureDates", "RLINACProcedureDates",
                                "RCOBALTProcedureDates", "BTProcedureDates", "BrachyProcedureDates",
                                "ChemoProcedureDates",   "SDProcedureDates", "IMRTProcedureDates"};
@@ -112,7 +111,8 @@ void EntryForm::loadConfinementInfo(const QString& key) {
         const QString tb = text("TBDotsPackge");
         v.tbDotsPhase = tb == QLatin1String("I") || tb == QLatin1String("M") ? tb : QString();
         v.newbornPackage = text("NewbornCarePackge");
-        v.newbornCare = {v.newbornPackage.left(1) == QLatin1String("E"), v.newbornPackage.mid(1, 1) == QLatin1String("N"),
+        v.newbornCare = {v.newbornPackage.left(1) == QLatin1String("E"),
+                         v.newbornPackage.mid(1, 1) == QLatin1String("N"),
                          v.newbornPackage.right(1) == QLatin1String("H")};
         v.rightEar = text("NewbornHearingScreeningTestRightEar");
         v.leftEar = text("NewbornHearingScreeningTestLeftEar");

@@ -24,7 +24,6 @@ QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& c
     return box;
 }
 
-
 void selectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }
 
 void setPicker(QDateTimeEdit* picker, const QDateTime& value) {

@@ -35,13 +35,16 @@ frmDiagnosis::frmDiagnosis(QWidget* parent)
     setObjectName(QStringLiteral("frmDiagnosis"));
     setWindowTitle(QStringLiteral("Final Diagnosis from Medical Records"));
     auto* layout = new QVBoxLayout(this);
-    txtAdmDx = entrysupport::framedBox(this, layout, QStringLiteral("&1. Admission Diagnosis"), QStringLiteral("txtAdmDx"));
-    txtDiagnosis = entrysupport::framedBox(this, layout, QStringLiteral("&2. Final Diagnosis ( Written )"), QStringLiteral("txtDiagnosis"));
+    txtAdmDx =
+        entrysupport::framedBox(this, layout, QStringLiteral("&1. Admission Diagnosis"), QStringLiteral("txtAdmDx"));
+    txtDiagnosis = entrysupport::framedBox(this, layout, QStringLiteral("&2. Final Diagnosis ( Written )"),
+                                           QStringLiteral("txtDiagnosis"));
     auto* codes = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     txtICD = entrysupport::framedBox(this, left, QStringLiteral("&3. ICD"), QStringLiteral("txtICD"));
-    txtDescription = entrysupport::framedBox(this, right, QStringLiteral("&4. Description"), QStringLiteral("txtDescription"));
+    txtDescription =
+        entrysupport::framedBox(this, right, QStringLiteral("&4. Description"), QStringLiteral("txtDescription"));
     codes->addLayout(left, 1);
     codes->addLayout(right, 3);
     layout->addLayout(codes, 2);

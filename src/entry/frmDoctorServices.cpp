@@ -28,7 +28,7 @@ namespace {
 // A loaded date's stored order number rides in a hidden third column of its row, so that it moves
 // and goes with the row.
 constexpr int kOrderCol = 2;
-}
+}  // namespace
 
 frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmDoctorServices"));
@@ -49,7 +49,8 @@ frmDoctorServices::frmDoctorServices(QWidget* parent) : ui::Screen(parent) {
     auto* typeLayout = new QHBoxLayout(type);
     cmbPatientType = new QComboBox(type);
     cmbPatientType->setObjectName(QStringLiteral("cmbPatientType"));
-    cmbPatientType->addItems({QStringLiteral("HEMODIALYSIS"), QStringLiteral("CHEMOTHERAPY"), QStringLiteral("OTHERS")});
+    cmbPatientType->addItems(
+        {QStringLiteral("HEMODIALYSIS"), QStringLiteral("CHEMOTHERAPY"), QStringLiteral("OTHERS")});
     typeLayout->addWidget(cmbPatientType);
     layout->addWidget(type);
 
@@ -176,8 +177,9 @@ void frmDoctorServices::CheckGrdDoctor() {
 void frmDoctorServices::GetDrName(const QString& doctorId, int index) {
     // a doctor shows a name when the claim's computation has a line for him
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(m.DoctorName, '') AS DoctorName FROM Medicare.tbMedActualDoctor a "
-                       "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = a.DoctorID WHERE a.DoctorID = ? AND a.IDNum = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(m.DoctorName, '') AS DoctorName FROM Medicare.tbMedActualDoctor a "
+            "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = a.DoctorID WHERE a.DoctorID = ? AND a.IDNum = ?"),
         {doctorId.trimmed(), claimkey::normalized(IdNum)}, QStringLiteral("frmDoctorServices.GetDrName"));
     if (!rs.isEmpty()) lblDrName[index]->setText(rs.text(QStringLiteral("DoctorName")));
 }
@@ -218,7 +220,8 @@ void frmDoctorServices::LoadDataGrid() {
         }
         grdDoctor[t]->setRows(rs.rowCount() + 1);
         for (int i = 0; i < rs.rowCount(); ++i) {
-            grdDoctor[t]->setTextMatrix(i + 1, 1, dates::text(db::Recordset::toDateTime(rs.at(i, QStringLiteral("DateDischarges")))));
+            grdDoctor[t]->setTextMatrix(
+                i + 1, 1, dates::text(db::Recordset::toDateTime(rs.at(i, QStringLiteral("DateDischarges")))));
             setStoredOrder(t, i + 1, db::Recordset::toText(rs.at(i, QStringLiteral("OrderNum"))).toInt());
         }
     }
@@ -231,7 +234,8 @@ int frmDoctorServices::storedOrder(int index, int row) const {
 }
 
 void frmDoctorServices::setStoredOrder(int index, int row, int order) {
-    if (row >= 1 && row < grdDoctor[index]->Rows()) grdDoctor[index]->setTextMatrix(row, kOrderCol, QString::number(order));
+    if (row >= 1 && row < grdDoctor[index]->Rows())
+        grdDoctor[index]->setTextMatrix(row, kOrderCol, QString::number(order));
 }
 
 void frmDoctorServices::setListRow(int index, int row) { grdDoctor[index]->setCurrentCell(row - 1, 1); }
@@ -324,8 +328,9 @@ void frmDoctorServices::cmdSave_Click() {
             if (text.isEmpty() || dates::parse(text).isValid()) continue;
             SSTab->setCurrentIndex(t);
             setListRow(t, r);
-            ui::msg(QStringLiteral("\"%1\" in row %2 of Doctor %3 is not a date (mm/dd/yyyy).").arg(text).arg(r).arg(t + 1),
-                    ui::Icon::Exclamation, QStringLiteral("Medicare"));
+            ui::msg(
+                QStringLiteral("\"%1\" in row %2 of Doctor %3 is not a date (mm/dd/yyyy).").arg(text).arg(r).arg(t + 1),
+                ui::Icon::Exclamation, QStringLiteral("Medicare"));
             return;
         }
     }
@@ -333,11 +338,12 @@ void frmDoctorServices::cmdSave_Click() {
     const bool saved = writeUnderStamp(QStringLiteral("frmDoctorServices.cmdSave_Click"), [&](db::Connection& c) {
         for (int t = 0; t < doctors_; ++t) {
             // new dates take the numbers after the doctor's last stored one
-            int next = c.query(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) AS Last FROM Medicare.tbMedicOutDischarges "
-                                              "WHERE IDNum = ? AND DocID = ?"),
-                               {claimkey::normalized(IdNum), DoctorCodes[t].trimmed()},
-                               QStringLiteral("frmDoctorServices.cmdSave_Click"))
-                           .integer(QStringLiteral("Last"));
+            int next =
+                c.query(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) AS Last FROM Medicare.tbMedicOutDischarges "
+                                       "WHERE IDNum = ? AND DocID = ?"),
+                        {claimkey::normalized(IdNum), DoctorCodes[t].trimmed()},
+                        QStringLiteral("frmDoctorServices.cmdSave_Click"))
+                    .integer(QStringLiteral("Last"));
             for (int r = 1; r < grdDoctor[t]->Rows(); ++r) next = std::max(next, storedOrder(t, r));
             for (int r = 1; r < grdDoctor[t]->Rows(); ++r) {
                 const QString text = grdDoctor[t]->TextMatrix(r, 1);

@@ -127,11 +127,13 @@ void frmDoctorType::Grid_Init() {
 
 void frmDoctorType::grdOrder_EnterCell() {
     const int row = grdOrder->Row(), col = grdOrder->Col();
-    if (row < 1 || grdOrder->RowHeightTwips(row) <= 0 || col < 0 || col >= int(ColumnLocked.size()) || ColumnLocked[col])
+    if (row < 1 || grdOrder->RowHeightTwips(row) <= 0 || col < 0 || col >= int(ColumnLocked.size()) ||
+        ColumnLocked[col])
         return;
     txtEntry->setText(grdOrder->TextMatrix(row, col));
     const QPoint origin = grdOrder->mapTo(this, QPoint(0, 0));
-    txtEntry->setGeometry(origin.x() + twips::toPixels(grdOrder->CellLeft()), origin.y() + twips::toPixels(grdOrder->CellTop()),
+    txtEntry->setGeometry(origin.x() + twips::toPixels(grdOrder->CellLeft()),
+                          origin.y() + twips::toPixels(grdOrder->CellTop()),
                           twips::toPixels(grdOrder->CellWidth() - 10), twips::toPixels(grdOrder->CellHeight() - 10));
     txtEntry->show();
     txtEntry->raise();
@@ -156,26 +158,28 @@ bool frmDoctorType::eventFilter(QObject* o, QEvent* e) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         const int row = grdOrder->Row(), col = grdOrder->Col();
         switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (col == 5) grdOrder->setTextMatrix(row, 5, txtEntry->text());
-            MoveToNextEditableCell();
-            grdOrder_EnterCell();
-            return true;
-        case Qt::Key_Escape: return true;
-        case Qt::Key_Up:
-            if (row >= 2) grdOrder->setRow(row - 1);
-            return true;
-        case Qt::Key_Down:
-            if (row < grdOrder->Rows() - 1) grdOrder->setRow(row + 1);
-            return true;
-        case Qt::Key_Right:
-            if (col < grdOrder->Cols() - 1) grdOrder->setCol(col + 1);
-            return true;
-        case Qt::Key_Left:
-            if (col >= 2) grdOrder->setCol(col - 1);
-            return true;
-        default: break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (col == 5) grdOrder->setTextMatrix(row, 5, txtEntry->text());
+                MoveToNextEditableCell();
+                grdOrder_EnterCell();
+                return true;
+            case Qt::Key_Escape:
+                return true;
+            case Qt::Key_Up:
+                if (row >= 2) grdOrder->setRow(row - 1);
+                return true;
+            case Qt::Key_Down:
+                if (row < grdOrder->Rows() - 1) grdOrder->setRow(row + 1);
+                return true;
+            case Qt::Key_Right:
+                if (col < grdOrder->Cols() - 1) grdOrder->setCol(col + 1);
+                return true;
+            case Qt::Key_Left:
+                if (col >= 2) grdOrder->setCol(col - 1);
+                return true;
+            default:
+                break;
         }
     }
     return ui::Screen::eventFilter(o, e);
@@ -192,7 +196,8 @@ void frmDoctorType::cmdUpdate_Click() {
             const QString code = grdOrder->TextMatrix(r, 1).trimmed();
             if (code.isEmpty()) continue;
             const QString order = grdOrder->TextMatrix(r, 5);
-            c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {IdNum, code, typeOfOrder(order), order.trimmed()});
+            c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
+                   {IdNum, code, typeOfOrder(order), order.trimmed()});
         }
         t.commit();
         // the screen that opened this dialog holds the claim at the same stamp: it follows

@@ -122,11 +122,11 @@ void frmEntryACR::resetControls() {
                        static_cast<QWidget*>(chkNHSTLeftEarP), static_cast<QWidget*>(chkNHSTLeftEarR),
                        static_cast<QWidget*>(chkNHSTLeftEarNP)})
         w->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14),
-                       static_cast<QWidget*>(Label21), static_cast<QWidget*>(fraAdmType), static_cast<QWidget*>(Label31),
-                       static_cast<QWidget*>(lblMember[4]), static_cast<QWidget*>(lblMember[9]),
-                       static_cast<QWidget*>(lblMember[10]), static_cast<QWidget*>(lblMemNum),
-                       static_cast<QWidget*>(fraDx[0])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14), static_cast<QWidget*>(Label21),
+          static_cast<QWidget*>(fraAdmType), static_cast<QWidget*>(Label31), static_cast<QWidget*>(lblMember[4]),
+          static_cast<QWidget*>(lblMember[9]), static_cast<QWidget*>(lblMember[10]), static_cast<QWidget*>(lblMemNum),
+          static_cast<QWidget*>(fraDx[0])})
         w->setStyleSheet(QString());
     // the print options as they stand at every opening
     setOption(OptPrint[1], true);
@@ -216,9 +216,9 @@ void frmEntryACR::cmdUpdateMedicare_Click() {
     const QString key = IdNum().trimmed();
     try {
         UpdateMedicareType(key, code);
-        modLookup::InsertUserLog(CurrentUser().EmployeeCode(),
-                                 QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
-                                 key);
+        modLookup::InsertUserLog(
+            CurrentUser().EmployeeCode(),
+            QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code, key);
     } catch (const std::exception& ex) {
         ui::showError(ex);
         return;
@@ -306,16 +306,15 @@ void frmEntryACR::cmdICDSearch_Click() {
 QString frmEntryACR::GetICDDescription(const QString& code) {
     const db::Recordset rs = db::shared().query(
         QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE UPPER(TRIM(Code)) = ?"),
-        {code.trimmed().toUpper()},
-        sqlCaller("GetICDDescription"));
+        {code.trimmed().toUpper()}, sqlCaller("GetICDDescription"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description"));
 }
 
 void frmEntryACR::cmdMedDiag_Click() {
     // the viewer hands its admission diagnosis over when it loads and its diagnoses when it closes
     try {
-        ui::screens().open(QStringLiteral("frmDiagnosis"),
-                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()}, {QStringLiteral("OptView"), 1}});
+        ui::screens().open(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), txtPatInfo[0]->text().trimmed()},
+                                                            {QStringLiteral("OptView"), 1}});
     } catch (const std::exception& ex) {
         ui::showError(ex);
     }
@@ -367,10 +366,10 @@ void frmEntryACR::cmdDelete_Click() {
         db::Transaction t(db::shared(), sqlCaller("cmdDelete_Click"));
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
                              {key, code}, sqlCaller("cmdDelete_Click"));
-        modLookup::InsertUserLog(CurrentUser().EmployeeCode(),
-                                 QStringLiteral("Data Entry: Deleted Doctor ") + code + QLatin1Char(' ') +
-                                     grid->CellText(r, 2).trimmed(),
-                                 key);
+        modLookup::InsertUserLog(
+            CurrentUser().EmployeeCode(),
+            QStringLiteral("Data Entry: Deleted Doctor ") + code + QLatin1Char(' ') + grid->CellText(r, 2).trimmed(),
+            key);
         t.commit();
     } catch (const std::exception& ex) {
         ui::showError(ex);

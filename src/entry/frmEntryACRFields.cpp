@@ -8,8 +8,8 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
-#include "Kit.h"
 #include "Keys.h"
+#include "Kit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,9 +74,9 @@ void frmEntryACR::connectFieldHandlers() {
     connect(cmdFindZip, &QPushButton::clicked, this, &frmEntryACR::cmdFindZip_Click);
     connect(UpDownAgeDown, &QToolButton::clicked, this, &frmEntryACR::UpDownAge_DownClick);
     connect(UpDownAgeUp, &QToolButton::clicked, this, &frmEntryACR::UpDownAge_UpClick);
-    for (QWidget* w : {static_cast<QWidget*>(txtMemNumber), static_cast<QWidget*>(txtMember[3]),
-                       static_cast<QWidget*>(txtMember[6]), static_cast<QWidget*>(cmdEmployerList),
-                       static_cast<QWidget*>(txtDays), static_cast<QWidget*>(cmbType)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtMemNumber), static_cast<QWidget*>(txtMember[3]), static_cast<QWidget*>(txtMember[6]),
+          static_cast<QWidget*>(cmdEmployerList), static_cast<QWidget*>(txtDays), static_cast<QWidget*>(cmbType)})
         w->installEventFilter(this);
     if (cmbType->lineEdit()) cmbType->lineEdit()->installEventFilter(this);
     stMed->tabBar()->installEventFilter(this);
@@ -137,59 +137,59 @@ void frmEntryACR::connectFieldHandlers() {
 
 bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::FocusIn:
-        if (watched == cmdEmployerList && EmployerNumberFocusFlag) {
-            // the Enter that found the member goes on past the employer number: back to it, once
-            EmployerNumberFocusFlag = false;
-            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
-        } else if (watched == txtMember[6]) {
-            const bool redirect = EmployerNameFocusFlag;
-            EmployerNameFocusFlag = false;
-            if (redirect) txtMember[5]->setFocus(Qt::OtherFocusReason);
-        } else if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
-            optRel_Click();
-        } else if (watched == stMed->tabBar()) {
-            moveTabFocus();
+        case QEvent::FocusIn:
+            if (watched == cmdEmployerList && EmployerNumberFocusFlag) {
+                // the Enter that found the member goes on past the employer number: back to it, once
+                EmployerNumberFocusFlag = false;
+                txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+            } else if (watched == txtMember[6]) {
+                const bool redirect = EmployerNameFocusFlag;
+                EmployerNameFocusFlag = false;
+                if (redirect) txtMember[5]->setFocus(Qt::OtherFocusReason);
+            } else if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
+                optRel_Click();
+            } else if (watched == stMed->tabBar()) {
+                moveTabFocus();
+            }
+            break;
+        case QEvent::FocusOut: {
+            const auto* e = static_cast<QFocusEvent*>(event);
+            if (!movesWithinScreen(e)) break;
+            if (watched == txtMemNumber) {
+                txtMemNumber_Validate();
+            } else if (watched == txtTotalDrugs || watched == txtTotalLab) {
+                auto* box = static_cast<QLineEdit*>(watched);
+                if (!txtTotal_Validate(box)) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+            }
+            break;
         }
-        break;
-    case QEvent::FocusOut: {
-        const auto* e = static_cast<QFocusEvent*>(event);
-        if (!movesWithinScreen(e)) break;
-        if (watched == txtMemNumber) {
-            txtMemNumber_Validate();
-        } else if (watched == txtTotalDrugs || watched == txtTotalLab) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            if (!txtTotal_Validate(box)) QTimer::singleShot(0, box, [box] { box->setFocus(Qt::OtherFocusReason); });
+        case QEvent::KeyPress: {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            // Tab and Shift+Tab move the focus: no box filters them away
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) break;
+            const QChar ch = typed(e);
+            if (watched == txtMember[3]) {
+                // digits and Backspace; every other character but Enter is dropped
+                if (!ch.isNull() && !isEnter(e) && !ch.isDigit() && e->key() != Qt::Key_Backspace) return true;
+            } else if (watched == txtDays) {
+                if (ch.isNull() || isEnter(e) || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127)
+                    break;
+                if (ch == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.'))) break;
+                return true;
+            } else if (watched == cmbType || watched == cmbType->lineEdit()) {
+                // the member type is chosen from the list: typed characters are dropped
+                if (!ch.isNull() && !isEnter(e) && ch.isPrint()) return true;
+            }
+            break;
         }
-        break;
-    }
-    case QEvent::KeyPress: {
-        const auto* e = static_cast<QKeyEvent*>(event);
-        // Tab and Shift+Tab move the focus: no box filters them away
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) break;
-        const QChar ch = typed(e);
-        if (watched == txtMember[3]) {
-            // digits and Backspace; every other character but Enter is dropped
-            if (!ch.isNull() && !isEnter(e) && !ch.isDigit() && e->key() != Qt::Key_Backspace) return true;
-        } else if (watched == txtDays) {
-            if (ch.isNull() || isEnter(e) || ch.isDigit() || e->key() == Qt::Key_Backspace || ch.unicode() == 127)
-                break;
-            if (ch == QLatin1Char('.') && !txtDays->text().contains(QLatin1Char('.'))) break;
-            return true;
-        } else if (watched == cmbType || watched == cmbType->lineEdit()) {
-            // the member type is chosen from the list: typed characters are dropped
-            if (!ch.isNull() && !isEnter(e) && ch.isPrint()) return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-        if (watched == optTBDots[0] || watched == optTBDots[1]) {
-            optTBDots_DblClick();
-            return true;
-        }
-        break;
-    default:
-        break;
+        case QEvent::MouseButtonDblClick:
+            if (watched == optTBDots[0] || watched == optTBDots[1]) {
+                optTBDots_DblClick();
+                return true;
+            }
+            break;
+        default:
+            break;
     }
     return ui::Screen::eventFilter(watched, event);
 }
@@ -350,21 +350,21 @@ void frmEntryACR::moveTabFocus() {
         return;
     }
     switch (stMed->currentIndex()) {
-    case 0:
-        if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
-        break;
-    case 1:
-        if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
-        break;
-    case 2:
-        if (geCharges->CanFocus()) geCharges->SetFocus();
-        break;
-    case 3:
-        // the fixed doctors grid lies hidden under the specialization grid: that one takes the keys
-        if (geDoctorsNew->CanFocus()) geDoctorsNew->SetFocus();
-        break;
-    default:
-        break;
+        case 0:
+            if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
+            break;
+        case 1:
+            if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
+            break;
+        case 2:
+            if (geCharges->CanFocus()) geCharges->SetFocus();
+            break;
+        case 3:
+            // the fixed doctors grid lies hidden under the specialization grid: that one takes the keys
+            if (geDoctorsNew->CanFocus()) geDoctorsNew->SetFocus();
+            break;
+        default:
+            break;
     }
 }
 
@@ -373,10 +373,10 @@ bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
     for (const QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<const GridEntry*>(p)) return false;  // the grids handle their own Enter
     if (qobject_cast<const QLineEdit*>(w)) return true;
-    const QList<const QWidget*> others = {dtpAdm,    dtpDcr,      dpAdmTime,  dpDcrTime, optCase[0],
-                                          optCase[1], optCase[2], optCase[3], optCondition[0],
-                                          optCondition[1], optPTBNo, optPTBYes, optRel[0], optRel[1],
-                                          optRel[2], optRel[3], cmbType};
+    const QList<const QWidget*> others = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
+                                          optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
+                                          optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
+                                          optRel[3],  cmbType};
     return others.contains(w);
 }
 
@@ -387,11 +387,10 @@ void frmEntryACR::setReadingOrder() {
     // then its options, the packages, the tabs (the tab bar hands the focus to the page's first field),
     // each page's fields row by row, and the commands last. Hidden and disabled fields are passed over,
     // so the pages not shown never take the focus.
-    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], txtPatInfo[10], txtPatInfo[2], txtPatInfo[8],
-                             txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,
-                             txtPatInfo[6], dpbdate5,      txtPatInfo[7], cmbType,       dtpAdm,
-                             dpAdmTime,     dtpDcr,        dpDcrTime,     txtDays,       optPatMale,
-                             optPatFemale};
+    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], txtPatInfo[10], txtPatInfo[2], txtPatInfo[8], txtPatInfo[9],
+                             txtPatInfo[3], txtPatInfo[4], txtPatInfo[5],  cmdFindZip,    txtPatInfo[6], dpbdate5,
+                             txtPatInfo[7], cmbType,       dtpAdm,         dpAdmTime,     dtpDcr,        dpDcrTime,
+                             txtDays,       optPatMale,    optPatFemale};
     const auto add = [&order](const auto& widgets) {
         for (QWidget* w : widgets) order << w;
     };
@@ -427,8 +426,8 @@ void frmEntryACR::setReadingOrder() {
     add(chkEssentialNBCare);
     add(dpMCPPackage);
     add(dpABPackage);
-    order << txtCataract[0] << txtCataract[1] << dtpCataractExpiryDate[0] << txtCataract[2]
-          << dtpCataractExpiryDate[1] << dpLMP << txtZBenefit;
+    order << txtCataract[0] << txtCataract[1] << dtpCataractExpiryDate[0] << txtCataract[2] << dtpCataractExpiryDate[1]
+          << dpLMP << txtZBenefit;
     add(optTBDots);
     order << txtNTPCardNo;
     add(optNewbornCP);

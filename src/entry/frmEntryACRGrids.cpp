@@ -65,8 +65,7 @@ void frmEntryACR::connectGridHandlers() {
     for (const auto& [name, text] : items) {
         QAction* a = mnuDoctors->addAction(text);
         a->setObjectName(QLatin1String(name));
-        if (!text.isEmpty())
-            connect(a, &QAction::triggered, this, [this, text = text] { mnuDoctors_Click(text); });
+        if (!text.isEmpty()) connect(a, &QAction::triggered, this, [this, text = text] { mnuDoctors_Click(text); });
     }
 }
 
@@ -80,10 +79,10 @@ void frmEntryACR::geCharges_AfterEdit() {
         patientShare = !chkCashMeds->isChecked() && g().isAllowEntryAutomaticCompute;
     if (patientShare)
         for (int r = 1; r <= 4; ++r)
-            geCharges->setCellText(r, 3,
-                                   fmt::number(chargeValue(geCharges->CellText(r, 1)) -
-                                                   chargeValue(geCharges->CellText(r, 2)),
-                                               kChargesAmount));
+            geCharges->setCellText(
+                r, 3,
+                fmt::number(chargeValue(geCharges->CellText(r, 1)) - chargeValue(geCharges->CellText(r, 2)),
+                            kChargesAmount));
     // the purchases outside the hospital stay out of the total for XEB when cash medicines are ticked
     const int last = entry::EntryOptions::allCaseRates().cashMedicinesOutOfTotal && chkCashMeds->isChecked() ? 4 : 5;
     for (int c = 1; c <= 3; ++c) {
@@ -116,9 +115,9 @@ void frmEntryACR::cmdCharges_Click() {
                                           : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
                {key, user});
         lblStatus->setText(QStringLiteral("Generating Report"));
-        ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
-                                                       {QStringLiteral("IdNum"), key},
-                                                       {QStringLiteral("UserID"), user}});
+        ui::screens().open(
+            QStringLiteral("frmView"),
+            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}});
         lblStatus->clear();
         clear();
     } catch (const std::exception& e) {
@@ -199,8 +198,9 @@ void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
                           fmt::number(cellValue(grid->CellText(r, 3)) - cellValue(grid->CellText(r, 4)), kFeeAmount));
     }
     if (entry::EntryOptions::allCaseRates().feesAddUp && (c == 4 || c == 5))
-        grid->setCellText(
-            r, 3, fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)), QStringLiteral("######0.00")));
+        grid->setCellText(r, 3,
+                          fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)),
+                                      QStringLiteral("######0.00")));
 }
 
 void frmEntryACR::geDoctors_ValidateCell() {

@@ -47,7 +47,6 @@ using ui::kit::namedLabel;
 using ui::kit::rows;
 using ui::kit::setOption;
 
-
 // ---------------------------------------------------------------- controls
 
 namespace {
@@ -216,14 +215,22 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         QWidget* field;
         QLayout* cell;
     } patFields[] = {
-        {"&Admission No.", txtPatInfo[0], nullptr}, {"Hospital No.", txtPatInfo[1], nullptr},
-        {"Patient PIN", txtPatInfo[10], nullptr},   {"Last Name", txtPatInfo[2], nullptr},
-        {"First Name", txtPatInfo[8], nullptr},     {"Middle Name", txtPatInfo[9], nullptr},
-        {"Street", txtPatInfo[3], nullptr},         {"Barangay", txtPatInfo[4], nullptr},
-        {"Zip Code", txtPatInfo[5], zipCell},       {"Birthdate", dpbdate5, nullptr},
-        {"Age", txtPatInfo[7], ageCell},            {"T&ype", cmbType, nullptr},
-        {"Date Admi&tted", dtpAdm, nullptr},        {"T&ime Admitted", dpAdmTime, nullptr},
-        {nullptr, nullptr, nullptr},                {"Date &Discharged", dtpDcr, nullptr},
+        {"&Admission No.", txtPatInfo[0], nullptr},
+        {"Hospital No.", txtPatInfo[1], nullptr},
+        {"Patient PIN", txtPatInfo[10], nullptr},
+        {"Last Name", txtPatInfo[2], nullptr},
+        {"First Name", txtPatInfo[8], nullptr},
+        {"Middle Name", txtPatInfo[9], nullptr},
+        {"Street", txtPatInfo[3], nullptr},
+        {"Barangay", txtPatInfo[4], nullptr},
+        {"Zip Code", txtPatInfo[5], zipCell},
+        {"Birthdate", dpbdate5, nullptr},
+        {"Age", txtPatInfo[7], ageCell},
+        {"T&ype", cmbType, nullptr},
+        {"Date Admi&tted", dtpAdm, nullptr},
+        {"T&ime Admitted", dpAdmTime, nullptr},
+        {nullptr, nullptr, nullptr},
+        {"Date &Discharged", dtpDcr, nullptr},
         {"Tim&e Discharged", dpDcrTime, nullptr},
     };
     for (int i = 0; i < int(std::size(patFields)); ++i) {
@@ -298,8 +305,10 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     fraPrint = frame(bottom, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
     chkprintTrackingNumberForm2 =
         m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
-    m.options(OptPrint, fraPrint, QStringLiteral("OptPrint"), {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
-    m.options(optHemo, fraPrint, QStringLiteral("optHemo"), {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
+    m.options(OptPrint, fraPrint, QStringLiteral("OptPrint"),
+              {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
+    m.options(optHemo, fraPrint, QStringLiteral("optHemo"),
+              {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
     chkHideDoctor = m.check(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     cmdPrint = button(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     Command3 = button(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
@@ -309,9 +318,9 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
         line(mode, OptPrint);
         auto* variant = new QWidget(fraPrint);
         line(variant, optHemo);
-        for (QWidget* w : {mode, variant, static_cast<QWidget*>(chkHideDoctor),
-                           static_cast<QWidget*>(chkprintTrackingNumberForm2), static_cast<QWidget*>(cmdPrint),
-                           static_cast<QWidget*>(Command3)})
+        for (QWidget* w :
+             {mode, variant, static_cast<QWidget*>(chkHideDoctor), static_cast<QWidget*>(chkprintTrackingNumberForm2),
+              static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(Command3)})
             h->addWidget(w);
     }
     low->addWidget(fraPrint);

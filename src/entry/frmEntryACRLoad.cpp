@@ -33,9 +33,9 @@
 
 using entrysupport::cellValue;
 using entrysupport::plainAmount;
-using ui::kit::setOption;
 using entrysupport::setPicker;
 using entrysupport::setPickerTime;
+using ui::kit::setOption;
 
 namespace {
 
@@ -453,7 +453,8 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
         txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
     }
-    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeSavedCharges(options().newAmountFormat, false);
+    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum()))
+        writeSavedCharges(options().newAmountFormat, false);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     if (mdlMembers::LoadMedRelationship(key)) {
         const QString rel = g().Relationship;
@@ -508,8 +509,9 @@ void frmEntryACR::newDoctorFees(int row) {
     geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), options().feeFormat));
     if (cellValue(geDoctors->CellText(row, 4)) == Money())
         geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), options().feeFormat));
-    geDoctors->setCellText(
-        row, 5, fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)), options().feeFormat));
+    geDoctors->setCellText(row, 5,
+                           fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)),
+                                       options().feeFormat));
 }
 
 void frmEntryACR::fillNewDoctors(bool inPatient) {
@@ -521,9 +523,11 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         if (!inPatient || attending.code.isEmpty()) return;
         geDoctors->setCellText(1, 1, attending.code);
         geDoctors->setCellText(1, 2, attending.CompleteName);
-        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), options().feeFormat));
         geDoctors->setCellText(
-            1, 3, fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)), options().feeFormat));
+            1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), geDoctors->CellText(1, 1), 1), options().feeFormat));
+        geDoctors->setCellText(1, 3,
+                               fmt::number(cellValue(geDoctors->CellText(1, 4)) + cellValue(geDoctors->CellText(1, 5)),
+                                           options().feeFormat));
         QString services = QStringLiteral("Daily Visit");
         if (options().attendingServicesAsStay) {
             const comp::Admission& adm = PatientLibrary().clsAdmission();

@@ -33,9 +33,9 @@
 
 using entrysupport::cellValue;
 using entrysupport::plainAmount;
-using ui::kit::setOption;
 using entrysupport::setPicker;
 using entrysupport::setPickerTime;
+using ui::kit::setOption;
 
 namespace {
 

@@ -433,7 +433,8 @@ void frmEntryACR::cmdPrint_Click() {
         form.IsMaternityPackage = maternity.value_or(false);
         const core::ClaimForm2Printing& printing = core::claimForm2Printing();
         // the print goes on to Parts III and IV of the claim when the hospital asks for them
-        if (printing.PrintClaimForm2) printing.PrintClaimForm2(model.values.admissionNumber.trimmed(), layout, chkHideDoctor->isChecked());
+        if (printing.PrintClaimForm2)
+            printing.PrintClaimForm2(model.values.admissionNumber.trimmed(), layout, chkHideDoctor->isChecked());
         lblStatus->clear();
         fraPrint->hide();
     } catch (const std::exception& e) {

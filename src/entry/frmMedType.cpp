@@ -17,7 +17,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kFormat = QStringLiteral("|<CODE             |<DESCRIPTION                                                 ");
+const QString kFormat =
+    QStringLiteral("|<CODE             |<DESCRIPTION                                                 ");
 }
 
 frmMedType::frmMedType(QWidget* parent) : ui::Screen(parent) {
@@ -59,8 +60,9 @@ void frmMedType::loadScreen() {
 }
 
 db::Recordset frmMedType::LoadMedicareType(const QString& search) {
-    QString sql = QStringLiteral("SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
-                                 "FROM Medicare.tbAdmPHICTable");
+    QString sql = QStringLiteral(
+        "SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
+        "FROM Medicare.tbAdmPHICTable");
     QVariantList params;
     if (!search.isEmpty()) {
         sql += QStringLiteral(" WHERE UPPER(PHICDescription) LIKE ?");

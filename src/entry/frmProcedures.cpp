@@ -15,7 +15,8 @@ frmProcedures::frmProcedures(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmProcedures"));
     setWindowTitle(QStringLiteral("Procedures from Medical Records"));
     auto* layout = new QVBoxLayout(this);
-    txtWrittenProc = entrysupport::framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"));
+    txtWrittenProc = entrysupport::framedBox(this, layout, QStringLiteral("&1. Procedres ( Written )"),
+                                             QStringLiteral("txtWrittenProc"));
     txtICDProc = entrysupport::framedBox(this, layout, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"));
     cdmClose = ui::kit::closeRow(this, layout, QStringLiteral("cdmClose"));
     resize(twips::toPixels(7500), twips::toPixels(5500));

@@ -23,8 +23,10 @@ QPainterPath star(QPointF centre, qreal outer, qreal inner) {
         const qreal r = i % 2 ? inner : outer;
         const qreal a = qDegreesToRadians(-90.0 + i * 36.0);
         const QPointF pt(centre.x() + r * qCos(a), centre.y() + r * qSin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -46,8 +48,9 @@ void bell(QPainter& p, const QColor& body) {
 }  // namespace
 
 QIcon toolbarButton(int index) {
-    static const QColor colours[] = {{}, {70, 110, 170}, {}, {40, 130, 60}, {200, 120, 20}, {120, 120, 120}, {},
-                                     {30, 140, 140}, {}, {150, 60, 150}, {60, 90, 190}, {190, 50, 50}, {90, 90, 40}};
+    static const QColor colours[] = {{},          {70, 110, 170}, {}, {40, 130, 60},  {200, 120, 20}, {120, 120, 120},
+                                     {},          {30, 140, 140}, {}, {150, 60, 150}, {60, 90, 190},  {190, 50, 50},
+                                     {90, 90, 40}};
     static const char* letters[] = {"", "M", "", "D", "C", "F", "", "P", "", "S", "3", "2", "T"};
     if (index < 1 || index > 12 || !colours[index].isValid()) return {};
     QPixmap pm = canvas(24);

@@ -4,13 +4,12 @@
 #include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
-#include "FieldLimits.h"
-#include "Kit.h"
-#include "modLookup.h"
 #include "DbError.h"
-#include "Formats.h"
+#include "FieldLimits.h"
 #include "Fit.h"
+#include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "ListGrid.h"
 #include "MainCommands.h"
 #include "Messages.h"
@@ -20,6 +19,7 @@
 #include "Settings.h"
 #include "Startup.h"
 #include "UserSetting.h"
+#include "modLookup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,7 +78,8 @@ frmMedicare::frmMedicare(QWidget* parent) : QMainWindow(parent) {
     ui::resizeWithinScreen(this, QSize(1024, 720));
     mainwindow::installClaimPrintouts();
     Form_Load();
-    comp::fields::limit(this, {{"txtSearch_0"}, {"txtSearch_1"}, {"txtSearch_2"}, {"txtSearch_3"}, {"txtSearch_4"}});  // searches
+    comp::fields::limit(
+        this, {{"txtSearch_0"}, {"txtSearch_1"}, {"txtSearch_2"}, {"txtSearch_3"}, {"txtSearch_4"}});  // searches
 }
 
 frmMedicare::~frmMedicare() { ui::setStatusSink({}); }
@@ -90,8 +91,18 @@ void frmMedicare::buildToolbar() {
     tbMedicare = named(addToolBar(QStringLiteral("Medicare")), "tbMedicare");
     tbMedicare->setMovable(false);
     tbMedicare->setIconSize(QSize(24, 24));
-    static const char* tips[] = {"", "Manual Posting", "", "Data Entry", "Automatic Computation", "Medicare Fee Update", "",
-                                 "Payment Entry", "", "Statement of Accounts", "Form III and IV", "Medicare Claim ( Form II )",
+    static const char* tips[] = {"",
+                                 "Manual Posting",
+                                 "",
+                                 "Data Entry",
+                                 "Automatic Computation",
+                                 "Medicare Fee Update",
+                                 "",
+                                 "Payment Entry",
+                                 "",
+                                 "Statement of Accounts",
+                                 "Form III and IV",
+                                 "Medicare Claim ( Form II )",
                                  "Transmittal Report"};
     for (int i = 1; i <= 12; ++i) {
         if (i == 2 || i == 6 || i == 8) {
@@ -142,8 +153,10 @@ void frmMedicare::buildStatusBar() {
     for (int i = 0; i < 4; ++i) {
         Panels[size_t(i)] = named(new QLabel(sbMedicare), "Panel", i + 1);
         Panels[size_t(i)]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        if (i == 0) sbMedicare->addWidget(Panels[0], 1);
-        else sbMedicare->addPermanentWidget(Panels[size_t(i)]);
+        if (i == 0)
+            sbMedicare->addWidget(Panels[0], 1);
+        else
+            sbMedicare->addPermanentWidget(Panels[size_t(i)]);
     }
     // The first panel shows the status line's text when the program is next idle: nothing is drawn
     // before then anyway, and a text set and cleared within one command (every list load's "Loading
@@ -169,10 +182,10 @@ void frmMedicare::buildPages() {
     static const char* buttons[] = {"&1. In-Patient", "&2. Out-Patient", "&3. Discharge", "&4. Computed", "&5. Posted"};
     for (int k = 0; k < 5; ++k) {
         vkCommand[size_t(k)] = named(new QPushButton(QLatin1String(buttons[k]), centre), k == 0   ? "vkCommand1"
-                                                                                      : k == 1 ? "vkCommand2"
-                                                                                      : k == 2 ? "vkCommand3"
-                                                                                      : k == 3 ? "vkCommand4"
-                                                                                               : "vkCommand5");
+                                                                                         : k == 1 ? "vkCommand2"
+                                                                                         : k == 2 ? "vkCommand3"
+                                                                                         : k == 3 ? "vkCommand4"
+                                                                                                  : "vkCommand5");
         QFont f(QStringLiteral("Verdana"));
         f.setBold(true);
         vkCommand[size_t(k)]->setFont(f);
@@ -180,12 +193,14 @@ void frmMedicare::buildPages() {
     }
 
     ssTabMed = named(new QTabWidget(centre), "ssTabMed");
-    static const char* searchCaptions[] = {"&A. Type Lastname or Admission No. to search ", "&C. Type Lastname or OPD no. to search",
-                                           "&G. Type Lastname or Hospital no. to search", "&K. Type Lastname or Admission no.",
-                                           "&O. Type Lastname or Admission no."};
-    static const char* listCaptions[] = {"&B. List of currently confined patients", "&F. List of patients registered as out-patient",
-                                         "&I. List of discharged / billed patients", "&N. List of patients with computed medicare",
-                                         "&R. List of patients with computed medicare"};
+    static const char* searchCaptions[] = {"&A. Type Lastname or Admission No. to search ",
+                                           "&C. Type Lastname or OPD no. to search",
+                                           "&G. Type Lastname or Hospital no. to search",
+                                           "&K. Type Lastname or Admission no.", "&O. Type Lastname or Admission no."};
+    static const char* listCaptions[] = {
+        "&B. List of currently confined patients", "&F. List of patients registered as out-patient",
+        "&I. List of discharged / billed patients", "&N. List of patients with computed medicare",
+        "&R. List of patients with computed medicare"};
     static const char* sexCaptions[] = {"&E. List by", "&H. List by", "&M. List by"};
     for (int i = 0; i < 5; ++i) {
         auto* page = new QWidget;
@@ -203,7 +218,8 @@ void frmMedicare::buildPages() {
         cmdSearch[size_t(i)] = named(new QPushButton(QStringLiteral("Search")), "cmdSearch", i);
         searchRow->addWidget(txtSearch[size_t(i)], 1);
         searchRow->addWidget(cmdSearch[size_t(i)]);
-        fraSearch[size_t(i)] = named(kit::frame(main, QString(), QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
+        fraSearch[size_t(i)] =
+            named(kit::frame(main, QString(), QLatin1String(searchCaptions[i]), searchRow), "fraSearch", i);
         stripRow->addWidget(fraSearch[size_t(i)], 2);
 
         auto optionFrame = [&](const QString& caption, std::initializer_list<QRadioButton*> options) {
@@ -274,8 +290,11 @@ void frmMedicare::buildPages() {
         fraList[size_t(i)] = named(new QGroupBox(QLatin1String(listCaptions[i]), main), "fraList", i);
         flexMSHList[size_t(i)] = named(new ListGrid(fraList[size_t(i)]), "flexMSHList", i);
         flexMSHList[size_t(i)]->setContextMenuPolicy(Qt::CustomContextMenu);
-        if (i == 3) chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
-        if (i == 4) chkWithPayments = named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]), "chkWithPayments");
+        if (i == 3)
+            chkRecent = named(new QCheckBox(QStringLiteral("Show patients computed today"), fraList[3]), "chkRecent");
+        if (i == 4)
+            chkWithPayments = named(new QCheckBox(QStringLiteral("Show patients with posted payments"), fraList[4]),
+                                    "chkWithPayments");
         if (i == 2) {
             fraList[5] = named(new QGroupBox(QStringLiteral("&J. List of Confinements"), main), "fraList", 5);
             flexMSHSubList = named(new ListGrid(fraList[5]), "flexMSHSubList");
@@ -284,8 +303,9 @@ void frmMedicare::buildPages() {
     chkRecent->setChecked(true);
     chkWithPayments->setChecked(false);
     for (int k = 0; k < 5; ++k)
-        vkCommand[size_t(k)]->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
-                                                .arg(k == 0 ? QStringLiteral("#000040") : QStringLiteral("#0000ff")));
+        vkCommand[size_t(k)]->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
+                .arg(k == 0 ? QStringLiteral("#000040") : QStringLiteral("#0000ff")));
 }
 
 void frmMedicare::buildTimers() {
@@ -329,7 +349,8 @@ void frmMedicare::Form_Load() {
     RepaintPending = true;
 
     const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    setWindowTitle(windowTitle() + QStringLiteral(" v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
+    setWindowTitle(windowTitle() +
+                   QStringLiteral(" v.%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion()));
     if (!isClient({"RAVO"})) cmdPrintCM->setVisible(false);
 }
 
@@ -338,10 +359,12 @@ void frmMedicare::Form_Load() {
 void frmMedicare::showExpiringLicences() {
     db::Connection& c = db::shared();
     const QDate day = c.serverTime(QStringLiteral("frmMedicare.Form_Load")).date().addDays(60);
-    const bool expiring = !c.query(QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor "
-                                                  "WHERE PHICExpireDate IS NOT NULL AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
-                                   {dates::toDb(day), dates::toDb(day.addDays(1))}, QStringLiteral("frmMedicare.Form_Load"))
-                                .isEmpty();
+    const bool expiring =
+        !c.query(
+              QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor "
+                             "WHERE PHICExpireDate IS NOT NULL AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
+              {dates::toDb(day), dates::toDb(day.addDays(1))}, QStringLiteral("frmMedicare.Form_Load"))
+             .isEmpty();
     if (!expiring) {
         lblExpire->setVisible(false);
         Picture2->setVisible(false);
@@ -452,7 +475,8 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedicare"), [] { return new frmMedicare; });
     startup::hooks().applyMenuRights = [] { UserSetting::instance().applyAll(); };
     startup::hooks().enableDisableOptions = [](int page) {
-        if (auto* w = qobject_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare")))) w->EnableDisableOptions(page);
+        if (auto* w = qobject_cast<frmMedicare*>(ui::screens().screen(QStringLiteral("frmMedicare"))))
+            w->EnableDisableOptions(page);
     };
 }
 }  // namespace mainwindow

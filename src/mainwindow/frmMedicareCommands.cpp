@@ -49,7 +49,9 @@ const QList<OpenItem>& openItems() {
         {"mnuTransmittedClaims", "frmViewTransmittal", {{QStringLiteral("ViewType"), QStringLiteral("View")}}},
         {"mnuPreviousMemberAvailment", "frmMemberAccount", {}},
         {"mnuPreviousPatientAvailment", "frmPatientAccount", {}},
-        {"mnuPHICReceivable", "frmReport", {{QStringLiteral("DescriptionType"), 149}, {QStringLiteral("ReportType"), 9}}},
+        {"mnuPHICReceivable",
+         "frmReport",
+         {{QStringLiteral("DescriptionType"), 149}, {QStringLiteral("ReportType"), 9}}},
         {"mnuTBDotsTransmittalReport", "frmTransmittalTBDots", {}},
         {"mnuMMHR", "frmMandatory", {}},
         {"mnuBuildCaseRate", "frmBuildCaseRate", {}},
@@ -69,7 +71,8 @@ const QList<OpenItem>& openItems() {
 
 void frmMedicare::connectCommands() {
     auto on = [this](const char* name, std::function<void()> command) {
-        connect(menuItem(QLatin1String(name)), &QAction::triggered, this, [this, command] { guarded("menu", command); });
+        connect(menuItem(QLatin1String(name)), &QAction::triggered, this,
+                [this, command] { guarded("menu", command); });
     };
     for (const OpenItem& o : openItems()) {
         const QString screen = QLatin1String(o.screen);
@@ -97,8 +100,10 @@ void frmMedicare::connectCommands() {
 
     on("mnuOldFormat", [this] { mnuOldFormat_Click(); });
     on("mnuACRFormat", [this] { mnuACRFormat_Click(); });
-    on("mnuSFNew", [this] { printClaimForm2(g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0)) ? 8 : 3,
-                                            QStringLiteral("Generating Form II...")); });
+    on("mnuSFNew", [this] {
+        printClaimForm2(g().ServerDate >= QDateTime(g().FormsImplementationDate, QTime(0, 0)) ? 8 : 3,
+                        QStringLiteral("Generating Form II..."));
+    });
     on("mnuPPFormOld", [this] { printClaimForm2(2, QStringLiteral("Generating Form II...")); });
     on("mnuStandardForm2", [this] { printClaimForm2(1, QStringLiteral("Generating Form II...")); });
     on("mnuPart4and5", [this] { mnuPart4and5_Click(); });
@@ -116,7 +121,8 @@ void frmMedicare::connectCommands() {
     on("mnuSOAMaternity", [this] { printStatement(1); });
     on("mnuPHICSummaryVer1", [this] { printPhicSummary(2); });
     on("mnuPHICSummaryVer2", [this] { printPhicSummary(5); });
-    connect(cmdPrintCM, &QPushButton::clicked, this, [this] { guarded("cmdPrintCM_Click", [this] { cmdPrintCM_Click(); }); });
+    connect(cmdPrintCM, &QPushButton::clicked, this,
+            [this] { guarded("cmdPrintCM_Click", [this] { cmdPrintCM_Click(); }); });
 
     on("mnu_CF1_Template", [this] { printFormWithName(91, 1); });
     on("mnu_CF1_Complete", [this] { printFormWithName(91, 2); });

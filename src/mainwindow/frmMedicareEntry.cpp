@@ -33,9 +33,12 @@ Scheme schemeOf(const QString& key) {
 // The computation screens by scheme, in-patient and out-patient.
 QString computationScreen(Scheme scheme, bool outPatient) {
     switch (scheme) {
-    case Scheme::FirstSchedule: return outPatient ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
-    case Scheme::DatedRates: return outPatient ? QStringLiteral("frmMedComputationOPNew") : QStringLiteral("frmMedComputationNew");
-    case Scheme::AllCaseRates: break;
+        case Scheme::FirstSchedule:
+            return outPatient ? QStringLiteral("frmMedComputationOP") : QStringLiteral("frmMedComputation");
+        case Scheme::DatedRates:
+            return outPatient ? QStringLiteral("frmMedComputationOPNew") : QStringLiteral("frmMedComputationNew");
+        case Scheme::AllCaseRates:
+            break;
     }
     return outPatient ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR");
 }
@@ -43,13 +46,13 @@ QString computationScreen(Scheme scheme, bool outPatient) {
 // The insurer's 45 days a year, asked for every client and enforced for ZEH only; false stops the command.
 bool withinConfinementDays(const QString& hospNum) {
     if (modLookup::GetPatientConfinementCount(hospNum, QString(), false) > 44 && isClient({"ZEH"})) {
-        ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."), ui::Icon::Information,
-                QStringLiteral("Warning"));
+        ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."),
+                ui::Icon::Information, QStringLiteral("Warning"));
         return false;
     }
     if (modLookup::GetPatientConfinementCount(hospNum, QString(), true) > 44 && isClient({"ZEH"})) {
-        ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA."), ui::Icon::Information,
-                QStringLiteral("Warning"));
+        ui::msg(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA."),
+                ui::Icon::Information, QStringLiteral("Warning"));
         return false;
     }
     return true;
@@ -85,15 +88,18 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     if (scheme != Scheme::FirstSchedule) {
         if (tab == 3) removeWhenSaved = !computedOP;
         if (tab <= 1 || computedOP) SelectedIDNum = key;
-        const QString hospNum = tab <= 1 ? GetSelectedHospNum() : tab == 2 ? cell(flexMSHList[2], 2) : cell(flexMSHList[3], 5);
+        const QString hospNum = tab <= 1   ? GetSelectedHospNum()
+                                : tab == 2 ? cell(flexMSHList[2], 2)
+                                           : cell(flexMSHList[3], 5);
         if (!withinConfinementDays(hospNum)) return;
         // one client computes an out-patient visit with an emergency-room record as a confinement
-        if (outPatient && isClient({"RAVO"}) && modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER")) inPatientScreen = true;
+        if (outPatient && isClient({"RAVO"}) && modLookup::GetERTag(SelectedIDNum) == QLatin1String("W/ ER"))
+            inPatientScreen = true;
         if (tab == 2 && scheme == Scheme::AllCaseRates) {
             Form1Exists = mdlMembers::HasForm1(key.trimmed());
             if (!isClient({"PEL"}) && !Form1Exists) {
-                ui::msg(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"), ui::Icon::Information,
-                        QStringLiteral("REMINDERS"));
+                ui::msg(QStringLiteral("Please fill out the Patient's Claim Form 1 to proceed. Thank you!"),
+                        ui::Icon::Information, QStringLiteral("REMINDERS"));
                 return;
             }
         }
@@ -124,7 +130,8 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
 
 void frmMedicare::mnuDirect_Click() {
     const QString key = ssTabMed->currentIndex() == 4 ? QString() : GetIDNUM();
-    ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key.isEmpty() ? QStringLiteral("NEW") : key}});
+    ui::screens().open(QStringLiteral("frmDirect"),
+                       {{QStringLiteral("IdNum"), key.isEmpty() ? QStringLiteral("NEW") : key}});
 }
 
 // Claim Form 1 entry reads its two keys when it loads: an open window is only brought forward.
@@ -133,7 +140,9 @@ void frmMedicare::mnuForm1_Click() {
     modLookup::InsertUserLog(employee(), QStringLiteral("Open PhilHealth Form1 Entry"), key.trimmed());
     g().Form1SelectionKey = key;
     g().Form1SelectedIDNum = key;
-    QWidget* open = ui::screens().isLoaded(QStringLiteral("frmForm1Entry")) ? ui::screens().screen(QStringLiteral("frmForm1Entry")) : nullptr;
+    QWidget* open = ui::screens().isLoaded(QStringLiteral("frmForm1Entry"))
+                        ? ui::screens().screen(QStringLiteral("frmForm1Entry"))
+                        : nullptr;
     if (open && open->isVisible()) {
         open->raise();
         open->activateWindow();
@@ -145,7 +154,8 @@ void frmMedicare::mnuForm1_Click() {
 void frmMedicare::ClaimForm5Entry_Click() {
     const QString key = GetIDNUM();
     if (!key.isEmpty()) SelectedIDNum = key;
-    ui::screens().open(QStringLiteral("ClaimForm5"), {{QStringLiteral("IdNum"), SelectedIDNum}}, ui::Modality::Modeless);
+    ui::screens().open(QStringLiteral("ClaimForm5"), {{QStringLiteral("IdNum"), SelectedIDNum}},
+                       ui::Modality::Modeless);
 }
 
 void frmMedicare::mnuCF4Entry_Click() {
@@ -176,7 +186,8 @@ void frmMedicare::mnuMaternityEntry_Click() {
 
 void frmMedicare::mnuSlashing_Click() {
     const QString key = GetIDNUM();
-    modLookup::InsertUserLog(employee(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Open Slashing for Pharmacy"), key.trimmed());
+    modLookup::InsertUserLog(
+        employee(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Open Slashing for Pharmacy"), key.trimmed());
     if (key.isEmpty()) return;
     ui::screens().open(QStringLiteral("frmSlashingInfo"), {{QStringLiteral("IdNum"), key}});
 }

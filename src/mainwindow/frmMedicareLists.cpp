@@ -6,8 +6,6 @@
 #include "CommandRights.h"
 #include "Components.h"
 #include "Connection.h"
-#include "modLookup.h"
-#include "mdlMembers.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridHelpers.h"
@@ -16,6 +14,8 @@
 #include "PersonName.h"
 #include "ScreenHost.h"
 #include "UserSetting.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -54,7 +54,13 @@ const Pattern kLoading[] = {
     {{{"Patient Name", 104}, {"OPD Number", 22}, {"Account Number", 69}, {"Birth Date", 20}}},
     {{{"Patient Name", 85}, {"Birth Date", 28}, {"Hospital Number", 25}, {"Admission Number", 32}}},
     {{{"Patient Name", 67}, {"Admission #", 18}, {"Account #", 25}, {"Date Computed", 26}, {"Computed by", 48}}},
-    {{{"Patient Name", 67}, {"Member Number", 14}, {"Admitted", 13}, {"Discharged", 12}, {"Admission #", 12}, {"Transmittal", 14}, {"Refiled", 17}}},
+    {{{"Patient Name", 67},
+      {"Member Number", 14},
+      {"Admitted", 13},
+      {"Discharged", 12},
+      {"Admission #", 12},
+      {"Transmittal", 14},
+      {"Refiled", 17}}},
     {{{"Patient Name", 79}, {"Discharged", 24}, {"Admission #", 35}, {"Account#", 11}}},
 };
 const Pattern kEmpty[] = {
@@ -62,7 +68,13 @@ const Pattern kEmpty[] = {
     {{{"Patient Name", 101}, {"OPD Number", 22}, {"Account Number", 69}, {"Birth Date", 10}}},
     {{{"Patient Name", 82}, {"Birth Date", 28}, {"Hospital Number", 26}, {"Admission Number", 32}}},
     {{{"Patient Name", 77}, {"Admission #", 14}, {"Account #", 13}, {"Date Computed", 16}, {"Computed by", 48}}},
-    {{{"Patient Name", 64}, {"Member Number", 14}, {"Admitted", 13}, {"Discharged", 12}, {"Admission #", 12}, {"Transmittal", 13}, {"Refiled", 11}}},
+    {{{"Patient Name", 64},
+      {"Member Number", 14},
+      {"Admitted", 13},
+      {"Discharged", 12},
+      {"Admission #", 12},
+      {"Transmittal", 13},
+      {"Refiled", 11}}},
     {{{"Patient Name", 76}, {"Discharged", 24}, {"Admission Number", 37}, {"Account Number", 15}}},
 };
 
@@ -141,15 +153,18 @@ void frmMedicare::connectEvents() {
     });
     cmbType->installEventFilter(this);
 
-    for (QCheckBox* box : {chkHemo, chkChemo, chkRT}) connect(box, &QCheckBox::clicked, this, [this, box] { chkTherapy_Click(box); });
-    for (int k = 0; k < 5; ++k) connect(vkCommand[size_t(k)], &QPushButton::clicked, this, [this, k] { vkCommand_Click(k + 1); });
+    for (QCheckBox* box : {chkHemo, chkChemo, chkRT})
+        connect(box, &QCheckBox::clicked, this, [this, box] { chkTherapy_Click(box); });
+    for (int k = 0; k < 5; ++k)
+        connect(vkCommand[size_t(k)], &QPushButton::clicked, this, [this, k] { vkCommand_Click(k + 1); });
     connect(btnNotification, &QToolButton::clicked, this, &frmMedicare::btnNotification_Click);
     connect(btnRTH, &QToolButton::clicked, this, &frmMedicare::btnRTH_Click);
     lblExpire->installEventFilter(this);
     Picture2->installEventFilter(this);
 
     auto on = [this](const char* name, void (frmMedicare::*slot)()) {
-        connect(menuItem(QLatin1String(name)), &QAction::triggered, this, [this, slot] { guarded("menu", [this, slot] { (this->*slot)(); }); });
+        connect(menuItem(QLatin1String(name)), &QAction::triggered, this,
+                [this, slot] { guarded("menu", [this, slot] { (this->*slot)(); }); });
     };
     on("mnuRefresh", &frmMedicare::mnuRefresh_Click);
     on("mnuAutoSearch", &frmMedicare::mnuAutoSearch_Click);
@@ -175,18 +190,21 @@ bool frmMedicare::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isPrint() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (text.size() == 1 && text.at(0).isPrint() &&
+                !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
                 txtSearch[size_t(i)]->insert(text == QLatin1String("'") ? QStringLiteral(" ") : text.toUpper());
                 return true;
             }
             return false;
         }
-        if (watched == cmbType) return !key->text().isEmpty() && key->text().at(0).isPrint();  // a type is only picked from the list
+        if (watched == cmbType)
+            return !key->text().isEmpty() && key->text().at(0).isPrint();  // a type is only picked from the list
         if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
             (std::find(flexMSHList.begin(), flexMSHList.end(), watched) != flexMSHList.end()))
             guarded("flexMSHList_KeyDown", [this] { flexMSHList_GotFocus(); });
     } else if (event->type() == QEvent::FocusIn) {
-        if (watched == flexMSHSubList) guarded("flexMSHSubList_GotFocus", [this] { flexMSHSubList_GotFocus(); });
+        if (watched == flexMSHSubList)
+            guarded("flexMSHSubList_GotFocus", [this] { flexMSHSubList_GotFocus(); });
         else if (std::find(flexMSHList.begin(), flexMSHList.end(), watched) != flexMSHList.end())
             guarded("flexMSHList_GotFocus", [this] { flexMSHList_GotFocus(); });
     } else if (event->type() == QEvent::MouseButtonRelease && (watched == lblExpire || watched == Picture2)) {
@@ -211,7 +229,9 @@ int frmMedicare::optSex(int index) const {
     return optFemale[k]->isChecked() ? 3 : optMale[k]->isChecked() ? 2 : optAll[k]->isChecked() ? 1 : 0;
 }
 
-int frmMedicare::optPatientType() const { return optPT[2]->isChecked() ? 3 : optPT[1]->isChecked() ? 2 : optPT[0]->isChecked() ? 1 : 0; }
+int frmMedicare::optPatientType() const {
+    return optPT[2]->isChecked() ? 3 : optPT[1]->isChecked() ? 2 : optPT[0]->isChecked() ? 1 : 0;
+}
 
 void frmMedicare::LoadLists(int tab) {
     if (tab < 0 || tab > 4) return;
@@ -223,31 +243,41 @@ void frmMedicare::LoadLists(int tab) {
     const QString search = txtSearch[size_t(tab)]->text();
     const bool byId = !search.trimmed().isEmpty() && search.trimmed().at(0).isDigit();
     switch (tab) {
-    case 0: rs = ClaimLibrary().ListConfinedPatients(search); break;
-    case 1: {
-        bool numeric = false;
-        search.toDouble(&numeric);
-        rs = ClaimLibrary().ListOutPatients(numeric ? claimkey::outPatientKey(search) : search, optRegistration(), optSex(0));
-        break;
-    }
-    case 2:
-        rs = ClaimLibrary().ListDischargedPatients(search, optSex(1));
-        break;
-    case 3: {
-        const int sex = optAll[2]->isChecked() ? 1 : optMale[2]->isChecked() ? 2 : optFemale[2]->isChecked() ? 3 : 0;
-        const int type = optInOut[0]->isChecked() ? 1 : optInOut[1]->isChecked() ? 2 : 0;
-        rs = db::shared().call(byId ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID") : QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
-                               {search, QString::number(sex), QString::number(type), QString::number(chkRecent->isChecked() ? 1 : 0)});
-        break;
-    }
-    case 4: {
-        const bool all = cmbType->currentText().trimmed() == QLatin1String("ALL");
-        // the member type goes as its code, never as its place in the list
-        rs = db::shared().call(byId ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID") : QStringLiteral("Medicare..Medic_PatientPostedIPList"),
-                               {search, all ? 1 : 2, all ? QString() : QString::number(cmbType->currentData().toInt()),
-                                QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0});
-        break;
-    }
+        case 0:
+            rs = ClaimLibrary().ListConfinedPatients(search);
+            break;
+        case 1: {
+            bool numeric = false;
+            search.toDouble(&numeric);
+            rs = ClaimLibrary().ListOutPatients(numeric ? claimkey::outPatientKey(search) : search, optRegistration(),
+                                                optSex(0));
+            break;
+        }
+        case 2:
+            rs = ClaimLibrary().ListDischargedPatients(search, optSex(1));
+            break;
+        case 3: {
+            const int sex = optAll[2]->isChecked()      ? 1
+                            : optMale[2]->isChecked()   ? 2
+                            : optFemale[2]->isChecked() ? 3
+                                                        : 0;
+            const int type = optInOut[0]->isChecked() ? 1 : optInOut[1]->isChecked() ? 2 : 0;
+            rs = db::shared().call(
+                byId ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID")
+                     : QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
+                {search, QString::number(sex), QString::number(type), QString::number(chkRecent->isChecked() ? 1 : 0)});
+            break;
+        }
+        case 4: {
+            const bool all = cmbType->currentText().trimmed() == QLatin1String("ALL");
+            // the member type goes as its code, never as its place in the list
+            rs = db::shared().call(
+                byId ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID")
+                     : QStringLiteral("Medicare..Medic_PatientPostedIPList"),
+                {search, all ? 1 : 2, all ? QString() : QString::number(cmbType->currentData().toInt()),
+                 QString::number(optPatientType()), chkWithPayments->isChecked() ? 1 : 0});
+            break;
+        }
     }
     if (tab == 2) grid->setSelectionColor(kDischargeSelection);
     // the loading pattern gives the columns' widths of a list with rows (its headings are the result's)
@@ -321,8 +351,9 @@ QString frmMedicare::GetIDNUM() const {
 
 QString frmMedicare::GetSelectedHospNum() const {
     const QString key = claimkey::normalized(SelectedIDNum);
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
-                                                {key}, QStringLiteral("frmMedicare.GetSelectedHospNum"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
+                           {key}, QStringLiteral("frmMedicare.GetSelectedHospNum"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
 }
 
@@ -342,13 +373,17 @@ void frmMedicare::mnuAutoSearch_Click() {
 }
 
 void frmMedicare::txtSearch_Change(int index) {
-    if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) guarded("txtSearch_Change", [this] { LoadLists(ssTabMed->currentIndex()); });
-    else cmdSearch[size_t(index)]->setEnabled(true);
+    if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked())
+        guarded("txtSearch_Change", [this] { LoadLists(ssTabMed->currentIndex()); });
+    else
+        cmdSearch[size_t(index)]->setEnabled(true);
 }
 
 void frmMedicare::filter_Click(int tab) {
-    if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) guarded("filter_Click", [this] { LoadLists(ssTabMed->currentIndex()); });
-    else cmdSearch[size_t(tab)]->setEnabled(true);
+    if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked())
+        guarded("filter_Click", [this] { LoadLists(ssTabMed->currentIndex()); });
+    else
+        cmdSearch[size_t(tab)]->setEnabled(true);
 }
 
 // ---- page change and row selection
@@ -360,16 +395,20 @@ void frmMedicare::ssTabMed_Click() {
         EnableDisableOptions(tab);
         if (menuItem(QStringLiteral("mnuAutoSearch"))->isChecked()) LoadLists(tab);
     });
-    if (SkipSearchFocus) SkipSearchFocus = false;
-    else txtSearch[size_t(tab)]->setFocus();
+    if (SkipSearchFocus)
+        SkipSearchFocus = false;
+    else
+        txtSearch[size_t(tab)]->setFocus();
     applyPageRights(tab);
     for (QCheckBox* box : {chkChemo, chkHemo, chkRT}) box->setChecked(false);
     flexMSHList_Click(tab);
 }
 
 void frmMedicare::applyPageRights(int tab) {
-    UserSetting::setEnabled(menuItem(QStringLiteral("mnuReason")), tab == 4 && rights::mayUse(rights::Command::ReasonUnderpayment));
-    UserSetting::setEnabled(menuItem(QStringLiteral("mnuPHICReceived")), tab == 4 && rights::mayUse(rights::Command::PHICReceivedTagging));
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuReason")),
+                            tab == 4 && rights::mayUse(rights::Command::ReasonUnderpayment));
+    UserSetting::setEnabled(menuItem(QStringLiteral("mnuPHICReceived")),
+                            tab == 4 && rights::mayUse(rights::Command::PHICReceivedTagging));
     UserSetting::setEnabled(menuItem(QStringLiteral("mnuForm1")), rights::mayUse(rights::Command::Form1Entry));
 }
 
@@ -383,7 +422,8 @@ void frmMedicare::flexMSHList_GotFocus() {
     readTherapyFlags(key);
     setGridCellForeColor(grid);
     const QString package = mdlMembers::GetPatientPackage(key);
-    setWindowTitle(package.isEmpty() ? QStringLiteral("PhilHealth") : QStringLiteral("PhilHealth (") + package + QStringLiteral(")"));
+    setWindowTitle(package.isEmpty() ? QStringLiteral("PhilHealth")
+                                     : QStringLiteral("PhilHealth (") + package + QStringLiteral(")"));
 }
 
 // The therapy flags of the claim's admission or visit; without a row the boxes keep their state.
@@ -407,8 +447,10 @@ void frmMedicare::setAutoComputeEnabled(bool on) {
 }
 
 void frmMedicare::applySoaVersions(const QString& key) {
-    if (modLookup::IsMultipleAccount(key)) UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2")), false);
-    else UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2_MultiAcct")), false);
+    if (modLookup::IsMultipleAccount(key))
+        UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2")), false);
+    else
+        UserSetting::setEnabled(menuItem(QStringLiteral("mnu_SOACompleteVer2_MultiAcct")), false);
 }
 
 void frmMedicare::flexMSHList_Click(int index) {
@@ -438,10 +480,11 @@ void frmMedicare::flexMSHList_Click(int index) {
 // The transmittal date (Computed) or the transmitting user and the Denied and RTH marks (Posted).
 void frmMedicare::showTransmittal(int tab, const QString& key) {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT A.TransDate, %1 AS UserName, "
-                       "COALESCE(A.PaymentDenied, 0) AS PaymentDenied, COALESCE(A.isTagRTH, 0) AS istagrth "
-                       "FROM Medicare.tbMedPatient A LEFT OUTER JOIN Password.tbPasswordMaster B ON A.TransUserID = B.EmployeeID "
-                       "WHERE A.IDNum = ?")
+        QStringLiteral(
+            "SELECT A.TransDate, %1 AS UserName, "
+            "COALESCE(A.PaymentDenied, 0) AS PaymentDenied, COALESCE(A.isTagRTH, 0) AS istagrth "
+            "FROM Medicare.tbMedPatient A LEFT OUTER JOIN Password.tbPasswordMaster B ON A.TransUserID = B.EmployeeID "
+            "WHERE A.IDNum = ?")
             .arg(personname::userSql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"))),
         {key}, QStringLiteral("frmMedicare.flexMSHList_Click"));
     if (rs.isEmpty()) return;
@@ -495,7 +538,8 @@ void frmMedicare::flexMSHList_DblClick(int index) {
             // deleting a direct-filing claim is data entry: it needs that right and leaves an audit row
             if (!rights::mayUse(rights::Command::DataEntry)) {
                 ui::msg(QStringLiteral("Access Denied!"), ui::Icon::Exclamation, QStringLiteral("Message"));
-            } else if (ui::yesNo(QStringLiteral("Are you sure you want to delete this record?"), QStringLiteral("Message"), ui::Icon::Information)) {
+            } else if (ui::yesNo(QStringLiteral("Are you sure you want to delete this record?"),
+                                 QStringLiteral("Message"), ui::Icon::Information)) {
                 db::shared().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
                 modLookup::InsertUserLog(CurrentUser().EmployeeCode(), QStringLiteral("Delete Direct Filing"), key);
                 cmdSearch_Click(4);
@@ -503,7 +547,8 @@ void frmMedicare::flexMSHList_DblClick(int index) {
         }
         flexMSHList_GotFocus();
         if (index == 0 || index == 1)
-            ui::screens().open(QStringLiteral("frmPatientAccount"), {{QStringLiteral("HospNum"), GetSelectedHospNum()}});
+            ui::screens().open(QStringLiteral("frmPatientAccount"),
+                               {{QStringLiteral("HospNum"), GetSelectedHospNum()}});
     });
 }
 
@@ -512,16 +557,19 @@ void frmMedicare::flexMSHList_DblClick(int index) {
 void frmMedicare::chkTherapy_Click(QCheckBox* box) {
     guarded("chkTherapy_Click", [this, box] {
         const int tab = ssTabMed->currentIndex();
-        const QString key =
-            claimkey::normalized(tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1) : cell(flexMSHList[size_t(tab)], 4));
-        const QString column = box == chkHemo ? QStringLiteral("IsHemodialysis") : box == chkChemo ? QStringLiteral("IsChemo") : QStringLiteral("IsRadiotherapy");
+        const QString key = claimkey::normalized(tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1)
+                                                                                  : cell(flexMSHList[size_t(tab)], 4));
+        const QString column = box == chkHemo    ? QStringLiteral("IsHemodialysis")
+                               : box == chkChemo ? QStringLiteral("IsChemo")
+                                                 : QStringLiteral("IsRadiotherapy");
         const QString table = claimkey::admissionTable(key);
-        const int changed = db::shared().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(table, column),
-                                                 {box->isChecked() ? 1 : 0, key}, QStringLiteral("frmMedicare.chkTherapy_Click"));
+        const int changed =
+            db::shared().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(table, column),
+                                 {box->isChecked() ? 1 : 0, key}, QStringLiteral("frmMedicare.chkTherapy_Click"));
         if (changed == 0) {
             box->setChecked(!box->isChecked());
-            ui::msg(QStringLiteral("No admission or out-patient visit was found for this claim; nothing was changed."), ui::Icon::Exclamation,
-                    QStringLiteral("Message"));
+            ui::msg(QStringLiteral("No admission or out-patient visit was found for this claim; nothing was changed."),
+                    ui::Icon::Exclamation, QStringLiteral("Message"));
         }
     });
 }

@@ -10,8 +10,10 @@ namespace {
 
 QMenu* sub(QWidget* parent, const char* name, const QString& caption) {
     QMenu* m = nullptr;
-    if (auto* bar = qobject_cast<QMenuBar*>(parent)) m = bar->addMenu(caption);
-    else m = static_cast<QMenu*>(parent)->addMenu(caption);
+    if (auto* bar = qobject_cast<QMenuBar*>(parent))
+        m = bar->addMenu(caption);
+    else
+        m = static_cast<QMenu*>(parent)->addMenu(caption);
     m->setObjectName(QLatin1String(name));
     return m;
 }
@@ -151,7 +153,8 @@ void frmMedicare::buildMenu() {
     logbooks->setObjectName(QStringLiteral("mnuReportAndLogBooks"));
 
     // initial state of the window's items
-    for (const char* hidden : {"mnuFeeAdjustment", "mnuViewResults", "mnuSOAMaternity"}) menuItem(QLatin1String(hidden))->setVisible(false);
+    for (const char* hidden : {"mnuFeeAdjustment", "mnuViewResults", "mnuSOAMaternity"})
+        menuItem(QLatin1String(hidden))->setVisible(false);
     menuItem(QStringLiteral("mnuPHICReceived"))->setEnabled(false);
 }
 

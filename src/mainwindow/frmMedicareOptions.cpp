@@ -57,14 +57,29 @@ void frmMedicare::EnableDisableOptions(int tab) {
 void frmMedicare::tbMedicare_ButtonClick(int index) {
     guarded("tbMedicare_ButtonClick", [this, index] {
         switch (index) {
-        case 3: mnuMedicareDataEntry_Click(); break;
-        case 4: mnuAutomaticComputation_Click(); break;
-        case 7: mnuPaymentEntry_Click(); break;
-        case 9: PrintStatementOfAccount(); break;
-        case 10: mnuNewFormat_Click(); break;
-        case 11: mnuPPFNew_Click(); break;
-        case 12: mnuTransmittalReport_Click(); break;
-        default: break;  // 1, 5 and the separators have no command
+            case 3:
+                mnuMedicareDataEntry_Click();
+                break;
+            case 4:
+                mnuAutomaticComputation_Click();
+                break;
+            case 7:
+                mnuPaymentEntry_Click();
+                break;
+            case 9:
+                PrintStatementOfAccount();
+                break;
+            case 10:
+                mnuNewFormat_Click();
+                break;
+            case 11:
+                mnuPPFNew_Click();
+                break;
+            case 12:
+                mnuTransmittalReport_Click();
+                break;
+            default:
+                break;  // 1, 5 and the separators have no command
         }
     });
 }
@@ -73,8 +88,9 @@ void frmMedicare::vkCommand_Click(int k) {
     ssTabMed->setCurrentIndex(k - 1);
     for (int i = 0; i < 5; ++i) {
         const QColor caption = i == k - 1 ? kChosenCaption : kOtherCaption;
-        vkCommand[size_t(i)]->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
-                                                .arg(caption.name()));
+        vkCommand[size_t(i)]->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: #ffffc0; border: 1px solid #000080; padding: 3px }")
+                .arg(caption.name()));
     }
 }
 
@@ -86,10 +102,13 @@ void frmMedicare::mnuTransmittalReport_Click() { ui::screens().open(QStringLiter
 // ---- notifications
 
 void frmMedicare::CheckNearlyElapsedClaims() {
-    const bool any = !db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("0")}).isEmpty();
+    const bool any =
+        !db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QStringLiteral("0")}).isEmpty();
     btnNotification->setVisible(any);
-    if (any) timerImg->start();
-    else timerImg->stop();
+    if (any)
+        timerImg->start();
+    else
+        timerImg->stop();
     settings::LoadServerDate();
 }
 
@@ -97,8 +116,10 @@ void frmMedicare::TimerRTH_Timer() {
     guarded("TimerRTH_Timer", [this] {
         const bool any = !db::shared().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).isEmpty();
         btnRTH->setVisible(any);
-        if (any) TimerImg2->start();
-        else TimerImg2->stop();
+        if (any)
+            TimerImg2->start();
+        else
+            TimerImg2->stop();
     });
 }
 
@@ -123,4 +144,6 @@ void frmMedicare::btnNotification_Click() {
 
 void frmMedicare::btnRTH_Click() { ui::screens().open(QStringLiteral("frmRTHList")); }
 
-void frmMedicare::lblExpire_Click() { ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 40}}); }
+void frmMedicare::lblExpire_Click() {
+    ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 40}});
+}

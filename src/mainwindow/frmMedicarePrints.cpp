@@ -82,9 +82,10 @@ Form34Values form34Values(const QString& key) {
     const QString trimmed = claimkey::normalized(key);
     const db::Recordset rs =
         claimkey::isInPatient(trimmed)
-            ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed}, QStringLiteral("frmMedicare.Form34"))
-            : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {trimmed},
-                      QStringLiteral("frmMedicare.Form34"));
+            ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed},
+                      QStringLiteral("frmMedicare.Form34"))
+            : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                      {trimmed}, QStringLiteral("frmMedicare.Form34"));
     if (!rs.isEmpty()) {
         v.hospNum = rs.text(QStringLiteral("HospNum"));
         v.roomID = rs.text(QStringLiteral("RoomID"));
@@ -122,7 +123,8 @@ void frmMedicare::printForm34(bool newFormat) {
         user = computingUser(key);
         db::Connection& c = db::shared();
         c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
-        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                                          : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
                {key, user});
         patientType = claimkey::isInPatient(key) ? 1 : 2;
     } else if (ssTabMed->currentIndex() == 3 && optInOut[1]->isChecked()) {
@@ -230,8 +232,10 @@ void frmMedicare::mnuPartVStandard_Click() {
     if (!admitted.isValid()) return;
     if (admitted >= g().FormsImplementationDate) {
         const StatusLine line(QStringLiteral("Generating Blank Part 4 And 5..."));
-        if (g().IsAllowSeparatePart45) ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
-        else if (const auto& blank = mainwindow::claimForm2Printing().PrintBlankForm) blank(4);
+        if (g().IsAllowSeparatePart45)
+            ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 3}});
+        else if (const auto& blank = mainwindow::claimForm2Printing().PrintBlankForm)
+            blank(4);
         return;
     }
     if (g().CurrentIDNum.isEmpty() || isClient({"TANOK"})) return;
@@ -259,8 +263,9 @@ void frmMedicare::mnu_CSFBlank_Click() {
 }
 
 void frmMedicare::mnu_CSFComplete_Click() {
-    ui::screens().open(QStringLiteral("frmLoadSignatory"),
-                       {{QStringLiteral("TempIDNum"), firstFourKey()}, {QStringLiteral("UserID"), employee()}, {QStringLiteral("ReportType"), 2}});
+    ui::screens().open(QStringLiteral("frmLoadSignatory"), {{QStringLiteral("TempIDNum"), firstFourKey()},
+                                                            {QStringLiteral("UserID"), employee()},
+                                                            {QStringLiteral("ReportType"), 2}});
 }
 
 // ---- statements of account
@@ -288,7 +293,9 @@ void frmMedicare::PrintStatementOfAccount() {
     const auto clear = [&] { c.call(QStringLiteral("Medic_ChargesClearTable"), {key, user}); };
     clear();
     try {
-        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medic_ChargesPatient") : QStringLiteral("Medic_ChargesPatientOP"), {key, user});
+        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medic_ChargesPatient")
+                                          : QStringLiteral("Medic_ChargesPatientOP"),
+               {key, user});
         ui::setStatus(QStringLiteral("Generating Report"));
         ui::screens().open(kView, report(1, 0, {{QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}}));
     } catch (...) {
@@ -303,7 +310,8 @@ void frmMedicare::PrintStatementOfAccount() {
 void frmMedicare::cmdPrintCM_Click() {
     ListGrid* grid = flexMSHList[3];
     if (cell(grid, grid->Cols() - 1) != QLatin1String("True")) return;
-    ui::screens().open(QStringLiteral("frmView3"), {{QStringLiteral("WhatReport"), 18}, {QStringLiteral("IdNum"), cell(grid, 1)}});
+    ui::screens().open(QStringLiteral("frmView3"),
+                       {{QStringLiteral("WhatReport"), 18}, {QStringLiteral("IdNum"), cell(grid, 1)}});
 }
 
 // ---- Claim Forms 1, 3 and 4, EECL, ledgers
@@ -319,7 +327,8 @@ void frmMedicare::printCF4Page(int page) {
     const QString key = firstFourKey();
     if (!key.isEmpty()) {
         ui::Busy busy(QStringLiteral("Gathering Data..."));
-        ui::screens().open(kView, report(90, page, {{QStringLiteral("UserID"), employee()}, {QStringLiteral("IdNum"), key}}));
+        ui::screens().open(kView,
+                           report(90, page, {{QStringLiteral("UserID"), employee()}, {QStringLiteral("IdNum"), key}}));
     }
     ui::setStatus(QString());
 }
@@ -348,7 +357,9 @@ void frmMedicare::mnuEECL_Click() {
 void frmMedicare::mnuHemoLedger_Click() {
     const QString key = GetIDNUM();
     if (key.isEmpty()) return;
-    ui::screens().open(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), key}, {QStringLiteral("strtype"), 1}, {QStringLiteral("ReportType"), 29}});
+    ui::screens().open(
+        QStringLiteral("frmReportOthers"),
+        {{QStringLiteral("IdNum"), key}, {QStringLiteral("strtype"), 1}, {QStringLiteral("ReportType"), 29}});
 }
 
 // The ledger of the patient's whole history up to today: from the empty date to the server's date.
@@ -365,7 +376,9 @@ void frmMedicare::printLedger(int reportType) {
 
 void frmMedicare::mnu_dx_Click() {
     const QString key = firstFourKey();
-    ui::screens().open(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), key.isEmpty() ? QStringLiteral("NEW") : key}, {QStringLiteral("OptView"), 0}});
+    ui::screens().open(
+        QStringLiteral("frmDiagnosis"),
+        {{QStringLiteral("IdNum"), key.isEmpty() ? QStringLiteral("NEW") : key}, {QStringLiteral("OptView"), 0}});
 }
 
 void frmMedicare::mnuCF4_Click() {
@@ -375,13 +388,15 @@ void frmMedicare::mnuCF4_Click() {
     modLookup::LoadCF4RequireStartDate();
     const QDate admitted = g().AdmissionDateValue, start = g().CF4RequireStartDate;
     if (admitted.isValid() && start.isValid() && admitted < start)
-        ui::msg(QStringLiteral("CF4 is only available for patients admitted on ") + dates::text(start) + QStringLiteral(" onwards."),
+        ui::msg(QStringLiteral("CF4 is only available for patients admitted on ") + dates::text(start) +
+                    QStringLiteral(" onwards."),
                 ui::Icon::Information);
 }
 
 QString frmMedicare::GetPTB(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-                                                QStringLiteral("frmMedicare.GetPTB"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
+        QStringLiteral("frmMedicare.GetPTB"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB"));
 }
 
@@ -389,14 +404,17 @@ bool frmMedicare::CheckAdmDate(const QString& idNum) {
     const QString key = claimkey::normalized(idNum);
     if (!claimkey::isInPatient(key))
         return db::lookupExists(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {key});
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
-                                                QStringLiteral("frmMedicare.CheckAdmDate"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
+                           QStringLiteral("frmMedicare.CheckAdmDate"));
     if (rs.isEmpty()) return false;
     const QDate admitted = rs.date(QStringLiteral("AdmDate")), discharged = rs.date(QStringLiteral("DcrDate"));
     return admitted.isValid() && discharged.isValid() && admitted.daysTo(discharged) <= 1;
 }
 
 bool frmMedicare::isTBDotsPatient(const QString& idNum) {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {idNum}, QStringLiteral("isTBDotsPatient"));
+    return db::lookupFlag(
+        QStringLiteral(
+            "SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("isTBDotsPatient"));
 }

@@ -158,7 +158,8 @@ void frmUserSetting::LoadEmployees() {
                                         QStringLiteral("P.Initial"))),
         {txtSearch->text().trimmed() + QLatin1Char('%')}, QStringLiteral("frmUserSetting.LoadEmployees"));
     // the list shows a row number before the code, name and department
-    db::Recordset numbered({QStringLiteral("#"), QStringLiteral("Code "), QStringLiteral("Employee Name"), QStringLiteral("Dept")});
+    db::Recordset numbered(
+        {QStringLiteral("#"), QStringLiteral("Code "), QStringLiteral("Employee Name"), QStringLiteral("Dept")});
     for (int r = 0; r < rs.rowCount(); ++r)
         numbered.appendRow({QString::number(r + 1), rs.at(r, 0), rs.at(r, 1), rs.at(r, 2)});
     grdUsers->setEnabled(rs.rowCount() > 0);
@@ -228,8 +229,7 @@ void frmUserSetting::LoadGridImage() {
     // the read gives the status column as "1"/"0" and an empty picture column: only the ticks are drawn
     for (ListGrid* grid : grids()) {
         grid->setRedraw(false);
-        for (int r = 1; r < grid->Rows(); ++r)
-            grid->setCellChecked(r, 0, grid->TextMatrix(r, 3) == QLatin1String("1"));
+        for (int r = 1; r < grid->Rows(); ++r) grid->setCellChecked(r, 0, grid->TextMatrix(r, 3) == QLatin1String("1"));
         grid->setRedraw(true);
     }
 }

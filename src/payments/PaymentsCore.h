@@ -58,6 +58,7 @@ std::optional<Money> refundAmount(const QString& text);
 
 /// The first fault of a refund as typed on the payment list, with its message; "" when it may be
 /// stored. `serverToday` is the server's date: the refund date may not be after it.
-QString refundProblem(const QString& amountText, const QString& doctorText, const QDate& date, const QDate& serverToday);
+QString refundProblem(const QString& amountText, const QString& doctorText, const QDate& date,
+                      const QDate& serverToday);
 
 }  // namespace payments

@@ -59,13 +59,14 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
 
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
-    kit::rows(info, {{QStringLiteral("Name"), lblPatInfo[0]},
-                     {QStringLiteral("Adm. #"), lblPatInfo[1]},
-                     {QStringLiteral("Confinement"), lblPatInfo[2]},
-                     {QStringLiteral("Member"), lblPatInfo[3]},
-                     {QStringLiteral("Number"), lblPatInfo[4]},
-                     {QStringLiteral("Date of Claim"), lblPatInfo[5]},
-                     {QStringLiteral("Acc. #"), lblPatInfo[6]}},
+    kit::rows(info,
+              {{QStringLiteral("Name"), lblPatInfo[0]},
+               {QStringLiteral("Adm. #"), lblPatInfo[1]},
+               {QStringLiteral("Confinement"), lblPatInfo[2]},
+               {QStringLiteral("Member"), lblPatInfo[3]},
+               {QStringLiteral("Number"), lblPatInfo[4]},
+               {QStringLiteral("Date of Claim"), lblPatInfo[5]},
+               {QStringLiteral("Acc. #"), lblPatInfo[6]}},
               2);
 
     auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
@@ -81,11 +82,13 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     optOver = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
     for (QRadioButton* o : {optUnder, optFull, optOver}) status->layout()->addWidget(o);
 
-    auto* list = kit::frame(this, QStringLiteral("fraList"), QStringLiteral("List of Payments for &Hospital Claim"), new QVBoxLayout);
+    auto* list = kit::frame(this, QStringLiteral("fraList"), QStringLiteral("List of Payments for &Hospital Claim"),
+                            new QVBoxLayout);
     lvPayment = new QTreeWidget(list);
     lvPayment->setObjectName(QStringLiteral("lvPayment"));
     lvPayment->setRootIsDecorated(false);
-    lvPayment->setHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    lvPayment->setHeaderLabels(
+        {QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
     lvPayment->setSelectionMode(QAbstractItemView::SingleSelection);
     lvPayment->setMinimumHeight(140);
     list->layout()->addWidget(lvPayment);
@@ -107,7 +110,8 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     dpRefund->setCalendarPopup(true);
     cmdActivate = kit::button(fraRefund, QStringLiteral("cmdActivate"), QStringLiteral("&Activate"));
     cmdSaveRefunded = kit::button(fraRefund, QStringLiteral("cmdSaveRefunded"), QStringLiteral("&Save"));
-    for (QWidget* w : {static_cast<QWidget*>(dpRefund), static_cast<QWidget*>(cmdActivate), static_cast<QWidget*>(cmdSaveRefunded)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(dpRefund), static_cast<QWidget*>(cmdActivate), static_cast<QWidget*>(cmdSaveRefunded)})
         fraRefund->layout()->addWidget(w);
 
     picRefunded = new QFrame(this);
@@ -118,11 +122,12 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     txtRefund = kit::textBox(picRefunded, QStringLiteral("txtRefund"));
     txtDoctorRefunded = kit::textBox(picRefunded, QStringLiteral("txtDoctorRefunded"));
     cmdOk = kit::button(picRefunded, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
-    kit::rows(picRefunded, {{QStringLiteral("Voucher Number"), txtVoucherNum},
-                            {QStringLiteral("Debit Memo Number"), txtDebitMemo},
-                            {QStringLiteral("Amount Refunded "), txtRefund},
-                            {QStringLiteral("Doctor Refunded "), txtDoctorRefunded},
-                            {QString(), cmdOk}},
+    kit::rows(picRefunded,
+              {{QStringLiteral("Voucher Number"), txtVoucherNum},
+               {QStringLiteral("Debit Memo Number"), txtDebitMemo},
+               {QStringLiteral("Amount Refunded "), txtRefund},
+               {QStringLiteral("Doctor Refunded "), txtDoctorRefunded},
+               {QString(), cmdOk}},
               1);
 
     lblLate = kit::label(this, QStringLiteral("Late!"), QStringLiteral("lblLate"));
@@ -155,8 +160,8 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     layout->addLayout(denial);
     layout->addWidget(picRefunded);
     cmdClose = kit::closeRow(this, layout);
-    kit::entryOrder({lvPayment, cmdNew, cmdEdit, cmdDelete, chkDenied, Command1, chkRefund, dpRefund, cmdActivate, cmdSaveRefunded,
-                     txtVoucherNum, txtDebitMemo, txtRefund, txtDoctorRefunded, cmdOk, cmdClose});
+    kit::entryOrder({lvPayment, cmdNew, cmdEdit, cmdDelete, chkDenied, Command1, chkRefund, dpRefund, cmdActivate,
+                     cmdSaveRefunded, txtVoucherNum, txtDebitMemo, txtRefund, txtDoctorRefunded, cmdOk, cmdClose});
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
@@ -181,7 +186,8 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
         connect(o, &QRadioButton::clicked, this, &frmPaymentList::applyStatusOption);  // also the option already chosen
     }
     // Delete works on the selected payment only
-    connect(lvPayment, &QTreeWidget::itemSelectionChanged, this, [this] { cmdDelete->setEnabled(lvPayment->currentItem() && lvPayment->currentItem()->isSelected()); });
+    connect(lvPayment, &QTreeWidget::itemSelectionChanged, this,
+            [this] { cmdDelete->setEnabled(lvPayment->currentItem() && lvPayment->currentItem()->isSelected()); });
     connect(Timer1, &QTimer::timeout, this, &frmPaymentList::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &frmPaymentList::Timer2_Timer);
     connect(this, &ui::Screen::unloaded, this, [this] {
@@ -286,7 +292,8 @@ void frmPaymentList::fillList() {
     const auto& items = store.ClaimPayments().PaymentItems();
     for (int i = 1; i <= items.Count(); ++i) {
         const comp::ClaimPaymentItem& p = items.Item(i);
-        auto* row = new QTreeWidgetItem(lvPayment, {p.PaymentORNumber(), dates::text(p.PaymentDatePaid()), fmt::plain(p.PaymentAmount())});
+        auto* row = new QTreeWidgetItem(
+            lvPayment, {p.PaymentORNumber(), dates::text(p.PaymentDatePaid()), fmt::plain(p.PaymentAmount())});
         row->setData(0, kOrderRole, p.PaymentOrder());
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -296,7 +303,10 @@ void frmPaymentList::fillList() {
     lblDetails[1]->setText(v.totalPaidText);
     lblDetails[2]->setText(v.balanceText);
     if (Label1_6) Label1_6->setText(v.balanceCaption);
-    kit::setOption(v.status == payments::Status::Under ? optUnder : v.status == payments::Status::Fully ? optFull : optOver, true);
+    kit::setOption(v.status == payments::Status::Under   ? optUnder
+                   : v.status == payments::Status::Fully ? optFull
+                                                         : optOver,
+                   true);
     cmdNew->setEnabled(v.newEnabled);
     cmdEdit->setEnabled(lvPayment->topLevelItemCount() > 0);
     cmdDelete->setEnabled(false);  // no row is selected after a reload
@@ -309,9 +319,10 @@ void frmPaymentList::applyStatusOption() {
 }
 
 QString frmPaymentList::GetPaymentOrder(Money Amount) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment "
-                                                               "WHERE IDNum = ? AND Amount = ? ORDER BY PaymentOrder"),
-                                                {claimkey::normalized(IdNum), db::money(Amount)}, objectName() + QStringLiteral(".GetPaymentOrder"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment "
+                       "WHERE IDNum = ? AND Amount = ? ORDER BY PaymentOrder"),
+        {claimkey::normalized(IdNum), db::money(Amount)}, objectName() + QStringLiteral(".GetPaymentOrder"));
     return rs.isEmpty() ? QStringLiteral("0") : QString::number(rs.integer(QStringLiteral("PaymentOrder")));
 }
 
@@ -349,12 +360,13 @@ void frmPaymentList::cmdEdit_Click() {
     QTreeWidgetItem* row = lvPayment->currentItem();
     if (!row) return;  // Edit works on the selected payment
     try {
-        ui::screens().open(QStringLiteral("frmPayment"), {{QStringLiteral("EntryMode"), 2},
-                                                          {QStringLiteral("IdNum"), IdNum},
-                                                          {QStringLiteral("Payment"), Money::fromText(row->text(2)).toDouble()},
-                                                          {QStringLiteral("ORNumber"), row->text(0)},
-                                                          {QStringLiteral("DatePaid"), dates::parseDate(row->text(1))},
-                                                          {QStringLiteral("PaymentOrder"), QString::number(orderOf(row))}});
+        ui::screens().open(QStringLiteral("frmPayment"),
+                           {{QStringLiteral("EntryMode"), 2},
+                            {QStringLiteral("IdNum"), IdNum},
+                            {QStringLiteral("Payment"), Money::fromText(row->text(2)).toDouble()},
+                            {QStringLiteral("ORNumber"), row->text(0)},
+                            {QStringLiteral("DatePaid"), dates::parseDate(row->text(1))},
+                            {QStringLiteral("PaymentOrder"), QString::number(orderOf(row))}});
         if (lvPayment->isEnabled()) lvPayment->setFocus();
         reloadTotals();
     } catch (const std::exception& e) {
@@ -370,14 +382,16 @@ void frmPaymentList::cmdDelete_Click() {
     const int order = orderOf(row);
     ui::screens().open(QStringLiteral("frmDeletePassword"));
     if (!ui::screens().property(QStringLiteral("frmDeletePassword"), "OKCharge").toBool()) {
-        ui::msg(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Icon::Information, QStringLiteral("Message"));
+        ui::msg(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Icon::Information,
+                QStringLiteral("Message"));
         return;
     }
     try {
         db::Connection& c = db::shared();
         db::Transaction t(c, objectName() + QStringLiteral(".cmdDelete_Click"));
         c.call(QStringLiteral("Medicare..Medic_DeletePayments"), {claimkey::normalized(IdNum), receipt, order});
-        modLookup::InsertUserLog(employee(), QStringLiteral("Delete Payment OR# ") + receipt.trimmed(), claimkey::normalized(IdNum));
+        modLookup::InsertUserLog(employee(), QStringLiteral("Delete Payment OR# ") + receipt.trimmed(),
+                                 claimkey::normalized(IdNum));
         t.commit();
         reloadTotals();
     } catch (const std::exception& e) {
@@ -402,11 +416,13 @@ void frmPaymentList::chkDenied_Click() {
 
 void frmPaymentList::Command1_Click() {
     try {
-        ui::screens().open(QStringLiteral("frmDenied"), {{QStringLiteral("IdNum"), key()},
-                                                         {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}});
+        ui::screens().open(
+            QStringLiteral("frmDenied"),
+            {{QStringLiteral("IdNum"), key()}, {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}});
         // the box shows the denial as stored, whatever the window did
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                                    {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".Command1_Click"));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                               {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".Command1_Click"));
         const bool denied = !rs.isEmpty() && rs.flag(QStringLiteral("PaymentDenied"));
         if (denied != chkDenied->isChecked()) {
             chkDenied->setChecked(denied);
@@ -461,7 +477,8 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     try {
         db::Connection& c = db::shared();
         const QDate today = c.serverTime(objectName() + QStringLiteral(".cmdSaveRefunded_Click")).date();
-        const QString problem = payments::refundProblem(txtRefund->text(), txtDoctorRefunded->text(), dpRefund->date(), today);
+        const QString problem =
+            payments::refundProblem(txtRefund->text(), txtDoctorRefunded->text(), dpRefund->date(), today);
         if (!problem.isEmpty()) {
             ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
@@ -471,8 +488,9 @@ void frmPaymentList::cmdSaveRefunded_Click() {
         db::Transaction t(c, caller, db::Transaction::Allocation);
         const int stamped = comp::checkClaimStamp(c, key(), stamp_, caller);
         c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
-               {key(), chkRefund->isChecked() ? 1 : 0, dpRefund->date(), db::money(*payments::refundAmount(txtRefund->text())),
-                txtVoucherNum->text().trimmed(), txtDebitMemo->text().trimmed(), db::money(*payments::refundAmount(txtDoctorRefunded->text()))});
+               {key(), chkRefund->isChecked() ? 1 : 0, dpRefund->date(),
+                db::money(*payments::refundAmount(txtRefund->text())), txtVoucherNum->text().trimmed(),
+                txtDebitMemo->text().trimmed(), db::money(*payments::refundAmount(txtDoctorRefunded->text()))});
         t.commit();
         if (stamped >= 0) {
             ClaimLibrary().claimStampMoved(key(), stamp_, stamped);

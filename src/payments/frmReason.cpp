@@ -38,12 +38,13 @@ frmReason::frmReason(QWidget* parent) : ui::Screen(parent) {
 
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
-    kit::rows(info, {{QStringLiteral("Name"), lblPatInfo[0]},
-                     {QStringLiteral("Adm. #"), lblPatInfo[1]},
-                     {QStringLiteral("Confinement"), lblPatInfo[2]},
-                     {QStringLiteral("Member"), lblPatInfo[3]},
-                     {QStringLiteral("Number"), lblPatInfo[4]},
-                     {QStringLiteral("Date of Claim"), lblPatInfo[5]}},
+    kit::rows(info,
+              {{QStringLiteral("Name"), lblPatInfo[0]},
+               {QStringLiteral("Adm. #"), lblPatInfo[1]},
+               {QStringLiteral("Confinement"), lblPatInfo[2]},
+               {QStringLiteral("Member"), lblPatInfo[3]},
+               {QStringLiteral("Number"), lblPatInfo[4]},
+               {QStringLiteral("Date of Claim"), lblPatInfo[5]}},
               2);
 
     auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
@@ -129,40 +130,48 @@ void frmReason::loadScreen() {
 void frmReason::LoadList() {
     for (QLabel* l : lblDetails) l->clear();
     comp::ClaimStore& store = ClaimLibrary();
-    if (!(store.isClaimOpen() && store.ClaimIDNum().trimmed() == claimkey::normalized(IdNum)) && !store.OpenClaim(IdNum)) {
+    if (!(store.isClaimOpen() && store.ClaimIDNum().trimmed() == claimkey::normalized(IdNum)) &&
+        !store.OpenClaim(IdNum)) {
         // no claim: the status is not set and an empty hospital claim counts as 0
         cmdNew->setEnabled(payments::newEnabled(Money(), Money()));
         return;
     }
-    const payments::StatusView v = payments::letterStatus(store.ClaimComputation().SavedComputation().SavedHospitalClaim(),
-                                                          store.ClaimPayments().ClaimTotalPaid());
+    const payments::StatusView v = payments::letterStatus(
+        store.ClaimComputation().SavedComputation().SavedHospitalClaim(), store.ClaimPayments().ClaimTotalPaid());
     lblDetails[0]->setText(v.hospitalClaimText);
     lblDetails[1]->setText(v.totalPaidText);
     lblDetails[2]->setText(v.balanceText);
     if (Label1_6) Label1_6->setText(v.balanceCaption);
-    kit::setOption(v.status == payments::Status::Under ? optUnder : v.status == payments::Status::Fully ? optFull : optOver, true);
+    kit::setOption(v.status == payments::Status::Under   ? optUnder
+                   : v.status == payments::Status::Fully ? optFull
+                                                         : optOver,
+                   true);
     cmdNew->setEnabled(v.newEnabled);
 }
 
 void frmReason::LoadCombo() {
     const QSignalBlocker quiet(cboFormat);
     cboFormat->clear();
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT code, Description FROM Medicare.tbMedDefaultDocument ORDER BY code"), {},
-                                                objectName() + QStringLiteral(".LoadCombo"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT code, Description FROM Medicare.tbMedDefaultDocument ORDER BY code"),
+                           {}, objectName() + QStringLiteral(".LoadCombo"));
     for (int r = 0; r < rs.rowCount(); ++r)
         cboFormat->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("code"))) + QStringLiteral(" - ") +
                            db::Recordset::toText(rs.at(r, QStringLiteral("Description"))));
     cboFormat->setCurrentIndex(-1);  // no format chosen
 }
 
-QString frmReason::formatCode() const { return cboFormat->currentIndex() < 0 ? QString() : cboFormat->currentText().left(1).trimmed(); }
+QString frmReason::formatCode() const {
+    return cboFormat->currentIndex() < 0 ? QString() : cboFormat->currentText().left(1).trimmed();
+}
 
 void frmReason::LoadDefaultDocument() {
     const QString code = formatCode();
     if (code.isEmpty()) return;
     try {
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"), {code},
-                                                    objectName() + QStringLiteral(".LoadDefaultDocument"));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"),
+                               {code}, objectName() + QStringLiteral(".LoadDefaultDocument"));
         if (!rs.isEmpty()) magText->setPlainText(rs.text(QStringLiteral("Document")));
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -170,8 +179,9 @@ void frmReason::LoadDefaultDocument() {
 }
 
 bool frmReason::LoadSavedDocument() {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
-                                                {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".LoadSavedDocument"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
+                           {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".LoadSavedDocument"));
     if (rs.isEmpty()) return false;
     magText->setPlainText(rs.text(QStringLiteral("Document")));
     return true;
@@ -185,8 +195,9 @@ void frmReason::cmdNewFormat_Click() {
         return;
     }
     try {
-        const int rows = db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
-                                              {magText->toPlainText(), code}, objectName() + QStringLiteral(".cmdNewFormat_Click"));
+        const int rows =
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+                                 {magText->toPlainText(), code}, objectName() + QStringLiteral(".cmdNewFormat_Click"));
         if (rows == 0) {
             ui::msg(refused, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;
@@ -206,5 +217,6 @@ void frmReason::cmdNew_Click() {
         ui::showError(e);
         return;
     }
-    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("IdNum"), IdNum}, {QStringLiteral("WhatReport"), 23}});
+    ui::screens().open(QStringLiteral("frmView"),
+                       {{QStringLiteral("IdNum"), IdNum}, {QStringLiteral("WhatReport"), 23}});
 }

@@ -125,7 +125,8 @@ void BatchPartsPrint::markRow(int row, const char* state, const QIcon& picture, 
 void BatchPartsPrint::Grid_Init() {
     grdPrint->setRedraw(false);
     grdPrint->setCols(10);
-    grdPrint->setFormatString(QStringLiteral(" |<Adm. # |<Patient Name |< Confinement Period |< Member Number |<Computed By"));
+    grdPrint->setFormatString(
+        QStringLiteral(" |<Adm. # |<Patient Name |< Confinement Period |< Member Number |<Computed By"));
     static const int widths[] = {250, 800, 2500, 1500, 1500, 2500, 0, 0, 0, 0};
     for (int col = 0; col < 10; ++col) grdPrint->setColWidthTwips(col, widths[col]);
     // every row shows the empty mark unless it has its own: a fresh list's unprinted rows cost nothing
@@ -147,7 +148,8 @@ void BatchPartsPrint::cmdSearch_Click() {
     const QString text = txtSearch->text().trimmed();
     try {
         // the search text is bound by the procedure, never joined into a statement
-        const db::Recordset rs = db::shared().call(QString::fromLatin1(kind_.listProcedure), {text, isNumber(text) ? QStringLiteral("2") : QStringLiteral("1")});
+        const db::Recordset rs = db::shared().call(QString::fromLatin1(kind_.listProcedure),
+                                                   {text, isNumber(text) ? QStringLiteral("2") : QStringLiteral("1")});
         if (!rs.isEmpty()) {
             grdPrint->setEnabled(true);
             grdPrint->bind(rs);
@@ -162,8 +164,8 @@ void BatchPartsPrint::cmdSearch_Click() {
 bool BatchPartsPrint::CheckAlreadyPrinted() {
     const QString key = grdPrint->TextMatrix(grdPrint->Row(), 1).trimmed();
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(CountPrinting, 0) AS CountPrinting FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-        objectName() + QStringLiteral(".CheckAlreadyPrinted"));
+        QStringLiteral("SELECT COALESCE(CountPrinting, 0) AS CountPrinting FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key}, objectName() + QStringLiteral(".CheckAlreadyPrinted"));
     return !rs.isEmpty() && rs.integer(QStringLiteral("CountPrinting")) == 1;
 }
 
@@ -172,9 +174,12 @@ void BatchPartsPrint::grdPrint_Click() {
     if (row < 1) return;
     const QString state = grdPrint->TextMatrix(row, kStateColumn);
     try {
-        if (state == QLatin1String(kUnselected) || state == QLatin1String(kPrinted)) markRow(row, kSelected, imgPrint_, true);
-        else if (kind_.continuous && CheckAlreadyPrinted()) markRow(row, kPrinted, imgPrinted_, true);
-        else markRow(row, kUnselected, imgEmpty_, false);
+        if (state == QLatin1String(kUnselected) || state == QLatin1String(kPrinted))
+            markRow(row, kSelected, imgPrint_, true);
+        else if (kind_.continuous && CheckAlreadyPrinted())
+            markRow(row, kPrinted, imgPrinted_, true);
+        else
+            markRow(row, kUnselected, imgEmpty_, false);
     } catch (const std::exception& e) {
         ui::showError(e);
     }
@@ -228,10 +233,12 @@ void BatchPartsPrint::printClaim(int row) {
         values.insert(QStringLiteral("TotalPF"), amount("TotalPF"));
         const db::Recordset room =
             claimkey::isInPatient(k)
-                ? db::shared().query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {k},
-                                     objectName() + QStringLiteral(".Room"))
-                : db::shared().query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {k},
-                                     objectName() + QStringLiteral(".Room"));
+                ? db::shared().query(
+                      QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {k},
+                      objectName() + QStringLiteral(".Room"))
+                : db::shared().query(
+                      QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                      {k}, objectName() + QStringLiteral(".Room"));
         values.insert(QStringLiteral("HospNum"), room.isEmpty() ? QString() : room.text(QStringLiteral("HospNum")));
         values.insert(QStringLiteral("RoomID"), room.isEmpty() ? QString() : room.text(QStringLiteral("RoomID")));
     } else {
@@ -253,8 +260,10 @@ void BatchPartsPrint::printClaim(int row) {
 }
 
 frmContinuousPrint::frmContinuousPrint(QWidget* parent)
-    : BatchPartsPrint({"frmContinuousPrint", "Continuous Printing", "Medicare..Medic_GetComputedClaims", 10344695, true}, parent) {}
+    : BatchPartsPrint(
+          {"frmContinuousPrint", "Continuous Printing", "Medicare..Medic_GetComputedClaims", 10344695, true}, parent) {}
 
 frmFiledClaimsPrint::frmFiledClaimsPrint(QWidget* parent)
-    : BatchPartsPrint({"frmFiledClaimsPrint", "Printing of Part 3 and  4  (Filed Claims)", "Medicare..Medic_GetComputedFiledClaims", 11393954, false},
+    : BatchPartsPrint({"frmFiledClaimsPrint", "Printing of Part 3 and  4  (Filed Claims)",
+                       "Medicare..Medic_GetComputedFiledClaims", 11393954, false},
                       parent) {}

@@ -30,8 +30,8 @@ QDate admissionOf(const QString& key) {
 
 /// The patient-record fields of a summarized statement of account, from the record's first row. The
 /// statement procedure by layout chose `room`, `rate`, `doctor` (the columns differ between 57 and 58).
-Values statementFields(const frmView& v, const db::Recordset& rs, const QVariant& room, const QVariant& rate, const QVariant& doctor,
-                       const QVariant& guarantee) {
+Values statementFields(const frmView& v, const db::Recordset& rs, const QVariant& room, const QVariant& rate,
+                       const QVariant& doctor, const QVariant& guarantee) {
     const auto col = [&](const char* c) { return QVariant(rs.text(QLatin1String(c))); };
     return {{QStringLiteral("@IDNUM"), v.get_IdNum()},
             {QStringLiteral("@ACCOUNTNUM"), col("AccountNum")},
@@ -63,16 +63,18 @@ Values statementFields(const frmView& v, const db::Recordset& rs, const QVariant
 /// Steps 4 to 7 of a summarized statement: the patient record; with a row, the caption, the file, the
 /// report-level texts, the fields and the footer; the tables are the billing database's.
 void openStatement(frmView& v, const QString& file, bool report58) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_phic"), {v.get_IdNum()});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_phic"), {v.get_IdNum()});
     v.SetDatabaseName(QStringLiteral("BILLING"));
     if (rs.isEmpty()) return;  // a claim the patient record does not know: no report
     v.setWindowTitle(QStringLiteral("Summarized Statement Of Accounts"));
     v.OpenReportFile(file);
     v.SetHospitalTexts();
     const auto col = [&](const char* c) { return QVariant(rs.text(QLatin1String(c))); };
-    frmView::FillParameters(*v.mainReport(),
-                            report58 ? statementFields(v, rs, col("RoomID"), col("RoomRate"), col("Doctor"), col("creditlimit"))
-                                     : statementFields(v, rs, col("Room"), QString(), col("doctorID1"), rs.value(QStringLiteral("creditlimit"))));
+    frmView::FillParameters(*v.mainReport(), report58 ? statementFields(v, rs, col("RoomID"), col("RoomRate"),
+                                                                        col("Doctor"), col("creditlimit"))
+                                                      : statementFields(v, rs, col("Room"), QString(), col("doctorID1"),
+                                                                        rs.value(QStringLiteral("creditlimit"))));
     v.OpenSubreport(1, QStringLiteral("ReportFooter"), idNum(v));
 }
 
@@ -97,14 +99,20 @@ void Report37(frmView& v) {
            {QStringLiteral("SIGNATORY"), v.get_Signatory()}});
 }
 
-void Report38(frmView& v) { plain(v, QStringLiteral("FORM 3"), QStringLiteral("NewClaimForm3.rpt"), {{QStringLiteral("@IDNUM"), v.get_IdNum()}}); }
+void Report38(frmView& v) {
+    plain(v, QStringLiteral("FORM 3"), QStringLiteral("NewClaimForm3.rpt"),
+          {{QStringLiteral("@IDNUM"), v.get_IdNum()}});
+}
 
 void Report44(frmView& v) {
     const bool yv = isClient({"YV"}), zuh = isClient({"ZUH"});
     const AddInfo info = yv || zuh ? addInfoPart34(v.get_IdNum()) : AddInfo{};
-    Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},       {QStringLiteral("@STRUSERID"), v.get_UserID()},
-                  {QStringLiteral("PATIENTNAME"), v.get_PatientName()}, {QStringLiteral("IDNUM"), v.get_IdNum()},
-                  {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()}, {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
+    Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},
+                  {QStringLiteral("@STRUSERID"), v.get_UserID()},
+                  {QStringLiteral("PATIENTNAME"), v.get_PatientName()},
+                  {QStringLiteral("IDNUM"), v.get_IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
     if (yv || zuh)
         values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
                          {QStringLiteral("ROOMID"), v.get_RoomID()},
@@ -116,7 +124,8 @@ void Report44(frmView& v) {
 }
 
 void Report45(frmView& v) {
-    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDiagnosis.rpt"), {{QStringLiteral("@IDNUM"), v.get_IdNum()}});
+    plain(v, QStringLiteral("Final Diagnosis"), QStringLiteral("NewClaimDiagnosis.rpt"),
+          {{QStringLiteral("@IDNUM"), v.get_IdNum()}});
 }
 
 void Report46(frmView& v) {
@@ -132,12 +141,17 @@ void Report48(frmView& v) {
            {QStringLiteral("@DOCID"), v.get_DoctorID()}});
 }
 
-void Report55(frmView& v) { plain(v, QStringLiteral("Medicare Payment By Individual"), QStringLiteral("rptPaymentByIndividual.rpt"), idNum(v)); }
+void Report55(frmView& v) {
+    plain(v, QStringLiteral("Medicare Payment By Individual"), QStringLiteral("rptPaymentByIndividual.rpt"), idNum(v));
+}
 
-void Report56(frmView& v) { plain(v, QStringLiteral("Doctors Services Performed"), QStringLiteral("NewClaimServicePerformed.rpt"), idNum(v)); }
+void Report56(frmView& v) {
+    plain(v, QStringLiteral("Doctors Services Performed"), QStringLiteral("NewClaimServicePerformed.rpt"), idNum(v));
+}
 
 void Report57(frmView& v) {
-    db::shared().call(QStringLiteral("BILLING..sp_KELO_LoadSOA"), {v.get_IdNum(), QString(), QStringLiteral("N"), CurrentUser().EmployeeCode()});
+    db::shared().call(QStringLiteral("BILLING..sp_KELO_LoadSOA"),
+                      {v.get_IdNum(), QString(), QStringLiteral("N"), CurrentUser().EmployeeCode()});
     openStatement(v, QStringLiteral("SOA_Summarized_Columns_PHIC.rpt"), false);
 }
 
@@ -158,26 +172,35 @@ void Report58(frmView& v) {
     };
     const int type = v.get_ReportType();
     // a layout no command chooses runs nothing: the statement procedures would run for no report
-    if (type < 1 || type > 8) throw report::ReportError(QStringLiteral("There is no statement of account of type %1.").arg(type));
+    if (type < 1 || type > 8)
+        throw report::ReportError(QStringLiteral("There is no statement of account of type %1.").arg(type));
     const Layout& layout = layouts[type - 1];
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_SaveDiscount"), {v.get_IdNum()});
     c.call(QStringLiteral("Medicare..Medic_SaveHMO"), {v.get_IdNum()});
-    c.call(QLatin1String(layout.procedure), {v.get_IdNum(), QString(), QStringLiteral("Y"), CurrentUser().EmployeeCode()});
+    c.call(QLatin1String(layout.procedure),
+           {v.get_IdNum(), QString(), QStringLiteral("Y"), CurrentUser().EmployeeCode()});
     openStatement(v, QLatin1String(layout.file), true);
 }
 
-void Report60(frmView& v) { plain(v, QStringLiteral("PHARMACY CHARGES"), QStringLiteral("CompensableDrugsbyPatient.rpt"), idNum(v)); }
+void Report60(frmView& v) {
+    plain(v, QStringLiteral("PHARMACY CHARGES"), QStringLiteral("CompensableDrugsbyPatient.rpt"), idNum(v));
+}
 
 void Report61(frmView& v) {
     const bool newForms = admissionOf(v.get_IdNum()) >= g().FormsImplementationDate;
     const bool tuvo = isClient({"TUVO"});
     QString file = QStringLiteral("Part3And4New.rpt");
     // the package of the claim being printed decides between the two Part II forms
-    if (newForms) file = tuvo && !modLookup::HasPackage(v.get_IdNum()) ? QStringLiteral("Part2And3_OLD.rpt") : QStringLiteral("Part2And3.rpt");
-    Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},       {QStringLiteral("@STRUSERID"), v.get_UserID()},
-                  {QStringLiteral("PATIENTNAME"), v.get_PatientName()}, {QStringLiteral("IDNUM"), v.get_IdNum()},
-                  {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()}, {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
+    if (newForms)
+        file = tuvo && !modLookup::HasPackage(v.get_IdNum()) ? QStringLiteral("Part2And3_OLD.rpt")
+                                                             : QStringLiteral("Part2And3.rpt");
+    Values values{{QStringLiteral("@STRIDNUM"), v.get_IdNum()},
+                  {QStringLiteral("@STRUSERID"), v.get_UserID()},
+                  {QStringLiteral("PATIENTNAME"), v.get_PatientName()},
+                  {QStringLiteral("IDNUM"), v.get_IdNum()},
+                  {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()},
+                  {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
     if (newForms && tuvo)
         values << Values{{QStringLiteral("SIGNATORY"), ClaimLibrary().ClaimSignatory().SignatoryName()},
                          {QStringLiteral("CAPACITY"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()}};
@@ -185,8 +208,10 @@ void Report61(frmView& v) {
 }
 
 void Report64(frmView& v) {
-    static const QHash<int, QString> files{{1, QStringLiteral("NewClaimForm3_Front.rpt")},   {3, QStringLiteral("NewClaimForm3MCP.rpt")},
-                                           {4, QStringLiteral("NewClaimForm3NonMCP.rpt")},   {6, QStringLiteral("NewClaimForm3PCR_2013.rpt")},
+    static const QHash<int, QString> files{{1, QStringLiteral("NewClaimForm3_Front.rpt")},
+                                           {3, QStringLiteral("NewClaimForm3MCP.rpt")},
+                                           {4, QStringLiteral("NewClaimForm3NonMCP.rpt")},
+                                           {6, QStringLiteral("NewClaimForm3PCR_2013.rpt")},
                                            {7, QStringLiteral("NewClaimForm3MCP_2013.rpt")}};
     v.setWindowTitle(QStringLiteral("Claim Form 3"));
     v.OpenReportFile(files.value(v.get_ReportType(), QStringLiteral("NewClaimForm3_Back.rpt")));

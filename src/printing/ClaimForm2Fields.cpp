@@ -37,7 +37,8 @@ QDate admissionDate(const QString& idNum) {
     if (!key.isEmpty() && key == s.AdmissionKey) return s.Admission;
     const QDate d = dates::parseDate(mdlMembers::GetAdmissionDate(idNum));
     if (!d.isValid())
-        throw AppError(QStringLiteral("Claim %1 has no admission date: Claim Form 2 cannot be printed for it.").arg(idNum.trimmed()));
+        throw AppError(QStringLiteral("Claim %1 has no admission date: Claim Form 2 cannot be printed for it.")
+                           .arg(idNum.trimmed()));
     s.AdmissionKey = key;
     s.Admission = d;
     return d;
@@ -146,9 +147,12 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     const double numericAge = isNumber(age) ? age.trimmed().toDouble() : 0;
     const QString birth = modLookup::GetBirthDate(claim.ClaimHospitalNumber());
     if (isClient({"QOFA"})) {
-        put(r, field::PatientAge, age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0") : fmt::shortest(numericAge));
+        put(r, field::PatientAge,
+            age.contains(QLatin1Char('M')) || age.contains(QLatin1Char('D')) ? QStringLiteral("0")
+                                                                             : fmt::shortest(numericAge));
     } else {
-        put(r, field::PatientAge, numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
+        put(r, field::PatientAge,
+            numericAge == 0 ? GetAgeMonthsText(birth, dates::text(claim.ClaimAdmissionDateTime())) : age);
     }
 
     // 6. member
@@ -175,7 +179,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     put(r, field::DischargeDate, formDate(discharge.date()));
     put(r, field::AdmissionTime, formTime(admission));
     put(r, field::DischargeTime, formTime(discharge));
-    put(r, field::DateOfDeath, claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
+    put(r, field::DateOfDeath,
+        claim.ClaimCondition() == QLatin1String("E") ? formDate(discharge.date()) : QStringLiteral("n/a"));
 
     // 9. cash medicines
     const bool cashMeds = gl.isAllowCashMeds && mdlMembers::IsCashMeds(key);
@@ -193,10 +198,10 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
 
     // 11-16. charges
     const comp::ChargeBreakdownRecord& b = claim.ClaimComputation().ClaimChargeBreakdown();
-    const Money actual[] = {b.BreakdownActualRoomBoard(), b.BreakdownActualDrugs(), b.BreakdownActualOthers(), b.BreakdownActualOR(),
-                            b.BreakdownActualOutside()};
-    const Money hospitalClaim[] = {b.BreakdownHospitalRoomBoard(), b.BreakdownHospitalDrugs(), b.BreakdownHospitalOthers(),
-                                   b.BreakdownHospitalOR(), b.BreakdownHospitalOutside()};
+    const Money actual[] = {b.BreakdownActualRoomBoard(), b.BreakdownActualDrugs(), b.BreakdownActualOthers(),
+                            b.BreakdownActualOR(), b.BreakdownActualOutside()};
+    const Money hospitalClaim[] = {b.BreakdownHospitalRoomBoard(), b.BreakdownHospitalDrugs(),
+                                   b.BreakdownHospitalOthers(), b.BreakdownHospitalOR(), b.BreakdownHospitalOutside()};
     const Money patientClaim[] = {b.BreakdownPatientRoomBoard(), b.BreakdownPatientDrugs(), b.BreakdownPatientOthers(),
                                   b.BreakdownPatientOR(), b.BreakdownPatientOutside()};
     Money actualTotal, hospitalTotal, patientTotal;
@@ -208,7 +213,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     }
     Money totalCharges = actualTotal;
     if (isClient({"FARNEB"}) && core::claimForm2Values().IsMaternityPackage) {
-        totalCharges = actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
+        totalCharges =
+            actualTotal - Money::fromDouble(fmt::readNumber(modLookup::GetTempActualTotal(key, QStringLiteral("5"))));
     } else if (isClient({"XEB"}) && cashMeds && formsPeriod) {
         totalCharges = actualTotal - actual[4];
     } else if (isClient({"TANOK", "TUVO"})) {
@@ -232,7 +238,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
 
     // 17. signatory and date
     comp::ClaimSignatoryRecord& signatory = claim.ClaimSignatory();
-    put(r, field::CertifiedBy, gl.isAllowSignatoryUserAccount ? CurrentUser().EmployeeName() : signatory.SignatoryName());
+    put(r, field::CertifiedBy,
+        gl.isAllowSignatoryUserAccount ? CurrentUser().EmployeeName() : signatory.SignatoryName());
     put(r, field::DateSigned, formDate(QDate::currentDate()));
     put(r, field::CertifierCapacity, signatory.SignatoryCapacity());
 
@@ -280,7 +287,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
                     const bool package = modLookup::HasPackage(key);
                     put(r, field::Package, package);
                     LoadPackageAmount(modLookup::GetFirstICDRVS(key));
-                    put(r, field::PackagePF, package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
+                    put(r, field::PackagePF,
+                        package ? formAmount(Money::fromDouble(state().PackagePF)) : QStringLiteral("0.00"));
                     put(r, field::RoomClass, GetRoomClass(key).trimmed());
                 }
             } else if (formsPeriod && !acrPeriod) {
@@ -317,7 +325,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
             put(r, field::HmoTotal, formAmount(hmoTotal));
             for (int k = 0; k < 4; ++k) put(r, field::at(field::DiscountAmounts, k), formAmount(discount[k]));
             put(r, field::DiscountTotal, formAmount(discountTotal));
-            for (int k = 0; k < 4; ++k) put(r, field::at(field::PatientClaim, k), formAmount(patientClaim[k] - (hmo[k] + discount[k])));
+            for (int k = 0; k < 4; ++k)
+                put(r, field::at(field::PatientClaim, k), formAmount(patientClaim[k] - (hmo[k] + discount[k])));
             put(r, field::PatientClaimOutside, formAmount(patientClaim[4]));
             put(r, field::TotalPatientClaim, formAmount(patientTotal - (hmoTotal + discountTotal)));
         }

@@ -28,16 +28,16 @@ constexpr int kMaxDoctorsOfType = 5;
 /// What the fill of one claim leaves behind. Every value is put back to empty before a claim is
 /// filled (resetForClaim), so nothing of one claim reaches the next.
 struct State {
-    bool HasSeeAttached = false;     // a services text was too long and "SEE ATTACHED" was printed
-    int DiagnosisCount = 0;          // the claim's diagnoses
-    Money TotalHospitalDeduction;    // the five patient-claim amounts
-    double PackageAmount = 0;        // LoadPackageAmount
+    bool HasSeeAttached = false;   // a services text was too long and "SEE ATTACHED" was printed
+    int DiagnosisCount = 0;        // the claim's diagnoses
+    Money TotalHospitalDeduction;  // the five patient-claim amounts
+    double PackageAmount = 0;      // LoadPackageAmount
     double PackagePF = 0;
-    QString PatientRVS;              // LoadPatientRVSIllness
+    QString PatientRVS;  // LoadPatientRVSIllness
     QString PatientIllnessCode;
-    QString FirstCaseRateText;       // LoadCaseRateCodes
+    QString FirstCaseRateText;  // LoadCaseRateCodes
     QString SecondCaseRateText;
-    QString AdmissionKey;            // admissionDate: the claim whose admission date is kept
+    QString AdmissionKey;  // admissionDate: the claim whose admission date is kept
     QDate Admission;
 };
 State& state();
@@ -118,18 +118,18 @@ enum Field : int {
     CashMedicines = 93,
     SurgeonOperationDate = 93,  // the surgeon's date of operation
     PageNumber = 94,
-    PhysicianFeeCaption = 94,   // client ZUH: "Medical Fee" or "Referral Date"
+    PhysicianFeeCaption = 94,  // client ZUH: "Medical Fee" or "Referral Date"
     PatientRVS = 95,
     IllnessCode = 96,
-    PreparedBy = 97,            // the user's initials
-    RoomClass = 97,             // forms period
+    PreparedBy = 97,  // the user's initials
+    RoomClass = 97,   // forms period
     BirthDate = 98,
     SurgeonDatePerformed = 99,
     AnesthesiologistDatePerformed = 100,
     // the forms period: the cardiologist's block (CardiologistField)
     CardiologistBlock = 101,
-    Package = 108,              // forms period: the claim has a package (maternity layouts: always)
-    TrackingNumber = 109,       // forms period
+    Package = 108,                 // forms period: the claim has a package (maternity layouts: always)
+    TrackingNumber = 109,          // forms period
     PhysicianDatePerformed = 109,  // client XEB, forms period
     // client TUVO before the forms' date: the sheet's page and copy (1 the page, 2 its second sheet)
     SheetPage = 108,
@@ -167,12 +167,12 @@ enum Field : int {
     ReferralAddress = 113,
     ReferralReason = 114,
     Accommodation = 115,
-    ProcedureFlags = 116,       // eight: hemodialysis … simple debridement
-    ProcedureDates = 124,       // the same eight
+    ProcedureFlags = 116,  // eight: hemodialysis … simple debridement
+    ProcedureDates = 124,  // the same eight
     ZBenefitCode = 132,
-    AnimalBiteDates = 133,      // five: days 0, 3 and 7, RIG, others
-    NewbornCare = 138,          // twelve: the nine essential steps, TB-DOTS, newborn care package, laboratory no.
-    MaternityCheckups = 150,    // four
+    AnimalBiteDates = 133,    // five: days 0, 3 and 7, RIG, others
+    NewbornCare = 138,        // twelve: the nine essential steps, TB-DOTS, newborn care package, laboratory no.
+    MaternityCheckups = 150,  // four
     FirstCaseRate = 194,
     SecondCaseRate = 195,
     FormPage = 196,
@@ -186,7 +186,15 @@ enum Field : int {
 constexpr Field at(Field first, int offset) { return Field(int(first) + offset); }
 
 /// A doctor block's fields, from its first.
-enum DoctorField { DoctorName, DoctorAccreditation, DoctorTaxNumber, DoctorServices, DoctorActualPF, DoctorPhilHealthPF, DoctorPatientPF };
+enum DoctorField {
+    DoctorName,
+    DoctorAccreditation,
+    DoctorTaxNumber,
+    DoctorServices,
+    DoctorActualPF,
+    DoctorPhilHealthPF,
+    DoctorPatientPF
+};
 /// The cardiologist block's fields, from its first.
 enum CardiologistField {
     CardiologistName,

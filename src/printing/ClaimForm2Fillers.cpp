@@ -56,10 +56,13 @@ struct Slots {
 Slots slotsOf(Kind k) {
     using namespace field;
     switch (k) {
-    case Kind::Physician: return {PhysicianBlock, PhysicianDatePerformed, PhysicianHmo, PhysicianBilled, "P"};
-    case Kind::Surgeon: return {SurgeonBlock, SurgeonDatePerformed, SurgeonHmo, SurgeonBilled, "S"};
-    case Kind::Anesthesiologist:
-        return {AnesthesiologistBlock, AnesthesiologistDatePerformed, AnesthesiologistHmo, AnesthesiologistBilled, "A"};
+        case Kind::Physician:
+            return {PhysicianBlock, PhysicianDatePerformed, PhysicianHmo, PhysicianBilled, "P"};
+        case Kind::Surgeon:
+            return {SurgeonBlock, SurgeonDatePerformed, SurgeonHmo, SurgeonBilled, "S"};
+        case Kind::Anesthesiologist:
+            return {AnesthesiologistBlock, AnesthesiologistDatePerformed, AnesthesiologistHmo, AnesthesiologistBilled,
+                    "A"};
     }
     return {};
 }
@@ -67,9 +70,12 @@ Slots slotsOf(Kind k) {
 comp::ClaimDoctorList& listOf(Kind k) {
     comp::ClaimDoctorsRecord& d = ClaimLibrary().ClaimDoctors();
     switch (k) {
-    case Kind::Physician: return d.ClaimPhysicians();
-    case Kind::Surgeon: return d.ClaimSurgeons();
-    case Kind::Anesthesiologist: break;
+        case Kind::Physician:
+            return d.ClaimPhysicians();
+        case Kind::Surgeon:
+            return d.ClaimSurgeons();
+        case Kind::Anesthesiologist:
+            break;
     }
     return d.ClaimAnesthesiologists();
 }
@@ -108,7 +114,8 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
         } else {
             put(r, s.date, kNA);
         }
-        if (kind == Kind::Surgeon && noDoctor && gl.isAllowOperationDate) put(r, field::SurgeonOperationDate, QString());
+        if (kind == Kind::Surgeon && noDoctor && gl.isAllowOperationDate)
+            put(r, field::SurgeonOperationDate, QString());
         if (tuvo && !formsPeriod) {
             put(r, s.hmo, QStringLiteral("0.00"));
             put(r, s.billed, QStringLiteral("0.00"));
@@ -147,16 +154,20 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     put(r, field::at(s.first, field::DoctorPhilHealthPF), formAmount(doctor.ClaimDoctorPhilHealthPF()));
 
     switch (kind) {
-    case Kind::Physician:
-        if (xeb && (formsPeriod || acrPeriod)) {
-            clsPhysician& physician = clsPhysician::shared();
-            physician.setIdNum(gl.CurrentIDNum);
-            const bool found = physician.LoadPhysicianInfo();
-            put(r, s.date, !found || n > physician.count() ? kNA : performedText(physician.DatePeformed(n).date()));
-        }
-        break;
-    case Kind::Surgeon: put(r, s.date, performedText(doctor.ClaimSurgeonSecondDate())); break;
-    case Kind::Anesthesiologist: put(r, s.date, anesthesiologistDate(n)); break;
+        case Kind::Physician:
+            if (xeb && (formsPeriod || acrPeriod)) {
+                clsPhysician& physician = clsPhysician::shared();
+                physician.setIdNum(gl.CurrentIDNum);
+                const bool found = physician.LoadPhysicianInfo();
+                put(r, s.date, !found || n > physician.count() ? kNA : performedText(physician.DatePeformed(n).date()));
+            }
+            break;
+        case Kind::Surgeon:
+            put(r, s.date, performedText(doctor.ClaimSurgeonSecondDate()));
+            break;
+        case Kind::Anesthesiologist:
+            put(r, s.date, anesthesiologistDate(n));
+            break;
     }
 
     // the patient's share; client TUVO takes off the HMO's and the billed fee for older claims
@@ -164,7 +175,8 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     if (tuvoShare) {
         const Money hmo = modLookup::GetDoctorHMOCharge(gl.CurrentIDNum, code);
         const Money billed = modLookup::GetDoctorFeeCharge(gl.CurrentIDNum, code);
-        put(r, field::at(s.first, field::DoctorPatientPF), formAmount(doctor.ClaimDoctorActualPF() - doctor.ClaimDoctorPhilHealthPF() - hmo - billed));
+        put(r, field::at(s.first, field::DoctorPatientPF),
+            formAmount(doctor.ClaimDoctorActualPF() - doctor.ClaimDoctorPhilHealthPF() - hmo - billed));
         put(r, s.hmo, formAmount(hmo));
         put(r, s.billed, formAmount(billed));
     } else {
@@ -174,15 +186,18 @@ void fillLibraryDoctor(report::Report& r, Kind kind, int n) {
     if (kind == Kind::Physician && isClient({"ZUH"}))
         put(r, field::PhysicianFeeCaption, n <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     if (kind == Kind::Surgeon && !xeb)
-        put(r, field::SurgeonOperationDate, gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())
-                                               : mdlMembers::GetOperationDate(ClaimLibrary().ClaimIDNum()));
+        put(r, field::SurgeonOperationDate,
+            gl.IsAllowShowPerformedDate ? formDate(doctor.ClaimDoctorDatePerformed())
+                                        : mdlMembers::GetOperationDate(ClaimLibrary().ClaimIDNum()));
 }
 
 }  // namespace
 
 void FillCF2PhysicianFields(report::Report& r, int index) { fillLibraryDoctor(r, Kind::Physician, index); }
 void FillCF2SurgeonFields(report::Report& r, int index) { fillLibraryDoctor(r, Kind::Surgeon, index); }
-void FillCF2AnesthesiologistFields(report::Report& r, int index) { fillLibraryDoctor(r, Kind::Anesthesiologist, index); }
+void FillCF2AnesthesiologistFields(report::Report& r, int index) {
+    fillLibraryDoctor(r, Kind::Anesthesiologist, index);
+}
 
 void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNum) {
     clsCardiologist& cardio = clsCardiologist::shared();
@@ -195,11 +210,13 @@ void FillCF2CardiologistFields(report::Report& r, int index, const QString& idNu
     }
     put(r, field::at(field::CardiologistBlock, field::CardiologistName), cardio.DocName(index));
     put(r, field::at(field::CardiologistBlock, field::CardiologistAccreditation), cardio.PHICNumber(index));
-    put(r, field::at(field::CardiologistBlock, field::CardiologistServices), servicesText(cardio.ServicePerformed(index), true, false));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistServices),
+        servicesText(cardio.ServicePerformed(index), true, false));
     put(r, field::at(field::CardiologistBlock, field::CardiologistActualPF), formAmount(cardio.ActualPF(index)));
     put(r, field::at(field::CardiologistBlock, field::CardiologistPhilHealthPF), formAmount(cardio.MedicarePF(index)));
     put(r, field::at(field::CardiologistBlock, field::CardiologistPatientPF), formAmount(cardio.PatientPF(index)));
-    put(r, field::at(field::CardiologistBlock, field::CardiologistDatePerformed), performedText(cardio.DatePeformed(index).date()));
+    put(r, field::at(field::CardiologistBlock, field::CardiologistDatePerformed),
+        performedText(cardio.DatePeformed(index).date()));
 }
 
 void FillTrackingNumber(report::Report& r, const QString& idNum) {
@@ -233,8 +250,8 @@ void FillCF2ConfinementFields(report::Report& r, const QString& idNum) {
         for (const char* c : columns) put(r, field::at(first, offset++), value(c));
     };
     run(field::ProcedureFlags,
-        {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure", "isBTProcedure", "isBrachyProcedure",
-         "isChemoProcedure", "isSDProcedure"},
+        {"isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure", "isBTProcedure",
+         "isBrachyProcedure", "isChemoProcedure", "isSDProcedure"},
         flag);
     // the brachytherapy dates are printed whole
     run(field::ProcedureDates,
@@ -242,13 +259,14 @@ void FillCF2ConfinementFields(report::Report& r, const QString& idNum) {
          "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates"},
         [&](const char* c) { return qstrcmp(c, "BrachyProcedureDates") == 0 ? text(c) : cut(c); });
     put(r, field::ZBenefitCode, text("ZBPCode"));
-    run(field::AnimalBiteDates, {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"},
+    run(field::AnimalBiteDates,
+        {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers"}, dashed);
+    run(field::MaternityCheckups, {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"},
         dashed);
-    run(field::MaternityCheckups, {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"}, dashed);
     run(field::NewbornCare,
-        {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN", "ENewbornCareVkA",
-         "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge", "NewbornCarePackge",
-         "LaboratoryNumber"},
+        {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN",
+         "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge",
+         "NewbornCarePackge", "LaboratoryNumber"},
         text);
 }
 

@@ -19,7 +19,8 @@ db::Recordset rows(const QString& sql, const QVariantList& params, const char* c
 /// "(" + the sum + the unit + ")"; a sum of no lines (Null) leaves the number out.
 QString countText(const db::Recordset& rs, const QString& unit) {
     if (rs.isEmpty()) return QStringLiteral("0");
-    const QString sum = rs.isNull(QStringLiteral("Quantity")) ? QString() : fmt::shortest(rs.number(QStringLiteral("Quantity")));
+    const QString sum =
+        rs.isNull(QStringLiteral("Quantity")) ? QString() : fmt::shortest(rs.number(QStringLiteral("Quantity")));
     return QLatin1Char('(') + sum + QLatin1Char(' ') + unit + QLatin1Char(')');
 }
 
@@ -31,22 +32,27 @@ bool allDigits(const QString& key) {
 }  // namespace
 
 double GetTotalActualPF(const QString& idNum) {
-    return db::lookupNumber(QStringLiteral("SELECT COALESCE(SUM(COALESCE(ActualPF, 0)), 0) AS PF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
-                            {idNum.trimmed()}, QStringLiteral("PF"));
+    return db::lookupNumber(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(COALESCE(ActualPF, 0)), 0) AS PF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("PF"));
 }
 
 double GetTotalPFWithBilling(const QString& idNum) {
     const QString key = idNum.trimmed();
-    const QString billing = allDigits(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
-    return db::lookupNumber(QStringLiteral("SELECT COALESCE((SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = ?), 0)"
-                                           " + COALESCE((SELECT SUM(Amount) FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?), 0) AS PF")
-                                .arg(billing),
-                            {key, key}, QStringLiteral("PF"));
+    const QString billing =
+        allDigits(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    return db::lookupNumber(
+        QStringLiteral("SELECT COALESCE((SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = ?), 0)"
+                       " + COALESCE((SELECT SUM(Amount) FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?), 0) AS PF")
+            .arg(billing),
+        {key, key}, QStringLiteral("PF"));
 }
 
 void LoadPackageAmount(const QString& packageId) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
-                                  {packageId.trimmed()}, "LoadPackageAmount");
+    const db::Recordset rs =
+        rows(QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+             {packageId.trimmed()}, "LoadPackageAmount");
     if (rs.isEmpty()) return;
     state().PackagePF = rs.money(QStringLiteral("PF")).toDouble();
     state().PackageAmount = rs.money(QStringLiteral("Amount")).toDouble();
@@ -59,7 +65,8 @@ QString GetMembershipName(int code) {
 
 QString GetAgeMonthsText(const QString& birthDateText, const QString& refDateText) {
     const QString birth = birthDateText.trimmed();
-    QDate b = birth.isEmpty() || birth == QLatin1String("/  /") ? QDate::currentDate() : dates::parseDate(birthDateText);
+    QDate b =
+        birth.isEmpty() || birth == QLatin1String("/  /") ? QDate::currentDate() : dates::parseDate(birthDateText);
     const QDate r = dates::parseDate(refDateText);
     if (!b.isValid() || !r.isValid()) return QStringLiteral("M0");
     if (r.day() < b.day()) {
@@ -83,11 +90,13 @@ QString GetAgeMonthsText(const QString& birthDateText, const QString& refDateTex
 
 void LoadClaimCodes(const QString& idNum, bool rvsIllness, bool caseRates) {
     if (!rvsIllness && !caseRates) return;
-    const db::Recordset rs = rows(QStringLiteral("SELECT COALESCE(RVS, '') AS RVS, COALESCE(IllnessCode, '') AS IllnessCode, "
-                                                 "COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS, "
-                                                 "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn "
-                                                 "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                  {idNum.trimmed()}, "LoadClaimCodes");
+    const db::Recordset rs = rows(
+        QStringLiteral(
+            "SELECT COALESCE(RVS, '') AS RVS, COALESCE(IllnessCode, '') AS IllnessCode, "
+            "COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS, "
+            "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn "
+            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, "LoadClaimCodes");
     if (rs.isEmpty()) return;
     if (rvsIllness) {
         state().PatientRVS = rs.text(QStringLiteral("RVS"));
@@ -95,8 +104,10 @@ void LoadClaimCodes(const QString& idNum, bool rvsIllness, bool caseRates) {
     }
     if (caseRates) {
         const QString gap = QStringLiteral("   ");
-        state().FirstCaseRateText = rs.text(QStringLiteral("FirstICDRVS")) + gap + rs.text(QStringLiteral("FirstICDRVSAddOn"));
-        state().SecondCaseRateText = rs.text(QStringLiteral("SecondICDRVS")) + gap + rs.text(QStringLiteral("SecondICDRVSAddOn"));
+        state().FirstCaseRateText =
+            rs.text(QStringLiteral("FirstICDRVS")) + gap + rs.text(QStringLiteral("FirstICDRVSAddOn"));
+        state().SecondCaseRateText =
+            rs.text(QStringLiteral("SecondICDRVS")) + gap + rs.text(QStringLiteral("SecondICDRVSAddOn"));
     }
 }
 
@@ -108,8 +119,9 @@ QString GetRoomClass(const QString& idNum) {
 }
 
 int GetPatientDays(const QString& idNum) {
-    return db::lookupInt(QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                         {idNum.trimmed()}, QStringLiteral("PatientDays"));
+    return db::lookupInt(
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("PatientDays"));
 }
 
 QString GetSessionCountText(const QString& idNum) {
@@ -124,7 +136,8 @@ QString GetSessionCountText(const QString& idNum) {
 }
 
 QString GetBloodBagCountText(const QString& idNum) {
-    const QString billing = claimkey::isInPatient(idNum) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    const QString billing = claimkey::isInPatient(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                         : QStringLiteral("Billing.tbBillOPDailyOut");
     const db::Recordset rs = rows(QStringLiteral("SELECT SUM(COALESCE(a.Quantity, 0)) AS Quantity FROM %1 a "
                                                  "LEFT OUTER JOIN Build_File.tbCoLabExam b ON a.ItemID = b.LabExamID "
                                                  "WHERE a.RevenueID = 'LB' AND a.IDNum = ? AND b.MedicareType = '2'")
@@ -134,15 +147,20 @@ QString GetBloodBagCountText(const QString& idNum) {
 }
 
 bool HasEAECCharges(const QString& idNum) {
-    const QString billing = allDigits(idNum) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM %1 WHERE RevenueID IN ('EA', 'EC') AND IDNum = ?").arg(billing), {idNum});
+    const QString billing =
+        allDigits(idNum) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
+    return db::lookupExists(
+        QStringLiteral("SELECT 1 FROM %1 WHERE RevenueID IN ('EA', 'EC') AND IDNum = ?").arg(billing), {idNum});
 }
 
 QString GetBloodComponentTag(const QString& idNum) {
-    static const QString items = QStringLiteral("('1938', '1939', '1937', '1936', '1935', '228', '229', '230', '234', '235')");
+    static const QString items =
+        QStringLiteral("('1938', '1939', '1937', '1936', '1935', '228', '229', '230', '234', '235')");
     const bool found = db::lookupExists(
-        QStringLiteral("SELECT IDNum FROM Billing.tbBillDailyBill WHERE IDNum = ? AND ItemID IN %1 AND RevenueID = 'LB' "
-                       "UNION ALL SELECT IDNum FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND ItemID IN %1 AND RevenueID = 'LB'")
+        QStringLiteral(
+            "SELECT IDNum FROM Billing.tbBillDailyBill WHERE IDNum = ? AND ItemID IN %1 AND RevenueID = 'LB' "
+            "UNION ALL SELECT IDNum FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND ItemID IN %1 AND RevenueID = "
+            "'LB'")
             .arg(items),
         {idNum, idNum});
     return found ? QStringLiteral("BLOOD COMPONENT") : QString();
@@ -151,10 +169,12 @@ QString GetBloodComponentTag(const QString& idNum) {
 void LoadDiagnosisOperations(const QString& idNum, int firstDiagId, int count) {
     count = std::min(count, kDiagnosisRows);
     if (count < 1) return;
-    const db::Recordset rs = rows(QStringLiteral("SELECT DiagID, COALESCE(Laterality, '') AS Laterality, COALESCE(RelatedOperation, '') AS RelatedOperation, "
-                                                 "COALESCE(DateOfOperation, '') AS DateOfOperation, COALESCE(RVSCode, '') AS RVSCode "
-                                                 "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID >= ? AND DiagID < ?"),
-                                  {idNum.trimmed(), firstDiagId, firstDiagId + count}, "LoadDiagnosisOperations");
+    const db::Recordset rs =
+        rows(QStringLiteral("SELECT DiagID, COALESCE(Laterality, '') AS Laterality, COALESCE(RelatedOperation, '') AS "
+                            "RelatedOperation, "
+                            "COALESCE(DateOfOperation, '') AS DateOfOperation, COALESCE(RVSCode, '') AS RVSCode "
+                            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID >= ? AND DiagID < ?"),
+             {idNum.trimmed(), firstDiagId, firstDiagId + count}, "LoadDiagnosisOperations");
     for (int i = 0; i < rs.rowCount(); ++i) {
         const int slot = rs.at(i, QStringLiteral("DiagID")).toInt() - firstDiagId + 1;
         if (slot < 1 || slot > count) continue;

@@ -23,7 +23,8 @@ namespace printing {
 QString partVType(const QString& idNum) {
     if (core::claimForm2Values().IsPrePrinted) return QStringLiteral("1");
     if (claimkey::isInPatient(idNum)) return QStringLiteral("2");
-    return ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4") : QStringLiteral("2");
+    return ui::yesNo(QStringLiteral("Do you want Preprinted Part 5?"), ui::appTitle()) ? QStringLiteral("4")
+                                                                                       : QStringLiteral("2");
 }
 
 namespace {
@@ -76,10 +77,13 @@ int doctorSlots(bool formsPeriod, const QString& idNum) {
 void hospitalClaimAnswer(report::Report& r, const QString& idNum) {
     Globals& gl = g();
     if (mdlMembers::CheckPTB(idNum)) {
-        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle()) ? QStringLiteral("Y") : QStringLiteral("N");
+        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle())
+                                     ? QStringLiteral("Y")
+                                     : QStringLiteral("N");
         put(r, cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer);
     } else {
-        put(r, cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+        put(r, cf2::field::HospitalClaimAnswer,
+            gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
     }
 }
 
@@ -120,12 +124,16 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
         put(r, cf2::field::SheetPage, QStringLiteral("1"));
         put(r, cf2::field::SheetCopy, QStringLiteral("2"));
         // printed once like a page of its own, under its own identifier: never a reprint of its page
-        showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), secondSheetIndex(page)}});
+        showForm({{QStringLiteral("WhatReport"), 1},
+                  {QStringLiteral("IdNum"), idNum},
+                  {QStringLiteral("Index"), secondSheetIndex(page)}});
     }
     // Parts III and IV; the claim's print count goes up by one only when they were printed
     if (showTuvoPartsIIIandIV(idNum))
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"),
-                             {idNum.trimmed()}, QStringLiteral("PrintClaimForm2"));
+        db::shared().execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"),
+            {idNum.trimmed()}, QStringLiteral("PrintClaimForm2"));
 }
 
 }  // namespace
@@ -157,25 +165,39 @@ QString claimForm2File(int formatType, const QDate& admission, const QDate& serv
         return serverForms && admForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt") : older;
     };
     switch (formatType) {
-    case 1: return QStringLiteral("NewClaim.rpt");
-    case 2: return QStringLiteral("NewClaim_Old.rpt");
-    case 3: return printed(QStringLiteral("NewClaimWithICD.rpt"));
-    case 4: return preprinted(QStringLiteral("NewClaimWithICD_PrePrinted.rpt"));
-    case 5: return printed(QStringLiteral("NewClaimMaternity.rpt"));
-    case 6: return preprinted(QStringLiteral("NewClaimMaternity_Preprinted.rpt"));
-    case 7: return QStringLiteral("NewClaimTBDots.rpt");
-    case 8: return QStringLiteral("NewClaimTBDotsPreprinted.rpt");
-    case 9: return QStringLiteral("NewClaimForm2_Preprinted_2.rpt");
-    case 10: return QStringLiteral("NewClaimForm2_2.rpt");
-    case 11: return QStringLiteral("NewClaimForm2_Preprinted_3.rpt");
-    case 12: return QStringLiteral("NewClaimForm2_3.rpt");
-    default: return {};
+        case 1:
+            return QStringLiteral("NewClaim.rpt");
+        case 2:
+            return QStringLiteral("NewClaim_Old.rpt");
+        case 3:
+            return printed(QStringLiteral("NewClaimWithICD.rpt"));
+        case 4:
+            return preprinted(QStringLiteral("NewClaimWithICD_PrePrinted.rpt"));
+        case 5:
+            return printed(QStringLiteral("NewClaimMaternity.rpt"));
+        case 6:
+            return preprinted(QStringLiteral("NewClaimMaternity_Preprinted.rpt"));
+        case 7:
+            return QStringLiteral("NewClaimTBDots.rpt");
+        case 8:
+            return QStringLiteral("NewClaimTBDotsPreprinted.rpt");
+        case 9:
+            return QStringLiteral("NewClaimForm2_Preprinted_2.rpt");
+        case 10:
+            return QStringLiteral("NewClaimForm2_2.rpt");
+        case 11:
+            return QStringLiteral("NewClaimForm2_Preprinted_3.rpt");
+        case 12:
+            return QStringLiteral("NewClaimForm2_3.rpt");
+        default:
+            return {};
     }
 }
 
 QString GetDiagnosisPageCount(const QString& idNum) {
-    const int total = db::lookupInt(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
-                                    {idNum}, QStringLiteral("Total"));
+    const int total =
+        db::lookupInt(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
+                      {idNum}, QStringLiteral("Total"));
     const int pages = (total + cf2::kDiagnosesPerPage - 1) / cf2::kDiagnosesPerPage;
     return QString::number(std::clamp(pages, 1, cf2::kMaxDiagnosisPages));
 }
@@ -231,20 +253,23 @@ void PrintClaimForm2(const QString& idNum, int formatType, bool hideDoctor) {
         }
         if (acr) r.parameter(cf2::field::FormPage).setCurrentValue(QString::number(n));
         // 17. the page in the Claim Form 2 viewer, then its follow-up reports
-        showForm({{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), idNum}, {QStringLiteral("Index"), QString::number(n)}});
+        showForm({{QStringLiteral("WhatReport"), 1},
+                  {QStringLiteral("IdNum"), idNum},
+                  {QStringLiteral("Index"), QString::number(n)}});
         followUps(idNum, admitted, acr, hideDoctor, n);
     }
 
     // diagnoses past the last page of an all-case-rates form go on the diagnosis attachment
     const int held = pages * cf2::kDiagnosesPerPage;
     if (acr && cf2::state().DiagnosisCount > held) {
-        ui::msg(QStringLiteral("Claim %1 has %2 diagnoses; Claim Form 2 holds %3. Diagnoses %4 to %2 are printed on the "
-                               "diagnosis attachment.")
-                    .arg(idNum.trimmed())
-                    .arg(cf2::state().DiagnosisCount)
-                    .arg(held)
-                    .arg(held + 1),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
+        ui::msg(
+            QStringLiteral("Claim %1 has %2 diagnoses; Claim Form 2 holds %3. Diagnoses %4 to %2 are printed on the "
+                           "diagnosis attachment.")
+                .arg(idNum.trimmed())
+                .arg(cf2::state().DiagnosisCount)
+                .arg(held)
+                .arg(held + 1),
+            ui::Icon::Information, QStringLiteral("MESSAGE"));
         showReport(45, {{QStringLiteral("IdNum"), idNum}});
     }
     // 25. Parts III and IV of the claim just printed
@@ -272,11 +297,14 @@ void FillFormPart4Header(report::Report& r) {
 }
 
 void PrintBlankForm(int kind) {
-    static const char* files[] = {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt", "BlankForm4.rpt", "Part4And5.rpt", "ClaimNewPart4.rpt"};
+    static const char* files[] = {"BlankForm2.rpt", "NewClaimWithICDBlank.rpt", "BlankForm4.rpt", "Part4And5.rpt",
+                                  "ClaimNewPart4.rpt"};
     if (kind < 1 || kind > 5) return;
     report::Report& r = openClaimFormReport(QLatin1String(files[kind - 1]));
-    if (kind >= 4) FillFormPart4Header(r);
-    else FillFormHospitalHeader(r);
+    if (kind >= 4)
+        FillFormPart4Header(r);
+    else
+        FillFormHospitalHeader(r);
     showForm({{QStringLiteral("WhatReport"), 2}, {QStringLiteral("Form2Type"), 2}});
 }
 

@@ -17,23 +17,32 @@ void Report27(frmView& v) {
 }
 
 void Report28(frmView& v) {
-    plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealth.rpt"), period(v));
+    plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealth.rpt"),
+          period(v));
 }
 
-void Report30(frmView& v) { plain(v, QStringLiteral("LIST OF HOSPITAL CONSULTANTS"), QStringLiteral("ListOfHospiltalConsultants.rpt"), {}); }
+void Report30(frmView& v) {
+    plain(v, QStringLiteral("LIST OF HOSPITAL CONSULTANTS"), QStringLiteral("ListOfHospiltalConsultants.rpt"), {});
+}
 
 void Report31(frmView& v) {
-    plain(v, QStringLiteral("Doctors Patient With Philhealth"), QStringLiteral("DoctorsPatientWithPhilhealthPerDoctor.rpt"),
+    plain(v, QStringLiteral("Doctors Patient With Philhealth"),
+          QStringLiteral("DoctorsPatientWithPhilhealthPerDoctor.rpt"),
           period(v) + Values{{QStringLiteral("@DOCTORID"), v.get_CompanyID()}});
 }
 
-void Report33(frmView& v) { plain(v, QStringLiteral("PHIC Payment Summary"), QStringLiteral("ReportPHICPaymentSummary.rpt"), period(v)); }
-
-void Report36(frmView& v) {
-    plain(v, QStringLiteral("PHILHEALTH QUALITY OBJECTIVE REPORT"), QStringLiteral("rptQualityObjective.rpt"), period(v));
+void Report33(frmView& v) {
+    plain(v, QStringLiteral("PHIC Payment Summary"), QStringLiteral("ReportPHICPaymentSummary.rpt"), period(v));
 }
 
-void Report41(frmView& v) { plain(v, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"), period(v)); }
+void Report36(frmView& v) {
+    plain(v, QStringLiteral("PHILHEALTH QUALITY OBJECTIVE REPORT"), QStringLiteral("rptQualityObjective.rpt"),
+          period(v));
+}
+
+void Report41(frmView& v) {
+    plain(v, QStringLiteral("STATUS OF CLAIMS"), QStringLiteral("rptClaimStatus.rpt"), period(v));
+}
 
 void Report42(frmView& v) {
     plain(v, QStringLiteral("FILED MEDICARE CLAIMS"), QStringLiteral("Form1Rep.rpt"),
@@ -46,7 +55,8 @@ void Report47(frmView& v) {
 }
 
 void Report49(frmView& v) {
-    plain(v, QStringLiteral("UNPRINTED CLAIMS"), v.get_ReportType() == 1 ? QStringLiteral("UntransmittedClaims.rpt") : QStringLiteral("UnPrintedClaims.rpt"),
+    plain(v, QStringLiteral("UNPRINTED CLAIMS"),
+          v.get_ReportType() == 1 ? QStringLiteral("UntransmittedClaims.rpt") : QStringLiteral("UnPrintedClaims.rpt"),
           period(v) + Values{{QStringLiteral("@TYPE"), v.get_Title()},
                              {QStringLiteral("HOSPITALNAME"), g().HospitalName},
                              {QStringLiteral("HOSPITALADDRESS"), g().HospitalAddress}});
@@ -62,9 +72,13 @@ void Report50(frmView& v) {
                     : Values{{QStringLiteral("@STARTDATE"), v.get_StartDate()}});
 }
 
-void Report51(frmView& v) { plain(v, QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT"), QStringLiteral("rptTransmittalQO.rpt"), {}); }
+void Report51(frmView& v) {
+    plain(v, QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT"), QStringLiteral("rptTransmittalQO.rpt"), {});
+}
 
-void Report52(frmView& v) { plain(v, QStringLiteral("MONTHLY STATISTIC REPORT"), QStringLiteral("rptMonthlyStatistic.rpt"), period(v)); }
+void Report52(frmView& v) {
+    plain(v, QStringLiteral("MONTHLY STATISTIC REPORT"), QStringLiteral("rptMonthlyStatistic.rpt"), period(v));
+}
 
 void Report53(frmView& v) {
     plain(v, QStringLiteral("POSSIBLE MEDICARE BENIFIT"), QStringLiteral("UnpaidCharges.rpt"),
@@ -75,8 +89,8 @@ void Report53(frmView& v) {
 }
 
 void Report54(frmView& v) {
-    static const QStringList captions{QStringLiteral("UNPAID ACCOUNTS"), QStringLiteral("UNDERPAID ACCOUNTS"), QStringLiteral("FULLYPAID ACCOUNTS"),
-                                      QStringLiteral("OVERPAID ACCOUNTS")};
+    static const QStringList captions{QStringLiteral("UNPAID ACCOUNTS"), QStringLiteral("UNDERPAID ACCOUNTS"),
+                                      QStringLiteral("FULLYPAID ACCOUNTS"), QStringLiteral("OVERPAID ACCOUNTS")};
     const int type = v.get_ReportType();
     plain(v, type >= 1 && type <= 4 ? captions[type - 1] : QString(),
           type >= 5 && type <= 13 ? QStringLiteral("rptPaymentStatus.rpt") : QStringLiteral("rptReceivableStatus.rpt"),
@@ -87,7 +101,9 @@ void Report54(frmView& v) {
            {QStringLiteral("MEDICTYPE"), v.get_MedicType()}});
 }
 
-void Report59(frmView& v) { plain(v, QStringLiteral("PHIC LAPSING SCHEDULER"), QStringLiteral("PHICLapsingScheduler.rpt"), period(v)); }
+void Report59(frmView& v) {
+    plain(v, QStringLiteral("PHIC LAPSING SCHEDULER"), QStringLiteral("PHICLapsingScheduler.rpt"), period(v));
+}
 
 void Report62(frmView& v) {
     v.setWindowTitle(QStringLiteral("Nearly Elapsed Claims"));

@@ -20,13 +20,15 @@ namespace {
 
 /// The PhilHealth logbook rows of the period for the current user (MedicRep_LogBook).
 void fillLogBook(const frmView& v) {
-    db::shared().call(QStringLiteral("Medicare..MedicRep_LogBook"), {v.get_StartDate(), v.get_EndDate(), CurrentUser().EmployeeCode()});
+    db::shared().call(QStringLiteral("Medicare..MedicRep_LogBook"),
+                      {v.get_StartDate(), v.get_EndDate(), CurrentUser().EmployeeCode()});
 }
 
 /// The ledgers' kind: ReportType 1 hemodialysis, 2 radiotherapy, 3 chemotherapy sets the caption and
 /// `strtype`; any other type leaves both as they are.
 void ledgerKind(frmView& v) {
-    static const QStringList captions{QStringLiteral("HEMODIALYSIS PATIENT LEDGER"), QStringLiteral("RADIOTHERAPY PATIENT LEDGER"),
+    static const QStringList captions{QStringLiteral("HEMODIALYSIS PATIENT LEDGER"),
+                                      QStringLiteral("RADIOTHERAPY PATIENT LEDGER"),
                                       QStringLiteral("CHEMOTHERAPY PATIENT LEDGER")};
     const int type = v.get_ReportType();
     if (type < 1 || type > 3) return;
@@ -41,7 +43,8 @@ void Report25(frmView& v) {
     if (first && isClient({"JOT", "ZUH", "KAJEL"})) fillLogBook(v);
     plain(v, first ? QStringLiteral("LogBook (First Part)") : QStringLiteral("LogBook (Second Part)"),
           first ? QStringLiteral("LogBook.rpt") : QStringLiteral("LogBook2.rpt"),
-          Values{{QStringLiteral("@USERID"), CurrentUser().EmployeeCode()}, {QStringLiteral("STARTCOUNT"), fmt::leadingNumber(v.get_StartCount())}} +
+          Values{{QStringLiteral("@USERID"), CurrentUser().EmployeeCode()},
+                 {QStringLiteral("STARTCOUNT"), fmt::leadingNumber(v.get_StartCount())}} +
               period(v));
 }
 
@@ -65,7 +68,9 @@ void Report29(frmView& v) {
     if (!detailed && type != 2 && type != 5 && type != 6) return;  // no report of this type: the common tail says so
     v.setWindowTitle(QStringLiteral("Medicare Deductions/Claims Report"));
     v.OpenReportFile(detailed ? QStringLiteral("DailyMedicare.rpt") : QStringLiteral("Summary_DailyMedicare.rpt"));
-    Values values{{QStringLiteral("USERID"), v.get_UserID()}, {QStringLiteral("STARTDATE"), v.get_StartDate()}, {QStringLiteral("ENDDATE"), v.get_EndDate()}};
+    Values values{{QStringLiteral("USERID"), v.get_UserID()},
+                  {QStringLiteral("STARTDATE"), v.get_StartDate()},
+                  {QStringLiteral("ENDDATE"), v.get_EndDate()}};
     if (detailed)
         values = Values{{QStringLiteral("@STRUSERID"), v.get_UserID()},
                         {QStringLiteral("@STRSTARTDATE"), v.get_StartDate()},
@@ -84,14 +89,21 @@ void Report34(frmView& v) {
     v.SetDatabaseName(QStringLiteral("REPORTS"));
     const int type = v.get_ReportType();
     switch (type) {
-    case 1: v.setWindowTitle(QStringLiteral("Admission Logbook")), v.OpenReportFile(QStringLiteral("PHICLogbook_Admission.rpt")); break;
-    case 2: v.setWindowTitle(QStringLiteral("Emergency Room Logbook")), v.OpenReportFile(QStringLiteral("PHICLogbook_EmergencyRoom.rpt")); break;
-    case 3:
-        v.SetDatabaseName(QStringLiteral("MEDICARE"));
-        v.setWindowTitle(QStringLiteral("Admission Logbook"));
-        v.OpenReportFile(QStringLiteral("DailyAdmissionLogbook.rpt"));
-        break;
-    default: return;  // no report of this type: the common tail says so
+        case 1:
+            v.setWindowTitle(QStringLiteral("Admission Logbook")),
+                v.OpenReportFile(QStringLiteral("PHICLogbook_Admission.rpt"));
+            break;
+        case 2:
+            v.setWindowTitle(QStringLiteral("Emergency Room Logbook")),
+                v.OpenReportFile(QStringLiteral("PHICLogbook_EmergencyRoom.rpt"));
+            break;
+        case 3:
+            v.SetDatabaseName(QStringLiteral("MEDICARE"));
+            v.setWindowTitle(QStringLiteral("Admission Logbook"));
+            v.OpenReportFile(QStringLiteral("DailyAdmissionLogbook.rpt"));
+            break;
+        default:
+            return;  // no report of this type: the common tail says so
     }
     v.SetHospitalTexts();
     Values values = period(v);
@@ -103,7 +115,8 @@ void Report34(frmView& v) {
 
 void Report35(frmView& v) {
     const clsSummary& s = clsSummary::shared();
-    plain(v, QStringLiteral("Summary of Activities for the Month"), QStringLiteral("SummaryOfActivitiesForTheMonth.rpt"),
+    plain(v, QStringLiteral("Summary of Activities for the Month"),
+          QStringLiteral("SummaryOfActivitiesForTheMonth.rpt"),
           {{QStringLiteral("MONTH"), s.Month},
            {QStringLiteral("PREVMONTH"), s.PrevMonth},
            {QStringLiteral("ADMITTED"), s.Admitted},
@@ -127,7 +140,8 @@ void Report40(frmView& v) {
 
 void Report43(frmView& v) {
     v.SetDatabaseName(QStringLiteral("Patient_Data"));
-    plain(v, QStringLiteral("DAILY DISCHARGES"), QStringLiteral("DailyDischargeList.rpt"), {{QStringLiteral("REPORTDATE"), v.get_StartDate()}});
+    plain(v, QStringLiteral("DAILY DISCHARGES"), QStringLiteral("DailyDischargeList.rpt"),
+          {{QStringLiteral("REPORTDATE"), v.get_StartDate()}});
 }
 
 }  // namespace printing::cases

@@ -53,14 +53,15 @@ bool showTuvoPartsIIIandIV(const QString& idNum) {
 }
 
 void markPartsPrinted(const QString& idNum) {
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {idNum.trimmed()},
-                         QStringLiteral("CountPrinting"));
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"),
+                         {idNum.trimmed()}, QStringLiteral("CountPrinting"));
 }
 
 void prepareClaimCharges(const QString& idNum, const QString& user) {
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, user});
-    c.call(claimkey::isInPatient(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges") : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+    c.call(claimkey::isInPatient(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                                        : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {idNum, user});
 }
 

@@ -22,7 +22,8 @@ AddInfo addInfoPart34(const QString& idNum) {
         const QDateTime t = rs.dateTime(QLatin1String(column));
         return t.isValid() ? t.toString(QStringLiteral("MM/dd/yyyy hh:mm ap")) : QString();
     };
-    return {rs.text(QStringLiteral("Confinement")), rs.text(QStringLiteral("AccountNumber")), time("AdmDate"), time("DCRDate")};
+    return {rs.text(QStringLiteral("Confinement")), rs.text(QStringLiteral("AccountNumber")), time("AdmDate"),
+            time("DCRDate")};
 }
 
 void Report1(frmView& v) {
@@ -47,8 +48,10 @@ void Report2(frmView& v) {
         caption = QStringLiteral("Form 3 and 4");
         file = QStringLiteral("Part3And4.rpt");
     } else if (isClient({"TUVO"})) {
-        if (!modLookup::HasPackage(v.get_IdNum())) file = QStringLiteral("Part2And3_OLD.rpt");
-        else if (v.get_ReportType() == 1) file = QStringLiteral("Part3And4NewBorn.rpt");
+        if (!modLookup::HasPackage(v.get_IdNum()))
+            file = QStringLiteral("Part2And3_OLD.rpt");
+        else if (v.get_ReportType() == 1)
+            file = QStringLiteral("Part3And4NewBorn.rpt");
     }
     v.setWindowTitle(caption);
     v.OpenReportFile(file);
@@ -58,20 +61,25 @@ void Report2(frmView& v) {
 void Report3(frmView& v) {
     v.setWindowTitle(QStringLiteral("TRANSMITTAL REPORT"));
     QString file = QStringLiteral("Transmittal3.rpt");
-    if (v.get_Direct()) file = QStringLiteral("Transmittal3LongPaper.rpt");
-    else if (isClient({"JOT"}) && v.get_Refiled()) file = QStringLiteral("Transmittal3Refiled.rpt");
+    if (v.get_Direct())
+        file = QStringLiteral("Transmittal3LongPaper.rpt");
+    else if (isClient({"JOT"}) && v.get_Refiled())
+        file = QStringLiteral("Transmittal3Refiled.rpt");
     v.OpenReportFile(file);
     v.SetHospitalTexts();
     v.mainReport()->setReportDate(frmView::dateOf(v.get_DateSigned(), QStringLiteral("The date signed")));
     Values values{{QStringLiteral("ADDRESS1"), v.get_Address1()}, {QStringLiteral("ADDRESS2"), v.get_Address2()}};
     if (!isClient({"RAVO"})) values << qMakePair(QStringLiteral("MEDICTYPE"), QVariant(v.get_MedicType()));
     if (isClient({"RAVO"})) {
-        const QString kind = v.get_PatientType() == QLatin1String("1") ? QStringLiteral("FEE FOR SERVICE") : QStringLiteral("CASE RATE");
-        values << qMakePair(QStringLiteral("CASETYPENAME"), QVariant(kind + QLatin1Char(' ') + v.get_CaseTypeName().toUpper()))
+        const QString kind =
+            v.get_PatientType() == QLatin1String("1") ? QStringLiteral("FEE FOR SERVICE") : QStringLiteral("CASE RATE");
+        values << qMakePair(QStringLiteral("CASETYPENAME"),
+                            QVariant(kind + QLatin1Char(' ') + v.get_CaseTypeName().toUpper()))
                << qMakePair(QStringLiteral("ISHEMO"), QVariant(v.get_isHemo()))
                << qMakePair(QStringLiteral("ISVOLUNTARY"), QVariant(v.get_isVoluntary()));
     }
-    if (isClient({"FOY", "ZUH", "PEL"})) values << qMakePair(QStringLiteral("PATIENTTYPE"), QVariant(v.get_PatientType()));
+    if (isClient({"FOY", "ZUH", "PEL"}))
+        values << qMakePair(QStringLiteral("PATIENTTYPE"), QVariant(v.get_PatientType()));
     if (isClient({"PEL"})) values << qMakePair(QStringLiteral("TRACKINGNUMBER"), QVariant(v.get_TrackingNumber()));
     values << Values{{QStringLiteral("TITLE"), v.get_Title()},
                      {QStringLiteral("SIGNATORY"), v.get_Signatory()},
@@ -95,7 +103,8 @@ void Report4(frmView& v) {
         v.OpenReportFile(v.get_CaseTypeName() == QLatin1String("Medical") ? QStringLiteral("Transmittal5Medical.rpt")
                                                                           : QStringLiteral("Transmittal5Surgical.rpt"));
     } else if (isClient({"PEL"}) && v.getIswHB() == QLatin1String("1")) {
-        v.OpenClientReportFile(v.get_Refiled() ? QStringLiteral("Transmittal5RefiledwithHB.rpt") : QStringLiteral("Transmittal5withHB.rpt"));
+        v.OpenClientReportFile(v.get_Refiled() ? QStringLiteral("Transmittal5RefiledwithHB.rpt")
+                                               : QStringLiteral("Transmittal5withHB.rpt"));
     } else {
         v.OpenClientReportFile(v.get_Direct()    ? QStringLiteral("Transmittal5Direct.rpt")
                                : v.get_Refiled() ? QStringLiteral("Transmittal5Refiled.rpt")
@@ -119,20 +128,22 @@ void Report4(frmView& v) {
 
 void Report5(frmView& v) {
     const int type = v.get_ReportType();
-    static const QHash<int, QString> captions{{1, QStringLiteral("Underpaid Report")}, {2, QStringLiteral("Overpaid Report")},
-                                              {3, QStringLiteral("Fullypaid Report")}, {4, QStringLiteral("UnPaid Report")},
-                                              {5, QStringLiteral("Aging Report")},     {6, QStringLiteral("Denied Claims")},
-                                              {7, QStringLiteral("Refunded Claims")}};
+    static const QHash<int, QString> captions{
+        {1, QStringLiteral("Underpaid Report")}, {2, QStringLiteral("Overpaid Report")},
+        {3, QStringLiteral("Fullypaid Report")}, {4, QStringLiteral("UnPaid Report")},
+        {5, QStringLiteral("Aging Report")},     {6, QStringLiteral("Denied Claims")},
+        {7, QStringLiteral("Refunded Claims")}};
     if (captions.contains(type)) v.setWindowTitle(captions.value(type));
     if (type <= 4) {
         v.OpenReportFile(QStringLiteral("Under.rpt"));
         v.SetHospitalTexts();
-        frmView::FillParameters(*v.mainReport(), {{QStringLiteral("STARTDATE"), v.get_StartDate()},
-                                                  {QStringLiteral("ENDDATE"), v.get_EndDate()},
-                                                  {QStringLiteral("PREPAREDBY"), CurrentUser().EmployeeName().trimmed()},
-                                                  {QStringLiteral("AGENCY"), v.get_Agency()},
-                                                  {QStringLiteral("STRUSERID"), CurrentUser().EmployeeCode()},
-                                                  {QStringLiteral("REPORTTYPE"), QString::number(type)}});
+        frmView::FillParameters(*v.mainReport(),
+                                {{QStringLiteral("STARTDATE"), v.get_StartDate()},
+                                 {QStringLiteral("ENDDATE"), v.get_EndDate()},
+                                 {QStringLiteral("PREPAREDBY"), CurrentUser().EmployeeName().trimmed()},
+                                 {QStringLiteral("AGENCY"), v.get_Agency()},
+                                 {QStringLiteral("STRUSERID"), CurrentUser().EmployeeCode()},
+                                 {QStringLiteral("REPORTTYPE"), QString::number(type)}});
         return;
     }
     const QString medicType = v.get_MedicType(), agency = v.get_Agency();
@@ -143,35 +154,56 @@ void Report5(frmView& v) {
     QString file;
     Values values;
     switch (type) {
-    case 5: file = QStringLiteral("AgingReportByRange.rpt"), values = {{QStringLiteral("@STRMEMBERTYPE"), medicType}}; break;
-    case 6: file = QStringLiteral("PaymentDenied.rpt"), values = denied; break;
-    case 7: file = QStringLiteral("PaymentRefund.rpt"), values = {{QStringLiteral("AGENCY"), agency}, {QStringLiteral("@MEDTYPE"), medicType}}; break;
-    case 8: file = g().PrintRTH ? QStringLiteral("rptRTH.rpt") : QStringLiteral("PaymentDeniedAll.rpt"), values = denied; break;
-    case 9:
-        v.setWindowTitle(QStringLiteral("Medicare Receivable"));
-        file = QStringLiteral("Dailymedicarereceivable.rpt"), values = {{QStringLiteral("@MEMBERTYPE"), medicType}, {QStringLiteral("TITLE"), agency}};
-        break;
-    case 10:
-        v.setWindowTitle(QStringLiteral("General Ledger"));
-        file = QStringLiteral("General_Ledger.rpt"), values = {{QStringLiteral("@MEMBERTYPE"), medicType}};
-        break;
-    case 11:
-        file = v.get_Category() == QLatin1String("1") ? QStringLiteral("DoctorsReceivable_PerDoctor.rpt") : QStringLiteral("DoctorsReceivable.rpt");
-        values = {{QStringLiteral("@MEMBERTYPE"), medicType},
-                  {QStringLiteral("@PATIENTTYPE"), v.get_PatientName()},
-                  {QStringLiteral("@DOCTORID"), v.get_CompanyID()}};
-        break;
-    case 12: file = QStringLiteral("PaymentSummary.rpt"), values = {{QStringLiteral("@MEMBERTYPE"), medicType}, {QStringLiteral("MEMBERTITLE"), agency}}; break;
-    case 13:
-        v.setWindowTitle(QStringLiteral("Monthly Summary Report Philhealth"));
-        file = QStringLiteral("MedicareReportMonthlySummary.rpt"), values = {{QStringLiteral("@MEMBERTYPE"), medicType}};
-        break;
-    case 21: v.setWindowTitle(QStringLiteral("Medicare Receivable")), file = QStringLiteral("Dailymedicarereceivable.rpt"); break;
-    default: return;  // no report of this type: the common tail says so
+        case 5:
+            file = QStringLiteral("AgingReportByRange.rpt"), values = {{QStringLiteral("@STRMEMBERTYPE"), medicType}};
+            break;
+        case 6:
+            file = QStringLiteral("PaymentDenied.rpt"), values = denied;
+            break;
+        case 7:
+            file = QStringLiteral("PaymentRefund.rpt"),
+            values = {{QStringLiteral("AGENCY"), agency}, {QStringLiteral("@MEDTYPE"), medicType}};
+            break;
+        case 8:
+            file = g().PrintRTH ? QStringLiteral("rptRTH.rpt") : QStringLiteral("PaymentDeniedAll.rpt"),
+            values = denied;
+            break;
+        case 9:
+            v.setWindowTitle(QStringLiteral("Medicare Receivable"));
+            file = QStringLiteral("Dailymedicarereceivable.rpt"),
+            values = {{QStringLiteral("@MEMBERTYPE"), medicType}, {QStringLiteral("TITLE"), agency}};
+            break;
+        case 10:
+            v.setWindowTitle(QStringLiteral("General Ledger"));
+            file = QStringLiteral("General_Ledger.rpt"), values = {{QStringLiteral("@MEMBERTYPE"), medicType}};
+            break;
+        case 11:
+            file = v.get_Category() == QLatin1String("1") ? QStringLiteral("DoctorsReceivable_PerDoctor.rpt")
+                                                          : QStringLiteral("DoctorsReceivable.rpt");
+            values = {{QStringLiteral("@MEMBERTYPE"), medicType},
+                      {QStringLiteral("@PATIENTTYPE"), v.get_PatientName()},
+                      {QStringLiteral("@DOCTORID"), v.get_CompanyID()}};
+            break;
+        case 12:
+            file = QStringLiteral("PaymentSummary.rpt"),
+            values = {{QStringLiteral("@MEMBERTYPE"), medicType}, {QStringLiteral("MEMBERTITLE"), agency}};
+            break;
+        case 13:
+            v.setWindowTitle(QStringLiteral("Monthly Summary Report Philhealth"));
+            file = QStringLiteral("MedicareReportMonthlySummary.rpt"),
+            values = {{QStringLiteral("@MEMBERTYPE"), medicType}};
+            break;
+        case 21:
+            v.setWindowTitle(QStringLiteral("Medicare Receivable")),
+                file = QStringLiteral("Dailymedicarereceivable.rpt");
+            break;
+        default:
+            return;  // no report of this type: the common tail says so
     }
     v.OpenReportFile(file);
     if (type != 12) v.SetHospitalTexts();
-    values << qMakePair(QStringLiteral("@STARTDATE"), QVariant(v.get_StartDate())) << qMakePair(QStringLiteral("@ENDDATE"), QVariant(v.get_EndDate()));
+    values << qMakePair(QStringLiteral("@STARTDATE"), QVariant(v.get_StartDate()))
+           << qMakePair(QStringLiteral("@ENDDATE"), QVariant(v.get_EndDate()));
     frmView::FillParameters(*v.mainReport(), values);
 }
 
@@ -180,14 +212,22 @@ void Report6(frmView& v) {
     v.setWindowTitle(first ? QStringLiteral("LogBook (First Part)") : QStringLiteral("LogBook (Second Part)"));
     v.OpenReportFile(first ? QStringLiteral("LogBook.rpt") : QStringLiteral("LogBook2.rpt"));
     v.SetHospitalTexts();
-    frmView::FillParameters(*v.mainReport(), {{QStringLiteral("@USERID"), CurrentUser().EmployeeCode()}, {QStringLiteral("MONTH"), v.get_Month()}});
+    frmView::FillParameters(*v.mainReport(), {{QStringLiteral("@USERID"), CurrentUser().EmployeeCode()},
+                                              {QStringLiteral("MONTH"), v.get_Month()}});
 }
 
 void Report7(frmView& v) {
     switch (v.get_ReportType()) {
-    case 1: v.setWindowTitle(QStringLiteral("Laboratory Logbook")), v.OpenReportFile(QStringLiteral("LabLogBook.rpt")); break;
-    case 2: v.setWindowTitle(QStringLiteral("X-Ray Logbook")), v.OpenReportFile(QStringLiteral("XrayLogBook.rpt")); break;
-    default: v.setWindowTitle(QStringLiteral("Operating Room Logbook")), v.OpenReportFile(QStringLiteral("ORLogBook.rpt")); break;
+        case 1:
+            v.setWindowTitle(QStringLiteral("Laboratory Logbook")), v.OpenReportFile(QStringLiteral("LabLogBook.rpt"));
+            break;
+        case 2:
+            v.setWindowTitle(QStringLiteral("X-Ray Logbook")), v.OpenReportFile(QStringLiteral("XrayLogBook.rpt"));
+            break;
+        default:
+            v.setWindowTitle(QStringLiteral("Operating Room Logbook")),
+                v.OpenReportFile(QStringLiteral("ORLogBook.rpt"));
+            break;
     }
     v.SetHospitalTexts();
     frmView::FillParameters(*v.mainReport(), {{QStringLiteral("USERID"), CurrentUser().EmployeeCode()},
@@ -208,10 +248,14 @@ void Report8(frmView& v) {
                   {QStringLiteral("@STRUSERID"), v.get_UserID()},
                   {QStringLiteral("PATIENTNAME"), v.get_PatientName()}};
     if (zuh)
-        values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},       {QStringLiteral("ROOMID"), v.get_RoomID()},
-                         {QStringLiteral("ACCOUNTNUM"), info.account},          {QStringLiteral("CONFINEMENT"), info.confinement},
-                         {QStringLiteral("ADMDATE"), info.admitted},            {QStringLiteral("DCRDATE"), info.discharged},
-                         {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()}, {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
+        values << Values{{QStringLiteral("HOSPNUMBER"), v.get_HospNum()},
+                         {QStringLiteral("ROOMID"), v.get_RoomID()},
+                         {QStringLiteral("ACCOUNTNUM"), info.account},
+                         {QStringLiteral("CONFINEMENT"), info.confinement},
+                         {QStringLiteral("ADMDATE"), info.admitted},
+                         {QStringLiteral("DCRDATE"), info.discharged},
+                         {QStringLiteral("TOTALDEDUCTION"), v.get_TotalDeduction()},
+                         {QStringLiteral("TOTALPF"), v.get_TotalPF()}};
     frmView::FillParameters(*v.mainReport(), values);
 }
 

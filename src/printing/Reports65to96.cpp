@@ -31,8 +31,10 @@ void open(frmView& v, const QString& caption, const QString& file, const Values&
           Folder folder = Folder::Program) {
     v.setWindowTitle(caption);
     v.OpenReportFile(file, folder == Folder::Client);
-    if (texts == Texts::Hospital) v.SetHospitalTexts();
-    else if (texts == Texts::NameOnly) v.mainReport()->setReportText(1, g().HospitalName);
+    if (texts == Texts::Hospital)
+        v.SetHospitalTexts();
+    else if (texts == Texts::NameOnly)
+        v.mainReport()->setReportText(1, g().HospitalName);
     frmView::FillParameters(*v.mainReport(), values);
 }
 
@@ -51,7 +53,8 @@ QString dialogValue(const char* screen, const char* property) {
 QString patientTypeText() {
     const QString name = QStringLiteral("frmReportPatientType");
     if (!ui::screens().isLoaded(name)) return {};
-    if (const auto* box = ui::screens().screen(name)->findChild<QComboBox*>(QStringLiteral("Combo1"))) return box->currentText();
+    if (const auto* box = ui::screens().screen(name)->findChild<QComboBox*>(QStringLiteral("Combo1")))
+        return box->currentText();
     return {};
 }
 
@@ -86,22 +89,35 @@ void Report66(frmView& v) {
 
 void Report67(frmView& v) {
     if (v.get_ReportType() == 1)
-        open(v, QStringLiteral("Daily Medicare Census (In-Patient)"), QStringLiteral("DailyMedicareCensus.rpt"), period(v), Texts::None);
+        open(v, QStringLiteral("Daily Medicare Census (In-Patient)"), QStringLiteral("DailyMedicareCensus.rpt"),
+             period(v), Texts::None);
     else
-        open(v, QStringLiteral("Daily Medicare Census (Out-Patient)"), QStringLiteral("DailyMedicareCensusOP.rpt"), period(v), Texts::None);
+        open(v, QStringLiteral("Daily Medicare Census (Out-Patient)"), QStringLiteral("DailyMedicareCensusOP.rpt"),
+             period(v), Texts::None);
     v.CRViewer1->setDisplayGroupTree(false);
 }
 
 void Report68(frmView& v) {
     QString caption, file;
     switch (v.get_ReportType()) {
-    case 1: caption = QStringLiteral("Summary Report"), file = QStringLiteral("PaymentSummaryReport.rpt"); break;
-    case 2: caption = QStringLiteral("Payment Summary for Doctors"), file = QStringLiteral("PaymentSummaryReportForDoctors.rpt"); break;
-    case 3: caption = QStringLiteral("Payment Summary for Doctors"), file = QStringLiteral("PaymentSummaryReportForDoctorsAll.rpt"); break;
-    default: noReport();
+        case 1:
+            caption = QStringLiteral("Summary Report"), file = QStringLiteral("PaymentSummaryReport.rpt");
+            break;
+        case 2:
+            caption = QStringLiteral("Payment Summary for Doctors"),
+            file = QStringLiteral("PaymentSummaryReportForDoctors.rpt");
+            break;
+        case 3:
+            caption = QStringLiteral("Payment Summary for Doctors"),
+            file = QStringLiteral("PaymentSummaryReportForDoctorsAll.rpt");
+            break;
+        default:
+            noReport();
     }
     open(v, caption, file,
-         Values{{QStringLiteral("HOSPITALNAME"), g().HospitalName}, {QStringLiteral("HOSPITALADDRESS"), g().HospitalAddress}} + period(v),
+         Values{{QStringLiteral("HOSPITALNAME"), g().HospitalName},
+                {QStringLiteral("HOSPITALADDRESS"), g().HospitalAddress}} +
+             period(v),
          Texts::None);
 }
 
@@ -116,13 +132,16 @@ void Report69(frmView& v) {
 
 void Report70(frmView& v) {
     open(v, QStringLiteral("List of Untransmitted Claims"),
-         v.get_ReportType() == 1 ? QStringLiteral("NotYetTransmitted.rpt") : QStringLiteral("NotYetTransmitted_byDoctor.rpt"), period(v),
-         Texts::None);
+         v.get_ReportType() == 1 ? QStringLiteral("NotYetTransmitted.rpt")
+                                 : QStringLiteral("NotYetTransmitted_byDoctor.rpt"),
+         period(v), Texts::None);
 }
 
 void Report71(frmView& v) {
-    open(v, QStringLiteral("Monthly Classification of Medicare Claims"), QStringLiteral("MedicareClaimsClassification.rpt"),
-         {{QStringLiteral("@STRSTARTDATE"), v.get_StartDate()}, {QStringLiteral("@STRENDDATE"), v.get_EndDate()}}, Texts::None);
+    open(v, QStringLiteral("Monthly Classification of Medicare Claims"),
+         QStringLiteral("MedicareClaimsClassification.rpt"),
+         {{QStringLiteral("@STRSTARTDATE"), v.get_StartDate()}, {QStringLiteral("@STRENDDATE"), v.get_EndDate()}},
+         Texts::None);
 }
 
 void Report72(frmView& v) {
@@ -146,7 +165,8 @@ void Report76(frmView& v) {
 }
 
 void Report77(frmView& v) {
-    open(v, QStringLiteral("Financial Report on Unclaimed Refunds"), QStringLiteral("Financial_Report_Unclaimed_Refunds_ByAccount.rpt"),
+    open(v, QStringLiteral("Financial Report on Unclaimed Refunds"),
+         QStringLiteral("Financial_Report_Unclaimed_Refunds_ByAccount.rpt"),
          period(v) + Values{{QStringLiteral("@ACCOUNTNUM"), v.get_CompanyID()},
                             {QStringLiteral("@REPORTTYPE"), v.get_FinanceReport()},
                             {QStringLiteral("@FINANCIALFORMAT"), v.get_FinancialReportFormat()}},
@@ -155,7 +175,8 @@ void Report77(frmView& v) {
 
 void Report78(frmView& v) {
     prepare("Medicare..Medic_InsertDocDumpTable", v.get_IdNum(), v.get_UserID());
-    const QDate admitted = frmView::dateOf(mdlMembers::GetAdmissionDate(v.get_IdNum()), QStringLiteral("The admission date"));
+    const QDate admitted =
+        frmView::dateOf(mdlMembers::GetAdmissionDate(v.get_IdNum()), QStringLiteral("The admission date"));
     if (admitted < g().ACRFormsImplementationDate) noReport();
     v.setWindowTitle(QStringLiteral("Form 3 and 4"));
     v.OpenReportFile(QStringLiteral("Part3And4ACRPreprinted.rpt"), true);
@@ -175,7 +196,8 @@ void Report79(frmView& v) {
 }
 
 void Report80(frmView& v) {
-    open(v, QStringLiteral("Monthly Monitoring Of Philhealth Processed Claims"), QStringLiteral("MonthlyMonitoringOfPhilhealthProcessedClaims.rpt"),
+    open(v, QStringLiteral("Monthly Monitoring Of Philhealth Processed Claims"),
+         QStringLiteral("MonthlyMonitoringOfPhilhealthProcessedClaims.rpt"),
          {{QStringLiteral("@DATE"), dialogValue("frmReportOR", "ReportDate")}}, Texts::None, Folder::Client);
 }
 
@@ -184,7 +206,8 @@ void Report81(frmView& v) {
         open(v, QStringLiteral("Census Report"), QStringLiteral("CensusReport_PhlhealthAdmission_Monthly.rpt"),
              {{QStringLiteral("@DATE"), v.get_ReportDate()}}, Texts::Hospital, Folder::Client);
     else
-        open(v, QStringLiteral("Monthly Monitoring Of Philhealth Received Claims"), QStringLiteral("MonthlyMonitoringOfPhilhealthReceivedClaims.rpt"),
+        open(v, QStringLiteral("Monthly Monitoring Of Philhealth Received Claims"),
+             QStringLiteral("MonthlyMonitoringOfPhilhealthReceivedClaims.rpt"),
              {{QStringLiteral("@DATE"), dialogValue("frmReportOR", "ReportDate")}}, Texts::None, Folder::Client);
 }
 
@@ -193,39 +216,56 @@ void Report82(frmView& v) {
         open(v, QStringLiteral("Census Report"), QStringLiteral("CensusReport_PhlhealthAdmission_Yearly.rpt"),
              {{QStringLiteral("@DATE"), v.get_strYearNumber()}}, Texts::Hospital, Folder::Client);
     else
-        open(v, QStringLiteral("Monitoring of Paid and Unpaid"), QStringLiteral("PaidUnpaidMonitoring.rpt"), period(v), Texts::Hospital,
-             Folder::Client);
+        open(v, QStringLiteral("Monitoring of Paid and Unpaid"), QStringLiteral("PaidUnpaidMonitoring.rpt"), period(v),
+             Texts::Hospital, Folder::Client);
 }
 
 namespace {
 /// The process-performance reports: the first and last year as the period.
 void processPerformance(frmView& v, const QString& caption, const QString& file) {
     open(v, caption, file,
-         {{QStringLiteral("@STARTDATE"), QString::number(v.get_Yearfrm())}, {QStringLiteral("@ENDDATE"), QString::number(v.get_YearTo())}},
+         {{QStringLiteral("@STARTDATE"), QString::number(v.get_Yearfrm())},
+          {QStringLiteral("@ENDDATE"), QString::number(v.get_YearTo())}},
          Texts::Hospital, Folder::Client);
 }
 }  // namespace
 
 void Report83(frmView& v) {
     if (v.get_ReportType() == 1)
-        processPerformance(v, QStringLiteral("Philhealth Process Performance"), QStringLiteral("ProcessPerformance.rpt"));
+        processPerformance(v, QStringLiteral("Philhealth Process Performance"),
+                           QStringLiteral("ProcessPerformance.rpt"));
 }
 
 void Report84(frmView& v) {
     if (v.get_ReportType() == 2)
-        processPerformance(v, QStringLiteral("Philhealth Process Performance - New Format"), QStringLiteral("ProcessPerformance_NewFormat.rpt"));
+        processPerformance(v, QStringLiteral("Philhealth Process Performance - New Format"),
+                           QStringLiteral("ProcessPerformance_NewFormat.rpt"));
 }
 
 void Report85(frmView& v) {
     prepare("Medicare..Medic_InsertDocDumpTable", v.get_IdNum(), v.get_UserID());
     QString caption, file;
     switch (v.get_ReportType()) {
-    case 1: caption = QStringLiteral("Claim Signature Form - Blank"), file = QStringLiteral("CSFComplete_Blank.rpt"); break;
-    case 2: caption = QStringLiteral("Claim Signature Form - Complete"), file = QStringLiteral("CSFComplete.rpt"); break;
-    case 3: caption = QStringLiteral("Claim Signature Form - Pre-printed Part 1,2,3 and 5"), file = QStringLiteral("CSF_Prt1235Pre-printed.rpt"); break;
-    case 4: caption = QStringLiteral("Claim Signature Form - Pre-printed ICD/RVS"), file = QStringLiteral("CSF_ICDRVSPre-printed.rpt"); break;
-    case 5: caption = QStringLiteral("Claim Signature Form - Pre-printed Complete"), file = QStringLiteral("CSF_CompletePre-printed.rpt"); break;
-    default: noReport();
+        case 1:
+            caption = QStringLiteral("Claim Signature Form - Blank"), file = QStringLiteral("CSFComplete_Blank.rpt");
+            break;
+        case 2:
+            caption = QStringLiteral("Claim Signature Form - Complete"), file = QStringLiteral("CSFComplete.rpt");
+            break;
+        case 3:
+            caption = QStringLiteral("Claim Signature Form - Pre-printed Part 1,2,3 and 5"),
+            file = QStringLiteral("CSF_Prt1235Pre-printed.rpt");
+            break;
+        case 4:
+            caption = QStringLiteral("Claim Signature Form - Pre-printed ICD/RVS"),
+            file = QStringLiteral("CSF_ICDRVSPre-printed.rpt");
+            break;
+        case 5:
+            caption = QStringLiteral("Claim Signature Form - Pre-printed Complete"),
+            file = QStringLiteral("CSF_CompletePre-printed.rpt");
+            break;
+        default:
+            noReport();
     }
     open(v, caption, file,
          {{QStringLiteral("@IDNUM"), v.get_IdNum()},
@@ -238,24 +278,32 @@ void Report85(frmView& v) {
 }
 
 void Report86(frmView& v) {
-    if (v.get_ReportType() == 1) claimForm(v, QStringLiteral("Claim Form 4 - Page 1"), QStringLiteral("ClaimForm4Page1.rpt"));
-    else claimForm(v, QStringLiteral("Claim Form 4 - Page 2"), QStringLiteral("ClaimForm4Page2.rpt"));
+    if (v.get_ReportType() == 1)
+        claimForm(v, QStringLiteral("Claim Form 4 - Page 1"), QStringLiteral("ClaimForm4Page1.rpt"));
+    else
+        claimForm(v, QStringLiteral("Claim Form 4 - Page 2"), QStringLiteral("ClaimForm4Page2.rpt"));
 }
 
 void Report87(frmView& v) {
     switch (v.get_ReportType()) {
-    case 1: claimForm(v, QStringLiteral("IV. Course In The Ward"), QStringLiteral("CourseInTheWard_CF4.rpt")); break;
-    case 2: claimForm(v, QStringLiteral("V. Drugs and Medicines"), QStringLiteral("DrugsandMeds_CF4.rpt")); break;
-    default: noReport();
+        case 1:
+            claimForm(v, QStringLiteral("IV. Course In The Ward"), QStringLiteral("CourseInTheWard_CF4.rpt"));
+            break;
+        case 2:
+            claimForm(v, QStringLiteral("V. Drugs and Medicines"), QStringLiteral("DrugsandMeds_CF4.rpt"));
+            break;
+        default:
+            noReport();
     }
 }
 
 void Report88(frmView& v) {
     // the patient type is the exact text of the dialog's list, capitals included
-    static const QHash<QString, QString> files{{QStringLiteral("Inpatient"), QStringLiteral("PaymentSummaryPFDetailed_Inpatient.rpt")},
-                                               {QStringLiteral("Outpatient"), QStringLiteral("PaymentSummaryPFDetailed_Outpatient.rpt")},
-                                               {QStringLiteral("Dialysis"), QStringLiteral("PaymentSummaryPFDetailed_Hemo.rpt")},
-                                               {QStringLiteral("All"), QStringLiteral("PaymentSummaryPFDetailed_All.rpt")}};
+    static const QHash<QString, QString> files{
+        {QStringLiteral("Inpatient"), QStringLiteral("PaymentSummaryPFDetailed_Inpatient.rpt")},
+        {QStringLiteral("Outpatient"), QStringLiteral("PaymentSummaryPFDetailed_Outpatient.rpt")},
+        {QStringLiteral("Dialysis"), QStringLiteral("PaymentSummaryPFDetailed_Hemo.rpt")},
+        {QStringLiteral("All"), QStringLiteral("PaymentSummaryPFDetailed_All.rpt")}};
     const QString file = files.value(patientTypeText());
     v.setWindowTitle(QStringLiteral("Payment Summary Detailed- Doctors Fee"));
     if (file.isEmpty()) noReport();
@@ -269,47 +317,70 @@ void Report89(frmView& v) {
 
 void Report90(frmView& v) {
     switch (v.get_ReportType()) {
-    case 1: claimForm(v, QStringLiteral("Claim Form 4 - Page 1"), QStringLiteral("ClaimForm4Page1.rpt")); break;
-    case 2: claimForm(v, QStringLiteral("Claim Form 4 - Page 2"), QStringLiteral("ClaimForm4Page2.rpt")); break;
-    case 3: claimForm(v, QStringLiteral("Course In The Ward"), QStringLiteral("CourseInTheWard_CF4.rpt")); break;
-    case 4: claimForm(v, QStringLiteral("Course In The Ward"), QStringLiteral("DrugsandMeds_CF4.rpt")); break;
-    default: noReport();
+        case 1:
+            claimForm(v, QStringLiteral("Claim Form 4 - Page 1"), QStringLiteral("ClaimForm4Page1.rpt"));
+            break;
+        case 2:
+            claimForm(v, QStringLiteral("Claim Form 4 - Page 2"), QStringLiteral("ClaimForm4Page2.rpt"));
+            break;
+        case 3:
+            claimForm(v, QStringLiteral("Course In The Ward"), QStringLiteral("CourseInTheWard_CF4.rpt"));
+            break;
+        case 4:
+            claimForm(v, QStringLiteral("Course In The Ward"), QStringLiteral("DrugsandMeds_CF4.rpt"));
+            break;
+        default:
+            noReport();
     }
 }
 
 void Report91(frmView& v) {
     switch (v.get_ReportType()) {
-    case 1: claimForm(v, QStringLiteral("Claim Form 1 - Template"), QStringLiteral("ClaimForm1ACR_Template.rpt")); break;
-    case 2: claimForm(v, QStringLiteral("Claim Form 1 - Complete"), QStringLiteral("ClaimForm1ACR.rpt")); break;
-    default: noReport();
+        case 1:
+            claimForm(v, QStringLiteral("Claim Form 1 - Template"), QStringLiteral("ClaimForm1ACR_Template.rpt"));
+            break;
+        case 2:
+            claimForm(v, QStringLiteral("Claim Form 1 - Complete"), QStringLiteral("ClaimForm1ACR.rpt"));
+            break;
+        default:
+            noReport();
     }
 }
 
 void Report92(frmView& v) {
     QString file;
     switch (v.get_ReportType()) {
-    case 1: file = QStringLiteral("PaymentRegisterAll_ALL_OR_ByMembertype.rpt"); break;
-    case 2: file = QStringLiteral("PaymentRegisterAll_ALL_OR_WDaterange.rpt"); break;
-    case 3: file = QStringLiteral("PaymentRegisterAll_ALL_OR.rpt"); break;
-    default: return;  // no register: the common tail finds no report
+        case 1:
+            file = QStringLiteral("PaymentRegisterAll_ALL_OR_ByMembertype.rpt");
+            break;
+        case 2:
+            file = QStringLiteral("PaymentRegisterAll_ALL_OR_WDaterange.rpt");
+            break;
+        case 3:
+            file = QStringLiteral("PaymentRegisterAll_ALL_OR.rpt");
+            break;
+        default:
+            return;  // no register: the common tail finds no report
     }
     open(v, QStringLiteral("Payment Register"), file,
          Values{{QStringLiteral("TITLE"), v.get_Agency()},
                 {QStringLiteral("@HOSPITALNAME"), g().HospitalName},
                 {QStringLiteral("@HOSPITALADDRESS"), g().HospitalAddress}} +
              period(v) +
-             Values{{QStringLiteral("@MEMBERTYPE"), v.get_MedicType().trimmed()}, {QStringLiteral("@ORNUMBER"), v.get_ORNumber()}},
+             Values{{QStringLiteral("@MEMBERTYPE"), v.get_MedicType().trimmed()},
+                    {QStringLiteral("@ORNUMBER"), v.get_ORNumber()}},
          Texts::None, Folder::Client);
 }
 
 void Report93(frmView& v) {
-    open(v, QStringLiteral("Patient Logs"), QStringLiteral("PatientLogs.rpt"), {{QStringLiteral("@STRSEARCH"), v.get_IdNum()}});
+    open(v, QStringLiteral("Patient Logs"), QStringLiteral("PatientLogs.rpt"),
+         {{QStringLiteral("@STRSEARCH"), v.get_IdNum()}});
     claimFormTail(v);
 }
 
 void Report94(frmView& v) {
-    open(v, QStringLiteral("Patient Logs"), QStringLiteral("DailyTransmittalReport.rpt"), {{QStringLiteral("@STARTDATE"), v.get_StartDate()}},
-         Texts::Hospital, Folder::Client);
+    open(v, QStringLiteral("Patient Logs"), QStringLiteral("DailyTransmittalReport.rpt"),
+         {{QStringLiteral("@STARTDATE"), v.get_StartDate()}}, Texts::Hospital, Folder::Client);
     claimFormTail(v);
 }
 

@@ -13,7 +13,9 @@
 
 namespace printing::cases {
 
-void Report9(frmView& v) { plain(v, QStringLiteral("PHILHEALTH Aging Report"), QStringLiteral("AgingReportAllByRange.rpt"), period(v)); }
+void Report9(frmView& v) {
+    plain(v, QStringLiteral("PHILHEALTH Aging Report"), QStringLiteral("AgingReportAllByRange.rpt"), period(v));
+}
 
 void Report10(frmView& v) {
     static const QHash<int, QString> files{{1, QStringLiteral("AgingReportAllByYear.rpt")},
@@ -27,23 +29,29 @@ void Report10(frmView& v) {
 }
 
 void Report11(frmView& v) {
-    plain(v, QString(), v.get_ReportType() == 1 ? QStringLiteral("AgingReportByYearORIG.rpt") : QStringLiteral("AgingReportByTransYear.rpt"),
+    plain(v, QString(),
+          v.get_ReportType() == 1 ? QStringLiteral("AgingReportByYearORIG.rpt")
+                                  : QStringLiteral("AgingReportByTransYear.rpt"),
           {{QStringLiteral("@STRMEMBERTYPE"), v.get_MedicType()}, {QStringLiteral("@INTYEAR"), v.get_YearNumber()}});
 }
 
 void Report12(frmView& v) {
     plain(v, QStringLiteral("Daily Medicare Deductions"), QStringLiteral("DailyMedicareActual.rpt"),
-          {{QStringLiteral("USERID"), v.get_UserID()}, {QStringLiteral("STARTDATE"), v.get_StartDate()}, {QStringLiteral("ENDDATE"), v.get_EndDate()}});
+          {{QStringLiteral("USERID"), v.get_UserID()},
+           {QStringLiteral("STARTDATE"), v.get_StartDate()},
+           {QStringLiteral("ENDDATE"), v.get_EndDate()}});
 }
 
 void Report13(frmView& v) {
     plain(v, QStringLiteral("Payment Summary"), QStringLiteral("PaymentSummary.rpt"),
-          period(v) + Values{{QStringLiteral("@MEMBERTYPE"), v.get_MedicType()}, {QStringLiteral("MEMBERTITLE"), v.get_Agency()}});
+          period(v) + Values{{QStringLiteral("@MEMBERTYPE"), v.get_MedicType()},
+                             {QStringLiteral("MEMBERTITLE"), v.get_Agency()}});
 }
 
 void Report14(frmView& v) {
     v.setWindowTitle(QStringLiteral("Mandatory Monthly Hospital Report (Front Portion)"));
-    v.OpenReportFile(v.get_ReportOption() == 1 ? QStringLiteral("MandatoryReportNewFrontNew.rpt") : QStringLiteral("MandatoryReportNewFront.rpt"));
+    v.OpenReportFile(v.get_ReportOption() == 1 ? QStringLiteral("MandatoryReportNewFrontNew.rpt")
+                                               : QStringLiteral("MandatoryReportNewFront.rpt"));
     v.SetHospitalTexts();
     comp::ClaimHospitalRecord& h = ClaimLibrary().ClaimHospitalInfo();
     Values values{{QStringLiteral("@STARTDATE"), frmView::dateOf(v.get_StartDate(), QStringLiteral("The start date"))},
@@ -60,24 +68,28 @@ void Report14(frmView& v) {
                   {QStringLiteral("DOHAUTHORIZEDBEDS"), mdlMembers::GetAuthorizedBeds()},
                   {QStringLiteral("PHICACCREDITEDBEDS"), h.HospitalInfoBeds()}};
     const QString category = h.HospitalInfoCategory().trimmed();
-    if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(category))
+    if (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
+            category))
         values << qMakePair(QStringLiteral("CATEGORY"), QVariant(QStringLiteral("Level ") + category));
     frmView::FillParameters(*v.mainReport(), values);
 }
 
 void Report15(frmView& v) {
-    plain(v, QStringLiteral("Mandatory Monthly Hospital Report (Back Portion)"), QStringLiteral("MandatoryReportBackNEW.rpt"),
+    plain(v, QStringLiteral("Mandatory Monthly Hospital Report (Back Portion)"),
+          QStringLiteral("MandatoryReportBackNEW.rpt"),
           period(v) + Values{{QStringLiteral("ADMINISTRATOR"), v.get_Title()}});
 }
 
 void Report16(frmView& v) {
-    plain(v, QStringLiteral("Patient with Medicare Claims (Daily Discharges)"), QStringLiteral("ReportPHICPatientsWithClaims_Formated.rpt"),
+    plain(v, QStringLiteral("Patient with Medicare Claims (Daily Discharges)"),
+          QStringLiteral("ReportPHICPatientsWithClaims_Formated.rpt"),
           period(v) + Values{{QStringLiteral("@PATIENTTYPE"), v.get_intPatientType()}});
 }
 
 void Report17(frmView& v) {
     plain(v, QStringLiteral("Refundable Per Company"),
-          v.get_ReportType() == 1 ? QStringLiteral("ReportRefundablePerCompany.rpt") : QStringLiteral("ReportRefundablePerCompanyRefunded.rpt"),
+          v.get_ReportType() == 1 ? QStringLiteral("ReportRefundablePerCompany.rpt")
+                                  : QStringLiteral("ReportRefundablePerCompanyRefunded.rpt"),
           period(v) + Values{{QStringLiteral("@ACCOUNTNUM"), v.get_CompanyID()},
                              {QStringLiteral("COMPANY"), v.get_Company()},
                              {QStringLiteral("PREPAREDBY"), v.get_PrepareBy()},
@@ -86,7 +98,8 @@ void Report17(frmView& v) {
 
 void Report18(frmView& v) {
     plain(v, QStringLiteral("Refundable Personal"),
-          v.get_ReportType() == 1 ? QStringLiteral("ReportRefundablePersonal.rpt") : QStringLiteral("ReportRefundablePersonalRefunded.rpt"),
+          v.get_ReportType() == 1 ? QStringLiteral("ReportRefundablePersonal.rpt")
+                                  : QStringLiteral("ReportRefundablePersonalRefunded.rpt"),
           period(v) + Values{{QStringLiteral("@HOSPNUM"), v.get_CompanyID()},
                              {QStringLiteral("COMPANY"), v.get_Company()},
                              {QStringLiteral("PREPAREDBY"), v.get_PrepareBy()},
@@ -94,7 +107,8 @@ void Report18(frmView& v) {
 }
 
 void Report19(frmView& v) {
-    plain(v, QStringLiteral("Patient with Medicare Claims - Logbook "), QStringLiteral("ReportPHICPatientsWithClaims_Formated.rpt"),
+    plain(v, QStringLiteral("Patient with Medicare Claims - Logbook "),
+          QStringLiteral("ReportPHICPatientsWithClaims_Formated.rpt"),
           period(v) + Values{{QStringLiteral("@PATIENTTYPE"), v.get_intPatientType()}});
 }
 
@@ -108,7 +122,9 @@ void Report20(frmView& v) {
         end = QDate(year, 12, 31).toString(QStringLiteral("MM/dd/yyyy"));
     }
     plain(v, QStringLiteral("DOH REPORT"), QStringLiteral("MedicareYearlyClassification.rpt"),
-          {{QStringLiteral("@STARTDATE"), start}, {QStringLiteral("@ENDDATE"), end}, {QStringLiteral("PREPAREDBY"), CurrentUser().EmployeeName()}});
+          {{QStringLiteral("@STARTDATE"), start},
+           {QStringLiteral("@ENDDATE"), end},
+           {QStringLiteral("PREPAREDBY"), CurrentUser().EmployeeName()}});
 }
 
 void Report21(frmView& v) {
@@ -172,31 +188,33 @@ void Report24(frmView& v) {
     Values values = common + orNumber;
     bool texts = true;
     switch (v.get_ReportType()) {
-    case 1:
-        v.setWindowTitle(QStringLiteral("Medicare Refundable"));
-        v.OpenReportFile(QStringLiteral("RefundablePerOR.rpt"));
-        texts = false;
-        break;
-    case 2:
-        v.setWindowTitle(QStringLiteral("Payment Register"));
-        v.OpenClientReportFile(v.get_PaymentByAPV() ? QStringLiteral("PaymentRegisterByAPV.rpt") : QStringLiteral("PaymentRegister.rpt"));
-        if (v.get_PaymentByAPV()) values = common + Values{{QStringLiteral("@APVNUMBER"), v.get_APVNumber()}};
-        break;
-    case 3:
-        v.setWindowTitle(QStringLiteral("Schedule of Underpayment Per OR"));
-        v.OpenReportFile(QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt"));
-        break;
-    case 4:
-        v.setWindowTitle(QStringLiteral("Payment Register"));
-        v.OpenReportFile(QStringLiteral("PaymentRegisterAll.rpt"));
-        values = common.mid(1) + orNumber;  // no member type
-        texts = false;
-        break;
-    case 5:
-        v.setWindowTitle(QStringLiteral("Payment Register"));
-        v.OpenClientReportFile(QStringLiteral("PaymentRegisterAllMemberByOR.rpt"));
-        break;
-    default: return;  // no report of this type: the common tail says so
+        case 1:
+            v.setWindowTitle(QStringLiteral("Medicare Refundable"));
+            v.OpenReportFile(QStringLiteral("RefundablePerOR.rpt"));
+            texts = false;
+            break;
+        case 2:
+            v.setWindowTitle(QStringLiteral("Payment Register"));
+            v.OpenClientReportFile(v.get_PaymentByAPV() ? QStringLiteral("PaymentRegisterByAPV.rpt")
+                                                        : QStringLiteral("PaymentRegister.rpt"));
+            if (v.get_PaymentByAPV()) values = common + Values{{QStringLiteral("@APVNUMBER"), v.get_APVNumber()}};
+            break;
+        case 3:
+            v.setWindowTitle(QStringLiteral("Schedule of Underpayment Per OR"));
+            v.OpenReportFile(QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt"));
+            break;
+        case 4:
+            v.setWindowTitle(QStringLiteral("Payment Register"));
+            v.OpenReportFile(QStringLiteral("PaymentRegisterAll.rpt"));
+            values = common.mid(1) + orNumber;  // no member type
+            texts = false;
+            break;
+        case 5:
+            v.setWindowTitle(QStringLiteral("Payment Register"));
+            v.OpenClientReportFile(QStringLiteral("PaymentRegisterAllMemberByOR.rpt"));
+            break;
+        default:
+            return;  // no report of this type: the common tail says so
     }
     if (texts) v.SetHospitalTexts();
     frmView::FillParameters(*v.mainReport(), values);

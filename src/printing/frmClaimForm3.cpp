@@ -13,7 +13,13 @@ namespace kit = ui::kit;
 frmClaimForm3::frmClaimForm3(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmClaimForm3"));
     setWindowTitle(QStringLiteral("Claim Form 3"));
-    static const char* texts[] = {"Claim Form 3 Printing................", "Admission No.:", "Patient Name:", "Date Discharged:", "IDNum", "Patient", "DCR"};
+    static const char* texts[] = {"Claim Form 3 Printing................",
+                                  "Admission No.:",
+                                  "Patient Name:",
+                                  "Date Discharged:",
+                                  "IDNum",
+                                  "Patient",
+                                  "DCR"};
     for (int i = 0; i < 7; ++i) {
         lblHeading[size_t(i)] = new QLabel(QLatin1String(texts[i]), this);
         lblHeading[size_t(i)]->setObjectName(QStringLiteral("lblHeading%1").arg(i));
@@ -49,6 +55,7 @@ void frmClaimForm3::loadScreen() {
 }
 
 void frmClaimForm3::cmdPrint_Click(int index) {
-    ui::screens().open(QStringLiteral("frmView"),
-                       {{QStringLiteral("ReportType"), index == 0 ? 1 : 2}, {QStringLiteral("WhatReport"), 64}, {QStringLiteral("IdNum"), IdNum.trimmed()}});
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("ReportType"), index == 0 ? 1 : 2},
+                                                   {QStringLiteral("WhatReport"), 64},
+                                                   {QStringLiteral("IdNum"), IdNum.trimmed()}});
 }

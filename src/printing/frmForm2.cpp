@@ -33,7 +33,9 @@ void showReport(int number, QVariantMap values) {
 
 /// The page in the Claim Form 2 viewer under the print-once control, then let go.
 void showPage(const QString& index) {
-    ui::screens().open(kViewForm2, {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), g().CurrentIDNum}, {QStringLiteral("Index"), index}});
+    ui::screens().open(kViewForm2, {{QStringLiteral("WhatReport"), 1},
+                                    {QStringLiteral("IdNum"), g().CurrentIDNum},
+                                    {QStringLiteral("Index"), index}});
     printing::CrReport().reset();
 }
 }  // namespace
@@ -74,7 +76,7 @@ QString frmForm2::fileFor(bool preprinted, const QDate& admission, const QDate& 
     const bool admForms = admission >= gl.FormsImplementationDate;
     if (preprinted)
         return server >= gl.FormsImplementationDate && admForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt")
-                                                                 : QStringLiteral("NewClaimWithICD_PrePrinted.rpt");
+                                                                : QStringLiteral("NewClaimWithICD_PrePrinted.rpt");
     if (server < gl.FormsImplementationDate) return QStringLiteral("NewClaimWithICD.rpt");
     if (admission >= gl.ACRFormsImplementationDate) return QStringLiteral("NewClaimForm2ACR.rpt");
     return admForms ? QStringLiteral("NewClaimForm2.rpt") : QStringLiteral("NewClaimWithICD.rpt");
@@ -93,8 +95,11 @@ void frmForm2::hospitalClaim() {
     Globals& gl = g();
     report::Report& r = *printing::CrReport();
     if (mdlMembers::CheckPTB(gl.CurrentIDNum))
-        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle()) ? QStringLiteral("Y") : QStringLiteral("N");
-    put(r, printing::cf2::field::HospitalClaimAnswer, gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+        gl.HospitalClaimAnswer = ui::yesNo(QStringLiteral("Is it Hospital Claim?"), ui::appTitle())
+                                     ? QStringLiteral("Y")
+                                     : QStringLiteral("N");
+    put(r, printing::cf2::field::HospitalClaimAnswer,
+        gl.HospitalClaimAnswer == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void frmForm2::printPage(int page) {
@@ -143,7 +148,8 @@ void frmForm2::followUps(int page, const QDate& admitted) {
                         {QStringLiteral("TotalPF"), fmt::shortest(gl.TotalDoctorPF.toDouble())}});
     }
     const int diagnoses = printing::cf2::state().DiagnosisCount;
-    if (gl.isAllowPrintOutDiagnosis && diagnoses > gl.AllowedPrintOutDiagnosis) showReport(45, {{QStringLiteral("IdNum"), idNum}});
+    if (gl.isAllowPrintOutDiagnosis && diagnoses > gl.AllowedPrintOutDiagnosis)
+        showReport(45, {{QStringLiteral("IdNum"), idNum}});
     if (mdlMembers::HasOutDischargeDates(idNum))
         showReport(48, {{QStringLiteral("IdNum"), idNum},
                         {QStringLiteral("StartDate"), mdlMembers::GetFirstOutDischarge(idNum)},

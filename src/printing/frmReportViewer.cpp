@@ -1,10 +1,10 @@
 // The plain report windows.
 #include "frmReportViewer.h"
 
+#include "Fit.h"
 #include "Messages.h"
 #include "Report.h"
 #include "ReportViewer.h"
-#include "Fit.h"
 
 #include <QVBoxLayout>
 
@@ -39,8 +39,10 @@ void frmReportViewer::loadScreen() {
     CRViewer1->setDisplayGroupTree(ShowGroupTree);
     if (!printing::ViewerReport()) return;
     try {
-        if (DirectPrint) CRViewer1->printReport();
-        else CRViewer1->viewReport();
+        if (DirectPrint)
+            CRViewer1->printReport();
+        else
+            CRViewer1->viewReport();
     } catch (const std::exception& e) {
         ui::showError(e);
     }

@@ -3,24 +3,24 @@
 
 #include "modLookup.h"
 
-#include "Busy.h"
 #include "BatchPartsPrint.h"
+#include "Busy.h"
 #include "ClaimForm2Print.h"
-#include "Kit.h"
-#include "frmClaimForm3.h"
-#include "frmForm2.h"
-#include "frmReportViewer.h"
-#include "frmViewForm2.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Kit.h"
 #include "Messages.h"
 #include "Report.h"
 #include "ReportCases.h"
 #include "ReportViewer.h"
-#include "Fit.h"
+#include "frmClaimForm3.h"
+#include "frmForm2.h"
+#include "frmReportViewer.h"
+#include "frmViewForm2.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -44,8 +44,7 @@ QHash<int, frmView::Case> catalogue() {
             {13, Report13}, {14, Report14}, {15, Report15}, {16, Report16}, {17, Report17}, {18, Report18},
             {19, Report19}, {20, Report20}, {21, Report21}, {22, Report22}, {23, Report23}, {24, Report24},
             {27, Report27}, {28, Report28}, {30, Report30}, {31, Report31}, {33, Report33}, {36, Report36},
-            {41, Report41}, {42, Report42}, {47, Report47}, {49, Report49},
-            {62, Report62}, {63, Report63},
+            {41, Report41}, {42, Report42}, {47, Report47}, {49, Report49}, {62, Report62}, {63, Report63},
             {25, Report25}, {26, Report26}, {29, Report29}, {32, Report32}, {34, Report34}, {35, Report35},
             {37, Report37}, {38, Report38}, {39, Report39}, {40, Report40}, {43, Report43}, {44, Report44},
             {45, Report45}, {46, Report46}, {48, Report48}, {50, Report50}, {51, Report51}, {52, Report52},
@@ -103,9 +102,12 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
     pctMore->setAutoFillBackground(true);
     pctMore->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* panel = new QVBoxLayout(pctMore);
-    imgPrint = imageButton(pctMore, QStringLiteral("imgPrint"), QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
-    imgExcel = imageButton(pctMore, QStringLiteral("imgExcel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileIcon);
-    imgRTF = imageButton(pctMore, QStringLiteral("imgRTF"), QStringLiteral("x-office-document"), QStyle::SP_FileDialogDetailedView);
+    imgPrint =
+        imageButton(pctMore, QStringLiteral("imgPrint"), QStringLiteral("document-print"), QStyle::SP_DialogSaveButton);
+    imgExcel =
+        imageButton(pctMore, QStringLiteral("imgExcel"), QStringLiteral("x-office-spreadsheet"), QStyle::SP_FileIcon);
+    imgRTF = imageButton(pctMore, QStringLiteral("imgRTF"), QStringLiteral("x-office-document"),
+                         QStyle::SP_FileDialogDetailedView);
     Label1 = kit::label(pctMore, QStringLiteral("Print report without closing the report window"));
     Label2 = kit::label(pctMore, QStringLiteral("Export Report to Microsoft Excel Document"));
     Label3 = kit::label(pctMore, QStringLiteral("Export Report to Rich Text Format"));
@@ -281,7 +283,8 @@ void frmView::FillParameters(report::Report& r, const QList<QPair<QString, QVari
 
 report::Report& frmView::OpenSubreport(int slot, const QString& name, const QList<QPair<QString, QVariant>>& values) {
     if (!Report_) throw report::ReportError(QStringLiteral("There is no report to open %1 in.").arg(name));
-    if (slot < 1 || slot > int(subReports_.size())) throw report::ReportError(QStringLiteral("There is no subreport slot %1.").arg(slot));
+    if (slot < 1 || slot > int(subReports_.size()))
+        throw report::ReportError(QStringLiteral("There is no subreport slot %1.").arg(slot));
     report::Report& sub = Report_->openSubreport(name);
     subReports_[size_t(slot - 1)] = &sub;
     FillParameters(sub, values);
@@ -297,14 +300,16 @@ void frmView::Set_Nothing() {
 // ---- export ----
 
 void frmView::OfferExportToExcel(const QString& stem) {
-    if (!ui::yesNo(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"), ui::Icon::None))
+    if (!ui::yesNo(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"),
+                   ui::Icon::None))
         return;
-    const QString file = QDir(g().AppPath).filePath(stem + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
-                                                    QStringLiteral(".xlsx"));
+    const QString file =
+        QDir(g().AppPath)
+            .filePath(stem + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
     Report_->exportOptions() = {report::ExportFormat::Excel, file};
     Report_->exportReport();
-    ui::msg(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(file), ui::Icon::Information,
-            QStringLiteral("Information"));
+    ui::msg(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(file),
+            ui::Icon::Information, QStringLiteral("Information"));
 }
 
 void frmView::exportTo(int format, const QString& filter) {
@@ -316,43 +321,60 @@ void frmView::exportTo(int format, const QString& filter) {
     } catch (const std::exception&) {
         return;  // a failed export ends without a message
     }
-    ui::msg(QStringLiteral("Report was successfully exported to ") + file, ui::Icon::Information, QStringLiteral("Information"));
+    ui::msg(QStringLiteral("Report was successfully exported to ") + file, ui::Icon::Information,
+            QStringLiteral("Information"));
 }
 
 // ---- print log ----
 
 QString frmView::printLogRemark(int whatReport, int reportType) {
     switch (whatReport) {
-    case 2: return QStringLiteral("Print Claim Form 1");
-    case 58:
-        switch (reportType) {
-        case 1: return QStringLiteral("Print SOA Complete Version 1");
-        case 2: return QStringLiteral("PHIC Summary Version 1");
-        case 4: return QStringLiteral("Print SOA Complete Version 2");
-        case 5: return QStringLiteral("PHIC Summary Version 2");
-        case 6: return QStringLiteral("Print SOA Complete Version 2 Multiple Acct");
-        default: return {};
-        }
-    case 64:
-        if (reportType == 6) return QStringLiteral("Print Claim Form III - Rev 2013 PartI");
-        if (reportType == 7) return QStringLiteral("Print Claim Form III - Rev 2013 PartII");
-        return {};
-    case 73: return QStringLiteral("Print Claim Form II ACR Part III&IV Complete");
-    case 78: return QStringLiteral("Print Claim Form II ACR Part III&IV Complete - Preprinted");
-    case 85:
-        if (reportType == 2) return QStringLiteral("Print Claim Signature Form - Complete");
-        if (reportType == 5) return QStringLiteral("Print Claim Signature Form - Complete PrePrinted");
-        return {};
-    case 90:
-        switch (reportType) {
-        case 1: return QStringLiteral("Print Claim Form 4 Page 1");
-        case 2: return QStringLiteral("Print Claim Form 4 Page 2");
-        case 3: return QStringLiteral("Print Claim Form 4 Course in the Ward");
-        case 4: return QStringLiteral("Print Claim Form 4 Drugs and Medicines");
-        default: return {};
-        }
-    case 93: return QStringLiteral("Print Patient's Logs");
-    default: return {};
+        case 2:
+            return QStringLiteral("Print Claim Form 1");
+        case 58:
+            switch (reportType) {
+                case 1:
+                    return QStringLiteral("Print SOA Complete Version 1");
+                case 2:
+                    return QStringLiteral("PHIC Summary Version 1");
+                case 4:
+                    return QStringLiteral("Print SOA Complete Version 2");
+                case 5:
+                    return QStringLiteral("PHIC Summary Version 2");
+                case 6:
+                    return QStringLiteral("Print SOA Complete Version 2 Multiple Acct");
+                default:
+                    return {};
+            }
+        case 64:
+            if (reportType == 6) return QStringLiteral("Print Claim Form III - Rev 2013 PartI");
+            if (reportType == 7) return QStringLiteral("Print Claim Form III - Rev 2013 PartII");
+            return {};
+        case 73:
+            return QStringLiteral("Print Claim Form II ACR Part III&IV Complete");
+        case 78:
+            return QStringLiteral("Print Claim Form II ACR Part III&IV Complete - Preprinted");
+        case 85:
+            if (reportType == 2) return QStringLiteral("Print Claim Signature Form - Complete");
+            if (reportType == 5) return QStringLiteral("Print Claim Signature Form - Complete PrePrinted");
+            return {};
+        case 90:
+            switch (reportType) {
+                case 1:
+                    return QStringLiteral("Print Claim Form 4 Page 1");
+                case 2:
+                    return QStringLiteral("Print Claim Form 4 Page 2");
+                case 3:
+                    return QStringLiteral("Print Claim Form 4 Course in the Ward");
+                case 4:
+                    return QStringLiteral("Print Claim Form 4 Drugs and Medicines");
+                default:
+                    return {};
+            }
+        case 93:
+            return QStringLiteral("Print Patient's Logs");
+        default:
+            return {};
     }
 }
 
@@ -401,7 +423,8 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmFiledClaimsPrint"), [] { return new frmFiledClaimsPrint; });
     ui::screens().registerScreen(QStringLiteral("frmClaimForm3"), [] { return new frmClaimForm3; });
     ui::screens().registerScreen(QStringLiteral("frmReportViewer"), [] { return new frmReportViewer; });
-    ui::screens().registerScreen(QStringLiteral("frmReportViewervbModal"), [] { return new frmReportViewer(QStringLiteral("frmReportViewervbModal")); });
+    ui::screens().registerScreen(QStringLiteral("frmReportViewervbModal"),
+                                 [] { return new frmReportViewer(QStringLiteral("frmReportViewervbModal")); });
     installClaimForm2Printing();
 }
 }  // namespace printing

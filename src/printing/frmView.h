@@ -24,15 +24,15 @@ class ReportViewer;
 
 // A public property of the viewer: its value, read and written through the property, and noted as
 // given in this opening when a caller writes it.
-#define FRMVIEW_VALUE(Type, Name)                                     \
-public:                                                               \
-    Type get_##Name() const { return Name; }                          \
-    void set_##Name(const Type& v) {                                  \
-        Name = v;                                                     \
-        given_.insert(QStringLiteral(#Name));                         \
-    }                                                                 \
-                                                                      \
-private:                                                              \
+#define FRMVIEW_VALUE(Type, Name)             \
+public:                                       \
+    Type get_##Name() const { return Name; }  \
+    void set_##Name(const Type& v) {          \
+        Name = v;                             \
+        given_.insert(QStringLiteral(#Name)); \
+    }                                         \
+                                              \
+private:                                      \
     Type Name{};
 
 /// The report viewer `frmView` (design caption "Form1"). A caller sets the properties its report

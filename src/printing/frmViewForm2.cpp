@@ -4,13 +4,13 @@
 #include "Busy.h"
 #include "ClaimForm2Print.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Globals.h"
 #include "Messages.h"
 #include "PrintService.h"
 #include "Report.h"
 #include "ReportViewer.h"
 #include "Transaction.h"
-#include "Fit.h"
 
 #include <QVBoxLayout>
 
@@ -20,7 +20,9 @@ namespace {
 /// A LIKE pattern that finds `text` anywhere, its wildcards taken as themselves.
 QString containing(const QString& text) {
     QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
@@ -32,13 +34,16 @@ const char* const kPrinted = "COALESCE(isForm2Printed, 0) = 1 AND COALESCE(Form2
 bool printFirstCopy(db::Connection& c, const QString& idNum, const QString& index, const std::function<void()>& print) {
     const QString caller = QStringLiteral("frmViewForm2.Print");
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    const int recorded = c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, "
-                                                  "Form2Printed = COALESCE(Form2Printed, '') || ? WHERE IDNum = ? AND NOT (%1)")
-                                       .arg(QLatin1String(kPrinted)),
-                                   {index, idNum, containing(index)}, caller);
+    const int recorded =
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, "
+                                 "Form2Printed = COALESCE(Form2Printed, '') || ? WHERE IDNum = ? AND NOT (%1)")
+                      .arg(QLatin1String(kPrinted)),
+                  {index, idNum, containing(index)}, caller);
     if (recorded == 0) {
-        const db::Recordset rs = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ? AND %1").arg(QLatin1String(kPrinted)),
-                                         {idNum, containing(index)}, caller);
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ? AND %1")
+                        .arg(QLatin1String(kPrinted)),
+                    {idNum, containing(index)}, caller);
         if (!rs.isEmpty()) return true;  // the guard rolls back: nothing was written
     }
     print();
@@ -65,11 +70,16 @@ frmViewForm2::~frmViewForm2() { CRViewer1->setReportSource(nullptr); }
 
 QString frmViewForm2::captionOf(int form2Type) {
     switch (form2Type) {
-    case 1: return QStringLiteral("PHIC Form 2 ( Old )");
-    case 2: return QStringLiteral("Blank PHIC Form 2 ( Old )");
-    case 3: return QStringLiteral("PHIC Form 2 ( New )");
-    case 4: return QStringLiteral("Blank PHIC Form 2 ( New )");
-    default: return {};
+        case 1:
+            return QStringLiteral("PHIC Form 2 ( Old )");
+        case 2:
+            return QStringLiteral("Blank PHIC Form 2 ( Old )");
+        case 3:
+            return QStringLiteral("PHIC Form 2 ( New )");
+        case 4:
+            return QStringLiteral("Blank PHIC Form 2 ( New )");
+        default:
+            return {};
     }
 }
 
@@ -95,11 +105,13 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool* useDefault) {
     try {
         if (WhatReport == 1 && g().IsAllowLockedFormsPrinting) {
             if (printing::printFirstCopy(db::shared(), IdNum, Index, print)) {
-                if (!ui::yesNo(QStringLiteral("You have already printed this form! \nAre you sure do you want to print another copy?"),
-                               QStringLiteral("MESSAGES")))
+                if (!ui::yesNo(
+                        QStringLiteral(
+                            "You have already printed this form! \nAre you sure do you want to print another copy?"),
+                        QStringLiteral("MESSAGES")))
                     return;
-                ui::msg(QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."), ui::Icon::None,
-                        QStringLiteral("MESSAGES"));
+                ui::msg(QStringLiteral("Please ask assistance to Billing head for the security pass. Thank you."),
+                        ui::Icon::None, QStringLiteral("MESSAGES"));
                 ui::screens().open(QStringLiteral("frmPassword"));
                 if (!ui::screens().property(QStringLiteral("frmPassword"), "OKCharge").toBool()) {
                     ui::msg(QStringLiteral("Access Denied"), ui::Icon::Information, QStringLiteral("Message"));

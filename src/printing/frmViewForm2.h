@@ -40,8 +40,8 @@ public:
 
     short WhatReport = 0;  // 1 a claim's page under the print-once control, 2 a blank form
     QString IdNum;
-    QString Index;         // the page's identifier ("1", "2" ...)
-    short Form2Type = 0;   // the caption (1 to 4)
+    QString Index;        // the page's identifier ("1", "2" ...)
+    short Form2Type = 0;  // the caption (1 to 4)
     short FormNumber = 0;
 
     void loadScreen() override;

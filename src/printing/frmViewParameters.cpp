@@ -8,8 +8,9 @@
 #include "Globals.h"
 #include "Report.h"
 
-void frmView::setReportParameter(const QString& strAdmDate, const QString& strTempConfinement, const QString& strTempAdm,
-                                 const QString& strTempDcr, const QString& strTempCompany, bool strOldForm) {
+void frmView::setReportParameter(const QString& strAdmDate, const QString& strTempConfinement,
+                                 const QString& strTempAdm, const QString& strTempDcr, const QString& strTempCompany,
+                                 bool strOldForm) {
     SetHospitalTexts();
     const std::vector<report::ParameterField*> fields = Report_->parameterFields();
     if (!strOldForm) {
@@ -31,13 +32,16 @@ void frmView::setReportParameter(const QString& strAdmDate, const QString& strTe
                                            {QStringLiteral("TOTALPF"), TotalPF}};
     QList<QPair<QString, QVariant>> client;
     if (isClient({"YV"}))
-        client = {{QStringLiteral("HOSPNUMBER"), HospNum},          {QStringLiteral("ROOMID"), RoomID},
-                  {QStringLiteral("ACCOUNTNUM"), strTempConfinement}, {QStringLiteral("ADMDATE"), strTempAdm},
-                  {QStringLiteral("DCRDATE"), strTempDcr},          {QStringLiteral("CONFINEMENT"), strTempConfinement}};
+        client = {{QStringLiteral("HOSPNUMBER"), HospNum},
+                  {QStringLiteral("ROOMID"), RoomID},
+                  {QStringLiteral("ACCOUNTNUM"), strTempConfinement},
+                  {QStringLiteral("ADMDATE"), strTempAdm},
+                  {QStringLiteral("DCRDATE"), strTempDcr},
+                  {QStringLiteral("CONFINEMENT"), strTempConfinement}};
     else if (isClient({"KAJEL", "ZUH"}))
-        client = {{QStringLiteral("HOSPNUMBER"), HospNum},          {QStringLiteral("ROOMID"), RoomID},
-                  {QStringLiteral("ACCOUNTNUM"), strTempCompany},   {QStringLiteral("CONFINEMENT"), strTempConfinement},
-                  {QStringLiteral("ADMDATE"), strTempAdm},          {QStringLiteral("DCRDATE"), strTempDcr}};
+        client = {{QStringLiteral("HOSPNUMBER"), HospNum},        {QStringLiteral("ROOMID"), RoomID},
+                  {QStringLiteral("ACCOUNTNUM"), strTempCompany}, {QStringLiteral("CONFINEMENT"), strTempConfinement},
+                  {QStringLiteral("ADMDATE"), strTempAdm},        {QStringLiteral("DCRDATE"), strTempDcr}};
     else if (isClient({"TIRB"}))
         client = {{QStringLiteral("USERNAME"), CurrentUser().EmployeeName()}};
     else if (isClient({"RAVO"}))

@@ -7,7 +7,9 @@
 #include <functional>
 
 class ListGrid;
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace claimstatus {
 

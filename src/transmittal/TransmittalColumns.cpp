@@ -31,8 +31,7 @@ void limitColumns(QWidget* screen) {
         limit(screen, {{"txtTransmittalNum", "Medicare.tbMedTransmittal", "TransmittalNum"}});
     if (name == QLatin1String("frmTransmittalReport") || name == QLatin1String("frmTransmittalTBDots"))
         limit(screen, {{"txtAdmNum", patient, "IDNum"}});
-    if (name == QLatin1String("frmViewTransmittal"))
-        limit(screen, {{"txtSearch"}, {"txtSearch2"}, {"txtSearch3"}});
+    if (name == QLatin1String("frmViewTransmittal")) limit(screen, {{"txtSearch"}, {"txtSearch2"}, {"txtSearch3"}});
 }
 
 }  // namespace transmittal

@@ -19,8 +19,10 @@ void addLetterTypeLines(QVariantMap& p, const LetterType& type) {
     p[QStringLiteral("Address2")] = types.MemberTypeAddress2();
     QString medicType = name;
     if (isClient({"TANOK"})) {
-        if (type.hemoChosen) medicType = QStringLiteral("HEMODIALYSIS");
-        else if (type.chemoChosen) medicType = QStringLiteral("CHEMOTHERAPY");
+        if (type.hemoChosen)
+            medicType = QStringLiteral("HEMODIALYSIS");
+        else if (type.chemoChosen)
+            medicType = QStringLiteral("CHEMOTHERAPY");
     }
     p[QStringLiteral("MedicType")] = medicType;
     p[QStringLiteral("Title")] = QStringLiteral("Transmittal Letter (") + name + QStringLiteral(" Members)");

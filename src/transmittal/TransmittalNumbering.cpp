@@ -24,7 +24,8 @@ QString counterColumn(const Options& o) {
     if (isClient({"TANOK", "TUVO"})) return QStringLiteral("Sequence");
     if (isClient({"TIRB"})) {
         if (o.feeForServiceChosen) return o.refiled ? QStringLiteral("RefiledNumFFS") : QStringLiteral("TransNumFFS");
-        if (o.caseRateChosen) return o.refiled ? QStringLiteral("RefiledNumCaseRate") : QStringLiteral("TransNumCaseRate");
+        if (o.caseRateChosen)
+            return o.refiled ? QStringLiteral("RefiledNumCaseRate") : QStringLiteral("TransNumCaseRate");
         return {};
     }
     return o.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransNum");
@@ -42,16 +43,19 @@ QString numberColumn(const Options& o) {
 QString takeNumber(db::Connection& c, const Options& o) {
     const QString column = counterColumn(o);
     if (column.isEmpty()) return {};
-    const db::Recordset rs = c.query(QStringLiteral("SELECT Sequence, YearNow, %1 AS Counter FROM Medicare.tbMedIndexNumber").arg(column) +
-                                         c.dialect().forUpdate(),
-                                     {}, kCaller);
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Sequence, YearNow, %1 AS Counter FROM Medicare.tbMedIndexNumber").arg(column) +
+                    c.dialect().forUpdate(),
+                {}, kCaller);
     const bool tanok = isClient({"TANOK"}), tuvo = isClient({"TUVO"});
     if (rs.isEmpty() || rs.isNull(QStringLiteral("Counter"))) {
         if (tuvo) return {};  // the counter's update changes nothing; the generation goes on without a number
-        throw db::DbError(QStringLiteral("The transmittal counter holds no number."), {}, {}, kCaller,
-                          QStringLiteral("The transmittal counter %1 of Medicare.tbMedIndexNumber holds no number, so no transmittal number "
-                                         "can be given. Nothing was written.")
-                              .arg(column));
+        throw db::DbError(
+            QStringLiteral("The transmittal counter holds no number."), {}, {}, kCaller,
+            QStringLiteral(
+                "The transmittal counter %1 of Medicare.tbMedIndexNumber holds no number, so no transmittal number "
+                "can be given. Nothing was written.")
+                .arg(column));
     }
     const qint64 stored = rs.value(QStringLiteral("Counter")).toLongLong();
     const int serverYear = c.serverTime(kCaller).date().year();
@@ -75,10 +79,12 @@ int numbersGivenOnDay(db::Connection& c, const Options& o) {
     const QString date = o.refiled ? QStringLiteral("A.RefiledDate") : QStringLiteral("A.TransDate");
     const QString batch = o.refiled ? QStringLiteral("A.RefiledBatch") : QStringLiteral("A.TransBatch");
     const QString tag = o.refiled ? QStringLiteral("A.TagRefiled") : QStringLiteral("A.TagTransmittal");
-    QString sql = QStringLiteral("SELECT COUNT(DISTINCT A.TransmittalNum) AS n FROM Medicare.tbMedPatient A "
-                                 "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum "
-                                 "WHERE %1 >= ? AND %1 < ? AND COALESCE(%2, 1) = ? AND COALESCE(A.BatchType, 'O') = ? AND %3 = 1 "
-                                 "AND COALESCE(A.TransmittalNum, '') <> '' ")
+    QString sql = QStringLiteral(
+                      "SELECT COUNT(DISTINCT A.TransmittalNum) AS n FROM Medicare.tbMedPatient A "
+                      "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum LEFT JOIN Medicare.tbMedActual D ON "
+                      "D.IDNum = A.IDNum "
+                      "WHERE %1 >= ? AND %1 < ? AND COALESCE(%2, 1) = ? AND COALESCE(A.BatchType, 'O') = ? AND %3 = 1 "
+                      "AND COALESCE(A.TransmittalNum, '') <> '' ")
                       .arg(date, batch, tag);
     QVariantList params{dates::periodStart(o.transDate), dates::periodEnd(o.transDate), o.viewCode, o.transmittalKind};
     if (isClient({"PEL", "RAVO"})) {
@@ -92,29 +98,37 @@ int numbersGivenOnDay(db::Connection& c, const Options& o) {
             params << o.category;
         }
     }
-    return c.query(sql, params, QStringLiteral("frmTransmittalReport.CheckTransmittalNum")).integer(QStringLiteral("n"));
+    return c.query(sql, params, QStringLiteral("frmTransmittalReport.CheckTransmittalNum"))
+        .integer(QStringLiteral("n"));
 }
 
 QString claimTransmittalNumber(db::Connection& c, const QString& key) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                     {key.trimmed()}, QStringLiteral("frmTransmittalReport.GetTransmittalNum"));
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {key.trimmed()}, QStringLiteral("frmTransmittalReport.GetTransmittalNum"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
 }
 
 QString batchIndexNumber(db::Connection& c, const QString& firstKey, const QDate& transDate) {
-    const db::Recordset own = c.query(QStringLiteral("SELECT COALESCE(IndexNumber, '') AS IndexNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                      {firstKey.trimmed()}, QStringLiteral("frmTransmittalReport.GetIndexNumber"));
+    const db::Recordset own = c.query(
+        QStringLiteral("SELECT COALESCE(IndexNumber, '') AS IndexNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {firstKey.trimmed()}, QStringLiteral("frmTransmittalReport.GetIndexNumber"));
     QString index = own.isEmpty() ? QString() : own.text(QStringLiteral("IndexNumber")).trimmed();
     if (index.isEmpty()) {
-        const db::Recordset fresh = c.call(QStringLiteral("Medicare..Medic_GetIndexNumber"), {transDate.toString(QStringLiteral("MM/dd/yyyy"))});
+        const db::Recordset fresh = c.call(QStringLiteral("Medicare..Medic_GetIndexNumber"),
+                                           {transDate.toString(QStringLiteral("MM/dd/yyyy"))});
         index = fresh.isEmpty() ? QString() : fresh.text(QStringLiteral("IndexNumber")).trimmed();
     }
     return index;
 }
 
-BatchNumbering::BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay, bool gridHasNumbers,
-                               const QString& taken)
-    : newBatch_(newBatch), many_(manyNumbersOnDay && !isClient({"KAJEL"})), joining_(!newBatch && !many_ && gridHasNumbers), taken_(taken) {
+BatchNumbering::BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay,
+                               bool gridHasNumbers, const QString& taken)
+    : newBatch_(newBatch),
+      many_(manyNumbersOnDay && !isClient({"KAJEL"})),
+      joining_(!newBatch && !many_ && gridHasNumbers),
+      taken_(taken) {
     if (!joining_) {
         letter_ = taken_;
         return;

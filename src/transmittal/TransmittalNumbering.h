@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace transmittal {
 
@@ -26,7 +28,7 @@ void resetGlobals();
 
 /// The codes a transmittal's options give (the transmittal report's options, or another screen's).
 struct Options {
-    QString memberTypeCode = QStringLiteral("1");  // list position + 1; the case type code for RAVO and PEL
+    QString memberTypeCode = QStringLiteral("1");   // list position + 1; the case type code for RAVO and PEL
     bool refiled = false;                           // the Refiled box
     QString refiledKind;                            // "R" RTH, "D" Denied, "" neither (always "" when not refiled)
     QString transmittalKind = QStringLiteral("O");  // "D" direct filing, else H, C, R, O, T by the therapy option
@@ -73,8 +75,8 @@ public:
     /// In a transmittal the claims join (not new, one number at most, numbers shown), the batch's number
     /// is the first number a claim of `keys` carries, found before any claim is given one, so that a
     /// claim standing above the numbered ones joins the same transmittal.
-    BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay, bool gridHasNumbers,
-                   const QString& taken);
+    BatchNumbering(db::Connection& c, const QStringList& keys, bool newBatch, bool manyNumbersOnDay,
+                   bool gridHasNumbers, const QString& taken);
     ClaimNumber next(db::Connection& c, const QString& key);
     /// The number the letter shows: the taken one, or in a transmittal the claims join, the batch's
     /// number as the last claim left it.

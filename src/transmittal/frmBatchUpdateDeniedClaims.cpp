@@ -47,8 +47,8 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims(QWidget* parent) : ui::Sc
     cmdBatchUpdate = kit::button(Frame1, QStringLiteral("cmdBatchUpdate"), QStringLiteral("Batch Update"));
     Command1 = kit::button(Frame1, QStringLiteral("Command1"), QStringLiteral("Exit"));
     auto* choices = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(optUnderPaid[0]), static_cast<QWidget*>(cmbType), static_cast<QWidget*>(optUnderPaid[1]),
-                       static_cast<QWidget*>(cmdSearch)})
+    for (QWidget* w : {static_cast<QWidget*>(optUnderPaid[0]), static_cast<QWidget*>(cmbType),
+                       static_cast<QWidget*>(optUnderPaid[1]), static_cast<QWidget*>(cmdSearch)})
         choices->addWidget(w);
     choices->addStretch();
     auto* commands = new QHBoxLayout;
@@ -122,7 +122,9 @@ void frmBatchUpdateDeniedClaims::SetUpClaimsGrid() {
     for (int c = 0; c < 14; ++c) grdClaims->setColWidthTwips(c, widths[c]);
 }
 
-bool frmBatchUpdateDeniedClaims::isTicked(int row) const { return grdClaims->TextMatrix(row, kTickCol) == QLatin1String("1"); }
+bool frmBatchUpdateDeniedClaims::isTicked(int row) const {
+    return grdClaims->TextMatrix(row, kTickCol) == QLatin1String("1");
+}
 
 void frmBatchUpdateDeniedClaims::setTick(int row, bool ticked) {
     grdClaims->setTextMatrix(row, kTickCol, ticked ? QStringLiteral("1") : QStringLiteral("0"));
@@ -135,8 +137,10 @@ void frmBatchUpdateDeniedClaims::ClearSelectionMarks() {
 
 void frmBatchUpdateDeniedClaims::cmdSearch_Click() {
     frmTotal->show();
-    if (!optUnderPaid[0]->isChecked()) strtype = QStringLiteral("1");
-    else strtype = cmbType->currentIndex() == 0 ? QStringLiteral("2") : QStringLiteral("0");
+    if (!optUnderPaid[0]->isChecked())
+        strtype = QStringLiteral("1");
+    else
+        strtype = cmbType->currentIndex() == 0 ? QStringLiteral("2") : QStringLiteral("0");
     try {
         GetList();
     } catch (const std::exception& e) {
@@ -180,10 +184,12 @@ void frmBatchUpdateDeniedClaims::chkSelectAll_Click() {
 bool frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click() {
     QStringList keys;
     for (int r = 1; r < grdClaims->Rows(); ++r)
-        if (isTicked(r) && !grdClaims->TextMatrix(r, kKeyCol).trimmed().isEmpty()) keys << grdClaims->TextMatrix(r, kKeyCol).trimmed();
-    const QString procedure = strtype == QLatin1String("0")  ? QStringLiteral("Medicare..Medic_UpdatePDWithoutBreakDown")
-                              : strtype == QLatin1String("1") || strtype == QLatin1String("2") ? QStringLiteral("Medicare..Medic_UpdatePaymentDenied")
-                                                                                              : QString();
+        if (isTicked(r) && !grdClaims->TextMatrix(r, kKeyCol).trimmed().isEmpty())
+            keys << grdClaims->TextMatrix(r, kKeyCol).trimmed();
+    const QString procedure = strtype == QLatin1String("0") ? QStringLiteral("Medicare..Medic_UpdatePDWithoutBreakDown")
+                              : strtype == QLatin1String("1") || strtype == QLatin1String("2")
+                                  ? QStringLiteral("Medicare..Medic_UpdatePaymentDenied")
+                                  : QString();
     bool saved = false;
     if (!procedure.isEmpty() && !keys.isEmpty() &&
         ui::yesNo(QStringLiteral("Tag %1 claims as denied?").arg(keys.size()))) {

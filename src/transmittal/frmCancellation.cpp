@@ -118,34 +118,41 @@ void frmCancellation::LoadGridInfo(const QString& category) {
         grdCancel->bind(rs);
     }
     grdCancel->setCols(8);
-    grdCancel->setFormatString(QStringLiteral("|<Member Number |^Adm. # |<Patient Name |<Member Name |<Submitted Date |^Remarks"));
+    grdCancel->setFormatString(
+        QStringLiteral("|<Member Number |^Adm. # |<Patient Name |<Member Name |<Submitted Date |^Remarks"));
     const int widths[8] = {300, 1200, 1200, 3000, 3000, 1200, 4000, 0};
     for (int c = 0; c < 8; ++c) grdCancel->setColWidthTwips(c, widths[c]);
 }
 
 void frmCancellation::setStatus(int row, bool cancelled) {
     grdCancel->setTextMatrix(row, kFlagCol, cancelled ? QStringLiteral("1") : QStringLiteral("0"));
-    grdCancel->setCellPicture(row, 0, style()->standardIcon(cancelled ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton));
+    grdCancel->setCellPicture(
+        row, 0, style()->standardIcon(cancelled ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton));
 }
 
 void frmCancellation::SetGrid() {
     for (int r = 1; r < grdCancel->Rows(); ++r) {
         if (grdCancel->TextMatrix(r, kKeyCol).trimmed().isEmpty()) continue;
-        grdCancel->setCellPicture(r, 0, style()->standardIcon(grdCancel->TextMatrix(r, kFlagCol).toInt() != 0 ? QStyle::SP_DialogCancelButton
-                                                                                                              : QStyle::SP_DialogApplyButton));
+        grdCancel->setCellPicture(
+            r, 0,
+            style()->standardIcon(grdCancel->TextMatrix(r, kFlagCol).toInt() != 0 ? QStyle::SP_DialogCancelButton
+                                                                                  : QStyle::SP_DialogApplyButton));
     }
 }
 
 void frmCancellation::ChkHideShow_Click() {
     grdCancel->setRedraw(false);
     for (int r = 1; r < grdCancel->Rows(); ++r)
-        if (grdCancel->TextMatrix(r, kFlagCol) == QLatin1String("1")) grdCancel->setRowHeightTwips(r, ChkHideShow->isChecked() ? 240 : 0);
+        if (grdCancel->TextMatrix(r, kFlagCol) == QLatin1String("1"))
+            grdCancel->setRowHeightTwips(r, ChkHideShow->isChecked() ? 240 : 0);
     grdCancel->setRedraw(true);
 }
 
 void frmCancellation::grdCancel_DblClick() {
     const int row = grdCancel->Row();
-    if (!grdCancel->isEnabled() || row < 1 || grdCancel->TextMatrix(row, kKeyCol).trimmed().isEmpty() || !pc1->isHidden()) return;
+    if (!grdCancel->isEnabled() || row < 1 || grdCancel->TextMatrix(row, kKeyCol).trimmed().isEmpty() ||
+        !pc1->isHidden())
+        return;
     if (grdCancel->TextMatrix(row, kFlagCol) == QLatin1String("1")) {
         restore(row);
         return;
@@ -164,15 +171,18 @@ bool frmCancellation::write(int row, bool cancel) {
     const QString caller = objectName() + (cancel ? QStringLiteral(".cmdOk_Click") : QStringLiteral(".restore"));
     return claimstatus::saveAll(caller, [&](db::Connection& c) {
         if (isClient({"XEB"}))
-            c.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
-                      {remarks, cancel ? QStringLiteral("1") : QStringLiteral("0"), key}, caller);
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
+                {remarks, cancel ? QStringLiteral("1") : QStringLiteral("0"), key}, caller);
         if (cancel)
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, CancelledBy = ?, CancelledDate = %1 "
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, "
+                                     "CancelledBy = ?, CancelledDate = %1 "
                                      "WHERE IDNum = ?")
                           .arg(c.dialect().serverNow()),
                       {remarks, user, key}, caller);
         else
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', UncancelledBy = ?, UncancelledDate = %1 "
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', "
+                                     "UncancelledBy = ?, UncancelledDate = %1 "
                                      "WHERE IDNum = ?")
                           .arg(c.dialect().serverNow()),
                       {user, key}, caller);
@@ -227,5 +237,6 @@ void frmCancellation::txtSearch_Change(const QString& text) {
     if (option < 0 || option > 2) return;
     const int col = option == 0 ? 3 : option == 1 ? 2 : 1;
     const int keep = grdCancel->Col();
-    if (const int row = claimstatus::findRow(*grdCancel, col, text); row > 0) grdCancel->setCol(option == 0 ? kFlagCol : keep);
+    if (const int row = claimstatus::findRow(*grdCancel, col, text); row > 0)
+        grdCancel->setCol(option == 0 ? kFlagCol : keep);
 }

@@ -97,7 +97,8 @@ void frmDeferredClaims::LoadInfo() {
         if (adm.OpenAdmission(key)) {
             lblName->setText(name(adm.Patient));
             if (adm.AdmissionDate.isValid()) lblAdmDate->setText(dates::text(adm.AdmissionDate) + QLatin1Char(' '));
-            if (const QString dcr = mdlMembers::GetDischargeDate(key); !dcr.isEmpty()) lblDcrDate->setText(dcr + QLatin1Char(' '));
+            if (const QString dcr = mdlMembers::GetDischargeDate(key); !dcr.isEmpty())
+                lblDcrDate->setText(dcr + QLatin1Char(' '));
             lblIDNum->setText(adm.IDNumber + QLatin1Char(' '));
         }
     } else {
@@ -114,15 +115,17 @@ void frmDeferredClaims::LoadInfo() {
 
 void frmDeferredClaims::LoadOtherInfo() {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(RTHReason, '') AS RTHReason FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+        QStringLiteral(
+            "SELECT COALESCE(RTHReason, '') AS RTHReason FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
         {IdNum.trimmed()}, objectName() + QStringLiteral(".LoadOtherInfo"));
     if (!rs.isEmpty()) txtRTHReason->setText(rs.text(QStringLiteral("RTHReason")));
 }
 
 bool frmDeferredClaims::CheckRTH() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT RTHDate, COALESCE(RTHRemarks, '') AS RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
-        {IdNum.trimmed()}, objectName() + QStringLiteral(".CheckRTH"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT RTHDate, COALESCE(RTHRemarks, '') AS RTHRemarks FROM "
+                                          "Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+                           {IdNum.trimmed()}, objectName() + QStringLiteral(".CheckRTH"));
     if (rs.isEmpty()) return false;
     if (const QDateTime d = rs.dateTime(QStringLiteral("RTHDate")); d.isValid()) dtpRTH->setDate(d.date());
     txtRTHRemarks->setText(rs.text(QStringLiteral("RTHRemarks")));
@@ -136,11 +139,15 @@ bool frmDeferredClaims::UpdateRTH() {
     return claimstatus::saveAll(caller, [&](db::Connection& c) {
         comp::checkClaimStamp(c, key, stamp_, caller);
         if (untag_)
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 0, RTHDate = NULL, RTHRemarks = NULL WHERE IDNum = ?"), {key},
-                      caller);
+            c.execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedPatient SET isTagRTH = 0, RTHDate = NULL, RTHRemarks = NULL WHERE IDNum = ?"),
+                {key}, caller);
         else
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, RTHReason = ? WHERE IDNum = ?"),
-                      {dates::toDb(QDateTime(dtpRTH->date(), QTime(0, 0))), txtRTHRemarks->text().trimmed(), txtRTHReason->text().trimmed(), key},
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, "
+                                     "RTHReason = ? WHERE IDNum = ?"),
+                      {dates::toDb(QDateTime(dtpRTH->date(), QTime(0, 0))), txtRTHRemarks->text().trimmed(),
+                       txtRTHReason->text().trimmed(), key},
                       caller);
     });
 }

@@ -98,7 +98,8 @@ frmDenied::frmDenied(QWidget* parent) : ui::Screen(parent) {
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    for (QLineEdit* b : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, txtReasonForDenial, txtReasonDenied}) b->installEventFilter(this);
+    for (QLineEdit* b : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, txtReasonForDenial, txtReasonDenied})
+        b->installEventFilter(this);
     connect(cmdSave, &QPushButton::clicked, this, &frmDenied::cmdSave_Click);
     connect(cmdPrintRTH, &QPushButton::clicked, this, &frmDenied::cmdPrintRTH_Click);
     connect(cmdPrintDenied, &QPushButton::clicked, this, &frmDenied::cmdPrintDenied_Click);
@@ -124,7 +125,8 @@ void frmDenied::loadScreen() {
 }
 
 void frmDenied::ClearAll() {
-    for (QLineEdit* b : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, dtRTHDate, txtReasonForDenial, txtReasonDenied, txtRTHRemarks})
+    for (QLineEdit* b :
+         {dtDenied, dtAppeal, dtApproved, dtDeniedMan, dtRTHDate, txtReasonForDenial, txtReasonDenied, txtRTHRemarks})
         b->clear();
 }
 
@@ -167,7 +169,8 @@ bool frmDenied::eventFilter(QObject* o, QEvent* e) {
 
 bool frmDenied::save(bool close) {
     const bool rth = optLetter[0]->isChecked(), denied = optLetter[1]->isChecked();
-    if (!revalidation::approve(QStringLiteral("Print Letter - ") + (rth ? QStringLiteral("RTH") : QStringLiteral("Denied")), key()))
+    if (!revalidation::approve(
+            QStringLiteral("Print Letter - ") + (rth ? QStringLiteral("RTH") : QStringLiteral("Denied")), key()))
         return false;
     for (QLineEdit* b : {dtDenied, dtAppeal, dtApproved, dtDeniedMan, dtRTHDate}) {
         if (ValidDate(dateText(b))) continue;
@@ -178,14 +181,16 @@ bool frmDenied::save(bool close) {
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
         comp::checkClaimStamp(c, key(), stamp_, caller);
         c.call(QStringLiteral("Medicare..Medic_UpdateINFODenied"),
-               {key(), dateText(dtDenied), txtReasonForDenial->text(), dateText(dtAppeal), dateText(dtApproved), dateText(dtDeniedMan),
-                txtReasonDenied->text()});
+               {key(), dateText(dtDenied), txtReasonForDenial->text(), dateText(dtAppeal), dateText(dtApproved),
+                dateText(dtDeniedMan), txtReasonDenied->text()});
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PaymentDenied = ?, isTagRTH = ? WHERE IDNum = ?"),
                   {denied ? 1 : 0, rth ? 1 : 0, key()}, caller);
         // an empty date box is no date, never the mask's text
         if (rth)
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
-                      {dates::toDb(dates::parseDate(dateText(dtRTHDate))), txtRTHRemarks->text().trimmed(), key()}, caller);
+            c.execute(QStringLiteral(
+                          "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
+                      {dates::toDb(dates::parseDate(dateText(dtRTHDate))), txtRTHRemarks->text().trimmed(), key()},
+                      caller);
     });
     if (saved && stamp_ >= 0) ++stamp_;
     if (saved && close) unload();

@@ -49,7 +49,8 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     auto* Picture1 = new QWidget(this);
     auto* legend = new QHBoxLayout(Picture1);
     legend->addWidget(new QLabel(QStringLiteral("Click to select patient ready for transmittal")));
-    for (const char* text : {"Not for Transmittal", "For Transmittal", "Already Ready"}) legend->addWidget(new QLabel(QLatin1String(text)));
+    for (const char* text : {"Not for Transmittal", "For Transmittal", "Already Ready"})
+        legend->addWidget(new QLabel(QLatin1String(text)));
     layout->addWidget(Picture1);
 
     auto* search = new QWidget(this);
@@ -69,7 +70,8 @@ frmForTransmittal::frmForTransmittal(QWidget* parent) : ui::Screen(parent) {
     // the period opens on the month up to today
     dtpEndDate->setDate(QDate::currentDate());
     dtpStartDate->setDate(QDate::currentDate().addMonths(-1));
-    cmdSearchNew3 = new QPushButton(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), search);
+    cmdSearchNew3 =
+        new QPushButton(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), search);
     cmdSearchNew3->setObjectName(QStringLiteral("cmdSearchNew3"));
     lblMemberType = kit::label(search, QString(), QStringLiteral("lblMemberType"));
     sl->addWidget(cmbSearch);
@@ -146,10 +148,14 @@ void frmForTransmittal::loadScreen() {
             optOptions[2]->setText(gsis ? QStringLiteral("Indigent") : QStringLiteral("Self Employed"));
             Frame5->setVisible(true);
             const QString sub = MemberSubType.trimmed();
-            for (QRadioButton* o : optOptions) o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
-            if (sub == QLatin1String("E")) optOptions[0]->setChecked(true);
-            else if (sub == QLatin1String("P")) optOptions[1]->setChecked(true);
-            else if (sub == QLatin1String("S") || sub == QLatin1String("I")) optOptions[2]->setChecked(true);
+            for (QRadioButton* o : optOptions)
+                o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
+            if (sub == QLatin1String("E"))
+                optOptions[0]->setChecked(true);
+            else if (sub == QLatin1String("P"))
+                optOptions[1]->setChecked(true);
+            else if (sub == QLatin1String("S") || sub == QLatin1String("I"))
+                optOptions[2]->setChecked(true);
         }
     }
     {
@@ -184,7 +190,8 @@ void frmForTransmittal::LoadGrid() {
     if (isClient({"ZUH"}))
         rs = c.call(QStringLiteral("Medicare..Medic_GetForTransmittal"), {MemberType, MemberSubType});
     else if (caseTypes)
-        rs = c.call(Refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittal_New") : QStringLiteral("Medicare..Medic_GetForTransmittal_New"),
+        rs = c.call(Refiled ? QStringLiteral("Medicare..Medic_GetForRefiledTransmittal_New")
+                            : QStringLiteral("Medicare..Medic_GetForTransmittal_New"),
                     {CaseType, patientType});
     else if (Refiled)
         rs = c.call(QStringLiteral("Medic_GetForTransmittal_Refiled"), {memberTypeName_, RefiledType});
@@ -209,7 +216,8 @@ void frmForTransmittal::LoadGridByPeriod() {
                             : QStringLiteral("Medicare..Medic_GetForTransmittalByPeriod_New"),
                     {CaseType, start, end});
     else if (Refiled)
-        rs = c.call(QStringLiteral("Medicare..Medic_GetForRefiledTransmittalByPeriod"), {MemberType, start, end, RefiledType});
+        rs = c.call(QStringLiteral("Medicare..Medic_GetForRefiledTransmittalByPeriod"),
+                    {MemberType, start, end, RefiledType});
     else
         rs = c.call(QStringLiteral("Medicare..Medic_GetForTransmittalByPeriod"), {MemberType, start, end});
     show(rs);
@@ -239,8 +247,10 @@ void frmForTransmittal::CompareGrid() {
     for (int r = 1; r < grdForTransmittal->Rows(); ++r) {
         const QString key = grdForTransmittal->TextMatrix(r, 1).trimmed();
         const QString state = !key.isEmpty() && held.contains(key) ? QStringLiteral("2") : QStringLiteral("0");
-        if (key.isEmpty()) grdForTransmittal->setTextMatrix(r, kState, state);
-        else setState(r, state);
+        if (key.isEmpty())
+            grdForTransmittal->setTextMatrix(r, kState, state);
+        else
+            setState(r, state);
     }
     grdForTransmittal->setRedraw(true);
 }
@@ -272,8 +282,8 @@ void frmForTransmittal::grdForTransmittal_Click(int row) {
 void frmForTransmittal::cmdSearchNew_Click() {
     const QDate today = QDate::currentDate();
     if (dtpEndDate->date() > today || dtpEndDate->date() < dtpStartDate->date()) {
-        ui::msg(QStringLiteral("Invalid Date! End period must be higher or equal the start period."), ui::Icon::Critical,
-                QStringLiteral("NOTIFICATION"));
+        ui::msg(QStringLiteral("Invalid Date! End period must be higher or equal the start period."),
+                ui::Icon::Critical, QStringLiteral("NOTIFICATION"));
         dtpEndDate->setDate(today);
         return;
     }
@@ -291,8 +301,9 @@ void frmForTransmittal::cmdSearchNew_Click() {
 
 void frmForTransmittal::cmdSearch_Click() {
     try {
-        const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetForTransmittal_FeeService_SearchbyLastName"),
-                                                   {lblMemberType->text(), txtSearch->text()});
+        const db::Recordset rs =
+            db::shared().call(QStringLiteral("Medicare..Medic_GetForTransmittal_FeeService_SearchbyLastName"),
+                              {lblMemberType->text(), txtSearch->text()});
         if (!rs.isEmpty()) grdForTransmittal->bind(rs, {0, 1, 2, 3});
         grdForTransmittal->setEnabled(!rs.isEmpty());
     } catch (const std::exception& e) {
@@ -328,7 +339,8 @@ void frmForTransmittal::cmdExit_Click() {
     frmTransmittalReport* opener = report();
     if (!transmittal::globals().IsRefiledTransmittal && opener)
         for (int r = 1; r < grdForTransmittal->Rows(); ++r)
-            if (grdForTransmittal->TextMatrix(r, kState) == QLatin1String("1")) opener->AddPatientToGrid(grdForTransmittal->TextMatrix(r, 1));
+            if (grdForTransmittal->TextMatrix(r, kState) == QLatin1String("1"))
+                opener->AddPatientToGrid(grdForTransmittal->TextMatrix(r, 1));
     transmittal::globals().IsCaseRateTransmittal = false;
     unload();
 }

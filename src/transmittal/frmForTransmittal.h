@@ -15,7 +15,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class frmTransmittalReport;
-namespace db { class Recordset; }
+namespace db {
+class Recordset;
+}
 
 /// `frmForTransmittal` ("List of Patient For Transmittal"), opened modally by the Transmittal Report
 /// with its ten inputs. It reads the database only; picks and staging go through the Transmittal

@@ -47,15 +47,22 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims(QWidget* parent) : ui::Screen(par
     };
     cmdDataEntry = button("cmdDataEntry", QStringLiteral("Data Entry"), QStringLiteral("Data Entry"));
     cmdPart34 = button("cmdPart34", QStringLiteral("Print Part 3 and 4"), QStringLiteral("Print Part 3 and 4"));
-    cmdTransmittal = button("cmdTransmittal", QStringLiteral("Transmittal Report"), QStringLiteral("Transmittal Report"));
+    cmdTransmittal =
+        button("cmdTransmittal", QStringLiteral("Transmittal Report"), QStringLiteral("Transmittal Report"));
     buttons->addStretch();
     cmdPrint = button("cmdPrintElapse", QStringLiteral("&Print"), QStringLiteral("Nearly Elapsed Claims"));
     cmdClose = button("cmdClose", QStringLiteral("&Close"), QStringLiteral("Exit"));
     layout->addLayout(buttons);
     resize(700, 420);
 
-    connect(cmbType, &QComboBox::activated, this, [this] { LoadGrid(); Grid_Init(); });
-    connect(cmbType->lineEdit(), &QLineEdit::textEdited, this, [this] { LoadGrid(); Grid_Init(); });
+    connect(cmbType, &QComboBox::activated, this, [this] {
+        LoadGrid();
+        Grid_Init();
+    });
+    connect(cmbType->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        LoadGrid();
+        Grid_Init();
+    });
     connect(cmdDataEntry, &QPushButton::clicked, this, [this] { cmdDataEntry_Click(); });
     connect(cmdPart34, &QPushButton::clicked, this, [this] { cmdPart34_Click(); });
     connect(cmdTransmittal, &QPushButton::clicked, this, [this] { cmdTransmittal_Click(); });
@@ -91,7 +98,8 @@ QString frmNearlyElapsedClaims::memberTypeCode() const {
 
 void frmNearlyElapsedClaims::LoadGrid() {
     try {
-        const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {memberTypeCode()});
+        const db::Recordset rs =
+            db::shared().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {memberTypeCode()});
         // an empty answer empties the list: the claims of another member type never stay on view
         if (rs.isEmpty()) {
             grdElapsed->clearRows();
@@ -107,7 +115,8 @@ void frmNearlyElapsedClaims::LoadGrid() {
 
 void frmNearlyElapsedClaims::Grid_Init() {
     grdElapsed->setCols(7);
-    grdElapsed->setFormatString(QStringLiteral("<# |<Adm. # |<Patient Name |^Member # |^Confinement Date |>Claims |^Days"));
+    grdElapsed->setFormatString(
+        QStringLiteral("<# |<Adm. # |<Patient Name |^Member # |^Confinement Date |>Claims |^Days"));
     const int widths[] = {275, 800, 2500, 1600, 2400, 1000, 0};
     for (int c = 0; c < 7; ++c) grdElapsed->setColWidthTwips(c, widths[c]);
     for (int r = 1; r < grdElapsed->Rows(); ++r) grdElapsed->setTextMatrix(r, 0, QString::number(r));
@@ -160,4 +169,6 @@ void frmNearlyElapsedClaims::cmdTransmittal_Click() {
     ui::screens().open(QStringLiteral("frmTransmittalReport"));
 }
 
-void frmNearlyElapsedClaims::cmdPrint_Click() { ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 62}}); }
+void frmNearlyElapsedClaims::cmdPrint_Click() {
+    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 62}});
+}

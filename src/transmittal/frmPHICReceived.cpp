@@ -32,9 +32,10 @@ QDateTimeEdit* datePicker(QWidget* parent, const char* name) {
 
 /// Whether the claim is refiled, with its recorded received dates.
 db::Recordset receivedDates(const QString& key, const QString& caller) {
-    return db::shared().query(QStringLiteral("SELECT COALESCE(TagRefiled, 0) AS TagRefiled, PHICReceived, PHICRefiledReceived "
-                                             "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                              {key}, caller);
+    return db::shared().query(
+        QStringLiteral("SELECT COALESCE(TagRefiled, 0) AS TagRefiled, PHICReceived, PHICRefiledReceived "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ bool frmPHICReceived::LoadReceivedDates() {
     // the dates already recorded show; a claim without one shows now
     if (const QDateTime d = rs.dateTime(QStringLiteral("PHICReceived")); d.isValid()) dtpDateReceived->setDateTime(d);
     const bool refiled = rs.integer(QStringLiteral("TagRefiled")) == 1;
-    if (const QDateTime d = rs.dateTime(QStringLiteral("PHICRefiledReceived")); refiled && d.isValid()) dtpRefiledDateReceived->setDateTime(d);
+    if (const QDateTime d = rs.dateTime(QStringLiteral("PHICRefiledReceived")); refiled && d.isValid())
+        dtpRefiledDateReceived->setDateTime(d);
     return refiled;
 }
 

@@ -57,7 +57,8 @@ void frmStatusofClaims::LoadClaimStatus() {
 
 void frmStatusofClaims::InitStatusGrid() {
     grdClaimStatus->setCols(5);
-    grdClaimStatus->setFormatString(QStringLiteral("<Adm. Number |^Transmital Date |^Processed Date |^PHIC Received Date |^Reason Denied"));
+    grdClaimStatus->setFormatString(
+        QStringLiteral("<Adm. Number |^Transmital Date |^Processed Date |^PHIC Received Date |^Reason Denied"));
     const int widths[5] = {1500, 2000, 2000, 2000, 4000};
     for (int c = 0; c < 5; ++c) grdClaimStatus->setColWidthTwips(c, widths[c]);
 }

@@ -22,11 +22,11 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QSignalBlocker>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,8 +35,10 @@
 namespace kit = ui::kit;
 
 namespace {
-const QString kFirstList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking Number|<Voluntary");
-const QString kSecondList = QStringLiteral("|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary");
+const QString kFirstList = QStringLiteral(
+    "|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking Number|<Voluntary");
+const QString kSecondList = QStringLiteral(
+    "|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary");
 const int kListWidths[] = {300, 1000, 4500, 2000, 1500, 2500, 0, 0};
 const int kFlag = 6;       // the claim lists' tick flag (the package code right after a load)
 const int kBatchFlag = 2;  // the number lists' tick flag
@@ -140,8 +142,9 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     grdTransmittalList2 = grid(Frame4, "grdTransmittalList2");
     (new QVBoxLayout(Frame4))->addWidget(grdTransmittalList2);
     cmdUpdate = kit::button(tab1, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
-    auto* Label3 = new QLabel(
-        QStringLiteral("Mark check the batch number and the patient if you want to allocate patient's transmittal # then click UPDATE Button..."), tab1);
+    auto* Label3 = new QLabel(QStringLiteral("Mark check the batch number and the patient if you want to allocate "
+                                             "patient's transmittal # then click UPDATE Button..."),
+                              tab1);
     Label3->setWordWrap(true);
     t1->addWidget(Frame5, 0, 0);
     t1->addWidget(Frame4, 0, 1, 1, 2);
@@ -201,17 +204,21 @@ void frmTransmittalByBatch::loadScreen() {
     const QSignalBlocker block(dpTransDate);
     cmbType->clear();
     if (caseTypes()) {
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
-                                                    QStringLiteral("frmTransmittalByBatch.LoadCaseTypes"));
-        for (int i = 0; i < rs.rowCount(); ++i) cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
+                               QStringLiteral("frmTransmittalByBatch.LoadCaseTypes"));
+        for (int i = 0; i < rs.rowCount(); ++i)
+            cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
         cmbType->setCurrentIndex(std::max(0, cmbType->findText(QStringLiteral("Medical"))));
     } else {
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
         for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
         cmbType->setCurrentIndex(types.Count() > 0 ? 0 : -1);
     }
-    if (caseTypes()) CaseType = std::max(0, cmbType->currentIndex());
-    else MedicType = std::max(0, cmbType->currentIndex());
+    if (caseTypes())
+        CaseType = std::max(0, cmbType->currentIndex());
+    else
+        MedicType = std::max(0, cmbType->currentIndex());
     dpTransDate->setDate(QDate::currentDate());
     dtSubmitDate->setEnabled(false);
     cmdSaveSubmit->setEnabled(false);
@@ -219,8 +226,11 @@ void frmTransmittalByBatch::loadScreen() {
     fraRAVO->setVisible(isClient({"RAVO"}));
     // the batch kind: H Hemo, C Chemo, R Radio Therapy, T TP, anything else Other (shown for XEB only)
     const QString kind = BatchType.trimmed();
-    const int kindOption = kind == QLatin1String("H") ? 0 : kind == QLatin1String("C") ? 2 : kind == QLatin1String("R") ? 1
-                         : kind == QLatin1String("T") ? 4 : 3;
+    const int kindOption = kind == QLatin1String("H")   ? 0
+                           : kind == QLatin1String("C") ? 2
+                           : kind == QLatin1String("R") ? 1
+                           : kind == QLatin1String("T") ? 4
+                                                        : 3;
     OptCancer[kindOption]->setChecked(true);
     OptCancer[3]->setVisible(isClient({"XEB"}));
     optAll[0]->setChecked(true);
@@ -277,10 +287,10 @@ void frmTransmittalByBatch::LoadGrid() {
         const int view = chosenView();
         packageFilter = view == 3 ? QStringLiteral("P") : view == 0 ? QStringLiteral("F") : QString();
     }
-    const db::Recordset rs = db::shared().call(
-        QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
-        {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter, refileKind,
-         isClient({"ZUH"}) ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_TransmittalBatchNumbers"),
+                          {dates::periodStart(dpTransDate->date()), memberTypeCode(), refiled ? 1 : 0, packageFilter,
+                           refileKind, isClient({"ZUH"}) ? TransMemType.trimmed() : QString(), caseTypes() ? 1 : 0});
     if (rs.isEmpty()) {
         // the second number list is cleared too, so that no number of another date can be allocated
         grdBatch2->clearRows();
@@ -348,7 +358,8 @@ void frmTransmittalByBatch::grdBatch2_Click(int row) {
 
 void frmTransmittalByBatch::LoadTransmittalList() {
     const QString batch = chosenBatch();
-    const QVariantList head{dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
+    const QVariantList head{
+        dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), batch, Refiled};
     db::Connection& c = db::shared();
     db::Recordset rs;
     if (isClient({"ZUH"})) {
@@ -375,7 +386,8 @@ void frmTransmittalByBatch::LoadTransmittalList() {
     if (grdTransmittalList->isEnabled() && grdTransmittalList->Row() > 0) {
         const int row = grdTransmittalList->Row();
         optAll[3]->setChecked(grdTransmittalList->TextMatrix(row, kFlag) != QLatin1String("1"));
-        if (grdTransmittalList->TextMatrix(row, kFlag) == QLatin1String("1") && optAll[3]->isChecked()) optAll[0]->setChecked(true);
+        if (grdTransmittalList->TextMatrix(row, kFlag) == QLatin1String("1") && optAll[3]->isChecked())
+            optAll[0]->setChecked(true);
         chkEClaims->setChecked(!grdTransmittalList->TextMatrix(row, 7).isEmpty());
     }
     if (isClient({"RAVO"})) {
@@ -402,9 +414,16 @@ void frmTransmittalByBatch::ClearGrid() {
 }
 
 void frmTransmittalByBatch::LoadTransmittalList2() {
-    QVariantList args{dates::periodStart(dpTransDate->date()), memberTypeCode(), PatientType, BatchType.trimmed(), QString(), Refiled};
-    const db::Recordset rs = db::shared().call(
-        caseTypes() ? QStringLiteral("Medicare..Medic_TransmittalListByBatch_New") : QStringLiteral("Medicare..Medic_TransmittalListByBatch"), args);
+    QVariantList args{dates::periodStart(dpTransDate->date()),
+                      memberTypeCode(),
+                      PatientType,
+                      BatchType.trimmed(),
+                      QString(),
+                      Refiled};
+    const db::Recordset rs =
+        db::shared().call(caseTypes() ? QStringLiteral("Medicare..Medic_TransmittalListByBatch_New")
+                                      : QStringLiteral("Medicare..Medic_TransmittalListByBatch"),
+                          args);
     if (rs.isEmpty()) {
         grdTransmittalList2->clearRows();
         grdTransmittalList2->setRows(2);
@@ -422,7 +441,8 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
     const QString key = grdTransmittalList->TextMatrix(row, 1).trimmed();
     if (key.isEmpty()) return;  // an emptied first row: no claim to take out
     setTick(grdTransmittalList, row, kFlag, false);
-    if (!ui::yesNo(QStringLiteral("Are you sure you want to exclude this patient?"), QStringLiteral("WARNING"), ui::Icon::Warning)) {
+    if (!ui::yesNo(QStringLiteral("Are you sure you want to exclude this patient?"), QStringLiteral("WARNING"),
+                   ui::Icon::Warning)) {
         setTick(grdTransmittalList, row, kFlag, true);
         return;
     }
@@ -445,24 +465,30 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
 }
 
 void frmTransmittalByBatch::grdTransmittalList2_Click(int row) {
-    if (row < 1 || row >= grdTransmittalList2->Rows() || grdTransmittalList2->TextMatrix(row, 1).trimmed().isEmpty()) return;
+    if (row < 1 || row >= grdTransmittalList2->Rows() || grdTransmittalList2->TextMatrix(row, 1).trimmed().isEmpty())
+        return;
     setTick(grdTransmittalList2, row, kFlag, grdTransmittalList2->TextMatrix(row, kFlag) != QLatin1String("1"));
 }
 
 void frmTransmittalByBatch::cmdUpdate_Click() {
     int numberRow = 0;
     for (int r = 1; r < grdBatch2->Rows() && numberRow == 0; ++r)
-        if (grdBatch2->TextMatrix(r, kBatchFlag) == QLatin1String("1") && !grdBatch2->TextMatrix(r, 1).trimmed().isEmpty()) numberRow = r;
+        if (grdBatch2->TextMatrix(r, kBatchFlag) == QLatin1String("1") &&
+            !grdBatch2->TextMatrix(r, 1).trimmed().isEmpty())
+            numberRow = r;
     if (numberRow == 0) {
-        ui::msg(QStringLiteral("Mark check the batch number to allocate."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+        ui::msg(QStringLiteral("Mark check the batch number to allocate."), ui::Icon::Information,
+                QStringLiteral("MESSAGE"));
         return;
     }
     QStringList keys;
     for (int r = 1; r < grdTransmittalList2->Rows(); ++r)
-        if (grdTransmittalList2->TextMatrix(r, kFlag) == QLatin1String("1") && !grdTransmittalList2->TextMatrix(r, 1).trimmed().isEmpty())
+        if (grdTransmittalList2->TextMatrix(r, kFlag) == QLatin1String("1") &&
+            !grdTransmittalList2->TextMatrix(r, 1).trimmed().isEmpty())
             keys << grdTransmittalList2->TextMatrix(r, 1).trimmed();
     if (keys.isEmpty()) {
-        ui::msg(QStringLiteral("Mark check the patient to allocate."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+        ui::msg(QStringLiteral("Mark check the patient to allocate."), ui::Icon::Information,
+                QStringLiteral("MESSAGE"));
         return;
     }
     const QString number = grdBatch2->TextMatrix(numberRow, 1).trimmed();
@@ -472,12 +498,18 @@ void frmTransmittalByBatch::cmdUpdate_Click() {
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdUpdate"), db::Transaction::Allocation);
         for (const QString& key : keys) {
             // a claim another workstation numbered meanwhile keeps its number: the allocation stops
-            const int changed = c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? AND COALESCE(TRIM(%1), '') = ''")
-                                              .arg(column),
-                                          {number, key}, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
+            const int changed =
+                c.execute(QStringLiteral(
+                              "UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? AND COALESCE(TRIM(%1), '') = ''")
+                              .arg(column),
+                          {number, key}, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
             if (changed == 0)
-                throw db::DbError(QStringLiteral("The claim %1 was given a transmittal number at another workstation. Nothing was allocated.").arg(key),
-                                  QStringLiteral("frmTransmittalByBatch.cmdUpdate"), {}, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
+                throw db::DbError(
+                    QStringLiteral(
+                        "The claim %1 was given a transmittal number at another workstation. Nothing was allocated.")
+                        .arg(key),
+                    QStringLiteral("frmTransmittalByBatch.cmdUpdate"), {},
+                    QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
         }
         t.commit();
     } catch (const std::exception& e) {
@@ -509,8 +541,9 @@ void frmTransmittalByBatch::chkSubmitDate_Click() {
 
 void frmTransmittalByBatch::SubmissionDate() {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? ORDER BY SubmissionDate DESC"), {chosenBatch()},
-        QStringLiteral("frmTransmittalByBatch.SubmissionDate"));
+        QStringLiteral(
+            "SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? ORDER BY SubmissionDate DESC"),
+        {chosenBatch()}, QStringLiteral("frmTransmittalByBatch.SubmissionDate"));
     if (rs.isEmpty()) return;
     const QDateTime when = rs.dateTime(QStringLiteral("SubmissionDate"));
     dtSubmitDate->setDate(when.isValid() ? when.date() : QDate(1900, 1, 1));
@@ -522,7 +555,8 @@ void frmTransmittalByBatch::cmdSaveSubmit_Click() {
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SubmissionDate = ? WHERE TransmittalNum = ?"),
-                  {QDateTime(dtSubmitDate->date(), QTime(0, 0)), batch}, QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
+                  {QDateTime(dtSubmitDate->date(), QTime(0, 0)), batch},
+                  QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -553,7 +587,8 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         // the reprint records and the letter's rows of the listed claims, all or none
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdGenerate"));
         for (const QString& key : keys)
-            c.call(QStringLiteral("Medicare..Medic_InsertTransmittal_Reprint"), {key, employee, date, Refiled != 0 ? 1 : 0, batchKind});
+            c.call(QStringLiteral("Medicare..Medic_InsertTransmittal_Reprint"),
+                   {key, employee, date, Refiled != 0 ? 1 : 0, batchKind});
         madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
         t.commit();
     } catch (const std::exception& e) {
@@ -562,29 +597,34 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     }
     int count = 0;
     for (const QString& key : keys) {
-        if (view == 0) ++count;
-        else if (view == 1 && claimkey::isInPatient(key)) ++count;
-        else if (view == 2 && !claimkey::isInPatient(key)) ++count;
+        if (view == 0)
+            ++count;
+        else if (view == 1 && claimkey::isInPatient(key))
+            ++count;
+        else if (view == 2 && !claimkey::isInPatient(key))
+            ++count;
     }
     const QString firstKey = grdTransmittalList->Rows() > 1 ? grdTransmittalList->TextMatrix(1, 1) : QString();
-    QVariantMap p{{QStringLiteral("ReportOption"), std::max(0, view)},
-                  {QStringLiteral("WhatReport"), 3},
-                  {QStringLiteral("StartCount"), QString::number(count)},
-                  {QStringLiteral("CaptionName"), OutRightDeduction                  ? QStringLiteral("Outright Deduction")
-                                                  : claimkey::isInPatient(firstKey) ? QString()
-                                                                                    : QStringLiteral("OUTPATIENT")},
-                  {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
-                  {QStringLiteral("UserID"), employee},
-                  {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
-                  {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
-                  {QStringLiteral("DateSigned"), date},
-                  {QStringLiteral("Direct"), DirectFile},
-                  {QStringLiteral("Refiled"), Refiled == 1},
-                  {QStringLiteral("PatientType"), keys.isEmpty() ? QStringLiteral("0") : QString::number(batchKind)},
-                  {QStringLiteral("TransmittalNum"), chosenBatch()},
-                  {QStringLiteral("TrackingNumber"), chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False")}};
-    transmittal::addLetterTypeLines(p, {caseTypes(), cmbType->currentText(), chkHemo->isChecked(), chkVoluntary->isChecked(),
-                                        OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
+    QVariantMap p{
+        {QStringLiteral("ReportOption"), std::max(0, view)},
+        {QStringLiteral("WhatReport"), 3},
+        {QStringLiteral("StartCount"), QString::number(count)},
+        {QStringLiteral("CaptionName"), OutRightDeduction                 ? QStringLiteral("Outright Deduction")
+                                        : claimkey::isInPatient(firstKey) ? QString()
+                                                                          : QStringLiteral("OUTPATIENT")},
+        {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
+        {QStringLiteral("UserID"), employee},
+        {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
+        {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
+        {QStringLiteral("DateSigned"), date},
+        {QStringLiteral("Direct"), DirectFile},
+        {QStringLiteral("Refiled"), Refiled == 1},
+        {QStringLiteral("PatientType"), keys.isEmpty() ? QStringLiteral("0") : QString::number(batchKind)},
+        {QStringLiteral("TransmittalNum"), chosenBatch()},
+        {QStringLiteral("TrackingNumber"), chkEClaims->isChecked() ? QStringLiteral("True") : QStringLiteral("False")}};
+    transmittal::addLetterTypeLines(
+        p, {caseTypes(), cmbType->currentText(), chkHemo->isChecked(), chkVoluntary->isChecked(),
+            OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
     ui::screens().open(QStringLiteral("frmView"), p);
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdGenerate"));
@@ -594,7 +634,8 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         if (isClient({"XEB"})) {
             const QString user = modLookup::GetUserName(employee);
             db::Transaction q(c, QStringLiteral("frmTransmittalByBatch.qualityObjective"));
-            for (const QString& key : keys) c.call(QStringLiteral("Medicare..sp_Medic_UpdateQOTransmittal"), {key, user, date});
+            for (const QString& key : keys)
+                c.call(QStringLiteral("Medicare..sp_Medic_UpdateQOTransmittal"), {key, user, date});
             q.commit();
         }
     } catch (const std::exception& e) {

@@ -40,17 +40,18 @@ void frmTransmittalList::cmdPrint_Click() {
         types.SelectMemberType(MedType.trimmed());
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
         const QString name = types.MemberTypeName().trimmed();
-        const QVariantMap p{{QStringLiteral("WhatReport"), 3},
-                            {QStringLiteral("StartCount"), QStringLiteral("0")},
-                            {QStringLiteral("Address1"), types.MemberTypeAddress1()},
-                            {QStringLiteral("Address2"), types.MemberTypeAddress2()},
-                            {QStringLiteral("MedicType"), name},
-                            {QStringLiteral("Title"), QStringLiteral("Transmittal Letter (") + name + QStringLiteral(" Members)")},
-                            {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
-                            {QStringLiteral("UserID"), employee},
-                            {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
-                            {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
-                            {QStringLiteral("DateSigned"), date}};
+        const QVariantMap p{
+            {QStringLiteral("WhatReport"), 3},
+            {QStringLiteral("StartCount"), QStringLiteral("0")},
+            {QStringLiteral("Address1"), types.MemberTypeAddress1()},
+            {QStringLiteral("Address2"), types.MemberTypeAddress2()},
+            {QStringLiteral("MedicType"), name},
+            {QStringLiteral("Title"), QStringLiteral("Transmittal Letter (") + name + QStringLiteral(" Members)")},
+            {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
+            {QStringLiteral("UserID"), employee},
+            {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
+            {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
+            {QStringLiteral("DateSigned"), date}};
         ui::screens().open(QStringLiteral("frmView"), p);
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
     } catch (const std::exception& e) {

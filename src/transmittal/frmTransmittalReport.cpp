@@ -5,20 +5,20 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
-#include "Keys.h"
 #include "Recordset.h"
 #include "TransmittalColumns.h"
 #include "frmTransaction_UserValidation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFont>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -53,86 +53,125 @@ frmTransmittalReport::frmTransmittalReport(QWidget* parent) : ui::Screen(parent)
 // ---- controls
 
 void frmTransmittalReport::build() {
-    Frame1 = kit::place(kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&1. Admission No. Entry")), 60, 0, 4155, 855);
+    Frame1 = kit::place(kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&1. Admission No. Entry")), 60, 0,
+                        4155, 855);
     txtAdmNum = kit::place(kit::textBox(Frame1, QStringLiteral("txtAdmNum")), 120, 360, 2655, 315);
     txtAdmNum->setMaxLength(10);
     ui::upperCaseInput(txtAdmNum);
     cmdAdd = kit::place(kit::button(Frame1, QStringLiteral("cmdAdd"), QStringLiteral("&Add")), 2880, 300, 1155, 405);
 
-    Frame2 = kit::place(kit::frame(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date")), 4320, 0, 2235, 825);
+    Frame2 = kit::place(kit::frame(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date")), 4320, 0,
+                        2235, 825);
     dpTransDate = kit::place(new QDateEdit(Frame2), 120, 360, 1995, 315);
     dpTransDate->setObjectName(QStringLiteral("dpTransDate"));
     dpTransDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     dpTransDate->setCalendarPopup(true);
 
-    Frame3 = kit::place(kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("&4. Medicare Type")), 6660, 0, 2355, 825);
+    Frame3 =
+        kit::place(kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("&4. Medicare Type")), 6660, 0, 2355, 825);
     cmbType = kit::place(new QComboBox(Frame3), 120, 360, 2115, 315);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setEditable(true);
     cmbType->setInsertPolicy(QComboBox::NoInsert);
 
-    Frame4 = kit::place(kit::frame(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal")), 60, 870, 8955, 6735);
+    Frame4 = kit::place(kit::frame(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal")), 60,
+                        870, 8955, 6735);
     flexMSHEntry = kit::place(new ListGrid(Frame4), 120, 240, kGridWidth, 4725);
     flexMSHEntry->setObjectName(QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setFixedCols(1);
 
-    Frame8 = kit::place(kit::frame(Frame4, QStringLiteral("Frame8"), QStringLiteral("Select Case Type ")), 120, 5040, 4095, 1395);
-    optTransType[1] = kit::place(kit::option(Frame8, QStringLiteral("optTransType1"), QStringLiteral("Fee For Service")), 120, 300, 1695, 255);
-    optTransType[2] = kit::place(kit::option(Frame8, QStringLiteral("optTransType2"), QStringLiteral("Case Rate")), 120, 600, 1695, 255);
-    chkRefiled = kit::place(kit::checkBox(Frame8, QStringLiteral("chkRefiled"), QStringLiteral("Refiled")), 1860, 240, 1455, 255);
+    Frame8 = kit::place(kit::frame(Frame4, QStringLiteral("Frame8"), QStringLiteral("Select Case Type ")), 120, 5040,
+                        4095, 1395);
+    optTransType[1] = kit::place(
+        kit::option(Frame8, QStringLiteral("optTransType1"), QStringLiteral("Fee For Service")), 120, 300, 1695, 255);
+    optTransType[2] = kit::place(kit::option(Frame8, QStringLiteral("optTransType2"), QStringLiteral("Case Rate")), 120,
+                                 600, 1695, 255);
+    chkRefiled = kit::place(kit::checkBox(Frame8, QStringLiteral("chkRefiled"), QStringLiteral("Refiled")), 1860, 240,
+                            1455, 255);
     Frame9 = kit::place(kit::frame(Frame8, QStringLiteral("Frame9"), QString()), 1860, 480, 2115, 495);
-    optRefiled[0] = kit::place(kit::option(Frame9, QStringLiteral("optRefiled0"), QStringLiteral("RTH")), 120, 180, 855, 255);
-    optRefiled[1] = kit::place(kit::option(Frame9, QStringLiteral("optRefiled1"), QStringLiteral("Denied")), 1020, 180, 1035, 255);
-    cmdForTransmittal = kit::place(kit::button(Frame8, QStringLiteral("cmdForTransmittal"), QStringLiteral("View Patient List For Transmittal ")), 120, 930, 3855, 375);
+    optRefiled[0] =
+        kit::place(kit::option(Frame9, QStringLiteral("optRefiled0"), QStringLiteral("RTH")), 120, 180, 855, 255);
+    optRefiled[1] =
+        kit::place(kit::option(Frame9, QStringLiteral("optRefiled1"), QStringLiteral("Denied")), 1020, 180, 1035, 255);
+    cmdForTransmittal = kit::place(
+        kit::button(Frame8, QStringLiteral("cmdForTransmittal"), QStringLiteral("View Patient List For Transmittal ")),
+        120, 930, 3855, 375);
 
-    chkAlphabetically = kit::place(kit::checkBox(Frame4, QStringLiteral("chkAlphabetically"), QStringLiteral("Alphabetically Arranged")), 4320, 5040, 2520, 255);
-    chkTransmitted = kit::place(kit::checkBox(Frame4, QStringLiteral("chkTransmitted"), QStringLiteral("Show Transmitted Claims")), 4320, 5280, 2520, 255);
-    chkOutRight = kit::place(kit::checkBox(Frame4, QStringLiteral("chkOutRight"), QStringLiteral("Outright Deduction")), 4320, 5520, 2520, 255);
-    chkDirect = kit::place(kit::checkBox(Frame4, QStringLiteral("chkDirect"), QStringLiteral("Direct Filing")), 4320, 5760, 2520, 255);
-    chkVoluntary = kit::place(kit::checkBox(Frame4, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary")), 4320, 6240, 2520, 255);
+    chkAlphabetically = kit::place(
+        kit::checkBox(Frame4, QStringLiteral("chkAlphabetically"), QStringLiteral("Alphabetically Arranged")), 4320,
+        5040, 2520, 255);
+    chkTransmitted =
+        kit::place(kit::checkBox(Frame4, QStringLiteral("chkTransmitted"), QStringLiteral("Show Transmitted Claims")),
+                   4320, 5280, 2520, 255);
+    chkOutRight = kit::place(kit::checkBox(Frame4, QStringLiteral("chkOutRight"), QStringLiteral("Outright Deduction")),
+                             4320, 5520, 2520, 255);
+    chkDirect = kit::place(kit::checkBox(Frame4, QStringLiteral("chkDirect"), QStringLiteral("Direct Filing")), 4320,
+                           5760, 2520, 255);
+    chkVoluntary = kit::place(kit::checkBox(Frame4, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary")), 4320,
+                              6240, 2520, 255);
     chkVoluntary->setVisible(false);
     Frame6 = kit::place(new QWidget(Frame4), 4320, 6000, 2520, 495);
     Frame6->setObjectName(QStringLiteral("Frame6"));
-    chkHemo = kit::place(kit::checkBox(Frame6, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis")), 0, 0, 2175, 255);
-    chkEClaims = kit::place(kit::checkBox(Frame6, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims")), 0, 240, 2175, 255);
-    const QStringList therapies{QStringLiteral("Hemo"), QStringLiteral("Radio Therapy"), QStringLiteral("Chemo"), QStringLiteral("Other"),
-                                QStringLiteral("TP")};
+    chkHemo =
+        kit::place(kit::checkBox(Frame6, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis")), 0, 0, 2175, 255);
+    chkEClaims =
+        kit::place(kit::checkBox(Frame6, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims")), 0, 240, 2175, 255);
+    const QStringList therapies{QStringLiteral("Hemo"), QStringLiteral("Radio Therapy"), QStringLiteral("Chemo"),
+                                QStringLiteral("Other"), QStringLiteral("TP")};
     for (int i = 0; i < 5; ++i) {
-        OptCancer[i] = kit::place(kit::option(Frame4, QStringLiteral(""), therapies[i]), 90 + i * 1050, 6450, 1035, 255);
+        OptCancer[i] =
+            kit::place(kit::option(Frame4, QStringLiteral(""), therapies[i]), 90 + i * 1050, 6450, 1035, 255);
         OptCancer[i]->setObjectName(QStringLiteral("OptCancer%1").arg(i));
     }
     fraRAVO = kit::place(new QWidget(Frame8), 1860, 240, 1455, 255);
     fraRAVO->setObjectName(QStringLiteral("fraRAVO"));
     fraRAVO->setAutoFillBackground(true);
     fraRAVO->setStyleSheet(QStringLiteral("background: white"));
-    cmdDelete = kit::place(kit::button(Frame4, QStringLiteral("cmdDelete"), QStringLiteral("&Delete")), 6900, 5040, 1935, 375);
-    cmdClear = kit::place(kit::button(Frame4, QStringLiteral("cmdClear"), QStringLiteral("&Clear")), 6900, 5460, 1935, 375);
-    cmdReprint = kit::place(kit::button(Frame4, QStringLiteral("cmdReprint"), QStringLiteral("Reprint Transmittal")), 6900, 5880, 1935, 375);
+    cmdDelete =
+        kit::place(kit::button(Frame4, QStringLiteral("cmdDelete"), QStringLiteral("&Delete")), 6900, 5040, 1935, 375);
+    cmdClear =
+        kit::place(kit::button(Frame4, QStringLiteral("cmdClear"), QStringLiteral("&Clear")), 6900, 5460, 1935, 375);
+    cmdReprint = kit::place(kit::button(Frame4, QStringLiteral("cmdReprint"), QStringLiteral("Reprint Transmittal")),
+                            6900, 5880, 1935, 375);
 
     Frame5 = kit::place(kit::frame(this, QStringLiteral("Frame5"), QStringLiteral("SSS -Type")), 60, 10500, 8955, 495);
-    const QStringList categories{QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")};
+    const QStringList categories{QStringLiteral("Employed"), QStringLiteral("Pensioner"),
+                                 QStringLiteral("Self Employed")};
     for (int i = 0; i < 3; ++i) {
-        optOptions[i] = kit::place(kit::option(Frame5, QStringLiteral(""), categories[i]), 240 + i * 2400, 180, 2175, 255);
+        optOptions[i] =
+            kit::place(kit::option(Frame5, QStringLiteral(""), categories[i]), 240 + i * 2400, 180, 2175, 255);
         optOptions[i]->setObjectName(QStringLiteral("optOptions%1").arg(i));
     }
 
-    optTransType[5] = kit::place(kit::option(this, QStringLiteral("optTransType5"), QStringLiteral("Transmitted")), 120, 7680, 1935, 255);
+    optTransType[5] = kit::place(kit::option(this, QStringLiteral("optTransType5"), QStringLiteral("Transmitted")), 120,
+                                 7680, 1935, 255);
 
-    Frame7 = kit::place(kit::frame(this, QStringLiteral("Frame7"), QStringLiteral("View List")), 4320, 7635, 2775, 1335);
+    Frame7 =
+        kit::place(kit::frame(this, QStringLiteral("Frame7"), QStringLiteral("View List")), 4320, 7635, 2775, 1335);
     optAll[0] = kit::place(kit::option(Frame7, QStringLiteral("optAll0"), QStringLiteral("&All")), 240, 600, 975, 255);
     optAll[1] = kit::place(kit::option(Frame7, QStringLiteral("optAll1"), QStringLiteral("&I.P.")), 240, 300, 855, 255);
-    optAll[2] = kit::place(kit::option(Frame7, QStringLiteral("optAll2"), QStringLiteral("&O.P.")), 1110, 300, 855, 255);
-    optAll[3] = kit::place(kit::option(Frame7, QStringLiteral("optAll3"), QStringLiteral("&Case Rate")), 1110, 570, 1335, 255);
-    optAll[4] = kit::place(kit::option(Frame7, QStringLiteral("optAll4"), QStringLiteral("Fee For Service")), 240, 960, 1935, 255);
+    optAll[2] =
+        kit::place(kit::option(Frame7, QStringLiteral("optAll2"), QStringLiteral("&O.P.")), 1110, 300, 855, 255);
+    optAll[3] =
+        kit::place(kit::option(Frame7, QStringLiteral("optAll3"), QStringLiteral("&Case Rate")), 1110, 570, 1335, 255);
+    optAll[4] = kit::place(kit::option(Frame7, QStringLiteral("optAll4"), QStringLiteral("Fee For Service")), 240, 960,
+                           1935, 255);
 
-    cmdGenerate = kit::place(kit::button(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report")), 60, 7980, 4095, 375);
-    cmdGenerateNew = kit::place(kit::button(this, QStringLiteral("cmdGenerateNew"), QStringLiteral("&Tentative Transmittal Report")), 210, 10260, 3945, 375);
+    cmdGenerate =
+        kit::place(kit::button(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report")), 60,
+                   7980, 4095, 375);
+    cmdGenerateNew =
+        kit::place(kit::button(this, QStringLiteral("cmdGenerateNew"), QStringLiteral("&Tentative Transmittal Report")),
+                   210, 10260, 3945, 375);
     // below the visible part in the system's layouts; placed below Generate (the set-up keeps it there)
-    cmdGenerateXML = kit::place(kit::button(this, QStringLiteral("cmdGenerateXML"), QStringLiteral("Generate &XML")), 60, 8400, 4095, 375);
-    cmdClose = kit::place(kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close")), 7320, 7800, 1575, 495);
+    cmdGenerateXML = kit::place(kit::button(this, QStringLiteral("cmdGenerateXML"), QStringLiteral("Generate &XML")),
+                                60, 8400, 4095, 375);
+    cmdClose =
+        kit::place(kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close")), 7320, 7800, 1575, 495);
 
     txtAdmNum->installEventFilter(this);
-    for (QRadioButton* o : {optTransType[1], optTransType[2], optTransType[5], optRefiled[0], optRefiled[1]}) o->installEventFilter(this);
+    for (QRadioButton* o : {optTransType[1], optTransType[2], optTransType[5], optRefiled[0], optRefiled[1]})
+        o->installEventFilter(this);
 }
 
 void frmTransmittalReport::connectHandlers() {
@@ -150,7 +189,8 @@ void frmTransmittalReport::connectHandlers() {
             refresh();
         });
     for (int i = 0; i < 3; ++i)
-        onChosen(optOptions[i], [this] { safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); }); });
+        onChosen(optOptions[i],
+                 [this] { safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); }); });
     for (QCheckBox* b : {chkAlphabetically, chkVoluntary, chkHemo, chkEClaims})
         connect(b, &QCheckBox::toggled, this, [this] {
             if (!loading_) refresh();
@@ -218,11 +258,13 @@ void frmTransmittalReport::loadScreen() {
     loading_ = true;
     closeAsked_ = false;
     // the design state: "Employed" chosen, no other option, no box ticked
-    for (QRadioButton* o : {optTransType[1], optTransType[2], optTransType[5], optRefiled[0], optRefiled[1]}) unchoose(o);
+    for (QRadioButton* o : {optTransType[1], optTransType[2], optTransType[5], optRefiled[0], optRefiled[1]})
+        unchoose(o);
     for (QRadioButton* o : OptCancer) unchoose(o);
     for (QRadioButton* o : optAll) unchoose(o);
     optOptions[0]->setChecked(true);
-    for (QCheckBox* b : {chkRefiled, chkAlphabetically, chkTransmitted, chkOutRight, chkDirect, chkVoluntary, chkHemo, chkEClaims})
+    for (QCheckBox* b :
+         {chkRefiled, chkAlphabetically, chkTransmitted, chkOutRight, chkDirect, chkVoluntary, chkHemo, chkEClaims})
         b->setChecked(false);
     cmdGenerateXML->setEnabled(false);
     TransmittedListShown = false;
@@ -254,7 +296,8 @@ void frmTransmittalReport::loadScreen() {
     if (s.isAllowTentativeTransmittal) {
         height = 8625;
         cmdGenerate->setGeometry(cmdGenerate->x(), twips::toPixels(7170), cmdGenerate->width(), twips::toPixels(345));
-        cmdGenerateNew->setGeometry(cmdGenerateNew->x(), twips::toPixels(6780), cmdGenerateNew->width(), twips::toPixels(345));
+        cmdGenerateNew->setGeometry(cmdGenerateNew->x(), twips::toPixels(6780), cmdGenerateNew->width(),
+                                    twips::toPixels(345));
     }
     cmdGenerateNew->setVisible(s.isAllowTentativeTransmittal);
     if (!isClient({"XEB"})) {
@@ -262,7 +305,8 @@ void frmTransmittalReport::loadScreen() {
         OptCancer[0]->move(twips::toPixels(90), OptCancer[0]->y());
         OptCancer[2]->move(twips::toPixels(1140), OptCancer[2]->y());
     }
-    Frame5->setVisible(isClient({"ZUH"}) && (cmbType->currentText() == QLatin1String("SSS") || cmbType->currentText() == QLatin1String("GSIS")));
+    Frame5->setVisible(isClient({"ZUH"}) && (cmbType->currentText() == QLatin1String("SSS") ||
+                                             cmbType->currentText() == QLatin1String("GSIS")));
     if (isClient({"ZUH"})) {
         height = 8960;
         top(cmdGenerate, 7810);
@@ -272,10 +316,10 @@ void frmTransmittalReport::loadScreen() {
     }
     // Generate XML, the step after Generate, right below it (and below the claims frame) in every
     // layout, and inside the window
-    cmdGenerateXML->move(cmdGenerateXML->x(),
-                         std::max(cmdGenerate->geometry().bottom(), Frame4->geometry().bottom()) + 1 + twips::toPixels(45));
-    setFixedSize(twips::toPixels(9075),
-                 std::max(twips::toPixels(height) - twips::toPixels(450), cmdGenerateXML->geometry().bottom() + 1 + twips::toPixels(60)));
+    cmdGenerateXML->move(cmdGenerateXML->x(), std::max(cmdGenerate->geometry().bottom(), Frame4->geometry().bottom()) +
+                                                  1 + twips::toPixels(45));
+    setFixedSize(twips::toPixels(9075), std::max(twips::toPixels(height) - twips::toPixels(450),
+                                                 cmdGenerateXML->geometry().bottom() + 1 + twips::toPixels(60)));
     Frame9->setEnabled(false);
     cmdForTransmittal->setEnabled(false);
     loading_ = false;
@@ -286,9 +330,11 @@ void frmTransmittalReport::loadScreen() {
 // The type list: the case types (clients RAVO and PEL) or the member types of the member-type library.
 void frmTransmittalReport::loadTypes(bool caseTypes) {
     if (caseTypes) {
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
-                                                    QStringLiteral("frmTransmittalReport.LoadCaseTypes"));
-        for (int i = 0; i < rs.rowCount(); ++i) cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
+                               QStringLiteral("frmTransmittalReport.LoadCaseTypes"));
+        for (int i = 0; i < rs.rowCount(); ++i)
+            cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
         // "Medical" also chooses its entry, so that the first lists use its case type code
         cmbType->setCurrentIndex(cmbType->findText(QStringLiteral("Medical")));
         cmbType->setEditText(QStringLiteral("Medical"));
@@ -379,7 +425,8 @@ void frmTransmittalReport::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmTransmittalReport::closeEvent(QCloseEvent* e) {
-    if (!ui::yesNo(QStringLiteral("Are sure to close Transmittal Report windows?"), QLatin1String(kMessage), ui::Icon::Question)) {
+    if (!ui::yesNo(QStringLiteral("Are sure to close Transmittal Report windows?"), QLatin1String(kMessage),
+                   ui::Icon::Question)) {
         e->ignore();
         return;
     }
@@ -391,8 +438,10 @@ void frmTransmittalReport::cmdClear_Click() {
     if (!ui::yesNo(QStringLiteral("Do you want enter another batch? Yes/No"), QString(), ui::Icon::None)) return;
     BatchStatus = QStringLiteral("NEW");
     chkTransmitted->setChecked(false);
-    if (isClient({"DORV"})) ClearGridNew();
-    else ClearGrid();
+    if (isClient({"DORV"}))
+        ClearGridNew();
+    else
+        ClearGrid();
 }
 
 // ---- codes of the options
@@ -427,7 +476,9 @@ int frmTransmittalReport::viewCode() const {
     return view >= 0 && view <= 3 ? view + 1 : 1;
 }
 
-QString frmTransmittalReport::sortFlag() const { return isTicked(chkAlphabetically) ? QStringLiteral("0") : QStringLiteral("1"); }
+QString frmTransmittalReport::sortFlag() const {
+    return isTicked(chkAlphabetically) ? QStringLiteral("0") : QStringLiteral("1");
+}
 
 QString frmTransmittalReport::transmittalCategory() const {
     const QString type = cmbType->currentText().trimmed();
@@ -505,16 +556,27 @@ void frmTransmittalReport::optTransType_Click(int index) {
     const QString mt = memberTypeCode();
     if (isClient({"RAVO"})) {
         if (mt.toInt() != 3) {
-            if (type == 5) filter = None;
-            else if (type == 1) { filter = eclaims ? F1 : F6; view = CaseRateView::Unchoose; }
-            else { filter = eclaims ? F2 : F8; view = CaseRateView::Choose; }
+            if (type == 5)
+                filter = None;
+            else if (type == 1) {
+                filter = eclaims ? F1 : F6;
+                view = CaseRateView::Unchoose;
+            } else {
+                filter = eclaims ? F2 : F8;
+                view = CaseRateView::Choose;
+            }
         } else {
             filter = eclaims ? F1 : F6;
             view = CaseRateView::Unchoose;
         }
     } else if (eclaims) {
-        if (type == 1) { filter = F1; view = CaseRateView::Unchoose; }
-        else if (type == 2) { filter = F2; view = CaseRateView::Choose; }
+        if (type == 1) {
+            filter = F1;
+            view = CaseRateView::Unchoose;
+        } else if (type == 2) {
+            filter = F2;
+            view = CaseRateView::Choose;
+        }
     } else if (m.IsRefiledTransmittal) {
         filter = optRefiled[0]->isChecked() ? F3 : optRefiled[1]->isChecked() ? F4 : F5;
     } else if (type == 1) {
@@ -528,7 +590,8 @@ void frmTransmittalReport::optTransType_Click(int index) {
         }
     }
     if (view == CaseRateView::Unchoose) unchoose(optAll[3]);
-    if (view == CaseRateView::Choose && !optAll[3]->isChecked()) optAll[3]->setChecked(true);  // its handler refreshes too
+    if (view == CaseRateView::Choose && !optAll[3]->isChecked())
+        optAll[3]->setChecked(true);  // its handler refreshes too
 
     if (type == 5 && (optAll[4]->isChecked() || transmitted)) {
         cmdForTransmittal->setEnabled(false);
@@ -541,25 +604,64 @@ void frmTransmittalReport::optTransType_Click(int index) {
         return;
     }
 
-    QString sql = QStringLiteral("SELECT A.IdNum AS \"Adm. #\", A.PatientName AS \"Patient Name\", A.MemberName AS \"Member Name\", "
-                                 "A.PackageID, A.TrackingNumber, A.isRefiled, A.MemberType FROM Medicare.Medic_DumpTransmittal A "
-                                 "LEFT JOIN Medicare.tbMedPatient B ON A.IdNum = B.IDNum WHERE ");
+    QString sql = QStringLiteral(
+        "SELECT A.IdNum AS \"Adm. #\", A.PatientName AS \"Patient Name\", A.MemberName AS \"Member Name\", "
+        "A.PackageID, A.TrackingNumber, A.isRefiled, A.MemberType FROM Medicare.Medic_DumpTransmittal A "
+        "LEFT JOIN Medicare.tbMedPatient B ON A.IdNum = B.IDNum WHERE ");
     QString limit;
     if (isClient({"PEL", "TIRB"})) limit = QStringLiteral(" LIMIT 10");
     QVariantList params;
     const QString rf = refiledFlag();
     switch (filter) {
-    case F1: sql += QStringLiteral("COALESCE(A.PackageID, '1') = '1' AND COALESCE(A.TrackingNumber, '') <> '' AND A.MemberType = ? AND A.isRefiled = ?"); params << mt << rf; break;
-    case F2: sql += QStringLiteral("COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') <> '' AND A.MemberType = ? AND A.isRefiled = ?"); params << mt << rf; break;
-    case F3: sql += QStringLiteral("COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ? AND B.isTagRTH = 1"); params << mt << rf; break;
-    case F4: sql += QStringLiteral("COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ? AND B.PaymentDenied = 1"); params << mt << rf; break;
-    case F5: sql += QStringLiteral("COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ?"); params << mt << rf; break;
-    case F6: sql += QStringLiteral("COALESCE(A.PackageID, '1') = '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ?"); params << mt << rf; break;
-    case F7: sql += QStringLiteral("COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND B.TagTransmittal = 0"); params << mt; break;
-    case F8: sql += QStringLiteral("COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ?"); params << mt << rf; break;
-    case None: break;
+        case F1:
+            sql += QStringLiteral(
+                "COALESCE(A.PackageID, '1') = '1' AND COALESCE(A.TrackingNumber, '') <> '' AND A.MemberType = ? AND "
+                "A.isRefiled = ?");
+            params << mt << rf;
+            break;
+        case F2:
+            sql += QStringLiteral(
+                "COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') <> '' AND A.MemberType = ? AND "
+                "A.isRefiled = ?");
+            params << mt << rf;
+            break;
+        case F3:
+            sql += QStringLiteral(
+                "COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ? AND B.isTagRTH = 1");
+            params << mt << rf;
+            break;
+        case F4:
+            sql += QStringLiteral(
+                "COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ? AND B.PaymentDenied = 1");
+            params << mt << rf;
+            break;
+        case F5:
+            sql += QStringLiteral("COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ?");
+            params << mt << rf;
+            break;
+        case F6:
+            sql += QStringLiteral(
+                "COALESCE(A.PackageID, '1') = '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND "
+                "A.isRefiled = ?");
+            params << mt << rf;
+            break;
+        case F7:
+            sql += QStringLiteral(
+                "COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND "
+                "B.TagTransmittal = 0");
+            params << mt;
+            break;
+        case F8:
+            sql += QStringLiteral(
+                "COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND "
+                "A.isRefiled = ?");
+            params << mt << rf;
+            break;
+        case None:
+            break;
     }
-    if (isClient({"RAVO"})) sql += isTicked(chkHemo) ? QStringLiteral(" AND A.ishemo = 1") : QStringLiteral(" AND A.ishemo = 0");
+    if (isClient({"RAVO"}))
+        sql += isTicked(chkHemo) ? QStringLiteral(" AND A.ishemo = 1") : QStringLiteral(" AND A.ishemo = 0");
     if (isTicked(chkAlphabetically)) sql += QStringLiteral(" ORDER BY A.PatientName");
     sql += limit;
     const db::Recordset rs = db::shared().query(sql, params, QStringLiteral("frmTransmittalReport.optTransType_Click"));
@@ -578,15 +680,18 @@ void frmTransmittalReport::optTransType_Click(int index) {
 void frmTransmittalReport::LoadList(const QDate& date, const QString& memberType, bool refiled) {
     ListGrid* grid = flexMSHEntry;
     grid->setRedraw(false);
-    if (isClient({"DORV"})) ClearGridNew();
-    else ClearGrid();
+    if (isClient({"DORV"}))
+        ClearGridNew();
+    else
+        ClearGrid();
     const QString kind = transmittalKind(), sort = sortFlag(), refile = refiledKind();
     const int view = viewCode();
     QString procedure;
     // the day goes to the list as a date: no text to write and parse back for each load
     QVariantList args{dates::periodStart(date), memberType, sort, view, kind};
     if (isClient({"RAVO", "PEL"})) {
-        procedure = refiled ? QStringLiteral("MedicTransmittalRefiled_List_New") : QStringLiteral("MedicTransmittal_List_New");
+        procedure =
+            refiled ? QStringLiteral("MedicTransmittalRefiled_List_New") : QStringLiteral("MedicTransmittal_List_New");
     } else if (isClient({"ZUH"})) {
         procedure = refiled ? QStringLiteral("MedicTransmittalRefiled_List") : QStringLiteral("MedicTransmittal_List");
         args << transmittalCategory();
@@ -597,11 +702,21 @@ void frmTransmittalReport::LoadList(const QDate& date, const QString& memberType
         procedure = QStringLiteral("MedicTransmittalRefiled_List");
     } else {
         switch (chosenView()) {
-        case 4: procedure = QStringLiteral("MedicTransmittal_List_FeeService"); break;
-        case 0: procedure = QStringLiteral("MedicTransmittal_List_All"); break;
-        case 1: procedure = QStringLiteral("MedicTransmittal_List_IN"); break;
-        case 2: procedure = QStringLiteral("MedicTransmittal_List_Out"); break;
-        default: procedure = QStringLiteral("MedicTransmittal_List"); break;
+            case 4:
+                procedure = QStringLiteral("MedicTransmittal_List_FeeService");
+                break;
+            case 0:
+                procedure = QStringLiteral("MedicTransmittal_List_All");
+                break;
+            case 1:
+                procedure = QStringLiteral("MedicTransmittal_List_IN");
+                break;
+            case 2:
+                procedure = QStringLiteral("MedicTransmittal_List_Out");
+                break;
+            default:
+                procedure = QStringLiteral("MedicTransmittal_List");
+                break;
         }
     }
     const db::Recordset rs = db::shared().call(procedure, args);

@@ -6,8 +6,8 @@
 #include "TransmittalNumbering.h"
 
 #include <QHash>
-#include <functional>
 #include <QStringList>
+#include <functional>
 
 class ListGrid;
 class QCheckBox;

@@ -25,19 +25,20 @@
 
 namespace {
 const QString kMessage = QStringLiteral("MESSAGE");
-const QString kNotInGroup = QStringLiteral("Record does not belong in this group or you have not entered data for member.");
+const QString kNotInGroup =
+    QStringLiteral("Record does not belong in this group or you have not entered data for member.");
 
 /// A bare OK box: the program's title, no icon.
 void bare(const QString& text) { ui::msg(text, ui::Icon::None, QString()); }
 void info(const QString& text) { ui::msg(text, ui::Icon::Information, kMessage); }
-
 
 /// The case-type group of a claim (clients RAVO and PEL): "1" claims without operating room, "2"
 /// operating-room claims (a member of type 5 only with a package), any other code operating-room
 /// claims of a member of type 5 without a package.
 bool CheckClaimGroup(const QString& code, const QString& key) {
     return !db::shared()
-                .query(QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON A.IDNum = C.IDNum "
+                .query(QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON "
+                                      "A.IDNum = C.IDNum "
                                       "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.IDNum = ? AND ") +
                            database::caseTypeGroupCondition(code),
                        {key.trimmed()}, QStringLiteral("frmTransmittalReport.CheckClaimGroup"))
@@ -49,8 +50,9 @@ bool CheckClaimGroup(const QString& code, const QString& key) {
 
 bool frmTransmittalReport::alreadyNumbered(const QString& key) const {
     const QString column = transmittal::numberColumn(options());
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT COALESCE(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(column),
-                                                {key.trimmed()}, QStringLiteral("frmTransmittalReport.GetClaimTransmittalNumbers"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(column),
+        {key.trimmed()}, QStringLiteral("frmTransmittalReport.GetClaimTransmittalNumbers"));
     return !rs.isEmpty() && !rs.text(QStringLiteral("Num")).trimmed().isEmpty();
 }
 
@@ -75,7 +77,8 @@ void frmTransmittalReport::cmdAdd_Click() {
         const QString transmitted = modLookup::GetTransmittalTagDate(key);
         if (!transmitted.isEmpty() && !refiled) {
             info(QStringLiteral("Patients already transmitted.! ") + transmitted);
-            if (isClient({"XEB"})) info(QStringLiteral("Claims Received from PHILHealth.! ") + modLookup::GetPHICReceivedDate(key));
+            if (isClient({"XEB"}))
+                info(QStringLiteral("Claims Received from PHILHealth.! ") + modLookup::GetPHICReceivedDate(key));
             clearBox(true);
             return;
         }
@@ -105,10 +108,12 @@ void frmTransmittalReport::cmdAdd_Click() {
             refresh();
             return;
         }
-        const bool therapyView = isClient({"TANOK"}) && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
+        const bool therapyView =
+            isClient({"TANOK"}) && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
         if (!therapyView) {
-            const bool inGroup = isClient({"RAVO", "PEL"}) ? CheckClaimGroup(memberTypeCode(), key)
-                                                            : store.ClaimMember().ClaimMemberTypeCode().trimmed() == memberTypeCode();
+            const bool inGroup = isClient({"RAVO", "PEL"})
+                                     ? CheckClaimGroup(memberTypeCode(), key)
+                                     : store.ClaimMember().ClaimMemberTypeCode().trimmed() == memberTypeCode();
             if (!inGroup) {
                 info(kNotInGroup);
                 clearBox(true);
@@ -121,8 +126,10 @@ void frmTransmittalReport::cmdAdd_Click() {
             if (ui::yesNo(QStringLiteral("Do you want to create another batch?"), QString(), ui::Icon::None)) {
                 BatchStatus = QStringLiteral("NEW");
                 chkTransmitted->setChecked(false);
-                if (isClient({"DORV"})) ClearGridNew();
-                else ClearGrid();
+                if (isClient({"DORV"}))
+                    ClearGridNew();
+                else
+                    ClearGrid();
             } else {
                 BatchStatus.clear();
             }
@@ -140,8 +147,8 @@ void frmTransmittalReport::cmdAdd_Click() {
 
 bool frmTransmittalReport::isAdded(const QString& idNum) const {
     return !db::shared()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {idNum.trimmed()},
-                       QStringLiteral("frmTransmittalReport.isAdded"))
+                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"),
+                       {idNum.trimmed()}, QStringLiteral("frmTransmittalReport.isAdded"))
                 .isEmpty();
 }
 
@@ -169,8 +176,8 @@ bool frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
         // a pick's claim that carried a number of the kind being built loses it now that it is staged
         const auto pending = pendingClears_.constFind(key);
         if (pending != pendingClears_.constEnd())
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()), {key},
-                      QStringLiteral("frmTransmittalReport.AddForTransmittal"));
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()),
+                      {key}, QStringLiteral("frmTransmittalReport.AddForTransmittal"));
         t.commit();
         pendingClears_.remove(key);
     } catch (const std::exception& e) {
@@ -241,7 +248,8 @@ void frmTransmittalReport::AddForTransmittal() {
         }
         const bool inPatient = claimkey::isInPatient(txtAdmNum->text());
         if ((optAll[1]->isChecked() && !inPatient) || (optAll[2]->isChecked() && inPatient)) {
-            bare(inPatient ? QStringLiteral("You have selected an inpatient!") : QStringLiteral("You have selected an out-patient!"));
+            bare(inPatient ? QStringLiteral("You have selected an inpatient!")
+                           : QStringLiteral("You have selected an out-patient!"));
             blnAddForTransmittal = false;  // a refused pick stages nothing
             return;
         }
@@ -255,7 +263,8 @@ void frmTransmittalReport::AddForTransmittal() {
             blnAddForTransmittal = false;
             return;
         }
-        const bool therapyView = isClient({"TANOK"}) && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
+        const bool therapyView =
+            isClient({"TANOK"}) && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) && optAll[0]->isChecked();
         if (!therapyView && isClient({"RAVO"})) return;  // staged when the list closes
         if (!therapyView && isClient({"PEL"}) && !CheckClaimGroup(memberTypeCode(), key)) {
             info(kNotInGroup);
@@ -288,10 +297,13 @@ void frmTransmittalReport::writeRow(bool) {
     grid->setTextMatrix(row, 2, store.ClaimPatientFullName());
     if (isClient({"DORV"})) {
         const comp::ClaimMemberRecord& m = store.ClaimMember();
-        grid->setTextMatrix(row, 3, m.ClaimMemberLastName() + QStringLiteral(", ") + m.ClaimMemberFirstName() + QLatin1Char(' ') +
-                                        m.ClaimMemberMiddleName());
-        grid->setTextMatrix(row, 5, store.ClaimAdmissionDateTime().toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - ") +
-                                        dates::parse(store.ClaimDischargeDateTime()).toString(QStringLiteral("MM/dd/yyyy")));
+        grid->setTextMatrix(row, 3,
+                            m.ClaimMemberLastName() + QStringLiteral(", ") + m.ClaimMemberFirstName() +
+                                QLatin1Char(' ') + m.ClaimMemberMiddleName());
+        grid->setTextMatrix(row, 5,
+                            store.ClaimAdmissionDateTime().toString(QStringLiteral("MM/dd/yyyy")) +
+                                QStringLiteral(" - ") +
+                                dates::parse(store.ClaimDischargeDateTime()).toString(QStringLiteral("MM/dd/yyyy")));
         grid->setTextMatrix(row, 6, fmt::shortest(ClaimAmount()));
     }
     if (append) {
@@ -303,7 +315,8 @@ void frmTransmittalReport::writeRow(bool) {
 
 double frmTransmittalReport::ClaimAmount() const {
     const comp::ChargeBreakdownRecord& b = ClaimLibrary().ClaimComputation().ClaimChargeBreakdown();
-    const Money total = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() + b.BreakdownHospitalOthers() + b.BreakdownHospitalOR();
+    const Money total = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() + b.BreakdownHospitalOthers() +
+                        b.BreakdownHospitalOR();
     return total.toDouble();
 }
 
@@ -323,14 +336,18 @@ void frmTransmittalReport::cmdDelete_Click() {
     const QString kind = refiledKind();
     const int refiled = isTicked(chkRefiled) ? 1 : 0;
     ui::screens().open(QStringLiteral("frmTransaction_UserValidation"),
-                       {{QStringLiteral("Remarks"), QStringLiteral("Delete patient for transmittal")}, {QStringLiteral("IdNum"), key}});
+                       {{QStringLiteral("Remarks"), QStringLiteral("Delete patient for transmittal")},
+                        {QStringLiteral("IdNum"), key}});
     if (!g().UserValidated) return;
-    if (!ui::yesNo(QStringLiteral("Are you sure to delete? This will delete its previous Transmittal."), kMessage, ui::Icon::Question)) return;
+    if (!ui::yesNo(QStringLiteral("Are you sure to delete? This will delete its previous Transmittal."), kMessage,
+                   ui::Icon::Question))
+        return;
     db::Connection& c = db::shared();
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdDelete"));
         c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {key, refiled, kind});
-        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {key, CurrentUser().EmployeeCode().trimmed(), refiled, kind});
+        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"),
+               {key, CurrentUser().EmployeeCode().trimmed(), refiled, kind});
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);

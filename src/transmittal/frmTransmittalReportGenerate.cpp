@@ -80,25 +80,26 @@ void frmTransmittalReport::showLetter(const QString& number, bool generation) {
     // hold only keys of their kind (viewMatchesKeys), so there the two counts agree
     const qsizetype count = keys.size();
     const QString employee = CurrentUser().EmployeeCode().trimmed();
-    QVariantMap p{{QStringLiteral("WhatReport"), 3},
-                  {QStringLiteral("StartCount"), QString::number(count)},
-                  {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
-                  {QStringLiteral("UserID"), employee},
-                  {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
-                  {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
-                  {QStringLiteral("DateSigned"), dates::text(dpTransDate->date())},
-                  {QStringLiteral("Direct"), isTicked(chkDirect)},
-                  {QStringLiteral("Refiled"), isTicked(chkRefiled)},
-                  {QStringLiteral("TransmittalNum"), generation ? number.trimmed() : QString()},
-                  {QStringLiteral("PatientType"), QString::number(viewCode())},
-                  {QStringLiteral("TrackingNumber"), isTicked(chkEClaims) ? QStringLiteral("True") : QStringLiteral("False")}};
+    QVariantMap p{
+        {QStringLiteral("WhatReport"), 3},
+        {QStringLiteral("StartCount"), QString::number(count)},
+        {QStringLiteral("UserName"), CurrentUser().EmployeeName()},
+        {QStringLiteral("UserID"), employee},
+        {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
+        {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()},
+        {QStringLiteral("DateSigned"), dates::text(dpTransDate->date())},
+        {QStringLiteral("Direct"), isTicked(chkDirect)},
+        {QStringLiteral("Refiled"), isTicked(chkRefiled)},
+        {QStringLiteral("TransmittalNum"), generation ? number.trimmed() : QString()},
+        {QStringLiteral("PatientType"), QString::number(viewCode())},
+        {QStringLiteral("TrackingNumber"), isTicked(chkEClaims) ? QStringLiteral("True") : QStringLiteral("False")}};
     if (view >= 0) p[QStringLiteral("ReportOption")] = view;
     const QString firstKey = flexMSHEntry->Rows() > 1 ? flexMSHEntry->TextMatrix(1, 1) : QString();
-    p[QStringLiteral("CaptionName")] = isTicked(chkOutRight)                 ? QStringLiteral("Outright Deduction")
+    p[QStringLiteral("CaptionName")] = isTicked(chkOutRight)             ? QStringLiteral("Outright Deduction")
                                        : claimkey::isInPatient(firstKey) ? QString()
-                                                                          : QStringLiteral("OUTPATIENT");
-    transmittal::addLetterTypeLines(p, {caseTypes, cmbType->currentText().trimmed(), isTicked(chkHemo), isTicked(chkVoluntary),
-                                        OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
+                                                                         : QStringLiteral("OUTPATIENT");
+    transmittal::addLetterTypeLines(p, {caseTypes, cmbType->currentText().trimmed(), isTicked(chkHemo),
+                                        isTicked(chkVoluntary), OptCancer[0]->isChecked(), OptCancer[2]->isChecked()});
     ui::screens().open(QStringLiteral("frmView"), p);
 }
 
@@ -115,7 +116,8 @@ void frmTransmittalReport::cmdGenerate_Click() {
     const bool newBatch = BatchStatus == QLatin1String("NEW");
     const bool gridHasNumbers = CheckRow();
     const bool numberOnYes =
-        !newBatch && !gridHasNumbers && ui::yesNo(QStringLiteral("Do you want to create Transmittal Number?"), QString(), ui::Icon::None);
+        !newBatch && !gridHasNumbers &&
+        ui::yesNo(QStringLiteral("Do you want to create Transmittal Number?"), QString(), ui::Icon::None);
 
     const transmittal::Options o = options();
     const QStringList keys = gridKeys();
@@ -137,22 +139,26 @@ void frmTransmittalReport::cmdGenerate_Click() {
         db::Transaction t(c, caller, db::Transaction::Allocation);
         const QString taken = newBatch || numberOnYes ? transmittal::takeNumber(c, o).trimmed() : QString();
         const bool many = transmittal::numbersGivenOnDay(c, o) > 1;
-        if (g().IsAllowIndexNumber && BatchIndexNumber.isEmpty()) BatchIndexNumber = transmittal::batchIndexNumber(c, keys.first(), o.transDate);
+        if (g().IsAllowIndexNumber && BatchIndexNumber.isEmpty())
+            BatchIndexNumber = transmittal::batchIndexNumber(c, keys.first(), o.transDate);
         transmittal::BatchNumbering numbering(c, keys, newBatch, many, gridHasNumbers, taken);
         for (const QString& key : keys) {
             // a picked claim's earlier number of this kind goes now that it is generated
             const auto pending = pendingClears_.constFind(key);
             if (pending != pendingClears_.constEnd())
-                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()), {key}, caller);
+                c.execute(
+                    QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()),
+                    {key}, caller);
             QVariantList mark{key, employee, date, o.refiled, o.viewCode, markKind, o.refiledKind};
             c.call(QStringLiteral("Medic_UpdateTransmittal"), mark);
             const transmittal::ClaimNumber n = numbering.next(c, key);
             if (n.markedOnly) continue;
             if (n.write)
-                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column), {n.number.trimmed(), key}, caller);
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column),
+                          {n.number.trimmed(), key}, caller);
             if (g().IsAllowIndexNumber)
-                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {BatchIndexNumber.trimmed(), key},
-                          caller);
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
+                          {BatchIndexNumber.trimmed(), key}, caller);
             c.call(QStringLiteral("Medic_InsertTransmittal"), {key, employee, date, o.refiled, o.viewCode});
         }
         madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
@@ -182,7 +188,8 @@ void frmTransmittalReport::cmdGenerate_Click() {
             db::Transaction q(c, QStringLiteral("frmTransmittalReport.cmdGenerate quality objective"));
             for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
                 const QString asHeld = flexMSHEntry->TextMatrix(r, 1);
-                if (!asHeld.trimmed().isEmpty()) c.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {asHeld, userName, shortDate});
+                if (!asHeld.trimmed().isEmpty())
+                    c.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {asHeld, userName, shortDate});
             }
             q.commit();
         }
@@ -240,8 +247,8 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
 // ---- hand-over commands
 
 void frmTransmittalReport::cmdGenerateXML_Click() {
-    ui::screens().open(QStringLiteral("frmXML"),
-                       {{QStringLiteral("MedicType"), short(cmbType->currentIndex())}, {QStringLiteral("TransDate"), dates::text(dpTransDate->date())}});
+    ui::screens().open(QStringLiteral("frmXML"), {{QStringLiteral("MedicType"), short(cmbType->currentIndex())},
+                                                  {QStringLiteral("TransDate"), dates::text(dpTransDate->date())}});
 }
 
 void frmTransmittalReport::cmdReprint_Click() { ui::screens().open(QStringLiteral("frmTransmittalByBatch")); }

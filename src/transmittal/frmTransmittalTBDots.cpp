@@ -152,8 +152,10 @@ int frmTransmittalTBDots::SearchFromList(const QString& admNum) const {
 }
 
 bool frmTransmittalTBDots::isTBDotsPatient(const QString& admNum) {
-    return db::lookupFlag(QStringLiteral("SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {admNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
+    return db::lookupFlag(
+        QStringLiteral(
+            "SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {admNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
 }
 
 bool frmTransmittalTBDots::ThereAreEntries() const {
@@ -234,7 +236,8 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
         for (int r = 1; r < flexMSHEntry->Rows(); ++r) {
             const QString key = flexMSHEntry->TextMatrix(r, 1).trimmed();
             if (key.isEmpty()) continue;
-            c.call(QStringLiteral("Medic_UpdateTransmittal"), {key, employee, date, QStringLiteral("False"), 1, QStringLiteral("O")});
+            c.call(QStringLiteral("Medic_UpdateTransmittal"),
+                   {key, employee, date, QStringLiteral("False"), 1, QStringLiteral("O")});
             c.call(QStringLiteral("Medic_InsertTransmittal"), {key, employee, date, QStringLiteral("False"), 1});
         }
         t.commit();
@@ -242,11 +245,12 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
         ui::showError(e);
         return;
     }
-    ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 13},
-                                                    {QStringLiteral("Title"), QStringLiteral("Transmittal Letter")},
-                                                    {QStringLiteral("UserID"), employee},
-                                                    {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
-                                                    {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()}});
+    ui::screens().open(QStringLiteral("frmView2"),
+                       {{QStringLiteral("WhatReport"), 13},
+                        {QStringLiteral("Title"), QStringLiteral("Transmittal Letter")},
+                        {QStringLiteral("UserID"), employee},
+                        {QStringLiteral("Signatory"), ClaimLibrary().ClaimSignatory().SignatoryName().toUpper()},
+                        {QStringLiteral("OffCap"), ClaimLibrary().ClaimSignatory().SignatoryCapacity()}});
     try {
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
     } catch (const std::exception& e) {

@@ -48,7 +48,8 @@ QDateEdit* datePicker(QWidget* parent, const char* name) {
 }
 
 /// One tab of the screen: a row of filters above a list and a row of commands below it.
-QWidget* tab(QTabWidget* tabs, const QString& caption, const QList<QWidget*>& filters, ListGrid* grid, const QList<QWidget*>& commands) {
+QWidget* tab(QTabWidget* tabs, const QString& caption, const QList<QWidget*>& filters, ListGrid* grid,
+             const QList<QWidget*>& commands) {
     auto* page = new QWidget(tabs);
     auto* top = new QHBoxLayout;
     for (QWidget* w : filters) top->addWidget(w);
@@ -87,8 +88,8 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     grdUntransmit = named(new ListGrid(this), "grdUntransmit");
     txtSearch2 = kit::textBox(this, QStringLiteral("txtSearch2"));
     auto* cmdExit2 = kit::button(this, QStringLiteral("cmdExit2"), QStringLiteral("Exit"));
-    tab(tabTransmittal, QStringLiteral("Untransmitted Claims"), {cmbMedType2, dtpDate2, dtpDate4, cmdSearch2}, grdUntransmit,
-        {new QLabel(QStringLiteral("Search:"), this), txtSearch2, nullptr, cmdExit2});
+    tab(tabTransmittal, QStringLiteral("Untransmitted Claims"), {cmbMedType2, dtpDate2, dtpDate4, cmdSearch2},
+        grdUntransmit, {new QLabel(QStringLiteral("Search:"), this), txtSearch2, nullptr, cmdExit2});
 
     dtpDate3 = datePicker(this, "dtpDate3");
     cmbMedType3 = named(new QComboBox(this), "cmbMedType3");
@@ -104,7 +105,8 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     auto* cmdExit3 = kit::button(this, QStringLiteral("cmdExit3"), QStringLiteral("Exit"));
     tab(tabTransmittal, QStringLiteral("PHIC Received"),
         {dtpDate3, cmbMedType3, cmdSearch3, new QLabel(QStringLiteral("Search:"), this), txtSearch3}, grdPHICReceived,
-        {chkSelectAll, chkShow, nullptr, new QLabel(QStringLiteral("Date Received:"), this), dtpReceived, cmdSave, cmdExit3});
+        {chkSelectAll, chkShow, nullptr, new QLabel(QStringLiteral("Date Received:"), this), dtpReceived, cmdSave,
+         cmdExit3});
 
     (new QVBoxLayout(this))->addWidget(tabTransmittal);
     resize(twips::toPixels(12600), twips::toPixels(7000));
@@ -127,9 +129,12 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     connect(grdPHICReceived, &ListGrid::rowClicked, this, &frmViewTransmittal::grdPHICReceived_Click);
     connect(chkSelectAll, &QCheckBox::toggled, this, &frmViewTransmittal::chkSelectAll_Click);
     connect(chkShow, &QCheckBox::toggled, this, &frmViewTransmittal::chkShow_Click);
-    connect(txtSearch, &QLineEdit::textChanged, this, [this](const QString& t) { claimstatus::findRow(*grdTransmit, 1, t); });
-    connect(txtSearch2, &QLineEdit::textChanged, this, [this](const QString& t) { claimstatus::findRow(*grdUntransmit, 1, t); });
-    connect(txtSearch3, &QLineEdit::textChanged, this, [this](const QString& t) { claimstatus::findRow(*grdPHICReceived, 2, t); });
+    connect(txtSearch, &QLineEdit::textChanged, this,
+            [this](const QString& t) { claimstatus::findRow(*grdTransmit, 1, t); });
+    connect(txtSearch2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { claimstatus::findRow(*grdUntransmit, 1, t); });
+    connect(txtSearch3, &QLineEdit::textChanged, this,
+            [this](const QString& t) { claimstatus::findRow(*grdPHICReceived, 2, t); });
     for (QPushButton* b : {cmdExit, cmdExit2, cmdExit3}) connect(b, &QPushButton::clicked, this, &ui::Screen::unload);
     transmittal::limitColumns(this);
 }
@@ -182,9 +187,10 @@ QString frmViewTransmittal::typeCode(const QComboBox* box) const {
     return box->currentIndex() < 0 ? QString() : QString::number(box->currentData().toInt());
 }
 
-void frmViewTransmittal::fill(ListGrid* grid, const QString& from, const QString& to, const QString& kind, const QString& memberType,
-                              bool blankRow) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetClaimsTransmitted"), {from, to, kind, memberType});
+void frmViewTransmittal::fill(ListGrid* grid, const QString& from, const QString& to, const QString& kind,
+                              const QString& memberType, bool blankRow) {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetClaimsTransmitted"), {from, to, kind, memberType});
     grid->setRedraw(false);
     if (!rs.isEmpty() || !blankRow) {
         grid->bind(rs);
@@ -199,18 +205,21 @@ void frmViewTransmittal::Grid_Init() {
     const int six[6] = {800, 2500, 2500, 1500, 1500, 1500};
     for (ListGrid* grid : {grdTransmit, grdUntransmit}) {
         grid->setCols(6);
-        grid->setFormatString(QStringLiteral("<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted |< Member Type"));
+        grid->setFormatString(
+            QStringLiteral("<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted |< Member Type"));
         for (int c = 0; c < 6; ++c) grid->setColWidthTwips(c, six[c]);
     }
     ListGrid* g = grdPHICReceived;
     g->setRedraw(false);
     g->setCols(10);
-    g->setFormatString(QStringLiteral(" |<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted |< Member Type |< PHIC Received"));
+    g->setFormatString(QStringLiteral(
+        " |<Adm. # |<Patient Name |< Member Name |< Member Number |<Date Transmitted |< Member Type |< PHIC Received"));
     const int ten[10] = {300, 800, 2500, 2500, 1500, 1500, 1500, 1500, 0, 0};
     for (int c = 0; c < 10; ++c) g->setColWidthTwips(c, ten[c]);
     for (int r = 1; r < g->Rows(); ++r) {
         setMark(r, false);
-        if (!chkShow->isChecked()) g->setRowHeightTwips(r, g->TextMatrix(r, kReceivedCol) == QLatin1String("1") ? 0 : kShown);
+        if (!chkShow->isChecked())
+            g->setRowHeightTwips(r, g->TextMatrix(r, kReceivedCol) == QLatin1String("1") ? 0 : kShown);
     }
     if (g->TextMatrix(g->Rows() - 1, kReceivedCol) == QLatin1String("1")) g->setRows(g->Rows() + 1);
     g->setRedraw(true);
@@ -220,7 +229,9 @@ bool frmViewTransmittal::CompleteRow(int row) const {
     return !(grdPHICReceived->TextMatrix(row, 1).isEmpty() && grdPHICReceived->TextMatrix(row, 2).isEmpty());
 }
 
-bool frmViewTransmittal::isMarked(int row) const { return grdPHICReceived->TextMatrix(row, kMarkCol) == QLatin1String("1"); }
+bool frmViewTransmittal::isMarked(int row) const {
+    return grdPHICReceived->TextMatrix(row, kMarkCol) == QLatin1String("1");
+}
 
 void frmViewTransmittal::setMark(int row, bool marked) {
     ListGrid* g = grdPHICReceived;
@@ -230,11 +241,13 @@ void frmViewTransmittal::setMark(int row, bool marked) {
 }
 
 void frmViewTransmittal::cmdSearch_Click() {
-    fill(grdTransmit, dates::text(dtpDate1->date()), dates::text(dtpDate5->date()), QStringLiteral("3"), typeCode(cmbMedType), false);
+    fill(grdTransmit, dates::text(dtpDate1->date()), dates::text(dtpDate5->date()), QStringLiteral("3"),
+         typeCode(cmbMedType), false);
 }
 
 void frmViewTransmittal::cmdSearch2_Click() {
-    fill(grdUntransmit, dates::text(dtpDate2->date()), dates::text(dtpDate4->date()), QStringLiteral("4"), typeCode(cmbMedType2), false);
+    fill(grdUntransmit, dates::text(dtpDate2->date()), dates::text(dtpDate4->date()), QStringLiteral("4"),
+         typeCode(cmbMedType2), false);
 }
 
 void frmViewTransmittal::cmdSearch3_Click() {
@@ -261,7 +274,8 @@ void frmViewTransmittal::chkShow_Click() {
     ListGrid* g = grdPHICReceived;
     g->setRedraw(false);
     for (int r = 1; r < g->Rows(); ++r)
-        if (g->TextMatrix(r, kReceivedCol) == QLatin1String("1")) g->setRowHeightTwips(r, chkShow->isChecked() ? kShown : 0);
+        if (g->TextMatrix(r, kReceivedCol) == QLatin1String("1"))
+            g->setRowHeightTwips(r, chkShow->isChecked() ? kShown : 0);
     g->setRedraw(true);
 }
 
@@ -276,12 +290,14 @@ bool frmViewTransmittal::cmdSave_Click() {
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
         for (const QString& key : keys) {
             // a refiled claim receives the day in its refiled received date, any other the day and time
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET "
-                                     "PHICReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN PHICReceived ELSE ? END, "
-                                     "PHICRefiledReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN ? ELSE PHICRefiledReceived END, "
-                                     "ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = %1 WHERE IDNum = ?")
-                          .arg(c.dialect().serverNow()),
-                      {dates::toDb(received), dates::toDb(QDateTime(received.date(), QTime(0, 0))), user, key}, caller);
+            c.execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedPatient SET "
+                    "PHICReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN PHICReceived ELSE ? END, "
+                    "PHICRefiledReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN ? ELSE PHICRefiledReceived END, "
+                    "ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = %1 WHERE IDNum = ?")
+                    .arg(c.dialect().serverNow()),
+                {dates::toDb(received), dates::toDb(QDateTime(received.date(), QTime(0, 0))), user, key}, caller);
         }
     });
     try {

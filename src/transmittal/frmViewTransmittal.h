@@ -67,7 +67,8 @@ public:
     bool isMarked(int row) const;
 
 private:
-    void fill(ListGrid* grid, const QString& from, const QString& to, const QString& kind, const QString& memberType, bool blankRow);
+    void fill(ListGrid* grid, const QString& from, const QString& to, const QString& kind, const QString& memberType,
+              bool blankRow);
     void setMark(int row, bool marked);
     QString typeCode(const QComboBox* box) const;
 };

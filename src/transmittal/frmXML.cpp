@@ -108,8 +108,9 @@ void frmXML::setTick(int row, bool ticked) { grdBatch->setCellChecked(row, 0, ti
 void frmXML::fillTransmittals(const QString& where, const QVariantList& values) {
     // the numbers of the date in their order ("9" before "10"), each once
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Tick, TransNum FROM (SELECT DISTINCT '' AS Tick, COALESCE(a.TransmittalNum, '') AS TransNum "
-                       "FROM Medicare.tbMedPatient a WHERE a.TransDate >= ? AND a.TransDate < ?") +
+        QStringLiteral(
+            "SELECT Tick, TransNum FROM (SELECT DISTINCT '' AS Tick, COALESCE(a.TransmittalNum, '') AS TransNum "
+            "FROM Medicare.tbMedPatient a WHERE a.TransDate >= ? AND a.TransDate < ?") +
             where + QStringLiteral(") t ORDER BY ") + database::eclaims::transmittalOrder(QStringLiteral("TransNum")),
         values, objectName() + QStringLiteral(".Form_Load"));
     showRows(grdBatch, rs, QStringLiteral("< |<Transmittal #"), 500, 1400);
@@ -134,9 +135,11 @@ void frmXML::LoadTransmittalsAll() {
 void frmXML::LoadTransmittalPatients() {
     const db::Recordset rs = db::shared().query(
         QStringLiteral("SELECT A.IDNum, ") +
-            personname::displaySql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"), QStringLiteral("SUBSTR(B.MiddleName, 1, 1)")) +
-            QStringLiteral(" AS Patient FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster B ON B.HospNum = A.HospNum "
-                           "WHERE A.TransmittalNum = ? AND A.TransmittalNum <> '' ORDER BY A.IDNum"),
+            personname::displaySql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"),
+                                   QStringLiteral("SUBSTR(B.MiddleName, 1, 1)")) +
+            QStringLiteral(
+                " AS Patient FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster B ON B.HospNum = A.HospNum "
+                "WHERE A.TransmittalNum = ? AND A.TransmittalNum <> '' ORDER BY A.IDNum"),
         {TransmittalNum}, objectName() + QStringLiteral(".LoadTransmittalPatients"));
     showRows(grdPatient, rs, QStringLiteral("<Admission # |<Patient"), 1000, 3500);
 }
@@ -159,13 +162,15 @@ void frmXML::grdBatch_Click(int row) {
         const QString caller = objectName() + QStringLiteral(".grdBatch_Click");
         if (isTicked(row)) {
             setTick(row, false);
-            db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbmed_dumpXMLTransmittal WHERE TransmittalNum = ? AND UserID = ?"),
-                                 {TransmittalNum, user()}, caller);
+            db::shared().execute(
+                QStringLiteral("DELETE FROM Medicare.tbmed_dumpXMLTransmittal WHERE TransmittalNum = ? AND UserID = ?"),
+                {TransmittalNum, user()}, caller);
             return;
         }
         setTick(row, true);
         db::Connection& c = db::shared();
-        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal"), {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")},
+        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal"),
+                                     {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")},
                                      {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")}),
                   {TransmittalNum, user()}, caller);
         LoadTransmittalPatients();
@@ -184,9 +189,11 @@ void frmXML::chkSelectAll_Click() {
         for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, true);
         if (current > 0) grdBatch->setRow(current);
         if (chkShowAll->isChecked())
-            db::shared().call(QStringLiteral("Medicare..Medic_InsertXMLTransmittal"), {TransDate, user(), QString(), 1});
+            db::shared().call(QStringLiteral("Medicare..Medic_InsertXMLTransmittal"),
+                              {TransDate, user(), QString(), 1});
         else
-            db::shared().call(QStringLiteral("Medicare..Medic_InsertXMLTransmittal"), {TransDate, user(), QString::number(MedicType + 1), 2});
+            db::shared().call(QStringLiteral("Medicare..Medic_InsertXMLTransmittal"),
+                              {TransDate, user(), QString::number(MedicType + 1), 2});
     } catch (const std::exception& e) {
         ui::showError(e);
     }
@@ -218,7 +225,8 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
     for (const int kind : {1, 2, 3, 4, 6})
         byKind[kind] = c.call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {keys, QString::number(kind)});
     const eclaims::ListSource lists = eclaims::listsOf(byKind);
-    const QByteArray bytes = eclaims::encode(eclaims::write(claims, lists, eclaims::fixedTexts(), eclaims::Variant(variant)));
+    const QByteArray bytes =
+        eclaims::encode(eclaims::write(claims, lists, eclaims::fixedTexts(), eclaims::Variant(variant)));
 
     const QString folder = eclaims::outputFolder();
     QDir().mkpath(folder);
@@ -226,7 +234,8 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
     const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
     // a transmittal number is text a clerk may have typed: it names a file in the folder, never a path
     if (QFileInfo(path).fileName() != name || QFileInfo(path).path() != QDir::cleanPath(QDir(folder).absolutePath())) {
-        ui::msg(QStringLiteral("The electronic transmittal number %1 cannot name a file.").arg(number), ui::Icon::Critical, kTitle);
+        ui::msg(QStringLiteral("The electronic transmittal number %1 cannot name a file.").arg(number),
+                ui::Icon::Critical, kTitle);
         return false;
     }
     // the file carries the insurer account's password: its owner alone reads it; it replaces an older
@@ -236,7 +245,8 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
         file.write(bytes) != bytes.size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        ui::msg(QStringLiteral("The electronic claims file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason),
+        ui::msg(QStringLiteral("The electronic claims file %1 could not be written: %2")
+                    .arg(QDir::toNativeSeparators(path), reason),
                 ui::Icon::Critical, kTitle);
         return false;
     }
@@ -248,14 +258,16 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
 
 bool frmXML::GenerateXmlFile() {
     try {
-        const db::Recordset staged = db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ?"),
-                                                        {user()}, objectName() + QStringLiteral(".GenerateXmlFile"));
+        const db::Recordset staged = db::shared().query(
+            QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ?"), {user()},
+            objectName() + QStringLiteral(".GenerateXmlFile"));
         if (staged.integer(QStringLiteral("n")) == 0) {
             ui::msg(QStringLiteral("Please select a transmittal number."), ui::Icon::Information, kTitle);
             return false;
         }
         const QString number = LoadXmlNumberAll();
-        return writeFile(number, db::shared().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_NEW"), {user(), TransDate}),
+        return writeFile(number,
+                         db::shared().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_NEW"), {user(), TransDate}),
                          int(eclaims::Variant::Selection));
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -265,7 +277,8 @@ bool frmXML::GenerateXmlFile() {
 
 bool frmXML::WriteXmlAll() {
     try {
-        const db::Recordset claims = db::shared().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_ALL"), {TransDate});
+        const db::Recordset claims =
+            db::shared().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_ALL"), {TransDate});
         const QString number = claims.isEmpty() ? QStringLiteral("1") : claims.text(QStringLiteral("XMLNum"));
         return writeFile(number, claims, int(eclaims::Variant::AllOfDate));
     } catch (const std::exception& e) {

@@ -10,12 +10,11 @@
 #include "TestMain.h"
 #include "frmCF4Entry.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -61,14 +60,16 @@ private slots:
             QTest::mouseClick(f->cmdSave, Qt::LeftButton);
         });
         cf4("1001").showEntry();
-        const QString sql = "SELECT StationID, ChiefComplaint, HistoryOfIllness, EncodedBy FROM Medicare.tbMedCF4 WHERE IDNum = ?";
+        const QString sql =
+            "SELECT StationID, ChiefComplaint, HistoryOfIllness, EncodedBy FROM Medicare.tbMedCF4 WHERE IDNum = ?";
         QCOMPARE(db::lookupText(sql, {"1001"}, "StationID"), QString("PHIC"));
         QCOMPARE(db::lookupText(sql, {"1001"}, "ChiefComplaint"), QString("FEVER FOR 3 DAYS"));
-        QCOMPARE(db::lookupText(sql, {"1001"}, "HistoryOfIllness"), QString("ONSET 3 DAYS PTA, O'NEILL'S CLINIC CONSULT"));
+        QCOMPARE(db::lookupText(sql, {"1001"}, "HistoryOfIllness"),
+                 QString("ONSET 3 DAYS PTA, O'NEILL'S CLINIC CONSULT"));
         QCOMPARE(db::lookupText(sql, {"1001"}, "EncodedBy"), QString("U1"));
         QCOMPARE(courseRows("1001"), 2);
-        QCOMPARE(db::lookupText("SELECT DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? AND OrderNum = 2", {"1001"},
-                                "DoctorsAction"),
+        QCOMPARE(db::lookupText("SELECT DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? AND OrderNum = 2",
+                                {"1001"}, "DoctorsAction"),
                  QString("AFEBRILE"));
         QVERIFY(ui::screens().property("frmCF4Entry", "SavedEntry").toBool());
 
@@ -84,8 +85,8 @@ private slots:
         });
         cf4("1001").showEntry();
         QCOMPARE(courseRows("1001"), 1);
-        QCOMPARE(db::lookupText("SELECT DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? AND OrderNum = 1", {"1001"},
-                                "DoctorsAction"),
+        QCOMPARE(db::lookupText("SELECT DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? AND OrderNum = 1",
+                                {"1001"}, "DoctorsAction"),
                  QString("AFEBRILE"));
     }
 
@@ -101,7 +102,8 @@ private slots:
             scripted::recorder().answers.enqueue(true);  // closing: leave the unsaved entries
         });
         cf4("1002").showEntry();
-        QCOMPARE(scripted::recorder().texts(), QStringList{"Please enter the date of the course in the ward as mm/dd/yyyy."});
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"Please enter the date of the course in the ward as mm/dd/yyyy."});
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedCF4", {}, "n"), 0);
         QCOMPARE(courseRows("1002"), 0);
         QCOMPARE(scripted::recorder().asked.size(), 1);  // asked before the unsaved entries were left
@@ -109,9 +111,8 @@ private slots:
 
     void noClaimNoWindowAndNoSave() {
         cf4("").showEntry();  // the command opens it only with a key; the window itself cannot save without one
-        ui::screens().script("frmCF4Entry", [](QWidget* w) {
-            QVERIFY(!static_cast<frmCF4Entry*>(w)->cmdSave->isEnabled());
-        });
+        ui::screens().script("frmCF4Entry",
+                             [](QWidget* w) { QVERIFY(!static_cast<frmCF4Entry*>(w)->cmdSave->isEnabled()); });
         ui::screens().open("frmCF4Entry", {{"IdNum", "  "}});
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedCF4", {}, "n"), 0);
     }
@@ -119,20 +120,26 @@ private slots:
     void resultsViewerListsTheClaimsResults() {
         fixture::patient("H1", "DELA CRUZ", "MARIA");
         fixture::admission("1001", "H1", QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
-        auto result = [](const QString& id, const QString& hosp, const QDate& d, const QString& exam, const QString& res) {
-            fixture::insert("Patient_Data.tbPatientExamResult", {{"IDNum", id}, {"HospNum", hosp}, {"ExamDate", QDateTime(d, QTime(9, 0))},
-                                                                 {"Section", "LABORATORY"}, {"ExamName", exam}, {"Result", res}});
+        auto result = [](const QString& id, const QString& hosp, const QDate& d, const QString& exam,
+                         const QString& res) {
+            fixture::insert("Patient_Data.tbPatientExamResult", {{"IDNum", id},
+                                                                 {"HospNum", hosp},
+                                                                 {"ExamDate", QDateTime(d, QTime(9, 0))},
+                                                                 {"Section", "LABORATORY"},
+                                                                 {"ExamName", exam},
+                                                                 {"Result", res}});
         };
         result("1001", "H1", QDate(2024, 3, 1), "CBC", "WBC 12.5");
         result("1001", "H1", QDate(2024, 3, 2), "URINALYSIS", "NORMAL");
-        result("1002", "H1", QDate(2024, 3, 2), "CHEST PA", "CLEAR");   // another confinement
-        result("1001", "H9", QDate(2024, 3, 3), "FBS", "98");           // another patient's number
+        result("1002", "H1", QDate(2024, 3, 2), "CHEST PA", "CLEAR");  // another confinement
+        result("1001", "H9", QDate(2024, 3, 3), "FBS", "98");          // another patient's number
         QStringList exams;
         QString header;
         ui::screens().script("frmPatientResults", [&](QWidget* w) {
             auto* f = static_cast<comp::frmPatientResults*>(w);
             header = f->lblPatient->text();
-            for (int r = 1; r < f->grdResults->Rows(); ++r) exams << f->grdResults->TextMatrix(r, 0) + " " + f->grdResults->TextMatrix(r, 2);
+            for (int r = 1; r < f->grdResults->Rows(); ++r)
+                exams << f->grdResults->TextMatrix(r, 0) + " " + f->grdResults->TextMatrix(r, 2);
         });
         comp::PatientResultsViewer viewer;
         viewer.mvarIDNum = "1001";

@@ -30,8 +30,8 @@ comp::ClaimStore& freshStore() {
 }
 
 QString doctorType(const QString& idNum, const QString& code) {
-    return db::lookupText(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"), {idNum, code},
-                          QStringLiteral("DocType"), QStringLiteral("(none)"));
+    return db::lookupText(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                          {idNum, code}, QStringLiteral("DocType"), QStringLiteral("(none)"));
 }
 }  // namespace
 
@@ -69,7 +69,8 @@ private slots:
         QVERIFY(again.ClaimDate().isValid());
         const comp::ClaimDoctorItem& surgeon = again.ClaimDoctors().ClaimSurgeons().Item(2);
         QCOMPARE(surgeon.ClaimSurgeonSecondDate(), surgeon.ClaimDoctorDatePerformed());
-        QCOMPARE(again.ClaimComputation().SavedComputation().SavedHospitalClaim(), Money::fromCentavos(505 + 606 + 707 + 808));
+        QCOMPARE(again.ClaimComputation().SavedComputation().SavedHospitalClaim(),
+                 Money::fromCentavos(505 + 606 + 707 + 808));
 
         // saving again what was opened changes nothing and adds no row
         again.SaveClaim();
@@ -91,7 +92,8 @@ private slots:
         QCOMPARE(ClaimLibrary().ClaimDischargeDateTime(), QStringLiteral("03/04/2024"));
         QCOMPARE(ClaimLibrary().ClaimDischargeTime(), QStringLiteral("16:20:00"));
         const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT p.AdmDate, p.DcrDate, p.PTBFlag, p.CaseCode, p.MemberType, r.Relationship FROM Medicare.tbMedPatient p "
+            QStringLiteral("SELECT p.AdmDate, p.DcrDate, p.PTBFlag, p.CaseCode, p.MemberType, r.Relationship FROM "
+                           "Medicare.tbMedPatient p "
                            "JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum WHERE p.IDNum = '555D'"));
         QCOMPARE(rs.dateTime("DcrDate"), QDateTime(QDate(2024, 3, 4), QTime(16, 20)));
         QCOMPARE(rs.text("PTBFlag"), QStringLiteral("1"));
@@ -107,10 +109,12 @@ private slots:
             TableAway away(QStringLiteral("tbMedDoctors"));  // the last table the save writes
             QVERIFY_THROWS_EXCEPTION(db::DbError, store.SaveClaim());
         }
-        for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedRelationship", "Medicare.tbMedDiagnosis", "Medicare.tbMedClaim",
-                                  "Medicare.tbMedDoctors"})
+        for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedRelationship", "Medicare.tbMedDiagnosis",
+                                  "Medicare.tbMedClaim", "Medicare.tbMedDoctors"})
             QVERIFY2(claims::rows(QLatin1String(table), QStringLiteral("777")) == 0, table);
-        QCOMPARE(db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedMember"), {}, QStringLiteral("n")), 0);
+        QCOMPARE(
+            db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedMember"), {}, QStringLiteral("n")),
+            0);
         // the handed-over claim is still there to be saved again
         QCOMPARE(store.ClaimLastName(), QStringLiteral("DELA CRUZ1"));
         store.SaveClaim();
@@ -126,14 +130,17 @@ private slots:
         }
         QVERIFY(freshStore().OpenClaim(QStringLiteral("777")));
         QCOMPARE(ClaimLibrary().ClaimLastName(), QStringLiteral("DELA CRUZ1"));
-        QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Item(1).DiagnosisText(), QStringLiteral("PNEUMONIA 1"));
+        QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Item(1).DiagnosisText(),
+                 QStringLiteral("PNEUMONIA 1"));
     }
 
     void saveWithoutKeyFails() {
         comp::ClaimStore& store = ClaimLibrary();
         store.setClaimLastName(QStringLiteral("NOBODY"));
         QVERIFY_THROWS_EXCEPTION(db::DbError, store.SaveClaim());
-        QCOMPARE(db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedPatient"), {}, QStringLiteral("n")), 0);
+        QCOMPARE(
+            db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedPatient"), {}, QStringLiteral("n")),
+            0);
     }
 
     void unknownKeyLeavesNoCurrentClaim() {
@@ -248,8 +255,8 @@ private slots:
 
         QVariantList args{key};
         QStringList texts(20), codes(20), rvs(20), procedures(20), dates(20), lateralities(20);
-        texts[0] = "APPENDICITIS", codes[0] = "K35", rvs[0] = "44950", procedures[0] = "APPENDECTOMY", dates[0] = "03/02/2024",
-        lateralities[0] = "N";
+        texts[0] = "APPENDICITIS", codes[0] = "K35", rvs[0] = "44950", procedures[0] = "APPENDECTOMY",
+        dates[0] = "03/02/2024", lateralities[0] = "N";
         rvs[2] = "47562";  // a procedure row without a diagnosis
         for (const QStringList* group : {&texts, &codes, &rvs, &procedures, &dates, &lateralities})
             for (const QString& v : *group) args << v;
@@ -264,7 +271,8 @@ private slots:
         store.SaveClaim();
         QCOMPARE(claims::rows(QStringLiteral("Medicare.tbMedDiagnosis"), key), 2);
         const db::Recordset rs = db::shared().query(
-            "SELECT Diagnosis, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality FROM Medicare.tbMedDiagnosis "
+            "SELECT Diagnosis, ICDCode, RVSCode, RelatedOperation, DateOfOperation, Laterality FROM "
+            "Medicare.tbMedDiagnosis "
             "WHERE IDNum = '401' AND DiagID = 1");
         QCOMPARE(rs.text("Diagnosis"), QStringLiteral("ACUTE APPENDICITIS"));
         QCOMPARE(rs.text("RVSCode"), QStringLiteral("44950"));
@@ -277,9 +285,12 @@ private slots:
     void diagnosisLinesSavedAgain() {
         const QString key = QStringLiteral("402");
         fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}});
-        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", key}, {"DiagID", 1}, {"Diagnosis", "ASTHMA"}, {"ICDCode", "J45"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", key}, {"DiagID", 2}, {"Diagnosis", "FEVER"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", key}, {"DiagID", 3}, {"Diagnosis", "COUGH"}, {"ICDCode", "R05"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", key}, {"DiagID", 1}, {"Diagnosis", "ASTHMA"}, {"ICDCode", "J45"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", key}, {"DiagID", 2}, {"Diagnosis", "FEVER"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", key}, {"DiagID", 3}, {"Diagnosis", "COUGH"}, {"ICDCode", "R05"}});
         comp::ClaimStore& store = ClaimLibrary();
         QVERIFY(store.OpenClaim(key));
         store.ClaimDiagnoses().ClaimDiagnosisList().Item(3).setDiagnosisCode(QStringLiteral("R05.9"));
@@ -450,7 +461,8 @@ private slots:
     }
 
     void memberAndEmployerLoadWithoutAClaim() {
-        fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", "20-000001-3"}, {"Name", "ACME"}, {"Address", "CEBU"}});
+        fixture::insert("Medicare.tbMedEmployer",
+                        {{"EmployerNum", "20-000001-3"}, {"Name", "ACME"}, {"Address", "CEBU"}});
         fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-050000001-1"},
                                                  {"LastName", "REYES"},
                                                  {"FirstName", "ANA"},
@@ -476,7 +488,8 @@ private slots:
         auto c = db::Connection::open({db::Engine::SQLite, {}, {}});
         db::schema::upgrade(*c, database::upgradeSteps().mid(0, 1));  // the baseline only
         c->execute("INSERT INTO Medicare.tbMedPatient (IDNum, LastName) VALUES ('123', 'OLD')");
-        c->execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF) VALUES ('123', 'D1', 'S', 1500)");
+        c->execute(
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF) VALUES ('123', 'D1', 'S', 1500)");
         database::prepare(*c);
         QCOMPARE(db::schema::version(*c), database::upgradeSteps().last().number);
         db::setShared(c);
@@ -498,9 +511,11 @@ private slots:
         comp::ClaimStore& store = ClaimLibrary();
         claims::fillClaim(store, QStringLiteral("501"));
         store.SaveClaim();
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET PaymentDenied = 1, isRefunded = 1, RefundDate = ? WHERE IDNum = '501'",
-                             {QDateTime(QDate(2024, 6, 1), QTime(0, 0))});
-        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "501"}, {"PaymentOrder", 2}, {"ORNumber", "OR2"}, {"Amount", 250.5}});
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET PaymentDenied = 1, isRefunded = 1, RefundDate = ? WHERE IDNum = '501'",
+            {QDateTime(QDate(2024, 6, 1), QTime(0, 0))});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "501"}, {"PaymentOrder", 2}, {"ORNumber", "OR2"}, {"Amount", 250.5}});
         fixture::insert("Medicare.tbMedPayment", {{"IDNum", "501"},
                                                   {"PaymentOrder", 1},
                                                   {"ORNumber", "OR1"},

@@ -17,9 +17,12 @@ private slots:
         claims::patient("H3", "SANTIAGO", "ANA", "CRUZ", "F");
         claims::admission("1001", "H1", QDateTime(QDate(2024, 3, 1), QTime(9, 0)), {}, "ACC1");
         claims::admission("1002", "H2", QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
-        claims::admission("1003", "H1", QDateTime(QDate(2024, 2, 1), QTime(9, 0)), QDateTime(QDate(2024, 2, 10), QTime(12, 0)));
-        claims::admission("1004", "H3", QDateTime(QDate(2024, 1, 1), QTime(9, 0)), QDateTime(QDate(2024, 1, 5), QTime(12, 0)));
-        claims::admission("1005", "H3", QDateTime(QDate(2024, 2, 20), QTime(9, 0)), QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+        claims::admission("1003", "H1", QDateTime(QDate(2024, 2, 1), QTime(9, 0)),
+                          QDateTime(QDate(2024, 2, 10), QTime(12, 0)));
+        claims::admission("1004", "H3", QDateTime(QDate(2024, 1, 1), QTime(9, 0)),
+                          QDateTime(QDate(2024, 1, 5), QTime(12, 0)));
+        claims::admission("1005", "H3", QDateTime(QDate(2024, 2, 20), QTime(9, 0)),
+                          QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
         claims::visit("2001B", "H2", QDateTime::currentDateTime());
         claims::visit("2002B", "H3", QDateTime(QDate(2024, 1, 1), QTime(10, 0)));
     }
@@ -33,24 +36,39 @@ private slots:
         QTest::addColumn<int>("keyColumn");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("in-patient, all") << "confined" << "" << 0 << 0 << 4 << QStringList{"1002", "1001"}
+        QTest::newRow("in-patient, all") << "confined"
+                                         << "" << 0 << 0 << 4 << QStringList{"1002", "1001"}
                                          << QStringList{"REYES, JOSE", "SANTOS, MARIA LIM"};
-        QTest::newRow("in-patient, by name") << "confined" << "santos" << 0 << 0 << 4 << QStringList{"1001"} << QStringList{};
-        QTest::newRow("in-patient, by number") << "confined" << "1002" << 0 << 0 << 4 << QStringList{"1002"} << QStringList{};
-        QTest::newRow("in-patient, discharged not listed") << "confined" << "1003" << 0 << 0 << 4 << QStringList{} << QStringList{};
-        QTest::newRow("out-patient, all") << "outpatients" << "" << 0 << 1 << 1 << QStringList{"2001B", "2002B"}
-                                          << QStringList{"REYES, JOSE", "SANTIAGO, ANA CRUZ"};
-        QTest::newRow("out-patient, today's") << "outpatients" << "" << 1 << 1 << 1 << QStringList{"2001B"} << QStringList{};
-        QTest::newRow("out-patient, earlier") << "outpatients" << "" << 2 << 1 << 1 << QStringList{"2002B"} << QStringList{};
-        QTest::newRow("out-patient, women") << "outpatients" << "" << 0 << 3 << 1 << QStringList{"2002B"} << QStringList{};
-        QTest::newRow("out-patient, by number") << "outpatients" << "2001B" << 0 << 0 << 1 << QStringList{"2001B"} << QStringList{};
-        QTest::newRow("out-patient, by name") << "outpatients" << "REY" << 0 << 0 << 1 << QStringList{"2001B"} << QStringList{};
-        QTest::newRow("discharged, all") << "discharged" << "" << 0 << 1 << 2 << QStringList{"H3", "H1"}
+        QTest::newRow("in-patient, by name") << "confined"
+                                             << "santos" << 0 << 0 << 4 << QStringList{"1001"} << QStringList{};
+        QTest::newRow("in-patient, by number") << "confined"
+                                               << "1002" << 0 << 0 << 4 << QStringList{"1002"} << QStringList{};
+        QTest::newRow("in-patient, discharged not listed") << "confined"
+                                                           << "1003" << 0 << 0 << 4 << QStringList{} << QStringList{};
+        QTest::newRow("out-patient, all")
+            << "outpatients"
+            << "" << 0 << 1 << 1 << QStringList{"2001B", "2002B"} << QStringList{"REYES, JOSE", "SANTIAGO, ANA CRUZ"};
+        QTest::newRow("out-patient, today's") << "outpatients"
+                                              << "" << 1 << 1 << 1 << QStringList{"2001B"} << QStringList{};
+        QTest::newRow("out-patient, earlier") << "outpatients"
+                                              << "" << 2 << 1 << 1 << QStringList{"2002B"} << QStringList{};
+        QTest::newRow("out-patient, women") << "outpatients"
+                                            << "" << 0 << 3 << 1 << QStringList{"2002B"} << QStringList{};
+        QTest::newRow("out-patient, by number") << "outpatients"
+                                                << "2001B" << 0 << 0 << 1 << QStringList{"2001B"} << QStringList{};
+        QTest::newRow("out-patient, by name") << "outpatients"
+                                              << "REY" << 0 << 0 << 1 << QStringList{"2001B"} << QStringList{};
+        QTest::newRow("discharged, all") << "discharged"
+                                         << "" << 0 << 1 << 2 << QStringList{"H3", "H1"}
                                          << QStringList{"SANTIAGO, ANA CRUZ", "SANTOS, MARIA LIM"};
-        QTest::newRow("discharged, by name") << "discharged" << "SANTI" << 0 << 0 << 2 << QStringList{"H3"} << QStringList{};
-        QTest::newRow("discharged, by number") << "discharged" << "H1" << 0 << 0 << 2 << QStringList{"H1"} << QStringList{};
-        QTest::newRow("discharged, men") << "discharged" << "" << 0 << 2 << 2 << QStringList{} << QStringList{};
-        QTest::newRow("confinements of a patient") << "confinements" << "H3" << 0 << 0 << 3 << QStringList{"1005", "1004"}
+        QTest::newRow("discharged, by name") << "discharged"
+                                             << "SANTI" << 0 << 0 << 2 << QStringList{"H3"} << QStringList{};
+        QTest::newRow("discharged, by number") << "discharged"
+                                               << "H1" << 0 << 0 << 2 << QStringList{"H1"} << QStringList{};
+        QTest::newRow("discharged, men") << "discharged"
+                                         << "" << 0 << 2 << 2 << QStringList{} << QStringList{};
+        QTest::newRow("confinements of a patient") << "confinements"
+                                                   << "H3" << 0 << 0 << 3 << QStringList{"1005", "1004"}
                                                    << QStringList{"SANTIAGO, ANA CRUZ", "SANTIAGO, ANA CRUZ"};
     }
     void listsAnswerAtTheirPositions() {
@@ -92,7 +110,8 @@ private slots:
         const QStringList all{"0999", "09991", "0999X", "1000", "999"};
         for (int i = 0; i < all.size(); ++i) {
             claims::patient(all[i], "AGUILAR", QString("P%1").arg(i), "", "F");
-            claims::admission(QString("9%1").arg(i), all[i], QDateTime(QDate(2024, 4, 1), QTime(9, 0)), QDateTime(QDate(2024, 4, 3), QTime(9, 0)));
+            claims::admission(QString("9%1").arg(i), all[i], QDateTime(QDate(2024, 4, 1), QTime(9, 0)),
+                              QDateTime(QDate(2024, 4, 3), QTime(9, 0)));
         }
         const db::Recordset rs = ClaimLibrary().ListDischargedPatients(search, 1);
         QStringList got;
@@ -115,8 +134,12 @@ private slots:
                                                           {{"RevenueID", "MD"}}})
             fixture::insert("Build_File.tbcoRevenueCode", code);
         auto line = [](const char* table, const char* idNum, const char* revenue, const char* ref, double amount) {
-            fixture::insert(QLatin1String(table), {{"IDNum", idNum}, {"RevenueID", revenue}, {"ItemID", "I1"}, {"RefNum", ref},
-                                                   {"Amount", amount}, {"Quantity", 1}});
+            fixture::insert(QLatin1String(table), {{"IDNum", idNum},
+                                                   {"RevenueID", revenue},
+                                                   {"ItemID", "I1"},
+                                                   {"RefNum", ref},
+                                                   {"Amount", amount},
+                                                   {"Quantity", 1}});
         };
         line("Billing.tbBillDailyBill", "1003", "RB", "R1", 3000);
         line("Billing.tbBillDailyBill", "1003", "RB", "R2", 1500.25);

@@ -19,16 +19,19 @@ private slots:
         QTest::addColumn<QStringList>("parts");  // street, line 2, municipality, province, zip code
         QTest::newRow("full") << "12 OSMENA BLVD, BRGY CAPITOL, CEBU CITY, CEBU 6000"
                               << QStringList{"12 OSMENA BLVD", "BRGY CAPITOL", "CEBU CITY", "CEBU", "6000"};
-        QTest::newRow("no line 2") << "1 MAIN ST, TAGBILARAN, BOHOL" << QStringList{"1 MAIN ST", "", "TAGBILARAN", "BOHOL", ""};
+        QTest::newRow("no line 2") << "1 MAIN ST, TAGBILARAN, BOHOL"
+                                   << QStringList{"1 MAIN ST", "", "TAGBILARAN", "BOHOL", ""};
         QTest::newRow("street and town") << "1 MAIN ST, CEBU CITY" << QStringList{"1 MAIN ST", "", "CEBU CITY", "", ""};
-        QTest::newRow("zip code alone at the end") << "1 MAIN ST, DANAO, CEBU, 6004"
-                                                   << QStringList{"1 MAIN ST", "", "DANAO", "CEBU", "6004"};
+        QTest::newRow("zip code alone at the end")
+            << "1 MAIN ST, DANAO, CEBU, 6004" << QStringList{"1 MAIN ST", "", "DANAO", "CEBU", "6004"};
         QTest::newRow("empty") << "" << QStringList{"", "", "", "", ""};
     }
     void hospitalRecordComesFromTheSettingsRow() {
         QFETCH(QString, address);
         QFETCH(QStringList, parts);
-        fixture::hospital(QStringLiteral("TEST"), {{"Address", address}, {"AccreditationNum", "H07012345"}, {"Beds", "100"}, {"Category", "2"}});
+        fixture::hospital(
+            QStringLiteral("TEST"),
+            {{"Address", address}, {"AccreditationNum", "H07012345"}, {"Beds", "100"}, {"Category", "2"}});
         const comp::ClaimHospitalRecord& h = ClaimLibrary().ClaimHospitalInfo();
         QCOMPARE(h.HospitalInfoName(), QStringLiteral("TEST GENERAL HOSPITAL"));
         QCOMPARE(h.HospitalInfoAccreditationNo(), QStringLiteral("H07012345"));
@@ -41,8 +44,10 @@ private slots:
 
     void hospitalScreenAndSignatoryListSetTheRecords() {
         fixture::hospital();
-        fixture::insert("Medicare.tbMedSignatory", {{"Code", 1}, {"Name", "DR. OLD"}, {"Capacity", "DIRECTOR"}, {"isCurrent", 0}});
-        fixture::insert("Medicare.tbMedSignatory", {{"Code", 2}, {"Name", "DR. CURRENT"}, {"Capacity", "CHIEF"}, {"isCurrent", 1}});
+        fixture::insert("Medicare.tbMedSignatory",
+                        {{"Code", 1}, {"Name", "DR. OLD"}, {"Capacity", "DIRECTOR"}, {"isCurrent", 0}});
+        fixture::insert("Medicare.tbMedSignatory",
+                        {{"Code", 2}, {"Name", "DR. CURRENT"}, {"Capacity", "CHIEF"}, {"isCurrent", 1}});
         comp::ClaimStore& store = ClaimLibrary();
         QCOMPARE(store.ClaimSignatory().SignatoryName(), QStringLiteral("DR. CURRENT"));
         QCOMPARE(store.ClaimSignatory().SignatoryCapacity(), QStringLiteral("CHIEF"));
@@ -69,7 +74,8 @@ private slots:
 
     void printsAreRegistered() {
         ClaimLibrary().RegisterClaimPrint(" 1003 ", "E01");
-        ClaimLibrary().RegisterClaimPrint("03/01/2024 12:00:00 PM (posted list)", "E02");  // what the main window passes
+        ClaimLibrary().RegisterClaimPrint("03/01/2024 12:00:00 PM (posted list)",
+                                          "E02");  // what the main window passes
         const db::Recordset rs = db::shared().query(
             "SELECT IDNum, FormID, PrintedBy, PrintedAt FROM Medicare.tbMedPrintRegister ORDER BY LogID");
         QCOMPARE(rs.rowCount(), 2);
@@ -82,8 +88,9 @@ private slots:
 
     void transmittalLetterClearsTheEmployeesReprintStaging() {
         auto stage = [](const char* id, const char* user, QDate day, int reprint) {
-            fixture::insert("Medicare.tbMedTransmittal",
-                            {{"IDNum", id}, {"UserID", user}, {"TransDate", QDateTime(day, QTime(0, 0))}, {"isReprint", reprint}});
+            fixture::insert(
+                "Medicare.tbMedTransmittal",
+                {{"IDNum", id}, {"UserID", user}, {"TransDate", QDateTime(day, QTime(0, 0))}, {"isReprint", reprint}});
         };
         stage("1", "E01", QDate(2024, 5, 31), 1);
         stage("2", "E01", QDate(2024, 6, 1), 1);   // another date

@@ -7,9 +7,9 @@
 #include "ListGrid.h"
 #include "Lookup.h"
 #include "Schema.h"
-#include "Setup.h"
 #include "ScreenHost.h"
 #include "SearchWindow.h"
+#include "Setup.h"
 #include "TestMain.h"
 
 #include <QLabel>
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(a.Patient.LastName, QString("DELA CRUZ"));
         QCOMPARE(a.Patient.MiddleName, QString("SANTOS"));
         QCOMPARE(a.Patient.Sex, QString("F"));
-        QCOMPARE(a.Patient.Age, QString("43"));  // not set in the master: years at admission
+        QCOMPARE(a.Patient.Age, QString("43"));                // not set in the master: years at admission
         QCOMPARE(a.Patient.SSSGSIS, QString("02-0000002-2"));  // the number used for this confinement
         QCOMPARE(a.Patient.Address.HouseStreet, QString("12 OSMENA BLVD"));
         QCOMPARE(a.Patient.Address.ZipCode, QString("6000"));
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(v.HospitalNumber, QString("H2"));
         QCOMPARE(v.AdmissionDate, QDateTime(QDate(2024, 4, 2), QTime(14, 0)));
         QCOMPARE(v.Account.Company, QString("ST. MARY'S SCHOOL"));
-        QCOMPARE(v.Patient.Age, QString("24"));            // as the master holds it
+        QCOMPARE(v.Patient.Age, QString("24"));                // as the master holds it
         QCOMPARE(v.Patient.SSSGSIS, QString("03-0000003-3"));  // the patient's own number
         // an in-patient key is not a visit, and the admission object stays as it was
         QVERIFY(!v.OpenOutPatient("1001"));
@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(d.LoadedDoctorPHICNumber(), QString("1100-0000001-1"));
         // callers that do not test the answer must not get the doctor loaded before
         QVERIFY(!d.LoadDoctor("D999"));
-        QVERIFY(d.LoadedDoctorCode().isEmpty() && d.LoadedDoctorName().isEmpty() && d.LoadedDoctorTinNumber().isEmpty());
+        QVERIFY(d.LoadedDoctorCode().isEmpty() && d.LoadedDoctorName().isEmpty() &&
+                d.LoadedDoctorTinNumber().isEmpty());
         QVERIFY(!d.LoadDoctor("   "));
     }
 
@@ -133,18 +134,22 @@ private slots:
     void memberTypeRatesOfTheFirstSchedule() {
         for (const auto& [cat, rb, drugs, others] : QList<std::tuple<QString, double, double, double>>{
                  {"O", 300, 2700, 1800}, {"I", 400, 4000, 3200}, {"C", 500, 14000, 14000}, {"D", 700, 22000, 22000}})
-            fixture::insert("Medicare.tbMedRates",
-                            {{"Type", "1"}, {"Category", cat}, {"RoomAndBoard", rb}, {"Drugs", drugs}, {"Others", others}});
-        fixture::insert("Medicare.tbMedORFixedRates", {{"Type", "1"}, {"CaseType", "O"}, {"Item", 1}, {"Amount", 1000}});
-        fixture::insert("Medicare.tbMedORFixedRates", {{"Type", "1"}, {"CaseType", "C"}, {"Item", 3}, {"Amount", 3000}});
-        fixture::insert("Medicare.tbMedORFixedRates", {{"Type", "1"}, {"CaseType", "X"}, {"Item", 3}, {"Amount", 9999}});
+            fixture::insert(
+                "Medicare.tbMedRates",
+                {{"Type", "1"}, {"Category", cat}, {"RoomAndBoard", rb}, {"Drugs", drugs}, {"Others", others}});
+        fixture::insert("Medicare.tbMedORFixedRates",
+                        {{"Type", "1"}, {"CaseType", "O"}, {"Item", 1}, {"Amount", 1000}});
+        fixture::insert("Medicare.tbMedORFixedRates",
+                        {{"Type", "1"}, {"CaseType", "C"}, {"Item", 3}, {"Amount", 3000}});
+        fixture::insert("Medicare.tbMedORFixedRates",
+                        {{"Type", "1"}, {"CaseType", "X"}, {"Item", 3}, {"Amount", 9999}});
 
         comp::MemberTypeStore& lib = MedicareTypeLibrary();
         QVERIFY(lib.LoadMemberTypeRates(" 1"));
         QCOMPARE(lib.OrdinaryCaseRates().RoomAndBoardRate, Money::fromCentavos(30000));
         QCOMPARE(lib.IntensiveCaseRates().DrugsRate, Money::fromCentavos(400000));
         QCOMPARE(lib.CatastrophicCaseRates().OthersRate, Money::fromCentavos(1400000));
-        QCOMPARE(lib.ORFixedRates().Count(), 3);    // items by case number; the missing case 2 reads 0
+        QCOMPARE(lib.ORFixedRates().Count(), 3);  // items by case number; the missing case 2 reads 0
         QCOMPARE(lib.ORFixedRates().Item(1), Money::fromCentavos(100000));
         QCOMPARE(lib.ORFixedRates().Item(2), Money());
         QCOMPARE(lib.ORFixedRates().Item(3), Money::fromCentavos(300000));  // one amount per item
@@ -166,7 +171,8 @@ private slots:
 
     void icdCodeLookUpAndSearch() {
         fixture::insert("Build_File.tbIcdDiagMain", {{"Code", "A01.0"}, {"Description", "TYPHOID FEVER"}});
-        fixture::insert("Build_File.tbIcdDiagMain", {{"Code", "K50.9"}, {"Description", "CROHN'S DISEASE, UNSPECIFIED"}});
+        fixture::insert("Build_File.tbIcdDiagMain",
+                        {{"Code", "K50.9"}, {"Description", "CROHN'S DISEASE, UNSPECIFIED"}});
         comp::IcdSearch& icd = ICDSearch();
         db::Connection& c = db::shared();
         QVERIFY(icd.ValidateICDCode("a01.0 ", "Diagnosis", c));  // as typed: capitals, blanks kept
@@ -187,7 +193,9 @@ private slots:
         QVERIFY(icd.ValidateICDCode("", "Diagnosis", c));
         QCOMPARE(icd.clsICD().ICDCode, QString("K50.9"));
         QCOMPARE(icd.clsICD().Description, QString("CROHN'S DISEASE, UNSPECIFIED"));
-        ui::screens().script("frmICDSearch", [](QWidget* w) { QTest::mouseClick(static_cast<comp::SearchWindow*>(w)->cmdCancel, Qt::LeftButton); });
+        ui::screens().script("frmICDSearch", [](QWidget* w) {
+            QTest::mouseClick(static_cast<comp::SearchWindow*>(w)->cmdCancel, Qt::LeftButton);
+        });
         QVERIFY(!icd.ValidateICDCode("", "Diagnosis", c));
     }
 
@@ -211,10 +219,16 @@ private slots:
     }
 
     void rvsSearchGivesCodeAndOlderUnits() {
-        fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "_10"}, {"Parent_Key", "_0"}, {"Description", "INTEGUMENTARY"}});
-        fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "10060"}, {"Parent_Key", "_10"}, {"Description", "INCISION AND DRAINAGE"},
-                                              {"Unit", 15}, {"NewUnit", 20}});
-        fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "10080"}, {"Parent_Key", "_10"}, {"Description", "PILONIDAL CYST"}, {"NewUnit", 30}});
+        fixture::insert("Medicare.tbMedRVS",
+                        {{"Node_Key", "_10"}, {"Parent_Key", "_0"}, {"Description", "INTEGUMENTARY"}});
+        fixture::insert("Medicare.tbMedRVS", {{"Node_Key", "10060"},
+                                              {"Parent_Key", "_10"},
+                                              {"Description", "INCISION AND DRAINAGE"},
+                                              {"Unit", 15},
+                                              {"NewUnit", 20}});
+        fixture::insert(
+            "Medicare.tbMedRVS",
+            {{"Node_Key", "10080"}, {"Parent_Key", "_10"}, {"Description", "PILONIDAL CYST"}, {"NewUnit", 30}});
         int listed = -1;
         ui::screens().script("frmRVSLookup", [&listed](QWidget* w) {
             auto* win = static_cast<comp::SearchWindow*>(w);
@@ -250,7 +264,8 @@ private slots:
         item("Laboratory", "LB02", "URINALYSIS", {{"Coverage", "N"}});
         item("Xray", "XR01", "CHEST PA");
         const db::Recordset rs = BuildFilesLibrary().Laboratory().SearchItems("");
-        QCOMPARE(rs.columns(), QStringList({"Code", "Description", "M", "NM", "RB", "PH", "OT", "OR", "A", "B", "C", "D"}));
+        QCOMPARE(rs.columns(),
+                 QStringList({"Code", "Description", "M", "NM", "RB", "PH", "OT", "OR", "A", "B", "C", "D"}));
         QCOMPARE(rs.rowCount(), 2);
         QStringList cbc;
         for (int col = 0; col < 12; ++col) cbc << db::Recordset::toText(rs.at(0, col));
@@ -281,8 +296,9 @@ private slots:
         c->execute("INSERT INTO Medicare.tbMedType (Code, Name) VALUES (1, 'EMPLOYED')");
         c->execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
         QVERIFY(db::schema::upgrade(*c, steps) > 0);
-        const db::Recordset rs = c->query("SELECT t.Name, t.Address1, p.HospNum, p.ConditionCode FROM Medicare.tbMedType t, "
-                                          "Patient_Data.tbPatient p");
+        const db::Recordset rs = c->query(
+            "SELECT t.Name, t.Address1, p.HospNum, p.ConditionCode FROM Medicare.tbMedType t, "
+            "Patient_Data.tbPatient p");
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text("Name"), QString("EMPLOYED"));
         QVERIFY(rs.isNull("Address1") && rs.isNull("ConditionCode"));

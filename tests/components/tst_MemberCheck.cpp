@@ -6,8 +6,6 @@
 #include "ScriptedMemberCheck.h"
 #include "TestMain.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

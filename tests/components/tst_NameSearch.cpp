@@ -15,7 +15,9 @@
 
 namespace {
 
-QVariant nullable(const char* text) { return text ? QVariant(QString::fromUtf8(text)) : QVariant(QMetaType(QMetaType::QString)); }
+QVariant nullable(const char* text) {
+    return text ? QVariant(QString::fromUtf8(text)) : QVariant(QMetaType(QMetaType::QString));
+}
 
 struct Person {
     const char* hospNum;
@@ -36,7 +38,7 @@ const Person kPeople[] = {
     {"H07", "dela rosa", "lito", "m"},       // small letters
     {"H08", "DE%LA", "X", ""},               // wildcard characters in names
     {"H09", "DEL_A", "Y", ""},
-    {"H10", "SANTOS, JR", "JOSE", ""},       // a comma of the last name's own
+    {"H10", "SANTOS, JR", "JOSE", ""},  // a comma of the last name's own
     {"H11", "SANTOS", "JR", ""},
     {"H12", "DELB", "Z", ""},
     {"H13", "peña", "rosa", ""},
@@ -48,40 +50,54 @@ void hospital() {
     int n = 0;
     for (const Person& p : kPeople) {
         ++n;
-        fixture::insert(QStringLiteral("Patient_Data.tbMaster"), {{QStringLiteral("HospNum"), QString::fromUtf8(p.hospNum)},
-                                                                  {QStringLiteral("LastName"), nullable(p.last)},
-                                                                  {QStringLiteral("FirstName"), nullable(p.first)},
-                                                                  {QStringLiteral("MiddleName"), nullable(p.middle)},
-                                                                  {QStringLiteral("Sex"), QStringLiteral("F")}});
+        fixture::insert(QStringLiteral("Patient_Data.tbMaster"),
+                        {{QStringLiteral("HospNum"), QString::fromUtf8(p.hospNum)},
+                         {QStringLiteral("LastName"), nullable(p.last)},
+                         {QStringLiteral("FirstName"), nullable(p.first)},
+                         {QStringLiteral("MiddleName"), nullable(p.middle)},
+                         {QStringLiteral("Sex"), QStringLiteral("F")}});
         // a confined admission's key that starts with letters, and a visit's below the digits
-        const QString confined = n == 13 ? QStringLiteral("DELA7") : QStringLiteral("10%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString confined =
+            n == 13 ? QStringLiteral("DELA7") : QStringLiteral("10%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString discharged = QStringLiteral("20%1").arg(n, 2, 10, QLatin1Char('0'));
         const QString visit = n == 5 ? QStringLiteral("-55B") : QStringLiteral("30%1B").arg(n, 2, 10, QLatin1Char('0'));
         claims::admission(confined, QString::fromUtf8(p.hospNum), today.addDays(-2));
         claims::admission(discharged, QString::fromUtf8(p.hospNum), today.addDays(-40), today.addDays(-35));
         claims::visit(visit, QString::fromUtf8(p.hospNum), today);
         for (const QString& key : {confined, discharged, visit}) {
-            fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{QStringLiteral("IDNum"), key}, {QStringLiteral("LastName"), QStringLiteral("ZZZ")}});
-            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{QStringLiteral("IDNum"), key}, {QStringLiteral("UserID"), QStringLiteral("U1")}});
+            fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
+                            {{QStringLiteral("IDNum"), key}, {QStringLiteral("LastName"), QStringLiteral("ZZZ")}});
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{QStringLiteral("IDNum"), key}, {QStringLiteral("UserID"), QStringLiteral("U1")}});
             fixture::insert(QStringLiteral("Medicare.tbMedComputedLog"),
-                            {{QStringLiteral("IDNum"), key}, {QStringLiteral("UserID"), QStringLiteral("U1")}, {QStringLiteral("LogDate"), today}});
-            fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
+                            {{QStringLiteral("IDNum"), key},
+                             {QStringLiteral("UserID"), QStringLiteral("U1")},
+                             {QStringLiteral("LogDate"), today}});
+            fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
+                            {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
         }
     }
     // an admission whose patient is not on file: its claim shows its own name
     claims::admission(QStringLiteral("2099"), QStringLiteral("H99"), today.addDays(-40), today.addDays(-35));
-    fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
-                    {{QStringLiteral("IDNum"), QStringLiteral("2099")}, {QStringLiteral("LastName"), QStringLiteral("DELA LOST")}});
+    fixture::insert(
+        QStringLiteral("Medicare.tbMedPatient"),
+        {{QStringLiteral("IDNum"), QStringLiteral("2099")}, {QStringLiteral("LastName"), QStringLiteral("DELA LOST")}});
     // claims without a patient show their own name
-    for (const auto& [key, last, first] : {std::tuple{"9901D", "DELA FUENTE", "ROSA"}, std::tuple{"9902D", "DELA", ""}, std::tuple{"9903D", "", "DELA"}}) {
-        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)},
-                                                                  {QStringLiteral("LastName"), QString::fromUtf8(last)},
-                                                                  {QStringLiteral("FirstName"), QString::fromUtf8(first)}});
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)}, {QStringLiteral("UserID"), QStringLiteral("U1")}});
+    for (const auto& [key, last, first] : {std::tuple{"9901D", "DELA FUENTE", "ROSA"}, std::tuple{"9902D", "DELA", ""},
+                                           std::tuple{"9903D", "", "DELA"}}) {
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
+                        {{QStringLiteral("IDNum"), QString::fromUtf8(key)},
+                         {QStringLiteral("LastName"), QString::fromUtf8(last)},
+                         {QStringLiteral("FirstName"), QString::fromUtf8(first)}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)},
+                                                                 {QStringLiteral("UserID"), QStringLiteral("U1")}});
         // computed today: the lists' empty searches show them
-        fixture::insert(QStringLiteral("Medicare.tbMedComputedLog"),
-                        {{QStringLiteral("IDNum"), QString::fromUtf8(key)}, {QStringLiteral("UserID"), QStringLiteral("U1")}, {QStringLiteral("LogDate"), today}});
-        fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
+        fixture::insert(QStringLiteral("Medicare.tbMedComputedLog"), {{QStringLiteral("IDNum"), QString::fromUtf8(key)},
+                                                                      {QStringLiteral("UserID"), QStringLiteral("U1")},
+                                                                      {QStringLiteral("LogDate"), today}});
+        fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
+                        {{QStringLiteral("IDNum"), QString::fromUtf8(key)},
+                         {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
     }
 }
 
@@ -90,8 +106,9 @@ bool plainMatch(const QString& value, const QString& text) {
     static QHash<QString, bool> seen;
     const QString key = value + QChar(0) + text + QChar(0) + QString::number(int(fixture::engine()));
     if (const auto it = seen.constFind(key); it != seen.constEnd()) return *it;
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT CASE WHEN UPPER(CAST(? AS VARCHAR(200))) LIKE ? THEN 1 ELSE 0 END AS m"),
-                                                {value, text.trimmed().toUpper() + QLatin1Char('%')}, QStringLiteral("test"));
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT CASE WHEN UPPER(CAST(? AS VARCHAR(200))) LIKE ? THEN 1 ELSE 0 END AS m"),
+        {value, text.trimmed().toUpper() + QLatin1Char('%')}, QStringLiteral("test"));
     return seen[key] = rs.integer(QStringLiteral("m")) == 1;
 }
 
@@ -107,15 +124,29 @@ const List kLists[] = {
     {"Discharge", [](const QString& s) { return ClaimLibrary().ListDischargedPatients(s, 1); }, 2, 0, 2},
     {"In-Patient", [](const QString& s) { return ClaimLibrary().ListConfinedPatients(s); }, 4, 0, 4},
     {"Out-Patient", [](const QString& s) { return ClaimLibrary().ListOutPatients(s, 0, 1); }, 1, 0, 1},
-    {"Computed", [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {s, 1, 0, 0}); }, 1, 0, -1},
-    {"Posted", [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {s, 1, QString(), 0, 1}); },
+    {"Computed",
+     [](const QString& s) {
+         return db::shared().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {s, 1, 0, 0});
+     },
+     1, 0, -1},
+    {"Posted",
+     [](const QString& s) {
+         return db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {s, 1, QString(), 0, 1});
+     },
      4, 0, -1},
     {"Posted, in-patients without payments",
-     [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {s, 1, QString(), 1, 0}); }, 4, 0, -1},
-    {"computed claims to print", [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_GetComputedClaims"), {s, QStringLiteral("1")}); },
+     [](const QString& s) {
+         return db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {s, 1, QString(), 1, 0});
+     },
+     4, 0, -1},
+    {"computed claims to print",
+     [](const QString& s) {
+         return db::shared().call(QStringLiteral("Medicare..Medic_GetComputedClaims"), {s, QStringLiteral("1")});
+     },
      1, 2, -1},
     {"Claim Form 1 cancellation",
-     [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_SearchListWithPHIC"), {s}); }, 2, 3, -1},
+     [](const QString& s) { return db::shared().call(QStringLiteral("Medicare..Medic_SearchListWithPHIC"), {s}); }, 2,
+     3, -1},
 };
 
 }  // namespace
@@ -130,9 +161,33 @@ private slots:
 
     void everyListFindsWhatThePlainLikeFinds_data() {
         QTest::addColumn<QString>("text");
-        for (const char* text : {"DELA", "dela", "DELA ", "  DELA CRUZ", "DELA CRUZ, JUAN", "DELA CRUZ,JUAN", "DELA,", "DELA, ", "DELA PAZ",
-                                 ", PEDRO", ",", "%CRUZ", "DE_A", "DE%", "_ELA", "DELA%PAZ", "\\", "SANTOS,", "SANTOS, JR", "SANTOS, JR,",
-                                 "PEÑ", "peñ", "D2", "-7", "DELB", "DELA FUENTE, R", "Z"})
+        for (const char* text : {"DELA",
+                                 "dela",
+                                 "DELA ",
+                                 "  DELA CRUZ",
+                                 "DELA CRUZ, JUAN",
+                                 "DELA CRUZ,JUAN",
+                                 "DELA,",
+                                 "DELA, ",
+                                 "DELA PAZ",
+                                 ", PEDRO",
+                                 ",",
+                                 "%CRUZ",
+                                 "DE_A",
+                                 "DE%",
+                                 "_ELA",
+                                 "DELA%PAZ",
+                                 "\\",
+                                 "SANTOS,",
+                                 "SANTOS, JR",
+                                 "SANTOS, JR,",
+                                 "PEÑ",
+                                 "peñ",
+                                 "D2",
+                                 "-7",
+                                 "DELB",
+                                 "DELA FUENTE, R",
+                                 "Z"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
     void everyListFindsWhatThePlainLikeFinds() {
@@ -159,8 +214,12 @@ private slots:
     void theFixtureTellsTheCasesApart() {
         const db::Recordset all = ClaimLibrary().ListDischargedPatients(QString(), 1);
         QCOMPARE(all.rowCount(), int(std::size(kPeople)));
-        QCOMPARE(ClaimLibrary().ListDischargedPatients(QStringLiteral("DELA"), 1).rowCount(), 5);  // compound, number, "DELA,", blanks, small letters
-        QCOMPARE(db::shared().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {QStringLiteral("DELA"), 1, QString(), 0, 1}).rowCount(),
+        QCOMPARE(ClaimLibrary().ListDischargedPatients(QStringLiteral("DELA"), 1).rowCount(),
+                 5);  // compound, number, "DELA,", blanks, small letters
+        QCOMPARE(db::shared()
+                     .call(QStringLiteral("Medicare..Medic_PatientPostedIPList"),
+                           {QStringLiteral("DELA"), 1, QString(), 0, 1})
+                     .rowCount(),
                  5 * 3 + 3);  // and the admission without its patient, by the claim's own name
     }
 };

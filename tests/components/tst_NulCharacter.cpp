@@ -34,7 +34,8 @@ private slots:
     }
     void theConnectionRefusesIt() {
         QFETCH(QString, value);
-        const QString insert = QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, ?, '')");
+        const QString insert =
+            QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, ?, '')");
         try {
             db::shared().execute(insert, {QStringLiteral("U1"), value}, QStringLiteral("tst.nul"));
             QFAIL("the value should be refused");
@@ -45,11 +46,14 @@ private slots:
                      qPrintable(e.message()));
             QVERIFY2(!e.message().contains(QStringLiteral("unterminated")), qPrintable(e.message()));
         }
-        QCOMPARE(db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), {}, QStringLiteral("n")), 0);
+        QCOMPARE(db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), {}, QStringLiteral("n")),
+                 0);
         // the connection goes on: the same statement with a clean value runs
-        db::shared().execute(insert, {QStringLiteral("U1"), QString(value).remove(QChar(0))}, QStringLiteral("tst.nul"));
-        QCOMPARE(db::lookupText(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs"), {}, QStringLiteral("Remarks")),
-                 QString(value).remove(QChar(0)));
+        db::shared().execute(insert, {QStringLiteral("U1"), QString(value).remove(QChar(0))},
+                             QStringLiteral("tst.nul"));
+        QCOMPARE(
+            db::lookupText(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs"), {}, QStringLiteral("Remarks")),
+            QString(value).remove(QChar(0)));
     }
 };
 

@@ -15,8 +15,11 @@
 
 namespace {
 void member(const QString& number, const QString& last, const QString& first, const QString& type) {
-    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", number}, {"LastName", last}, {"FirstName", first},
-                                             {"MemberType", type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(type)}});
+    fixture::insert("Medicare.tbMedMember",
+                    {{"MemberNumber", number},
+                     {"LastName", last},
+                     {"FirstName", first},
+                     {"MemberType", type.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(type)}});
 }
 void employer(const QString& number, const QString& name) {
     fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", number}, {"Name", name}, {"Address", "CEBU CITY"}});
@@ -62,20 +65,43 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("member by name, any case") << "frmMemberSearch" << "ob" << "" << QStringList{"01-000000002-2"};
-        QTest::newRow("member with a quote") << "frmMemberSearch" << "O'B" << "" << QStringList{"01-000000001-1"};
-        QTest::newRow("member by number without dashes") << "frmMemberSearch" << "03000" << "" << QStringList{"03-000000003-3"};
-        QTest::newRow("member by number with dashes") << "frmMemberSearch" << "01-000000002" << "" << QStringList{"01-000000002-2"};
-        QTest::newRow("member of a type, and those without one") << "frmMemberSearch" << "" << "2"
-                                                                  << QStringList{"01-000000002-2", "03-000000003-3"};
-        QTest::newRow("employer with a quote") << "frmEmployerList" << "st. mary's" << "" << QStringList{"EMP-001"};
-        QTest::newRow("employer by number") << "frmEmployerList" << "EMP002" << "" << QStringList{"EMP-002"};
-        QTest::newRow("doctor by name with a quote") << "frmDoctorSearch" << "DR. ANA O'" << "" << QStringList{"D001"};
-        QTest::newRow("doctor by code") << "frmDoctorSearch" << "d002" << "" << QStringList{"D002"};
-        QTest::newRow("zip by town") << "frmZipSearch" << "ma" << "" << QStringList{"6014", "1000"};
-        QTest::newRow("zip by province") << "frmZipSearch" << "metro" << "" << QStringList{"1000"};
-        QTest::newRow("a quote that matches nothing") << "frmMemberSearch" << "'; DELETE FROM Medicare.tbMedMember; --" << ""
-                                                      << QStringList{};
+        QTest::newRow("member by name, any case") << "frmMemberSearch"
+                                                  << "ob"
+                                                  << "" << QStringList{"01-000000002-2"};
+        QTest::newRow("member with a quote") << "frmMemberSearch"
+                                             << "O'B"
+                                             << "" << QStringList{"01-000000001-1"};
+        QTest::newRow("member by number without dashes") << "frmMemberSearch"
+                                                         << "03000"
+                                                         << "" << QStringList{"03-000000003-3"};
+        QTest::newRow("member by number with dashes") << "frmMemberSearch"
+                                                      << "01-000000002"
+                                                      << "" << QStringList{"01-000000002-2"};
+        QTest::newRow("member of a type, and those without one")
+            << "frmMemberSearch"
+            << ""
+            << "2" << QStringList{"01-000000002-2", "03-000000003-3"};
+        QTest::newRow("employer with a quote") << "frmEmployerList"
+                                               << "st. mary's"
+                                               << "" << QStringList{"EMP-001"};
+        QTest::newRow("employer by number") << "frmEmployerList"
+                                            << "EMP002"
+                                            << "" << QStringList{"EMP-002"};
+        QTest::newRow("doctor by name with a quote") << "frmDoctorSearch"
+                                                     << "DR. ANA O'"
+                                                     << "" << QStringList{"D001"};
+        QTest::newRow("doctor by code") << "frmDoctorSearch"
+                                        << "d002"
+                                        << "" << QStringList{"D002"};
+        QTest::newRow("zip by town") << "frmZipSearch"
+                                     << "ma"
+                                     << "" << QStringList{"6014", "1000"};
+        QTest::newRow("zip by province") << "frmZipSearch"
+                                         << "metro"
+                                         << "" << QStringList{"1000"};
+        QTest::newRow("a quote that matches nothing") << "frmMemberSearch"
+                                                      << "'; DELETE FROM Medicare.tbMedMember; --"
+                                                      << "" << QStringList{};
     }
     void typedTextLists() {
         QFETCH(QString, window);
@@ -94,14 +120,18 @@ private slots:
 
     void libraryCallsAnswerThePickedCode() {
         QString picked;
-        QCOMPARE(listed("frmMemberSearch", "SAN", [] { return MemberListLibrary().SearchMember("", "1"); }, &picked),
+        QCOMPARE(listed(
+                     "frmMemberSearch", "SAN", [] { return MemberListLibrary().SearchMember("", "1"); }, &picked),
                  QStringList{"03-000000003-3"});
         QCOMPARE(picked, QString("03-000000003-3"));
-        listed("frmEmployerList", "SAN", [] { return EmployerList().ShowList(); }, &picked);
+        listed(
+            "frmEmployerList", "SAN", [] { return EmployerList().ShowList(); }, &picked);
         QCOMPARE(picked, QString("EMP-002"));
-        listed("frmDoctorSearch", "DR. B", [] { return DoctorListLibrary().SearchDoctor("DR"); }, &picked);
+        listed(
+            "frmDoctorSearch", "DR. B", [] { return DoctorListLibrary().SearchDoctor("DR"); }, &picked);
         QCOMPARE(picked, QString("D002"));
-        listed("frmZipSearch", "MANI", [] { return ZipSearchLibrary().SearchZipCode(""); }, &picked);
+        listed(
+            "frmZipSearch", "MANI", [] { return ZipSearchLibrary().SearchZipCode(""); }, &picked);
         QCOMPARE(picked, QString("1000"));
     }
 
@@ -127,9 +157,11 @@ private slots:
         QVERIFY(EmployerList().ShowList().isEmpty());
         // "&Select" on an empty list picks nothing; a pick of an earlier showing is not answered again
         QString picked;
-        listed("frmZipSearch", "6000", [] { return ZipSearchLibrary().SearchZipCode(""); }, &picked);
+        listed(
+            "frmZipSearch", "6000", [] { return ZipSearchLibrary().SearchZipCode(""); }, &picked);
         QCOMPARE(picked, QString("6000"));
-        listed("frmZipSearch", "NOWHERE", [] { return ZipSearchLibrary().SearchZipCode(""); }, &picked);
+        listed(
+            "frmZipSearch", "NOWHERE", [] { return ZipSearchLibrary().SearchZipCode(""); }, &picked);
         QVERIFY(picked.isEmpty());
     }
 

@@ -31,7 +31,8 @@ inline void setUp() {
     fixture::memberType(1, QStringLiteral("SSS"));
     fixture::memberType(2, QStringLiteral("GSIS"));
     for (auto [id, group] : {std::pair{"RB", "1"}, {"DR", "2"}, {"LB", "3"}, {"OR", "4"}})
-        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
     fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
 }
 
@@ -44,20 +45,27 @@ inline frmMedComputationACR* open(const QString& key) {
 }
 
 /// A case rate of the table in force.
-inline void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, double hci = 0,
-                     double medRoomBoard = 0) {
-    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code}, {"PackageID", packageId}, {"Package", name},
-                                                                  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
-                                                                  {"HCIPercentage", hci}, {"PFPercentage", hci},
+inline void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf,
+                     double hci = 0, double medRoomBoard = 0) {
+    fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), {{"Code", code},
+                                                                  {"PackageID", packageId},
+                                                                  {"Package", name},
+                                                                  {"Amount", amount},
+                                                                  {"PF", pf},
+                                                                  {"isACR", 1},
+                                                                  {"HCIPercentage", hci},
+                                                                  {"PFPercentage", hci},
                                                                   {"MedRoomBoard", medRoomBoard}});
 }
 
 /// The search's pick for a slot, in the search's order: multiplier, name, code and package id, the
 /// pricing, then the fee.
-inline void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name, double fee,
-                 int repetitions) {
-    if (slot == 0) s->setFirstProcMultiplier(repetitions);
-    else s->setSecondProcMultiplier(repetitions);
+inline void pick(frmMedComputationACR* s, int slot, const QString& packageId, const QString& code, const QString& name,
+                 double fee, int repetitions) {
+    if (slot == 0)
+        s->setFirstProcMultiplier(repetitions);
+    else
+        s->setSecondProcMultiplier(repetitions);
     s->lblCaseRates[slot]->setText(name);
     (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
     s->cmbPackageID[slot]->setEditText(packageId);

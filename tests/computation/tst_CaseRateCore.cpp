@@ -104,31 +104,31 @@ private slots:
         QTest::newRow("separators") << false << QStringList{"4000.00", "1000.00", "0.00", "0.00"} << "2500"
                                     << QStringList{"2,000.00", "500.00", "0.00", "0.00"}
                                     << QStringList{"2000.00", "500.00", "0.00", "0.00"} << 2 << true;
-        QTest::newRow("out-patient proportional") << true << QStringList{"1000.00", "500.00", "500.00"} << "1500"
-                                                  << QStringList{"750.00", "375.00", "375.00"}
-                                                  << QStringList{"250.00", "125.00", "125.00"} << 2 << true;
-        QTest::newRow("never exact stops at 22") << true << QStringList{"100.00", "100.00", "100.00"} << "200"
-                                                 << QStringList{"66.67", "66.67", "66.67"}
-                                                 << QStringList{"33.33", "33.33", "33.33"} << 22 << false;
-        QTest::newRow("out-patient raise within a pass") << true << QStringList{"200.00", "100.00", "0.00"} << "1500"
-                                                         << QStringList{"200.00", "100.00", "0.00"}
-                                                         << QStringList{"0.00", "0.00", "0.00"} << 6 << true;
+        QTest::newRow("out-patient proportional")
+            << true << QStringList{"1000.00", "500.00", "500.00"} << "1500" << QStringList{"750.00", "375.00", "375.00"}
+            << QStringList{"250.00", "125.00", "125.00"} << 2 << true;
+        QTest::newRow("never exact stops at 22")
+            << true << QStringList{"100.00", "100.00", "100.00"} << "200" << QStringList{"66.67", "66.67", "66.67"}
+            << QStringList{"33.33", "33.33", "33.33"} << 22 << false;
+        QTest::newRow("out-patient raise within a pass")
+            << true << QStringList{"200.00", "100.00", "0.00"} << "1500" << QStringList{"200.00", "100.00", "0.00"}
+            << QStringList{"0.00", "0.00", "0.00"} << 6 << true;
         // a pass can add up to the target with a share above its charge: the excess goes to rows with room
-        QTest::newRow("out-patient share above its charge") << true << QStringList{"300.00", "200.00", "100.00"} << "600"
-                                                            << QStringList{"300.00", "200.00", "100.00"}
-                                                            << QStringList{"0.00", "0.00", "0.00"} << 3 << true;
-        QTest::newRow("in-patient share above its charge") << false << QStringList{"300.00", "200.00", "100.00", "0.00"} << "600"
-                                                           << QStringList{"300.00", "200.00", "100.00", "0.00"}
+        QTest::newRow("out-patient share above its charge")
+            << true << QStringList{"300.00", "200.00", "100.00"} << "600" << QStringList{"300.00", "200.00", "100.00"}
+            << QStringList{"0.00", "0.00", "0.00"} << 3 << true;
+        QTest::newRow("in-patient share above its charge") << false << QStringList{"300.00", "200.00", "100.00", "0.00"}
+                                                           << "600" << QStringList{"300.00", "200.00", "100.00", "0.00"}
                                                            << QStringList{"0.00", "0.00", "0.00", "0.00"} << 3 << true;
-        QTest::newRow("excess to an earlier row") << true << QStringList{"3.00", "997.00", "0.00"} << "999"
-                                                  << QStringList{"2.00", "997.00", "0.00"}
-                                                  << QStringList{"1.00", "0.00", "0.00"} << 3 << true;
+        QTest::newRow("excess to an earlier row")
+            << true << QStringList{"3.00", "997.00", "0.00"} << "999" << QStringList{"2.00", "997.00", "0.00"}
+            << QStringList{"1.00", "0.00", "0.00"} << 3 << true;
         QTest::newRow("no pricing row") << false << QStringList{"400.00", "300.00", "200.00", "100.00"} << "0"
                                         << QStringList{"0.00", "0.00", "0.00", "0.00"}
                                         << QStringList{"400.00", "300.00", "200.00", "100.00"} << 2 << true;
-        QTest::newRow("in-patient zero total") << false << QStringList{"0.00", "0.00", "0.00", "0.00"} << "600"
-                                               << QStringList{"0.00", "0.00", "0.00", "0.00"}
-                                               << QStringList{"0.00", "0.00", "0.00", "0.00"} << 2 << true;
+        QTest::newRow("in-patient zero total")
+            << false << QStringList{"0.00", "0.00", "0.00", "0.00"} << "600"
+            << QStringList{"0.00", "0.00", "0.00", "0.00"} << QStringList{"0.00", "0.00", "0.00", "0.00"} << 2 << true;
     }
     void distribution() {
         QFETCH(bool, outPatient);

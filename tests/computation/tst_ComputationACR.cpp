@@ -50,8 +50,11 @@ frmMedComputationACR* open(const QString& key) {
 void charges(const QString& key, const QStringList& amounts) {
     const char* revenues[] = {"RB", "DR", "LB", "OR"};
     for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key}, {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"}, {"RefNum", "R1"}, {"Amount", amounts[i]},
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
+                                                                    {"RevenueID", QLatin1String(revenues[i])},
+                                                                    {"ItemID", "I1"},
+                                                                    {"RefNum", "R1"},
+                                                                    {"Amount", amounts[i]},
                                                                     {"Quantity", 1}});
 }
 
@@ -60,7 +63,8 @@ using computationtest::pick;
 
 /// Scripts the search to pick that case rate (or to close without a pick when `code` is empty); as
 /// the search does, it leaves Save enabled exactly while the claim has no first case rate saved.
-void scriptSearch(int slot, const QString& packageId, const QString& code, const QString& name, double fee, int repetitions) {
+void scriptSearch(int slot, const QString& packageId, const QString& code, const QString& name, double fee,
+                  int repetitions) {
     ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget* w) {
         auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
         if (code.isEmpty()) return;
@@ -97,7 +101,8 @@ private slots:
         QCOMPARE(w->lblPatInfo[3]->text(), QString(" 1001"));
         QCOMPARE(w->lblPatInfo[4]->text(), QString(" ACC-9"));
         QCOMPARE(w->txtDays->text(), QString("4"));
-        QCOMPARE(column(w->geCompute, 0), (QStringList{"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
+        QCOMPARE(column(w->geCompute, 0),
+                 (QStringList{"Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
         QCOMPARE(column(w->geCompute, 1), (QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"}));
         // no first case rate: the insurer's column is cleared and the patient bears the bill
         QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
@@ -119,9 +124,12 @@ private slots:
         QTest::addColumn<QDateTime>("admitted");
         QTest::addColumn<QDateTime>("discharged");
         QTest::addColumn<QString>("days");
-        QTest::newRow("60 days shows 45") << QDateTime(QDate(2014, 1, 1), QTime(8, 0)) << QDateTime(QDate(2014, 3, 2), QTime(8, 0)) << "45";
-        QTest::newRow("still confined: to the server date") << QDateTime(QDate(2014, 6, 20), QTime(8, 0)) << QDateTime() << "10";
-        QTest::newRow("one day leaves the text") << QDateTime(QDate(2014, 6, 1), QTime(8, 0)) << QDateTime(QDate(2014, 6, 2), QTime(8, 0)) << "1";
+        QTest::newRow("60 days shows 45")
+            << QDateTime(QDate(2014, 1, 1), QTime(8, 0)) << QDateTime(QDate(2014, 3, 2), QTime(8, 0)) << "45";
+        QTest::newRow("still confined: to the server date")
+            << QDateTime(QDate(2014, 6, 20), QTime(8, 0)) << QDateTime() << "10";
+        QTest::newRow("one day leaves the text")
+            << QDateTime(QDate(2014, 6, 1), QTime(8, 0)) << QDateTime(QDate(2014, 6, 2), QTime(8, 0)) << "1";
     }
     void daysOfConfinement() {
         QFETCH(QDateTime, admitted);
@@ -136,10 +144,19 @@ private slots:
                            QDateTime(QDate(2014, 3, 5), QTime(14, 45)));
         charges(QStringLiteral("1003"), {"1.00", "1.00", "1.00", "1.00"});
         caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 12600, 3600);
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
-                        {{"IDNum", "1003"}, {"UserID", kUser}, {"PackageID", "5"}, {"FirstICDRVS", "A91"}, {"FirstMultiplier", 2},
-                         {"ActualRoomBoard", 40000}, {"ActualDrug", 30000}, {"ActualOthers", 20000}, {"ActualOR", 10000},
-                         {"MedRoomBoard", 7200}, {"isPTB", "N"}, {"isCataract", 1}, {"isMaximize", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1003"},
+                                                                 {"UserID", kUser},
+                                                                 {"PackageID", "5"},
+                                                                 {"FirstICDRVS", "A91"},
+                                                                 {"FirstMultiplier", 2},
+                                                                 {"ActualRoomBoard", 40000},
+                                                                 {"ActualDrug", 30000},
+                                                                 {"ActualOthers", 20000},
+                                                                 {"ActualOR", 10000},
+                                                                 {"MedRoomBoard", 7200},
+                                                                 {"isPTB", "N"},
+                                                                 {"isCataract", 1},
+                                                                 {"isMaximize", 1}});
         frmMedComputationACR* w = open(QStringLiteral("1003"));
         // the saved actual charges, not the billing's
         QCOMPARE(column(w->geCompute, 1), (QStringList{"40000.00", "30000.00", "20000.00", "10000.00", "100000.00"}));
@@ -160,7 +177,7 @@ private slots:
         QVERIFY(!w->cmdSlashing->isEnabled());
         QVERIFY(!w->cmdSave->isEnabled());  // a first case rate is saved
         QVERIFY(w->cmdPrint34->isEnabled());
-        QVERIFY(w->Frame2->isEnabled());    // saved by the current user
+        QVERIFY(w->Frame2->isEnabled());  // saved by the current user
     }
 
     void oneInstanceOpensClaimsInTurn() {
@@ -169,8 +186,12 @@ private slots:
         fixture::admission(QStringLiteral("1005"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         fixture::admission(QStringLiteral("1006"), QStringLiteral("H-2"), QDateTime(QDate(2014, 3, 2), QTime(8, 30)));
         caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 12600, 3600);
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1005"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"},
-                                                                 {"FirstMultiplier", 3}, {"isPTB", "N"}, {"isCataract", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1005"},
+                                                                 {"UserID", "OTHER"},
+                                                                 {"FirstICDRVS", "A91"},
+                                                                 {"FirstMultiplier", 3},
+                                                                 {"isPTB", "N"},
+                                                                 {"isCataract", 1}});
         frmMedComputationACR* w = open(QStringLiteral("1005"));
         QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
         QCOMPARE(w->firstMultiplier(), 3);
@@ -186,7 +207,8 @@ private slots:
         QVERIFY(w->Frame2->isEnabled());
         QVERIFY(w->cmdSave->isEnabled());
         // another workstation saves meanwhile: the screen's next read sees it
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1006"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1006"}, {"UserID", "OTHER"}, {"FirstICDRVS", "A91"}});
         w->GETFirstICDRVS(QStringLiteral("1006"));
         QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
     }
@@ -194,11 +216,12 @@ private slots:
     void theNextClaimOpensOnAnEmptyScreen() {
         const QTime t(8, 0);
         // a discharged claim with a notice, a doctor line and a case rate picked on the screen
-        fixture::admission(QStringLiteral("1030"), QStringLiteral("H-1"), QDateTime(QDate(2014, 5, 1), t), QDateTime(QDate(2014, 5, 12), t), {},
-                           {}, QStringLiteral("ACC-1"));
+        fixture::admission(QStringLiteral("1030"), QStringLiteral("H-1"), QDateTime(QDate(2014, 5, 1), t),
+                           QDateTime(QDate(2014, 5, 12), t), {}, {}, QStringLiteral("ACC-1"));
         charges(QStringLiteral("1030"), {"400.00", "300.00", "200.00", "100.00"});
-        fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"),
-                        {{"MemberNumber", "190000000009"}, {"IDNum", "1030"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbPHICOtherHospital"),
+            {{"MemberNumber", "190000000009"}, {"IDNum", "1030"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
         caseRate(QStringLiteral("A91"), QStringLiteral("7"), QStringLiteral("DENGUE FEVER"), 1000, 400);
         frmMedComputationACR* w = open(QStringLiteral("1030"));
         QCOMPARE(w->lblPatInfo[2]->text(), QString(" 05/12/2014"));
@@ -230,12 +253,14 @@ private slots:
         fixture::admission(QStringLiteral("1032"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         charges(QStringLiteral("1032"), {"40000.00", "30000.00", "20000.00", "10000.00"});
         // the first opening of the run: the screen was never shown before
-        frmMedComputationACR* w = computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), QStringLiteral("1032"));
+        frmMedComputationACR* w = computationtest::openScreen<frmMedComputationACR>(
+            QStringLiteral("frmMedComputationACR"), QStringLiteral("1032"));
         QList<int> first;
         for (int c = 0; c <= 4; ++c) first << w->geCompute->ColumnWidth(c);
         // an amount column takes the TOTAL row's amount, the category column its longest name
         const QFontMetrics fm(w->geCompute->view()->font());
-        QVERIFY2(twips::toPixels(first[1]) > fm.horizontalAdvance(QStringLiteral("100000.00")), qPrintable(QString::number(first[1])));
+        QVERIFY2(twips::toPixels(first[1]) > fm.horizontalAdvance(QStringLiteral("100000.00")),
+                 qPrintable(QString::number(first[1])));
         QVERIFY(twips::toPixels(first[0]) > fm.horizontalAdvance(QStringLiteral("Xray/Lab/Others")));
         QCOMPARE(first[0], 2 * first[1]);
         QVERIFY(w->geDoctor->ColumnWidth(0) > 0);  // the doctor's code column is shown
@@ -255,7 +280,8 @@ private slots:
         QFETCH(QVariant, savedBy);
         QFETCH(bool, open);
         fixture::admission(QStringLiteral("1004"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1004"}, {"UserID", savedBy}, {"FirstMultiplier", 0}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1004"}, {"UserID", savedBy}, {"FirstMultiplier", 0}});
         frmMedComputationACR* w = ::open(QStringLiteral("1004"));
         QCOMPARE(w->fraCompute5->isEnabled(), open);
         QCOMPARE(w->Frame2->isEnabled(), open);
@@ -277,26 +303,24 @@ private slots:
         QTest::addColumn<bool>("print34");
         QTest::addColumn<bool>("manual");
         const QStringList small{"400.00", "300.00", "200.00", "100.00"};
-        QTest::newRow("600 over 1000")
-            << "TEST" << 1000.0 << 400.0 << 1 << small << "600" << QStringList{"240.00", "180.00", "120.00", "60.00", "600.00"}
-            << QStringList{"160.00", "120.00", "80.00", "40.00", "400.00"}
-            << true << false << false;
+        QTest::newRow("600 over 1000") << "TEST" << 1000.0 << 400.0 << 1 << small << "600"
+                                       << QStringList{"240.00", "180.00", "120.00", "60.00", "600.00"}
+                                       << QStringList{"160.00", "120.00", "80.00", "40.00", "400.00"} << true << false
+                                       << false;
         QTest::newRow("12,600 less 3,600, twice")
-            << "TEST" << 12600.0 << 3600.0 << 2 << QStringList{"40000.00", "30000.00", "20000.00", "10000.00"} << "18000"
-            << QStringList{"7,200.00", "5,400.00", "3,600.00", "1,800.00", "18000.00"}
+            << "TEST" << 12600.0 << 3600.0 << 2 << QStringList{"40000.00", "30000.00", "20000.00", "10000.00"}
+            << "18000" << QStringList{"7,200.00", "5,400.00", "3,600.00", "1,800.00", "18000.00"}
             << QStringList{"32800.00", "24600.00", "16400.00", "8200.00", "82000.00"} << true << false << false;
         QTest::newRow("ZUH clears the insurer's column")
             << "ZUH" << 1000.0 << 400.0 << 1 << small << "600" << QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}
-            << QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"}
-            << true << false << true;
+            << QStringList{"400.00", "300.00", "200.00", "100.00", "1000.00"} << true << false << true;
         QTest::newRow("YV takes the procedure's categories")
             << "YV" << 1000.0 << 400.0 << 1 << small << "600" << QStringList{"600", "0", "0", "0", "600.00"}
-            << QStringList{"-200.00", "300.00", "200.00", "100.00", "400.00"}
-            << true << false << false;
+            << QStringList{"-200.00", "300.00", "200.00", "100.00", "400.00"} << true << false << false;
         QTest::newRow("RAVO leaves the commands to the cataract choice")
-            << "RAVO" << 1000.0 << 400.0 << 1 << small << "600" << QStringList{"240.00", "180.00", "120.00", "60.00", "600.00"}
-            << QStringList{"160.00", "120.00", "80.00", "40.00", "400.00"}
-            << true << false << false;
+            << "RAVO" << 1000.0 << 400.0 << 1 << small << "600"
+            << QStringList{"240.00", "180.00", "120.00", "60.00", "600.00"}
+            << QStringList{"160.00", "120.00", "80.00", "40.00", "400.00"} << true << false << false;
     }
     void pickPricesAndDistributes() {
         QFETCH(QString, client);
@@ -346,7 +370,8 @@ private slots:
         frmMedComputationACR* w = open(QStringLiteral("1006"));
         w->setFirstICDRVS(QStringLiteral("OLD"));
         // the search still holds the code of an earlier pick for the other slot
-        ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget* s) { static_cast<LookUpStandIn*>(s)->ICDRVSCode = QStringLiteral("B01"); });
+        ui::screens().script(QStringLiteral("frmLookUp"),
+                             [](QWidget* s) { static_cast<LookUpStandIn*>(s)->ICDRVSCode = QStringLiteral("B01"); });
         w->cmdLookPackage[0]->click();
         QCOMPARE(w->FirstICDRVS(), QString("OLD"));
         QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
@@ -357,9 +382,15 @@ private slots:
         fixture::admission(QStringLiteral("1007"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 30)));
         caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 10000, 3000);
         caseRate(QStringLiteral("J18"), QStringLiteral("6"), QStringLiteral("PNEUMONIA"), 15000, 4500, 50);
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
-                        {{"IDNum", "1007"}, {"UserID", kUser}, {"PackageID", "5"}, {"FirstICDRVS", "A91"}, {"FirstMultiplier", 1},
-                         {"ActualRoomBoard", 40000}, {"ActualDrug", 30000}, {"ActualOthers", 20000}, {"ActualOR", 10000}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1007"},
+                                                                 {"UserID", kUser},
+                                                                 {"PackageID", "5"},
+                                                                 {"FirstICDRVS", "A91"},
+                                                                 {"FirstMultiplier", 1},
+                                                                 {"ActualRoomBoard", 40000},
+                                                                 {"ActualDrug", 30000},
+                                                                 {"ActualOthers", 20000},
+                                                                 {"ActualOR", 10000}});
         frmMedComputationACR* w = open(QStringLiteral("1007"));
         QVERIFY(w->cmdLookPackage[1]->isEnabled());
         scriptSearch(1, QStringLiteral("6"), QStringLiteral("J18"), QStringLiteral("PNEUMONIA"), 2250, 1);
@@ -375,18 +406,25 @@ private slots:
 
     void datedCaseRateTable() {
         g().BenefitsImplementationDate = QDate(2011, 1, 1);
-        db::shared().execute("CREATE TABLE IF NOT EXISTS Medicare.tbmedpackage_New20120101 (PackageID VARCHAR(10), Code VARCHAR(20), "
-                             "Package TEXT, Amount NUMERIC(14,2), PF NUMERIC(14,2), MedRoomBoard NUMERIC(14,2), "
-                             "HCIPercentage NUMERIC(7,2), PFPercentage NUMERIC(7,2), isACR INTEGER)");
-        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "20120101"}, {"ValidFrom", QDateTime(QDate(2012, 1, 1), QTime(0, 0))},
+        db::shared().execute(
+            "CREATE TABLE IF NOT EXISTS Medicare.tbmedpackage_New20120101 (PackageID VARCHAR(10), Code VARCHAR(20), "
+            "Package TEXT, Amount NUMERIC(14,2), PF NUMERIC(14,2), MedRoomBoard NUMERIC(14,2), "
+            "HCIPercentage NUMERIC(7,2), PFPercentage NUMERIC(7,2), isACR INTEGER)");
+        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "20120101"},
+                                                        {"ValidFrom", QDateTime(QDate(2012, 1, 1), QTime(0, 0))},
                                                         {"ValidTo", QDateTime(QDate(2013, 1, 1), QTime(0, 0))}});
         caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 12600, 3600);
-        fixture::insert("Medicare.tbmedpackage_New20120101", {{"Code", "A91"}, {"PackageID", "5"}, {"Package", "DENGUE (2012)"},
-                                                              {"Amount", 8000}, {"PF", 2000}, {"isACR", 1}});
+        fixture::insert("Medicare.tbmedpackage_New20120101", {{"Code", "A91"},
+                                                              {"PackageID", "5"},
+                                                              {"Package", "DENGUE (2012)"},
+                                                              {"Amount", 8000},
+                                                              {"PF", 2000},
+                                                              {"isACR", 1}});
         fixture::admission(QStringLiteral("1010"), QStringLiteral("H-1"), QDateTime(QDate(2012, 6, 1), QTime(8, 0)),
                            QDateTime(QDate(2012, 6, 4), QTime(8, 0)));
         charges(QStringLiteral("1010"), {"4000.00", "3000.00", "2000.00", "1000.00"});
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1010"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}, {"FirstMultiplier", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1010"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}, {"FirstMultiplier", 1}});
         frmMedComputationACR* w = open(QStringLiteral("1010"));
         QCOMPARE(w->caseRateSuffix(), QString("20120101"));
         QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE (2012)"));
@@ -399,7 +437,8 @@ private slots:
     }
 
     void datedSuffixThatNamesNoTableIsRefused() {
-        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "x; DROP"}, {"ValidFrom", QDateTime(QDate(2012, 1, 1), QTime(0, 0))}});
+        fixture::insert("Medicare.tbMedDatedCaseRate",
+                        {{"DateValue", "x; DROP"}, {"ValidFrom", QDateTime(QDate(2012, 1, 1), QTime(0, 0))}});
         fixture::admission(QStringLiteral("1011"), QStringLiteral("H-1"), QDateTime(QDate(2012, 6, 1), QTime(8, 0)));
         bool refused = false;
         try {
@@ -431,7 +470,8 @@ private slots:
         QFETCH(QDate, birth);
         QFETCH(QString, roomAndBoard);
         g().isAlloSeniorDiscountPhic = true;
-        fixture::patient(QStringLiteral("H-2"), QStringLiteral("SANTOS"), QStringLiteral("ANA"), QStringLiteral("L"), QStringLiteral("F"), birth);
+        fixture::patient(QStringLiteral("H-2"), QStringLiteral("SANTOS"), QStringLiteral("ANA"), QStringLiteral("L"),
+                         QStringLiteral("F"), birth);
         fixture::admission(QStringLiteral("1012"), QStringLiteral("H-2"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)),
                            QDateTime(QDate(2014, 3, 3), QTime(8, 0)));
         charges(QStringLiteral("1012"), {"1234.56", "100.00", "0.00", "0.00"});
@@ -445,9 +485,10 @@ private slots:
         scripted::recorder().answers.enqueue(true);  // the activation's 45-day question
         const int before = int(scripted::recorder().asked.size());
         w->cmdLookPackage[0]->click();
-        const bool wasAsked = int(scripted::recorder().asked.size()) > before &&
-                              scripted::recorder().asked[before].text ==
-                                  "Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?";
+        const bool wasAsked =
+            int(scripted::recorder().asked.size()) > before &&
+            scripted::recorder().asked[before].text ==
+                "Patient has already consumed 45 days allowable for PhilHealth Claims, Do you want to proceed?";
         QCOMPARE(wasAsked, asked);
         QCOMPARE(!ui::screens().requests().isEmpty(), opened);
         QVERIFY(w->optD->isChecked());
@@ -492,12 +533,16 @@ private slots:
         g().isAllowSlashing = true;
         g().SlashingForm = form;
         fixture::admission(QStringLiteral("1014"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
-        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "1014"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R1"}});
-        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "1014"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"}});
+        fixture::insert("Medicare.Medic_DumpCompensable",
+                        {{"IDNum", "1014"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R1"}});
+        fixture::insert("Medicare.Medic_Compensable",
+                        {{"IDNum", "1014"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"}});
         if (saved) fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1014"}, {"UserID", kUser}});
         frmMedComputationACR* w = open(QStringLiteral("1014"));
         auto count = [](const char* table) {
-            return db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + QLatin1String(table) + " WHERE IDNum = '1014'").integer("n");
+            return db::shared()
+                .query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + QLatin1String(table) + " WHERE IDNum = '1014'")
+                .integer("n");
         };
         QCOMPARE(count("Medicare.Medic_DumpCompensable"), dumpLeft);
         QCOMPARE(count("Medicare.Medic_Compensable"), compensableLeft);
@@ -510,8 +555,13 @@ private slots:
         fixture::admission(QStringLiteral("1015"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
         frmMedComputationACR* w = open(QStringLiteral("1015"));
         QVERIFY(!w->CheckisDistribute());
-        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "1015"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"},
-                                                        {"Position", "2"}, {"isCompensable", 0}, {"isDistribute", 1}});
+        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "1015"},
+                                                       {"Code", "I1"},
+                                                       {"RevenueID", "DR"},
+                                                       {"LocationID", "20"},
+                                                       {"Position", "2"},
+                                                       {"isCompensable", 0},
+                                                       {"isDistribute", 1}});
         QVERIFY(w->CheckisDistribute());
         ui::screens().clearRequests();
         w->cmdDistribute->setEnabled(true);
@@ -537,7 +587,8 @@ private slots:
     void memberCaseTypeAndCreditMemo() {
         g().ClientName = QStringLiteral("RAVO");
         fixture::admission(QStringLiteral("1017"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1017"}, {"UserID", kUser}, {"CaseType", "I"}, {"OperationType", "2"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1017"}, {"UserID", kUser}, {"CaseType", "I"}, {"OperationType", "2"}});
         fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "1017"}, {"CMNumber", "CM-7"}});
         frmMedComputationACR* w = open(QStringLiteral("1017"));
         QVERIFY(w->optIntensive->isChecked());
@@ -558,8 +609,11 @@ private slots:
         const char* revenues[] = {"RB", "DR", "LB", "OR"};
         const double amounts[] = {0, 350.25, 120, 0};
         for (int i = 0; i < 4; ++i)
-            fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "5001B"}, {"RevenueID", QLatin1String(revenues[i])},
-                                                                         {"ItemID", "I1"}, {"RefNum", "R1"}, {"Amount", amounts[i]},
+            fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "5001B"},
+                                                                         {"RevenueID", QLatin1String(revenues[i])},
+                                                                         {"ItemID", "I1"},
+                                                                         {"RefNum", "R1"},
+                                                                         {"Amount", amounts[i]},
                                                                          {"Quantity", 1}});
         frmMedComputationACR* w = open(QStringLiteral("5001B"));
         QCOMPARE(w->windowTitle(), QString("Automatic Computation (ER-Patient)"));
@@ -582,7 +636,8 @@ private slots:
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());  // a save from the Save button closes the screen
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"});
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"});
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.money("ActualRoomBoard"), Money::fromDouble(400));
         QCOMPARE(rs.money("ActualOR"), Money::fromDouble(100));
@@ -594,14 +649,18 @@ private slots:
         QCOMPARE(rs.text("isPTB"), QString("Y"));
         QCOMPARE(rs.text("FilingCode"), QString("1"));
         QCOMPARE(rs.integer("ChangeStamp"), 1);
-        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = ?"), {"1030"});
+        const db::Recordset log =
+            db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = ?"), {"1030"});
         QCOMPARE(log.text("Remarks"), QString("Adm#: 1030 - Click Save Computation"));
         // reopened, the saved case type and operation size come back, and a second save bumps the stamp
         w = open(QStringLiteral("1030"));
         QVERIFY(w->optIntensive->isChecked());
         QVERIFY(w->optMedium->isChecked());
         w->cmdSave->click();
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"}).integer("ChangeStamp"), 2);
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedActual WHERE IDNum = ?"), {"1030"})
+                     .integer("ChangeStamp"),
+                 2);
     }
 
     void saveGuardsWriteNothing_data() {
@@ -619,26 +678,36 @@ private slots:
         frmMedComputationACR* w = open(QStringLiteral("1032"));
         w->show();
         if (guard == QLatin1String("stale"))
-            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1032"}, {"UserID", "OTHER"}, {"ChangeStamp", 1}, {"ChangedBy", "OTHER"}});
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", "1032"}, {"UserID", "OTHER"}, {"ChangeStamp", 1}, {"ChangedBy", "OTHER"}});
         if (guard == QLatin1String("endorsed"))
-            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"), {"1032"});
-        if (guard == QLatin1String("revalidation")) g().IsAllowUserVerification = true;  // the dialog is not registered: nobody signs in
+            db::shared().execute(
+                QStringLiteral(
+                    "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+                {"1032"});
+        if (guard == QLatin1String("revalidation"))
+            g().IsAllowUserVerification = true;  // the dialog is not registered: nobody signs in
         scripted::recorder().clear();
         w->cmdSave->click();
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         const db::Recordset rs = db::shared().query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual"));
         QCOMPARE(rs.rowCount(), guard == QLatin1String("stale") ? 1 : 0);
-        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ?"), {"1032"});
+        const db::Recordset log = db::shared().query(
+            QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ?"), {"1032"});
         QCOMPARE(log.rowCount(), logged);
-        if (logged) QCOMPARE(log.text("Remarks"), guard == QLatin1String("stale") ? QString("Recompute from the last computation of !") : QString("Computed!"));
+        if (logged)
+            QCOMPARE(log.text("Remarks"), guard == QLatin1String("stale")
+                                              ? QString("Recompute from the last computation of !")
+                                              : QString("Computed!"));
         if (guard == QLatin1String("stale")) {
             QCOMPARE(rs.text("UserID"), QString("OTHER"));
             QVERIFY(scripted::recorder().shown.last().text.contains(QStringLiteral("saved by OTHER")));
         }
         if (guard == QLatin1String("endorsed"))
             QCOMPARE(scripted::recorder().shown.last().text,
-                     QString("You cannot make any adjustments in this account because its already been endorsed. Kindly asked permission from KELO to Adjust the Account."));
+                     QString("You cannot make any adjustments in this account because its already been endorsed. "
+                             "Kindly asked permission from KELO to Adjust the Account."));
         w->hide();
     }
 
@@ -649,10 +718,12 @@ private slots:
         w->show();
         w->txtIcdCode1->setText(QStringLiteral("90935"));
         // the hemodialysis update, after the computation's row, fails
-        db::shared().execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysis TO isHemodialysisAway"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysis TO isHemodialysisAway"));
         scripted::recorder().clear();
         w->cmdSave->click();
-        db::shared().execute(QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysisAway TO isHemodialysis"));
+        db::shared().execute(
+            QStringLiteral("ALTER TABLE Patient_Data.tbPatient RENAME COLUMN isHemodialysisAway TO isHemodialysis"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         QVERIFY(!scripted::recorder().shown.isEmpty());
@@ -662,7 +733,11 @@ private slots:
         // saved again, the admission is marked
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT isHemodialysis FROM Patient_Data.tbPatient WHERE IDNum = ?"), {"1033"}).integer("isHemodialysis"), 1);
+        QCOMPARE(
+            db::shared()
+                .query(QStringLiteral("SELECT isHemodialysis FROM Patient_Data.tbPatient WHERE IDNum = ?"), {"1033"})
+                .integer("isHemodialysis"),
+            1);
     }
 
     void exitAnsweredNoStaysOpen() {
@@ -676,7 +751,8 @@ private slots:
         QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to exit this window?"));
         QCOMPARE(w->txtIcdCode1->text(), QString());
         QCOMPARE(w->lblCaseRates[0]->text(), QString());
-        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks, IDNum FROM Medicare.tbMedLogs WHERE UserID = ?"), {kUser});
+        const db::Recordset log = db::shared().query(
+            QStringLiteral("SELECT Remarks, IDNum FROM Medicare.tbMedLogs WHERE UserID = ?"), {kUser});
         QCOMPARE(log.text("Remarks"), QString("Exit Automatic Computation"));
         QCOMPARE(log.text("IDNum"), QString("1008"));
         w->hide();

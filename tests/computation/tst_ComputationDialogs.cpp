@@ -49,31 +49,52 @@ QStringList column(const ListGrid* g, int col) {
 
 /// The claim's statement-of-account shares: "revenue/item/location amount", in key order.
 QStringList soaRows(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT RevenueID, ItemID, LocationID, PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ? ORDER BY RevenueID, ItemID, LocationID"), {key});
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT RevenueID, ItemID, LocationID, PHICAmount FROM Medicare.tbMedSOA "
+                                          "WHERE IDNum = ? ORDER BY RevenueID, ItemID, LocationID"),
+                           {key});
     QStringList out;
     for (int i = 0; i < rs.rowCount(); ++i)
-        out << QStringLiteral("%1/%2/%3 %4").arg(rs.at(i, 0).toString(), rs.at(i, 1).toString(), rs.at(i, 2).toString(),
-                                                fmt::plain(Money::fromVariant(rs.at(i, 3))));
+        out << QStringLiteral("%1/%2/%3 %4")
+                   .arg(rs.at(i, 0).toString(), rs.at(i, 1).toString(), rs.at(i, 2).toString(),
+                        fmt::plain(Money::fromVariant(rs.at(i, 3))));
     return out;
 }
 
 void soa(const QString& key, const QString& revenue, const QString& item, double amount) {
-    fixture::insert(QStringLiteral("Medicare.tbMedSOA"),
-                    {{"IDNum", key}, {"RevenueID", revenue}, {"ItemID", item}, {"LocationID", "L1"}, {"PHICAmount", amount}});
+    fixture::insert(
+        QStringLiteral("Medicare.tbMedSOA"),
+        {{"IDNum", key}, {"RevenueID", revenue}, {"ItemID", item}, {"LocationID", "L1"}, {"PHICAmount", amount}});
 }
 
-void dumpItem(const QString& key, const QString& revenue, const QString& code, double amount, const QString& position = QStringLiteral("2")) {
-    fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
-                    {{"IDNum", key}, {"UserID", kUser}, {"Code", code}, {"RevenueID", revenue}, {"RefNum", "R-" + code}, {"LocationID", "L1"},
-                     {"Description", "ITEM " + code}, {"Quantity", 1}, {"Amount", amount}, {"Position", position}, {"isCompensable", 0}});
-    fixture::insert(QStringLiteral("Medicare.Medic_DumpTable"), {{"IDNum", key}, {"RevenueID", revenue}, {"Code", code}, {"Position", position}});
+void dumpItem(const QString& key, const QString& revenue, const QString& code, double amount,
+              const QString& position = QStringLiteral("2")) {
+    fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", key},
+                                                                       {"UserID", kUser},
+                                                                       {"Code", code},
+                                                                       {"RevenueID", revenue},
+                                                                       {"RefNum", "R-" + code},
+                                                                       {"LocationID", "L1"},
+                                                                       {"Description", "ITEM " + code},
+                                                                       {"Quantity", 1},
+                                                                       {"Amount", amount},
+                                                                       {"Position", position},
+                                                                       {"isCompensable", 0}});
+    fixture::insert(QStringLiteral("Medicare.Medic_DumpTable"),
+                    {{"IDNum", key}, {"RevenueID", revenue}, {"Code", code}, {"Position", position}});
 }
 
 void compensable(const QString& key, const QString& code, const QString& position, double amount) {
-    fixture::insert(QStringLiteral("Medicare.Medic_Compensable"),
-                    {{"IDNum", key}, {"Code", code}, {"RevenueID", "R" + position}, {"LocationID", "L1"}, {"Position", position}, {"isCompensable", 0},
-                     {"PHICAmount", 0}, {"Description", "ITEM " + code}, {"Quantity", 1}, {"Amount", amount}});
+    fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", key},
+                                                                   {"Code", code},
+                                                                   {"RevenueID", "R" + position},
+                                                                   {"LocationID", "L1"},
+                                                                   {"Position", position},
+                                                                   {"isCompensable", 0},
+                                                                   {"PHICAmount", 0},
+                                                                   {"Description", "ITEM " + code},
+                                                                   {"Quantity", 1},
+                                                                   {"Amount", amount}});
 }
 
 }  // namespace
@@ -91,7 +112,8 @@ private slots:
         g().ClientName = QStringLiteral("TEST");
         g().IsAllowUserVerification = false;
         g().UserValidated = true;
-        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"),
+                         QStringLiteral("P"));
         fixture::admission(QStringLiteral("3001"), QStringLiteral("H-1"), QDateTime(QDate(2024, 3, 1), QTime(8, 0)),
                            QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
     }
@@ -120,16 +142,20 @@ private slots:
         });
         ui::screens().open(QStringLiteral("frmRecompute"));
         QCOMPARE(scripted::recorder().texts(), QStringList{"Successfully Recompute...!"});
-        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Code, Amount FROM Medicare.Medic_Compensable WHERE IDNum = '3001'"));
+        const db::Recordset rs = db::shared().query(
+            QStringLiteral("SELECT Code, Amount FROM Medicare.Medic_Compensable WHERE IDNum = '3001'"));
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.money("Amount"), Money::fromCentavos(25000));
-        QVERIFY(db::shared().query(QStringLiteral("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '3001'")).isEmpty());
+        QVERIFY(db::shared()
+                    .query(QStringLiteral("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '3001'"))
+                    .isEmpty());
     }
 
     // ---- doctors' fee note
 
     void theDoctorsFeeNote() {
-        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"), {{"IDNum", "3001"}, {"MedicalFees", "DR. SANTOS 5,000"}});
+        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"),
+                        {{"IDNum", "3001"}, {"MedicalFees", "DR. SANTOS 5,000"}});
         ui::screens().open(QStringLiteral("frmDoctorsFee"), {{"IdNum", "3001"}});
         QCOMPARE(screen<frmDoctorsFee>("frmDoctorsFee")->txtWrittenProc->toPlainText(), QString("DR. SANTOS 5,000"));
         ui::screens().open(QStringLiteral("frmDoctorsFee"), {{"IdNum", "3002"}});
@@ -142,8 +168,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("the whole rest") << "2000" << QStringList{"LB/X1/L1 8000.00", "RB/I1/L1 1500.00", "RB/I2/L1 500.00"} << "";
-        QTest::newRow("a centavo over") << "2000.01" << QStringList{"LB/X1/L1 8000.00", "RB/I2/L1 100.00"} << "Insufficient allocatable amount!";
+        QTest::newRow("the whole rest") << "2000"
+                                        << QStringList{"LB/X1/L1 8000.00", "RB/I1/L1 1500.00", "RB/I2/L1 500.00"} << "";
+        QTest::newRow("a centavo over") << "2000.01" << QStringList{"LB/X1/L1 8000.00", "RB/I2/L1 100.00"}
+                                        << "Insufficient allocatable amount!";
         QTest::newRow("0 removes the item") << "0" << QStringList{"LB/X1/L1 8000.00"} << "";
     }
     void manualAllocationKeepsWithinThePackage() {
@@ -155,19 +183,25 @@ private slots:
         dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 1500);
         dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I2"), 600);
         soa(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I2"), 100);
-        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
         ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
             auto* w = screen<frmManualComputation>("frmManualComputation");
             QCOMPARE(column(w->grdRevenueCenters, 0), QStringList{"RB"});
             QCOMPARE(column(w->grdManualAllocation, frmManualComputation::ItemID), (QStringList{"I1", "I2"}));
             QCOMPARE(w->lblAllocatableAmount->text(), QString("1900.00"));
             w->grdManualAllocation->setTextMatrix(1, frmManualComputation::Allocation, "1500");
-            w->grdManualAllocation->setTextMatrix(2, frmManualComputation::Allocation, typed == "0" ? "0" : QString::number(typed.toDouble() - 1500, 'f', 2));
+            w->grdManualAllocation->setTextMatrix(
+                2, frmManualComputation::Allocation,
+                typed == "0" ? "0" : QString::number(typed.toDouble() - 1500, 'f', 2));
             if (typed == "0") w->grdManualAllocation->setTextMatrix(1, frmManualComputation::Allocation, "0");
             w->cmdSave->click();
         });
-        ui::screens().open(QStringLiteral("frmManualComputation"),
-                           {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "DENGUE FEVER"}, {"PackageAmount", 10000.0}, {"PatientType", "INPATIENT"}});
+        ui::screens().open(QStringLiteral("frmManualComputation"), {{"IdNum", "3001"},
+                                                                    {"PackageID", "5"},
+                                                                    {"Package", "DENGUE FEVER"},
+                                                                    {"PackageAmount", 10000.0},
+                                                                    {"PatientType", "INPATIENT"}});
         QCOMPARE(soaRows(QStringLiteral("3001")), stored);
         QCOMPARE(scripted::recorder().texts().contains(message), !message.isEmpty());
     }
@@ -175,7 +209,8 @@ private slots:
     void manualAllocationEntry() {
         dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 300);
         dumpItem(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I2"), 1000);
-        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
+        fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                        {{"RevenueID", "RB"}, {"ItemName", "ROOM"}, {"LGRP", "1"}});
         ui::screens().script(QStringLiteral("frmManualComputation"), [&](QWidget*) {
             auto* w = screen<frmManualComputation>("frmManualComputation");
             ListGrid* g = w->grdManualAllocation;
@@ -183,7 +218,8 @@ private slots:
             g->setCurrentCell(0, frmManualComputation::Allocation);
             QVERIFY(!w->txtPHICAmount->isHidden());
             w->txtPHICAmount->clear();
-            QTest::keyClicks(w->txtPHICAmount, QStringLiteral("5-0a0..5"));  // a minus sign, a letter, a second point: refused
+            QTest::keyClicks(w->txtPHICAmount,
+                             QStringLiteral("5-0a0..5"));  // a minus sign, a letter, a second point: refused
             QCOMPARE(w->txtPHICAmount->text(), QString("500.5"));
             QTest::keyClick(w->txtPHICAmount, Qt::Key_Return);
             QCOMPARE(g->TextMatrix(1, frmManualComputation::Allocation), QString("300"));
@@ -220,8 +256,9 @@ private slots:
             QCOMPARE(soaRows("3001"), (QStringList{"RB/I1/L1 300.00", "RB/I2/L1 1000.00"}));
             QCOMPARE(w->lblAllocatableAmount->text(), QString("3700.00"));
         });
-        ui::screens().open(QStringLiteral("frmManualComputation"),
-                           {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "DENGUE FEVER"}, {"PackageAmount", 5000.0}});
+        ui::screens().open(
+            QStringLiteral("frmManualComputation"),
+            {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "DENGUE FEVER"}, {"PackageAmount", 5000.0}});
     }
 
     void aChangedPackageAsksToDropTheAllocations_data() {
@@ -231,14 +268,18 @@ private slots:
     }
     void aChangedPackageAsksToDropTheAllocations() {
         QFETCH(bool, yes);
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", kUser}, {"PackageID", "4"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"PackageID", "4"}});
         fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", "4"}, {"Package", "OLD PACKAGE"}});
         soa(QStringLiteral("3001"), QStringLiteral("RB"), QStringLiteral("I1"), 100);
         scripted::recorder().answers.enqueue(yes);
         ui::screens().script(QStringLiteral("frmManualComputation"), [](QWidget*) {});
-        ui::screens().open(QStringLiteral("frmManualComputation"), {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "NEW PACKAGE"}, {"PackageAmount", 900.0}});
+        ui::screens().open(
+            QStringLiteral("frmManualComputation"),
+            {{"IdNum", "3001"}, {"PackageID", "5"}, {"Package", "NEW PACKAGE"}, {"PackageAmount", 900.0}});
         QCOMPARE(scripted::recorder().asked.size(), 1);
-        QCOMPARE(scripted::recorder().asked[0].text, QString("The type of package has been changed. Do you want to delete previous allocations?"));
+        QCOMPARE(scripted::recorder().asked[0].text,
+                 QString("The type of package has been changed. Do you want to delete previous allocations?"));
         auto* w = screen<frmManualComputation>("frmManualComputation");
         QCOMPARE(w->lblPackageName->text(), yes ? QString("NEW PACKAGE") : QString("OLD PACKAGE"));
         QCOMPARE(soaRows("3001").size(), yes ? 0 : 1);
@@ -248,7 +289,8 @@ private slots:
     // ---- distribution of the insurer's amount
 
     void theDistributionIsGreedyInGridOrder() {
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 1000}, {"MedOthers", 250}, {"MedOR", 0}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 1000}, {"MedOthers", 250}, {"MedOR", 0}});
         compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
         compensable(QStringLiteral("3001"), QStringLiteral("D2"), QStringLiteral("2"), 700);
         compensable(QStringLiteral("3001"), QStringLiteral("D3"), QStringLiteral("2"), 300);
@@ -267,7 +309,8 @@ private slots:
             QCOMPARE(column(g, frmPHICAmountNew::Type), (QStringList{"DRUGS", "DRUGS", "DRUGS", "XLO", "XLO", "OR"}));
             w->cmdDistribute->click();
             // drugs 1,000.00 over 400, 700, 300; others 250.00 over 250 (in full) and 80; O.R. 0 over an item of 0
-            QCOMPARE(column(g, frmPHICAmountNew::PHIC), (QStringList{"400.00", "600.00", "0.00", "250.00", "0.00", "0.00"}));
+            QCOMPARE(column(g, frmPHICAmountNew::PHIC),
+                     (QStringList{"400.00", "600.00", "0.00", "250.00", "0.00", "0.00"}));
             QVERIFY(!w->cmdDistribute->isEnabled() && w->cmdSave->isEnabled());
             // an edit leaves drugs short: Save refuses, naming the amount left
             g->setCurrentCell(1, frmPHICAmountNew::PHIC);
@@ -281,7 +324,8 @@ private slots:
             g->setCurrentCell(3, frmPHICAmountNew::PHIC);
             QCOMPARE(w->lblAmountLeft->text(), QString("0.00"));
             w->cmdSave->click();
-            QCOMPARE(lastMessage(), QString("Unable to save succesfully! Please distribute the remaining amount left!"));
+            QCOMPARE(lastMessage(),
+                     QString("Unable to save succesfully! Please distribute the remaining amount left!"));
             g->setCurrentCell(1, frmPHICAmountNew::PHIC);
             w->txtEntry->setText(QStringLiteral("600"));
             QTest::keyClick(w->txtEntry, Qt::Key_Return);
@@ -290,12 +334,15 @@ private slots:
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
         QCOMPARE(lastQuestion(), QString("Successfully saved! Do you want to exit?"));
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT Code, PHICAmount, isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = '3001' ORDER BY Code"));
+        const db::Recordset rs =
+            db::shared().query(QStringLiteral("SELECT Code, PHICAmount, isDistribute FROM Medicare.Medic_Compensable "
+                                              "WHERE IDNum = '3001' ORDER BY Code"));
         QStringList saved;
         for (int i = 0; i < rs.rowCount(); ++i)
-            saved << rs.at(i, 0).toString() + " " + fmt::plain(Money::fromVariant(rs.at(i, 1))) + " " + rs.at(i, 2).toString();
-        QCOMPARE(saved, (QStringList{"D1 400.00 1", "D2 600.00 1", "D3 0.00 1", "L1 250.00 1", "L2 0.00 1", "O1 0.00 1"}));
+            saved << rs.at(i, 0).toString() + " " + fmt::plain(Money::fromVariant(rs.at(i, 1))) + " " +
+                         rs.at(i, 2).toString();
+        QCOMPARE(saved,
+                 (QStringList{"D1 400.00 1", "D2 600.00 1", "D3 0.00 1", "L1 250.00 1", "L2 0.00 1", "O1 0.00 1"}));
         // the statement-of-account rows rebuilt from the items given an amount
         QCOMPARE(soaRows("3001"), (QStringList{"R2/D1/L1 400.00", "R2/D2/L1 600.00", "R3/L1/L1 250.00"}));
     }
@@ -317,10 +364,17 @@ private slots:
         QFETCH(int, report);
         g().ClientName = client;
         g().isAllowDistributeSlashing = distributeSlashing;
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 100}, {"MedRoomBoard", 900}});
-        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"),
-                        {{"IDNum", "3001"}, {"Code", "D1"}, {"RevenueID", "R2"}, {"LocationID", "L1"}, {"Position", "2"}, {"isCompensable", 0},
-                         {"Amount", distributed ? 100 : 50}, {"PHICAmount", 0}, {"isDistribute", distributed ? 1 : 0}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 100}, {"MedRoomBoard", 900}});
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", "3001"},
+                                                                       {"Code", "D1"},
+                                                                       {"RevenueID", "R2"},
+                                                                       {"LocationID", "L1"},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0},
+                                                                       {"Amount", distributed ? 100 : 50},
+                                                                       {"PHICAmount", 0},
+                                                                       {"isDistribute", distributed ? 1 : 0}});
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
             // not distributed before: the items of 50.00 leave 50.00 of the drugs, so the save refuses
@@ -338,7 +392,8 @@ private slots:
 
     void theClientThatDistributesFreelySavesWithAmountsLeft() {
         g().ClientName = QStringLiteral("TUVO");
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 1000}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 1000}});
         compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
@@ -352,18 +407,22 @@ private slots:
     }
 
     void aDistributionChangedMeanwhileIsNotOverwritten() {
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 400}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "3001"}, {"UserID", kUser}, {"MedDrug", 400}});
         compensable(QStringLiteral("3001"), QStringLiteral("D1"), QStringLiteral("2"), 400);
         ui::screens().script(QStringLiteral("frmPHICAmountNew"), [](QWidget*) {
             auto* w = screen<frmPHICAmountNew>("frmPHICAmountNew");
             w->cmdDistribute->click();
             // another workstation saves its distribution of the claim first
-            db::shared().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = 150, isDistribute = 1 WHERE IDNum = '3001'"));
+            db::shared().execute(QStringLiteral(
+                "UPDATE Medicare.Medic_Compensable SET PHICAmount = 150, isDistribute = 1 WHERE IDNum = '3001'"));
             w->cmdSave->click();
             QVERIFY(lastMessage().startsWith("The items of claim 3001 were changed at another workstation"));
         });
         ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{"IdNum", "3001"}});
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT PHICAmount FROM Medicare.Medic_Compensable WHERE IDNum = '3001'")).money("PHICAmount"),
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT PHICAmount FROM Medicare.Medic_Compensable WHERE IDNum = '3001'"))
+                     .money("PHICAmount"),
                  Money::fromCentavos(15000));
         QCOMPARE(soaRows("3001"), QStringList{});
     }
@@ -371,7 +430,8 @@ private slots:
     // ---- the statement-of-account footnote, as the statement of account (report 21) opens it
 
     void theFootnoteIsStoredAndReadBack() {
-        for (const char* key : {"3001", "3002"}) fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
+        for (const char* key : {"3001", "3002"})
+            fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
         const QString note = QStringLiteral("Please settle at the cashier's.\nThank you.");
         ui::screens().script(QStringLiteral("frmMedSOAFooter"), [&](QWidget*) {
             auto* w = screen<frmMedSOAFooter>("frmMedSOAFooter");
@@ -381,7 +441,10 @@ private slots:
         });
         ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", "3001"}});
         QCOMPARE(ui::screens().property(QStringLiteral("frmMedSOAFooter"), "Footer").toString(), note);
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '3001'")).text("SOAFooter"), note);
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '3001'"))
+                     .text("SOAFooter"),
+                 note);
         // read back; edits closed by the close box are not kept
         ui::screens().script(QStringLiteral("frmMedSOAFooter"), [&](QWidget*) {
             auto* w = screen<frmMedSOAFooter>("frmMedSOAFooter");
@@ -402,16 +465,21 @@ private slots:
     }
 
     void aFootnoteChangedMeanwhileIsNotOverwritten() {
-        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "3001"}, {"HospNum", "H-1"}, {"SOAFooter", "FIRST"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
+                        {{"IDNum", "3001"}, {"HospNum", "H-1"}, {"SOAFooter", "FIRST"}});
         ui::screens().script(QStringLiteral("frmMedSOAFooter"), [](QWidget*) {
-            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = 'OTHER' WHERE IDNum = '3001'"));
+            db::shared().execute(
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = 'OTHER' WHERE IDNum = '3001'"));
             auto* w = screen<frmMedSOAFooter>("frmMedSOAFooter");
             w->txtFootNotes->setPlainText(QStringLiteral("MINE"));
             w->cmdOK->click();
         });
         ui::screens().open(QStringLiteral("frmMedSOAFooter"), {{"IdNum", "3001"}});
         QVERIFY(lastMessage().startsWith("The footnote of claim 3001 was changed at another workstation"));
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '3001'")).text("SOAFooter"), QString("OTHER"));
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '3001'"))
+                     .text("SOAFooter"),
+                 QString("OTHER"));
     }
 };
 

@@ -13,15 +13,15 @@
 #include "TestMain.h"
 #include "frmMedComputationACR.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QAction>
-#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -106,7 +106,8 @@ private slots:
     void emptyActualFee_data() {
         QTest::addColumn<QString>("client");
         QTest::addColumn<QStringList>("row");
-        QTest::newRow("the covered fee becomes the actual") << "TEST" << QStringList{"D1", "SANTOS, MARIA", "800.00", "300.00", "300.00", "", ""};
+        QTest::newRow("the covered fee becomes the actual")
+            << "TEST" << QStringList{"D1", "SANTOS, MARIA", "800.00", "300.00", "300.00", "", ""};
         QTest::newRow("FARNEB: twice the covered fee")
             << "FARNEB" << QStringList{"D1", "SANTOS, MARIA", "1600.00", "1100.00", "300.00", "800.00", ""};
     }
@@ -127,11 +128,21 @@ private slots:
         QTest::addColumn<QString>("caseRatesFee");
         QTest::addColumn<QString>("covered");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("VORN within") << "VORN" << "10,000.00" << "9500.00" << false;
-        QTest::newRow("VORN above") << "VORN" << "10,000.00" << "10000.01" << true;
-        QTest::newRow("TOSKA: 2,500.50 counts as 2500") << "TOSKA" << "2,500.50" << "2500.50" << true;
-        QTest::newRow("TOSKA: 2,501.50 counts as 2502") << "TOSKA" << "2,501.50" << "2501.60" << false;
-        QTest::newRow("other clients have no ceiling") << "TEST" << "1,000.00" << "5000.00" << false;
+        QTest::newRow("VORN within") << "VORN"
+                                     << "10,000.00"
+                                     << "9500.00" << false;
+        QTest::newRow("VORN above") << "VORN"
+                                    << "10,000.00"
+                                    << "10000.01" << true;
+        QTest::newRow("TOSKA: 2,500.50 counts as 2500") << "TOSKA"
+                                                        << "2,500.50"
+                                                        << "2500.50" << true;
+        QTest::newRow("TOSKA: 2,501.50 counts as 2502") << "TOSKA"
+                                                        << "2,501.50"
+                                                        << "2501.60" << false;
+        QTest::newRow("other clients have no ceiling") << "TEST"
+                                                       << "1,000.00"
+                                                       << "5000.00" << false;
     }
     void feeCeiling() {
         QFETCH(QString, client);
@@ -145,7 +156,8 @@ private slots:
         scripted::recorder().clear();
         enterOn(w->geDoctor, 1, 5);
         const bool shown = !scripted::recorder().shown.isEmpty() &&
-                           scripted::recorder().shown.last().text == QLatin1String("You entered an amount that is greater than the Case rate's amount!");
+                           scripted::recorder().shown.last().text ==
+                               QLatin1String("You entered an amount that is greater than the Case rate's amount!");
         QCOMPARE(shown, refused);
         // a refused total keeps the row as typed; otherwise the covered fee is the case parts' sum
         QCOMPARE(w->geDoctor->CellText(1, 3), refused ? covered : QString("300.00"));
@@ -179,7 +191,8 @@ private slots:
             const auto shown = scripted::recorder().shown.last();
             QVERIFY2(shown.text.contains(message), qPrintable(shown.text));
             if (daysLeft != -999) {
-                QVERIFY(shown.text.startsWith(QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA ")));
+                QVERIFY(
+                    shown.text.startsWith(QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA ")));
                 QCOMPARE(shown.title, QString("REMINDERS!!"));
             }
         }
@@ -224,20 +237,31 @@ private slots:
         QTest::addColumn<QStringList>("before");  // Actual, PhilHealth, 1st Case, 2nd Case, Spec
         QTest::addColumn<QString>("days");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("FARNEB physician, 5 days") << "FARNEB" << "mnuPhysician" << QStringList{"0.00", "", "", "", ""} << "5"
+        QTest::newRow("FARNEB physician, 5 days") << "FARNEB"
+                                                  << "mnuPhysician" << QStringList{"0.00", "", "", "", ""} << "5"
                                                   << QStringList{"1000.00", "1000.00", "", "0.00", "P"};
-        QTest::newRow("FARNEB physician, 3 days") << "FARNEB" << "mnuPhysician" << QStringList{"0.00", "", "", "", ""} << "3"
+        QTest::newRow("FARNEB physician, 3 days") << "FARNEB"
+                                                  << "mnuPhysician" << QStringList{"0.00", "", "", "", ""} << "3"
                                                   << QStringList{"750.00", "750.00", "", "0.00", "P"};
-        QTest::newRow("FARNEB anesthesiologist, 12.5 units") << "FARNEB" << "mnuAnes" << QStringList{"0.00", "", "", "", ""} << "3"
+        QTest::newRow("FARNEB anesthesiologist, 12.5 units") << "FARNEB"
+                                                             << "mnuAnes" << QStringList{"0.00", "", "", "", ""} << "3"
                                                              << QStringList{"144.00", "144.00", "", "0.00", "A"};
-        QTest::newRow("FARNEB surgeon on a loaded fee") << "FARNEB" << "mnuSurgeon" << QStringList{"1500.00", "600.00", "0.00", "0.00", ""} << "3"
-                                                        << QStringList{"2100.0", "600.00", "0.00", "1500", "S"};
-        QTest::newRow("other clients: a fee stays") << "TEST" << "mnuCardio" << QStringList{"1500.00", "600.00", "0.00", "0.00", ""} << "3"
-                                                    << QStringList{"1500.00", "600.00", "0.00", "0.00", "C"};
-        QTest::newRow("the blank item empties the fees") << "TEST" << "mnuBlank" << QStringList{"1500.00", "600.00", "0.00", "0.00", "S"} << "3"
-                                                         << QStringList{"1500.00", "", "", "", ""};
-        QTest::newRow("closed unchosen, a zero fee takes the covered one") << "TEST" << "" << QStringList{"0.00", "800.00", "", "", "OB"} << "3"
-                                                                           << QStringList{"800.00", "800.00", "", "", "OB"};
+        QTest::newRow("FARNEB surgeon on a loaded fee")
+            << "FARNEB"
+            << "mnuSurgeon" << QStringList{"1500.00", "600.00", "0.00", "0.00", ""} << "3"
+            << QStringList{"2100.0", "600.00", "0.00", "1500", "S"};
+        QTest::newRow("other clients: a fee stays")
+            << "TEST"
+            << "mnuCardio" << QStringList{"1500.00", "600.00", "0.00", "0.00", ""} << "3"
+            << QStringList{"1500.00", "600.00", "0.00", "0.00", "C"};
+        QTest::newRow("the blank item empties the fees")
+            << "TEST"
+            << "mnuBlank" << QStringList{"1500.00", "600.00", "0.00", "0.00", "S"} << "3"
+            << QStringList{"1500.00", "", "", "", ""};
+        QTest::newRow("closed unchosen, a zero fee takes the covered one")
+            << "TEST"
+            << "" << QStringList{"0.00", "800.00", "", "", "OB"} << "3"
+            << QStringList{"800.00", "800.00", "", "", "OB"};
     }
     void doctorTypeMenu() {
         QFETCH(QString, client);
@@ -246,7 +270,8 @@ private slots:
         QFETCH(QString, days);
         QFETCH(QStringList, after);
         g().ClientName = client;
-        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"), {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 600}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
+                        {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 600}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
         w->txtDays->setText(days);
         w->lblRUV->setText(QStringLiteral("12.5 "));
@@ -261,7 +286,8 @@ private slots:
     }
 
     void doctorTypeCheckMarks() {
-        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"), {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"DocType", "S2"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
+                        {{"IDNum", "3001"}, {"DoctorID", "D1"}, {"ActualPF", 1500}, {"DocType", "S2"}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
         auto item = [w](const char* name) { return w->mnuDoctors->findChild<QAction*>(QLatin1String(name)); };
         QVERIFY(!item("mnuSurgeon2")->isVisible());
@@ -283,7 +309,8 @@ private slots:
     void relativeValue() {
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = 100"));
         fixture::insert(QStringLiteral("Medicare.tbMedRVS"), {{"Node_Key", "47562"}, {"Unit", 12.5}});
-        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", "3001"}, {"DiagID", 1}, {"RVSCode", "47562"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                        {{"IDNum", "3001"}, {"DiagID", 1}, {"RVSCode", "47562"}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
         QCOMPARE(w->lblRVS->text(), QString("47562 "));
         QVERIFY(w->lblRUV->text().startsWith(QStringLiteral("12.5")));
@@ -313,11 +340,21 @@ private slots:
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("covered");
         QTest::addColumn<QString>("result");
-        QTest::newRow("leaving: above the actual, the actual") << false << 2 << "500.00" << "550.00" << "500.00";
-        QTest::newRow("leaving: above the actual and the rate, the rate") << false << 2 << "700.00" << "900.00" << "600.00";
-        QTest::newRow("leaving: within the actual, unchanged") << false << 2 << "700.00" << "650.00" << "650.00";
-        QTest::newRow("after slashing: the actual below the rate") << true << 3 << "320.50" << "10.00" << "320.50";
-        QTest::newRow("after slashing: the rate below the actual") << true << 3 << "700.00" << "10.00" << "500.00";
+        QTest::newRow("leaving: above the actual, the actual") << false << 2 << "500.00"
+                                                               << "550.00"
+                                                               << "500.00";
+        QTest::newRow("leaving: above the actual and the rate, the rate") << false << 2 << "700.00"
+                                                                          << "900.00"
+                                                                          << "600.00";
+        QTest::newRow("leaving: within the actual, unchanged") << false << 2 << "700.00"
+                                                               << "650.00"
+                                                               << "650.00";
+        QTest::newRow("after slashing: the actual below the rate") << true << 3 << "320.50"
+                                                                   << "10.00"
+                                                                   << "320.50";
+        QTest::newRow("after slashing: the rate below the actual") << true << 3 << "700.00"
+                                                                   << "10.00"
+                                                                   << "500.00";
     }
     void scheduleCeilings() {
         QFETCH(bool, afterSlashing);
@@ -325,8 +362,13 @@ private slots:
         QFETCH(QString, actual);
         QFETCH(QString, covered);
         QFETCH(QString, result);
-        fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"}, {"Category", "I"}, {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
-                                                                  {"RoomAndBoard", 800}, {"Drugs", 600}, {"Others", 500}});
+        fixture::insert(QStringLiteral("Medicare.tbMedNewRates"),
+                        {{"Type", "1"},
+                         {"Category", "I"},
+                         {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
+                         {"RoomAndBoard", 800},
+                         {"Drugs", 600},
+                         {"Others", 500}});
         frmMedComputationACR* w = open(QStringLiteral("3001"));
         w->optIntensive->setChecked(true);
         w->geCompute->setCellText(row, 4, actual);
@@ -410,7 +452,8 @@ private slots:
         QCOMPARE(w->geCompute->CellText(2, 2), QString("5.00"));
         scripted::recorder().answers.enqueue(false);
         w->optD->click();  // No puts the saved computation back
-        QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Super Catastrophic Case"));
+        QCOMPARE(scripted::recorder().asked.last().text,
+                 QString("Do you want to compute under Super Catastrophic Case"));
         QCOMPARE(w->geCompute->CellText(2, 2), QString("111.00"));
         w->hide();
     }

@@ -24,7 +24,8 @@ const QString kVisit = QStringLiteral("6001B");
 QString stored(const QString& tableColumn, const QString& key) {
     const int dot = int(tableColumn.lastIndexOf(QLatin1Char('.')));
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT %1 AS v FROM %2 WHERE IDNum = ?").arg(tableColumn.mid(dot + 1), tableColumn.left(dot)), {key});
+        QStringLiteral("SELECT %1 AS v FROM %2 WHERE IDNum = ?").arg(tableColumn.mid(dot + 1), tableColumn.left(dot)),
+        {key});
     if (rs.isEmpty()) return QStringLiteral("no row");
     if (rs.isNull(QStringLiteral("v"))) return QStringLiteral("NULL");
     const QString t = rs.text(QStringLiteral("v")).trimmed();
@@ -38,7 +39,8 @@ QString stored(const QString& tableColumn, const QString& key) {
 
 /// A form for the fixture admission (or visit), its values as a fresh screen binds them.
 ComputationForm form(bool visit) {
-    ComputationForm f(visit ? FormOptions::outPatient() : FormOptions::inPatient(), computation::ClientRules::current());
+    ComputationForm f(visit ? FormOptions::outPatient() : FormOptions::inPatient(),
+                      computation::ClientRules::current());
     f.values.key = visit ? kVisit : kAdmission;
     f.values.hospitalNumber = QStringLiteral("H-1");
     f.values.visitKey = f.values.key;
@@ -62,38 +64,54 @@ private slots:
     void init() {
         computationtest::setUp();
         g().ServerDate = QDateTime(QDate(2014, 3, 10), QTime(10, 0));
-        fixture::admission(kAdmission, QStringLiteral("H-1"), QDateTime(QDate(2014, 2, 25), QTime(8, 0)), QDateTime(QDate(2014, 3, 1), QTime(9, 0)));
+        fixture::admission(kAdmission, QStringLiteral("H-1"), QDateTime(QDate(2014, 2, 25), QTime(8, 0)),
+                           QDateTime(QDate(2014, 3, 1), QTime(9, 0)));
         fixture::visit(kVisit, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
-        for (const QString& key : {kAdmission, kVisit}) fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
+        for (const QString& key : {kAdmission, kVisit})
+            fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
         fixture::companyAccount(QStringLiteral("12345"), QStringLiteral("LISTED CORP"));
     }
 
     void checks_data() {
         QTest::addColumn<bool>("visit");
         QTest::addColumn<QString>("client");
-        QTest::addColumn<QString>("invoice");   // the admission's invoice number
-        QTest::addColumn<int>("adjust");        // isAdjust: 0, 1, -1 NULL
+        QTest::addColumn<QString>("invoice");  // the admission's invoice number
+        QTest::addColumn<int>("adjust");       // isAdjust: 0, 1, -1 NULL
         QTest::addColumn<bool>("hospitalClaim");
         QTest::addColumn<bool>("package");
         QTest::addColumn<QString>("account");
-        QTest::addColumn<double>("owed");       // the bill's lines less the payments
-        QTest::addColumn<QString>("refusal");   // the first check's message, "" none
-        const QString endorsed = QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
-                                                "permission from KELO to Adjust the Account.");
+        QTest::addColumn<double>("owed");      // the bill's lines less the payments
+        QTest::addColumn<QString>("refusal");  // the first check's message, "" none
+        const QString endorsed = QStringLiteral(
+            "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+            "permission from KELO to Adjust the Account.");
         const QString unpaid = QStringLiteral("This patient has an unpaid bill! ");
-        QTest::newRow("nothing refuses") << false << "TEST" << "" << 0 << true << false << "" << 0.0 << "";
-        QTest::newRow("endorsed") << false << "TEST" << "INV-1" << 0 << true << false << "" << 0.0 << endorsed;
-        QTest::newRow("endorsed, opened for adjustment") << false << "TEST" << "INV-1" << 1 << true << false << "" << 0.0 << "";
-        QTest::newRow("endorsed, adjustment unknown") << false << "TEST" << "INV-1" << -1 << true << false << "" << 0.0 << "";
-        QTest::newRow("endorsed before unpaid") << false << "TEST" << "INV-1" << 0 << false << false << "777" << 10.0 << endorsed;
-        QTest::newRow("patient's claim, unpaid") << false << "TEST" << "" << 0 << false << false << "777" << 0.01 << unpaid;
-        QTest::newRow("patient's claim, paid") << false << "TEST" << "" << 0 << false << false << "777" << 0.0 << "";
-        QTest::newRow("patient's claim, package") << false << "TEST" << "" << 0 << false << true << "777" << 10.0 << "";
-        QTest::newRow("patient's claim, company") << false << "TEST" << "" << 0 << false << false << "ACME" << 10.0 << "";
-        QTest::newRow("hospital's claim, unpaid") << false << "TEST" << "" << 0 << true << false << "777" << 10.0 << "";
-        QTest::newRow("VULK, listed company") << false << "VULK" << "" << 0 << false << false << "12345" << 10.0 << "";
-        QTest::newRow("VULK, unlisted account") << false << "VULK" << "" << 0 << false << false << "ACME" << 10.0 << unpaid;
-        QTest::newRow("visit: one path, no unpaid check") << true << "TEST" << "" << 0 << false << false << "" << 10.0 << "";
+        QTest::newRow("nothing refuses") << false << "TEST"
+                                         << "" << 0 << true << false << "" << 0.0 << "";
+        QTest::newRow("endorsed") << false << "TEST"
+                                  << "INV-1" << 0 << true << false << "" << 0.0 << endorsed;
+        QTest::newRow("endorsed, opened for adjustment") << false << "TEST"
+                                                         << "INV-1" << 1 << true << false << "" << 0.0 << "";
+        QTest::newRow("endorsed, adjustment unknown") << false << "TEST"
+                                                      << "INV-1" << -1 << true << false << "" << 0.0 << "";
+        QTest::newRow("endorsed before unpaid") << false << "TEST"
+                                                << "INV-1" << 0 << false << false << "777" << 10.0 << endorsed;
+        QTest::newRow("patient's claim, unpaid") << false << "TEST"
+                                                 << "" << 0 << false << false << "777" << 0.01 << unpaid;
+        QTest::newRow("patient's claim, paid") << false << "TEST"
+                                               << "" << 0 << false << false << "777" << 0.0 << "";
+        QTest::newRow("patient's claim, package") << false << "TEST"
+                                                  << "" << 0 << false << true << "777" << 10.0 << "";
+        QTest::newRow("patient's claim, company") << false << "TEST"
+                                                  << "" << 0 << false << false << "ACME" << 10.0 << "";
+        QTest::newRow("hospital's claim, unpaid") << false << "TEST"
+                                                  << "" << 0 << true << false << "777" << 10.0 << "";
+        QTest::newRow("VULK, listed company") << false << "VULK"
+                                              << "" << 0 << false << false << "12345" << 10.0 << "";
+        QTest::newRow("VULK, unlisted account") << false << "VULK"
+                                                << "" << 0 << false << false << "ACME" << 10.0 << unpaid;
+        QTest::newRow("visit: one path, no unpaid check") << true << "TEST"
+                                                          << "" << 0 << false << false << "" << 10.0 << "";
     }
     void checks() {
         QFETCH(bool, visit);
@@ -107,13 +125,23 @@ private slots:
         QFETCH(QString, refusal);
         g().ClientName = client;
         const QString key = visit ? kVisit : kAdmission;
-        const QString table = visit ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
-        db::shared().execute(QStringLiteral("UPDATE %1 SET InvoiceNumber = ?, isAdjust = ? WHERE IDNum = ?").arg(table),
-                             {invoice.isEmpty() ? QVariant() : QVariant(invoice), adjust < 0 ? QVariant() : QVariant(adjust), key});
-        if (!visit) db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = ? WHERE IDNum = ?"), {account, key});
+        const QString table =
+            visit ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
+        db::shared().execute(
+            QStringLiteral("UPDATE %1 SET InvoiceNumber = ?, isAdjust = ? WHERE IDNum = ?").arg(table),
+            {invoice.isEmpty() ? QVariant() : QVariant(invoice), adjust < 0 ? QVariant() : QVariant(adjust), key});
+        if (!visit)
+            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = ? WHERE IDNum = ?"),
+                                 {account, key});
         if (owed != 0)
-            fixture::insert(visit ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill"),
-                            {{"IDNum", key}, {"RevenueID", "DR"}, {"ItemID", "I1"}, {"RefNum", "R1"}, {"Amount", owed}, {"Quantity", 1}});
+            fixture::insert(
+                visit ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill"),
+                {{"IDNum", key},
+                 {"RevenueID", "DR"},
+                 {"ItemID", "I1"},
+                 {"RefNum", "R1"},
+                 {"Amount", owed},
+                 {"Quantity", 1}});
         ComputationForm f = form(visit);
         f.values.hospitalClaim = hospitalClaim;
         f.values.package = package;
@@ -123,50 +151,74 @@ private slots:
 
     void save_data() {
         QTest::addColumn<bool>("visit");
-        QTest::addColumn<QString>("change");     // what the user did before saving
-        QTest::addColumn<QStringList>("stored"); // "Table.Column=value" of the claim's rows afterwards
-        QTest::newRow("hospital's claim") << false << ""
-                                          << QStringList{"Medicare.tbMedActual.ActualRoomBoard=400", "Medicare.tbMedActual.PatDrug=300",
-                                                         "Medicare.tbMedActual.isPTB=Y", "Medicare.tbMedActual.FilingCode=1",
-                                                         "Medicare.tbMedActual.PatientType=1", "Medicare.tbMedActual.ChangeStamp=1",
-                                                         "Medicare.tbMedActual.ChangedBy=E01", "Medicare.tbMedActual.CaseType=NULL",
-                                                         "Medicare.tbMedPatient.MemberType=1", "Medicare.tbMedPatient.LateSubmission=0",
-                                                         "Medicare.tbMedComputedLog.Remarks=Computed!",
-                                                         "Medicare.tbMedLogs.Remarks=Adm#: 4001 - Click Save Computation",
-                                                         "Medicare.tbMedCM.CMNumber=no row", "Medicare.tbMedActual_Package.IDNum=no row"};
+        QTest::addColumn<QString>("change");      // what the user did before saving
+        QTest::addColumn<QStringList>("stored");  // "Table.Column=value" of the claim's rows afterwards
+        QTest::newRow("hospital's claim")
+            << false << ""
+            << QStringList{"Medicare.tbMedActual.ActualRoomBoard=400",
+                           "Medicare.tbMedActual.PatDrug=300",
+                           "Medicare.tbMedActual.isPTB=Y",
+                           "Medicare.tbMedActual.FilingCode=1",
+                           "Medicare.tbMedActual.PatientType=1",
+                           "Medicare.tbMedActual.ChangeStamp=1",
+                           "Medicare.tbMedActual.ChangedBy=E01",
+                           "Medicare.tbMedActual.CaseType=NULL",
+                           "Medicare.tbMedPatient.MemberType=1",
+                           "Medicare.tbMedPatient.LateSubmission=0",
+                           "Medicare.tbMedComputedLog.Remarks=Computed!",
+                           "Medicare.tbMedLogs.Remarks=Adm#: 4001 - Click Save Computation",
+                           "Medicare.tbMedCM.CMNumber=no row",
+                           "Medicare.tbMedActual_Package.IDNum=no row"};
         QTest::newRow("insurer's shares to the centavo")
             << false << "shares"
             << QStringList{"Medicare.tbMedActual.MedRoomBoard=399.99", "Medicare.tbMedActual.PatRoomBoard=0.01",
                            "Medicare.tbMedActual.MedDrug=250.5", "Medicare.tbMedActual.PatDrug=49.5"};
         QTest::newRow("late, marked") << false << "late"
-                                      << QStringList{"Medicare.tbMedActual.FilingCode=2", "Medicare.tbMedPatient.LateSubmission=1"};
-        QTest::newRow("patient's own claim") << false << "patient's claim"
-                                             << QStringList{"Medicare.tbMedActual.isPTB=N", "Medicare.tbMedActual.FilingCode=NULL",
-                                                            "Medicare.tbMedActual.ActualDrug=300"};
+                                      << QStringList{"Medicare.tbMedActual.FilingCode=2",
+                                                     "Medicare.tbMedPatient.LateSubmission=1"};
+        QTest::newRow("patient's own claim")
+            << false << "patient's claim"
+            << QStringList{"Medicare.tbMedActual.isPTB=N", "Medicare.tbMedActual.FilingCode=NULL",
+                           "Medicare.tbMedActual.ActualDrug=300"};
         QTest::newRow("visit not claimed by the hospital")
             << true << "patient's claim"
-            << QStringList{"Medicare.tbMedActual.isPTB=N", "Medicare.tbMedActual.FilingCode=2", "Medicare.tbMedActual.PatientType=2",
-                           "Medicare.tbMedActual.ActualRoomBoard=0", "Medicare.tbMedActual.ActualOR=100"};
+            << QStringList{"Medicare.tbMedActual.isPTB=N", "Medicare.tbMedActual.FilingCode=2",
+                           "Medicare.tbMedActual.PatientType=2", "Medicare.tbMedActual.ActualRoomBoard=0",
+                           "Medicare.tbMedActual.ActualOR=100"};
         QTest::newRow("case rates, options and member type")
             << false << "case rates"
-            << QStringList{"Medicare.tbMedActual.FirstICDRVS=A91", "Medicare.tbMedActual.SecondICDRVS=J18",
-                           "Medicare.tbMedActual.PackageID=5", "Medicare.tbMedActual.SecondMultiplier=2",
-                           "Medicare.tbMedActual.FirstICDRVSAmount=8000", "Medicare.tbMedActual.SecondICDRVSAmount=1250.5",
-                           "Medicare.tbMedActual.CaseType=C", "Medicare.tbMedActual.OperationType=3", "Medicare.tbMedActual.isCataract=1",
-                           "Medicare.tbMedActual.RUV=12.5", "Medicare.tbMedActual.RVS=47562", "Medicare.tbMedPatient.MemberType=2"};
+            << QStringList{"Medicare.tbMedActual.FirstICDRVS=A91",
+                           "Medicare.tbMedActual.SecondICDRVS=J18",
+                           "Medicare.tbMedActual.PackageID=5",
+                           "Medicare.tbMedActual.SecondMultiplier=2",
+                           "Medicare.tbMedActual.FirstICDRVSAmount=8000",
+                           "Medicare.tbMedActual.SecondICDRVSAmount=1250.5",
+                           "Medicare.tbMedActual.CaseType=C",
+                           "Medicare.tbMedActual.OperationType=3",
+                           "Medicare.tbMedActual.isCataract=1",
+                           "Medicare.tbMedActual.RUV=12.5",
+                           "Medicare.tbMedActual.RVS=47562",
+                           "Medicare.tbMedPatient.MemberType=2"};
         QTest::newRow("split case") << false << "split"
-                                    << QStringList{"Medicare.tbMedActual_Package.PackageID=5", "Medicare.tbMedActual_Package.FirstICDRVS=A91",
-                                                   "Medicare.tbMedActualDoctor.PF1=3000", "Medicare.tbMedActualDoctor.TotalActualPF=1500"};
+                                    << QStringList{"Medicare.tbMedActual_Package.PackageID=5",
+                                                   "Medicare.tbMedActual_Package.FirstICDRVS=A91",
+                                                   "Medicare.tbMedActualDoctor.PF1=3000",
+                                                   "Medicare.tbMedActualDoctor.TotalActualPF=1500"};
         QTest::newRow("credit memo") << false << "memo"
-                                     << QStringList{"Medicare.tbMedCM.CMNumber=CM-9", "Medicare.tbMedCM.CMRoomBoard=400",
+                                     << QStringList{"Medicare.tbMedCM.CMNumber=CM-9",
+                                                    "Medicare.tbMedCM.CMRoomBoard=400",
                                                     "Medicare.tbMedCM.CMDrug=250.5"};
         QTest::newRow("a doctor's fees") << false << "doctor"
-                                         << QStringList{"Medicare.tbMedActualDoctor.DoctorID=D1", "Medicare.tbMedActualDoctor.ActualPF=1500",
-                                                        "Medicare.tbMedActualDoctor.MedicarePF=1200", "Medicare.tbMedActualDoctor.DocType=S"};
-        QTest::newRow("hemodialysis code") << true << "hemodialysis" << QStringList{"Patient_Data.tbOutPatient.isHemodialysis=1"};
-        QTest::newRow("recomputed by the same user") << false << "saved before"
-                                                     << QStringList{"Medicare.tbMedActual.ChangeStamp=4",
-                                                                    "Medicare.tbMedComputedLog.Remarks=Recompute without refreshing the Slashed Items!"};
+                                         << QStringList{"Medicare.tbMedActualDoctor.DoctorID=D1",
+                                                        "Medicare.tbMedActualDoctor.ActualPF=1500",
+                                                        "Medicare.tbMedActualDoctor.MedicarePF=1200",
+                                                        "Medicare.tbMedActualDoctor.DocType=S"};
+        QTest::newRow("hemodialysis code")
+            << true << "hemodialysis" << QStringList{"Patient_Data.tbOutPatient.isHemodialysis=1"};
+        QTest::newRow("recomputed by the same user")
+            << false << "saved before"
+            << QStringList{"Medicare.tbMedActual.ChangeStamp=4",
+                           "Medicare.tbMedComputedLog.Remarks=Recompute without refreshing the Slashed Items!"};
     }
     void save() {
         QFETCH(bool, visit);
@@ -175,16 +227,24 @@ private slots:
         ComputationForm f = form(visit);
         computation::ComputationValues& v = f.values;
         if (change == QLatin1String("shares")) {
-            v.categories[0] = {Money::fromDouble(400), Money::fromText(QStringLiteral("399.99")), Money::fromText(QStringLiteral("0.01"))};
-            v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")), Money::fromText(QStringLiteral("49.50"))};
+            v.categories[0] = {Money::fromDouble(400), Money::fromText(QStringLiteral("399.99")),
+                               Money::fromText(QStringLiteral("0.01"))};
+            v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")),
+                               Money::fromText(QStringLiteral("49.50"))};
         } else if (change == QLatin1String("late")) {
             g().isAllowLateSubmission = true;
             v.late = true;
         } else if (change == QLatin1String("patient's claim")) {
             v.hospitalClaim = false;
         } else if (change == QLatin1String("case rates")) {
-            v.caseRates[0] = {QStringLiteral("A91"), QStringLiteral("A91"), QStringLiteral("5"), 1, Money::fromDouble(8000), Money::fromDouble(3000)};
-            v.caseRates[1] = {QStringLiteral("J18"), QStringLiteral("J18"), QStringLiteral("7"), 2, Money::fromText(QStringLiteral("1,250.50")), Money()};
+            v.caseRates[0] = {QStringLiteral("A91"),   QStringLiteral("A91"),  QStringLiteral("5"), 1,
+                              Money::fromDouble(8000), Money::fromDouble(3000)};
+            v.caseRates[1] = {QStringLiteral("J18"),
+                              QStringLiteral("J18"),
+                              QStringLiteral("7"),
+                              2,
+                              Money::fromText(QStringLiteral("1,250.50")),
+                              Money()};
             v.caseType = QStringLiteral("C");
             v.operationSize = QStringLiteral("3");
             v.cataract = true;
@@ -193,19 +253,23 @@ private slots:
             v.memberType = 2;
         } else if (change == QLatin1String("split")) {
             g().isallowSplitCaserate = true;
-            v.caseRates[0] = {QStringLiteral("A91"), QStringLiteral("A91"), QStringLiteral("5"), 1, Money::fromDouble(8000), Money::fromDouble(3000)};
+            v.caseRates[0] = {QStringLiteral("A91"),   QStringLiteral("A91"),  QStringLiteral("5"), 1,
+                              Money::fromDouble(8000), Money::fromDouble(3000)};
             v.totalActualPF = Money::fromDouble(1500);
-            v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200), Money::fromDouble(700), Money(), QStringLiteral("S")}};
+            v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200),
+                          Money::fromDouble(700), Money(), QStringLiteral("S")}};
         } else if (change == QLatin1String("memo")) {
             v.creditMemo = true;
             v.creditMemoNumber = QStringLiteral("CM-9");
             v.creditMemoAmounts = {Money::fromDouble(400), Money::fromText(QStringLiteral("250.50")), Money(), Money()};
         } else if (change == QLatin1String("doctor")) {
-            v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200), Money(), Money(), QStringLiteral("S")}};
+            v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200), Money(), Money(),
+                          QStringLiteral("S")}};
         } else if (change == QLatin1String("hemodialysis")) {
             v.caseRates[1].codeBox = QStringLiteral(" 90935 ");
         } else if (change == QLatin1String("saved before")) {
-            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", kAdmission}, {"UserID", computationtest::kUser}, {"ChangeStamp", 3}});
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", kAdmission}, {"UserID", computationtest::kUser}, {"ChangeStamp", 3}});
             v.stamp = 3;
         }
         saveInOneTransaction(f);
@@ -217,7 +281,8 @@ private slots:
 
     // Another workstation saved the computation after this one read it: nothing of the save stays.
     void aStaleStampSavesNothing() {
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", kAdmission}, {"UserID", "E02"}, {"ChangeStamp", 2}, {"ChangedBy", "E02"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", kAdmission}, {"UserID", "E02"}, {"ChangeStamp", 2}, {"ChangedBy", "E02"}});
         ComputationForm f = form(false);
         f.values.stamp = 1;
         QVERIFY_THROWS_EXCEPTION(db::DbError, saveInOneTransaction(f));
@@ -230,15 +295,18 @@ private slots:
         g().isallowSplitCaserate = true;
         ComputationForm f = form(false);
         computation::ComputationValues& v = f.values;
-        v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")), Money::fromText(QStringLiteral("49.50"))};
-        v.caseRates[0] = {QStringLiteral("A91"), QStringLiteral("A91"), QStringLiteral("5"), 1, Money::fromDouble(8000), Money::fromDouble(3000)};
+        v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")),
+                           Money::fromText(QStringLiteral("49.50"))};
+        v.caseRates[0] = {QStringLiteral("A91"),   QStringLiteral("A91"),  QStringLiteral("5"), 1,
+                          Money::fromDouble(8000), Money::fromDouble(3000)};
         v.caseType = QStringLiteral("I");
         v.operationSize = QStringLiteral("2");
         v.memberType = 2;
         v.creditMemo = true;
         v.creditMemoNumber = QStringLiteral("CM-9");
         v.creditMemoAmounts = {Money::fromDouble(400), Money(), Money(), Money()};
-        v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200), Money(), Money(), QStringLiteral("S")}};
+        v.doctors = {{QStringLiteral("D1"), Money::fromDouble(1500), Money::fromDouble(1200), Money(), Money(),
+                      QStringLiteral("S")}};
         saveInOneTransaction(f);
         ComputationForm read(FormOptions::inPatient(), computation::ClientRules::current());
         read.load(kAdmission);

@@ -7,24 +7,24 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Procedures.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
-#include "Procedures.h"
-#include "procedures/Registration.h"
 #include "frmMedComputationOPACR.h"
 #include "mdlMembers.h"
+#include "procedures/Registration.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QAction>
-#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -44,8 +44,12 @@ void visit(const QString& key, const QStringList& amounts = {"300.00", "200.00",
     fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
     const char* revenues[] = {"DR", "LB", "OR"};
     for (int i = 0; i < 3; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", key}, {"RevenueID", QLatin1String(revenues[i])}, {"ItemID", "I1"},
-                                                                      {"RefNum", "R1"}, {"Amount", amounts[i]}, {"Quantity", 1}});
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", key},
+                                                                     {"RevenueID", QLatin1String(revenues[i])},
+                                                                     {"ItemID", "I1"},
+                                                                     {"RefNum", "R1"},
+                                                                     {"Amount", amounts[i]},
+                                                                     {"Quantity", 1}});
 }
 
 using computationtest::caseRate;
@@ -57,8 +61,12 @@ db::Recordset actual(const QString& key) {
 
 /// The dated schedule of member type 1, case A, from 1 January 2014: drugs 500, others 300.
 void scheduleRates() {
-    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"}, {"Category", "O"}, {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
-                                                              {"RoomAndBoard", 0}, {"Drugs", 500}, {"Others", 300}});
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},
+                                                               {"Category", "O"},
+                                                               {"AppliedDate", QDateTime(QDate(2014, 1, 1), QTime())},
+                                                               {"RoomAndBoard", 0},
+                                                               {"Drugs", 500},
+                                                               {"Others", 300}});
 }
 
 /// Types `keys` into a cell of the grid and ends the edit with Enter, as the user does.
@@ -79,9 +87,10 @@ void confinementDays(int philHealth, int owwa) {
     db::ProcedureRegistry::instance().add(QStringLiteral("Medic_PatientCountConfinementNoticeOWWA"), answer(owwa));
 }
 
-const QString kOwwaWarning = QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.\nDo you wish to continue?");
-const QString kPhilHealthWarning =
-    QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\nDo you wish to continue?");
+const QString kOwwaWarning = QStringLiteral(
+    "Warning:Patient already consumed the maximum of 45 days in a year for OWWA.\nDo you wish to continue?");
+const QString kPhilHealthWarning = QStringLiteral(
+    "Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\nDo you wish to continue?");
 
 }  // namespace
 
@@ -125,8 +134,10 @@ private slots:
         QFETCH(QString, available);
         visit(QStringLiteral("1002B"));
         if (hemodialysis)
-            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isHemodialysis = '1', HemoNum = 'HM-1' WHERE IDNum = ?"),
-                                 {QStringLiteral("1002B")});
+            db::shared().execute(
+                QStringLiteral(
+                    "UPDATE Patient_Data.tbOutPatient SET isHemodialysis = '1', HemoNum = 'HM-1' WHERE IDNum = ?"),
+                {QStringLiteral("1002B")});
         frmMedComputationOPACR* w = open(QStringLiteral("1002B"));
         QCOMPARE(w->daysAllowance(), available.toInt());
         QCOMPARE(w->txtAvailable->text(), available);
@@ -178,7 +189,9 @@ private slots:
         QCOMPARE(rs.text("SecondICDRVS"), QString("A09"));
         QCOMPARE(rs.money("FirstICDRVSAmount"), Money::fromDouble(3650));
         // the hemodialysis case rate marks the visit
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT isHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {QStringLiteral("1003B")})
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT isHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                            {QStringLiteral("1003B")})
                      .integer("isHemodialysis"),
                  1);
         // reopened: the stored case rates come back, Save is disabled
@@ -194,9 +207,12 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("otherUsersRowsLeft");  // Refresh not ticked, nothing saved for the visit
-        QTest::newRow("2") << "2" << "frmSlashingNew" << 1;
-        QTest::newRow("3") << "3" << "frmNewSlashing" << 1;
-        QTest::newRow("other: an unsaved visit starts afresh") << "1" << "frmSlashing" << 0;
+        QTest::newRow("2") << "2"
+                           << "frmSlashingNew" << 1;
+        QTest::newRow("3") << "3"
+                           << "frmNewSlashing" << 1;
+        QTest::newRow("other: an unsaved visit starts afresh") << "1"
+                                                               << "frmSlashing" << 0;
     }
     void slashingCapsDrugsAndOthersNeverTheOR() {
         QFETCH(QString, form);
@@ -207,8 +223,14 @@ private slots:
         scheduleRates();
         visit(QStringLiteral("1011B"), {"900.00", "700.00", "8000.00"});
         frmMedComputationOPACR* w = open(QStringLiteral("1011B"));
-        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "1011B"}, {"UserID", "E02"}, {"Code", "I9"}, {"RevenueID", "DR"},
-                                                                           {"RefNum", "R9"}, {"Position", "2"}, {"isCompensable", 0}, {"Amount", 50}});
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "1011B"},
+                                                                           {"UserID", "E02"},
+                                                                           {"Code", "I9"},
+                                                                           {"RevenueID", "DR"},
+                                                                           {"RefNum", "R9"},
+                                                                           {"Position", "2"},
+                                                                           {"isCompensable", 0},
+                                                                           {"Amount", 50}});
         w->geCompute->setCellText(3, 2, QStringLiteral("8000.00"));  // the insurer's O.R. share
         ui::screens().clearRequests();
         w->cmdSlashing->click();
@@ -218,8 +240,11 @@ private slots:
         // schedule after every slashing screen, O.R. never
         QCOMPARE(column(w->geCompute, 4), (QStringList{"900.00", "700.00", "8,000.00", "9600.00"}));
         QCOMPARE(column(w->geCompute, 2), (QStringList{"500.00", "300.00", "8000.00", "8800.00"}));
-        QCOMPARE(db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1011B'")).integer("n"),
-                 otherUsersRowsLeft);
+        QCOMPARE(
+            db::shared()
+                .query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1011B'"))
+                .integer("n"),
+            otherUsersRowsLeft);
     }
 
     void leavingTheGridWithoutACaseRateLeavesItAsItIs() {
@@ -254,7 +279,8 @@ private slots:
         QCOMPARE(w->geCompute->CellText(1, 4), others[0]);
         QCOMPARE(w->geCompute->CellText(3, 4), others[2]);
         QCOMPARE(fmt::leadingNumber(w->geCompute->CellText(4, 4)),
-                 fmt::leadingNumber(others[0]) + fmt::leadingNumber(w->geCompute->CellText(2, 2)) + fmt::leadingNumber(others[2]));
+                 fmt::leadingNumber(others[0]) + fmt::leadingNumber(w->geCompute->CellText(2, 2)) +
+                     fmt::leadingNumber(others[2]));
         w->hide();
     }
 
@@ -296,13 +322,21 @@ private slots:
 
     void caseTypeWithASavedComputation() {
         visit(QStringLiteral("1021B"));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1021B"}, {"UserID", kUser}, {"CaseType", "O"}, {"FirstICDRVS", "90935"},
-                                                                 {"MedDrug", 111}, {"MedOthers", 0}, {"MedOR", 0},
-                                                                 {"PatDrug", 189}, {"PatOthers", 200}, {"PatOR", 100}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1021B"},
+                                                                 {"UserID", kUser},
+                                                                 {"CaseType", "O"},
+                                                                 {"FirstICDRVS", "90935"},
+                                                                 {"MedDrug", 111},
+                                                                 {"MedOthers", 0},
+                                                                 {"MedOR", 0},
+                                                                 {"PatDrug", 189},
+                                                                 {"PatOthers", 200},
+                                                                 {"PatOR", 100}});
         scripted::recorder().clear();
         frmMedComputationOPACR* w = open(QStringLiteral("1021B"));
         w->show();
-        for (const auto& q : scripted::recorder().asked) QVERIFY2(!q.text.startsWith("Do you want"), qPrintable(q.text));  // the opening asks nothing
+        for (const auto& q : scripted::recorder().asked)
+            QVERIFY2(!q.text.startsWith("Do you want"), qPrintable(q.text));  // the opening asks nothing
         scripted::recorder().clear();
         QCOMPARE(w->geCompute->CellText(1, 2), QString("111.00"));
         QVERIFY(w->optIntensive->isEnabled());
@@ -350,7 +384,8 @@ private slots:
         // the credit memo takes the shares back into the Actual column and gives the patient the bill
         scripted::recorder().answers.enqueue(true);
         w->chkCM->click();
-        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to issue CREDIT MEMO for this patient?"));
+        QCOMPARE(scripted::recorder().asked.last().text,
+                 QString("Are you sure to issue CREDIT MEMO for this patient?"));
         QCOMPARE(column(w->geCompute, 4), (QStringList{"1500.5", "0", "730", "9.99"}));
         QCOMPARE(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
         QCOMPARE(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
@@ -363,14 +398,16 @@ private slots:
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
         fixture::doctor(QStringLiteral("D2"), QStringLiteral("REYES, JOSE"));
         for (const char* id : {"D1", "D2"})
-            db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = ?"),
-                                 {QDate::currentDate().addYears(1).startOfDay(), QLatin1String(id)});
+            db::shared().execute(
+                QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = ?"),
+                {QDate::currentDate().addYears(1).startOfDay(), QLatin1String(id)});
         g().ClientName = QStringLiteral("VORN");
         frmMedComputationOPACR* w = open(QStringLiteral("1023B"));
         w->show();
         w->lblPF->setText(QStringLiteral("1,500.00"));
         w->geDoctor->setRowCount(3);
-        for (int c = 0; c <= 5; ++c) w->geDoctor->setCellText(2, c, QStringList{"D2", "REYES, JOSE", "2000.00", "1600.00", "1600.00", ""}[c]);
+        for (int c = 0; c <= 5; ++c)
+            w->geDoctor->setCellText(2, c, QStringList{"D2", "REYES, JOSE", "2000.00", "1600.00", "1600.00", ""}[c]);
         scripted::recorder().clear();
         typeInto(w->geDoctor, 1, 0, QStringLiteral("D1"));
         // the doctor is looked up; the covered fee is then the case parts (none yet), the second case untouched
@@ -379,7 +416,8 @@ private slots:
         QCOMPARE(w->geDoctor->CellText(1, 3), QString("0.00"));
         QCOMPARE(w->geDoctor->CellText(1, 5), QString());
         // VORN: the total above the case rates' fee is only a warning; the total box follows
-        QCOMPARE(scripted::recorder().texts(), QStringList{"You entered an amount that is greater than the Case rate's amount!"});
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"You entered an amount that is greater than the Case rate's amount!"});
         QCOMPARE(w->txtPFpackage->text(), QString("1600.00"));
         QCOMPARE(w->txtTotalActualPF->text(), QString("1600.00"));
         QVERIFY(w->cmdSave->isEnabled());
@@ -395,7 +433,9 @@ private slots:
         visit(QStringLiteral("1024B"));
         frmMedComputationOPACR* w = open(QStringLiteral("1024B"));
         w->show();
-        for (int c = 0; c <= 6; ++c) w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "1000.00", "1000.00", "", "S"}[c]);
+        for (int c = 0; c <= 6; ++c)
+            w->geDoctor->setCellText(1, c,
+                                     QStringList{"D1", "SANTOS, MARIA", "1500.00", "1000.00", "1000.00", "", "S"}[c]);
         w->geDoctor->setCurrentRow(1);
         QTimer::singleShot(0, w, [w] {
             w->mnuDoctors->findChild<QAction*>(QStringLiteral("mnuBlank"))->trigger();
@@ -436,10 +476,13 @@ private slots:
         QTest::addColumn<bool>("closed");
         QTest::newRow("44 days each: nothing asked") << 44 << 44 << "0" << QList<bool>{} << QStringList{} << false;
         QTest::newRow("45 OWWA days, Yes") << 0 << 45 << "0" << QList<bool>{true} << QStringList{kOwwaWarning} << false;
-        QTest::newRow("45 OWWA days, No: the rest is not asked") << 45 << 45 << "46" << QList<bool>{false} << QStringList{kOwwaWarning} << true;
-        QTest::newRow("45 PhilHealth days, No") << 45 << 0 << "0" << QList<bool>{false} << QStringList{kPhilHealthWarning} << true;
+        QTest::newRow("45 OWWA days, No: the rest is not asked")
+            << 45 << 45 << "46" << QList<bool>{false} << QStringList{kOwwaWarning} << true;
+        QTest::newRow("45 PhilHealth days, No")
+            << 45 << 0 << "0" << QList<bool>{false} << QStringList{kPhilHealthWarning} << true;
         QTest::newRow("45 PhilHealth days and 46 consumed: asked twice")
-            << 45 << 0 << "46" << QList<bool>{true, true} << QStringList{kPhilHealthWarning, kPhilHealthWarning} << false;
+            << 45 << 0 << "46" << QList<bool>{true, true} << QStringList{kPhilHealthWarning, kPhilHealthWarning}
+            << false;
     }
     void activationWarnings() {
         QFETCH(int, philHealth);
@@ -472,16 +515,20 @@ private slots:
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET DaysToPromptPFExpiry = 60"));
         const QDate expires = QDate::currentDate().addDays(10);
-        db::shared().execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = 'D1'"), {expires.startOfDay()});
+        db::shared().execute(
+            QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICExpireDate = ? WHERE DoctorID = 'D1'"),
+            {expires.startOfDay()});
         frmMedComputationOPACR* w = open(QStringLiteral("1015B"));
         w->show();
-        for (int c = 0; c <= 5; ++c) w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "", "", "1000.00"}[c]);
+        for (int c = 0; c <= 5; ++c)
+            w->geDoctor->setCellText(1, c, QStringList{"D1", "SANTOS, MARIA", "1500.00", "", "", "1000.00"}[c]);
         scripted::recorder().clear();
         typeInto(w->geDoctor, 1, 4, QStringLiteral("200"));
         QVERIFY(!scripted::recorder().shown.isEmpty());
         const auto shown = scripted::recorder().shown.last();
-        QCOMPARE(shown.text, QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA will be expired on : ") +
-                                 mdlMembers::GetDoctorPHICExpireDate(QStringLiteral("D1")));
+        QCOMPARE(shown.text,
+                 QStringLiteral("PhilHealth Acrreditation License for Dr. SANTOS, MARIA will be expired on : ") +
+                     mdlMembers::GetDoctorPHICExpireDate(QStringLiteral("D1")));
         QCOMPARE(shown.title, QString("REMINDERS!!"));
         QCOMPARE(w->geDoctor->CellText(1, 3), QString("1200.00"));  // the case parts' sum
         w->hide();
@@ -507,13 +554,16 @@ private slots:
         for (int days : daysBefore) {
             const QString key = QStringLiteral("90%1B").arg(++n);
             fixture::visit(key, QStringLiteral("H-1"), QDateTime(visited.addDays(-days), QTime(9, 0)));
-            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"MedDrug", 100}, {"MedOthers", 0}, {"MedOR", 0}});
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", key}, {"MedDrug", 100}, {"MedOthers", 0}, {"MedOR", 0}});
         }
         // an earlier visit without an insurer's share and an admission of the patient do not count
         fixture::visit(QStringLiteral("950B"), QStringLiteral("H-1"), QDateTime(visited.addDays(-40), QTime(9, 0)));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "950B"}, {"MedDrug", 0}, {"MedOthers", 0}, {"MedOR", 0}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "950B"}, {"MedDrug", 0}, {"MedOthers", 0}, {"MedOR", 0}});
         fixture::admission(QStringLiteral("951"), QStringLiteral("H-1"), QDateTime(visited.addDays(-20), QTime(9, 0)));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "951"}, {"MedDrug", 500}, {"MedOthers", 0}, {"MedOR", 0}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "951"}, {"MedDrug", 500}, {"MedOthers", 0}, {"MedOR", 0}});
         frmMedComputationOPACR* w = open(QStringLiteral("1016B"));
         QCOMPARE(w->CheckOtherConfinement(), previous);
         // from the last earlier visit, whatever its share
@@ -530,7 +580,8 @@ private slots:
     void medicalFeesNote() {
         visit(QStringLiteral("1017B"));
         visit(QStringLiteral("1018B"));
-        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"), {{"IDNum", "1017B"}, {"MedicalFees", "DR. SANTOS 5,000"}});
+        fixture::insert(QStringLiteral("Station.tbNurseDischargeNotice"),
+                        {{"IDNum", "1017B"}, {"MedicalFees", "DR. SANTOS 5,000"}});
         frmMedComputationOPACR* w = open(QStringLiteral("1017B"));
         QCOMPARE(w->txtHBPS->text(), QString("DR. SANTOS 5,000"));
         w->close();
@@ -541,8 +592,12 @@ private slots:
     void tuvoSaveRemovesTheVisitsDoctorLines() {
         g().ClientName = QStringLiteral("TUVO");
         visit(QStringLiteral("1008B"));
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
-                        {{"IDNum", "1008B"}, {"RevenueID", "MD"}, {"ItemID", "D1"}, {"RefNum", "R2"}, {"Amount", 500}, {"Quantity", 1}});
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "1008B"},
+                                                                     {"RevenueID", "MD"},
+                                                                     {"ItemID", "D1"},
+                                                                     {"RefNum", "R2"},
+                                                                     {"Amount", 500},
+                                                                     {"Quantity", 1}});
         frmMedComputationOPACR* w = open(QStringLiteral("1008B"));
         // the in-patient grid's room-and-board amount does not land on the visit's Drugs row
         QCOMPARE(column(w->geCompute, 1), (QStringList{"300.00", "200.00", "100.00", "600.00"}));
@@ -550,10 +605,12 @@ private slots:
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
-        const db::Recordset lines = db::shared().query(QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
-                                                       {QStringLiteral("1008B")});
+        const db::Recordset lines = db::shared().query(
+            QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
+            {QStringLiteral("1008B")});
         QCOMPARE(lines.rowCount(), 3);  // DR, LB, OR stay
-        for (int r = 0; r < lines.rowCount(); ++r) QVERIFY(lines.at(r, QStringLiteral("RevenueID")).toString() != QLatin1String("MD"));
+        for (int r = 0; r < lines.rowCount(); ++r)
+            QVERIFY(lines.at(r, QStringLiteral("RevenueID")).toString() != QLatin1String("MD"));
     }
 
     void nothingCarriesIntoTheNextVisit() {
@@ -619,7 +676,8 @@ private slots:
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
         // another workstation saves the visit after this screen read it
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "1007B"}, {"UserID", "E02"}, {"ChangeStamp", 1}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "1007B"}, {"UserID", "E02"}, {"ChangeStamp", 1}});
         ui::screens().clearRequests();
         w->cmdPrint34->click();
         QVERIFY(!w->SavedEntry());

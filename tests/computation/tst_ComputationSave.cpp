@@ -29,14 +29,18 @@ using computationtest::kUser;
 using computationtest::open;
 
 void billLine(const QString& key, const QString& revenue, const QString& ref, double amount) {
-    fixture::insert(QStringLiteral("Billing.tbBillDailyBill"),
-                    {{"IDNum", key}, {"RevenueID", revenue}, {"ItemID", "I1"}, {"RefNum", ref}, {"Amount", amount}, {"Quantity", 1}});
+    fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
+                                                                {"RevenueID", revenue},
+                                                                {"ItemID", "I1"},
+                                                                {"RefNum", ref},
+                                                                {"Amount", amount},
+                                                                {"Quantity", 1}});
 }
 
 /// An admission discharged on 1 March 2014 with its bill: room and board, drugs, laboratory, O.R.
 void admitted(const QString& key, const QString& account = {}) {
-    fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 2, 25), QTime(8, 0)), QDateTime(QDate(2014, 3, 1), QTime(9, 0)), {}, {},
-                       account);
+    fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 2, 25), QTime(8, 0)),
+                       QDateTime(QDate(2014, 3, 1), QTime(9, 0)), {}, {}, account);
     fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
     const char* revenues[] = {"RB", "DR", "LB", "OR"};
     const double amounts[] = {400, 300, 200, 100};
@@ -62,8 +66,8 @@ class tst_ComputationSave : public QObject {
 private slots:
     void init() {
         computationtest::setUp();
-        fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"), QStringLiteral("S"),
-                          QStringLiteral("REYES"), QStringLiteral("ANA"));
+        fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"),
+                          QStringLiteral("S"), QStringLiteral("REYES"), QStringLiteral("ANA"));
         g().ServerDate = QDateTime(QDate(2014, 3, 10), QTime(10, 0));
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
     }
@@ -73,15 +77,27 @@ private slots:
         g().isAllowPatientAutomaticCompute = true;
         g().SlashingForm = QStringLiteral("1");
         admitted(QStringLiteral("2001"));
-        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "2001"}, {"CMNumber", "OLD"}});  // no memo now: deleted
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"),
+                        {{"IDNum", "2001"}, {"CMNumber", "OLD"}});  // no memo now: deleted
         frmMedComputationACR* w = open(QStringLiteral("2001"));
         // the compensable drug item takes the drugs' insurer share; a slashed item is tagged again
-        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"),
-                        {{"IDNum", "2001"}, {"Code", "I1"}, {"RevenueID", "DR"}, {"LocationID", "20"}, {"Position", "2"}, {"isCompensable", 0},
-                         {"Amount", 300}});
-        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
-                        {{"IDNum", "2001"}, {"UserID", kUser}, {"Code", "I9"}, {"RevenueID", "LB"}, {"RefNum", "R9"}, {"LocationID", "30"},
-                         {"Position", "3"}, {"isCompensable", 1}, {"Amount", 45}, {"Quantity", 1}});
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", "2001"},
+                                                                       {"Code", "I1"},
+                                                                       {"RevenueID", "DR"},
+                                                                       {"LocationID", "20"},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0},
+                                                                       {"Amount", 300}});
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "2001"},
+                                                                           {"UserID", kUser},
+                                                                           {"Code", "I9"},
+                                                                           {"RevenueID", "LB"},
+                                                                           {"RefNum", "R9"},
+                                                                           {"LocationID", "30"},
+                                                                           {"Position", "3"},
+                                                                           {"isCompensable", 1},
+                                                                           {"Amount", 45},
+                                                                           {"Quantity", 1}});
         insurerShares(w, {"400.00", "250.50", "0.00", "0.00"});
         w->setFirstICDRVS(QStringLiteral("A91"));
         w->txtIcdCode1->setText(QStringLiteral("A91"));
@@ -132,8 +148,8 @@ private slots:
         QCOMPARE(soa.rowCount(), 1);
         QCOMPARE(soa.text("ItemID"), QString("I1"));
         QCOMPARE(soa.money("PHICAmount"), Money::fromDouble(250.5));
-        const db::Recordset tagged =
-            db::shared().query(QStringLiteral("SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {"2001"});
+        const db::Recordset tagged = db::shared().query(
+            QStringLiteral("SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {"2001"});
         QCOMPARE(tagged.rowCount(), 1);
         QCOMPARE(tagged.text("Code"), QString("I9"));
         const db::Recordset fee = row(QStringLiteral("Medicare.tbMedActualDoctor"), QStringLiteral("2001"));
@@ -143,7 +159,8 @@ private slots:
         QCOMPARE(fee.money("FirstCase"), Money::fromDouble(700));
         QCOMPARE(fee.money("PF1"), Money::fromDouble(3000));
         QCOMPARE(fee.text("DocType"), QString("S"));
-        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2001")).text("Remarks"), QString("Computed!"));
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2001")).text("Remarks"),
+                 QString("Computed!"));
 
         w = open(QStringLiteral("2001"));
         QVERIFY(w->optCatastrophic->isChecked());
@@ -172,9 +189,14 @@ private slots:
         g().ClientName = QStringLiteral("RAVO");
         g().isallowSplitCaserate = true;
         fixture::visit(QStringLiteral("5002B"), QStringLiteral("H-1"), QDateTime(QDate(2014, 4, 2), QTime(22, 0)));
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1' WHERE IDNum = '5002B'"));
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
-                        {{"IDNum", "5002B"}, {"RevenueID", "DR"}, {"ItemID", "I1"}, {"RefNum", "R1"}, {"Amount", 350.25}, {"Quantity", 1}});
+        db::shared().execute(
+            QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1' WHERE IDNum = '5002B'"));
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "5002B"},
+                                                                     {"RevenueID", "DR"},
+                                                                     {"ItemID", "I1"},
+                                                                     {"RefNum", "R1"},
+                                                                     {"Amount", 350.25},
+                                                                     {"Quantity", 1}});
         frmMedComputationACR* w = open(QStringLiteral("5002B"));
         w->cmbPackageID[0]->setEditText(QStringLiteral("3"));
         w->cmdSave->click();
@@ -206,15 +228,19 @@ private slots:
     void computationLog_data() {
         QTest::addColumn<QString>("lastSavedBy");
         QTest::addColumn<QString>("remark");
-        QTest::newRow("first computation") << "" << "Computed!";
-        QTest::newRow("saved again by the same user") << "E01" << "Recompute without refreshing the Slashed Items!";
-        QTest::newRow("saved last by another user") << "E02" << "Recompute from the last computation of ANA REYES!";
+        QTest::newRow("first computation") << ""
+                                           << "Computed!";
+        QTest::newRow("saved again by the same user") << "E01"
+                                                      << "Recompute without refreshing the Slashed Items!";
+        QTest::newRow("saved last by another user") << "E02"
+                                                    << "Recompute from the last computation of ANA REYES!";
     }
     void computationLog() {
         QFETCH(QString, lastSavedBy);
         QFETCH(QString, remark);
         admitted(QStringLiteral("2003"));
-        if (!lastSavedBy.isEmpty()) fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2003"}, {"UserID", lastSavedBy}});
+        if (!lastSavedBy.isEmpty())
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2003"}, {"UserID", lastSavedBy}});
         frmMedComputationACR* w = open(QStringLiteral("2003"));
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
@@ -245,15 +271,24 @@ private slots:
         QTest::addColumn<bool>("hospClaim");
         QTest::addColumn<bool>("package");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("paid in full") << "TEST" << "12345" << -1000.0 << false << false << true;
-        QTest::newRow("overpaid") << "TEST" << "12345" << -1200.0 << false << false << true;
-        QTest::newRow("0.01 unpaid") << "TEST" << "12345" << -999.99 << false << false << false;
-        QTest::newRow("0.01 unpaid, package claim") << "TEST" << "12345" << -999.99 << false << true << true;
-        QTest::newRow("0.01 unpaid, empty account") << "TEST" << "" << -999.99 << false << false << true;
-        QTest::newRow("unpaid, company account") << "TEST" << "ACME" << 0.0 << false << false << true;
-        QTest::newRow("unpaid, hospital claims it") << "TEST" << "12345" << 0.0 << true << false << true;
-        QTest::newRow("VULK, listed company") << "VULK" << "12345" << 0.0 << false << false << true;
-        QTest::newRow("VULK, unlisted account") << "VULK" << "ACME" << 0.0 << false << false << false;
+        QTest::newRow("paid in full") << "TEST"
+                                      << "12345" << -1000.0 << false << false << true;
+        QTest::newRow("overpaid") << "TEST"
+                                  << "12345" << -1200.0 << false << false << true;
+        QTest::newRow("0.01 unpaid") << "TEST"
+                                     << "12345" << -999.99 << false << false << false;
+        QTest::newRow("0.01 unpaid, package claim") << "TEST"
+                                                    << "12345" << -999.99 << false << true << true;
+        QTest::newRow("0.01 unpaid, empty account") << "TEST"
+                                                    << "" << -999.99 << false << false << true;
+        QTest::newRow("unpaid, company account") << "TEST"
+                                                 << "ACME" << 0.0 << false << false << true;
+        QTest::newRow("unpaid, hospital claims it") << "TEST"
+                                                    << "12345" << 0.0 << true << false << true;
+        QTest::newRow("VULK, listed company") << "VULK"
+                                              << "12345" << 0.0 << false << false << true;
+        QTest::newRow("VULK, unlisted account") << "VULK"
+                                                << "ACME" << 0.0 << false << false << false;
     }
     void unpaidBill() {
         QFETCH(QString, client);
@@ -304,8 +339,10 @@ private slots:
         QCOMPARE(w->ComputeOK(), answer);
         QCOMPARE(!scripted::recorder().shown.isEmpty(), message);
         if (message) {
-            QVERIFY(scripted::recorder().shown.last().text.startsWith(QStringLiteral("Patient's bill was closed last ")));
-            QVERIFY(scripted::recorder().shown.last().text.endsWith(QStringLiteral(". Please make sure that LATE SUBMISSION option is checked.")));
+            QVERIFY(
+                scripted::recorder().shown.last().text.startsWith(QStringLiteral("Patient's bill was closed last ")));
+            QVERIFY(scripted::recorder().shown.last().text.endsWith(
+                QStringLiteral(". Please make sure that LATE SUBMISSION option is checked.")));
         }
         // each activation presets the Late Submission box from the check
         w->setIdNum(QStringLiteral("2005"));
@@ -319,9 +356,14 @@ private slots:
         admitted(QStringLiteral("2006"));
         admitted(QStringLiteral("2007"));
         // a memo saved with the claim comes back and keeps its amounts on the next save
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2006"}, {"UserID", kUser}, {"CaseType", "O"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedCM"),
-                        {{"IDNum", "2006"}, {"CMNumber", "CM-7"}, {"CMRoomBoard", 400}, {"CMDrug", 250.5}, {"CMOthers", 0}, {"CMOR", 0}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "2006"}, {"UserID", kUser}, {"CaseType", "O"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", "2006"},
+                                                             {"CMNumber", "CM-7"},
+                                                             {"CMRoomBoard", 400},
+                                                             {"CMDrug", 250.5},
+                                                             {"CMOthers", 0},
+                                                             {"CMOR", 0}});
         frmMedComputationACR* w = open(QStringLiteral("2006"));
         QVERIFY(w->chkCM->isChecked());
         w->cmdSave->click();
@@ -335,7 +377,8 @@ private slots:
         insurerShares(w, {"100.00", "50.25", "0.00", "0.00"});
         scripted::recorder().answers.enqueue(true);
         w->chkCM->click();
-        QCOMPARE(scripted::recorder().asked.last().text, QString("Are you sure to issue CREDIT MEMO for this patient?"));
+        QCOMPARE(scripted::recorder().asked.last().text,
+                 QString("Are you sure to issue CREDIT MEMO for this patient?"));
         QCOMPARE(w->geCompute->CellText(2, 2), QString("0.00"));
         QCOMPARE(w->geCompute->CellText(2, 3), w->geCompute->CellText(2, 1));
         QVERIFY(!w->geCompute->EditingEnabled());
@@ -351,7 +394,9 @@ private slots:
     void distributeOpensOnlyAfterACompletedSave() {
         g().isAllowSlashing = g().isAllowDistributeSlashing = true;
         admitted(QStringLiteral("2008"));
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"), {"2008"});
+        db::shared().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+            {"2008"});
         frmMedComputationACR* w = open(QStringLiteral("2008"));
         ui::screens().clearRequests();
         w->cmdDistribute->setEnabled(true);
@@ -359,7 +404,8 @@ private slots:
         QVERIFY(!w->SavedEntry());
         for (const auto& r : ui::screens().requests()) QVERIFY(r.name != QLatin1String("frmPHICAmountNew"));
         // allowed again, the save completes, the screen stays open and the distribution opens
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {"2008"});
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
+                             {"2008"});
         w->cmdDistribute->click();
         QVERIFY(w->SavedEntry());
         QVERIFY(w->isVisible());
@@ -388,8 +434,10 @@ private slots:
     void tentativePrintDumpsTheScreenForReport44() {
         g().ClientName = QStringLiteral("ZUH");
         admitted(QStringLiteral("2009"));
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = 'W-12' WHERE IDNum = ?"), {"2009"});
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2009"}, {"UserID", kUser}, {"MedRoomBoard", 1234.5}, {"MedDrug", 0}});
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = 'W-12' WHERE IDNum = ?"),
+                             {"2009"});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "2009"}, {"UserID", kUser}, {"MedRoomBoard", 1234.5}, {"MedDrug", 0}});
         frmMedComputationACR* w = open(QStringLiteral("2009"));
         insurerShares(w, {"1,234.50", "0.00", "0.00", "0.00"});
         w->optD->setChecked(true);
@@ -456,9 +504,12 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<int>("rowsLeft");  // of the three dump rows, with Refresh ticked
-        QTest::newRow("2: the pharmacy's rows stay") << "2" << "frmSlashingNew" << 1;
-        QTest::newRow("3: the Refresh box is not read") << "3" << "frmNewSlashing" << 3;
-        QTest::newRow("other: every row goes") << "1" << "frmSlashing" << 0;
+        QTest::newRow("2: the pharmacy's rows stay") << "2"
+                                                     << "frmSlashingNew" << 1;
+        QTest::newRow("3: the Refresh box is not read") << "3"
+                                                        << "frmNewSlashing" << 3;
+        QTest::newRow("other: every row goes") << "1"
+                                               << "frmSlashing" << 0;
     }
     void slashingHandsOverAndRefillsTheActualColumn() {
         QFETCH(QString, form);
@@ -471,8 +522,15 @@ private slots:
         const char* locations[] = {"20", "30", "40"};
         for (int i = 0; i < 3; ++i)
             fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
-                            {{"IDNum", "2011"}, {"UserID", kUser}, {"Code", QString("I%1").arg(i)}, {"RevenueID", "DR"}, {"RefNum", "R"},
-                             {"LocationID", QLatin1String(locations[i])}, {"Position", "2"}, {"isCompensable", 0}, {"Amount", 100 + i}});
+                            {{"IDNum", "2011"},
+                             {"UserID", kUser},
+                             {"Code", QString("I%1").arg(i)},
+                             {"RevenueID", "DR"},
+                             {"RefNum", "R"},
+                             {"LocationID", QLatin1String(locations[i])},
+                             {"Position", "2"},
+                             {"isCompensable", 0},
+                             {"Amount", 100 + i}});
         w->optIntensive->setChecked(true);
         w->cmbType->setCurrentIndex(-1);
         w->chkRecompute->setEnabled(true);
@@ -488,7 +546,8 @@ private slots:
         QCOMPARE(request.name, screen);
         QCOMPARE(request.properties.value("IdNum").toString(), QString("2011"));
         QCOMPARE(request.properties.value("CaseType").toString(), QString("I"));
-        QCOMPARE(request.properties.value("MedType").toString(), form == QLatin1String("2") ? QString(" 0") : QString(" 1"));
+        QCOMPARE(request.properties.value("MedType").toString(),
+                 form == QLatin1String("2") ? QString(" 0") : QString(" 1"));
         QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
         QVERIFY(request.properties.value("NewCircularPatient").toBool());
         if (form == QLatin1String("2")) QVERIFY(request.properties.value("Refreshed").toBool());
@@ -500,15 +559,18 @@ private slots:
         QCOMPARE(w->cmdSave->isEnabled(), form != QLatin1String("2"));
         w->cmdSave->setEnabled(true);
         w->cmdSave->click();
-        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")).text("Remarks"), QString("Computed!"));
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")).text("Remarks"),
+                 QString("Computed!"));
         w = open(QStringLiteral("2011"));
         w->chkRecompute->setEnabled(true);
         w->chkRecompute->setChecked(false);
         w->chkRecompute->click();
         w->cmdSave->setEnabled(true);
         w->cmdSave->click();
-        const db::Recordset log = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY LogID"), {"2011"});
-        QCOMPARE(log.at(1, QStringLiteral("Remarks")).toString(), QString("Recompute with refreshing the Slashed Items!"));
+        const db::Recordset log = db::shared().query(
+            QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY LogID"), {"2011"});
+        QCOMPARE(log.at(1, QStringLiteral("Remarks")).toString(),
+                 QString("Recompute with refreshing the Slashed Items!"));
     }
 
     void recompute_data() {
@@ -528,32 +590,50 @@ private slots:
         QFETCH(bool, done);
         admitted(QStringLiteral("2012"));
         if (!batch.isEmpty()) {
-            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ?, TagTransmittal = 1 WHERE IDNum = ?"), {batch, "2012"});
-            fixture::insert(QStringLiteral("Medicare.tbMedTransmittal"), {{"IDNum", "2012"}, {"TransmittalNum", batch}});
+            db::shared().execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedPatient SET TransmittalNum = ?, TagTransmittal = 1 WHERE IDNum = ?"),
+                {batch, "2012"});
+            fixture::insert(QStringLiteral("Medicare.tbMedTransmittal"),
+                            {{"IDNum", "2012"}, {"TransmittalNum", batch}});
         }
         frmMedComputationACR* w = open(QStringLiteral("2012"));
-        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
-                        {{"IDNum", "2012"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}, {"LocationID", "20"}});
-        if (fails) db::shared().execute(QStringLiteral("ALTER TABLE Medicare.Medic_Compensable RENAME TO Medic_CompensableAway"));
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "2012"},
+                                                                           {"UserID", kUser},
+                                                                           {"Code", "I1"},
+                                                                           {"RevenueID", "DR"},
+                                                                           {"RefNum", "R"},
+                                                                           {"LocationID", "20"}});
+        if (fails)
+            db::shared().execute(
+                QStringLiteral("ALTER TABLE Medicare.Medic_Compensable RENAME TO Medic_CompensableAway"));
         scripted::recorder().clear();
         if (!batch.isEmpty()) scripted::recorder().answers.enqueue(answer);
         scripted::recorder().answers.enqueue(true);  // the exit question of the closing screen
         w->cmdRecompute->setEnabled(true);
         w->cmdRecompute->click();
-        if (fails) db::shared().execute(QStringLiteral("ALTER TABLE Medicare.Medic_CompensableAway RENAME TO Medic_Compensable"));
-        if (!batch.isEmpty()) QCOMPARE(scripted::recorder().asked.first().text, QString("Patient have been already transmitted, Do you want to Recompute?"));
+        if (fails)
+            db::shared().execute(
+                QStringLiteral("ALTER TABLE Medicare.Medic_CompensableAway RENAME TO Medic_Compensable"));
+        if (!batch.isEmpty())
+            QCOMPARE(scripted::recorder().asked.first().text,
+                     QString("Patient have been already transmitted, Do you want to Recompute?"));
         QStringList shown;
         for (const auto& m : scripted::recorder().shown) shown << m.text;
         QCOMPARE(w->isVisible(), !done);
         QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2012")), done ? 0 : 1);
-        QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("2012")).text("TransmittalNum"), done ? QString() : batch);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), QStringLiteral("2012")), !done && !batch.isEmpty() ? 1 : 0);
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("2012")).text("TransmittalNum"),
+                 done ? QString() : batch);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), QStringLiteral("2012")),
+                 !done && !batch.isEmpty() ? 1 : 0);
         if (done) {
             QStringList expected;
-            if (!batch.isEmpty()) expected << QStringLiteral("Patient has been remove from transmittal batch no: T-0042.");
+            if (!batch.isEmpty())
+                expected << QStringLiteral("Patient has been remove from transmittal batch no: T-0042.");
             expected << QStringLiteral("Patient Recompute Slashing Successfully Done..!");
             QCOMPARE(shown, expected);
-            QCOMPARE(row(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")).text("Remarks"), QString("Adm#: 2012 - Click Recompute"));
+            QCOMPARE(row(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")).text("Remarks"),
+                     QString("Adm#: 2012 - Click Recompute"));
         } else {
             for (const QString& text : shown) QVERIFY(!text.startsWith(QStringLiteral("Patient has been remove")));
             QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")), 0);
@@ -609,7 +689,9 @@ private slots:
     void manualAllocationDialog() {
         g().ClientName = QStringLiteral("ZUH");
         admitted(QStringLiteral("2015"));
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = ?"), {"2015"});
+        db::shared().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = ?"),
+            {"2015"});
         frmMedComputationACR* w = open(QStringLiteral("2015"));
         w->lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA"));
         w->cmbPackageID[0]->setEditText(QStringLiteral("7"));
@@ -621,9 +703,14 @@ private slots:
         w->cmdManual->click();
         QVERIFY(ui::screens().requests().isEmpty());
         QVERIFY(scripted::recorder().shown.last().text.startsWith(QStringLiteral("You cannot make any adjustments")));
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {"2015"});
-        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
-                        {{"IDNum", "2015"}, {"UserID", kUser}, {"Code", "I1"}, {"RevenueID", "DR"}, {"RefNum", "R"}, {"Amount", 150}});
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
+                             {"2015"});
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "2015"},
+                                                                           {"UserID", kUser},
+                                                                           {"Code", "I1"},
+                                                                           {"RevenueID", "DR"},
+                                                                           {"RefNum", "R"},
+                                                                           {"Amount", 150}});
         w->cmdSave->setEnabled(false);
         w->cmdManual->click();
         const auto request = ui::screens().requests().last();
@@ -647,7 +734,7 @@ private slots:
     void previousConfinementNotices_data() {
         QTest::addColumn<int>("earlier");  // earlier admissions this year, within 90 days, with an insurer's share
         QTest::addColumn<bool>("otherHospital");
-        QTest::addColumn<bool>("within90");   // the 90-day notice
+        QTest::addColumn<bool>("within90");    // the 90-day notice
         QTest::addColumn<bool>("otherShown");  // the other-hospital notice
         QTest::newRow("two earlier") << 2 << false << true << false;
         QTest::newRow("two earlier and another hospital") << 2 << true << true << true;
@@ -663,15 +750,19 @@ private slots:
         const QTime t(8, 0);
         fixture::admission(QStringLiteral("2016"), QStringLiteral("H-1"), QDateTime(QDate(2014, 6, 1), t));
         // one admission of last year never counts, however close
-        fixture::admission(QStringLiteral("2017"), QStringLiteral("H-1"), QDateTime(QDate(2013, 12, 20), t), QDateTime(QDate(2013, 12, 22), t));
+        fixture::admission(QStringLiteral("2017"), QStringLiteral("H-1"), QDateTime(QDate(2013, 12, 20), t),
+                           QDateTime(QDate(2013, 12, 22), t));
         fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2017"}, {"MedRoomBoard", 100}});
         for (int i = 0; i < earlier; ++i) {
             const QString key = QString::number(2018 + i);
-            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 4 + i, 1), t), QDateTime(QDate(2014, 4 + i, 5), t));
+            fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 4 + i, 1), t),
+                               QDateTime(QDate(2014, 4 + i, 5), t));
             fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"MedDrug", 50}});
         }
         if (otherHospital)
-            fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"), {{"MemberNumber", "190000000009"}, {"IDNum", "2016"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
+            fixture::insert(
+                QStringLiteral("Medicare.tbPHICOtherHospital"),
+                {{"MemberNumber", "190000000009"}, {"IDNum", "2016"}, {"OrderNum", 1}, {"HospitalName", "ST. LUKE"}});
         frmMedComputationACR* w = open(QStringLiteral("2016"));
         w->resize(w->width() + 10, w->height());
         QCOMPARE(w->Picture1->isVisible(), within90);

@@ -1,12 +1,12 @@
 // The case-rate search: the first-100 list with its shares, the searches, and the pick into the
 // in-patient computation screen with its rules (90-day repetition, second case rate, minimum hours
 // of stay, emergency-room question); the rules refuse before anything reaches the screen.
+#include "CaseRateCaller.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
-#include "CaseRateCaller.h"
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
@@ -66,9 +66,11 @@ QString lastQuestion() {
     return asked.isEmpty() ? QString() : asked.last().text;
 }
 
-void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf, const QVariantMap& more = {}) {
-    QVariantMap row{{"Code", code}, {"PackageID", packageId}, {"Package", name}, {"Amount", amount}, {"PF", pf},
-                    {"isACR", 1},   {"Status", 1},           {"HCIPercentage", 0}, {"PFPercentage", 0}};
+void caseRate(const QString& code, const QString& packageId, const QString& name, double amount, double pf,
+              const QVariantMap& more = {}) {
+    QVariantMap row{
+        {"Code", code}, {"PackageID", packageId}, {"Package", name},  {"Amount", amount}, {"PF", pf}, {"isACR", 1},
+        {"Status", 1},  {"HCIPercentage", 0},     {"PFPercentage", 0}};
     row.insert(more);
     fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), row);
 }
@@ -77,7 +79,9 @@ void caseRate(const QString& code, const QString& packageId, const QString& name
 QStringList listed(const ListGrid* g) {
     QStringList out;
     for (int r = 1; r < g->Rows(); ++r)
-        if (!g->TextMatrix(r, 1).isEmpty()) out << g->TextMatrix(r, 1) + QLatin1Char(' ') + g->TextMatrix(r, 3) + QLatin1Char('/') + g->TextMatrix(r, 4);
+        if (!g->TextMatrix(r, 1).isEmpty())
+            out << g->TextMatrix(r, 1) + QLatin1Char(' ') + g->TextMatrix(r, 3) + QLatin1Char('/') +
+                       g->TextMatrix(r, 4);
     return out;
 }
 
@@ -90,8 +94,8 @@ frmMedComputationACR* openClaim(const QString& key) {
 
 /// Opens the search from the screen's slot button; the script picks the row with that code (or does
 /// `then` with the search open).
-void searchAndPick(frmMedComputationACR* w, int slot, const QString& code, const QString& repetitions = QStringLiteral("1"),
-                   std::function<void(frmLookUp*)> then = {}) {
+void searchAndPick(frmMedComputationACR* w, int slot, const QString& code,
+                   const QString& repetitions = QStringLiteral("1"), std::function<void(frmLookUp*)> then = {}) {
     ui::screens().script(QStringLiteral("frmLookUp"), [=](QWidget*) {
         frmLookUp* s = lookUp();
         if (then) return then(s);
@@ -120,24 +124,31 @@ private slots:
         g().ServerDate = QDateTime::currentDateTime();
         g().BenefitsImplementationDate = QDate(2013, 1, 1);
         fixture::memberType(1, QStringLiteral("SSS"));
-        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+        fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"),
+                         QStringLiteral("P"));
         caseRate(QStringLiteral("A91"), QStringLiteral("5"), QStringLiteral("DENGUE FEVER"), 10000, 3000);
         caseRate(QStringLiteral("J18.9"), QStringLiteral("6"), QStringLiteral("PNEUMONIA"), 15000, 4500,
                  {{"isallowSecondCR", 1}, {"HCIPercentage", 50}, {"PFPercentage", 50}});
         caseRate(QStringLiteral("90935"), QStringLiteral("7"), QStringLiteral("HEMODIALYSIS"), 2600, 350,
-                 {{"isallowSecondCR", 1}, {"HCIPercentage", 100}, {"PFPercentage", 100}, {"MedRoomBoard", 2250}, {"canMultiple", 1}});
+                 {{"isallowSecondCR", 1},
+                  {"HCIPercentage", 100},
+                  {"PFPercentage", 100},
+                  {"MedRoomBoard", 2250},
+                  {"canMultiple", 1}});
         caseRate(QStringLiteral("OPER1"), QStringLiteral("8"), QStringLiteral("ED CONSULTATION"), 1000, 200);
         caseRate(QStringLiteral("X00"), QStringLiteral("9"), QStringLiteral("WITHDRAWN"), 1000, 100, {{"Status", 0}});
         fixture::insert(QStringLiteral("Build_File.ESOA_ER"), {{"code", "4"}, {"fixedfee", 500}});
         fixture::insert(QStringLiteral("Build_File.ESOA_ER"), {{"code", "5"}, {"fixedfee", 300}});
         const QDateTime now = db::shared().serverTime();
         // a stay of 30 hours, discharged
-        fixture::admission(QStringLiteral("2001"), QStringLiteral("H-1"), now.addDays(-3), now.addDays(-3).addSecs(30 * 3600));
+        fixture::admission(QStringLiteral("2001"), QStringLiteral("H-1"), now.addDays(-3),
+                           now.addDays(-3).addSecs(30 * 3600));
     }
 
     void theFirstHundredWithTheirShares() {
-        for (int i = 0; i < 101; ++i) caseRate(QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0')),
-                                               QStringLiteral("FILLER"), 100, 10);
+        for (int i = 0; i < 101; ++i)
+            caseRate(QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')),
+                     QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("FILLER"), 100, 10);
         ui::screens().script(QStringLiteral("frmLookUp"), [](QWidget*) {});
         ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "1"}, {"IdNum", "2001"}});
         const QStringList first = listed(lookUp()->flxPackage);
@@ -159,7 +170,8 @@ private slots:
         QTest::newRow("first, RVS") << "1" << 2 << "9" << QStringList{"90935 2250.00/350.00"};
         QTest::newRow("second, description") << "2" << 0 << "DENGUE" << QStringList{};
         QTest::newRow("second, ICD") << "2" << 1 << "J" << QStringList{"J18.9 7500.00/7500.00"};
-        QTest::newRow("checklist, RVS: the second-case search") << "5" << 2 << "90" << QStringList{"90935 2250.00/350.00"};
+        QTest::newRow("checklist, RVS: the second-case search")
+            << "5" << 2 << "90" << QStringList{"90935 2250.00/350.00"};
     }
     void searches() {
         QFETCH(QString, strCase);
@@ -214,10 +226,12 @@ private slots:
         QFETCH(bool, refused);
         g().isValidate90daysCaserate = switchOn;
         const QDateTime dcr = db::shared().serverTime().addDays(-daysAgo);
-        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "1500"}, {"HospNum", "H-1"}, {position, "A91"}, {"DcrDate", dcr}});
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
+                        {{"IDNum", "1500"}, {"HospNum", "H-1"}, {position, "A91"}, {"DcrDate", dcr}});
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, QStringLiteral("A91"));
-        QCOMPARE(scripted::recorder().texts().contains("Patient already availed the same Caserate within 90 days."), refused);
+        QCOMPARE(scripted::recorder().texts().contains("Patient already availed the same Caserate within 90 days."),
+                 refused);
         // a refused case rate is never left on the screen
         QCOMPARE(w->lblCaseRates[0]->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
         QCOMPARE(w->txtTotalPackageAmount[0]->text().isEmpty() || w->txtTotalPackageAmount[0]->text() == "0", refused);
@@ -225,8 +239,10 @@ private slots:
 
     void aRepeatableCaseRateIsExemptFromTheNinetyDays() {
         g().isValidate90daysCaserate = true;
-        fixture::insert(QStringLiteral("Medicare.tbMedPatient"),
-                        {{"IDNum", "1500"}, {"HospNum", "H-1"}, {"FirstICDRVS", "90935"}, {"DcrDate", db::shared().serverTime().addDays(-5)}});
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", "1500"},
+                                                                  {"HospNum", "H-1"},
+                                                                  {"FirstICDRVS", "90935"},
+                                                                  {"DcrDate", db::shared().serverTime().addDays(-5)}});
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         searchAndPick(w, 0, QStringLiteral("90935"));
         QCOMPARE(w->lblCaseRates[0]->text(), QString("HEMODIALYSIS"));
@@ -248,15 +264,20 @@ private slots:
         g().isAllowCaseRateTerms = true;
         g().AllowCaseRateTermsImplementationDate = QDate(2015, 1, 1);
         if (required)
-            fixture::insert(QStringLiteral("Medicare.tbmed_CaseRateTerms"),
-                            {{"CRcode", "A91"}, {"TermNum", 1}, {"Age", "0"}, {"Terms", "4"}, {"Hours", required}, {"Status", 1}});
-        if (hemo) db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsHemodialysis = 1 WHERE IDNum = '2001'"));
+            fixture::insert(
+                QStringLiteral("Medicare.tbmed_CaseRateTerms"),
+                {{"CRcode", "A91"}, {"TermNum", 1}, {"Age", "0"}, {"Terms", "4"}, {"Hours", required}, {"Status", 1}});
+        if (hemo)
+            db::shared().execute(
+                QStringLiteral("UPDATE Patient_Data.tbPatient SET IsHemodialysis = 1 WHERE IDNum = '2001'"));
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         w->cmdManual->setEnabled(false);
         searchAndPick(w, 0, QStringLiteral("A91"));
-        const QString message = QStringLiteral("Patient must have %1 hours of stay for A91 case or select P0000/P00000 as First Case or must be a "
-                                               "Hemodialysis/Chemotherapy/Outpatient to continue.")
-                                    .arg(required);
+        const QString message =
+            QStringLiteral(
+                "Patient must have %1 hours of stay for A91 case or select P0000/P00000 as First Case or must be a "
+                "Hemodialysis/Chemotherapy/Outpatient to continue.")
+                .arg(required);
         QCOMPARE(scripted::recorder().texts().contains(message), refused);
         QCOMPARE(w->lblCaseRates[0]->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
         QCOMPARE(w->txtIcdCode1->text().isEmpty(), refused);
@@ -284,7 +305,8 @@ private slots:
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         scripted::recorder().answers.enqueue(false);  // urgent
         searchAndPick(w, 0, QStringLiteral("OPER1"));
-        QCOMPARE(lastQuestion(), QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
+        QCOMPARE(lastQuestion(),
+                 QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
         QCOMPARE(w->txtPF[0]->text(), QString("300"));
         QCOMPARE(w->lblfirstPF->text(), QString("300"));
     }
@@ -303,11 +325,13 @@ private slots:
                 s->txtSearch->setText(code);
                 s->cmdOptions[1]->click();
             });
-            ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", strCase}, {"strPatType", "OUTPATIENT"}, {"IdNum", "2001B"}});
+            ui::screens().open(QStringLiteral("frmLookUp"),
+                               {{"strCase", strCase}, {"strPatType", "OUTPATIENT"}, {"IdNum", "2001B"}});
         };
         scripted::recorder().answers.enqueue(true);  // emergent
         pick(QStringLiteral("1"), 1, QStringLiteral("OPER1"));
-        QCOMPARE(lastQuestion(), QString("Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"));
+        QCOMPARE(lastQuestion(),
+                 QString("Click YES if ED CONSULTATION is EMERGENT ER, Click NO if ED CONSULTATION is URGENT ER?"));
         pick(QStringLiteral("2"), 2, QStringLiteral("90935"));
         // the second case rate is priced after its fee is written
         QCOMPARE(op->calls, (QStringList{"first x1", "price 0 7 fee ''", "second x1", "price 1 6 fee '350'"}));
@@ -333,13 +357,15 @@ private slots:
     void closeSetsTheScreensButtons() {
         g().isAllowCaseRateTerms = true;
         g().AllowCaseRateTermsImplementationDate = QDate(2015, 1, 1);
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "2001"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "2001"}, {"UserID", kUser}, {"FirstICDRVS", "A91"}});
         frmMedComputationACR* w = openClaim(QStringLiteral("2001"));
         w->cmdManual->setEnabled(true);
         searchAndPick(w, 0, {}, {}, [](frmLookUp* s) {
             s->cmdOptions[0]->click();
             // the terms are in force for the admission
-            auto* acr = qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
+            auto* acr =
+                qobject_cast<frmMedComputationACR*>(ui::screens().screen(QStringLiteral("frmMedComputationACR")));
             QVERIFY(!acr->cmdManual->isEnabled());
             QVERIFY(!acr->cmdSave->isEnabled());
         });
@@ -354,7 +380,7 @@ private slots:
             QVERIFY(l->cmdOptions[1]->isHidden());
             QCOMPARE(l->IdNum(), QString());
             QVERIFY(l->flxPackage->Rows() > 2);  // second-case list
-            l->cmdOptions[1]->click();          // a double click: closes only
+            l->cmdOptions[1]->click();           // a double click: closes only
             QVERIFY(!l->isVisible());
         });
         ui::screens().open(QStringLiteral("frmLookUp"), {{"strCase", "5"}});

@@ -17,7 +17,8 @@ QDateTime at(int y, int m, int d, int h = 0, int mi = 0) { return QDateTime(QDat
 QVariant nullText() { return QVariant(QMetaType(QMetaType::QString)); }
 
 void doctor(const QString& key, const QString& code, double actual, double medicare) {
-    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", key}, {"DocCode", code}, {"ActualPF", actual}, {"MedicarePF", medicare}});
+    fixture::insert("Medicare.tbMedDoctors",
+                    {{"IDNum", key}, {"DocCode", code}, {"ActualPF", actual}, {"MedicarePF", medicare}});
 }
 }  // namespace
 
@@ -58,7 +59,8 @@ private slots:
         fixture::hospital("TEST", {{"isAutoComputeVatPF", 1}});
         QVERIFY(IsAutoComputeVatPF());
         fixture::insert("Medicare.tbMedPackage", {{"PackageID", "5"}, {"isAllowSecondCR", 1}});
-        fixture::insert("Medicare.tbMedPackage", {{"PackageID", "6"}, {"isAllowSecondCR", QVariant(QMetaType(QMetaType::Int))}});
+        fixture::insert("Medicare.tbMedPackage",
+                        {{"PackageID", "6"}, {"isAllowSecondCR", QVariant(QMetaType(QMetaType::Int))}});
         QVERIFY(IsAllowSecondCaseRate("5"));
         QVERIFY(!IsAllowSecondCaseRate("6"));
         QVERIFY(!IsAllowSecondCaseRate("7"));
@@ -74,7 +76,8 @@ private slots:
         QFETCH(QString, client);
         QFETCH(double, total);
         g().ClientName = client;
-        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "100"}, {"PaymentOrder", 1}, {"Amount", 1000}, {"Tax", 50}});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "100"}, {"PaymentOrder", 1}, {"Amount", 1000}, {"Tax", 50}});
         fixture::insert("Medicare.tbMedPayment", {{"IDNum", "100"}, {"PaymentOrder", 2}, {"Amount", 500}, {"Tax", 25}});
         QCOMPARE(GetTotalPayment(" 100 "), Money::fromDouble(total));
         QCOMPARE(GetTotalPayment("999"), Money());
@@ -82,10 +85,14 @@ private slots:
 
     void datedCaseRateTable() {
         db::Connection& c = db::shared();
-        c.execute("CREATE TABLE IF NOT EXISTS Medicare.tbmedpackage_New20120101 (PackageID VARCHAR(10), Code VARCHAR(20))");
-        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "20120101"}, {"ValidFrom", at(2012, 1, 1)}, {"ValidTo", at(2013, 1, 1)}});
-        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "19990101"}, {"ValidFrom", at(1999, 1, 1)}, {"ValidTo", at(2000, 1, 1)}});
-        fixture::insert("Medicare.tbMedDatedCaseRate", {{"DateValue", "x; DROP"}, {"ValidFrom", at(1990, 1, 1)}, {"ValidTo", at(1991, 1, 1)}});
+        c.execute(
+            "CREATE TABLE IF NOT EXISTS Medicare.tbmedpackage_New20120101 (PackageID VARCHAR(10), Code VARCHAR(20))");
+        fixture::insert("Medicare.tbMedDatedCaseRate",
+                        {{"DateValue", "20120101"}, {"ValidFrom", at(2012, 1, 1)}, {"ValidTo", at(2013, 1, 1)}});
+        fixture::insert("Medicare.tbMedDatedCaseRate",
+                        {{"DateValue", "19990101"}, {"ValidFrom", at(1999, 1, 1)}, {"ValidTo", at(2000, 1, 1)}});
+        fixture::insert("Medicare.tbMedDatedCaseRate",
+                        {{"DateValue", "x; DROP"}, {"ValidFrom", at(1990, 1, 1)}, {"ValidTo", at(1991, 1, 1)}});
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "2012"}, {"AdmDate", at(2012, 6, 1, 8)}});
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "2024"}, {"AdmDate", at(2024, 6, 1, 8)}});
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1999"}, {"AdmDate", at(1999, 6, 1, 8)}});
@@ -104,21 +111,26 @@ private slots:
     }
 
     void paymentBreakdown() {
-        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "100"}, {"PaymentOrder", 1}, {"ORNumber", "OR1"}, {"Amount", 5000}});
-        QVERIFY(UpdatePaymentRoomDrugOthers("100", "OR1", Money::fromDouble(1500), Money::fromDouble(1500.5), Money(), Money::fromDouble(99),
-                                            Money::fromDouble(10), QDate(2024, 3, 1), "E01", "1", "APV-9"));
-        const db::Recordset rs = db::shared().query("SELECT RoomBoardAmt, DrugAmt, ORAmt, Tax, DatePaid, UserID, APVNum FROM Medicare.tbMedPayment");
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "100"}, {"PaymentOrder", 1}, {"ORNumber", "OR1"}, {"Amount", 5000}});
+        QVERIFY(UpdatePaymentRoomDrugOthers("100", "OR1", Money::fromDouble(1500), Money::fromDouble(1500.5), Money(),
+                                            Money::fromDouble(99), Money::fromDouble(10), QDate(2024, 3, 1), "E01", "1",
+                                            "APV-9"));
+        const db::Recordset rs = db::shared().query(
+            "SELECT RoomBoardAmt, DrugAmt, ORAmt, Tax, DatePaid, UserID, APVNum FROM Medicare.tbMedPayment");
         QCOMPARE(rs.money("RoomBoardAmt"), Money::fromDouble(1500));
         QCOMPARE(rs.money("DrugAmt"), Money::fromDouble(1500.5));
         QCOMPARE(rs.money("ORAmt"), Money::fromDouble(99));
         QCOMPARE(rs.date("DatePaid"), QDate(2024, 3, 1));
         QCOMPARE(rs.text("APVNum"), QString("APV-9"));
-        QVERIFY(UpdatePaymentRoomDrugOthersBatch("100", "OR1", Money(), Money(), Money(), Money(), Money(), QDate(2024, 3, 2), "E01", "1", "",
-                                                 Money::fromDouble(200), Money::fromDouble(4800)));
+        QVERIFY(UpdatePaymentRoomDrugOthersBatch("100", "OR1", Money(), Money(), Money(), Money(), Money(),
+                                                 QDate(2024, 3, 2), "E01", "1", "", Money::fromDouble(200),
+                                                 Money::fromDouble(4800)));
         QCOMPARE(db::lookupNumber("SELECT OverPayment FROM Medicare.tbMedPayment", {}, "OverPayment"), 200.0);
         QVERIFY(scripted::recorder().shown.isEmpty());
         // a payment that is not there: the error is shown and the answer is false
-        QVERIFY(!UpdatePaymentRoomDrugOthers("100", "OR1", Money(), Money(), Money(), Money(), Money(), QDate(2024, 3, 1), "E01", "7", ""));
+        QVERIFY(!UpdatePaymentRoomDrugOthers("100", "OR1", Money(), Money(), Money(), Money(), Money(),
+                                             QDate(2024, 3, 1), "E01", "7", ""));
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QCOMPARE(scripted::recorder().shown[0].title, QString("Error"));
         QCOMPARE(scripted::recorder().shown[0].icon, ui::Icon::Critical);
@@ -135,14 +147,20 @@ private slots:
         QVERIFY(!HasPackage("100"));
         QCOMPARE(GetPackageName("100"), QString());
         // a row with empty and zero values
-        fixture::insert("Medicare.tbMedActual", {{"IDNum", "100"}, {"FirstICDRVS", ""}, {"FirstMultiplier", 0}, {"PackageID", "1"}});
+        fixture::insert("Medicare.tbMedActual",
+                        {{"IDNum", "100"}, {"FirstICDRVS", ""}, {"FirstMultiplier", 0}, {"PackageID", "1"}});
         QCOMPARE(GetFirstICDRVS("100"), QString("1"));
         QCOMPARE(GetFirstMultiplier("100"), 1);
         QVERIFY(!HasPackage("100"));
         QCOMPARE(GetPackageName("100"), QString("NONE"));
         // a full row
-        fixture::insert("Medicare.tbMedActual", {{"IDNum", "200"}, {"FirstICDRVS", "A09"}, {"SecondICDRVS", "99213"}, {"FirstMultiplier", 2},
-                                                 {"SecondMultiplier", 3}, {"PackageID", "12"}, {"PackageIDSecondary", "14"}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "200"},
+                                                 {"FirstICDRVS", "A09"},
+                                                 {"SecondICDRVS", "99213"},
+                                                 {"FirstMultiplier", 2},
+                                                 {"SecondMultiplier", 3},
+                                                 {"PackageID", "12"},
+                                                 {"PackageIDSecondary", "14"}});
         fixture::insert("Medicare.tbMedPackage", {{"PackageID", "12"}, {"Package", "DENGUE"}});
         QCOMPARE(GetFirstICDRVS("200"), QString("A09"));
         QCOMPARE(GetSecondICDRVS("200"), QString("99213"));
@@ -166,29 +184,40 @@ private slots:
     }
 
     void doctorChargesAndGroups() {
-        fixture::insert("Billing.tbBillHMOChargesDetailed", {{"IDNum", "100"}, {"ItemID", "D1"}, {"RevenueID", "MD"}, {"HMO", 700}});
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "100"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "1"}, {"Amount", 3000}});
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "100"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "2"}, {"Amount", 50}});
-        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "100"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "1"}, {"Amount", 40}});
+        fixture::insert("Billing.tbBillHMOChargesDetailed",
+                        {{"IDNum", "100"}, {"ItemID", "D1"}, {"RevenueID", "MD"}, {"HMO", 700}});
+        fixture::insert("Billing.tbBillDailyBill",
+                        {{"IDNum", "100"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "1"}, {"Amount", 3000}});
+        fixture::insert("Billing.tbBillDailyBill",
+                        {{"IDNum", "100"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "2"}, {"Amount", 50}});
+        fixture::insert("Billing.tbBillOPDailyOut",
+                        {{"IDNum", "100"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "1"}, {"Amount", 40}});
         QCOMPARE(GetDoctorHMOCharge(" 100 ", " D1 "), Money::fromDouble(700));
         QCOMPARE(GetDoctorHMOCharge("100", "D2"), Money());
         const Money fee = GetDoctorFeeCharge("100", "D1");
-        QVERIFY2(fee == Money::fromDouble(3000) || fee == Money::fromDouble(50), "the first in-patient line, not the sum");
+        QVERIFY2(fee == Money::fromDouble(3000) || fee == Money::fromDouble(50),
+                 "the first in-patient line, not the sum");
         QCOMPARE(GetDoctorFeeCharge("100", "D2"), Money());
 
         fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D1"}, {"PHICClaimGroup", "G2"}});
         QCOMPARE(GetDoctorClaimGroup(" D1"), QString("G2"));
         QCOMPARE(GetDoctorClaimGroup("D9"), QString());
-        fixture::insert("Medicare.tbMedDoctorRates", {{"GroupCode", "G2"}, {"CaseType", "O"}, {"MaxDailyVisit", 1200}, {"DailyVisit", 300},
-                                                      {"SurgeonBelow500", 40}, {"SurgeonUp500", 60}, {"AnesBelow500", 12}, {"AnesUp500", 18}});
+        fixture::insert("Medicare.tbMedDoctorRates", {{"GroupCode", "G2"},
+                                                      {"CaseType", "O"},
+                                                      {"MaxDailyVisit", 1200},
+                                                      {"DailyVisit", 300},
+                                                      {"SurgeonBelow500", 40},
+                                                      {"SurgeonUp500", 60},
+                                                      {"AnesBelow500", 12},
+                                                      {"AnesUp500", 18}});
         QVERIFY(LoadDoctorRates("G2", "O"));
         QCOMPARE(g().MaxDailyVisitRate, Money::fromDouble(1200));
         QCOMPARE(g().DailyVisitRate, Money::fromDouble(300));
         QCOMPARE(g().SurgeonUp500Rate, Money::fromDouble(60));
         QCOMPARE(g().AnesUp500Rate, Money::fromDouble(18));
         QVERIFY(!LoadDoctorRates("G2", "D"));  // a miss clears what the last claim loaded
-        for (Money m : {g().MaxDailyVisitRate, g().DailyVisitRate, g().SurgeonBelow500Rate, g().SurgeonUp500Rate, g().AnesBelow500Rate,
-                        g().AnesUp500Rate})
+        for (Money m : {g().MaxDailyVisitRate, g().DailyVisitRate, g().SurgeonBelow500Rate, g().SurgeonUp500Rate,
+                        g().AnesBelow500Rate, g().AnesUp500Rate})
             QCOMPARE(m, Money());
     }
 
@@ -196,18 +225,25 @@ private slots:
         fixture::insert("Medicare.tbMedCaseRateNoHours", {{"Code", "90935"}});
         QVERIFY(HasCaseRateWithoutRestriction("90935"));
         QVERIFY(!HasCaseRateWithoutRestriction("A09"));
-        fixture::insert("Medicare.tbmed_CaseRateTerms", {{"CRcode", "J18"}, {"TermNum", 1}, {"Age", 5}, {"Terms", 2}, {"Hours", 12}, {"Status", 1}});
-        fixture::insert("Medicare.tbmed_CaseRateTerms", {{"CRcode", "J18"}, {"TermNum", 2}, {"Age", 0}, {"Terms", 4}, {"Hours", 48}, {"Status", 1}});
-        fixture::insert("Medicare.tbmed_CaseRateTerms", {{"CRcode", "K35"}, {"TermNum", 1}, {"Age", 0}, {"Terms", 4}, {"Hours", 6}, {"Status", 0}});
+        fixture::insert("Medicare.tbmed_CaseRateTerms",
+                        {{"CRcode", "J18"}, {"TermNum", 1}, {"Age", 5}, {"Terms", 2}, {"Hours", 12}, {"Status", 1}});
+        fixture::insert("Medicare.tbmed_CaseRateTerms",
+                        {{"CRcode", "J18"}, {"TermNum", 2}, {"Age", 0}, {"Terms", 4}, {"Hours", 48}, {"Status", 1}});
+        fixture::insert("Medicare.tbmed_CaseRateTerms",
+                        {{"CRcode", "K35"}, {"TermNum", 1}, {"Age", 0}, {"Terms", 4}, {"Hours", 6}, {"Status", 0}});
         QCOMPARE(GetCaseRateConditionHours("J18", 3), 12);
         QCOMPARE(GetCaseRateConditionHours("J18", 30), 48);
         QCOMPARE(GetCaseRateConditionHours("K35", 30), 24);  // inactive term
         QCOMPARE(GetCaseRateConditionHours("Z99", 30), 24);
 
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "100"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 3, 1, 8)},
-                                                   {"DcrDate", at(2024, 3, 2, 20, 30)}, {"IsChemo", 1}});
-        fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "7B"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 5, 1, 8)},
-                                                      {"DcrDate", at(2024, 5, 1, 11)}});
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "100"},
+                                                   {"HospNum", "H1"},
+                                                   {"AdmDate", at(2024, 3, 1, 8)},
+                                                   {"DcrDate", at(2024, 3, 2, 20, 30)},
+                                                   {"IsChemo", 1}});
+        fixture::insert(
+            "Patient_Data.tbOutPatient",
+            {{"IDNum", "7B"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 5, 1, 8)}, {"DcrDate", at(2024, 5, 1, 11)}});
         QCOMPARE(GetConfinementHours("100"), 36);
         QCOMPARE(GetConfinementHours("7B"), 3);
         QCOMPARE(GetConfinementHours("999"), 0);
@@ -222,15 +258,18 @@ private slots:
         fixture::insert("Patient_Data.tbMaster", {{"HospNum", "BABY"}, {"BirthDate", at(2024, 3, 1)}});
         fixture::insert("Patient_Data.tbMaster", {{"HospNum", "ADULT"}, {"BirthDate", at(1990, 3, 1)}});
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1"}, {"HospNum", "BABY"}, {"AdmDate", at(2024, 3, 10)}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "2"}, {"HospNum", "ADULT"}, {"AdmDate", at(2024, 3, 10)},
-                                                   {"DcrDate", at(2024, 3, 14)}});
+        fixture::insert(
+            "Patient_Data.tbPatient",
+            {{"IDNum", "2"}, {"HospNum", "ADULT"}, {"AdmDate", at(2024, 3, 10)}, {"DcrDate", at(2024, 3, 14)}});
         QVERIFY(IsNewborn("1"));
         QVERIFY(!IsNewborn("2"));
 
         g().ServerDate = at(2024, 6, 1);
         db::Connection& c = db::shared();
         const int year = c.serverTime().date().year();
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "3"}, {"HospNum", "ADULT"}, {"AdmDate", at(year, 1, 3)}, {"DcrDate", at(year, 1, 6)}});
+        fixture::insert(
+            "Patient_Data.tbPatient",
+            {{"IDNum", "3"}, {"HospNum", "ADULT"}, {"AdmDate", at(year, 1, 3)}, {"DcrDate", at(year, 1, 6)}});
         fixture::insert("Medicare.tbMedForm1", {{"IDNum", "3"}, {"MemberNumber", "55-1"}});
         QCOMPARE(GetConsumedDays("ADULT", false, "3"), QString("3"));   // the patient's days this year
         QCOMPARE(GetConsumedDays("ADULT", true, "3"), QString("3"));    // the member's days this year

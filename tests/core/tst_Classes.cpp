@@ -19,16 +19,23 @@ namespace {
 QDateTime at(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
 
 bool pay(const QString& key, const QString& doctor) {
-    return AdditionalClass::shared().SavePaymentDoctor(key, "OR77", doctor, Money::fromDouble(4500), "03/15/2024", Money::fromDouble(450),
-                                                       Money::fromDouble(4050), Money(), Money::fromDouble(4500), 10, "E01");
+    return AdditionalClass::shared().SavePaymentDoctor(key, "OR77", doctor, Money::fromDouble(4500), "03/15/2024",
+                                                       Money::fromDouble(450), Money::fromDouble(4050), Money(),
+                                                       Money::fromDouble(4500), 10, "E01");
 }
 
-void rate(const QString& type, const QString& category, const QDateTime& applied, double rb, double drugs, double others) {
-    fixture::insert("Medicare.tbMedNewRates", {{"Type", type}, {"Category", category}, {"AppliedDate", applied}, {"RoomAndBoard", rb},
-                                               {"Drugs", drugs}, {"Others", others}});
+void rate(const QString& type, const QString& category, const QDateTime& applied, double rb, double drugs,
+          double others) {
+    fixture::insert("Medicare.tbMedNewRates", {{"Type", type},
+                                               {"Category", category},
+                                               {"AppliedDate", applied},
+                                               {"RoomAndBoard", rb},
+                                               {"Drugs", drugs},
+                                               {"Others", others}});
 }
 void band(const QString& type, const QDateTime& applied, double from, double to, double r) {
-    fixture::insert("Medicare.tbMedNewORRates", {{"Type", type}, {"AppliedDate", applied}, {"FromRUV", from}, {"ToRUV", to}, {"RUVRate", r}});
+    fixture::insert("Medicare.tbMedNewORRates",
+                    {{"Type", type}, {"AppliedDate", applied}, {"FromRUV", from}, {"ToRUV", to}, {"RUVRate", r}});
 }
 }  // namespace
 
@@ -55,7 +62,8 @@ private slots:
         g().ClientName = client;
         fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "100"}, {"DocCode", "D1"}, {"ActualPF", 4500}});
         QVERIFY(pay("100", "D1"));
-        const db::Recordset rs = db::shared().query("SELECT OrNumber, Payment, DatePaid, TaxRate, WTax, Net, VAT, TaxablePF FROM Medicare.tbMedDoctors");
+        const db::Recordset rs = db::shared().query(
+            "SELECT OrNumber, Payment, DatePaid, TaxRate, WTax, Net, VAT, TaxablePF FROM Medicare.tbMedDoctors");
         QCOMPARE(rs.text("OrNumber"), QString("OR77"));
         QCOMPARE(rs.money("Payment"), Money::fromDouble(4500));
         QCOMPARE(rs.date("DatePaid"), QDate(2024, 3, 15));
@@ -73,9 +81,9 @@ private slots:
     void failingHospitalRecordUndoesTheFeeLine() {
         g().ClientName = "TUVO";
         fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "100"}, {"DocCode", "D1"}, {"ActualPF", 4500}});
-        db::ProcedureRegistry::instance().add("Medic_SaveDoctorPFPayment", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
-            throw db::DbError("refused by the test");
-        });
+        db::ProcedureRegistry::instance().add(
+            "Medic_SaveDoctorPFPayment",
+            [](db::Connection&, const db::ProcArgs&) -> db::Recordset { throw db::DbError("refused by the test"); });
         QVERIFY(!pay("100", "D1"));
         QVERIFY(db::shared().query("SELECT OrNumber FROM Medicare.tbMedDoctors").isNull("OrNumber"));
     }
@@ -83,10 +91,13 @@ private slots:
     void refundAllocationAndPurge() {
         fixture::employee("E01", "pw");
         fixture::login("E01", "pw");
-        AdditionalClass::shared().InsertPettycash(" 100 ", " OR5 ", "03/01/2024", " REFUND ", " E1 ", Money::fromDouble(1500.5),
-                                                  Money::fromDouble(200), " DELA CRUZ ", " E01 ");
-        AdditionalClass::shared().InsertPettycash("100", "OR6", "03/02/2024", "REFUND", "E2", Money::fromDouble(1500), Money(), "X", "E01");
-        const db::Recordset rs = db::shared().query("SELECT IDNum, ORNumber, DatePaid, paymentfor, RefundAmount, PatientName FROM Medicare.tbmedpettycash");
+        AdditionalClass::shared().InsertPettycash(" 100 ", " OR5 ", "03/01/2024", " REFUND ", " E1 ",
+                                                  Money::fromDouble(1500.5), Money::fromDouble(200), " DELA CRUZ ",
+                                                  " E01 ");
+        AdditionalClass::shared().InsertPettycash("100", "OR6", "03/02/2024", "REFUND", "E2", Money::fromDouble(1500),
+                                                  Money(), "X", "E01");
+        const db::Recordset rs = db::shared().query(
+            "SELECT IDNum, ORNumber, DatePaid, paymentfor, RefundAmount, PatientName FROM Medicare.tbmedpettycash");
         QCOMPARE(rs.rowCount(), 1);  // one allocation per claim, replaced
         QCOMPARE(rs.text("ORNumber"), QString("OR6"));
         QCOMPARE(rs.money("RefundAmount"), Money::fromDouble(1500));
@@ -101,7 +112,8 @@ private slots:
         }
         AdditionalClass::shared().PurgeData("100");
         AdditionalClass::shared().PurgeData("200");  // not tagged: left alone
-        for (const QString table : {"tbMedPatient", "tbMedActual", "tbMedDiagnosis", "tbMedCF5Diagnosis", "tbmedpettycash"})
+        for (const QString table :
+             {"tbMedPatient", "tbMedActual", "tbMedDiagnosis", "tbMedCF5Diagnosis", "tbmedpettycash"})
             QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare." + table + " WHERE IDNum = '100'", {}, "n"), 0);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedDiagnosis WHERE IDNum = '200'", {}, "n"), 1);
         // the purge's audit row, through the audit-trail writer: user, remark, the server's time, the claim
@@ -126,14 +138,15 @@ private slots:
         QVERIFY(!late.IsLateSubmission("100"));
 
         QVERIFY(!late.ComputationInBilling("100"));
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "100"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", -9000}});
+        fixture::insert("Billing.tbBillDailyBill",
+                        {{"IDNum", "100"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", -9000}});
         QVERIFY(late.ComputationInBilling(" 100"));
     }
 
     void lateSubmissionErrorsNameTheirSource() {
-        db::ProcedureRegistry::instance().add("Medic_LateSubmissionInfo", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
-            throw db::DbError("broken");
-        });
+        db::ProcedureRegistry::instance().add(
+            "Medic_LateSubmissionInfo",
+            [](db::Connection&, const db::ProcArgs&) -> db::Recordset { throw db::DbError("broken"); });
         try {
             LateSubmission::shared().IsLateSubmission("100");
             QFAIL("no error raised");
@@ -148,8 +161,8 @@ private slots:
         rate("1", "O", d2010, 1100, 2700, 1400);
         rate("1", "O", d2012, 1200, 3000, 1500.5);
         rate("3", "O", d2012, 800, 1000, 900);
-        for (const auto& [from, to, r] : std::initializer_list<std::tuple<double, double, double>>{{0, 30, 1000}, {31, 80, 2500}, {81, 200, 5000},
-                                                                                                   {201, 500, 9000}})
+        for (const auto& [from, to, r] : std::initializer_list<std::tuple<double, double, double>>{
+                 {0, 30, 1000}, {31, 80, 2500}, {81, 200, 5000}, {201, 500, 9000}})
             band("1", d2012, from, to, r);
         band("3", d2012, 0, 30, 1);  // another member type's band: never read for the rates
         clsNewRates rates;

@@ -11,10 +11,17 @@
 
 namespace {
 void doctor(const QString& key, const QString& code, const QString& type, int order, double actual = 0) {
-    fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", code}, {"DoctorName", "DR. " + code}, {"TinNumber", "TIN-" + code},
+    fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", code},
+                                              {"DoctorName", "DR. " + code},
+                                              {"TinNumber", "TIN-" + code},
                                               {"PhilHealthNum", "PH-" + code}});
-    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", key}, {"DocCode", code}, {"DocType", type}, {"OrderNum", order},
-                                              {"ActualPF", actual}, {"MedicarePF", actual / 2}, {"PatientPF", actual / 2},
+    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", key},
+                                              {"DocCode", code},
+                                              {"DocType", type},
+                                              {"OrderNum", order},
+                                              {"ActualPF", actual},
+                                              {"MedicarePF", actual / 2},
+                                              {"PatientPF", actual / 2},
                                               {"ServicePerformed", "SERVICE " + code},
                                               {"DatePerformed", QDateTime(QDate(2024, 3, order), QTime(0, 0))}});
 }
@@ -93,9 +100,10 @@ private slots:
         doctor("1001", "O1", "OB", 1);
         clsObstetrician::shared().setIdNum("1001");
         QVERIFY(clsObstetrician::shared().LoadObstetInfo());
-        db::ProcedureRegistry::instance().add("Medic_DoctorInfo", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
-            throw db::DbError("broken", {}, "driver text", "Medic_DoctorInfo");
-        });
+        db::ProcedureRegistry::instance().add("Medic_DoctorInfo",
+                                              [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+                                                  throw db::DbError("broken", {}, "driver text", "Medic_DoctorInfo");
+                                              });
         try {
             clsObstetrician::shared().LoadObstetInfo();
             QFAIL("no error");

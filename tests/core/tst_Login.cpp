@@ -74,13 +74,16 @@ private slots:
         QCOMPARE(CurrentUser().Initials(), QString("JD"));
         QVERIFY(CurrentUser().Have_Rights("A") && CurrentUser().CheckUserSettings());
         QVERIFY(!CurrentUser().Have_Rights(""));
-        const db::Recordset rs = db::shared().query("SELECT Password, DepartmentID, Right_Code1, Right_Code2 FROM Password.tbPasswordMain");
+        const db::Recordset rs =
+            db::shared().query("SELECT Password, DepartmentID, Right_Code1, Right_Code2 FROM Password.tbPasswordMain");
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text("Password"), passwords::scramble("s3cret!"));  // stored scrambled, never in the clear
         QCOMPARE(rs.text("DepartmentID"), QString("8"));
         QCOMPARE(rs.text("Right_Code1") + rs.text("Right_Code2"), QString("AS"));
         // every numbered menu item is allowed to the first administrator
-        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'ADMIN1' AND Status = 1", {}, "n"),
+        QCOMPARE(db::lookupInt(
+                     "SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'ADMIN1' AND Status = 1",
+                     {}, "n"),
                  db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedMenu", {}, "n"));
         // the next start asks for a login, not for another administrator
         comp::resetComponents();
@@ -285,9 +288,11 @@ private slots:
             return c;
         };
         auto first = open();
-        first->execute("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, Right_Code2, LastName) "
-                       "VALUES ('CLERK', ?, '8', 'A', 'S', 'CRUZ')",
-                       {passwords::scramble("right")});
+        first->execute(
+            "INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, Right_Code2, "
+            "LastName) "
+            "VALUES ('CLERK', ?, '8', 'A', 'S', 'CRUZ')",
+            {passwords::scramble("right")});
         comp::CurrentUserComponent::setConnectionFactory(open);  // each start opens the database anew
         auto clock = std::make_shared<TestClock>();
         auto start = [&clock] {  // a new program: fresh components, guard and connection
@@ -413,7 +418,9 @@ private slots:
         QVERIFY(loggedIn);
         QCOMPARE(CurrentUser().EmployeeCode(), QString("ADMIN0"));
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Password.tbPasswordMain", {}, "n"), 1);
-        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'ADMIN1'", {}, "n"), 0);
+        QCOMPARE(
+            db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'ADMIN1'", {}, "n"),
+            0);
     }
 
     void theLoginBoxesTakeWhatTheColumnsHold_data() {

@@ -62,7 +62,8 @@ private slots:
         InsertUserLog("E01", "Open Payment Entry", "");
         InsertUserLog("E01", "Adm#: 123 - Click Recompute", "123");
         InsertUserLog("E02", "Print Patient's Logs", QString());  // a null key is stored as the empty text too
-        const db::Recordset rs = c.query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs ORDER BY LogID");
+        const db::Recordset rs =
+            c.query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs ORDER BY LogID");
         QCOMPARE(rs.rowCount(), 3);
         QCOMPARE(rs.at(0, "UserID").toString(), QString("E01"));
         QCOMPARE(rs.at(1, "Remarks").toString(), QString("Adm#: 123 - Click Recompute"));
@@ -78,7 +79,8 @@ private slots:
 
     void usersRightsSwitchesAndReports() {
         fixture::employee("E01", "pw", "8", "A", "S", "DELA CRUZ", "JUAN");
-        fixture::insert("Password.tbPasswordMaster", {{"EmployeeID", "E02"}, {"LastName", "SANTOS"}, {"FirstName", nullText()}});
+        fixture::insert("Password.tbPasswordMaster",
+                        {{"EmployeeID", "E02"}, {"LastName", "SANTOS"}, {"FirstName", nullText()}});
         g().UserCurrentName = "previous";
         QCOMPARE(GetEmployeeName("E01"), QString("DELA CRUZ , JUAN"));
         QCOMPARE(g().UserCurrentName, QString("DELA CRUZ , JUAN"));
@@ -102,16 +104,22 @@ private slots:
         QVERIFY(GetSwitchValue("4"));
         QVERIFY(!GetSwitchValue("5"));
 
-        fixture::insert("Medicare.tbReportsDescription", {{"ReportID", 7}, {"Name", "LogBook.rpt"}, {"Description", "Log Book"}});
-        fixture::insert("Medicare.tbReportsDescription", {{"ReportID", 8}, {"Name", nullText()}, {"Description", "No Name"}});
+        fixture::insert("Medicare.tbReportsDescription",
+                        {{"ReportID", 7}, {"Name", "LogBook.rpt"}, {"Description", "Log Book"}});
+        fixture::insert("Medicare.tbReportsDescription",
+                        {{"ReportID", 8}, {"Name", nullText()}, {"Description", "No Name"}});
         QCOMPARE(GetReportDescription("7"), QString("Log Book-LogBook.rpt"));
         QCOMPARE(GetReportDescription("8"), QString("No Name-0"));
         QCOMPARE(GetReportDescription("9"), QString("0"));
     }
 
     void claimRowFlagsAndDates() {
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "100"}, {"isFiled", 1}, {"PaymentDenied", 1}, {"isTagRTH", 0},
-                                                  {"PHICReceived", at(2024, 3, 5, 10, 30)}, {"TransDate", at(2024, 2, 1)}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "100"},
+                                                  {"isFiled", 1},
+                                                  {"PaymentDenied", 1},
+                                                  {"isTagRTH", 0},
+                                                  {"PHICReceived", at(2024, 3, 5, 10, 30)},
+                                                  {"TransDate", at(2024, 2, 1)}});
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "200"}, {"isFiled", nullInt()}, {"isTagRTH", 1}});
         QVERIFY(IsClaimFiled("100"));
         QVERIFY(!IsClaimFiled("200"));
@@ -140,7 +148,8 @@ private slots:
 
     void computationSlashingDiagnosesAndOutsideAmounts() {
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "100"}});
-        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "100"}, {"UserID", "E01"}, {"Code", "X"}, {"RevenueID", "PH"}, {"RefNum", "1"}});
+        fixture::insert("Medicare.Medic_DumpCompensable",
+                        {{"IDNum", "100"}, {"UserID", "E01"}, {"Code", "X"}, {"RevenueID", "PH"}, {"RefNum", "1"}});
         QVERIFY(HasActualEntry("100"));
         QVERIFY(!HasActualEntry("101"));
         QVERIFY(HasDumpCompensable("100"));
@@ -173,10 +182,14 @@ private slots:
     void caseRateChargeLineByKeyKind() {
         QFETCH(QString, key);
         QFETCH(double, expected);
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "1001"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", -250}});
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "2002"}, {"RevenueID", "RB"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", 99}});
-        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "1001B"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", 75.5}});
-        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "1001D"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", -10}});
+        fixture::insert("Billing.tbBillDailyBill",
+                        {{"IDNum", "1001"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", -250}});
+        fixture::insert("Billing.tbBillDailyBill",
+                        {{"IDNum", "2002"}, {"RevenueID", "RB"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", 99}});
+        fixture::insert("Billing.tbBillOPDailyOut",
+                        {{"IDNum", "1001B"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", 75.5}});
+        fixture::insert("Billing.tbBillOPDailyOut",
+                        {{"IDNum", "1001D"}, {"RevenueID", "CF"}, {"ItemID", "A"}, {"RefNum", "1"}, {"Amount", -10}});
         QCOMPARE(GetCFChargeAmount(key), Money::fromDouble(expected));
     }
 
@@ -185,7 +198,8 @@ private slots:
         fixture::employee("E02", "pw");
         fixture::login("E01", "pw");
         auto charge = [](const QString& user, const QString& pos, double amount) {
-            fixture::insert("REPORTS.rpt_ChargeWork", {{"IDNum", "100"}, {"UserID", user}, {"Position", pos}, {"Amount", amount}});
+            fixture::insert("REPORTS.rpt_ChargeWork",
+                            {{"IDNum", "100"}, {"UserID", user}, {"Position", pos}, {"Amount", amount}});
         };
         charge("E01", "1", 1000);
         charge("E01", "1", 234.5);
@@ -195,10 +209,22 @@ private slots:
         QCOMPARE(GetTempActualTotal("100", "2"), QString("50.00"));
         QVERIFY(GetTempActualTotal("100", "3").isEmpty());  // no rows of that category: an empty value
         // the user's slashing rows, when there are any, give the compensable amounts instead
-        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "100"}, {"UserID", "E01"}, {"Code", "D1"}, {"RevenueID", "PH"},
-                                                          {"RefNum", "1"}, {"Position", "2"}, {"Amount", 300}, {"isCompensable", 0}});
-        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "100"}, {"UserID", "E01"}, {"Code", "D2"}, {"RevenueID", "PH"},
-                                                          {"RefNum", "1"}, {"Position", "2"}, {"Amount", 80}, {"isCompensable", 1}});
+        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "100"},
+                                                           {"UserID", "E01"},
+                                                           {"Code", "D1"},
+                                                           {"RevenueID", "PH"},
+                                                           {"RefNum", "1"},
+                                                           {"Position", "2"},
+                                                           {"Amount", 300},
+                                                           {"isCompensable", 0}});
+        fixture::insert("Medicare.Medic_DumpCompensable", {{"IDNum", "100"},
+                                                           {"UserID", "E01"},
+                                                           {"Code", "D2"},
+                                                           {"RevenueID", "PH"},
+                                                           {"RefNum", "1"},
+                                                           {"Position", "2"},
+                                                           {"Amount", 80},
+                                                           {"isCompensable", 1}});
         QCOMPARE(GetTempActualTotal("100", "2"), QString("300.00"));
         // kind 5: every category of the user who saved the computation, not of the one logged in
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "100"}, {"UserID", "E02"}});
@@ -216,15 +242,18 @@ private slots:
     void deletingTheStatementOfAccount() {
         QFETCH(QString, mode);
         QFETCH(int, messages);
-        fixture::insert("Medicare.tbMedSOA", {{"IDNum", "100"}, {"RevenueID", "PH"}, {"ItemID", "A"}, {"LocationID", "20"}});
-        fixture::insert("Medicare.tbMedSOA", {{"IDNum", "100"}, {"RevenueID", "LB"}, {"ItemID", "B"}, {"LocationID", "30"}});
-        fixture::insert("Medicare.tbMedSOA", {{"IDNum", "101"}, {"RevenueID", "PH"}, {"ItemID", "A"}, {"LocationID", "20"}});
+        fixture::insert("Medicare.tbMedSOA",
+                        {{"IDNum", "100"}, {"RevenueID", "PH"}, {"ItemID", "A"}, {"LocationID", "20"}});
+        fixture::insert("Medicare.tbMedSOA",
+                        {{"IDNum", "100"}, {"RevenueID", "LB"}, {"ItemID", "B"}, {"LocationID", "30"}});
+        fixture::insert("Medicare.tbMedSOA",
+                        {{"IDNum", "101"}, {"RevenueID", "PH"}, {"ItemID", "A"}, {"LocationID", "20"}});
         DeleteSOAComputation("100", mode);
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedSOA", {}, "n"), 1);
         QCOMPARE(scripted::recorder().shown.size(), messages);
         if (messages)
-            QCOMPARE(scripted::recorder().shown[0].text,
-                     QString("Previous computation is greater than the amount of this package. It will be automatically deleted. "));
+            QCOMPARE(scripted::recorder().shown[0].text, QString("Previous computation is greater than the amount of "
+                                                                 "this package. It will be automatically deleted. "));
     }
 
     void patientLookups() {
@@ -265,7 +294,8 @@ private slots:
         // three discharged stays of the patient in 2024 (one of them as an overseas worker), one in 2023
         fixture::insert("Medicare.tbMedType", {{"Code", 4}, {"Name", "OFW"}, {"ReportWord", "OWWA"}});
         auto stay = [](const QString& key, const QDateTime& in, const QDateTime& out, const QString& memberType) {
-            fixture::insert("Patient_Data.tbPatient", {{"IDNum", key}, {"HospNum", "H1"}, {"AdmDate", in}, {"DcrDate", out}});
+            fixture::insert("Patient_Data.tbPatient",
+                            {{"IDNum", key}, {"HospNum", "H1"}, {"AdmDate", in}, {"DcrDate", out}});
             fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"MemberType", memberType}});
             fixture::insert("Medicare.tbMedForm1", {{"IDNum", key}, {"MemberNumber", "12-345"}});
         };

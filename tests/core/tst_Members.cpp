@@ -24,12 +24,18 @@ private slots:
     void admissionDateTableByKey_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digit: in-patient") << "123" << "01/10/2024";
-        QTest::newRow("B: out-patient") << "123B" << "02/10/2024";
-        QTest::newRow("D: the claim row") << "123D" << "03/10/2024";
-        QTest::newRow("lower-case b: in-patient table") << "123b" << "04/10/2024";
-        QTest::newRow("lower-case d: in-patient table") << "123d" << "";
-        QTest::newRow("no row") << "999" << "";
+        QTest::newRow("digit: in-patient") << "123"
+                                           << "01/10/2024";
+        QTest::newRow("B: out-patient") << "123B"
+                                        << "02/10/2024";
+        QTest::newRow("D: the claim row") << "123D"
+                                          << "03/10/2024";
+        QTest::newRow("lower-case b: in-patient table") << "123b"
+                                                        << "04/10/2024";
+        QTest::newRow("lower-case d: in-patient table") << "123d"
+                                                        << "";
+        QTest::newRow("no row") << "999"
+                                << "";
     }
     void admissionDateTableByKey() {
         QFETCH(QString, key);
@@ -50,14 +56,24 @@ private slots:
         QTest::addColumn<QDateTime>("admitted");
         QTest::addColumn<QVariant>("discharged");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("in: at the admission moment") << "500" << "77B" << at(2012, 3, 1, 8) << QVariant(at(2012, 3, 1, 8)) << "";
-        QTest::newRow("in: a minute later") << "500" << "77B" << at(2012, 3, 1, 8) << QVariant(at(2012, 3, 1, 8, 1)) << "03/01/2012 08:01:00";
-        QTest::newRow("out: earlier the same day") << "500B" << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 3, 1, 9)) << "03/01/2012 09:00:00";
-        QTest::newRow("out: the day before") << "500B" << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 2, 29, 23, 59)) << "";
-        QTest::newRow("out: midnight of the day") << "500B" << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 3, 1)) << "03/01/2012";
-        QTest::newRow("not discharged") << "500" << "77" << at(2012, 3, 1, 8) << nullDate() << "";
-        QTest::newRow("D key reads the out-patient table") << "500D" << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 3, 1, 9))
-                                                            << "03/01/2012 09:00:00";
+        QTest::newRow("in: at the admission moment") << "500"
+                                                     << "77B" << at(2012, 3, 1, 8) << QVariant(at(2012, 3, 1, 8)) << "";
+        QTest::newRow("in: a minute later")
+            << "500"
+            << "77B" << at(2012, 3, 1, 8) << QVariant(at(2012, 3, 1, 8, 1)) << "03/01/2012 08:01:00";
+        QTest::newRow("out: earlier the same day")
+            << "500B"
+            << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 3, 1, 9)) << "03/01/2012 09:00:00";
+        QTest::newRow("out: the day before") << "500B"
+                                             << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 2, 29, 23, 59)) << "";
+        QTest::newRow("out: midnight of the day")
+            << "500B"
+            << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 3, 1)) << "03/01/2012";
+        QTest::newRow("not discharged") << "500"
+                                        << "77" << at(2012, 3, 1, 8) << nullDate() << "";
+        QTest::newRow("D key reads the out-patient table")
+            << "500D"
+            << "77" << at(2012, 3, 1, 14) << QVariant(at(2012, 3, 1, 9)) << "03/01/2012 09:00:00";
     }
     void dischargeValidity() {
         QFETCH(QString, key);
@@ -72,7 +88,8 @@ private slots:
     }
 
     void dischargeDateGlobalAndAdmissionTime() {
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "100"}, {"AdmDate", at(2024, 1, 2, 7, 5)}, {"DcrDate", at(2024, 1, 5)}});
+        fixture::insert("Patient_Data.tbPatient",
+                        {{"IDNum", "100"}, {"AdmDate", at(2024, 1, 2, 7, 5)}, {"DcrDate", at(2024, 1, 5)}});
         fixture::insert("Patient_Data.tbPatient", {{"IDNum", "101"}, {"AdmDate", at(2024, 1, 2, 7, 5)}});
         fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "100"}, {"AdmDate", at(2024, 9, 9, 23, 0)}});
         QCOMPARE(GetDcrDate("100"), QString("01/05/2024"));
@@ -90,13 +107,16 @@ private slots:
         QVERIFY(!HasOutDischarges("1B"));
         QCOMPARE(GetFirstOutDischarge("1B"), QString());
         QCOMPARE(GetLastOutDischarge("1B"), QString());
-        fixture::insert("Medicare.tbMedicOutDischarges", {{"IDNum", "1B"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", at(2024, 2, 3)}});
-        fixture::insert("Medicare.tbMedicOutDischarges", {{"IDNum", "1B"}, {"DocID", "D1"}, {"OrderNum", 2}, {"DateDischarges", at(2024, 1, 20)}});
+        fixture::insert("Medicare.tbMedicOutDischarges",
+                        {{"IDNum", "1B"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", at(2024, 2, 3)}});
+        fixture::insert("Medicare.tbMedicOutDischarges",
+                        {{"IDNum", "1B"}, {"DocID", "D1"}, {"OrderNum", 2}, {"DateDischarges", at(2024, 1, 20)}});
         QVERIFY(HasOutDischargeDates("1B"));
         QCOMPARE(GetFirstOutDischarge("1B"), QString("01/20/2024"));
         QCOMPARE(GetLastOutDischarge("1B"), QString("02/03/2024"));
         // a row without a date counts as now for the first date only
-        fixture::insert("Medicare.tbMedicOutDischarges", {{"IDNum", "2B"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", nullDate()}});
+        fixture::insert("Medicare.tbMedicOutDischarges",
+                        {{"IDNum", "2B"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", nullDate()}});
         db::Connection& c = db::shared();
         const QDate today = c.serverTime().date();
         QVERIFY(GetFirstOutDischarge("2B").startsWith(today.toString("MM/dd/yyyy")));
@@ -132,7 +152,8 @@ private slots:
         QCOMPARE(GetAdmittingDiagnosis(" 100"), QString("PNEUMONIA"));
         QCOMPARE(GetAdmittingDiagnosis("999"), QString());
 
-        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H1"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"MiddleName", "P"}});
+        fixture::insert("Patient_Data.tbMaster",
+                        {{"HospNum", "H1"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"MiddleName", "P"}});
         db::shared().execute("UPDATE Patient_Data.tbPatient SET HospNum = 'H1' WHERE IDNum = '100'");
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "9D"}, {"LastName", "SANTOS"}, {"FirstName", "ANA"}});
         QCOMPARE(GetPatientFullName("100"), QString("DELA CRUZ, JUAN P"));
@@ -144,7 +165,8 @@ private slots:
         QVERIFY(!IsCompanyAccount("12345"));
 
         fixture::insert("Medicare.tbMedForm1", {{"IDNum", "100"}, {"MemberNumber", "55-1"}});
-        fixture::insert("Medicare.tbPHICOtherHospital", {{"MemberNumber", "55-1"}, {"OrderNum", 1}, {"HospitalName", "OTHER"}});
+        fixture::insert("Medicare.tbPHICOtherHospital",
+                        {{"MemberNumber", "55-1"}, {"OrderNum", 1}, {"HospitalName", "OTHER"}});
         QVERIFY(HasConfinementInOtherHospital("100"));
         QVERIFY(!HasConfinementInOtherHospital("101"));
     }
@@ -155,18 +177,42 @@ private slots:
         QTest::addColumn<QString>("normalised");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("prefix added") << "TEST" << "12345" << "OR12345" << true << "1234.50";
-        QTest::newRow("blank before OR: trimmed, not prefixed") << "TEST" << " OR12345" << "OR12345" << true << "1234.50";
-        QTest::newRow("lower-case or") << "TEST" << "or12345" << "ORor12345" << false << "0";
-        QTest::newRow("TUVO keeps it") << "TUVO" << "12345" << "12345" << false << "0";
-        QTest::newRow("RAVO: prefix and suffix") << "RAVO" << "12345" << "OR12345N" << true << "800.00";
-        QTest::newRow("RAVO: already complete") << "RAVO" << "OR12345N" << "OR12345N" << true << "800.00";
-        QTest::newRow("trailing blank trimmed before the suffix") << "RAVO" << "12345 " << "OR12345N" << true << "800.00";
-        QTest::newRow("other payer") << "TEST" << "999" << "OR999" << false << "0";
-        QTest::newRow("hospital's own account") << "TEST" << "777" << "OR777" << true << "10.00";
-        QTest::newRow("lump sum") << "PEL" << "LS1" << "ORLS1" << true << "5000.00";
-        QTest::newRow("ZEH cash") << "ZEH" << "Z1" << "ORZ1" << true << "20.00";
-        QTest::newRow("BELNIQ") << "BELNIQ" << "B1" << "ORB1" << true << "30.00";
+        QTest::newRow("prefix added") << "TEST"
+                                      << "12345"
+                                      << "OR12345" << true << "1234.50";
+        QTest::newRow("blank before OR: trimmed, not prefixed") << "TEST"
+                                                                << " OR12345"
+                                                                << "OR12345" << true << "1234.50";
+        QTest::newRow("lower-case or") << "TEST"
+                                       << "or12345"
+                                       << "ORor12345" << false << "0";
+        QTest::newRow("TUVO keeps it") << "TUVO"
+                                       << "12345"
+                                       << "12345" << false << "0";
+        QTest::newRow("RAVO: prefix and suffix") << "RAVO"
+                                                 << "12345"
+                                                 << "OR12345N" << true << "800.00";
+        QTest::newRow("RAVO: already complete") << "RAVO"
+                                                << "OR12345N"
+                                                << "OR12345N" << true << "800.00";
+        QTest::newRow("trailing blank trimmed before the suffix") << "RAVO"
+                                                                  << "12345 "
+                                                                  << "OR12345N" << true << "800.00";
+        QTest::newRow("other payer") << "TEST"
+                                     << "999"
+                                     << "OR999" << false << "0";
+        QTest::newRow("hospital's own account") << "TEST"
+                                                << "777"
+                                                << "OR777" << true << "10.00";
+        QTest::newRow("lump sum") << "PEL"
+                                  << "LS1"
+                                  << "ORLS1" << true << "5000.00";
+        QTest::newRow("ZEH cash") << "ZEH"
+                                  << "Z1"
+                                  << "ORZ1" << true << "20.00";
+        QTest::newRow("BELNIQ") << "BELNIQ"
+                                << "B1"
+                                << "ORB1" << true << "30.00";
     }
     void receiptNumbers() {
         QFETCH(QString, client);
@@ -176,8 +222,13 @@ private slots:
         QFETCH(QString, amount);
         g().ClientName = client;
         g().AccountNum = "ACC-1";
-        auto receipt = [](const QString& ref, const QString& payer, const QString& revenue, double amount, const QVariant& check) {
-            fixture::insert("Billing.tbCashORMaster", {{"RefNum", ref}, {"IDNum", payer}, {"RevenueID", revenue}, {"Amount", amount}, {"CheckAmount", check}});
+        auto receipt = [](const QString& ref, const QString& payer, const QString& revenue, double amount,
+                          const QVariant& check) {
+            fixture::insert("Billing.tbCashORMaster", {{"RefNum", ref},
+                                                       {"IDNum", payer},
+                                                       {"RevenueID", revenue},
+                                                       {"Amount", amount},
+                                                       {"CheckAmount", check}});
         };
         receipt("OR12345", "PHIC", "PH", 1234.5, QVariant());
         receipt("OR12345N", "X", "PH", 1, 800);
@@ -195,10 +246,14 @@ private slots:
 
     void receiptUse() {
         QCOMPARE(GetORPaymentTotal("OR1", ""), Money());
-        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "100"}, {"PaymentOrder", 1}, {"ORNumber", "OR1"}, {"Amount", 1000}, {"Tax", 50}});
-        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "200"}, {"PaymentOrder", 1}, {"ORNumber", "OR1"}, {"Amount", 400}, {"Tax", 20}});
-        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "100"}, {"DocCode", "D1"}, {"OrNumber", "OR1"}, {"Payment", 300}});
-        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "200"}, {"DocCode", "D1"}, {"OrNumber", "OR1"}, {"Payment", 100}});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "100"}, {"PaymentOrder", 1}, {"ORNumber", "OR1"}, {"Amount", 1000}, {"Tax", 50}});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "200"}, {"PaymentOrder", 1}, {"ORNumber", "OR1"}, {"Amount", 400}, {"Tax", 20}});
+        fixture::insert("Medicare.tbMedDoctors",
+                        {{"IDNum", "100"}, {"DocCode", "D1"}, {"OrNumber", "OR1"}, {"Payment", 300}});
+        fixture::insert("Medicare.tbMedDoctors",
+                        {{"IDNum", "200"}, {"DocCode", "D1"}, {"OrNumber", "OR1"}, {"Payment", 100}});
         QCOMPARE(GetORPaymentTotal(" OR1 ", ""), Money::fromDouble(1400 - 70 + 400));
         QCOMPARE(GetORPaymentTotal("OR1", "100"), Money::fromDouble(400 + 100));  // gross: tax not deducted
         g().ClientName = "FOY";
@@ -222,9 +277,13 @@ private slots:
     }
 
     void doctorAccreditation() {
-        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D1"}, {"PMCC", "PM-1"}, {"PHICExpireDate", at(2025, 12, 31)},
-                                                  {"PHICValidFrom", at(2023, 1, 1)}, {"PhilHealthNum", "1234"}});
-        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D2"}, {"PhilHealthNum", ""}, {"PHICValidFrom", at(2023, 1, 1)}});
+        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D1"},
+                                                  {"PMCC", "PM-1"},
+                                                  {"PHICExpireDate", at(2025, 12, 31)},
+                                                  {"PHICValidFrom", at(2023, 1, 1)},
+                                                  {"PhilHealthNum", "1234"}});
+        fixture::insert("Build_File.tbcoDoctor",
+                        {{"DoctorID", "D2"}, {"PhilHealthNum", ""}, {"PHICValidFrom", at(2023, 1, 1)}});
         QCOMPARE(GetDoctorPMCC("D1"), QString("PM-1"));
         QCOMPARE(GetDoctorPMCC("D9"), QString());
         QCOMPARE(GetDoctorPHICValidFrom("D1"), QString("01/01/2023"));
@@ -235,7 +294,8 @@ private slots:
             scripted::recorder().clear();
             QCOMPARE(GetDoctorPHICExpireDate(id), QString());
             QCOMPARE(scripted::recorder().shown.size(), 1);
-            QCOMPARE(scripted::recorder().shown[0].text, QString("A Non-Philhealth Accredited. Please contact IT Personnel!"));
+            QCOMPARE(scripted::recorder().shown[0].text,
+                     QString("A Non-Philhealth Accredited. Please contact IT Personnel!"));
             QCOMPARE(scripted::recorder().shown[0].title, QString("MESSAGE"));
             QCOMPARE(scripted::recorder().shown[0].icon, ui::Icon::Information);
         }
@@ -256,12 +316,18 @@ private slots:
     void operatingRoomBands_data() {
         QTest::addColumn<QString>("ruv");
         QTest::addColumn<QString>("rate");
-        QTest::newRow("lower edge") << "0" << "1000";
-        QTest::newRow("upper edge") << "30" << "1000";
-        QTest::newRow("next band's lower edge") << "31" << "2500.5";
-        QTest::newRow("inside") << "45" << "2500.5";
-        QTest::newRow("beyond") << "81" << "";
-        QTest::newRow("not a number") << "abc" << "";
+        QTest::newRow("lower edge") << "0"
+                                    << "1000";
+        QTest::newRow("upper edge") << "30"
+                                    << "1000";
+        QTest::newRow("next band's lower edge") << "31"
+                                                << "2500.5";
+        QTest::newRow("inside") << "45"
+                                << "2500.5";
+        QTest::newRow("beyond") << "81"
+                                << "";
+        QTest::newRow("not a number") << "abc"
+                                      << "";
     }
     void operatingRoomBands() {
         QFETCH(QString, ruv);
@@ -306,8 +372,10 @@ private slots:
         QCOMPARE(g().PatientPackageName, QString());
         QCOMPARE(GetPatientPackage("999"), QString());
 
-        fixture::insert("REPORTS.rpt_DiscountHMO", {{"IDNum", "100"}, {"Position", "2"}, {"Discount", 100}, {"HMO", 250}});
-        fixture::insert("REPORTS.rpt_DiscountHMO", {{"IDNum", "100"}, {"Position", "2"}, {"Discount", 20.5}, {"HMO", 0}});
+        fixture::insert("REPORTS.rpt_DiscountHMO",
+                        {{"IDNum", "100"}, {"Position", "2"}, {"Discount", 100}, {"HMO", 250}});
+        fixture::insert("REPORTS.rpt_DiscountHMO",
+                        {{"IDNum", "100"}, {"Position", "2"}, {"Discount", 20.5}, {"HMO", 0}});
         QCOMPARE(GetDiscountAmount(" 100", "2 "), Money::fromDouble(120.5));
         QCOMPARE(GetHMOAmount("100", "2"), Money::fromDouble(250));
         QCOMPARE(GetHMOAmount("100", "1"), Money());
@@ -367,8 +435,13 @@ private slots:
         QVERIFY(!IsTransmitted("999"));
 
         auto item = [](const QString& code, const QString& pos, int compensable, const QVariant& distributed) {
-            fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "100"}, {"Code", code}, {"RevenueID", "PH"}, {"LocationID", "20"},
-                                                          {"Position", pos}, {"isCompensable", compensable}, {"isDistribute", distributed}});
+            fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "100"},
+                                                           {"Code", code},
+                                                           {"RevenueID", "PH"},
+                                                           {"LocationID", "20"},
+                                                           {"Position", pos},
+                                                           {"isCompensable", compensable},
+                                                           {"isDistribute", distributed}});
         };
         item("A", "2", 0, 1);
         QVERIFY(IsSlashingDistributed("100"));

@@ -149,16 +149,36 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("frmPassword takes 46") << "frmPassword" << "CASH46" << "cash" << true;
-        QTest::newRow("frmPassword refuses 8") << "frmPassword" << "SUP8" << "boss" << false;
-        QTest::newRow("delete takes 8") << "frmDeletePassword" << "SUP8" << "boss" << true;
-        QTest::newRow("delete takes 00") << "frmDeletePassword" << "SUP00" << "boss" << true;
-        QTest::newRow("delete takes PHC") << "frmDeletePassword" << "PHC1" << "phc" << true;
-        QTest::newRow("delete refuses 46") << "frmDeletePassword" << "CASH46" << "cash" << false;
-        QTest::newRow("blanks around are trimmed") << "frmDeletePassword" << "  SUP8 " << " boss  " << true;
-        QTest::newRow("rights A and S needed") << "frmDeletePassword" << "NORIGHT" << "boss" << false;
-        QTest::newRow("wrong password") << "frmDeletePassword" << "SUP8" << "nope" << false;
-        QTest::newRow("a quote in the ID") << "frmDeletePassword" << "SUP8' OR '1'='1" << "boss" << false;
+        QTest::newRow("frmPassword takes 46") << "frmPassword"
+                                              << "CASH46"
+                                              << "cash" << true;
+        QTest::newRow("frmPassword refuses 8") << "frmPassword"
+                                               << "SUP8"
+                                               << "boss" << false;
+        QTest::newRow("delete takes 8") << "frmDeletePassword"
+                                        << "SUP8"
+                                        << "boss" << true;
+        QTest::newRow("delete takes 00") << "frmDeletePassword"
+                                         << "SUP00"
+                                         << "boss" << true;
+        QTest::newRow("delete takes PHC") << "frmDeletePassword"
+                                          << "PHC1"
+                                          << "phc" << true;
+        QTest::newRow("delete refuses 46") << "frmDeletePassword"
+                                           << "CASH46"
+                                           << "cash" << false;
+        QTest::newRow("blanks around are trimmed") << "frmDeletePassword"
+                                                   << "  SUP8 "
+                                                   << " boss  " << true;
+        QTest::newRow("rights A and S needed") << "frmDeletePassword"
+                                               << "NORIGHT"
+                                               << "boss" << false;
+        QTest::newRow("wrong password") << "frmDeletePassword"
+                                        << "SUP8"
+                                        << "nope" << false;
+        QTest::newRow("a quote in the ID") << "frmDeletePassword"
+                                           << "SUP8' OR '1'='1"
+                                           << "boss" << false;
         QTest::newRow("outside the code page") << "frmDeletePassword"
                                                << "QMARK" << QString::fromUtf8("密码") << false;
         QTest::newRow("question marks are themselves") << "frmDeletePassword"
@@ -205,8 +225,12 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("password");
-        QTest::newRow("frmPassword") << "frmPassword" << "CASH46" << "cash";
-        QTest::newRow("frmDeletePassword") << "frmDeletePassword" << "SUP8" << "boss";
+        QTest::newRow("frmPassword") << "frmPassword"
+                                     << "CASH46"
+                                     << "cash";
+        QTest::newRow("frmDeletePassword") << "frmDeletePassword"
+                                           << "SUP8"
+                                           << "boss";
     }
     void reopeningTheDialogGivesNoFreshTries() {
         // the fault: four tries per showing, as many showings as one liked, nothing written
@@ -224,11 +248,13 @@ private slots:
         for (int r = 0; r < 3; ++r) {
             QCOMPARE(rs.at(r, "UserID").toString(), id);
             const QString remark = rs.at(r, "Remarks").toString();
-            QVERIFY2(remark.startsWith(QString("Password refused at %1: wrong ID or password (%2 in a row)").arg(dialog).arg(r + 1)),
+            QVERIFY2(remark.startsWith(
+                         QString("Password refused at %1: wrong ID or password (%2 in a row)").arg(dialog).arg(r + 1)),
                      qPrintable(remark));
             QVERIFY(!remark.contains("guess"));
         }
-        QCOMPARE(scripted::recorder().texts().last(), QString("Too many wrong passwords for this ID: please try again in 1 second."));
+        QCOMPARE(scripted::recorder().texts().last(),
+                 QString("Too many wrong passwords for this ID: please try again in 1 second."));
         // while the ID waits even its right password is refused; once the wait is over it is taken
         ui::screens().script(dialog, typing(id, password));
         ui::screens().open(dialog);
@@ -277,7 +303,8 @@ private slots:
     void aSupervisorSignInWritesOneAuditRow() {
         ui::screens().script("frmTransaction_UserValidation", signIn("SUP8", "boss"));
         QVERIFY(revalidation::approve("Save Payment - Batch", "12345"));
-        const db::Recordset rs = db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
+        const db::Recordset rs =
+            db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.text("UserID"), QString("SUP8"));
         QCOMPARE(rs.text("Remarks"), QString("Save Payment - Batch"));
@@ -285,16 +312,20 @@ private slots:
         QVERIFY(qAbs(rs.dateTime("LoginPeriod").secsTo(QDateTime::currentDateTime())) < 5);
         // no claim key given: the row's key is empty, not the last caller's
         QVERIFY(revalidation::approve("Update Hospital Info"));
-        QCOMPARE(db::lookupText("SELECT IDNum FROM Medicare.tbMedLogs WHERE Remarks = 'Update Hospital Info'", {}, "IDNum", "null"),
+        QCOMPARE(db::lookupText("SELECT IDNum FROM Medicare.tbMedLogs WHERE Remarks = 'Update Hospital Info'", {},
+                                "IDNum", "null"),
                  QString(""));
     }
 
     void refusalsAreAudited_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << "SUP8" << "nope";
-        QTest::newRow("other department") << "SUP46" << "boss";
-        QTest::newRow("trailing blank") << "SUP8 " << "boss";
+        QTest::newRow("wrong password") << "SUP8"
+                                        << "nope";
+        QTest::newRow("other department") << "SUP46"
+                                          << "boss";
+        QTest::newRow("trailing blank") << "SUP8 "
+                                        << "boss";
     }
     void refusalsAreAudited() {
         QFETCH(QString, id);

@@ -121,10 +121,15 @@ private slots:
     void patientSearchFindsAdmissionsAndVisits() {
         fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H1"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}});
         fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H2"}, {"LastName", "SANTOS"}, {"FirstName", "ANA"}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1001"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 1, 2, 8)},
-                                                   {"DcrDate", at(2024, 1, 5, 9)}, {"AccountNum", "ACME"}});
-        fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "2002B"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 2, 2, 8)}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "3003"}, {"HospNum", "H2"}, {"AdmDate", at(2024, 3, 2, 8)}});
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1001"},
+                                                   {"HospNum", "H1"},
+                                                   {"AdmDate", at(2024, 1, 2, 8)},
+                                                   {"DcrDate", at(2024, 1, 5, 9)},
+                                                   {"AccountNum", "ACME"}});
+        fixture::insert("Patient_Data.tbOutPatient",
+                        {{"IDNum", "2002B"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 2, 2, 8)}});
+        fixture::insert("Patient_Data.tbPatient",
+                        {{"IDNum", "3003"}, {"HospNum", "H2"}, {"AdmDate", at(2024, 3, 2, 8)}});
         QStringList keys;
         ui::screens().script("frmSearch", [&](QWidget* w) {
             auto* grid = child<ListGrid>(w, "grdAdmInfo");
@@ -154,12 +159,13 @@ private slots:
     }
 
     void patientListReloadsAndAnswers() {
-        db::ProcedureRegistry::instance().add("Medic_ListPatients_ByDischarges", [](db::Connection&, const db::ProcArgs& a) {
-            calls() << a.values();
-            db::Recordset rs({"Member #", "Name", "Confinement"});
-            if (!a.text(0).startsWith("NONE")) rs.appendRow({"100", "DELA CRUZ, JUAN", "01/02/2024 - 01/05/2024"});
-            return rs;
-        });
+        db::ProcedureRegistry::instance().add(
+            "Medic_ListPatients_ByDischarges", [](db::Connection&, const db::ProcArgs& a) {
+                calls() << a.values();
+                db::Recordset rs({"Member #", "Name", "Confinement"});
+                if (!a.text(0).startsWith("NONE")) rs.appendRow({"100", "DELA CRUZ, JUAN", "01/02/2024 - 01/05/2024"});
+                return rs;
+            });
         const QString today = QDate::currentDate().toString("MM/dd/yyyy");
         ui::screens().script("frmListPatients", [&](QWidget* w) {
             QCOMPARE(w->windowTitle(), QString("List of Patients"));
@@ -195,14 +201,19 @@ private slots:
         ui::screens().script("frmListPatients", [](QWidget* w) { w->close(); });
         QCOMPARE(ListPatients::shared().ShowList("ABC", ""), QString());
         // Enter in the grid chooses the current row
-        ui::screens().script("frmListPatients", [](QWidget* w) { QTest::keyClick(child<ListGrid>(w, "flexMSHList"), Qt::Key_Return); });
+        ui::screens().script("frmListPatients",
+                             [](QWidget* w) { QTest::keyClick(child<ListGrid>(w, "flexMSHList"), Qt::Key_Return); });
         QCOMPARE(ListPatients::shared().ShowList("ABC", ""), QString("100"));
     }
 
     void patientListProcedure() {
         fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H1"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "100"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 1, 2, 8)}, {"DcrDate", at(2024, 1, 5, 9)}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "200"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 3, 2, 8)}, {"DcrDate", at(2024, 3, 4, 9)}});
+        fixture::insert(
+            "Patient_Data.tbPatient",
+            {{"IDNum", "100"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 1, 2, 8)}, {"DcrDate", at(2024, 1, 5, 9)}});
+        fixture::insert(
+            "Patient_Data.tbPatient",
+            {{"IDNum", "200"}, {"HospNum", "H1"}, {"AdmDate", at(2024, 3, 2, 8)}, {"DcrDate", at(2024, 3, 4, 9)}});
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "100"}});
         fixture::insert("Medicare.tbMedPatient", {{"IDNum", "200"}});
         fixture::insert("Medicare.tbMedForm1", {{"IDNum", "200"}, {"MemberNumber", "12-345-678"}});
@@ -214,10 +225,11 @@ private slots:
             return keys;
         };
         QCOMPARE(list("DELA", "06/01/2024", "06/01/2024", 1), (QStringList{"100", "200"}));
-        QCOMPARE(list("DELA", "06/01/2024", "06/01/2024", 0), (QStringList{"200"}));  // without a payment
+        QCOMPARE(list("DELA", "06/01/2024", "06/01/2024", 0), (QStringList{"200"}));   // without a payment
         QCOMPARE(list("12345", "06/01/2024", "06/01/2024", 1), (QStringList{"200"}));  // member number, dashes ignored
         QCOMPARE(list("", "03/04/2024", "03/04/2024", 1), (QStringList{"200"}));       // no text: the discharge range
-        const db::Recordset rs = db::shared().call("Medic_ListPatients_ByDischarges", {"", "01/05/2024", "01/05/2024", 1});
+        const db::Recordset rs =
+            db::shared().call("Medic_ListPatients_ByDischarges", {"", "01/05/2024", "01/05/2024", 1});
         QCOMPARE(rs.text("Confinement"), QString("01/02/2024 - 01/05/2024"));
         QCOMPARE(rs.text("Name"), QString("DELA CRUZ, JUAN"));
     }
@@ -252,18 +264,21 @@ private slots:
         QCOMPARE(lp.code(), QString("21"));
         QCOMPARE(lp.Description(), QString("MATERNITY NSD"));
 
-        ui::screens().script("frmSearcher", [](QWidget* w) { QTest::mouseClick(child<QPushButton>(w, "cmdCancel"), Qt::LeftButton); });
+        ui::screens().script("frmSearcher",
+                             [](QWidget* w) { QTest::mouseClick(child<QPushButton>(w, "cmdCancel"), Qt::LeftButton); });
         QVERIFY(!lp.SearchPackage("2"));
         QCOMPARE(lp.code(), QString("21"));  // kept
     }
 
     void searcherBindsTheCriteria() {
         package("10", "NEWBORN CARE");
-        const QString query = "SELECT Description, Code FROM Patient_Data.tbAdmPackage WHERE Code = '##' OR Description = '##'";
+        const QString query =
+            "SELECT Description, Code FROM Patient_Data.tbAdmPackage WHERE Code = '##' OR Description = '##'";
         bool ran = false;
         ui::screens().script("frmSearcher", [&](QWidget* w) {
             ran = true;
-            QCOMPARE(child<ListGrid>(w, "grdDispWindow")->Rows(), 1);  // the criteria matched nothing, and changed nothing
+            QCOMPARE(child<ListGrid>(w, "grdDispWindow")->Rows(),
+                     1);  // the criteria matched nothing, and changed nothing
             QVERIFY(!child<QPushButton>(w, "cmdSelect")->isEnabled());
             auto* box = child<QLineEdit>(w, "txtSearchStr");
             box->clear();
@@ -272,14 +287,17 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);  // nothing to select: the focus moves on
             QVERIFY(w->isVisible());
         });
-        ui::screens().open("frmSearcher", {{"SearchCaption", "Packages"}, {"Criteria", "x' OR '1'='1"}, {"Query", query}});
+        ui::screens().open("frmSearcher",
+                           {{"SearchCaption", "Packages"}, {"Criteria", "x' OR '1'='1"}, {"Query", query}});
         QVERIFY(ran);
         QVERIFY(!ui::screens().property("frmSearcher", "Valid").toBool());
         QCOMPARE(db::shared().query("SELECT Code FROM Patient_Data.tbAdmPackage").rowCount(), 1);
 
         // a statement without the marker runs unchanged; Enter selects the top row
-        ui::screens().script("frmSearcher", [](QWidget* w) { QTest::keyClick(child<QLineEdit>(w, "txtSearchStr"), Qt::Key_Return); });
-        ui::screens().open("frmSearcher", {{"Criteria", "ignored"}, {"Query", "SELECT Description, Code FROM Patient_Data.tbAdmPackage"}});
+        ui::screens().script("frmSearcher",
+                             [](QWidget* w) { QTest::keyClick(child<QLineEdit>(w, "txtSearchStr"), Qt::Key_Return); });
+        ui::screens().open("frmSearcher", {{"Criteria", "ignored"},
+                                           {"Query", "SELECT Description, Code FROM Patient_Data.tbAdmPackage"}});
         QVERIFY(ui::screens().property("frmSearcher", "Valid").toBool());
         QCOMPARE(ui::screens().property("frmSearcher", "code").toString(), QString("10"));
         QCOMPARE(ui::screens().property("frmSearcher", "Description").toString(), QString("NEWBORN CARE"));

@@ -5,8 +5,8 @@
 #include "Procedures.h"
 #include "Settings.h"
 #include "Setup.h"
-#include "procedures/Registration.h"
 #include "TestMain.h"
+#include "procedures/Registration.h"
 
 #include <QTest>
 
@@ -60,7 +60,8 @@ private slots:
     void aProcedureWithoutRowKeepsTheTableDate() {
         fixture::hospital();
         auto& registry = db::ProcedureRegistry::instance();
-        registry.add("Medic_ValidateHospitalInfo", [](db::Connection&, const db::ProcArgs&) { return db::Recordset({"Administrator"}); });
+        registry.add("Medic_ValidateHospitalInfo",
+                     [](db::Connection&, const db::ProcArgs&) { return db::Recordset({"Administrator"}); });
         g().Administrator = "KEPT";
         settings::LoadHospitalSetup();
         settings::ValidateHospitalInfo();

@@ -146,10 +146,13 @@ private slots:
         QTest::addColumn<bool>("barVisible");
         QTest::newRow("zip search answers False") << 5 << int(No) << " Loading..." << true;
         QTest::newRow("patient library without connection") << 7 << int(No) << " Loading..." << true;
-        QTest::newRow("patient library raises") << 7 << int(Raise) << "PimselClass.dll was not able to connect to server." << false;
-        QTest::newRow("member types raise") << 6 << int(Raise) << "Tavrine.dll was not able to connect to server." << false;
+        QTest::newRow("patient library raises")
+            << 7 << int(Raise) << "PimselClass.dll was not able to connect to server." << false;
+        QTest::newRow("member types raise")
+            << 6 << int(Raise) << "Tavrine.dll was not able to connect to server." << false;
         QTest::newRow("claims library answers False") << 1 << int(No) << " Loading..." << true;
-        QTest::newRow("employer list raises") << 9 << int(Raise) << "PRJSOLVET.dll was not able to connect to server." << false;
+        QTest::newRow("employer list raises")
+            << 9 << int(Raise) << "PRJSOLVET.dll was not able to connect to server." << false;
         QTest::newRow("relative value scale answers False") << 11 << int(No) << " Loading..." << true;
     }
     void aFailingLibraryStopsStartUp() {

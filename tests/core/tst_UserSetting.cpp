@@ -40,7 +40,9 @@ struct Item {
     void setVisible(bool v) { a->setVisible(v); }
     Item* operator->() { return this; }
 };
-Item item(const char* window, const char* name) { return {UserSetting::item(QLatin1String(window), QLatin1String(name))}; }
+Item item(const char* window, const char* name) {
+    return {UserSetting::item(QLatin1String(window), QLatin1String(name))};
+}
 
 void right(const QString& employee, const QVariant& menuId, const QVariant& status) {
     fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", employee}, {"MenuID", menuId}, {"Status", status}});
@@ -82,12 +84,16 @@ private slots:
             QVERIFY2(!item("frmMedicare", name)->isEnabled(), name);
             QVERIFY2(!item("frmMedicare", name)->isVisible(), name);
         }
-        for (const char* name : {"mnuReports", "mnuLogBooks", "mnuSpecialReports"}) QVERIFY2(!item("frmReportList", name)->isEnabled(), name);
+        for (const char* name : {"mnuReports", "mnuLogBooks", "mnuSpecialReports"})
+            QVERIFY2(!item("frmReportList", name)->isEnabled(), name);
         // the items the resets leave alone
-        QVERIFY(item("frmMedicare", "mnuSOAComplete")->isEnabled() && item("frmMedicare", "mnuSOAComplete")->isVisible());
-        QVERIFY(item("frmMedicare", "mnuUserSetting")->isEnabled() && item("frmMedicare", "mnuUserSetting")->isVisible());
+        QVERIFY(item("frmMedicare", "mnuSOAComplete")->isEnabled() &&
+                item("frmMedicare", "mnuSOAComplete")->isVisible());
+        QVERIFY(item("frmMedicare", "mnuUserSetting")->isEnabled() &&
+                item("frmMedicare", "mnuUserSetting")->isVisible());
         QVERIFY(item("frmMedicare", "mnuNewFormat")->isVisible());
-        QVERIFY(!item("frmReportList", "mnuPaymentAPVPosted")->isVisible() && !item("frmReportList", "mnuPaymentAPVPosted")->isEnabled());
+        QVERIFY(!item("frmReportList", "mnuPaymentAPVPosted")->isVisible() &&
+                !item("frmReportList", "mnuPaymentAPVPosted")->isEnabled());
         QVERIFY(!item("frmReportList", "mnuDeptReceivable")->isVisible());
         QVERIFY(!g().AllowDataEntry && !g().AllowForm2 && !g().AllowTransmittalReport);
     }
@@ -118,10 +124,10 @@ private slots:
     }
 
     void guardedVisibilityRows() {
-        shown("193", 1);    // guard: mnuMedicareLogBook (135), not its heading mnuMedicarLogBook
-        shown("244", 1);    // no guard
-        shown("191", 1);    // guard mnuDailyPHICCensus (189), hidden by the reset and without a row
-        shown("156", 1);    // the guard of 161, shown earlier in the same pass
+        shown("193", 1);  // guard: mnuMedicareLogBook (135), not its heading mnuMedicarLogBook
+        shown("244", 1);  // no guard
+        shown("191", 1);  // guard mnuDailyPHICCensus (189), hidden by the reset and without a row
+        shown("156", 1);  // the guard of 161, shown earlier in the same pass
         shown("161", 1);
         UserSetting::instance().applyAll();
         QVERIFY(item("frmReportList", "mnuDailyMedCensusOP")->isVisible());
@@ -151,7 +157,8 @@ private slots:
         QVERIFY(!g().AllowSOA && !g().AllowDataEntry);
         QVERIFY(!item("frmMedicare", "mnuDataEntry")->isEnabled());
         QVERIFY(!item("frmReportList", "mnuDailyMedCensusIP")->isEnabled());
-        QVERIFY(item("frmMedicare", "mnuUserSetting")->isEnabled());  // as the window builds it, not as the last user had it
+        QVERIFY(item("frmMedicare", "mnuUserSetting")
+                    ->isEnabled());  // as the window builds it, not as the last user had it
     }
 
     void aFailingPassLeavesTheResetState() {
@@ -164,8 +171,8 @@ private slots:
         ui::screens().registerScreen("frmReportList", []() -> QWidget* { throw std::runtime_error("cannot load"); });
         g().AllowDataEntry = g().AllowAutoCompute = false;
         UserSetting::instance().Load_UserSetting();  // ends quietly at the failing row
-        QVERIFY(g().AllowDataEntry);     // the row before the failure
-        QVERIFY(!g().AllowAutoCompute);  // the rows after it keep the reset state
+        QVERIFY(g().AllowDataEntry);                 // the row before the failure
+        QVERIFY(!g().AllowAutoCompute);              // the rows after it keep the reset state
     }
 };
 

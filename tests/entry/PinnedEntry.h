@@ -28,7 +28,8 @@ optRepresentativeRel5+)");
 inline const QString kLoadNewInPatient = QStringLiteral(R"(txtDays=3
 txtPatInfo5=6000)");
 
-inline const QString kSaveStoredInPatient = QStringLiteral(R"(Medicare.tbMedActual idnum=1001 userid=E01 hospnum=H-1 actualroomboard=1234.50 actualdrug=2 actualothers=3 actualor=4 medroomboard=5 meddrug=6 medothers=7 medor=8 patroomboard=9 patdrug=10 patothers=11 pator=-12 ruv=0 rvs=47562 filingcode=1 patienttype=1 casetype=I ismaximize=0 iscataract=0 paidby=AHC docpaidby=MBC drugsoutside=1234.50 laboutside=0 changestamp=0
+inline const QString kSaveStoredInPatient = QStringLiteral(
+    R"(Medicare.tbMedActual idnum=1001 userid=E01 hospnum=H-1 actualroomboard=1234.50 actualdrug=2 actualothers=3 actualor=4 medroomboard=5 meddrug=6 medothers=7 medor=8 patroomboard=9 patdrug=10 patothers=11 pator=-12 ruv=0 rvs=47562 filingcode=1 patienttype=1 casetype=I ismaximize=0 iscataract=0 paidby=AHC docpaidby=MBC drugsoutside=1234.50 laboutside=0 changestamp=0
 Medicare.tbMedClaim idnum=1001 actualroomboard=1500 actualdrug=2 actualothers=3 actualor=4 actualoutside=0 medor=8 medroomboard=1000 meddrug=6 medothers=7 medoutside=0 patroomboard=500 patdrug=10 patothers=11 pator=-12 patoutside=0
 Medicare.tbMedConfinementInfo idnum=1001 ispatientreferred=0 patientdisposition=R accomodationtype=N ishemoprocedure=0 ispdprocedure=0 isrlinacprocedure=1 isrcobaltprocedure=0 isbtprocedure=0 isbrachyprocedure=0 ischemoprocedure=0 issdprocedure=0 isimrtprocedure=0 rlinacproceduredates=03/01/2024 abpackagedayzero=2024-03-02 enewborncareidon=0 enewborncareestsc=0 enewborncaretcc=0 enewborncareep=0 enewborncarewotn=0 enewborncarevka=0 enewborncarebcgv=0 enewborncarensombfebfi=0 enewborncarehepab=0 newborncarepackge=ABH newbornhearingscreeningtestrightear=R newbornhearingscreeningtestleftear=X newbornhearingscreeningregistrycardno=NHS-1
 Medicare.tbMedDiagnosis idnum=1001 diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
@@ -48,7 +49,8 @@ Patient_Data.tbMaster hospnum=H-1 lastname=DELA CRUZ1 firstname=JUAN1 middlename
 Patient_Data.tbPatient idnum=1001 hospnum=H-1 admdate=2024-03-01T08:30:00 dcrdate=2024-03-05T14:45:00 isadjust=0 ishemodialysis=0 ischemo=0 isradiotherapy=0 used_phicmembernumber=010500000011
 Patient_Data.tbPatientHistory idnum=1001 admdiagnosis=FEVER)");
 
-inline const QString kSaveStoredOutPatient = QStringLiteral(R"(Medicare.tbMedClaim idnum=2001B actualroomboard=1500 actualdrug=2021.12 actualothers=2041.12 actualor=2061.12 actualoutside=2081.12 medor=4061.12 medroomboard=1000 meddrug=4021.12 medothers=4041.12 medoutside=4081.12 patroomboard=500 patdrug=6021.12 patothers=6041.12 pator=6061.12 patoutside=6081.12
+inline const QString kSaveStoredOutPatient = QStringLiteral(
+    R"(Medicare.tbMedClaim idnum=2001B actualroomboard=1500 actualdrug=2021.12 actualothers=2041.12 actualor=2061.12 actualoutside=2081.12 medor=4061.12 medroomboard=1000 meddrug=4021.12 medothers=4041.12 medoutside=4081.12 patroomboard=500 patdrug=6021.12 patothers=6041.12 pator=6061.12 patoutside=6081.12
 Medicare.tbMedConfinementInfo idnum=2001B ispatientreferred=0 patientdisposition=R accomodationtype=N ishemoprocedure=0 ispdprocedure=0 isrlinacprocedure=1 isrcobaltprocedure=0 isbtprocedure=0 isbrachyprocedure=0 ischemoprocedure=0 issdprocedure=0 isimrtprocedure=0 rlinacproceduredates=03/01/2024 abpackagedayzero=2024-03-02 enewborncareidon=0 enewborncareestsc=0 enewborncaretcc=0 enewborncareep=0 enewborncarewotn=0 enewborncarevka=0 enewborncarebcgv=0 enewborncarensombfebfi=0 enewborncarehepab=0 newborncarepackge=ABH newbornhearingscreeningtestrightear=R newbornhearingscreeningtestleftear=X newbornhearingscreeningregistrycardno=NHS-1
 Medicare.tbMedDiagnosis idnum=2001B diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
 Medicare.tbMedDoctors idnum=2001B doccode=D12 doctype=P actualpf=10000.02 medicarepf=6000.02 patientpf=4000.02 serviceperformed=DAILY VISIT dateperformed=2024-03-03 ordernum=1
@@ -66,7 +68,8 @@ Patient_Data.tbMaster hospnum=H-2 lastname=DELA CRUZ2 firstname=JUAN2 middlename
 Patient_Data.tbOutPatient idnum=2001B hospnum=H-2 admdate=2024-03-02T08:30:00 ishemodialysis=0 ischemo=0 isradiotherapy=0 isadjust=0 used_phicmembernumber=010500000011
 Patient_Data.tbPatientHistory idnum=2001B admdiagnosis=FEVER)");
 
-inline const QString kSaveNewInPatient = QStringLiteral(R"(Medicare.tbMedClaim idnum=1002 actualroomboard=1500 actualdrug=0 actualothers=0 actualor=0 actualoutside=0 medor=0 medroomboard=1000 meddrug=0 medothers=0 medoutside=0 patroomboard=500 patdrug=0 patothers=0 pator=0 patoutside=0
+inline const QString kSaveNewInPatient = QStringLiteral(
+    R"(Medicare.tbMedClaim idnum=1002 actualroomboard=1500 actualdrug=0 actualothers=0 actualor=0 actualoutside=0 medor=0 medroomboard=1000 meddrug=0 medothers=0 medoutside=0 patroomboard=500 patdrug=0 patothers=0 pator=0 patoutside=0
 Medicare.tbMedConfinementInfo idnum=1002 ispatientreferred=0 patientdisposition=R accomodationtype=N ishemoprocedure=0 ispdprocedure=0 isrlinacprocedure=1 isrcobaltprocedure=0 isbtprocedure=0 isbrachyprocedure=0 ischemoprocedure=0 issdprocedure=0 isimrtprocedure=0 rlinacproceduredates=03/01/2024 abpackagedayzero=2024-03-02 enewborncareidon=0 enewborncareestsc=0 enewborncaretcc=0 enewborncareep=0 enewborncarewotn=0 enewborncarevka=0 enewborncarebcgv=0 enewborncarensombfebfi=0 enewborncarehepab=0 newborncarepackge=ABH newbornhearingscreeningtestrightear=R newbornhearingscreeningtestleftear=X newbornhearingscreeningregistrycardno=NHS-1
 Medicare.tbMedDiagnosis idnum=1002 diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
 Medicare.tbMedDiagnosis idnum=1002 diagid=2 diagnosis=ASTHMA
@@ -83,7 +86,8 @@ Patient_Data.tbMaster hospnum=P-2 lastname=SANTOS firstname=MARIA middlename=LUZ
 Patient_Data.tbPatient idnum=1002 hospnum=P-2 admdate=2024-04-10T09:15:00 dcrdate=2024-04-13T10:00:00 isadjust=0 ishemodialysis=0 ischemo=0 isradiotherapy=0 used_phicmembernumber=010500000011 conditioncode=I attendingdoctorid=DOC-A
 Patient_Data.tbPatientHistory idnum=1002 admdiagnosis=FEVER finaldiagnosis=PNEUMONIA; ASTHMA ; GERD)");
 
-inline const QString kPrintStoredInPatient = QStringLiteral(R"(Medicare.tbMedActual idnum=1001 userid=E01 hospnum=H-1 actualroomboard=1234.50 actualdrug=2 actualothers=3 actualor=4 medroomboard=5 meddrug=6 medothers=7 medor=8 patroomboard=9 patdrug=10 patothers=11 pator=-12 ruv=0 rvs=47562 filingcode=1 patienttype=1 casetype=I ismaximize=0 iscataract=0 paidby=AHC docpaidby=MBC drugsoutside=1234.50 laboutside=0 changestamp=0
+inline const QString kPrintStoredInPatient = QStringLiteral(
+    R"(Medicare.tbMedActual idnum=1001 userid=E01 hospnum=H-1 actualroomboard=1234.50 actualdrug=2 actualothers=3 actualor=4 medroomboard=5 meddrug=6 medothers=7 medor=8 patroomboard=9 patdrug=10 patothers=11 pator=-12 ruv=0 rvs=47562 filingcode=1 patienttype=1 casetype=I ismaximize=0 iscataract=0 paidby=AHC docpaidby=MBC drugsoutside=1234.50 laboutside=0 changestamp=0
 Medicare.tbMedClaim idnum=1001 actualroomboard=1500 actualdrug=2 actualothers=3 actualor=4 actualoutside=0 medor=8 medroomboard=1000 meddrug=6 medothers=7 medoutside=0 patroomboard=500 patdrug=10 patothers=11 pator=-12 patoutside=0
 Medicare.tbMedConfinementInfo idnum=1001 ispatientreferred=0 patientdisposition=R accomodationtype=N ishemoprocedure=0 ispdprocedure=0 isrlinacprocedure=1 isrcobaltprocedure=0 isbtprocedure=0 isbrachyprocedure=0 ischemoprocedure=0 issdprocedure=0 isimrtprocedure=0 rlinacproceduredates=03/01/2024 abpackagedayzero=2024-03-02 enewborncareidon=0 enewborncareestsc=0 enewborncaretcc=0 enewborncareep=0 enewborncarewotn=0 enewborncarevka=0 enewborncarebcgv=0 enewborncarensombfebfi=0 enewborncarehepab=0 newborncarepackge=ABH newbornhearingscreeningtestrightear=R newbornhearingscreeningtestleftear=X newbornhearingscreeningregistrycardno=NHS-1
 Medicare.tbMedDiagnosis idnum=1001 diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
@@ -104,7 +108,8 @@ Patient_Data.tbMaster hospnum=H-1 lastname=DELA CRUZ1 firstname=JUAN1 middlename
 Patient_Data.tbPatient idnum=1001 hospnum=H-1 admdate=2024-03-01T08:30:00 dcrdate=2024-03-05T14:45:00 isadjust=0 ishemodialysis=0 ischemo=0 isradiotherapy=0 used_phicmembernumber=010500000011
 Patient_Data.tbPatientHistory idnum=1001 admdiagnosis=FEVER)");
 
-inline const QString kPrintNewInPatient = QStringLiteral(R"(Medicare.tbMedClaim idnum=1002 actualroomboard=1500 actualdrug=0 actualothers=0 actualor=0 actualoutside=0 medor=0 medroomboard=1000 meddrug=0 medothers=0 medoutside=0 patroomboard=500 patdrug=0 patothers=0 pator=0 patoutside=0
+inline const QString kPrintNewInPatient = QStringLiteral(
+    R"(Medicare.tbMedClaim idnum=1002 actualroomboard=1500 actualdrug=0 actualothers=0 actualor=0 actualoutside=0 medor=0 medroomboard=1000 meddrug=0 medothers=0 medoutside=0 patroomboard=500 patdrug=0 patothers=0 pator=0 patoutside=0
 Medicare.tbMedConfinementInfo idnum=1002 ispatientreferred=0 patientdisposition=R accomodationtype=N ishemoprocedure=0 ispdprocedure=0 isrlinacprocedure=1 isrcobaltprocedure=0 isbtprocedure=0 isbrachyprocedure=0 ischemoprocedure=0 issdprocedure=0 isimrtprocedure=0 rlinacproceduredates=03/01/2024 abpackagedayzero=2024-03-02 enewborncareidon=0 enewborncareestsc=0 enewborncaretcc=0 enewborncareep=0 enewborncarewotn=0 enewborncarevka=0 enewborncarebcgv=0 enewborncarensombfebfi=0 enewborncarehepab=0 newborncarepackge=ABH newbornhearingscreeningtestrightear=R newbornhearingscreeningtestleftear=X newbornhearingscreeningregistrycardno=NHS-1
 Medicare.tbMedDiagnosis idnum=1002 diagid=1 laterality=R diagnosis=PNEUMONIA icdcode=J18.9
 Medicare.tbMedDiagnosis idnum=1002 diagid=2 diagnosis=ASTHMA

@@ -30,17 +30,24 @@ namespace {
 
 void claimDoctor(const QString& key, const QString& code, const QString& type, QVariant order, double fee = 0) {
     fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", code}, {"DoctorName", "DR. " + code}});
-    fixture::insert("Medicare.tbMedDoctors",
-                    {{"IDNum", key}, {"DocCode", code}, {"DocType", type}, {"OrderNum", order}, {"ActualPF", fee}, {"MedicarePF", fee / 2}});
+    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", key},
+                                              {"DocCode", code},
+                                              {"DocType", type},
+                                              {"OrderNum", order},
+                                              {"ActualPF", fee},
+                                              {"MedicarePF", fee / 2}});
 }
 
 /// code:type:order of the claim's doctors.
 QStringList storedTypes(const QString& key) {
     QStringList out;
     const db::Recordset rs = db::shared().query(
-        "SELECT DocCode, COALESCE(DocType, '') AS DocType, OrderNum FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY DocCode", {key});
+        "SELECT DocCode, COALESCE(DocType, '') AS DocType, OrderNum FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER "
+        "BY DocCode",
+        {key});
     for (int i = 0; i < rs.rowCount(); ++i)
-        out << QStringList{rs.at(i, 0).toString(), rs.at(i, 1).toString(), db::Recordset::toText(rs.at(i, 2))}.join(':');
+        out << QStringList{rs.at(i, 0).toString(), rs.at(i, 1).toString(), db::Recordset::toText(rs.at(i, 2))}.join(
+            ':');
     return out;
 }
 
@@ -48,16 +55,21 @@ QStringList storedTypes(const QString& key) {
 QStringList storedDates(const QString& key, const QString& doctor) {
     QStringList out;
     const db::Recordset rs = db::shared().query(
-        "SELECT OrderNum, DateDischarges, GroupNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum",
+        "SELECT OrderNum, DateDischarges, GroupNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? "
+        "ORDER BY OrderNum",
         {key, doctor});
     for (int i = 0; i < rs.rowCount(); ++i)
-        out << QString("%1:%2:%3").arg(db::Recordset::toText(rs.at(i, 0)), db::Recordset::toText(rs.at(i, 1)),
-                                       db::Recordset::toText(rs.at(i, 2)));
+        out << QString("%1:%2:%3")
+                   .arg(db::Recordset::toText(rs.at(i, 0)), db::Recordset::toText(rs.at(i, 1)),
+                        db::Recordset::toText(rs.at(i, 2)));
     return out;
 }
 
 void discharge(const QString& key, const QString& doctor, int order, const QDate& date, QVariant group = 2) {
-    fixture::insert("Medicare.tbMedicOutDischarges", {{"IDNum", key}, {"DocID", doctor}, {"OrderNum", order}, {"GroupNum", group},
+    fixture::insert("Medicare.tbMedicOutDischarges", {{"IDNum", key},
+                                                      {"DocID", doctor},
+                                                      {"OrderNum", order},
+                                                      {"GroupNum", group},
                                                       {"DateDischarges", QDateTime(date, QTime(0, 0))}});
 }
 
@@ -83,8 +95,10 @@ private slots:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("type");
         const QStringList types = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
-        for (int i = 0; i < types.size(); ++i) QTest::newRow(qPrintable("order " + QString::number(i + 1))) << QString::number(i + 1) << types[i];
-        for (const char* other : {"", "0", "13", "X", " 1", "01"}) QTest::newRow(qPrintable(QString("'%1': none").arg(other))) << other << "";
+        for (int i = 0; i < types.size(); ++i)
+            QTest::newRow(qPrintable("order " + QString::number(i + 1))) << QString::number(i + 1) << types[i];
+        for (const char* other : {"", "0", "13", "X", " 1", "01"})
+            QTest::newRow(qPrintable(QString("'%1': none").arg(other))) << other << "";
     }
     void typeOfOrder() {
         QFETCH(QString, order);
@@ -282,18 +296,23 @@ private slots:
             QVERIFY(f->isVisible());
             f->cmdCancel->click();
         });
-        QCOMPARE(ui::screens().requests()[1].properties.value("Remarks").toString(), QString("Delete List of Daily Discharge"));
-        QCOMPARE(ui::screens().requests()[2].properties.value("Remarks").toString(), QString("Save List of Daily Discharge"));
-        QCOMPARE(scripted::recorder().texts(), QStringList({"\"03/32/2024\" in row 1 of Doctor 1 is not a date (mm/dd/yyyy)."}));
+        QCOMPARE(ui::screens().requests()[1].properties.value("Remarks").toString(),
+                 QString("Delete List of Daily Discharge"));
+        QCOMPARE(ui::screens().requests()[2].properties.value("Remarks").toString(),
+                 QString("Save List of Daily Discharge"));
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList({"\"03/32/2024\" in row 1 of Doctor 1 is not a date (mm/dd/yyyy)."}));
         QCOMPARE(storedDates("2001B", "D1"), QStringList({"1:03/01/2024:2"}));
     }
 
 private:
     frmDoctorServices* open(const QString& key, std::function<void(frmDoctorServices*)> script) {
         scripted::recorder().clear();
-        ui::screens().script("frmDoctorServices", [script](QWidget* w) { script(qobject_cast<frmDoctorServices*>(w)); });
+        ui::screens().script("frmDoctorServices",
+                             [script](QWidget* w) { script(qobject_cast<frmDoctorServices*>(w)); });
         ui::screens().clearRequests();
-        ui::screens().open("frmDoctorServices", {{"IdNum", key}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
+        ui::screens().open("frmDoctorServices",
+                           {{"IdNum", key}, {"GrdDoctors", QVariant::fromValue<QObject*>(caller_.get())}});
         return qobject_cast<frmDoctorServices*>(ui::screens().screen("frmDoctorServices"));
     }
     std::unique_ptr<GridEntry> caller_;

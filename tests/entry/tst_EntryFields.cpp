@@ -67,7 +67,8 @@ QStringList employerFields(const frmEntryACR* w) {
     return {w->txtEmplrNumber->text(), w->txtMember[5]->text(), w->txtMember[6]->text()};
 }
 
-const QStringList kFoundMember{"01-000000009-9", "BAUTISTA", "ROSA", "LIM", "12 RIZAL ST", "LAHUG", "6000", "CEBU CITY, CEBU"};
+const QStringList kFoundMember{"01-000000009-9", "BAUTISTA", "ROSA", "LIM",
+                               "12 RIZAL ST",    "LAHUG",    "6000", "CEBU CITY, CEBU"};
 const QStringList kFoundEmployer{"EMP-9", "ACME CORP", "MANDAUE"};
 
 }  // namespace
@@ -82,10 +83,16 @@ private slots:
         fixture::zipCode(QStringLiteral("6000"), QStringLiteral("CEBU CITY"), QStringLiteral("CEBU"));
         fixture::zipCode(QStringLiteral("6014"), QStringLiteral("MANDAUE CITY"), QStringLiteral("CEBU"));
         fixture::insert(QStringLiteral("Medicare.tbMedMember"),
-                        {{"MemberNumber", "01-000000009-9"}, {"LastName", "BAUTISTA"}, {"FirstName", "ROSA"},
-                         {"MiddleName", "LIM"}, {"HouseStreet", "12 RIZAL ST"}, {"Barangay", "LAHUG"},
-                         {"ZipCode", "6000"}, {"BirthDate", QDateTime(QDate(1980, 2, 3), QTime(0, 0))},
-                         {"EmployerNum", "EMP-9"}, {"MemberType", "1"}});
+                        {{"MemberNumber", "01-000000009-9"},
+                         {"LastName", "BAUTISTA"},
+                         {"FirstName", "ROSA"},
+                         {"MiddleName", "LIM"},
+                         {"HouseStreet", "12 RIZAL ST"},
+                         {"Barangay", "LAHUG"},
+                         {"ZipCode", "6000"},
+                         {"BirthDate", QDateTime(QDate(1980, 2, 3), QTime(0, 0))},
+                         {"EmployerNum", "EMP-9"},
+                         {"MemberType", "1"}});
         fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
                         {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
         fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
@@ -128,8 +135,7 @@ private slots:
             w->txtMember[7]->setFocus();  // leaving the box looks the number up; the focus stays where it went
             QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[7]));
             const QStringList after = memberFields(w);
-            QCOMPARE(after, self ? before
-                                 : QStringList({"99-UNKNOWN", "", "F7", "F8", "", "", "", ""}));
+            QCOMPARE(after, self ? before : QStringList({"99-UNKNOWN", "", "F7", "F8", "", "", "", ""}));
             QCOMPARE(w->txtMember[5]->text(), QString("F5"));
         });
     }
@@ -199,13 +205,14 @@ private slots:
             const int patientIndex[] = {2, 3, 4, 5, 6, 8, 9};
             for (int i = 0; i < 7; ++i) w->txtPatInfo[patientIndex[i]]->setText(patient[i]);
             w->txtMember[7]->setText(QStringLiteral("PEDRO"));  // typed before: kept
-            w->optRel[2]->click();  // another option copies nothing
+            w->optRel[2]->click();                              // another option copies nothing
             QCOMPARE(w->txtMember[0]->text(), QString());
             QTest::mouseClick(w->optRel[0], Qt::LeftButton);
             QStringList member;
             for (int i : {0, 1, 2, 3, 4, 7, 8}) member << w->txtMember[i]->text();
             // the zip code comes first and names its place, which the copy then leaves
-            QCOMPARE(member, QStringList({"REYES", "5 MAIN ST", "MABOLO", "6014", "MANDAUE CITY, CEBU", "PEDRO", "CRUZ"}));
+            QCOMPARE(member,
+                     QStringList({"REYES", "5 MAIN ST", "MABOLO", "6014", "MANDAUE CITY, CEBU", "PEDRO", "CRUZ"}));
         });
     }
 
@@ -249,8 +256,11 @@ private slots:
                 const char* age;
                 QToolButton* arrow;
                 const char* after;
-            } steps[] = {{"0", w->UpDownAgeDown, "0"}, {"12", w->UpDownAgeUp, "13"}, {"3 M", w->UpDownAgeUp, "4"},
-                         {"3 M", w->UpDownAgeDown, "2"}, {"", w->UpDownAgeUp, "1"}};
+            } steps[] = {{"0", w->UpDownAgeDown, "0"},
+                         {"12", w->UpDownAgeUp, "13"},
+                         {"3 M", w->UpDownAgeUp, "4"},
+                         {"3 M", w->UpDownAgeDown, "2"},
+                         {"", w->UpDownAgeUp, "1"}};
             for (const auto& s : steps) {
                 w->txtPatInfo[7]->setText(QLatin1String(s.age));
                 s.arrow->click();

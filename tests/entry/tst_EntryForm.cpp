@@ -55,8 +55,9 @@ EntryValues validValues() {
 
 QString text(const QString& sql) {
     const db::Recordset rs = db::shared().query(sql);
-    return rs.isEmpty() ? QStringLiteral("<no row>") : rs.isNull(rs.columns().value(0)) ? QStringLiteral("<null>")
-                                                                                         : rs.text(rs.columns().value(0));
+    return rs.isEmpty()                       ? QStringLiteral("<no row>")
+           : rs.isNull(rs.columns().value(0)) ? QStringLiteral("<null>")
+                                              : rs.text(rs.columns().value(0));
 }
 
 }  // namespace
@@ -78,8 +79,9 @@ private slots:
 
     void loadReadsTheStoredValues() {
         const QString key = entryclaims::storedInPatient();
-        fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
-                        {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("01-050000001-1")}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedForm1"),
+            {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("01-050000001-1")}});
         EntryForm form;
         form.values.memberNumber = QStringLiteral("TYPED");
         form.load(key);
@@ -112,59 +114,84 @@ private slots:
         const QString dx =
             "Final Diagnosis can't be blank and please indicate the complete details as per CF2 Guidelines.";
         const auto row = [](const char* name, Change c, const QString& message, const QString& mark,
-                            const QString& focus = {}, int tab = -1) {
-            QTest::newRow(name) << c << message << mark << focus << tab;
-        };
-        row("all filled", [](EntryValues&, EntryOptions&) {}, "", "");
-        row("focus-only client: empty code",
-            [](EntryValues& v, EntryOptions& o) { o.admittingTypeByFocusOnly = true, v.admittingTypeCode.clear(); },
-            "", "", "txtMedCode", 0);
-        row("focus-only client: empty description",
+                            const QString& focus = {},
+                            int tab = -1) { QTest::newRow(name) << c << message << mark << focus << tab; };
+        row(
+            "all filled", [](EntryValues&, EntryOptions&) {}, "", "");
+        row(
+            "focus-only client: empty code",
+            [](EntryValues& v, EntryOptions& o) { o.admittingTypeByFocusOnly = true, v.admittingTypeCode.clear(); }, "",
+            "", "txtMedCode", 0);
+        row(
+            "focus-only client: empty description",
             [](EntryValues& v, EntryOptions& o) {
                 o.admittingTypeByFocusOnly = true;
                 v.admittingTypeDescription.clear();
             },
             "", "", "txtMedDescription", 0);
-        row("other clients: an empty description passes",
+        row(
+            "other clients: an empty description passes",
             [](EntryValues& v, EntryOptions&) { v.admittingTypeDescription.clear(); }, "", "");
-        row("non-PHIC type", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "NN"; }, type, "fraAdmType");
-        row("lower-case nn passes", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "nn"; }, "", "");
-        row("first failing check wins", [](EntryValues& v, EntryOptions&) { v = EntryValues(); }, type, "fraAdmType");
-        row("referred without accreditation code", [](EntryValues& v, EntryOptions&) { v.referred = true; },
+        row(
+            "non-PHIC type", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "NN"; }, type, "fraAdmType");
+        row(
+            "lower-case nn passes", [](EntryValues& v, EntryOptions&) { v.admittingTypeCode = "nn"; }, "", "");
+        row(
+            "first failing check wins", [](EntryValues& v, EntryOptions&) { v = EntryValues(); }, type, "fraAdmType");
+        row(
+            "referred without accreditation code", [](EntryValues& v, EntryOptions&) { v.referred = true; },
             "Referred IHCP Accreditation Code is required.", "Label31");
-        row("referred with the code", [](EntryValues& v, EntryOptions&) {
-            v.referred = true;
-            v.referredAccreditationCode = "H123";
-        }, "", "");
-        row("transferred, no referring HCI", [](EntryValues& v, EntryOptions&) { v.disposition = 5; }, hci,
+        row(
+            "referred with the code",
+            [](EntryValues& v, EntryOptions&) {
+                v.referred = true;
+                v.referredAccreditationCode = "H123";
+            },
+            "", "");
+        row(
+            "transferred, no referring HCI", [](EntryValues& v, EntryOptions&) { v.disposition = 5; }, hci,
             "lblMember4");
-        row("transferred, blank reason", [](EntryValues& v, EntryOptions&) {
-            v.disposition = 5;
-            v.referringHCI = "HCI";
-            v.referringHCIAddress = "CEBU";
-            v.referralReason = "  ";
-        }, hci, "lblMember10");
-        row("member number of blanks", [](EntryValues& v, EntryOptions&) { v.memberNumber = "   "; },
+        row(
+            "transferred, blank reason",
+            [](EntryValues& v, EntryOptions&) {
+                v.disposition = 5;
+                v.referringHCI = "HCI";
+                v.referringHCIAddress = "CEBU";
+                v.referralReason = "  ";
+            },
+            hci, "lblMember10");
+        row(
+            "member number of blanks", [](EntryValues& v, EntryOptions&) { v.memberNumber = "   "; },
             "Philhealth Number is required.", "lblMemNum");
-        row("empty diagnosis row 1", [](EntryValues& v, EntryOptions&) { v.diagnoses[0] = {}; }, dx, "fraDx0");
-        row("diagnosis without its code", [](EntryValues& v, EntryOptions&) { v.diagnoses[0].icdCode.clear(); }, dx,
+        row(
+            "empty diagnosis row 1", [](EntryValues& v, EntryOptions&) { v.diagnoses[0] = {}; }, dx, "fraDx0");
+        row(
+            "diagnosis without its code", [](EntryValues& v, EntryOptions&) { v.diagnoses[0].icdCode.clear(); }, dx,
             "fraDx0");
-        row("complete procedure row 1", [](EntryValues& v, EntryOptions&) {
-            v.diagnoses[0] = {};
-            v.diagnoses[0].rvsCode = "47562";
-            v.diagnoses[0].relatedProcedures = "LAP CHOLE";
-            v.diagnoses[0].operationDate = "03/02/2024";
-            v.diagnoses[0].laterality[3] = "X";
-        }, "", "");
-        row("procedure row 1 without laterality", [](EntryValues& v, EntryOptions&) {
-            v.diagnoses[0] = {};
-            v.diagnoses[0].rvsCode = "47562";
-            v.diagnoses[0].relatedProcedures = "LAP CHOLE";
-            v.diagnoses[0].operationDate = "03/02/2024";
-        }, dx, "fraDx0");
-        row("TB DOTS without the card", [](EntryValues& v, EntryOptions&) { v.tbDotsPhase = "I"; },
+        row(
+            "complete procedure row 1",
+            [](EntryValues& v, EntryOptions&) {
+                v.diagnoses[0] = {};
+                v.diagnoses[0].rvsCode = "47562";
+                v.diagnoses[0].relatedProcedures = "LAP CHOLE";
+                v.diagnoses[0].operationDate = "03/02/2024";
+                v.diagnoses[0].laterality[3] = "X";
+            },
+            "", "");
+        row(
+            "procedure row 1 without laterality",
+            [](EntryValues& v, EntryOptions&) {
+                v.diagnoses[0] = {};
+                v.diagnoses[0].rvsCode = "47562";
+                v.diagnoses[0].relatedProcedures = "LAP CHOLE";
+                v.diagnoses[0].operationDate = "03/02/2024";
+            },
+            dx, "fraDx0");
+        row(
+            "TB DOTS without the card", [](EntryValues& v, EntryOptions&) { v.tbDotsPhase = "I"; },
             "NTP Card No. is required!", "Label21");
-        row("no admitting diagnosis: the focus on tab 1",
+        row(
+            "no admitting diagnosis: the focus on tab 1",
             [](EntryValues& v, EntryOptions&) { v.admittingDiagnosis.clear(); }, "", "", "txtAdmDx", 1);
     }
     void checks() {
@@ -196,14 +223,16 @@ private slots:
         QTest::newRow("days and PBEF given") << false << "4" << true << true << "";
         QTest::newRow("save: no days") << false << "" << false << true
                                        << "Unable to save. Please check (Confinement Days)!";
-        QTest::newRow("save: days of blanks") << false << "   " << false << true
-                                              << "Unable to save. Please check (Confinement Days)!";
+        QTest::newRow("save: days of blanks")
+            << false << "   " << false << true << "Unable to save. Please check (Confinement Days)!";
         QTest::newRow("print: no days asked") << true << "" << false << true << "";
-        QTest::newRow("save: no PBEF answer") << false << "4" << true << false << "Unable to save. PBEF field is required!";
-        QTest::newRow("print: no PBEF answer") << true << "4" << true << false << "Unable to print. PBEF field is required!";
+        QTest::newRow("save: no PBEF answer")
+            << false << "4" << true << false << "Unable to save. PBEF field is required!";
+        QTest::newRow("print: no PBEF answer")
+            << true << "4" << true << false << "Unable to print. PBEF field is required!";
         QTest::newRow("PBEF off: no answer needed") << false << "4" << false << false << "";
-        QTest::newRow("save: the days before the PBEF") << false << "" << true << false
-                                                        << "Unable to save. Please check (Confinement Days)!";
+        QTest::newRow("save: the days before the PBEF")
+            << false << "" << true << false << "Unable to save. Please check (Confinement Days)!";
     }
     void checksAfterValidation() {
         QFETCH(bool, print);
@@ -236,12 +265,18 @@ private slots:
         QTest::addColumn<int>("marked");  // -1 none
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("code");
-        QTest::newRow("left") << 0 << "X" << "L";
-        QTest::newRow("right") << 1 << "X" << "R";
-        QTest::newRow("both") << 2 << "X" << "B";
-        QTest::newRow("none") << 3 << "X" << "N";
-        QTest::newRow("a small x is no mark") << 1 << "x" << "";
-        QTest::newRow("nothing marked") << -1 << "" << "";
+        QTest::newRow("left") << 0 << "X"
+                              << "L";
+        QTest::newRow("right") << 1 << "X"
+                               << "R";
+        QTest::newRow("both") << 2 << "X"
+                              << "B";
+        QTest::newRow("none") << 3 << "X"
+                              << "N";
+        QTest::newRow("a small x is no mark") << 1 << "x"
+                                              << "";
+        QTest::newRow("nothing marked") << -1 << ""
+                                        << "";
     }
     void lateralityCodes() {
         QFETCH(int, marked);
@@ -258,9 +293,9 @@ private slots:
         const QVector<Step>& save = EntryForm::steps(entry::Command::Save);
         const QVector<Step>& print = EntryForm::steps(entry::Command::Print);
         // the hand-over and the store's save first, then the screen's own procedures
-        QCOMPARE(save.mid(0, 7), (QVector<Step>{Step::HandOver, Step::StoreClaim, Step::Diagnoses,
-                                                Step::ConfinementInfo, Step::Doctors, Step::Consent,
-                                                Step::FooterRemarks}));
+        QCOMPARE(save.mid(0, 7),
+                 (QVector<Step>{Step::HandOver, Step::StoreClaim, Step::Diagnoses, Step::ConfinementInfo, Step::Doctors,
+                                Step::Consent, Step::FooterRemarks}));
         QCOMPARE(save.last(), Step::TransmittalCategory);
         QCOMPARE(save.size(), 7 + 22 + 1);
         // the print leaves out the trail, the member's sex by number, the change audit and the category
@@ -284,51 +319,73 @@ private slots:
         const QString patient = "SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '1001'";
         const QString info = "SELECT %1 FROM Medicare.tbMedConfinementInfo WHERE IDNum = '1001'";
         const QString actual = "SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = '1001'";
-        row("illness code and RVS trimmed", [](EntryValues& v, EntryOptions&) { v.illnessCode = " J18 "; },
+        row(
+            "illness code and RVS trimmed", [](EntryValues& v, EntryOptions&) { v.illnessCode = " J18 "; },
             patient.arg("IllnessCode"), "J18");
-        row("refiled", [](EntryValues& v, EntryOptions&) { v.refiled = true; }, patient.arg("TagRefiled"), "1");
-        row("footer remarks trimmed", [](EntryValues& v, EntryOptions&) { v.footerRemarks = "  SEEN "; },
+        row(
+            "refiled", [](EntryValues& v, EntryOptions&) { v.refiled = true; }, patient.arg("TagRefiled"), "1");
+        row(
+            "footer remarks trimmed", [](EntryValues& v, EntryOptions&) { v.footerRemarks = "  SEEN "; },
             patient.arg("FooterRemarks"), "SEEN");
-        row("consent relationship and reason", [](EntryValues& v, EntryOptions&) {
-            v.consentRelationship = "I";
-            v.consentReason = "I";
-        }, patient.arg("AprRelCode || '/' || AprReasonCode"), "I/I");
-        row("the member's sex by the number without dashes",
-            [](EntryValues& v, EntryOptions&) { v.memberSex = "F"; },
+        row(
+            "consent relationship and reason",
+            [](EntryValues& v, EntryOptions&) {
+                v.consentRelationship = "I";
+                v.consentReason = "I";
+            },
+            patient.arg("AprRelCode || '/' || AprReasonCode"), "I/I");
+        row(
+            "the member's sex by the number without dashes", [](EntryValues& v, EntryOptions&) { v.memberSex = "F"; },
             "SELECT Sex FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = '010500000011'", "F");
-        row("the patient's PIN without dashes", [](EntryValues& v, EntryOptions&) { v.patientPin = "12-3456-7"; },
+        row(
+            "the patient's PIN without dashes", [](EntryValues& v, EntryOptions&) { v.patientPin = "12-3456-7"; },
             "SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE HospNum = 'H-1'", "1234567");
         row("the member number used by the admission", none,
             "SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'", "010500000011");
-        row("admitting diagnosis trimmed", [](EntryValues& v, EntryOptions&) { v.admittingDiagnosis = "  COUGH "; },
+        row(
+            "admitting diagnosis trimmed", [](EntryValues& v, EntryOptions&) { v.admittingDiagnosis = "  COUGH "; },
             "SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = '1001'", "COUGH");
-        row("paid-by marks", [](EntryValues& v, EntryOptions&) { v.paidBy[1] = true; }, actual.arg("PaidBy"), "AHC");
+        row(
+            "paid-by marks", [](EntryValues& v, EntryOptions&) { v.paidBy[1] = true; }, actual.arg("PaidBy"), "AHC");
         row("an empty outside purchase is 0", none, actual.arg("DrugsOutside"), "0");
-        row("outside purchases with thousands", [](EntryValues& v, EntryOptions&) { v.outsideLab = "1,234.50"; },
+        row(
+            "outside purchases with thousands", [](EntryValues& v, EntryOptions&) { v.outsideLab = "1,234.50"; },
             actual.arg("LabOutside"), "1234.5");
-        row("the case code on the computation", [](EntryValues& v, EntryOptions&) { v.caseCode = "C"; },
+        row(
+            "the case code on the computation", [](EntryValues& v, EntryOptions&) { v.caseCode = "C"; },
             actual.arg("CaseType"), "C");
-        row("transferred", [](EntryValues& v, EntryOptions&) { v.disposition = 5; }, info.arg("PatientDisposition"),
+        row(
+            "transferred", [](EntryValues& v, EntryOptions&) { v.disposition = 5; }, info.arg("PatientDisposition"),
             "T");
-        row("no disposition is transferred", [](EntryValues& v, EntryOptions&) { v.disposition = -1; },
+        row(
+            "no disposition is transferred", [](EntryValues& v, EntryOptions&) { v.disposition = -1; },
             info.arg("PatientDisposition"), "T");
-        row("improved", [](EntryValues& v, EntryOptions&) { v.disposition = 0; }, info.arg("PatientDisposition"), "I");
-        row("newborn care letters", [](EntryValues& v, EntryOptions&) { v.newbornCare[2] = true; },
+        row(
+            "improved", [](EntryValues& v, EntryOptions&) { v.disposition = 0; }, info.arg("PatientDisposition"), "I");
+        row(
+            "newborn care letters", [](EntryValues& v, EntryOptions&) { v.newbornCare[2] = true; },
             info.arg("NewbornCarePackge"), "ABH");
-        row("hearing results", [](EntryValues& v, EntryOptions&) { v.rightEar = "R"; },
+        row(
+            "hearing results", [](EntryValues& v, EntryOptions&) { v.rightEar = "R"; },
             info.arg("NewbornHearingScreeningTestRightEar"), "R");
-        row("an empty picker is no date",
+        row(
+            "an empty picker is no date",
             [](EntryValues& v, EntryOptions&) { v.animalBiteDates[0] = QDateTime(QDate(1900, 1, 1), QTime(0, 0)); },
             info.arg("ABPackageDayZero"), "<null>");
-        row("laterality of row 1", [](EntryValues& v, EntryOptions&) { v.diagnoses[0].laterality[1] = "X"; },
+        row(
+            "laterality of row 1", [](EntryValues& v, EntryOptions&) { v.diagnoses[0].laterality[1] = "X"; },
             "SELECT Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = 1", "R");
-        row("transmittal category: the option chosen", [](EntryValues& v, EntryOptions& o) {
-            o.transmittalCategory = true;
-            v.transmittalOption = "P";
-        }, patient.arg("COALESCE(TransMemberType, '')"), "P");
-        row("transmittal category: the stored member type's", [](EntryValues&, EntryOptions& o) {
-            o.transmittalCategory = true;
-        }, patient.arg("COALESCE(TransMemberType, '')"), "I");
+        row(
+            "transmittal category: the option chosen",
+            [](EntryValues& v, EntryOptions& o) {
+                o.transmittalCategory = true;
+                v.transmittalOption = "P";
+            },
+            patient.arg("COALESCE(TransMemberType, '')"), "P");
+        row(
+            "transmittal category: the stored member type's",
+            [](EntryValues&, EntryOptions& o) { o.transmittalCategory = true; },
+            patient.arg("COALESCE(TransMemberType, '')"), "I");
         row("no transmittal category without the option", none, patient.arg("COALESCE(TransMemberType, '')"), "");
         row("the audit row", none, "SELECT Remarks FROM Medicare.tbMedLogs ORDER BY LogID",
             "Data Entry: Updated 1001 Data");

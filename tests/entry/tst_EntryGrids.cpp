@@ -1,17 +1,17 @@
 // The entry screen's diagnosis grid driven by keys and clicks, the admitting member type and the
 // dialog buttons of the doctors and diagnosis tabs.
 #include "ComponentData.h"
+#include "Components.h"
 #include "Connection.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
 #include "Fixture.h"
-#include "Components.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "ListGrid.h"
-#include "SearchWindow.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "SearchWindow.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
 #include "frmMedType.h"
@@ -96,7 +96,8 @@ QString medicareType(const QString& key) {
 
 QStringList logRemarks() {
     QStringList out;
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs ORDER BY LogID"));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT Remarks FROM Medicare.tbMedLogs ORDER BY LogID"));
     for (const auto& r : rs.rows()) out << r[0].toString();
     return out;
 }
@@ -110,7 +111,8 @@ private slots:
         fixture::resetProgram();
         entry::registerScreens();
         entryclaims::clerkSession();
-        fixture::insert(QStringLiteral("Build_File.tbIcdDiagMain"), {{"Code", "A01"}, {"Description", "TYPHOID FEVER"}});
+        fixture::insert(QStringLiteral("Build_File.tbIcdDiagMain"),
+                        {{"Code", "A01"}, {"Description", "TYPHOID FEVER"}});
         fixture::insert(QStringLiteral("Medicare.tbAdmPHICTable"),
                         {{"PHICCode", "SS"}, {"PHICDescription", "SSS MEMBER"}, {"Sequence", 1}});
     }
@@ -234,7 +236,8 @@ private slots:
             QVERIFY(logRemarks().isEmpty());
             QCOMPARE(w->txtMedCode->text(), QString("Q"));
             // a pick is written without pressing Update
-            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = 'NN' WHERE IDNum = ?"), {key});
+            db::shared().execute(
+                QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = 'NN' WHERE IDNum = ?"), {key});
             ui::screens().script("frmMedType", [](QWidget* f) { qobject_cast<frmMedType*>(f)->cmdSelect->click(); });
             QTest::keyClick(w->txtMedCode, Qt::Key_Return);
             QCOMPARE(medicareType(key), QString("SS"));
@@ -299,9 +302,9 @@ private slots:
             });
             w->Command1->click();
             QCOMPARE(proceduresKey, key);
-        // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
-        QCOMPARE(w->geDoctors->view()->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(w->geDoctors->focusPolicy(), Qt::NoFocus);
+            // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
+            QCOMPARE(w->geDoctors->view()->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(w->geDoctors->focusPolicy(), Qt::NoFocus);
         });
     }
 
@@ -320,14 +323,20 @@ private slots:
         const QStringList typed{"5", "9", "", "", "7"};
         const QStringList computedTotals{"1412.50", "350.00", "769.50"};
         const QStringList typedTotals{"1412.50", "350.00", "21.00"};
-        QTest::newRow("entry switch on") << false << false << false << true << false << "TEST" << computed << computedTotals;
-        QTest::newRow("entry switch off: totals only") << false << false << false << false << true << "TEST" << typed << typedTotals;
-        QTest::newRow("cash meds allowed, not ticked") << false << true << false << true << false << "TEST" << computed << computedTotals;
+        QTest::newRow("entry switch on") << false << false << false << true << false << "TEST" << computed
+                                         << computedTotals;
+        QTest::newRow("entry switch off: totals only")
+            << false << false << false << false << true << "TEST" << typed << typedTotals;
+        QTest::newRow("cash meds allowed, not ticked")
+            << false << true << false << true << false << "TEST" << computed << computedTotals;
         QTest::newRow("cash meds ticked") << false << true << true << true << false << "TEST" << typed << typedTotals;
-        QTest::newRow("PTB yes takes the direct switch") << true << true << true << false << true << "TEST" << computed << computedTotals;
-        QTest::newRow("PTB yes without the direct switch") << true << false << false << true << false << "TEST" << typed << typedTotals;
+        QTest::newRow("PTB yes takes the direct switch")
+            << true << true << true << false << true << "TEST" << computed << computedTotals;
+        QTest::newRow("PTB yes without the direct switch")
+            << true << false << false << true << false << "TEST" << typed << typedTotals;
         QTest::newRow("XEB with cash meds: row 5 out of the totals")
-            << false << false << true << true << false << "XEB" << computed << QStringList{"1112.50", "350.00", "762.50"};
+            << false << false << true << true << false << "XEB" << computed
+            << QStringList{"1112.50", "350.00", "762.50"};
     }
     void chargesTotals() {
         QFETCH(bool, ptbYes);
@@ -346,14 +355,14 @@ private slots:
             (ptbYes ? w->optPTBYes : w->optPTBNo)->setChecked(true);
             w->chkCashMeds->setChecked(cashMedsTicked);
             GridEntry* ch = w->geCharges;
-            const QStringList rows[] = {{"1,000.50", "200", "5"}, {"100", "150", ""}, {"abc", "", ""},
-                                        {"12 xy", "", ""}, {"300", "0", "7"}};
+            const QStringList rows[] = {
+                {"1,000.50", "200", "5"}, {"100", "150", ""}, {"abc", "", ""}, {"12 xy", "", ""}, {"300", "0", "7"}};
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 3; ++c) ch->setCellText(r, c, rows[r - 1][c - 1]);
             typeInto(ch, 2, 3, QStringLiteral("9"), Qt::Key_Return);  // an edit of any cell recomputes
-            QCOMPARE(cells(ch, 1, 3, 3) + cells(ch, 2, 3, 3) + cells(ch, 3, 3, 3) + cells(ch, 4, 3, 3) +
-                         cells(ch, 5, 3, 3),
-                     patient);
+            QCOMPARE(
+                cells(ch, 1, 3, 3) + cells(ch, 2, 3, 3) + cells(ch, 3, 3, 3) + cells(ch, 4, 3, 3) + cells(ch, 5, 3, 3),
+                patient);
             QCOMPARE(cells(ch, 6, 1, 3), totals);
         });
     }
@@ -407,11 +416,16 @@ private slots:
 
     void statementOfAccounts() {
         const QString key = entryclaims::storedInPatient();
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"),
-                        {{"IDNum", key}, {"RevenueID", "LB"}, {"ItemID", "CBC"}, {"RefNum", "R1"}, {"Amount", 350}, {"Quantity", 1}});
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
+                                                                    {"RevenueID", "LB"},
+                                                                    {"ItemID", "CBC"},
+                                                                    {"RefNum", "R1"},
+                                                                    {"Amount", 350},
+                                                                    {"Quantity", 1}});
         auto workRows = [&] {
             return db::shared()
-                .query(QStringLiteral("SELECT IDNum FROM REPORTS.rpt_Charges WHERE IDNum = ? AND UserID = ?"), {key, "E01"})
+                .query(QStringLiteral("SELECT IDNum FROM REPORTS.rpt_Charges WHERE IDNum = ? AND UserID = ?"),
+                       {key, "E01"})
                 .rowCount();
         };
         ui::screens().registerScreen(QStringLiteral("frmView"), [] {
@@ -444,14 +458,30 @@ private slots:
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("actual");
         QTest::addColumn<QString>("philHealth");
-        QTest::newRow("A, 3 days: days times the rate") << 0 << "3" << "3000" << "1500.00";
-        QTest::newRow("A, 5 days: the ceiling") << 0 << "5" << "3000" << "2000.00";
-        QTest::newRow("A, fee below days times rate") << 0 << "5" << "1000" << "1000.00";
-        QTest::newRow("A, no days") << 0 << "" << "3000" << "0.00";
-        QTest::newRow("B, 10 days") << 1 << "10" << "9000" << "3600.00";
-        QTest::newRow("C, 2 days") << 2 << "2" << "9000" << "1400.00";
-        QTest::newRow("D, 20 days") << 3 << "20" << "90000" << "8000.00";
-        QTest::newRow("none chosen is D") << -1 << "4" << "9000" << "3200.00";
+        QTest::newRow("A, 3 days: days times the rate") << 0 << "3"
+                                                        << "3000"
+                                                        << "1500.00";
+        QTest::newRow("A, 5 days: the ceiling") << 0 << "5"
+                                                << "3000"
+                                                << "2000.00";
+        QTest::newRow("A, fee below days times rate") << 0 << "5"
+                                                      << "1000"
+                                                      << "1000.00";
+        QTest::newRow("A, no days") << 0 << ""
+                                    << "3000"
+                                    << "0.00";
+        QTest::newRow("B, 10 days") << 1 << "10"
+                                    << "9000"
+                                    << "3600.00";
+        QTest::newRow("C, 2 days") << 2 << "2"
+                                   << "9000"
+                                   << "1400.00";
+        QTest::newRow("D, 20 days") << 3 << "20"
+                                    << "90000"
+                                    << "8000.00";
+        QTest::newRow("none chosen is D") << -1 << "4"
+                                          << "9000"
+                                          << "3200.00";
     }
     void feeProposalByCaseType() {
         QFETCH(int, caseOption);
@@ -514,7 +544,8 @@ private slots:
 
     void cardiologistFallBack() {
         const QString key = entryclaims::storedInPatient();
-        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType LIKE 'C%'"), {key});
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType LIKE 'C%'"),
+                             {key});
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key});
         const char* types[] = {"C", "C2", "C3", "C4"};
         for (int i = 0; i < 4; ++i) {

@@ -51,9 +51,7 @@ QString focusedField() {
 }
 
 /// True when `w` shows wholly inside its window, not cut by a parent or by the window's edge.
-bool whollyInSight(const QWidget* w) {
-    return w->isVisible() && w->visibleRegion() == QRegion(w->rect());
-}
+bool whollyInSight(const QWidget* w) { return w->isVisible() && w->visibleRegion() == QRegion(w->rect()); }
 
 }  // namespace
 
@@ -109,11 +107,11 @@ private slots:
                 if (c->isVisible()) placed << c;
             for (int i = 0; i < placed.size(); ++i)
                 for (int j = i + 1; j < placed.size(); ++j)
-                    QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
-                             qPrintable(QStringLiteral("%1 over %2").arg(placed[i]->objectName(), placed[j]->objectName())));
+                    QVERIFY2(
+                        !placed[i]->geometry().intersects(placed[j]->geometry()),
+                        qPrintable(QStringLiteral("%1 over %2").arg(placed[i]->objectName(), placed[j]->objectName())));
             for (QLabel* caption : w->findChildren<QLabel*>())
-                if (caption->text().contains(QLatin1Char('&')))
-                    QVERIFY2(caption->buddy(), qPrintable(caption->text()));
+                if (caption->text().contains(QLatin1Char('&'))) QVERIFY2(caption->buddy(), qPrintable(caption->text()));
             const QLabel* admission = nullptr;
             for (QLabel* caption : w->fraPatInfo->findChildren<QLabel*>())
                 if (caption->text() == QLatin1String("&Admission No.")) admission = caption;
@@ -133,36 +131,91 @@ private slots:
         QTest::addColumn<QString>("onTab");
         // "" where Enter does not move on (a picker of the pages) or opens a window of its own
         QTest::addColumn<QString>("onEnter");
-        QTest::newRow("patient: last name, first name") << 0 << "txtPatInfo2" << "" << "txtPatInfo8" << "txtPatInfo8";
-        QTest::newRow("patient: middle name, street") << 0 << "txtPatInfo9" << "" << "txtPatInfo3" << "txtPatInfo3";
-        QTest::newRow("patient: hospital number, PIN") << 0 << "txtPatInfo1" << "" << "txtPatInfo10" << "txtPatInfo10";
-        QTest::newRow("patient: place, birth date") << 0 << "txtPatInfo6" << "" << "dpbdate5" << "dpbdate5";
-        QTest::newRow("patient: age, member type") << 0 << "txtPatInfo7" << "" << "cmbType" << "cmbType";
+        QTest::newRow("patient: last name, first name") << 0 << "txtPatInfo2"
+                                                        << ""
+                                                        << "txtPatInfo8"
+                                                        << "txtPatInfo8";
+        QTest::newRow("patient: middle name, street") << 0 << "txtPatInfo9"
+                                                      << ""
+                                                      << "txtPatInfo3"
+                                                      << "txtPatInfo3";
+        QTest::newRow("patient: hospital number, PIN") << 0 << "txtPatInfo1"
+                                                       << ""
+                                                       << "txtPatInfo10"
+                                                       << "txtPatInfo10";
+        QTest::newRow("patient: place, birth date") << 0 << "txtPatInfo6"
+                                                    << ""
+                                                    << "dpbdate5"
+                                                    << "dpbdate5";
+        QTest::newRow("patient: age, member type") << 0 << "txtPatInfo7"
+                                                   << ""
+                                                   << "cmbType"
+                                                   << "cmbType";
         // a stored claim's admission and discharge are closed: the days come next
-        QTest::newRow("patient: member type, days") << 0 << "cmbType" << "" << "txtDays" << "txtDays";
-        QTest::newRow("patient: days, sex") << 0 << "txtDays" << "3" << "optPatMale" << "optPatMale";
-        QTest::newRow("member: an unknown number, its list button; Enter to the birth date")
-            << 0 << "txtMemNumber" << "99-UNKNOWN" << "cmdMemberList" << "dtpBday";
-        QTest::newRow("member: last name, first name") << 0 << "txtMember0" << "" << "txtMember7" << "txtMember7";
-        QTest::newRow("member: middle name, street") << 0 << "txtMember8" << "" << "txtMember1" << "txtMember1";
-        QTest::newRow("member: place, birth date") << 0 << "txtMember4" << "" << "dtpBday" << "dtpBday";
-        QTest::newRow("member: zip code, its button; Enter to the employer")
-            << 0 << "txtMember3" << "6000" << "cmdMemFindZip" << "txtEmplrNumber";
-        QTest::newRow("employer: empty number, list button") << 0 << "txtEmplrNumber" << "" << "cmdEmployerList"
-                                                            << "cmdEmployerList";
-        QTest::newRow("member tab: admitting type code, its button") << 0 << "txtMedCode" << "" << "cmdHelp" << "";
-        QTest::newRow("diagnosis: first case rate, its add-on") << 1 << "txtICDFirst" << "" << "txtICDFirstAdd"
-                                                               << "txtICDFirstAdd";
-        QTest::newRow("diagnosis: second add-on, illness code") << 1 << "txtICDSeconAdd" << "" << "txtIllnessCode"
-                                                               << "txtIllnessCode";
-        QTest::newRow("charges: drugs, laboratory") << 2 << "txtTotalDrugs" << "0.00" << "txtTotalLab" << "txtTotalLab";
-        QTest::newRow("charges: footer, the commands; Enter a new line") << 2 << "txtFooter" << "" << "cmdSave"
-                                                                        << "txtFooter";
-        QTest::newRow("special: left eye sticker, its expiry") << 4 << "txtCataract1" << "" << "dtpCataractExpiryDate0"
-                                                              << "dtpCataractExpiryDate0";
-        QTest::newRow("special: left eye expiry, right eye sticker")
-            << 4 << "dtpCataractExpiryDate0" << "" << "txtCataract2" << "";
-        QTest::newRow("special: right eye expiry, LMP") << 4 << "dtpCataractExpiryDate1" << "" << "dpLMP" << "";
+        QTest::newRow("patient: member type, days") << 0 << "cmbType"
+                                                    << ""
+                                                    << "txtDays"
+                                                    << "txtDays";
+        QTest::newRow("patient: days, sex") << 0 << "txtDays"
+                                            << "3"
+                                            << "optPatMale"
+                                            << "optPatMale";
+        QTest::newRow("member: an unknown number, its list button; Enter to the birth date") << 0 << "txtMemNumber"
+                                                                                             << "99-UNKNOWN"
+                                                                                             << "cmdMemberList"
+                                                                                             << "dtpBday";
+        QTest::newRow("member: last name, first name") << 0 << "txtMember0"
+                                                       << ""
+                                                       << "txtMember7"
+                                                       << "txtMember7";
+        QTest::newRow("member: middle name, street") << 0 << "txtMember8"
+                                                     << ""
+                                                     << "txtMember1"
+                                                     << "txtMember1";
+        QTest::newRow("member: place, birth date") << 0 << "txtMember4"
+                                                   << ""
+                                                   << "dtpBday"
+                                                   << "dtpBday";
+        QTest::newRow("member: zip code, its button; Enter to the employer") << 0 << "txtMember3"
+                                                                             << "6000"
+                                                                             << "cmdMemFindZip"
+                                                                             << "txtEmplrNumber";
+        QTest::newRow("employer: empty number, list button") << 0 << "txtEmplrNumber"
+                                                             << ""
+                                                             << "cmdEmployerList"
+                                                             << "cmdEmployerList";
+        QTest::newRow("member tab: admitting type code, its button") << 0 << "txtMedCode"
+                                                                     << ""
+                                                                     << "cmdHelp"
+                                                                     << "";
+        QTest::newRow("diagnosis: first case rate, its add-on") << 1 << "txtICDFirst"
+                                                                << ""
+                                                                << "txtICDFirstAdd"
+                                                                << "txtICDFirstAdd";
+        QTest::newRow("diagnosis: second add-on, illness code") << 1 << "txtICDSeconAdd"
+                                                                << ""
+                                                                << "txtIllnessCode"
+                                                                << "txtIllnessCode";
+        QTest::newRow("charges: drugs, laboratory") << 2 << "txtTotalDrugs"
+                                                    << "0.00"
+                                                    << "txtTotalLab"
+                                                    << "txtTotalLab";
+        QTest::newRow("charges: footer, the commands; Enter a new line") << 2 << "txtFooter"
+                                                                         << ""
+                                                                         << "cmdSave"
+                                                                         << "txtFooter";
+        QTest::newRow("special: left eye sticker, its expiry") << 4 << "txtCataract1"
+                                                               << ""
+                                                               << "dtpCataractExpiryDate0"
+                                                               << "dtpCataractExpiryDate0";
+        QTest::newRow("special: left eye expiry, right eye sticker") << 4 << "dtpCataractExpiryDate0"
+                                                                     << ""
+                                                                     << "txtCataract2"
+                                                                     << "";
+        QTest::newRow("special: right eye expiry, LMP") << 4 << "dtpCataractExpiryDate1"
+                                                        << ""
+                                                        << "dpLMP"
+                                                        << "";
     }
     void readingOrder() {
         QFETCH(int, tab);

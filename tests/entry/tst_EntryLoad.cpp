@@ -293,14 +293,19 @@ private slots:
 
     void storedDischargeRules_data() {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("stored");      // tbMedPatient.DischargeText ("" = Null)
+        QTest::addColumn<QString>("stored");  // tbMedPatient.DischargeText ("" = Null)
         QTest::addColumn<bool>("hospitalDischarge");
-        QTest::addColumn<QDate>("shown");         // null: the server's date
-        QTest::newRow("stored text = hospital's") << "1001" << "03/05/2024 14:45:00" << true << QDate(2024, 3, 5);
-        QTest::newRow("before the admission: hospital's") << "1001" << "02/01/2024 10:00:00" << true << QDate(2024, 3, 5);
-        QTest::newRow("before the admission, not discharged: today") << "1001" << "01/01/1900" << false << QDate();
-        QTest::newRow("a later stored discharge") << "1001" << "03/07/2024 09:00:00" << true << QDate(2024, 3, 7);
-        QTest::newRow("visit, empty date: the admission") << "2001B" << "01/01/1900" << false << QDate(2024, 3, 2);
+        QTest::addColumn<QDate>("shown");  // null: the server's date
+        QTest::newRow("stored text = hospital's") << "1001"
+                                                  << "03/05/2024 14:45:00" << true << QDate(2024, 3, 5);
+        QTest::newRow("before the admission: hospital's") << "1001"
+                                                          << "02/01/2024 10:00:00" << true << QDate(2024, 3, 5);
+        QTest::newRow("before the admission, not discharged: today") << "1001"
+                                                                     << "01/01/1900" << false << QDate();
+        QTest::newRow("a later stored discharge") << "1001"
+                                                  << "03/07/2024 09:00:00" << true << QDate(2024, 3, 7);
+        QTest::newRow("visit, empty date: the admission") << "2001B"
+                                                          << "01/01/1900" << false << QDate(2024, 3, 2);
     }
     void storedDischargeRules() {
         QFETCH(QString, key);
@@ -309,10 +314,12 @@ private slots:
         QFETCH(QDate, shown);
         key == QLatin1String("1001") ? entryclaims::storedInPatient() : entryclaims::storedOutPatient();
         const QDateTime storedAt = dates::parse(stored);
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET DischargeText = ?, DcrDate = ? WHERE IDNum = ?"),
-                             {stored, dates::toDb(storedAt), key});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET DischargeText = ?, DcrDate = ? WHERE IDNum = ?"),
+            {stored, dates::toDb(storedAt), key});
         if (!hospitalDischarge)
-            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {key});
+            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"),
+                                 {key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->dtpDcr->date(), shown.isValid() ? shown : db::shared().serverTime().date());
     }
@@ -332,11 +339,16 @@ private slots:
         QTest::addColumn<QString>("days");
         QTest::addColumn<int>("typeIndex");
         QTest::addColumn<QString>("typeText");
-        QTest::newRow("computed days, type 3") << false << QVariant(5) << "3" << "4" << 2 << "OWWA";
-        QTest::newRow("stored days") << true << QVariant(5) << "3" << "5" << 2 << "OWWA";
-        QTest::newRow("stored days 0: computed") << true << QVariant(0) << "1" << "4" << 0 << "SSS";
-        QTest::newRow("type 0 selects nothing") << false << QVariant() << "0" << "4" << -1 << "";
-        QTest::newRow("blank type: NON-PHIC") << false << QVariant() << "" << "4" << -1 << "NON-PHIC";
+        QTest::newRow("computed days, type 3") << false << QVariant(5) << "3"
+                                               << "4" << 2 << "OWWA";
+        QTest::newRow("stored days") << true << QVariant(5) << "3"
+                                     << "5" << 2 << "OWWA";
+        QTest::newRow("stored days 0: computed") << true << QVariant(0) << "1"
+                                                 << "4" << 0 << "SSS";
+        QTest::newRow("type 0 selects nothing") << false << QVariant() << "0"
+                                                << "4" << -1 << "";
+        QTest::newRow("blank type: NON-PHIC") << false << QVariant() << ""
+                                              << "4" << -1 << "NON-PHIC";
     }
     void storedDaysAndMemberType() {
         QFETCH(bool, editDays);
@@ -347,8 +359,9 @@ private slots:
         QFETCH(QString, typeText);
         g().IsAllowEditPatientDays = editDays;
         const QString key = entryclaims::storedInPatient();
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ?, MemberType = ? WHERE IDNum = ?"),
-                             {patientDays, memberType, key});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ?, MemberType = ? WHERE IDNum = ?"),
+            {patientDays, memberType, key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->txtDays->text(), days);
         QCOMPARE(w->cmbType->currentIndex(), typeIndex);

@@ -66,17 +66,21 @@ private slots:
 
     void headerLoaders() {
         const QString key = entryclaims::storedInPatient();
-        fixture::insert(QStringLiteral("Medicare.tbAdmPHICTable"), {{"PHICCode", "SS"}, {"PHICDescription", "SSS MEMBER"}});
-        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = 'SS' WHERE IDNum = ?"), {key});
+        fixture::insert(QStringLiteral("Medicare.tbAdmPHICTable"),
+                        {{"PHICCode", "SS"}, {"PHICDescription", "SSS MEMBER"}});
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = 'SS' WHERE IDNum = ?"),
+                             {key});
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '190501234567', "
                                             "BirthDate = ? WHERE HospNum = 'H-1'"),
                              {QDateTime(QDate(1980, 2, 29), QTime(0, 0))});
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = 'FOR REFILING', IllnessCode = 'IC-4', "
-                                            "RVS = '  47562 ' WHERE IDNum = ?"),
-                             {key});
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = '1', SecondICDRVS = 'K35.8', "
-                                            "FirstICDRVSAddOn = 'ADD1' WHERE IDNum = ?"),
-                             {key});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = 'FOR REFILING', IllnessCode = 'IC-4', "
+                           "RVS = '  47562 ' WHERE IDNum = ?"),
+            {key});
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = '1', SecondICDRVS = 'K35.8', "
+                           "FirstICDRVSAddOn = 'ADD1' WHERE IDNum = ?"),
+            {key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->txtMedCode->text(), QString("SS"));
         QCOMPARE(w->txtMedDescription->text(), QString("SSS MEMBER"));
@@ -106,9 +110,11 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"),
                         {{"PackageID", "7"}, {"Code", "J18.9"}, {"Package", "PNEUMONIA"}, {"Status", 1}, {"isACR", 1}});
-        fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"),
-                        {{"PackageID", "8"}, {"Code", "K35.8"}, {"Package", "APPENDICITIS"}, {"Status", 0}, {"isACR", 1}});
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = ?"), {caseRate, key});
+        fixture::insert(
+            QStringLiteral("Medicare.tbmedpackage_New"),
+            {{"PackageID", "8"}, {"Code", "K35.8"}, {"Package", "APPENDICITIS"}, {"Status", 0}, {"isACR", 1}});
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = ?"),
+                             {caseRate, key});
         frmEntryACR* w = open(key);
         QCOMPARE(w->cmbpackage[0]->count(), 1);  // active packages only
         QCOMPARE(ownEnabled(w->fraCase), enabled);
@@ -137,14 +143,16 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         fixture::doctor(QStringLiteral("C1"), QStringLiteral("DR. HEART"));
         fixture::doctor(QStringLiteral("C2"), QStringLiteral("DR. PULSE"));
-        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"), {{"IDNum", key},
-                                                                  {"DocCode", "C1"},
-                                                                  {"DocType", "C"},
-                                                                  {"ActualPF", 250},
-                                                                  {"MedicarePF", 0},
-                                                                  {"ServicePerformed", "ECHO"},
-                                                                  {"DatePerformed", QDateTime(QDate(2024, 3, 2), QTime(0, 0))}});
-        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"), {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C2"}, {"ActualPF", 312.5}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", key},
+                         {"DocCode", "C1"},
+                         {"DocType", "C"},
+                         {"ActualPF", 250},
+                         {"MedicarePF", 0},
+                         {"ServicePerformed", "ECHO"},
+                         {"DatePerformed", QDateTime(QDate(2024, 3, 2), QTime(0, 0))}});
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C2"}, {"ActualPF", 312.5}});
         frmEntryACR* w = open(key);
         QCOMPARE(row(w->geDoctors, 3), QStringList({"C1", "DR. HEART", "250", "", "", "ECHO", "03/02/2024"}));
         QCOMPARE(row(w->geDoctors, 7).mid(0, 3), QStringList({"C2", "DR. PULSE", "312.5"}));
@@ -191,8 +199,9 @@ private slots:
 
         // a claim without doctor rows lists the computation's doctors
         const QString fresh = entryclaims::newOutPatient();
-        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
-                        {{"IDNum", fresh}, {"DoctorID", "D77"}, {"DocType", "P"}, {"ActualPF", 1000}, {"MedicarePF", 600}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedActualDoctor"),
+            {{"IDNum", fresh}, {"DoctorID", "D77"}, {"DocType", "P"}, {"ActualPF", 1000}, {"MedicarePF", 600}});
         frmEntryACR* other = open(fresh);
         QCOMPARE(row(other->geDoctorsNew, 1), QStringList({"D77", "", "1000.00", "600.00", "400.00", " ", ""}));
     }
@@ -206,12 +215,16 @@ private slots:
         QFETCH(QString, key);
         if (key == QLatin1String("1002")) {
             entryclaims::newInPatient();
-            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = '01-2345' WHERE IDNum = ?"), {key});
+            db::shared().execute(
+                QStringLiteral("UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = '01-2345' WHERE IDNum = ?"),
+                {key});
             fixture::insert(QStringLiteral("Medicare.tbMedRelationship"), {{"IDNum", key}, {"Relationship", "C"}});
-            fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"CaseType", "D"}, {"isPTB", "N"}, {"RVS", " 10060 "}});
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", key}, {"CaseType", "D"}, {"isPTB", "N"}, {"RVS", " 10060 "}});
         } else {
             entryclaims::newOutPatient();
-            db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '01-2345' WHERE HospNum = 'P-3'"));
+            db::shared().execute(QStringLiteral(
+                "UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '01-2345' WHERE HospNum = 'P-3'"));
         }
         member(QStringLiteral("01-2345"), QStringLiteral("EMP-1"));
         frmEntryACR* w = open(key);

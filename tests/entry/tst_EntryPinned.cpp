@@ -7,8 +7,8 @@
 #include "EntryScreens.h"
 #include "Fixture.h"
 #include "Globals.h"
-#include "PinnedEntry.h"
 #include "GridEntry.h"
+#include "PinnedEntry.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -36,8 +36,9 @@ frmEntryACR* open(const QString& key) {
 QStringList* traceLoad(frmEntryACR* w) {
     auto* trace = new QStringList;
     const auto button = [w, trace](QAbstractButton* b) {
-        QObject::connect(b, &QAbstractButton::toggled, w,
-                         [trace, b](bool on) { *trace << b->objectName() + (on ? QStringLiteral("+") : QStringLiteral("-")); });
+        QObject::connect(b, &QAbstractButton::toggled, w, [trace, b](bool on) {
+            *trace << b->objectName() + (on ? QStringLiteral("+") : QStringLiteral("-"));
+        });
     };
     for (QCheckBox* b : w->chkNewbornCP) button(b);
     for (QRadioButton* b : w->optTBDots) button(b);
@@ -86,13 +87,14 @@ QString cell(const QVariant& v) {
     return v.toString();
 }
 
-const char* const kSavedTables[] = {
-    "Medicare.tbMedPatient",      "Medicare.tbMedDoctors",        "Medicare.tbMedDiagnosis",
-    "Medicare.tbMedConfinementInfo", "Medicare.tbMedActual",     "Medicare.tbMedClaim",
-    "Medicare.tbMedMember",       "Medicare.tbMedEmployer",       "Medicare.tbMedForm1",
-    "Medicare.tbMedLogs",         "Medicare.tbQualityObjective",  "Patient_Data.tbAdmPatientInfoUpdate",
-    "Patient_Data.tbMaster",      "Patient_Data.tbPatient",       "Patient_Data.tbOutPatient",
-    "Patient_Data.tbPatientHistory"};
+const char* const kSavedTables[] = {"Medicare.tbMedPatient",       "Medicare.tbMedDoctors",
+                                    "Medicare.tbMedDiagnosis",     "Medicare.tbMedConfinementInfo",
+                                    "Medicare.tbMedActual",        "Medicare.tbMedClaim",
+                                    "Medicare.tbMedMember",        "Medicare.tbMedEmployer",
+                                    "Medicare.tbMedForm1",         "Medicare.tbMedLogs",
+                                    "Medicare.tbQualityObjective", "Patient_Data.tbAdmPatientInfoUpdate",
+                                    "Patient_Data.tbMaster",       "Patient_Data.tbPatient",
+                                    "Patient_Data.tbOutPatient",   "Patient_Data.tbPatientHistory"};
 
 /// Every row of the tables a save may write, each cell as "column=value"; the generated row numbers
 /// of the log tables left out (they differ by engine and by test order).
@@ -216,9 +218,11 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         const auto lines = [](const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
         QTest::newRow("save, stored in-patient") << "stored in-patient" << false << lines(pinned::kSaveStoredInPatient);
-        QTest::newRow("save, stored out-patient") << "stored out-patient" << false << lines(pinned::kSaveStoredOutPatient);
+        QTest::newRow("save, stored out-patient")
+            << "stored out-patient" << false << lines(pinned::kSaveStoredOutPatient);
         QTest::newRow("save, new in-patient") << "new in-patient" << false << lines(pinned::kSaveNewInPatient);
-        QTest::newRow("print, stored in-patient") << "stored in-patient" << true << lines(pinned::kPrintStoredInPatient);
+        QTest::newRow("print, stored in-patient")
+            << "stored in-patient" << true << lines(pinned::kPrintStoredInPatient);
         QTest::newRow("print, new in-patient") << "new in-patient" << true << lines(pinned::kPrintNewInPatient);
     }
     void saveWritesTheseRows() {

@@ -12,10 +12,10 @@
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Procedures.h"
-#include "Setup.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "ScriptedMemberCheck.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "frmEntryACR.h"
 #include "procedures/Registration.h"
@@ -23,14 +23,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -124,7 +124,8 @@ std::shared_ptr<db::Connection> sharedDatabase(const db::ConnectionSettings& s) 
                       QStringLiteral("S"), QStringLiteral("SANTOS"), QStringLiteral("BEN"));
     clerk(QStringLiteral("E01"));
     fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"),
-                    {{QStringLiteral("IDNum"), entryclaims::storedInPatient()}, {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
+                    {{QStringLiteral("IDNum"), entryclaims::storedInPatient()},
+                     {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
     return c;
 }
 
@@ -664,16 +665,18 @@ private slots:
     // clerk is told who saved it, and what was typed stays on the screen.
     void claimSavedElsewhereIsNotOverwritten() {
         frmEntryACR* w = openValid();
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ? "
-                             "WHERE IDNum = ?",
-                             {QStringLiteral("OTHER"), QStringLiteral("1001")});
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ? "
+            "WHERE IDNum = ?",
+            {QStringLiteral("OTHER"), QStringLiteral("1001")});
         const QStringList before = savedRows();
         w->txtRVS->setText(QStringLiteral("99999"));
         w->cmdSave_Click();
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
         QCOMPARE(scripted::recorder().shown.size(), 1);
-        QVERIFY2(scripted::recorder().shown[0].text.contains("after you opened it"), qPrintable(scripted::recorder().shown[0].text));
+        QVERIFY2(scripted::recorder().shown[0].text.contains("after you opened it"),
+                 qPrintable(scripted::recorder().shown[0].text));
         QCOMPARE(w->txtRVS->text(), QString("99999"));
         QVERIFY(w->isVisible() || ui::screens().isLoaded(QStringLiteral("frmEntryACR")));
     }

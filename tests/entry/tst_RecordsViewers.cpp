@@ -22,7 +22,8 @@
 namespace {
 
 void phicType(const QString& code, const QString& description, int sequence) {
-    fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", code}, {"PHICDescription", description}, {"Sequence", sequence}});
+    fixture::insert("Medicare.tbAdmPHICTable",
+                    {{"PHICCode", code}, {"PHICDescription", description}, {"Sequence", sequence}});
 }
 
 QStringList listed(const ListGrid* grid, int col) {
@@ -34,10 +35,13 @@ QStringList listed(const ListGrid* grid, int col) {
 /// The medical records of a claim: coded diagnoses (code, description) and history rows.
 void records(const QString& key, int coded, const QString& admission = "ADM DX", const QString& final = "FINAL DX") {
     for (int i = 1; i <= coded; ++i) {
-        fixture::insert("Build_File.tbIcdDiagMain", {{"Code", QString("X%1").arg(i)}, {"Description", QString(" DESC %1 ").arg(i)}});
-        fixture::insert("Patient_Data.tbPatientDiagnosis", {{"IDNum", key}, {"Seq", i}, {"ICDCode", QString("X%1").arg(i)}});
+        fixture::insert("Build_File.tbIcdDiagMain",
+                        {{"Code", QString("X%1").arg(i)}, {"Description", QString(" DESC %1 ").arg(i)}});
+        fixture::insert("Patient_Data.tbPatientDiagnosis",
+                        {{"IDNum", key}, {"Seq", i}, {"ICDCode", QString("X%1").arg(i)}});
     }
-    fixture::insert("Patient_Data.tbPatientHistory", {{"IDNum", key}, {"AdmDiagnosis", admission}, {"FinalDiagnosis", final}});
+    fixture::insert("Patient_Data.tbPatientHistory",
+                    {{"IDNum", key}, {"AdmDiagnosis", admission}, {"FinalDiagnosis", final}});
 }
 
 frmDiagnosis* openDiagnosis(const QString& key, QVariant optView = {}, bool pressClose = true) {
@@ -152,13 +156,17 @@ private slots:
         QTest::addColumn<QStringList>("diagnoses");  // column 1, rows 1 to 5
         QTest::addColumn<QStringList>("codes");      // column 2, rows 1 to 5
         QTest::newRow("JOT, a code in row 12: no code written, empty cells take the history")
-            << "JOT" << "Z99" << QStringList({"A; B", "TYPED", "", "", ""}) << QStringList({"", "", "", "", ""});
-        QTest::newRow("JOT, no code: the first five codes") << "JOT" << "" << QStringList({"A; B", "TYPED", "", "", ""})
-                                                             << QStringList({"X1", "X2", "", "", ""});
+            << "JOT"
+            << "Z99" << QStringList({"A; B", "TYPED", "", "", ""}) << QStringList({"", "", "", "", ""});
+        QTest::newRow("JOT, no code: the first five codes")
+            << "JOT"
+            << "" << QStringList({"A; B", "TYPED", "", "", ""}) << QStringList({"X1", "X2", "", "", ""});
         QTest::newRow("other clients: the history split over the grid")
-            << "TEST" << "" << QStringList({"A", "B", "", "", ""}) << QStringList({"X1", "X2", "", "", ""});
+            << "TEST"
+            << "" << QStringList({"A", "B", "", "", ""}) << QStringList({"X1", "X2", "", "", ""});
         QTest::newRow("XEB: the split takes the codes in brackets")
-            << "XEB" << "" << QStringList({"A", "B", "", "", ""}) << QStringList({"J1", "X2", "", "", ""});
+            << "XEB"
+            << "" << QStringList({"A", "B", "", "", ""}) << QStringList({"J1", "X2", "", "", ""});
     }
     void closeFillsTheEntryScreensGrid() {
         QFETCH(QString, client);
@@ -204,10 +212,12 @@ private slots:
 
     void showsWrittenAndCodedProcedures() {
         for (int i = 1; i <= 3; ++i)
-            fixture::insert("Patient_Data.tbPatientWrittenProcedure", {{"IDNum", "2001B"}, {"Seq", i}, {"Procedures", QString("WRITTEN %1").arg(i)}});
+            fixture::insert("Patient_Data.tbPatientWrittenProcedure",
+                            {{"IDNum", "2001B"}, {"Seq", i}, {"Procedures", QString("WRITTEN %1").arg(i)}});
         const QStringList descriptions = {" APPENDECTOMY ", "   ", "SUTURE", "DRESSING"};
         for (int i = 0; i < descriptions.size(); ++i)
-            fixture::insert("Patient_Data.tbPatientICDProcedure", {{"IDNum", "2001B"}, {"Seq", i + 1}, {"Description", descriptions[i]}});
+            fixture::insert("Patient_Data.tbPatientICDProcedure",
+                            {{"IDNum", "2001B"}, {"Seq", i + 1}, {"Description", descriptions[i]}});
         QString written, coded;
         ui::screens().script("frmProcedures", [&](QWidget* w) {
             auto* f = qobject_cast<frmProcedures*>(w);

@@ -13,27 +13,31 @@ namespace mainfixture {
 QDateTime today() { return QDateTime(db::shared().serverTime().date(), QTime(0, 0)); }
 
 void patient(const QString& hospNum, const QString& lastName, const QString& firstName, const QString& sex) {
-    fixture::insert(QStringLiteral("Patient_Data.tbMaster"), {{QStringLiteral("HospNum"), hospNum},
-                                                              {QStringLiteral("LastName"), lastName},
-                                                              {QStringLiteral("FirstName"), firstName},
-                                                              {QStringLiteral("MiddleName"), QString()},
-                                                              {QStringLiteral("Sex"), sex},
-                                                              {QStringLiteral("BirthDate"), QDateTime(QDate(1980, 1, 2), QTime(0, 0))}});
+    fixture::insert(QStringLiteral("Patient_Data.tbMaster"),
+                    {{QStringLiteral("HospNum"), hospNum},
+                     {QStringLiteral("LastName"), lastName},
+                     {QStringLiteral("FirstName"), firstName},
+                     {QStringLiteral("MiddleName"), QString()},
+                     {QStringLiteral("Sex"), sex},
+                     {QStringLiteral("BirthDate"), QDateTime(QDate(1980, 1, 2), QTime(0, 0))}});
 }
 
 void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted, const QDateTime& discharged) {
-    fixture::insert(QStringLiteral("Patient_Data.tbPatient"), {{QStringLiteral("IDNum"), idNum},
-                                                               {QStringLiteral("HospNum"), hospNum},
-                                                               {QStringLiteral("AdmDate"), admitted},
-                                                               {QStringLiteral("DcrDate"), discharged.isValid() ? QVariant(discharged) : QVariant(QMetaType(QMetaType::QDateTime))},
-                                                               {QStringLiteral("AccountNum"), QStringLiteral("A-") + idNum}});
+    fixture::insert(QStringLiteral("Patient_Data.tbPatient"),
+                    {{QStringLiteral("IDNum"), idNum},
+                     {QStringLiteral("HospNum"), hospNum},
+                     {QStringLiteral("AdmDate"), admitted},
+                     {QStringLiteral("DcrDate"),
+                      discharged.isValid() ? QVariant(discharged) : QVariant(QMetaType(QMetaType::QDateTime))},
+                     {QStringLiteral("AccountNum"), QStringLiteral("A-") + idNum}});
 }
 
 void visit(const QString& idNum, const QString& hospNum, const QDateTime& registered) {
-    fixture::insert(QStringLiteral("Patient_Data.tbOutPatient"), {{QStringLiteral("IDNum"), idNum},
-                                                                  {QStringLiteral("HospNum"), hospNum},
-                                                                  {QStringLiteral("AdmDate"), registered},
-                                                                  {QStringLiteral("DcrDate"), registered.addSecs(3600)}});
+    fixture::insert(QStringLiteral("Patient_Data.tbOutPatient"),
+                    {{QStringLiteral("IDNum"), idNum},
+                     {QStringLiteral("HospNum"), hospNum},
+                     {QStringLiteral("AdmDate"), registered},
+                     {QStringLiteral("DcrDate"), registered.addSecs(3600)}});
 }
 
 void computed(const QString& idNum, const QString& user, const QDateTime& when) {
@@ -41,10 +45,11 @@ void computed(const QString& idNum, const QString& user, const QDateTime& when) 
                                                              {QStringLiteral("UserID"), user},
                                                              {QStringLiteral("MedRoomBoard"), 1000.0},
                                                              {QStringLiteral("MedDrug"), 500.5}});
-    fixture::insert(QStringLiteral("Medicare.tbMedComputedLog"), {{QStringLiteral("IDNum"), idNum},
-                                                                  {QStringLiteral("UserID"), user},
-                                                                  {QStringLiteral("Remarks"), QStringLiteral("computed")},
-                                                                  {QStringLiteral("LogDate"), when}});
+    fixture::insert(QStringLiteral("Medicare.tbMedComputedLog"),
+                    {{QStringLiteral("IDNum"), idNum},
+                     {QStringLiteral("UserID"), user},
+                     {QStringLiteral("Remarks"), QStringLiteral("computed")},
+                     {QStringLiteral("LogDate"), when}});
 }
 
 void posted(const QString& idNum, const QVariantMap& columns) {
@@ -54,22 +59,25 @@ void posted(const QString& idNum, const QVariantMap& columns) {
 }
 
 void form1(const QString& idNum) {
-    fixture::insert(QStringLiteral("Medicare.tbMedForm1"), {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
+    fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
+                    {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("MemberNumber"), QStringLiteral("0101")}});
 }
 
 void creditMemo(const QString& idNum) {
-    fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("CMNumber"), QStringLiteral("CM-1")}});
+    fixture::insert(QStringLiteral("Medicare.tbMedCM"),
+                    {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("CMNumber"), QStringLiteral("CM-1")}});
 }
 
 void right(const QString& employee, const QString& menuId, int status) {
-    fixture::insert(QStringLiteral("Medicare.tbMedUserSetting"),
-                    {{QStringLiteral("EmployeeID"), employee}, {QStringLiteral("MenuID"), menuId}, {QStringLiteral("Status"), status}});
+    fixture::insert(QStringLiteral("Medicare.tbMedUserSetting"), {{QStringLiteral("EmployeeID"), employee},
+                                                                  {QStringLiteral("MenuID"), menuId},
+                                                                  {QStringLiteral("Status"), status}});
 }
 
 frmMedicare* window(const QString& client, const QVariantMap& settings) {
     fixture::hospital(client, settings);
-    fixture::employee(QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"), QStringLiteral("S"),
-                      QStringLiteral("CRUZ"), QStringLiteral("ANA"));
+    fixture::employee(QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("8"), QStringLiteral("A"),
+                      QStringLiteral("S"), QStringLiteral("CRUZ"), QStringLiteral("ANA"));
     fixture::login(QStringLiteral("CLERK"), QStringLiteral("pw"));
     settings::LoadAll();
     core::registerScreens();

@@ -13,9 +13,11 @@ namespace mainfixture {
 QDateTime today();
 
 /// A patient of the hospital master.
-void patient(const QString& hospNum, const QString& lastName, const QString& firstName, const QString& sex = QStringLiteral("M"));
+void patient(const QString& hospNum, const QString& lastName, const QString& firstName,
+             const QString& sex = QStringLiteral("M"));
 /// An admission (in-patient key); no discharge date while confined.
-void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted, const QDateTime& discharged = {});
+void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted,
+               const QDateTime& discharged = {});
 /// An out-patient visit ("B" key).
 void visit(const QString& idNum, const QString& hospNum, const QDateTime& registered);
 /// A saved computation of a claim, computed by `user` at `when`.

@@ -25,7 +25,8 @@ namespace {
 // The right flags by their MenuIDs.
 void setFlags(bool on) {
     Globals& s = g();
-    s.AllowDataEntry = s.AllowAutoCompute = s.AllowPaymentEntry = s.AllowSOA = s.AllowForm3 = s.AllowForm2 = s.AllowTransmittalReport = on;
+    s.AllowDataEntry = s.AllowAutoCompute = s.AllowPaymentEntry = s.AllowSOA = s.AllowForm3 = s.AllowForm2 =
+        s.AllowTransmittalReport = on;
 }
 
 // Toolbar button and its menu item, read together: "bm" = both enabled, "b" only the button, "-" neither.
@@ -35,9 +36,10 @@ QString state(frmMedicare* w, int button, const char* item) {
 }
 
 QString row(frmMedicare* w) {
-    return QStringList({state(w, 3, "mnuMedicareDataEntry"), state(w, 4, "mnuAutomaticComputation"), state(w, 5, "mnuFeeAdjustment"),
-                        state(w, 7, "mnuPaymentEntry"), state(w, 9, "mnuSOAComplete"), state(w, 10, "mnuForm3"),
-                        state(w, 11, "mnuMedicareClaim"), state(w, 12, "mnuTransmittalReport")})
+    return QStringList({state(w, 3, "mnuMedicareDataEntry"), state(w, 4, "mnuAutomaticComputation"),
+                        state(w, 5, "mnuFeeAdjustment"), state(w, 7, "mnuPaymentEntry"), state(w, 9, "mnuSOAComplete"),
+                        state(w, 10, "mnuForm3"), state(w, 11, "mnuMedicareClaim"),
+                        state(w, 12, "mnuTransmittalReport")})
         .join(' ');
 }
 }  // namespace
@@ -98,7 +100,8 @@ private slots:
     }
 
     void rightsRowsEnableExactlyTheirItems() {
-        db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 0 WHERE MenuID = '20'");  // the installation hides "Reports"
+        db::shared().execute(
+            "UPDATE Medicare.tbMedMenu SET Status = 0 WHERE MenuID = '20'");  // the installation hides "Reports"
         for (const char* id : {"1", "4", "20", "37", "144"}) right("CLERK", id, 1);
         right("CLERK", "13", 0);
         right("OTHER", "2", 1);
@@ -106,12 +109,13 @@ private slots:
         UserSetting::instance().applyAll();
         QSet<QString> enabled;
         for (const menus::MenuEntry& e : menus::catalogue())
-            if (QLatin1String(e.window) == QLatin1String("frmMedicare") && UserSetting::isEnabled(w->menuItem(QLatin1String(e.item))))
+            if (QLatin1String(e.window) == QLatin1String("frmMedicare") &&
+                UserSetting::isEnabled(w->menuItem(QLatin1String(e.item))))
                 enabled.insert(QLatin1String(e.item));
         // the rows' items, and two the reset leaves as the window built them (SOA Complete is off from
         // the window's own enabling at loading, before any right was read)
-        QCOMPARE(enabled, QSet<QString>({"mnuDataEntry", "mnuAutomaticComputation", "mnuReports", "mnuTransmittalReport", "mnuPatientLedger",
-                                         "mnuOptions", "mnuUserSetting"}));
+        QCOMPARE(enabled, QSet<QString>({"mnuDataEntry", "mnuAutomaticComputation", "mnuReports",
+                                         "mnuTransmittalReport", "mnuPatientLedger", "mnuOptions", "mnuUserSetting"}));
         QVERIFY(g().AllowDataEntry && g().AllowAutoCompute && g().AllowTransmittalReport && !g().AllowPaymentEntry);
         QVERIFY(w->menuItem("mnuDataEntry")->isVisible());
         QVERIFY(!w->menuItem("mnuReports")->isVisible());
@@ -152,8 +156,9 @@ private slots:
         QCOMPARE(w->Panel(3)->text(), QString(" Current User :NUEVO , NINA"));
         QCOMPARE(w->Panel(4)->text(), startDate);
         const Globals& s = g();
-        QVERIFY(!s.AllowDataEntry && !s.AllowAutoCompute && !s.AllowForm1Entry && !s.AllowPaymentEntry && !s.AllowReasonUnderpayment &&
-                !s.AllowSOA && !s.AllowForm3 && !s.AllowForm2 && !s.AllowTransmittalReport);
+        QVERIFY(!s.AllowDataEntry && !s.AllowAutoCompute && !s.AllowForm1Entry && !s.AllowPaymentEntry &&
+                !s.AllowReasonUnderpayment && !s.AllowSOA && !s.AllowForm3 && !s.AllowForm2 &&
+                !s.AllowTransmittalReport);
         for (const menus::MenuEntry& e : menus::catalogue()) {
             if (QLatin1String(e.window) != QLatin1String("frmMedicare")) continue;
             // the two items the reset leaves as the window built them, as at start-up

@@ -17,7 +17,7 @@ using namespace commands;
 
 namespace {
 
-const QStringList kScreens{"frmMedComputation", "frmMedComputationOP", "frmMedComputationNew",
+const QStringList kScreens{"frmMedComputation",      "frmMedComputationOP",  "frmMedComputationNew",
                            "frmMedComputationOPNew", "frmMedComputationACR", "frmMedComputationOPACR"};
 
 QDateTime at(const QDate& d) { return QDateTime(d, QTime(9, 0)); }
@@ -36,10 +36,14 @@ void claim(const QString& key, const QDate& admitted, bool er = false) {
 // One row holding the key where the page keeps it (and the hospital number on the Computed list).
 QList<QStringList> rowWith(int tab, const QString& key) {
     switch (tab) {
-    case 0: return {{"DELA CRUZ, JUAN", "", "", "A-1", key}};
-    case 2: return {{"DELA CRUZ, JUAN", "", "A-1", key}};
-    case 3: return {{"DELA CRUZ, JUAN", key, "A-1", "", "CLERK", "H-3"}};
-    default: return {{"DELA CRUZ, JUAN", key}};
+        case 0:
+            return {{"DELA CRUZ, JUAN", "", "", "A-1", key}};
+        case 2:
+            return {{"DELA CRUZ, JUAN", "", "A-1", key}};
+        case 3:
+            return {{"DELA CRUZ, JUAN", key, "A-1", "", "CLERK", "H-3"}};
+        default:
+            return {{"DELA CRUZ, JUAN", key}};
     }
 }
 
@@ -65,29 +69,44 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QStringList>("daysAskedFor");  // the hospital numbers of the 45-day rule
         const QStringList none, h1{"H-1", "H-1"};
-        QTest::newRow("in-patient 04/04/2009") << 0 << "2009000001" << QDate(2009, 4, 4) << "TEST" << false << false << "frmMedComputation" << none;
-        QTest::newRow("in-patient 04/05/2009") << 0 << "2009000001" << QDate(2009, 4, 5) << "TEST" << false << false << "frmMedComputationNew" << h1;
-        QTest::newRow("in-patient day before ACR") << 0 << "2011000001" << QDate(2011, 8, 31) << "TEST" << false << false << "frmMedComputationNew" << h1;
-        QTest::newRow("in-patient ACR date") << 0 << "2011000001" << QDate(2011, 9, 1) << "TEST" << false << false << "frmMedComputationACR" << h1;
-        QTest::newRow("no admission date") << 0 << "2011000009" << QDate() << "TEST" << false << false << "frmMedComputation" << none;
-        QTest::newRow("out-patient first") << 1 << "09000001B" << QDate(2009, 1, 2) << "TEST" << false << false << "frmMedComputationOP" << none;
-        QTest::newRow("out-patient dated") << 1 << "10000001B" << QDate(2010, 1, 2) << "TEST" << false << false << "frmMedComputationOPNew" << h1;
-        QTest::newRow("out-patient ACR") << 1 << "12000001B" << QDate(2012, 1, 2) << "TEST" << false << false << "frmMedComputationOPACR" << h1;
-        QTest::newRow("RAVO ER first") << 1 << "09000001B" << QDate(2009, 1, 2) << "RAVO" << true << false << "frmMedComputationOP" << none;
-        QTest::newRow("RAVO ER dated") << 1 << "10000001B" << QDate(2010, 1, 2) << "RAVO" << true << false << "frmMedComputationNew" << h1;
-        QTest::newRow("RAVO ER ACR") << 1 << "12000001B" << QDate(2012, 1, 2) << "RAVO" << true << false << "frmMedComputationACR" << h1;
-        QTest::newRow("RAVO without ER") << 1 << "12000001B" << QDate(2012, 1, 2) << "RAVO" << false << false << "frmMedComputationOPACR" << h1;
-        QTest::newRow("other client ER") << 1 << "12000001B" << QDate(2012, 1, 2) << "TEST" << true << false << "frmMedComputationOPACR" << h1;
-        QTest::newRow("discharge dated") << 2 << "2010000001" << QDate(2010, 1, 2) << "TEST" << false << false << "frmMedComputationNew"
-                                         << QStringList{"H-0", "H-0"};
-        QTest::newRow("discharge first") << 2 << "2009000001" << QDate(2009, 1, 2) << "TEST" << false << false << "frmMedComputation" << none;
-        QTest::newRow("computed I.P. ACR") << 3 << "2012000001" << QDate(2012, 1, 2) << "TEST" << false << false << "frmMedComputationACR"
-                                           << QStringList{"H-3", "H-3"};
-        QTest::newRow("computed O.P. ACR") << 3 << "12000001B" << QDate(2012, 1, 2) << "TEST" << false << true << "frmMedComputationOPACR"
-                                           << QStringList{"H-3", "H-3"};
-        QTest::newRow("computed O.P. RAVO ER dated") << 3 << "10000001B" << QDate(2010, 1, 2) << "RAVO" << true << true << "frmMedComputationNew"
-                                                     << QStringList{"H-3", "H-3"};
-        QTest::newRow("computed O.P. first") << 3 << "09000001B" << QDate(2009, 1, 2) << "TEST" << false << true << "frmMedComputationOP" << none;
+        QTest::newRow("in-patient 04/04/2009")
+            << 0 << "2009000001" << QDate(2009, 4, 4) << "TEST" << false << false << "frmMedComputation" << none;
+        QTest::newRow("in-patient 04/05/2009")
+            << 0 << "2009000001" << QDate(2009, 4, 5) << "TEST" << false << false << "frmMedComputationNew" << h1;
+        QTest::newRow("in-patient day before ACR")
+            << 0 << "2011000001" << QDate(2011, 8, 31) << "TEST" << false << false << "frmMedComputationNew" << h1;
+        QTest::newRow("in-patient ACR date")
+            << 0 << "2011000001" << QDate(2011, 9, 1) << "TEST" << false << false << "frmMedComputationACR" << h1;
+        QTest::newRow("no admission date")
+            << 0 << "2011000009" << QDate() << "TEST" << false << false << "frmMedComputation" << none;
+        QTest::newRow("out-patient first")
+            << 1 << "09000001B" << QDate(2009, 1, 2) << "TEST" << false << false << "frmMedComputationOP" << none;
+        QTest::newRow("out-patient dated")
+            << 1 << "10000001B" << QDate(2010, 1, 2) << "TEST" << false << false << "frmMedComputationOPNew" << h1;
+        QTest::newRow("out-patient ACR") << 1 << "12000001B" << QDate(2012, 1, 2) << "TEST" << false << false
+                                         << "frmMedComputationOPACR" << h1;
+        QTest::newRow("RAVO ER first") << 1 << "09000001B" << QDate(2009, 1, 2) << "RAVO" << true << false
+                                       << "frmMedComputationOP" << none;
+        QTest::newRow("RAVO ER dated") << 1 << "10000001B" << QDate(2010, 1, 2) << "RAVO" << true << false
+                                       << "frmMedComputationNew" << h1;
+        QTest::newRow("RAVO ER ACR") << 1 << "12000001B" << QDate(2012, 1, 2) << "RAVO" << true << false
+                                     << "frmMedComputationACR" << h1;
+        QTest::newRow("RAVO without ER") << 1 << "12000001B" << QDate(2012, 1, 2) << "RAVO" << false << false
+                                         << "frmMedComputationOPACR" << h1;
+        QTest::newRow("other client ER") << 1 << "12000001B" << QDate(2012, 1, 2) << "TEST" << true << false
+                                         << "frmMedComputationOPACR" << h1;
+        QTest::newRow("discharge dated") << 2 << "2010000001" << QDate(2010, 1, 2) << "TEST" << false << false
+                                         << "frmMedComputationNew" << QStringList{"H-0", "H-0"};
+        QTest::newRow("discharge first") << 2 << "2009000001" << QDate(2009, 1, 2) << "TEST" << false << false
+                                         << "frmMedComputation" << none;
+        QTest::newRow("computed I.P. ACR") << 3 << "2012000001" << QDate(2012, 1, 2) << "TEST" << false << false
+                                           << "frmMedComputationACR" << QStringList{"H-3", "H-3"};
+        QTest::newRow("computed O.P. ACR") << 3 << "12000001B" << QDate(2012, 1, 2) << "TEST" << false << true
+                                           << "frmMedComputationOPACR" << QStringList{"H-3", "H-3"};
+        QTest::newRow("computed O.P. RAVO ER dated") << 3 << "10000001B" << QDate(2010, 1, 2) << "RAVO" << true << true
+                                                     << "frmMedComputationNew" << QStringList{"H-3", "H-3"};
+        QTest::newRow("computed O.P. first")
+            << 3 << "09000001B" << QDate(2009, 1, 2) << "TEST" << false << true << "frmMedComputationOP" << none;
     }
     void screenByDateListAndClient() {
         QFETCH(int, tab);
@@ -148,7 +167,8 @@ private slots:
         mainfixture::patient("H-1", "DELA CRUZ", "JUAN");
         QList<QStringList> rows;
         for (int n = 1; n <= claims; ++n) {
-            const QString key = QString::number(admitted.year()) + QString::number(n).rightJustified(6, '0') + (tab == 1 || computedOP ? "B" : "");
+            const QString key = QString::number(admitted.year()) + QString::number(n).rightJustified(6, '0') +
+                                (tab == 1 || computedOP ? "B" : "");
             claim(key, admitted);
             rows << rowWith(tab, key);
         }
@@ -162,7 +182,8 @@ private slots:
         // a computation closed without saving leaves the list as it is
         w->mnuAutomaticComputation_Click();
         QCOMPARE(grid->Rows(), claims + 1);
-        for (const QString& s : kScreens) ui::screens().script(s, [](QWidget* screen) { screen->setProperty("SavedEntry", true); });
+        for (const QString& s : kScreens)
+            ui::screens().script(s, [](QWidget* screen) { screen->setProperty("SavedEntry", true); });
         w->mnuAutomaticComputation_Click();
         if (!removed) {
             QCOMPARE(grid->Rows(), claims + 1);

@@ -79,11 +79,17 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("screens");
-        const QString payments = "You can't post payments for direct filers.", reason = "You can't post reason for direct filers.";
-        QTest::newRow("direct filer") << "TEST" << " DF000001D " << QStringList{payments, reason} << QStringList();
-        QTest::newRow("direct filer at ZUH") << "ZUH" << "DF000001D" << QStringList{reason} << QStringList{"frmPaymentList"};
-        QTest::newRow("in-patient claim") << "TEST" << " 2012000001 " << QStringList() << QStringList{"frmPaymentList", "frmReason"};
-        QTest::newRow("empty key") << "TEST" << "" << QStringList() << QStringList{"frmReason"};
+        const QString payments = "You can't post payments for direct filers.",
+                      reason = "You can't post reason for direct filers.";
+        QTest::newRow("direct filer") << "TEST"
+                                      << " DF000001D " << QStringList{payments, reason} << QStringList();
+        QTest::newRow("direct filer at ZUH") << "ZUH"
+                                             << "DF000001D" << QStringList{reason} << QStringList{"frmPaymentList"};
+        QTest::newRow("in-patient claim")
+            << "TEST"
+            << " 2012000001 " << QStringList() << QStringList{"frmPaymentList", "frmReason"};
+        QTest::newRow("empty key") << "TEST"
+                                   << "" << QStringList() << QStringList{"frmReason"};
     }
     void paymentAndReasonRefuseDirectFilers() {
         QFETCH(QString, client);
@@ -165,7 +171,8 @@ private slots:
         w->flexMSHList[0]->setRow(2);
         run(w, "mnuSlashing");
         QVERIFY(ui::screens().requests().isEmpty());
-        QCOMPARE(auditRows(), QStringList({"Adm#: 2012000001  - Open Slashing for Pharmacy|2012000001", "Adm#:  - Open Slashing for Pharmacy|"}));
+        QCOMPARE(auditRows(), QStringList({"Adm#: 2012000001  - Open Slashing for Pharmacy|2012000001",
+                                           "Adm#:  - Open Slashing for Pharmacy|"}));
     }
 };
 

@@ -30,22 +30,29 @@ const QString kName = "DELA CRUZ, JUAN";
 // The selected claim on a page: the In-Patient, Out-Patient, Computed and Posted lists and the Discharge sub-list.
 QList<QStringList> claimRow(int tab, const QString& key = kKey) {
     switch (tab) {
-    case 0: return {{kName, "", "", "A-1", key}};
-    case 2: return {{kName, "", "A-1", key}};
-    case 4: return {{kName, "01-1", "", "Discharged", key}};
-    default: return {{kName, key, "A-1", "01/05/2012", "CLERK", "H-1", "False"}};
+        case 0:
+            return {{kName, "", "", "A-1", key}};
+        case 2:
+            return {{kName, "", "A-1", key}};
+        case 4:
+            return {{kName, "01-1", "", "Discharged", key}};
+        default:
+            return {{kName, key, "A-1", "01/05/2012", "CLERK", "H-1", "False"}};
     }
 }
 
 int workRows(const QString& table, const QString& user) {
-    return db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM REPORTS.%1 WHERE UserID = ?").arg(table), {user}, "n");
+    return db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM REPORTS.%1 WHERE UserID = ?").arg(table), {user},
+                         "n");
 }
 
 // The claim's admission of patient H-1 in room 301, with one bill line.
 void admittedClaim(const QString& key = kKey, const QDate& admitted = QDate(2012, 1, 2)) {
     mainfixture::admission(key, "H-1", QDateTime(admitted, QTime(8, 0)), QDateTime(admitted.addDays(3), QTime(8, 0)));
     db::shared().execute("UPDATE Patient_Data.tbPatient SET RoomID = '301' WHERE IDNum = ?", {key});
-    fixture::insert("Billing.tbBillDailyBill", {{"IDNum", key}, {"RevenueID", "LB"}, {"ItemID", "CBC"}, {"RefNum", "1"}, {"Amount", 350.0}, {"Quantity", 1}});
+    fixture::insert(
+        "Billing.tbBillDailyBill",
+        {{"IDNum", key}, {"RevenueID", "LB"}, {"ItemID", "CBC"}, {"RefNum", "1"}, {"Amount", 350.0}, {"Quantity", 1}});
 }
 
 struct PrintCall {
@@ -69,7 +76,8 @@ private slots:
         blanks.clear();
         mainwindow::claimForm2Printing().PrintClaimForm2 = [this](const QString& key, int format, bool hide) {
             printed.append({key, format, hide});
-            QCOMPARE(ui::statusText(), format == 4 || format == 5 ? QString("Generating Form II (Pre-printed)...") : QString("Generating Form II..."));
+            QCOMPARE(ui::statusText(), format == 4 || format == 5 ? QString("Generating Form II (Pre-printed)...")
+                                                                  : QString("Generating Form II..."));
         };
         mainwindow::claimForm2Printing().PrintBlankForm = [this](int kind) { blanks << kind; };
     }
@@ -90,7 +98,8 @@ private slots:
         const QVariantMap named{{"IdNum", kKey}, {"UserID", ""}, {"PatientName", kName}};
         QTest::newRow("SOA Version 1") << "mnu_SOACompleteVer1" << 0 << "frmView" << report(58, 1, key) << false;
         QTest::newRow("SOA Version 2") << "mnu_SOACompleteVer2" << 1 << "frmView" << report(58, 4, key) << false;
-        QTest::newRow("SOA multiple account") << "mnu_SOACompleteVer2_MultiAcct" << 2 << "frmView" << report(58, 6, key) << false;
+        QTest::newRow("SOA multiple account")
+            << "mnu_SOACompleteVer2_MultiAcct" << 2 << "frmView" << report(58, 6, key) << false;
         QTest::newRow("ESOA") << "mnu_ESOA_Complete" << 3 << "frmView" << report(58, 7, key) << false;
         QTest::newRow("ER-SOA") << "mnu_ER_ESOA_Printed" << 4 << "frmView" << report(58, 8, key) << false;
         QTest::newRow("Maternity SOA") << "mnuSOAMaternity" << 4 << "frmView" << report(58, 1, key) << false;
@@ -99,30 +108,52 @@ private slots:
         QTest::newRow("Claim Form 1 template") << "mnu_CF1_Template" << 0 << "frmView" << report(91, 1, named) << false;
         QTest::newRow("Claim Form 1 complete") << "mnu_CF1_Complete" << 2 << "frmView" << report(91, 2, named) << false;
         QTest::newRow("Claim Form 1 on Posted")
-            << "mnu_CF1_Template" << 4 << "frmView" << report(91, 1, {{"IdNum", ""}, {"UserID", ""}, {"PatientName", ""}}) << false;
+            << "mnu_CF1_Template" << 4 << "frmView"
+            << report(91, 1, {{"IdNum", ""}, {"UserID", ""}, {"PatientName", ""}}) << false;
         QTest::newRow("CF4 course in the ward") << "mnu_CourseWard" << 3 << "frmView" << report(90, 3, named) << false;
         QTest::newRow("CF4 drugs") << "mnu_DrugsMeds" << 0 << "frmView" << report(90, 4, named) << false;
         QTest::newRow("CF3 2013 part I") << "mnuClaimForm3_NewPCR" << 0 << "frmView" << report(64, 6, named) << false;
         QTest::newRow("CF3 2013 part II") << "mnuClaimForm3_NewMCP" << 1 << "frmView" << report(64, 7, named) << false;
-        QTest::newRow("CF4 page 1") << "mnuCF4Page1" << 0 << "frmView" << report(90, 1, {{"IdNum", kKey}, {"UserID", "CLERK"}}) << false;
-        QTest::newRow("CF4 page 2") << "mnuCF4Page2" << 2 << "frmView" << report(90, 2, {{"IdNum", kKey}, {"UserID", "CLERK"}}) << false;
-        QTest::newRow("EECL") << "mnuEECL" << 4 << "frmView" << report(96, 0, {{"IdNum", kKey}, {"UserID", "CLERK"}}) << false;
-        QTest::newRow("hemodialysis ledger") << "mnuHemoLedger" << 1 << "frmReportOthers"
-                                             << QVariantMap{{"IdNum", kKey}, {"strtype", 1}, {"ReportType", 29}} << false;
-        QTest::newRow("chemotherapy ledger") << "mnuChemoLedger" << 0 << "frmView"
-                                             << report(39, 3, {{"IdNum", kKey}, {"StartDate", "01/01/1900"}, {"EndDate", "<today>"}}) << true;
-        QTest::newRow("radiotherapy ledger") << "mnuRadioLedger" << 4 << "frmView"
-                                             << report(39, 2, {{"IdNum", kKey}, {"StartDate", "01/01/1900"}, {"EndDate", "<today>"}}) << true;
+        QTest::newRow("CF4 page 1") << "mnuCF4Page1" << 0 << "frmView"
+                                    << report(90, 1, {{"IdNum", kKey}, {"UserID", "CLERK"}}) << false;
+        QTest::newRow("CF4 page 2") << "mnuCF4Page2" << 2 << "frmView"
+                                    << report(90, 2, {{"IdNum", kKey}, {"UserID", "CLERK"}}) << false;
+        QTest::newRow("EECL") << "mnuEECL" << 4 << "frmView" << report(96, 0, {{"IdNum", kKey}, {"UserID", "CLERK"}})
+                              << false;
+        QTest::newRow("hemodialysis ledger")
+            << "mnuHemoLedger" << 1 << "frmReportOthers"
+            << QVariantMap{{"IdNum", kKey}, {"strtype", 1}, {"ReportType", 29}} << false;
+        QTest::newRow("chemotherapy ledger")
+            << "mnuChemoLedger" << 0 << "frmView"
+            << report(39, 3, {{"IdNum", kKey}, {"StartDate", "01/01/1900"}, {"EndDate", "<today>"}}) << true;
+        QTest::newRow("radiotherapy ledger")
+            << "mnuRadioLedger" << 4 << "frmView"
+            << report(39, 2, {{"IdNum", kKey}, {"StartDate", "01/01/1900"}, {"EndDate", "<today>"}}) << true;
         QTest::newRow("CSF template") << "mnu_CSFBlank" << 0 << "frmView"
-                                      << report(85, 1, {{"IdNum", kKey}, {"UserID", ""}, {"SignatoryID", ""}, {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 3}})
+                                      << report(85, 1,
+                                                {{"IdNum", kKey},
+                                                 {"UserID", ""},
+                                                 {"SignatoryID", ""},
+                                                 {"DocCount1", 1},
+                                                 {"DocCount2", 2},
+                                                 {"DocCount3", 3}})
                                       << false;
-        QTest::newRow("CSF template on Posted")
-            << "mnu_CSFBlank" << 4 << "frmView"
-            << report(85, 1, {{"IdNum", ""}, {"UserID", ""}, {"SignatoryID", ""}, {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 3}}) << false;
+        QTest::newRow("CSF template on Posted") << "mnu_CSFBlank" << 4 << "frmView"
+                                                << report(85, 1,
+                                                          {{"IdNum", ""},
+                                                           {"UserID", ""},
+                                                           {"SignatoryID", ""},
+                                                           {"DocCount1", 1},
+                                                           {"DocCount2", 2},
+                                                           {"DocCount3", 3}})
+                                                << false;
         QTest::newRow("CSF complete") << "mnu_CSFComplete" << 3 << "frmLoadSignatory"
-                                      << QVariantMap{{"TempIDNum", kKey}, {"UserID", "CLERK"}, {"ReportType", 2}} << false;
-        QTest::newRow("patient's diagnosis") << "mnu_dx" << 2 << "frmDiagnosis" << QVariantMap{{"IdNum", kKey}, {"OptView", 0}} << false;
-        QTest::newRow("patient's diagnosis on Posted") << "mnu_dx" << 4 << "frmDiagnosis" << QVariantMap{{"IdNum", "NEW"}, {"OptView", 0}} << false;
+                                      << QVariantMap{{"TempIDNum", kKey}, {"UserID", "CLERK"}, {"ReportType", 2}}
+                                      << false;
+        QTest::newRow("patient's diagnosis")
+            << "mnu_dx" << 2 << "frmDiagnosis" << QVariantMap{{"IdNum", kKey}, {"OptView", 0}} << false;
+        QTest::newRow("patient's diagnosis on Posted")
+            << "mnu_dx" << 4 << "frmDiagnosis" << QVariantMap{{"IdNum", "NEW"}, {"OptView", 0}} << false;
     }
     void everyReportGetsEveryValueItReads() {
         QFETCH(QString, item);
@@ -147,8 +178,8 @@ private slots:
     void emptyKeyPrintsNothing() {
         frmMedicare* w = mainfixture::window();
         page(w, 0, {{"", "", "", "", ""}});
-        for (const char* item : {"mnu_SOACompleteVer1", "mnuPHICSummaryVer1", "mnuCF4Page1", "mnuEECL", "mnuHemoLedger", "mnuChemoLedger", "mnuACRFormat",
-                                 "mnuNewFormat", "mnuOldFormat"})
+        for (const char* item : {"mnu_SOACompleteVer1", "mnuPHICSummaryVer1", "mnuCF4Page1", "mnuEECL", "mnuHemoLedger",
+                                 "mnuChemoLedger", "mnuACRFormat", "mnuNewFormat", "mnuOldFormat"})
             run(w, item);
         page(w, 4, claimRow(4));
         for (const char* item : {"mnuCF4Page2", "mnuNewFormat", "mnuACRFormat"}) run(w, item);
@@ -187,7 +218,9 @@ private slots:
         QFETCH(QString, key);
         admittedClaim();
         mainfixture::visit("12000001B", "H-1", QDateTime(QDate(2012, 1, 2), QTime(8, 0)));
-        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "12000001B"}, {"RevenueID", "LB"}, {"ItemID", "UA"}, {"RefNum", "1"}, {"Amount", 90.0}});
+        fixture::insert(
+            "Billing.tbBillOPDailyOut",
+            {{"IDNum", "12000001B"}, {"RevenueID", "LB"}, {"ItemID", "UA"}, {"RefNum", "1"}, {"Amount", 90.0}});
         frmMedicare* w = mainfixture::window();
         page(w, 1, claimRow(1, key));
         int rowsShown = -1;
@@ -200,7 +233,8 @@ private slots:
         QCOMPARE(rowsShown, 1);
         QCOMPARE(status, QString("Generating Report"));
         QCOMPARE(workRows("rpt_Charges", "CLERK"), 0);
-        QCOMPARE(lastRequest("frmView"), (QVariantMap{{"WhatReport", 1}, {"ReportType", 0}, {"IdNum", key}, {"UserID", "CLERK"}}));
+        QCOMPARE(lastRequest("frmView"),
+                 (QVariantMap{{"WhatReport", 1}, {"ReportType", 0}, {"IdNum", key}, {"UserID", "CLERK"}}));
         QCOMPARE(ui::statusText(), QString());
     }
 
@@ -211,17 +245,30 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QVariantMap>("properties");
-        const QVariantMap inpatient{{"IdNum", kKey}, {"PatientName", kName}, {"TotalDeduction", "1,234.50"}, {"TotalPF", ""}};
+        const QVariantMap inpatient{
+            {"IdNum", kKey}, {"PatientName", kName}, {"TotalDeduction", "1,234.50"}, {"TotalPF", ""}};
         QVariantMap newFormat = inpatient, oldFormat = inpatient, tirb = inpatient, outpatient = inpatient;
-        newFormat.insert({{"WhatReport", 2}, {"ReportType", 0}, {"UserID", "OTHER"}, {"HospNum", "H-1"}, {"RoomID", "301"}});
-        oldFormat.insert({{"WhatReport", 8}, {"ReportType", 0}, {"UserID", "CLERK"}, {"HospNum", "H-1"}, {"RoomID", "301"}});
+        newFormat.insert(
+            {{"WhatReport", 2}, {"ReportType", 0}, {"UserID", "OTHER"}, {"HospNum", "H-1"}, {"RoomID", "301"}});
+        oldFormat.insert(
+            {{"WhatReport", 8}, {"ReportType", 0}, {"UserID", "CLERK"}, {"HospNum", "H-1"}, {"RoomID", "301"}});
         tirb.insert({{"WhatReport", 26}, {"ReportType", 0}, {"UserID", "OTHER"}});
-        outpatient.insert({{"WhatReport", 2}, {"ReportType", 0}, {"IdNum", "12000001B"}, {"UserID", "CLERK"}, {"TotalDeduction", ""},
-                           {"HospNum", "H-1"}, {"RoomID", "OPD"}});
-        QTest::newRow("new format, computed by another user") << "TEST" << "mnuNewFormat" << 0 << kKey << "frmView" << newFormat;
-        QTest::newRow("old format") << "TIRB" << "mnuOldFormat" << 3 << kKey << "frmView" << oldFormat;
-        QTest::newRow("new format TIRB") << "TIRB" << "mnuNewFormat" << 2 << kKey << "frmView2" << tirb;
-        QTest::newRow("new format out-patient") << "TEST" << "mnuNewFormat" << 1 << "12000001B" << "frmView" << outpatient;
+        outpatient.insert({{"WhatReport", 2},
+                           {"ReportType", 0},
+                           {"IdNum", "12000001B"},
+                           {"UserID", "CLERK"},
+                           {"TotalDeduction", ""},
+                           {"HospNum", "H-1"},
+                           {"RoomID", "OPD"}});
+        QTest::newRow("new format, computed by another user") << "TEST"
+                                                              << "mnuNewFormat" << 0 << kKey << "frmView" << newFormat;
+        QTest::newRow("old format") << "TIRB"
+                                    << "mnuOldFormat" << 3 << kKey << "frmView" << oldFormat;
+        QTest::newRow("new format TIRB") << "TIRB"
+                                         << "mnuNewFormat" << 2 << kKey << "frmView2" << tirb;
+        QTest::newRow("new format out-patient") << "TEST"
+                                                << "mnuNewFormat" << 1 << "12000001B"
+                                                << "frmView" << outpatient;
     }
     void partsThreeAndFour() {
         QFETCH(QString, client);
@@ -231,11 +278,15 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QVariantMap, properties);
         admittedClaim();
-        fixture::insert("Medicare.tbMedActual", {{"IDNum", kKey}, {"UserID", "OTHER"}, {"MedRoomBoard", 1000.0}, {"MedDrug", 234.5}});
+        fixture::insert("Medicare.tbMedActual",
+                        {{"IDNum", kKey}, {"UserID", "OTHER"}, {"MedRoomBoard", 1000.0}, {"MedDrug", 234.5}});
         mainfixture::visit("12000001B", "H-1", QDateTime(QDate(2012, 1, 2), QTime(8, 0)));
-        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "12000001B"}, {"RevenueID", "LB"}, {"ItemID", "UA"}, {"RefNum", "1"}, {"Amount", 90.0}});
+        fixture::insert(
+            "Billing.tbBillOPDailyOut",
+            {{"IDNum", "12000001B"}, {"RevenueID", "LB"}, {"ItemID", "UA"}, {"RefNum", "1"}, {"Amount", 90.0}});
         frmMedicare* w = mainfixture::window(client);
-        if (item == "mnuOldFormat") ClaimLibrary().ClaimCharges().PrepareActualCharges(key, "CLERK");  // the old format prepares nothing itself
+        if (item == "mnuOldFormat")
+            ClaimLibrary().ClaimCharges().PrepareActualCharges(key, "CLERK");  // the old format prepares nothing itself
         page(w, tab, claimRow(tab, key));
         run(w, qPrintable(item));
         QCOMPARE(requested(), QStringList{screen});
@@ -267,8 +318,11 @@ private slots:
         QFETCH(int, pages);
         admittedClaim();
         for (int d = 1; d <= doctors; ++d)
-            fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kKey}, {"DocCode", QString("D%1").arg(d)}, {"ActualPF", 500.0}, {"MedicarePF", 100.0}});
-        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kKey}, {"DocCode", "D0"}, {"ActualPF", 0.0}});  // no fee: no place
+            fixture::insert(
+                "Medicare.tbMedDoctors",
+                {{"IDNum", kKey}, {"DocCode", QString("D%1").arg(d)}, {"ActualPF", 500.0}, {"MedicarePF", 100.0}});
+        fixture::insert("Medicare.tbMedDoctors",
+                        {{"IDNum", kKey}, {"DocCode", "D0"}, {"ActualPF", 0.0}});  // no fee: no place
         fixture::insert("Medicare.tbMedActual", {{"IDNum", kKey}, {"MedRoomBoard", 0.0}});
         frmMedicare* w = mainfixture::window();
         page(w, 2, claimRow(2));
@@ -280,10 +334,12 @@ private slots:
             QCOMPARE(p.value("ReportType").toInt(), 0);
             QCOMPARE(p.value("UserID").toString(), QString("CLERK"));
             QCOMPARE(p.value("PatientName").toString(), kName);
-            QCOMPARE(p.value("TotalPF").toString(), doctors ? fmt::grouped(Money::fromDouble(100.0 * doctors)) : QString());
+            QCOMPARE(p.value("TotalPF").toString(),
+                     doctors ? fmt::grouped(Money::fromDouble(100.0 * doctors)) : QString());
             QCOMPARE(p.value("RoomID").toString(), QString("301"));
-            QCOMPARE((QList<int>{p.value("DocCount1").toInt(), p.value("DocCount2").toInt(), p.value("DocCount3").toInt()}),
-                     (QList<int>{3 * k - 2, 3 * k - 1, 3 * k}));
+            QCOMPARE(
+                (QList<int>{p.value("DocCount1").toInt(), p.value("DocCount2").toInt(), p.value("DocCount3").toInt()}),
+                (QList<int>{3 * k - 2, 3 * k - 1, 3 * k}));
         }
     }
 
@@ -316,7 +372,9 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, format);
         mainfixture::posted(kKey);
-        for (int n : {1, 2}) fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", kKey}, {"DiagID", n}, {"Diagnosis", "DX"}, {"ICDCode", "A00"}});
+        for (int n : {1, 2})
+            fixture::insert("Medicare.tbMedDiagnosis",
+                            {{"IDNum", kKey}, {"DiagID", n}, {"Diagnosis", "DX"}, {"ICDCode", "A00"}});
         frmMedicare* w = mainfixture::window();
         page(w, 4, claimRow(4, kKey + " "));
         run(w, qPrintable(item));
@@ -326,15 +384,18 @@ private slots:
         QVERIFY(!printed[0].hideDoctor);
         QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count(), 5);
         // the print is registered under the claim's key
-        QCOMPARE(db::lookupText("SELECT IDNum FROM Medicare.tbMedPrintRegister WHERE PrintedBy = 'CLERK'", {}, "IDNum"), kKey);
+        QCOMPARE(db::lookupText("SELECT IDNum FROM Medicare.tbMedPrintRegister WHERE PrintedBy = 'CLERK'", {}, "IDNum"),
+                 kKey);
         QCOMPARE(ui::statusText(), QString());
     }
 
     void claimForm2Conditions() {
         mainfixture::posted(kKey);
-        for (int n = 1; n <= 7; ++n) fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", kKey}, {"DiagID", n}, {"Diagnosis", "DX"}});
+        for (int n = 1; n <= 7; ++n)
+            fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", kKey}, {"DiagID", n}, {"Diagnosis", "DX"}});
         frmMedicare* w = mainfixture::window();
-        g().ServerDate = QDateTime(QDate(2009, 4, 4), QTime(23, 59));  // before the forms date: the older standard layout
+        g().ServerDate =
+            QDateTime(QDate(2009, 4, 4), QTime(23, 59));  // before the forms date: the older standard layout
         page(w, 4, claimRow(4));
         run(w, "mnuSFNew");
         QCOMPARE(printed.size(), 1);
@@ -350,22 +411,30 @@ private slots:
     }
 
     void partFive() {
-        fixture::insert("Medicare.tbMedSignatory", {{"Code", 1}, {"Name", "Dr. Ana Reyes"}, {"Capacity", "Chief of Hospital"}, {"isCurrent", 1}});
+        fixture::insert("Medicare.tbMedSignatory",
+                        {{"Code", 1}, {"Name", "Dr. Ana Reyes"}, {"Capacity", "Chief of Hospital"}, {"isCurrent", 1}});
         mainfixture::admission("2009000001", "H-1", QDateTime(QDate(2009, 1, 5), QTime(8, 0)));
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2009000001"}});
         admittedClaim();
         frmMedicare* w = mainfixture::window();
         // Parts IV and V of the claim last handled, right after start-up: none
         run(w, "mnuPart4and5");
-        QCOMPARE(lastRequest("frmView"), (QVariantMap{{"WhatReport", 37}, {"ReportType", 0}, {"MedicType", "5"}, {"IdNum", ""},
-                                                      {"Signatory", "DR. ANA REYES"}, {"OffCap", "Chief of Hospital"}, {"Title", ""},
-                                                      {"TotalPF", "0"}, {"TotalDeduction", "0"}}));
+        QCOMPARE(lastRequest("frmView"), (QVariantMap{{"WhatReport", 37},
+                                                      {"ReportType", 0},
+                                                      {"MedicType", "5"},
+                                                      {"IdNum", ""},
+                                                      {"Signatory", "DR. ANA REYES"},
+                                                      {"OffCap", "Chief of Hospital"},
+                                                      {"Title", ""},
+                                                      {"TotalPF", "0"},
+                                                      {"TotalDeduction", "0"}}));
         // "Standard Format" of an older claim: Part V with the PTB title; the claim becomes the current one
         page(w, 4, claimRow(4, "2009000001"));
         run(w, "mnuPartVStandard");
         QCOMPARE(g().CurrentIDNum, QString("2009000001"));
-        const QVariantMap standard{{"WhatReport", 37}, {"ReportType", 0}, {"MedicType", "2"}, {"IdNum", "2009000001"}, {"Title", "Y"},
-                                   {"TotalPF", "0"}, {"TotalDeduction", "0"}, {"Signatory", ""}, {"OffCap", ""}};
+        const QVariantMap standard{{"WhatReport", 37},      {"ReportType", 0}, {"MedicType", "2"},
+                                   {"IdNum", "2009000001"}, {"Title", "Y"},    {"TotalPF", "0"},
+                                   {"TotalDeduction", "0"}, {"Signatory", ""}, {"OffCap", ""}};
         QCOMPARE(lastRequest("frmView"), standard);
         run(w, "mnuPart4and5");
         QCOMPARE(lastRequest("frmView").value("IdNum").toString(), QString("2009000001"));
@@ -382,8 +451,15 @@ private slots:
         QCOMPARE(requested(), QStringList({"frmView2", "frmView2"}));
         g().ServerDate = QDateTime(QDate(2009, 1, 1), QTime(8, 0));
         run(w, "mnuPartVBlank");
-        QCOMPARE(lastRequest("frmView"), (QVariantMap{{"WhatReport", 37}, {"ReportType", 0}, {"MedicType", "3"}, {"IdNum", kKey}, {"Title", ""},
-                                                      {"TotalPF", "0"}, {"TotalDeduction", "0"}, {"Signatory", ""}, {"OffCap", ""}}));
+        QCOMPARE(lastRequest("frmView"), (QVariantMap{{"WhatReport", 37},
+                                                      {"ReportType", 0},
+                                                      {"MedicType", "3"},
+                                                      {"IdNum", kKey},
+                                                      {"Title", ""},
+                                                      {"TotalPF", "0"},
+                                                      {"TotalDeduction", "0"},
+                                                      {"Signatory", ""},
+                                                      {"OffCap", ""}}));
     }
 
     void partFiveForTANOK() {
@@ -406,7 +482,8 @@ private slots:
         QCOMPARE(lastRequest("frmView"), (QVariantMap{{"WhatReport", 64}, {"ReportType", 3}, {"IdNum", "2009000001"}}));
         g().ServerDate = g().ServerDate.addSecs(-1);
         run(w, "mnuCF3NonMCP");
-        QCOMPARE(lastRequest("frmClaimForm3"), (QVariantMap{{"IdNum", "2009000001"}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "04/01/2009"}}));
+        QCOMPARE(lastRequest("frmClaimForm3"),
+                 (QVariantMap{{"IdNum", "2009000001"}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "04/01/2009"}}));
         page(w, 3, {{"", "", "", ""}});
         run(w, "mnuCF3MCP");
         QVERIFY(ui::screens().requests().isEmpty());
@@ -429,7 +506,8 @@ private slots:
         frmMedicare* w = mainfixture::window();
         page(w, 0, claimRow(0));
         w->mnuCF4_Click();
-        QCOMPARE(scripted::recorder().texts(), QStringList{"CF4 is only available for patients admitted on 06/01/2012 onwards."});
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"CF4 is only available for patients admitted on 06/01/2012 onwards."});
         QCOMPARE(w->SelectedIDNum, kKey);
         page(w, 0, claimRow(0, "2012000002"));
         w->mnuCF4_Click();
@@ -439,8 +517,10 @@ private slots:
     void claimLookups() {
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2012000001"}, {"isPTB", "N"}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2012000002"}});
-        mainfixture::admission("2012000003", "H-1", QDateTime(QDate(2012, 1, 2), QTime(23, 0)), QDateTime(QDate(2012, 1, 3), QTime(22, 0)));
-        mainfixture::admission("2012000004", "H-1", QDateTime(QDate(2012, 1, 2), QTime(8, 0)), QDateTime(QDate(2012, 1, 4), QTime(7, 0)));
+        mainfixture::admission("2012000003", "H-1", QDateTime(QDate(2012, 1, 2), QTime(23, 0)),
+                               QDateTime(QDate(2012, 1, 3), QTime(22, 0)));
+        mainfixture::admission("2012000004", "H-1", QDateTime(QDate(2012, 1, 2), QTime(8, 0)),
+                               QDateTime(QDate(2012, 1, 4), QTime(7, 0)));
         mainfixture::visit("12000001B", "H-1", QDateTime(QDate(2012, 1, 2), QTime(8, 0)));
         mainfixture::posted("DF000001D", {{"isTBDotsPatient", 1}});
         QCOMPARE(frmMedicare::GetPTB("2012000001"), QString("N"));

@@ -37,33 +37,61 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QVariantMap>("properties");
         const QVariantMap none;
-        QTest::newRow("Form 1 Cancellation") << "mnuF1Cancellation" << "frmCancellation" << none;
-        QTest::newRow("By Batch") << "mnuPHICBatchReceived" << "frmViewTransmittal" << QVariantMap{{"ViewType", "Tagging"}};
-        QTest::newRow("Purging") << "mnuPurging" << "frmPurging" << none;
-        QTest::newRow("Delete Member") << "mnuDeleteMember" << "frmDeleteMember" << QVariantMap{{"DeleteType", true}};
-        QTest::newRow("Delete Employer") << "mnuDeleteEmployer" << "frmDeleteMember" << QVariantMap{{"DeleteType", false}};
-        QTest::newRow("Over Payment Entry") << "mnuPettyCashVoucher" << "frmPettyCash" << none;
-        QTest::newRow("Computed Claims Only") << "mnuBatchPrinting" << "frmContinuousPrint" << none;
-        QTest::newRow("With Form 2") << "mnuReprintP34" << "frmFiledClaimsPrint" << none;
-        QTest::newRow("Batch Update Claims for Denial") << "mnuBatchUpdate" << "frmBatchUpdateDeniedClaims" << none;
-        QTest::newRow("View Transmitted Claims") << "mnuTransmittedClaims" << "frmViewTransmittal" << QVariantMap{{"ViewType", "View"}};
-        QTest::newRow("Previous Member Availment") << "mnuPreviousMemberAvailment" << "frmMemberAccount" << none;
-        QTest::newRow("Previous Patient Availment") << "mnuPreviousPatientAvailment" << "frmPatientAccount" << none;
-        QTest::newRow("PhilHealth Receivable") << "mnuPHICReceivable" << "frmReport" << QVariantMap{{"DescriptionType", 149}, {"ReportType", 9}};
-        QTest::newRow("Transmittal Report") << "mnuTransmittalReport" << "frmTransmittalReport" << none;
-        QTest::newRow("TB-DOTS Transmittal Report") << "mnuTBDotsTransmittalReport" << "frmTransmittalTBDots" << none;
-        QTest::newRow("Mandatory Monthly Report") << "mnuMMHR" << "frmMandatory" << none;
-        QTest::newRow("Case Rates") << "mnuBuildCaseRate" << "frmBuildCaseRate" << none;
-        QTest::newRow("Classification") << "mnuBuildFilesClassification" << "frmBuildFiles" << none;
-        QTest::newRow("Logs") << "mnuBuildFileLogs" << "frmBuildFileLogs" << none;
-        QTest::newRow("PHIC Accreditation of Doctor") << "mnuBuildFilePHICDoc" << "frmBuildFilePHICDoc" << none;
-        QTest::newRow("Signatories") << "mnuSignatories" << "frmSignatory" << none;
-        QTest::newRow("Compensable Medicine") << "mnuCompenseMed" << "frmVwCompenseMed" << none;
-        QTest::newRow("Search Logs") << "mnuSearchLogs" << "frmSearchLogs" << none;
-        QTest::newRow("Hospital Information") << "mnuHospitalInfo" << "frmHospInfo" << none;
-        QTest::newRow("Recompute Patient") << "mnuRecompute" << "frmRecompute" << none;
-        QTest::newRow("Reports And Logbooks") << "mnuReportAndLogBooks" << "frmReportList" << none;
-        QTest::newRow("Batch Payment Entry") << "mnuBatchPayment" << "frmPaymentBatchEntry" << none;
+        QTest::newRow("Form 1 Cancellation") << "mnuF1Cancellation"
+                                             << "frmCancellation" << none;
+        QTest::newRow("By Batch") << "mnuPHICBatchReceived"
+                                  << "frmViewTransmittal" << QVariantMap{{"ViewType", "Tagging"}};
+        QTest::newRow("Purging") << "mnuPurging"
+                                 << "frmPurging" << none;
+        QTest::newRow("Delete Member") << "mnuDeleteMember"
+                                       << "frmDeleteMember" << QVariantMap{{"DeleteType", true}};
+        QTest::newRow("Delete Employer") << "mnuDeleteEmployer"
+                                         << "frmDeleteMember" << QVariantMap{{"DeleteType", false}};
+        QTest::newRow("Over Payment Entry") << "mnuPettyCashVoucher"
+                                            << "frmPettyCash" << none;
+        QTest::newRow("Computed Claims Only") << "mnuBatchPrinting"
+                                              << "frmContinuousPrint" << none;
+        QTest::newRow("With Form 2") << "mnuReprintP34"
+                                     << "frmFiledClaimsPrint" << none;
+        QTest::newRow("Batch Update Claims for Denial") << "mnuBatchUpdate"
+                                                        << "frmBatchUpdateDeniedClaims" << none;
+        QTest::newRow("View Transmitted Claims") << "mnuTransmittedClaims"
+                                                 << "frmViewTransmittal" << QVariantMap{{"ViewType", "View"}};
+        QTest::newRow("Previous Member Availment") << "mnuPreviousMemberAvailment"
+                                                   << "frmMemberAccount" << none;
+        QTest::newRow("Previous Patient Availment") << "mnuPreviousPatientAvailment"
+                                                    << "frmPatientAccount" << none;
+        QTest::newRow("PhilHealth Receivable")
+            << "mnuPHICReceivable"
+            << "frmReport" << QVariantMap{{"DescriptionType", 149}, {"ReportType", 9}};
+        QTest::newRow("Transmittal Report") << "mnuTransmittalReport"
+                                            << "frmTransmittalReport" << none;
+        QTest::newRow("TB-DOTS Transmittal Report") << "mnuTBDotsTransmittalReport"
+                                                    << "frmTransmittalTBDots" << none;
+        QTest::newRow("Mandatory Monthly Report") << "mnuMMHR"
+                                                  << "frmMandatory" << none;
+        QTest::newRow("Case Rates") << "mnuBuildCaseRate"
+                                    << "frmBuildCaseRate" << none;
+        QTest::newRow("Classification") << "mnuBuildFilesClassification"
+                                        << "frmBuildFiles" << none;
+        QTest::newRow("Logs") << "mnuBuildFileLogs"
+                              << "frmBuildFileLogs" << none;
+        QTest::newRow("PHIC Accreditation of Doctor") << "mnuBuildFilePHICDoc"
+                                                      << "frmBuildFilePHICDoc" << none;
+        QTest::newRow("Signatories") << "mnuSignatories"
+                                     << "frmSignatory" << none;
+        QTest::newRow("Compensable Medicine") << "mnuCompenseMed"
+                                              << "frmVwCompenseMed" << none;
+        QTest::newRow("Search Logs") << "mnuSearchLogs"
+                                     << "frmSearchLogs" << none;
+        QTest::newRow("Hospital Information") << "mnuHospitalInfo"
+                                              << "frmHospInfo" << none;
+        QTest::newRow("Recompute Patient") << "mnuRecompute"
+                                           << "frmRecompute" << none;
+        QTest::newRow("Reports And Logbooks") << "mnuReportAndLogBooks"
+                                              << "frmReportList" << none;
+        QTest::newRow("Batch Payment Entry") << "mnuBatchPayment"
+                                             << "frmPaymentBatchEntry" << none;
     }
     void itemsThatOpenAScreen() {
         QFETCH(QString, item);
@@ -115,7 +143,8 @@ private slots:
     void caseRateChecklistAndRelativeValueScale() {
         ui::screens().registerScreen("frmLookUp", [] {
             auto* s = new StandIn;
-            for (const char* name : {"cmdOptions_0", "cmdOptions_1"}) (new QPushButton("Options", s))->setObjectName(name);
+            for (const char* name : {"cmdOptions_0", "cmdOptions_1"})
+                (new QPushButton("Options", s))->setObjectName(name);
             return s;
         });
         ui::screens().registerScreen("frmRVS", [] {
@@ -141,11 +170,21 @@ private slots:
         QTest::addColumn<bool>("password");  // what the password dialog answers
         QTest::addColumn<QStringList>("screens");
         QTest::addColumn<QString>("message");
-        QTest::newRow("TUVO refused") << "TUVO" << "A" << "S" << false << QStringList{"frmPassword"} << "Access Denied";
-        QTest::newRow("RAVO accepted") << "RAVO" << "" << "" << true << QStringList{"frmPassword", "frmUserSetting"} << QString();
-        QTest::newRow("without settings right") << "TEST" << "A" << "" << true << QStringList() << "Access Denied!";
-        QTest::newRow("without right A") << "TEST" << "" << "S" << true << QStringList() << "Access Denied!";
-        QTest::newRow("both rights") << "TEST" << "A" << "S" << false << QStringList{"frmUserSetting"} << QString();
+        QTest::newRow("TUVO refused") << "TUVO"
+                                      << "A"
+                                      << "S" << false << QStringList{"frmPassword"} << "Access Denied";
+        QTest::newRow("RAVO accepted") << "RAVO"
+                                       << ""
+                                       << "" << true << QStringList{"frmPassword", "frmUserSetting"} << QString();
+        QTest::newRow("without settings right") << "TEST"
+                                                << "A"
+                                                << "" << true << QStringList() << "Access Denied!";
+        QTest::newRow("without right A") << "TEST"
+                                         << ""
+                                         << "S" << true << QStringList() << "Access Denied!";
+        QTest::newRow("both rights") << "TEST"
+                                     << "A"
+                                     << "S" << false << QStringList{"frmUserSetting"} << QString();
     }
     void userSettingChecksTheRights() {
         QFETCH(QString, client);
@@ -164,7 +203,8 @@ private slots:
         QCOMPARE(scripted::recorder().texts(), message.isEmpty() ? QStringList() : QStringList{message});
         if (!message.isEmpty()) {
             QCOMPARE(scripted::recorder().shown[0].title, QString("Message"));
-            QCOMPARE(scripted::recorder().shown[0].icon, message.endsWith('!') ? ui::Icon::Exclamation : ui::Icon::Information);
+            QCOMPARE(scripted::recorder().shown[0].icon,
+                     message.endsWith('!') ? ui::Icon::Exclamation : ui::Icon::Information);
         }
     }
 
@@ -186,7 +226,10 @@ private slots:
             editor->cmdSave->click();
         });
         run(w, "mnuUserSetting");
-        QCOMPARE(db::lookupInt("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID = '4'", {}, "Status"), 0);
+        QCOMPARE(
+            db::lookupInt("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID = '4'",
+                          {}, "Status"),
+            0);
         QVERIFY(!g().AllowAutoCompute && g().AllowSOA);
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuAutomaticComputation")));
         QVERIFY(!w->Buttons(4)->isEnabled() && w->Buttons(9)->isEnabled());
@@ -210,7 +253,8 @@ private slots:
     void printerSetUpWorksOnTheProgramsPrinter() {
         frmMedicare* w = mainfixture::window();
         QPrinter* shown = nullptr;
-        ui::screens().script("cdMed", [&shown](QWidget* dialog) { shown = static_cast<QPrintDialog*>(dialog)->printer(); });
+        ui::screens().script("cdMed",
+                             [&shown](QWidget* dialog) { shown = static_cast<QPrintDialog*>(dialog)->printer(); });
         run(w, "mnuPrinterSetup");
         QCOMPARE(shown, &report::programPrinter());
     }

@@ -143,10 +143,12 @@ private slots:
         g().AllowReasonUnderpayment = g().AllowPHICReceivedTagging = true;
         g().AllowForm1Entry = false;
         w->ssTabMed->setCurrentIndex(4);
-        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuReason")) && UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuReason")) &&
+                UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
         QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuForm1")));
         w->ssTabMed->setCurrentIndex(0);
-        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")) && !UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
+        QVERIFY(!UserSetting::isEnabled(w->menuItem("mnuReason")) &&
+                !UserSetting::isEnabled(w->menuItem("mnuPHICReceived")));
     }
 
     void rowClickFollowsClaimForm1() {
@@ -185,7 +187,8 @@ private slots:
     void transmittalFrames() {
         fixture::employee("SENDER", "pw", "8", "", "", "LIM", "LEO");
         posted("2612000001", {{"PaymentDenied", 1}});  // denied, not transmitted
-        posted("2612000002", {{"TransDate", QDateTime(QDate(2026, 11, 3), QTime(9, 0))}, {"TransUserID", "SENDER"}, {"isTagRTH", 1}});
+        posted("2612000002",
+               {{"TransDate", QDateTime(QDate(2026, 11, 3), QTime(9, 0))}, {"TransUserID", "SENDER"}, {"isTagRTH", 1}});
         computed("2612000002", "SENDER", today().addSecs(3600));
         frmMedicare* w = window();
         w->chkWithPayments->setChecked(true);
@@ -203,7 +206,8 @@ private slots:
         clickRow(w->flexMSHList[3], 1);
         QVERIFY(!w->Frame2->isHidden());
         QCOMPARE(w->lblTransDate->text(), QString("11/03/2026"));
-        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuCF3MCP")) && UserSetting::isEnabled(w->menuItem("mnuCF3NonMCP")));
+        QVERIFY(UserSetting::isEnabled(w->menuItem("mnuCF3MCP")) &&
+                UserSetting::isEnabled(w->menuItem("mnuCF3NonMCP")));
     }
 
     void therapyBoxes() {
@@ -233,7 +237,9 @@ private slots:
         clickRow(w->flexMSHList[4], 1);
         w->chkRT->click();
         QCOMPARE(flag("Patient_Data.tbOutPatient", "IsRadiotherapy", "261200005B"), 1);
-        QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000001") + flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000002"), 0);
+        QCOMPARE(flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000001") +
+                     flag("Patient_Data.tbPatient", "IsRadiotherapy", "2612000002"),
+                 0);
         // an empty list leaves the boxes disabled
         w->txtSearch[4]->setText("NOBODY");
         w->LoadLists(4);
@@ -288,7 +294,9 @@ private slots:
         }
         QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {"2612000099D"}), !deleted);
         QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedDiagnosis WHERE IDNum = ?", {"2612000099D"}), !deleted);
-        QCOMPARE(db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE IDNum = ? AND UserID = 'CLERK'", {"2612000099D"}), deleted);
+        QCOMPARE(
+            db::lookupExists("SELECT 1 FROM Medicare.tbMedLogs WHERE IDNum = ? AND UserID = 'CLERK'", {"2612000099D"}),
+            deleted);
         QCOMPARE(w->cmdSearch[4]->isEnabled(), !deleted);  // the list is searched again after a delete
         if (deleted) QCOMPARE(w->GetIDNUM(), QString());
     }

@@ -90,8 +90,10 @@ private slots:
     void expiringLicences() {
         QFETCH(int, days);
         QFETCH(bool, shown);
-        const QVariant expiry = days < 0 ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(today().addDays(days).addSecs(9 * 3600));
-        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D1"}, {"DoctorName", "REYES"}, {"PHICExpireDate", expiry}});
+        const QVariant expiry =
+            days < 0 ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(today().addDays(days).addSecs(9 * 3600));
+        fixture::insert("Build_File.tbcoDoctor",
+                        {{"DoctorID", "D1"}, {"DoctorName", "REYES"}, {"PHICExpireDate", expiry}});
         frmMedicare* w = window();
         QCOMPARE(!w->lblExpire->isHidden(), shown);
         QCOMPARE(!w->Picture2->isHidden(), shown);
@@ -156,12 +158,14 @@ private slots:
         QFETCH(int, daysSinceDischarge);
         QFETCH(bool, listed);
         patient("H1", "SANTOS", "MARIA");
-        admission("2610000001", "H1", today().addDays(-daysSinceDischarge - 3), today().addDays(-daysSinceDischarge).addSecs(3600));
+        admission("2610000001", "H1", today().addDays(-daysSinceDischarge - 3),
+                  today().addDays(-daysSinceDischarge).addSecs(3600));
         posted("2610000001", {{"MemberNumber", "0102"}, {"MemberType", "2"}});
         const db::Recordset all = db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"0"});
         QCOMPARE(all.rowCount(), listed ? 1 : 0);
         if (listed) {
-            QCOMPARE(all.columns(), QStringList({"IDNum", "Patient Name", "Member Number", "Confinement", "Claims", "Days"}));
+            QCOMPARE(all.columns(),
+                     QStringList({"IDNum", "Patient Name", "Member Number", "Confinement", "Claims", "Days"}));
             QCOMPARE(all.text("Days"), QString::number(60 - daysSinceDischarge));
         }
         QCOMPARE(db::shared().call("Medicare..Medic_CheckNearlyElapsedClaims", {"3"}).rowCount(), 0);

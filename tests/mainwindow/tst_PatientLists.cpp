@@ -205,7 +205,8 @@ private slots:
         hospitalPatients();
         fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "Employed - Government"}});
         fixture::insert("Medicare.tbMedType", {{"Code", 5}, {"Name", "Sponsored"}});
-        posted("2612000001", {{"MemberType", "5"}, {"MemberNumber", "0101"}, {"TransmittalNum", "T-1"}, {"TransDate", today()}});
+        posted("2612000001",
+               {{"MemberType", "5"}, {"MemberNumber", "0101"}, {"TransmittalNum", "T-1"}, {"TransDate", today()}});
         posted("2611000003", {{"MemberType", "2"}, {"isFiled", 1}});
         posted("261100006B", {{"MemberType", "2"}});
         posted("2612000099D", {{"LastName", "EVANGELISTA"}, {"FirstName", "EVA"}, {"AdmDate", today().addDays(-9)}});
@@ -222,7 +223,7 @@ private slots:
         w->LoadLists(4);
         QCOMPARE(column(grid, 4), QStringList({"2612000001", "2611000003"}));
         QCOMPARE(back(grid, 2), QColor(255, 255, 128));  // filed, not tagged
-        w->cmbType->setCurrentIndex(2);  // "Sponsored", code 5
+        w->cmbType->setCurrentIndex(2);                  // "Sponsored", code 5
         w->LoadLists(4);
         QCOMPARE(column(grid, 4), QStringList({"2612000001"}));
         w->cmbType->setCurrentIndex(1);
@@ -321,7 +322,9 @@ private slots:
         QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedListIPByID", {"26120", 2, "2", "1", 0}).rowCount(), 1);
         QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedListIPByID", {"26120", 2, "3", "1", 0}).rowCount(), 0);
         // a quote in the search text is only text
-        QCOMPARE(db::shared().call("Medicare..Medic_PatientPostedIPList", {"O'BRIEN' OR 1=1 --", 1, "", "0", 1}).rowCount(), 0);
+        QCOMPARE(
+            db::shared().call("Medicare..Medic_PatientPostedIPList", {"O'BRIEN' OR 1=1 --", 1, "", "0", 1}).rowCount(),
+            0);
     }
 };
 

@@ -114,7 +114,9 @@ private slots:
         for (ListGrid* g : w->grids()) total += g->Rows() - 1;
         QCOMPARE(savedRows("CLERK1"), total);
         auto status = [](const char* id) {
-            return db::lookupInt("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK1' AND MenuID = ?", {id}, "Status");
+            return db::lookupInt(
+                "SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK1' AND MenuID = ?", {id},
+                "Status");
         };
         QCOMPARE(status("4"), 0);
         QCOMPARE(status("13"), 1);
@@ -149,10 +151,15 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, grid);
         QFETCH(QString, status);
-        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "T1"}, {"Status", 1}, {"Description", "Trial Item"},
-                                               {"GroupLetter", letter}, {"Level", level}, {"SortOrder", 0}});
+        fixture::insert("Medicare.tbMedMenu", {{"MenuID", "T1"},
+                                               {"Status", 1},
+                                               {"Description", "Trial Item"},
+                                               {"GroupLetter", letter},
+                                               {"Level", level},
+                                               {"SortOrder", 0}});
         if (stored.isValid())
-            fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "CLERK1"}, {"MenuID", "T1"}, {"Status", stored}});
+            fixture::insert("Medicare.tbMedUserSetting",
+                            {{"EmployeeID", "CLERK1"}, {"MenuID", "T1"}, {"Status", stored}});
         // another employee's opposite right is not read
         fixture::insert("Medicare.tbMedUserSetting",
                         {{"EmployeeID", "ADMIN"}, {"MenuID", "T1"}, {"Status", status == "1" ? 0 : 1}});

@@ -26,9 +26,11 @@ void claim(const QString& key, bool denied, bool refunded) {
                      {"RefundDate", refunded ? QVariant(QDateTime(QDate(2024, 5, 2), QTime(0, 0))) : QVariant()},
                      {"TotalRefunded", refunded ? QVariant("500.00") : QVariant()},
                      {"VoucherNum", refunded ? QVariant("V-1") : QVariant()}});
-    if (db::shared().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = '01-234567890-1'")).isEmpty())
+    if (db::shared()
+            .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = '01-234567890-1'"))
+            .isEmpty())
         fixture::insert(QStringLiteral("Medicare.tbMedMember"),
-                    {{"MemberNumber", "01-234567890-1"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}});
+                        {{"MemberNumber", "01-234567890-1"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}});
 }
 
 void hospitalClaim(const QString& key, const QString& amount) {
@@ -36,21 +38,26 @@ void hospitalClaim(const QString& key, const QString& amount) {
         // the five actual charges add up to the amount
         const Money m = Money::fromText(amount);
         const Money part = Money::fromCentavos(m.centavos() / 5);
-        fixture::insert(QStringLiteral("Medicare.tbMedClaim"), {{"IDNum", key},
-                                                                {"ActualRoomBoard", db::money(part)},
-                                                                {"ActualDrug", db::money(part)},
-                                                                {"ActualOthers", db::money(part)},
-                                                                {"ActualOR", db::money(part)},
-                                                                {"ActualOutside", db::money(m - part - part - part - part)},
-                                                                {"MedRoomBoard", "99999.00"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedClaim"),
+                        {{"IDNum", key},
+                         {"ActualRoomBoard", db::money(part)},
+                         {"ActualDrug", db::money(part)},
+                         {"ActualOthers", db::money(part)},
+                         {"ActualOR", db::money(part)},
+                         {"ActualOutside", db::money(m - part - part - part - part)},
+                         {"MedRoomBoard", "99999.00"}});
         return;
     }
-    const QString table = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut");
-    fixture::insert(table, {{"IDNum", key}, {"RevenueID", "SS"}, {"ItemID", "PHIC"}, {"RefNum", "S1"}, {"Amount", amount}});
-    fixture::insert(table, {{"IDNum", key}, {"RevenueID", "PH"}, {"ItemID", "MEDS"}, {"RefNum", "P1"}, {"Amount", "777.00"}});
+    const QString table = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
+                                                     : QStringLiteral("Billing.tbBillOPDailyOut");
+    fixture::insert(table,
+                    {{"IDNum", key}, {"RevenueID", "SS"}, {"ItemID", "PHIC"}, {"RefNum", "S1"}, {"Amount", amount}});
+    fixture::insert(table,
+                    {{"IDNum", key}, {"RevenueID", "PH"}, {"ItemID", "MEDS"}, {"RefNum", "P1"}, {"Amount", "777.00"}});
 }
 
-void payment(const QString& key, int order, const QString& orNumber, const QString& amount, const QString& tax, const QDate& paid) {
+void payment(const QString& key, int order, const QString& orNumber, const QString& amount, const QString& tax,
+             const QDate& paid) {
     fixture::insert(QStringLiteral("Medicare.tbMedPayment"), {{"IDNum", key},
                                                               {"PaymentOrder", order},
                                                               {"ORNumber", orNumber},
@@ -65,12 +72,15 @@ void savedComputation(const QString& key, const QString& amount) {
 
 QString value(const QString& table, const QString& key, const QString& column) {
     const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT %1 AS v FROM %2 WHERE IDNum = ?").arg(column, table), {key}, QStringLiteral("payfix.value"));
+        db::shared().query(QStringLiteral("SELECT %1 AS v FROM %2 WHERE IDNum = ?").arg(column, table), {key},
+                           QStringLiteral("payfix.value"));
     return rs.isEmpty() ? QStringLiteral("<no row>") : rs.text(QStringLiteral("v"));
 }
 
 int count(const QString& table, const QString& key) {
-    return db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {key}).integer(QStringLiteral("n"));
+    return db::shared()
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {key})
+        .integer(QStringLiteral("n"));
 }
 
 }  // namespace payfix

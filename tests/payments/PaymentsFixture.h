@@ -15,8 +15,8 @@ void claim(const QString& key, bool denied = false, bool refunded = false);
 /// claim's actual charges), beside a line of another revenue that must not count.
 void hospitalClaim(const QString& key, const QString& amount);
 /// A payment of the claim (the amount, its tax, the date paid 04/10/2024 unless given).
-void payment(const QString& key, int order, const QString& orNumber, const QString& amount, const QString& tax = QStringLiteral("0"),
-             const QDate& paid = QDate(2024, 4, 10));
+void payment(const QString& key, int order, const QString& orNumber, const QString& amount,
+             const QString& tax = QStringLiteral("0"), const QDate& paid = QDate(2024, 4, 10));
 /// The claim's saved computation whose hospital claim is `amount` (all in room and board).
 void savedComputation(const QString& key, const QString& amount);
 /// A column of a table's row of the claim, as text.

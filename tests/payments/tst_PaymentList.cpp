@@ -50,7 +50,8 @@ QVariantMap lastRequest(const QString& name) {
 }
 
 QStringList auditRows() {
-    const db::Recordset rs = db::shared().query("SELECT userid, remarks, IDNum FROM Medicare.tbMedLogs ORDER BY loginperiod");
+    const db::Recordset rs =
+        db::shared().query("SELECT userid, remarks, IDNum FROM Medicare.tbMedLogs ORDER BY loginperiod");
     QStringList rows;
     for (int r = 0; r < rs.rowCount(); ++r)
         rows << db::Recordset::toText(rs.at(r, "userid")) + "|" + db::Recordset::toText(rs.at(r, "remarks")) + "|" +
@@ -106,14 +107,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("details");
         QTest::addColumn<bool>("newEnabled");
-        QTest::newRow("over paid, nothing refunded") << "1000.00" << QStringList{"1500.00"} << "optOver" << "Refund"
-                                                     << QStringList{" 1000.00", " 1500.00", " -500.00"} << true;
-        QTest::newRow("claim stored beyond the centavo, paid to it") << "1000.004" << QStringList{"1000.00"} << "optFull" << "Balance"
-                                                                     << QStringList{" 1000.00", " 1000.00", " 0.00 "} << false;
-        QTest::newRow("claim of 0 without payments") << "" << QStringList() << "optFull" << "Balance" << QStringList{" 0.00", "", " 0.00 "}
-                                                     << true;
-        QTest::newRow("under paid in two payments") << "1000.00" << QStringList{"300.00", "200.00"} << "optUnder" << "Balance"
-                                                    << QStringList{" 1000.00", " 500.00", " 500.00"} << true;
+        QTest::newRow("over paid, nothing refunded")
+            << "1000.00" << QStringList{"1500.00"} << "optOver"
+            << "Refund" << QStringList{" 1000.00", " 1500.00", " -500.00"} << true;
+        QTest::newRow("claim stored beyond the centavo, paid to it")
+            << "1000.004" << QStringList{"1000.00"} << "optFull"
+            << "Balance" << QStringList{" 1000.00", " 1000.00", " 0.00 "} << false;
+        QTest::newRow("claim of 0 without payments") << "" << QStringList() << "optFull"
+                                                     << "Balance" << QStringList{" 0.00", "", " 0.00 "} << true;
+        QTest::newRow("under paid in two payments")
+            << "1000.00" << QStringList{"300.00", "200.00"} << "optUnder"
+            << "Balance" << QStringList{" 1000.00", " 500.00", " 500.00"} << true;
     }
     void statusOnFixtureClaims() {
         QFETCH(QString, claimed);
@@ -151,7 +155,8 @@ private slots:
         QVERIFY(w->lblPatInfo[3]->text().startsWith(" "));
         // the row shows the amount, the total paid the amount and its tax
         QTreeWidgetItem* row = w->lvPayment->topLevelItem(0);
-        QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2)}), (QStringList{"OR77", "04/10/2024", "400.00"}));
+        QCOMPARE((QStringList{row->text(0), row->text(1), row->text(2)}),
+                 (QStringList{"OR77", "04/10/2024", "400.00"}));
         QCOMPARE(w->lblDetails[1]->text(), QString(" 408.00"));
     }
 
@@ -191,7 +196,8 @@ private slots:
         scriptDeletePassword("wrong");
         scripted::recorder().clear();
         w->cmdDelete->click();
-        QCOMPARE(scripted::recorder().texts(), (QStringList{"Password not valid!", "Sorry.. you are not allowed to remove payments."}));
+        QCOMPARE(scripted::recorder().texts(),
+                 (QStringList{"Password not valid!", "Sorry.. you are not allowed to remove payments."}));
         QCOMPARE(scripted::recorder().shown.last().title, QString("Message"));
         QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 1);
         QCOMPARE(w->lvPayment->topLevelItemCount(), 1);
@@ -210,7 +216,8 @@ private slots:
         scriptDeletePassword("pw");
         w->cmdDelete->click();
         QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Delete Payment"));
-        const db::Recordset rs = db::shared().query("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ?", {kClaim});
+        const db::Recordset rs =
+            db::shared().query("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ?", {kClaim});
         QCOMPARE(rs.rowCount(), 1);
         QCOMPARE(rs.integer("PaymentOrder"), 1);
         QVERIFY(auditRows().contains("E01|Delete Payment OR# OR1|" + kClaim));
@@ -251,9 +258,12 @@ private slots:
         w->cmdSaveRefunded->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         const db::Recordset rs = db::shared().query(
-            "SELECT isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM Medicare.tbMedPatient WHERE IDNum = ?", {kClaim});
-        QCOMPARE((QStringList{rs.text("isRefunded"), dates::text(rs.dateTime("RefundDate")), fmt::plain(rs.money("TotalRefunded")),
-                              rs.text("VoucherNum"), rs.text("DebitMemo"), fmt::plain(rs.money("DoctorRefunded"))}),
+            "SELECT isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded FROM "
+            "Medicare.tbMedPatient WHERE IDNum = ?",
+            {kClaim});
+        QCOMPARE((QStringList{rs.text("isRefunded"), dates::text(rs.dateTime("RefundDate")),
+                              fmt::plain(rs.money("TotalRefunded")), rs.text("VoucherNum"), rs.text("DebitMemo"),
+                              fmt::plain(rs.money("DoctorRefunded"))}),
                  (QStringList{"1", "05/02/2024", "1500.00", "V'01", "DM'02", "250.00"}));
         QCOMPARE(w->lblDetails[2]->text(), QString(" 0.00"));
         QCOMPARE(w->txtRefund->text(), QString("1500.00"));
@@ -281,14 +291,17 @@ private slots:
         payfix::hospitalClaim(kClaim, "1000.00");
         payfix::payment(kClaim, 1, "OR1", "1500.00");
         frmPaymentList* w = openList(kClaim);
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'E02' WHERE IDNum = ?", {kClaim});
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'E02' WHERE IDNum = ?",
+            {kClaim});
         w->optOver->click();
         w->cmdActivate->click();
         w->chkRefund->click();
         w->txtRefund->setText("500");
         w->cmdSaveRefunded->click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
-        QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 2403000001 was saved by"), qPrintable(scripted::recorder().shown[0].text));
+        QVERIFY2(scripted::recorder().shown[0].text.contains("Claim 2403000001 was saved by"),
+                 qPrintable(scripted::recorder().shown[0].text));
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("0"));
         QVERIFY(!w->refunded());
         // opened again, the refund goes through and moves the stamp
@@ -336,7 +349,8 @@ private slots:
         QVERIFY(other->fraReason->isEnabled());
         QVERIFY(!other->cmdNew->isEnabled());
         other->Command1->click();  // the denial window closed without saving
-        QCOMPARE(lastRequest("frmDenied"), (QVariantMap{{"IdNum", "2403000002"}, {"PatientName", "SANTOS, ANA REYES"}}));
+        QCOMPARE(lastRequest("frmDenied"),
+                 (QVariantMap{{"IdNum", "2403000002"}, {"PatientName", "SANTOS, ANA REYES"}}));
         QVERIFY(!other->chkDenied->isChecked());
         QVERIFY(!other->fraReason->isEnabled());
 

@@ -30,10 +30,12 @@ const QString kClaim = QStringLiteral("2403000001");
 
 QString paymentRow(int order) {
     const db::Recordset rs = db::shared().query(
-        "SELECT ORNumber, Amount, Tax, DatePaid, UserID FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?", {kClaim, order});
+        "SELECT ORNumber, Amount, Tax, DatePaid, UserID FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = "
+        "?",
+        {kClaim, order});
     if (rs.isEmpty()) return "<none>";
-    return QStringList{rs.text("ORNumber"), fmt::plain(rs.money("Amount")), fmt::plain(rs.money("Tax")), dates::text(rs.dateTime("DatePaid")),
-                       rs.text("UserID")}
+    return QStringList{rs.text("ORNumber"), fmt::plain(rs.money("Amount")), fmt::plain(rs.money("Tax")),
+                       dates::text(rs.dateTime("DatePaid")), rs.text("UserID")}
         .join(" | ");
 }
 
@@ -52,8 +54,8 @@ PHIC_TEST_CHILD(insertPaymentAtOnce) {
     std::fflush(stdout);
     waitForFile(args.value(3));
     pay::Payment p;
-    p.idNum = args.value(2), p.amount = Money::fromText("200.00"), p.tax = Money(), p.datePaid = QDate(2024, 4, 11), p.orNumber = "OR-B",
-    p.user = "E02";
+    p.idNum = args.value(2), p.amount = Money::fromText("200.00"), p.tax = Money(), p.datePaid = QDate(2024, 4, 11),
+    p.orNumber = "OR-B", p.user = "E02";
     const db::Recordset rs = c->call(QStringLiteral("Medicare..Medic_InsertPayment"), pay::insertArguments(p));
     std::printf("%d\n", rs.integer(QStringLiteral("PaymentOrder")));
     std::fflush(stdout);
@@ -75,16 +77,20 @@ private slots:
         QTest::addColumn<QVariantList>("args");
         QTest::addColumn<QString>("row");
         const QString same = "OR555 | 1500.00 | 30.00 | 03/05/2024 | E01";
-        QTest::newRow("insert") << pay::CallerOrder::Insert << QVariantList{kClaim, "1500.00", "OR555", "30.00", "03/05/2024", "E01"} << same;
+        QTest::newRow("insert") << pay::CallerOrder::Insert
+                                << QVariantList{kClaim, "1500.00", "OR555", "30.00", "03/05/2024", "E01"} << same;
         QTest::newRow("insert at FOY: date before receipt, tax last as text")
-            << pay::CallerOrder::InsertFoy << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "E01", "30.00"} << same;
+            << pay::CallerOrder::InsertFoy << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "E01", "30.00"}
+            << same;
         QTest::newRow("edit of one payment: no tax, the stored one stays")
             << pay::CallerOrder::Edit << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "OR100", "E01", "1"}
             << "OR555 | 1500.00 | 1.00 | 03/05/2024 | E01";
         QTest::newRow("edit at FOY: tax last as text")
-            << pay::CallerOrder::EditFoy << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "OR100", "E01", "1", "30.00"} << same;
+            << pay::CallerOrder::EditFoy
+            << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "OR100", "E01", "1", "30.00"} << same;
         QTest::newRow("edit in a batch: tax fifth, no old receipt")
-            << pay::CallerOrder::EditBatch << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "30.00", "", "E01", "1"} << same;
+            << pay::CallerOrder::EditBatch
+            << QVariantList{kClaim, "1500.00", "03/05/2024", "OR555", "30.00", "", "E01", "1"} << same;
     }
     void callerOrdersLandInTheSameColumns() {
         QFETCH(pay::CallerOrder, order);
@@ -120,8 +126,8 @@ private slots:
             // this workstation's insert is inside its transaction when the other one starts its own
             db::Transaction t(*mine, QStringLiteral("test"), db::Transaction::Allocation);
             pay::Payment p;
-            p.idNum = kClaim, p.amount = Money::fromText("100.00"), p.tax = Money(), p.datePaid = QDate(2024, 4, 10), p.orNumber = "OR-A",
-            p.user = "E01";
+            p.idNum = kClaim, p.amount = Money::fromText("100.00"), p.tax = Money(), p.datePaid = QDate(2024, 4, 10),
+            p.orNumber = "OR-A", p.user = "E01";
             first = pay::insertPayment(*mine, p);
             QFile(go).open(QIODevice::WriteOnly);
             QThread::msleep(700);  // the other workstation reaches the lock meanwhile
@@ -131,7 +137,8 @@ private slots:
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(first, 1);
         QCOMPARE(r.out.trimmed(), QString("2"));
-        const db::Recordset rs = mine->query("SELECT PaymentOrder, ORNumber FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder", {kClaim});
+        const db::Recordset rs = mine->query(
+            "SELECT PaymentOrder, ORNumber FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY PaymentOrder", {kClaim});
         QCOMPARE(rs.rowCount(), 2);
         QCOMPARE(db::Recordset::toText(rs.at(1, "ORNumber")), QString("OR-B"));
         db::setShared(nullptr);
@@ -139,8 +146,10 @@ private slots:
 
     void editOfAPaymentChangedMeanwhileIsRefused() {
         payfix::payment(kClaim, 1, "OR100", "10.00", "1.00");
-        db::shared().execute("UPDATE Medicare.tbMedPayment SET ChangeStamp = 3, ChangedBy = 'E02' WHERE IDNum = ?", {kClaim});
-        pay::Payment p = pay::fromCallerOrder(pay::CallerOrder::EditBatch, {kClaim, "99.00", "03/05/2024", "OR9", "0", "", "E01", "1"});
+        db::shared().execute("UPDATE Medicare.tbMedPayment SET ChangeStamp = 3, ChangedBy = 'E02' WHERE IDNum = ?",
+                             {kClaim});
+        pay::Payment p = pay::fromCallerOrder(pay::CallerOrder::EditBatch,
+                                              {kClaim, "99.00", "03/05/2024", "OR9", "0", "", "E01", "1"});
         p.stamp = 2;
         try {
             db::shared().call("Medic_EditPayment", pay::editArguments(p));
@@ -175,8 +184,9 @@ private slots:
 
     // The seven values of a refund, read back as the list reads them; apostrophes kept.
     void refundRoundTrip() {
-        db::shared().call("Medic_UpdatePaymentRefund", {kClaim, 1, QDate(2024, 5, 2), db::money(Money::fromText("1500.00")), "V'01",
-                                                        "DM'02", db::money(Money::fromText("250.50"))});
+        db::shared().call("Medic_UpdatePaymentRefund",
+                          {kClaim, 1, QDate(2024, 5, 2), db::money(Money::fromText("1500.00")), "V'01", "DM'02",
+                           db::money(Money::fromText("250.50"))});
         const std::optional<payments::RefundDetails> r = payments::readRefund(kClaim);
         QVERIFY(r);
         QCOMPARE(fmt::plain(r->totalRefunded), QString("1500.00"));
@@ -184,17 +194,23 @@ private slots:
         QCOMPARE(r->debitMemo, QString("DM'02"));
         QCOMPARE(fmt::plain(r->doctorRefunded), QString("250.50"));
         QCOMPARE(payfix::value("Medicare.tbMedPatient", kClaim, "isRefunded"), QString("1"));
-        QCOMPARE(dates::text(dates::parse(payfix::value("Medicare.tbMedPatient", kClaim, "RefundDate"))), QString("05/02/2024"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().call("Medic_UpdatePaymentRefund", {"NOSUCH", 1, QDate(2024, 5, 2), 0, "", "", 0}));
+        QCOMPARE(dates::text(dates::parse(payfix::value("Medicare.tbMedPatient", kClaim, "RefundDate"))),
+                 QString("05/02/2024"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().call("Medic_UpdatePaymentRefund",
+                                                                {"NOSUCH", 1, QDate(2024, 5, 2), 0, "", "", 0}));
     }
 
     void letterIsOneRowPerClaim() {
-        db::shared().call("Medicare..Medic_SaveLetterUnderPayment", {" " + kClaim, "Dear Sir,\nThe claim's first letter.", "E01"});
-        db::shared().call("Medicare..Medic_SaveLetterUnderPayment", {kClaim, "Dear Sir,\nThe member's 'second' letter.", "E02"});
+        db::shared().call("Medicare..Medic_SaveLetterUnderPayment",
+                          {" " + kClaim, "Dear Sir,\nThe claim's first letter.", "E01"});
+        db::shared().call("Medicare..Medic_SaveLetterUnderPayment",
+                          {kClaim, "Dear Sir,\nThe member's 'second' letter.", "E02"});
         QCOMPARE(payfix::count("Medicare.tbMedLetterOfUnderpaid", kClaim), 1);
-        QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "Document"), QString("Dear Sir,\nThe member's 'second' letter."));
+        QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "Document"),
+                 QString("Dear Sir,\nThe member's 'second' letter."));
         QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "UserID"), QString("E02"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError, db::shared().call("Medic_SaveLetterUnderPayment", {" ", "a letter of no claim", "E01"}));
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, db::shared().call("Medic_SaveLetterUnderPayment", {" ", "a letter of no claim", "E01"}));
         QCOMPARE(payfix::count("Medicare.tbMedLetterOfUnderpaid", ""), 0);
     }
 };

@@ -33,17 +33,27 @@ private slots:
         QTest::addColumn<QString>("balance");
         QTest::addColumn<bool>("newEnabled");
         using S = payments::Status;
-        QTest::newRow("over paid, nothing refunded") << m("1000") << m("1500") << Money() << true << S::Over << "Refund" << " 1500.00"
+        QTest::newRow("over paid, nothing refunded") << m("1000") << m("1500") << Money() << true << S::Over << "Refund"
+                                                     << " 1500.00"
                                                      << " -500.00" << true;
-        QTest::newRow("over paid, refunds cover the excess") << m("1000") << m("1500") << m("500") << true << S::Over << "Refund"
-                                                             << " 1500.00" << " 0.00" << true;
+        QTest::newRow("over paid, refunds cover the excess")
+            << m("1000") << m("1500") << m("500") << true << S::Over << "Refund"
+            << " 1500.00"
+            << " 0.00" << true;
         QTest::newRow("paid to the centavo of a claim stored as 1000.004")
-            << Money::fromDouble(1000.004) << m("1000") << Money() << true << S::Fully << "Balance" << " 1000.00" << " 0.00 " << false;
-        QTest::newRow("claim of 0 without payments") << Money() << Money() << Money() << false << S::Fully << "Balance" << ""
+            << Money::fromDouble(1000.004) << m("1000") << Money() << true << S::Fully << "Balance"
+            << " 1000.00"
+            << " 0.00 " << false;
+        QTest::newRow("claim of 0 without payments") << Money() << Money() << Money() << false << S::Fully << "Balance"
+                                                     << ""
                                                      << " 0.00 " << true;
-        QTest::newRow("under paid without payments") << m("1000") << Money() << Money() << false << S::Under << "Balance" << ""
-                                                     << " 1000.00" << true;
-        QTest::newRow("under paid") << m("1000") << m("600") << Money() << true << S::Under << "Balance" << " 600.00" << " 400.00" << true;
+        QTest::newRow("under paid without payments")
+            << m("1000") << Money() << Money() << false << S::Under << "Balance"
+            << ""
+            << " 1000.00" << true;
+        QTest::newRow("under paid") << m("1000") << m("600") << Money() << true << S::Under << "Balance"
+                                    << " 600.00"
+                                    << " 400.00" << true;
     }
     void listStatus() {
         QFETCH(Money, claim);
@@ -68,10 +78,14 @@ private slots:
         QTest::addColumn<QString>("balance");
         QTest::addColumn<bool>("printEnabled");
         using S = payments::Status;
-        QTest::newRow("over paid shows the excess itself") << m("1000") << m("1500") << S::Over << "Refund" << " 500.00" << true;
-        QTest::newRow("fully paid gets no letter") << Money::fromDouble(1000.004) << m("1000") << S::Fully << "Balance" << " 0.00 " << false;
-        QTest::newRow("under paid") << m("1000") << m("250.50") << S::Under << "Balance" << " 749.50" << true;
-        QTest::newRow("nothing claimed, nothing paid") << Money() << Money() << S::Fully << "Balance" << " 0.00 " << true;
+        QTest::newRow("over paid shows the excess itself") << m("1000") << m("1500") << S::Over << "Refund"
+                                                           << " 500.00" << true;
+        QTest::newRow("fully paid gets no letter") << Money::fromDouble(1000.004) << m("1000") << S::Fully << "Balance"
+                                                   << " 0.00 " << false;
+        QTest::newRow("under paid") << m("1000") << m("250.50") << S::Under << "Balance"
+                                    << " 749.50" << true;
+        QTest::newRow("nothing claimed, nothing paid") << Money() << Money() << S::Fully << "Balance"
+                                                       << " 0.00 " << true;
     }
     void letterStatus() {
         QFETCH(Money, claim);
@@ -90,11 +104,21 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("in-patient: the admission's SS lines") << "2403000001" << "1000.00" << "1000.00";
-        QTest::newRow("in-patient stored beyond the centavo") << "2403000002" << "1000.004" << "1000.00";
-        QTest::newRow("out-patient: the visit's SS lines") << "2403000003B" << "350.50" << "350.50";
-        QTest::newRow("direct filing: the five actual charges") << "DF000001D" << "2500.00" << "2500.00";
-        QTest::newRow("no source rows") << "2403000004" << "" << "0.00";
+        QTest::newRow("in-patient: the admission's SS lines") << "2403000001"
+                                                              << "1000.00"
+                                                              << "1000.00";
+        QTest::newRow("in-patient stored beyond the centavo") << "2403000002"
+                                                              << "1000.004"
+                                                              << "1000.00";
+        QTest::newRow("out-patient: the visit's SS lines") << "2403000003B"
+                                                           << "350.50"
+                                                           << "350.50";
+        QTest::newRow("direct filing: the five actual charges") << "DF000001D"
+                                                                << "2500.00"
+                                                                << "2500.00";
+        QTest::newRow("no source rows") << "2403000004"
+                                        << ""
+                                        << "0.00";
     }
     void hospitalClaim() {
         QFETCH(QString, key);

@@ -1,12 +1,12 @@
 // The underpayment letter: status on fixture claims, the formats, Save New Format, Print & Save with
 // report 23 and the stored letter on opening; report 23 lays the letter out.
 #include "Connection.h"
+#include "Document.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "PaymentsFixture.h"
 #include "PaymentsScreens.h"
 #include "Report.h"
-#include "Document.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -31,7 +31,8 @@ frmReason* openLetter(const QString& key) {
 }
 
 void format(const QString& code, const QString& description, const QString& document) {
-    fixture::insert("Medicare.tbMedDefaultDocument", {{"code", code}, {"Description", description}, {"Document", document}});
+    fixture::insert("Medicare.tbMedDefaultDocument",
+                    {{"code", code}, {"Description", description}, {"Document", document}});
 }
 
 }  // namespace
@@ -61,12 +62,17 @@ private slots:
         QTest::addColumn<QStringList>("details");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("printEnabled");
-        QTest::newRow("over paid: the excess, positive") << "1000.00" << "1500.00" << "optOver"
-                                                         << QStringList{" 1000.00", " 1500.00", " 500.00"} << "Refund" << true;
-        QTest::newRow("fully paid: no letter") << "1000.00" << "1000.00" << "optFull" << QStringList{" 1000.00", " 1000.00", " 0.00 "}
-                                               << "Balance" << false;
-        QTest::newRow("under paid") << "1000.00" << "600.00" << "optUnder" << QStringList{" 1000.00", " 600.00", " 400.00"} << "Balance"
-                                    << true;
+        QTest::newRow("over paid: the excess, positive")
+            << "1000.00"
+            << "1500.00"
+            << "optOver" << QStringList{" 1000.00", " 1500.00", " 500.00"} << "Refund" << true;
+        QTest::newRow("fully paid: no letter")
+            << "1000.00"
+            << "1000.00"
+            << "optFull" << QStringList{" 1000.00", " 1000.00", " 0.00 "} << "Balance" << false;
+        QTest::newRow("under paid") << "1000.00"
+                                    << "600.00"
+                                    << "optUnder" << QStringList{" 1000.00", " 600.00", " 400.00"} << "Balance" << true;
     }
     void statusOnFixtureClaims() {
         QFETCH(QString, claimed);
@@ -98,7 +104,8 @@ private slots:
         // Save New Format without a chosen format is refused, nothing written
         w->magText->setPlainText("typed");
         w->cmdNewFormat->click();
-        QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose the format to save the letter as; no format was saved."});
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"Please choose the format to save the letter as; no format was saved."});
         QCOMPARE(scripted::recorder().shown[0].title, QString("Message"));
         // choosing a format replaces what was typed
         w->cboFormat->setCurrentIndex(1);
@@ -107,10 +114,12 @@ private slots:
         scripted::recorder().clear();
         w->cmdNewFormat->click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Data successfuly saved."});
-        QCOMPARE(db::shared().query("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'B'").text("Document"),
-                 QString("To whom it may concern:\nThe member's 'new' wording."));
-        QCOMPARE(db::shared().query("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'A'").text("Document"),
-                 QString("Dear Sir,\nThe claim's 'A' letter."));
+        QCOMPARE(
+            db::shared().query("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'B'").text("Document"),
+            QString("To whom it may concern:\nThe member's 'new' wording."));
+        QCOMPARE(
+            db::shared().query("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'A'").text("Document"),
+            QString("Dear Sir,\nThe claim's 'A' letter."));
     }
 
     // Print & Save stores the letter and asks for report 23 of the claim; reopening shows the letter;
@@ -120,7 +129,8 @@ private slots:
         payfix::savedComputation(kClaim, "1000.00");
         format("A", "STANDARD", "Dear Sir,");
         frmReason* w = openLetter(kClaim);
-        const QString letter = "Dear Sir,\nThe insurer's payment of 600.00 left 400.00 of the claim unpaid.\nRespectfully yours,";
+        const QString letter =
+            "Dear Sir,\nThe insurer's payment of 600.00 left 400.00 of the claim unpaid.\nRespectfully yours,";
         w->magText->setPlainText(letter);
         w->cmdNew->click();
         QCOMPARE(payfix::value("Medicare.tbMedLetterOfUnderpaid", kClaim, "Document"), letter);
@@ -133,7 +143,8 @@ private slots:
         QCOMPARE(again->magText->toPlainText(), letter);
         QCOMPARE(again->cboFormat->currentIndex(), -1);
 
-        const std::unique_ptr<report::Report> r = report::Report::open(QStringLiteral(PHIC_REPORTS_DIR "/ReportReasonUnderpayment.rpt"));
+        const std::unique_ptr<report::Report> r =
+            report::Report::open(QStringLiteral(PHIC_REPORTS_DIR "/ReportReasonUnderpayment.rpt"));
         r->findParameter("ADMNUMBER")->setCurrentValue(kClaim);
         const QStringList texts = r->layout().texts(1);
         for (const QString& line : letter.split('\n')) QVERIFY2(texts.contains(line), qPrintable(texts.join(" / ")));

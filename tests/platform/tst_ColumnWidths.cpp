@@ -121,7 +121,8 @@ private slots:
             const QString key =
                 QStringList{rs.at(r, 0).toString(), rs.at(r, 1).toString(), rs.at(r, 2).toString()}.join('.').toLower();
             // the schema layer's own bookkeeping (the version table, each database's mark) is no step's
-            if (key.startsWith("medicare.tbappschemaversion.") || rs.at(r, 1).toString() == "tbappdatabasefile") continue;
+            if (key.startsWith("medicare.tbappschemaversion.") || rs.at(r, 1).toString() == "tbappdatabasefile")
+                continue;
             if (!widths.contains(key) && rs.at(r, 1).toString().startsWith("tbtest")) continue;  // other tests' tables
             seen.insert(key);
             const int server = rs.at(r, 3).toInt();

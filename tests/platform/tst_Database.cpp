@@ -77,8 +77,8 @@ PHIC_TEST_CHILD(localZoneReadOnce) {
     for (int i = 0; i < texts.size(); ++i) {
         const QDateTime d = sqlite.readValue(texts[i]).toDateTime();
         if (d.toMSecsSinceEpoch() != before[i] || sqlite.bindValue(d).toString() != texts[i]) {
-            std::fprintf(stderr, "%s read as %s (%lld, before %lld)\n", qPrintable(texts[i]), qPrintable(sqlite.bindValue(d).toString()),
-                         d.toMSecsSinceEpoch(), before[i]);
+            std::fprintf(stderr, "%s read as %s (%lld, before %lld)\n", qPrintable(texts[i]),
+                         qPrintable(sqlite.bindValue(d).toString()), d.toMSecsSinceEpoch(), before[i]);
             ++faults;
         }
     }
@@ -101,9 +101,9 @@ private slots:
         db::Connection& c = db::shared();
         QCOMPARE(db::schema::version(c), database::upgradeSteps().last().number);
         for (const auto& [schema, table] : QList<QPair<QString, QString>>{{"Medicare", "tbMedLogs"},
-                                                                           {"Password", "tbPasswordMain"},
-                                                                           {"Patient_Data", "tbHospitalInfo"},
-                                                                           {"Build_File", "tbcoBuildFileSetting"}})
+                                                                          {"Password", "tbPasswordMain"},
+                                                                          {"Patient_Data", "tbHospitalInfo"},
+                                                                          {"Build_File", "tbcoBuildFileSetting"}})
             QVERIFY2(c.tableExists(schema, table), qPrintable(schema + "." + table));
         // upgrading again applies nothing
         QCOMPARE(db::schema::upgrade(c, database::upgradeSteps()), 0);
@@ -133,7 +133,8 @@ private slots:
         // a step numbered below those applied, added later, still runs
         QList<db::UpgradeStep> late = database::upgradeSteps();
         late << steps[steps.size() - 2];
-        late << db::UpgradeStep{2, "late", [](db::Connection& cc) { cc.execute("CREATE TABLE Medicare.tbTestLate (Code VARCHAR(10))"); }};
+        late << db::UpgradeStep{
+            2, "late", [](db::Connection& cc) { cc.execute("CREATE TABLE Medicare.tbTestLate (Code VARCHAR(10))"); }};
         QCOMPARE(db::schema::upgrade(c, late), 1);
         QVERIFY(c.tableExists("Medicare", "tbTestLate"));
         QVERIFY(c.tableExists("Medicare", "tbTestStep"));
@@ -258,13 +259,15 @@ private slots:
 
     void dateTimesReadBackAsWritten() {
         db::Connection& c = db::shared();
-        const QList<QDateTime> written{QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123)),
-                                       QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)),
-                                       QDateTime(QDate(1978, 6, 1), QTime(12, 0)), QDateTime(QDate(2024, 11, 3), QTime(1, 30))};
+        const QList<QDateTime> written{
+            QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9, 123)),
+            QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)), QDateTime(QDate(1978, 6, 1), QTime(12, 0)),
+            QDateTime(QDate(2024, 11, 3), QTime(1, 30))};
         for (int i = 0; i < written.size(); ++i)
             c.execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, DcrDate) VALUES (?, ?, ?)",
                       {QString("24010000%1").arg(i + 10), "H1", written[i]});
-        const db::Recordset rs = c.query("SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? ORDER BY IDNum", {"H1"});
+        const db::Recordset rs =
+            c.query("SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? ORDER BY IDNum", {"H1"});
         QCOMPARE(rs.rowCount(), int(written.size()));
         for (int i = 0; i < written.size(); ++i) {
             const QDateTime read = db::Recordset::toDateTime(rs.at(i, "DcrDate"));
@@ -490,16 +493,23 @@ private slots:
     void lookupDefaults_data() {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no row") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'nobody'" << "dflt";
-        QTest::newRow("null") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'N'" << "dflt";
-        QTest::newRow("value") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'V'" << "here";
-        QTest::newRow("first row only") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID IN ('V','W') ORDER BY UserID" << "here";
+        QTest::newRow("no row") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'nobody'"
+                                << "dflt";
+        QTest::newRow("null") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'N'"
+                              << "dflt";
+        QTest::newRow("value") << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'V'"
+                               << "here";
+        QTest::newRow("first row only")
+            << "SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID IN ('V','W') ORDER BY UserID"
+            << "here";
     }
     void lookupDefaults() {
         QFETCH(QString, sql);
         QFETCH(QString, expected);
         db::Connection& c = db::shared();
-        c.execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('N', NULL, ''), ('V', 'here', ''), ('W', 'later', '')");
+        c.execute(
+            "INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES ('N', NULL, ''), ('V', 'here', ''), ('W', "
+            "'later', '')");
         QCOMPARE(db::lookupText(sql, {}, "V", "dflt"), expected);
         QCOMPARE(db::lookupInt("SELECT Remarks AS v FROM Medicare.tbMedLogs WHERE UserID = 'N'", {}, "v", 7), 7);
         QCOMPARE(db::lookupFlag("SELECT 1 AS v FROM Medicare.tbMedLogs WHERE UserID = 'V'", {}, "v"), true);
@@ -516,7 +526,9 @@ private slots:
             ui::showError(e);
         }
         ui::showError(report::ReportError("The report file \"X.rpt\" is missing."), {});
-        ui::showError(std::runtime_error("PE\xc3\x91" "A"));
+        ui::showError(
+            std::runtime_error("PE\xc3\x91"
+                               "A"));
         const auto& shown = scripted::recorder().shown;
         QCOMPARE(shown.size(), 3);
         QVERIFY2(shown[0].text.endsWith("(tst_Database.caller)"), qPrintable(shown[0].text));
@@ -524,7 +536,8 @@ private slots:
         QCOMPARE(shown[0].icon, ui::Icon::Critical);
         QCOMPARE(shown[1].text, QString("The report file \"X.rpt\" is missing."));
         QCOMPARE(shown[1].title, QString());
-        QCOMPARE(shown[2].text, QString::fromUtf8("PE\xc3\x91" "A"));
+        QCOMPARE(shown[2].text, QString::fromUtf8("PE\xc3\x91"
+                                                  "A"));
     }
 
     void demoDataLoadsIntoAnEmptyDatabase() {
@@ -533,7 +546,8 @@ private slots:
         database::loadDemoData(c);
         QVERIFY(!database::isEmpty(c));
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Password.tbPasswordMain", {}, "n"), 0);  // no built-in user
-        QCOMPARE(db::lookupText("SELECT ClientName FROM Patient_Data.tbHospitalInfo", {}, "ClientName"), QString("DEMO"));
+        QCOMPARE(db::lookupText("SELECT ClientName FROM Patient_Data.tbHospitalInfo", {}, "ClientName"),
+                 QString("DEMO"));
         QVERIFY(db::lookupInt("SELECT COUNT(*) AS n FROM Billing.tbBillDailyBill", {}, "n") > 0);
     }
 
@@ -547,7 +561,8 @@ private slots:
         a->execute("CREATE TABLE Medicare.tbTestCounter (Num INTEGER)");
         a->execute("INSERT INTO Medicare.tbTestCounter VALUES (0)");
         auto next = [](db::Connection& c) {
-            const int n = c.query("SELECT Num FROM Medicare.tbTestCounter" + c.dialect().forUpdate()).integer("Num") + 1;
+            const int n =
+                c.query("SELECT Num FROM Medicare.tbTestCounter" + c.dialect().forUpdate()).integer("Num") + 1;
             c.execute("UPDATE Medicare.tbTestCounter SET Num = ?", {n});
             return n;
         };

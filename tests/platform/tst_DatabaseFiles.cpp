@@ -461,7 +461,8 @@ private slots:
                 }
                 db::Transaction t(*c, "a save");
                 c->execute("UPDATE Medicare.tbMedLogs SET Remarks = ? WHERE UserID = ?", {"saved", "U1"});
-                c->execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)", {"1001", "FEVER"});
+                c->execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)",
+                           {"1001", "FEVER"});
                 t.commit();
                 if (!sqlite) {
                     c->execute("DELETE FROM " + database + ".tbAppDatabaseFile");
@@ -567,7 +568,8 @@ private slots:
         {
             db::Transaction t(*c, "two databases");
             c->execute("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, IDNum) VALUES (?, 'x', '')", {"U1"});
-            c->execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)", {"1001", "FEVER"});
+            c->execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES (?, ?)",
+                       {"1001", "FEVER"});
             t.commit();
         }
         for (const QString mark : {"Medicare", "Patient_Data"})
@@ -611,8 +613,9 @@ private slots:
             for (const QString& name : db::databaseNames()) {
                 const int steps = c->query("SELECT Steps AS n FROM " + name + ".tbAppDatabaseFile").integer("n");
                 c->execute("DROP TABLE " + name + ".tbAppDatabaseFile");
-                c->execute("CREATE TABLE " + name +
-                           ".tbAppDatabaseFile (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)");
+                c->execute(
+                    "CREATE TABLE " + name +
+                    ".tbAppDatabaseFile (DatabaseName VARCHAR(20) NOT NULL PRIMARY KEY, Steps INTEGER NOT NULL)");
                 c->execute("INSERT INTO " + name + ".tbAppDatabaseFile (DatabaseName, Steps) VALUES (?, ?)",
                            {name, steps - 1});
             }

@@ -38,14 +38,22 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("text");
-        QTest::newRow("plain") << 1234.5 << "#########0.00" << "1234.50";
-        QTest::newRow("plain zero") << 0.0 << "#########0.00" << "0.00";
-        QTest::newRow("grouped") << 1234567.891 << "###,###,##0.00" << "1,234,567.89";
-        QTest::newRow("grouped small") << 12.0 << "###,##0.00" << "12.00";
-        QTest::newRow("no leading zero") << 0.5 << "#######.00" << ".50";
-        QTest::newRow("negative") << -1500.0 << "###,##0.00" << "-1,500.00";
-        QTest::newRow("whole") << 7.6 << "0" << "8";
-        QTest::newRow("rounds half away") << 2.675 << "#########0.00" << "2.68";
+        QTest::newRow("plain") << 1234.5 << "#########0.00"
+                               << "1234.50";
+        QTest::newRow("plain zero") << 0.0 << "#########0.00"
+                                    << "0.00";
+        QTest::newRow("grouped") << 1234567.891 << "###,###,##0.00"
+                                 << "1,234,567.89";
+        QTest::newRow("grouped small") << 12.0 << "###,##0.00"
+                                       << "12.00";
+        QTest::newRow("no leading zero") << 0.5 << "#######.00"
+                                         << ".50";
+        QTest::newRow("negative") << -1500.0 << "###,##0.00"
+                                  << "-1,500.00";
+        QTest::newRow("whole") << 7.6 << "0"
+                               << "8";
+        QTest::newRow("rounds half away") << 2.675 << "#########0.00"
+                                          << "2.68";
     }
     void numberPatterns() {
         QFETCH(double, value);
@@ -61,7 +69,8 @@ private slots:
         QCOMPARE(dates::timeText(QDateTime(QDate(2012, 3, 1), QTime(14, 5, 9))), QString("14:05:09"));
         QCOMPARE(dates::parse("3/1/2012 2:05 PM"), QDateTime(QDate(2012, 3, 1), QTime(14, 5)));
         QCOMPARE(dates::parse("2012-03-01 08:00:00.250"), QDateTime(QDate(2012, 3, 1), QTime(8, 0, 0, 250)));
-        for (const char* empty : {"01/01/1900", "1/1/1900", "12/30/1899", "1/1/1990", "  /  /    ", "NULL", "", "1900-01-01 00:00:00"})
+        for (const char* empty :
+             {"01/01/1900", "1/1/1900", "12/30/1899", "1/1/1990", "  /  /    ", "NULL", "", "1900-01-01 00:00:00"})
             QVERIFY2(!dates::parse(empty).isValid(), empty);
         QVERIFY(dates::parse("01/01/1900 08:00").isValid());  // a time on that day is a real value
         // a period's last day ends at midnight of the next day (compared with "<")

@@ -16,8 +16,10 @@ namespace {
 // Keys go where the user's keys go: the grid's view, which hands them to the cell being edited.
 void type(GridEntry& g, const QString& keys) {
     for (const QChar ch : keys) {
-        if (ch == QLatin1Char('\b')) QTest::keyClick(g.view(), Qt::Key_Backspace);
-        else QTest::keyClick(g.view(), ch.toLatin1());
+        if (ch == QLatin1Char('\b'))
+            QTest::keyClick(g.view(), Qt::Key_Backspace);
+        else
+            QTest::keyClick(g.view(), ch.toLatin1());
     }
 }
 void press(GridEntry& g, Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(g.view(), key, mods); }
@@ -49,15 +51,19 @@ struct Recorder {
         auto at = [&g] {
             return QStringLiteral("@%1,%2 '%3'").arg(g.CurrentRow()).arg(g.CurrentColumn()).arg(g.CurrentText());
         };
-        QObject::connect(&g, &GridEntry::CellKeyPress, &g, [this, at](int& k) { log << QStringLiteral("KeyPress %1 %2").arg(k).arg(at()); });
+        QObject::connect(&g, &GridEntry::CellKeyPress, &g,
+                         [this, at](int& k) { log << QStringLiteral("KeyPress %1 %2").arg(k).arg(at()); });
         QObject::connect(&g, &GridEntry::CellChanged, &g, [this, at] { log << "Changed " + at(); });
-        QObject::connect(&g, &GridEntry::CellLeave, &g, [this, at](int c) { log << QStringLiteral("Leave %1 ").arg(c) + at(); });
+        QObject::connect(&g, &GridEntry::CellLeave, &g,
+                         [this, at](int c) { log << QStringLiteral("Leave %1 ").arg(c) + at(); });
         QObject::connect(&g, &GridEntry::CellLookup, &g, [this, at] { log << "Lookup " + at(); });
         QObject::connect(&g, &GridEntry::CellButtonClick, &g, [this, at] { log << "Button " + at(); });
         QObject::connect(&g, &GridEntry::CellClick, &g, [this, at] { log << "Click " + at(); });
         QObject::connect(&g, &GridEntry::CellDoubleClick, &g, [this, at] { log << "DblClick " + at(); });
-        QObject::connect(&g, &GridEntry::CellMouseDown, &g, [this, at](int b, int, int, int) { log << QStringLiteral("MouseDown %1 ").arg(b) + at(); });
-        QObject::connect(&g, &GridEntry::CellMouseUp, &g, [this, at](int b, int, int, int) { log << QStringLiteral("MouseUp %1 ").arg(b) + at(); });
+        QObject::connect(&g, &GridEntry::CellMouseDown, &g,
+                         [this, at](int b, int, int, int) { log << QStringLiteral("MouseDown %1 ").arg(b) + at(); });
+        QObject::connect(&g, &GridEntry::CellMouseUp, &g,
+                         [this, at](int b, int, int, int) { log << QStringLiteral("MouseUp %1 ").arg(b) + at(); });
         QObject::connect(&g, &GridEntry::Validate, &g, [this, at](bool&) { log << "Validate " + at(); });
         QObject::connect(&g, &GridEntry::LostFocus, &g, [this, at] { log << "LostFocus " + at(); });
     }
@@ -136,17 +142,39 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
-        QTest::newRow("amount: digits and one point") << 2 << 0 << "" << "12a.5.3" << "12.53";
-        QTest::newRow("amount: no sign, no comma") << 2 << 0 << "" << "-5,000" << "5000";
-        QTest::newRow("amount: backspace") << 2 << 0 << "" << "12.5\b\b7" << "127";
-        QTest::newRow("amount: first key replaces the value") << 2 << 0 << "1.50" << "." << ".";
-        QTest::newRow("amount: point after backspace") << 2 << 0 << "" << "1.\b.5" << "1.5";
-        QTest::newRow("amount: 12 characters") << 2 << 12 << "" << "1234567890123" << "123456789012";
-        QTest::newRow("amount: the point counts") << 2 << 4 << "" << "12.345" << "12.3";
-        QTest::newRow("count: digits only") << 3 << 0 << "" << "1.5x2" << "152";
-        QTest::newRow("text: anything printable") << 1 << 0 << "" << "a-1.b.," << "a-1.b.,";
-        QTest::newRow("text: maximum length") << 0 << 5 << "" << "abcdefg" << "abcde";
-        QTest::newRow("text: backspace empties") << 1 << 0 << "D01" << "\b" << "";
+        QTest::newRow("amount: digits and one point") << 2 << 0 << ""
+                                                      << "12a.5.3"
+                                                      << "12.53";
+        QTest::newRow("amount: no sign, no comma") << 2 << 0 << ""
+                                                   << "-5,000"
+                                                   << "5000";
+        QTest::newRow("amount: backspace") << 2 << 0 << ""
+                                           << "12.5\b\b7"
+                                           << "127";
+        QTest::newRow("amount: first key replaces the value") << 2 << 0 << "1.50"
+                                                              << "."
+                                                              << ".";
+        QTest::newRow("amount: point after backspace") << 2 << 0 << ""
+                                                       << "1.\b.5"
+                                                       << "1.5";
+        QTest::newRow("amount: 12 characters") << 2 << 12 << ""
+                                               << "1234567890123"
+                                               << "123456789012";
+        QTest::newRow("amount: the point counts") << 2 << 4 << ""
+                                                  << "12.345"
+                                                  << "12.3";
+        QTest::newRow("count: digits only") << 3 << 0 << ""
+                                            << "1.5x2"
+                                            << "152";
+        QTest::newRow("text: anything printable") << 1 << 0 << ""
+                                                  << "a-1.b.,"
+                                                  << "a-1.b.,";
+        QTest::newRow("text: maximum length") << 0 << 5 << ""
+                                              << "abcdefg"
+                                              << "abcde";
+        QTest::newRow("text: backspace empties") << 1 << 0 << "D01"
+                                                 << "\b"
+                                                 << "";
     }
     void columnKindsAndMaximumLength() {
         QFETCH(int, kind);
@@ -174,15 +202,42 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("paste");
         QTest::addColumn<QString>("after");
-        QTest::newRow("the column's width") << 0 << 0 << 5 << "" << "abcdefg" << "" << "abcde";
-        QTest::newRow("the screen's lower maximum") << 0 << 3 << 5 << "" << "abcdefg" << "" << "abc";
-        QTest::newRow("the column's lower width") << 0 << 10 << 4 << "" << "abcdefg" << "" << "abcd";
-        QTest::newRow("paste cut at the width") << 0 << 0 << 5 << "" << "" << "abcdefg" << "abcde";
-        QTest::newRow("paste replaces the value") << 0 << 0 << 5 << "OLD" << "" << "xy" << "xy";
-        QTest::newRow("paste at the caret") << 0 << 0 << 5 << "" << "ab" << "cdefg" << "abcde";
-        QTest::newRow("paste takes the first line") << 0 << 0 << 9 << "" << "" << "ab\r\ncd" << "ab";
-        QTest::newRow("paste into an amount") << 2 << 0 << 6 << "" << "" << "1,234.567" << "1234.5";
-        QTest::newRow("a longer stored text only shrinks") << 0 << 0 << 5 << "abcdefgh" << "\bx" << "" << "abcdefg";
+        QTest::newRow("the column's width") << 0 << 0 << 5 << ""
+                                            << "abcdefg"
+                                            << ""
+                                            << "abcde";
+        QTest::newRow("the screen's lower maximum") << 0 << 3 << 5 << ""
+                                                    << "abcdefg"
+                                                    << ""
+                                                    << "abc";
+        QTest::newRow("the column's lower width") << 0 << 10 << 4 << ""
+                                                  << "abcdefg"
+                                                  << ""
+                                                  << "abcd";
+        QTest::newRow("paste cut at the width") << 0 << 0 << 5 << ""
+                                                << ""
+                                                << "abcdefg"
+                                                << "abcde";
+        QTest::newRow("paste replaces the value") << 0 << 0 << 5 << "OLD"
+                                                  << ""
+                                                  << "xy"
+                                                  << "xy";
+        QTest::newRow("paste at the caret") << 0 << 0 << 5 << ""
+                                            << "ab"
+                                            << "cdefg"
+                                            << "abcde";
+        QTest::newRow("paste takes the first line") << 0 << 0 << 9 << ""
+                                                    << ""
+                                                    << "ab\r\ncd"
+                                                    << "ab";
+        QTest::newRow("paste into an amount") << 2 << 0 << 6 << ""
+                                              << ""
+                                              << "1,234.567"
+                                              << "1234.5";
+        QTest::newRow("a longer stored text only shrinks") << 0 << 0 << 5 << "abcdefgh"
+                                                           << "\bx"
+                                                           << ""
+                                                           << "abcdefg";
     }
     void columnLimitForTypingAndPasting() {
         QFETCH(int, kind);
@@ -246,8 +301,12 @@ private slots:
     void aKeyHandlerCanDropTheKey() {
         GridEntry g;
         layOut(g);
-        QObject::connect(&g, &GridEntry::CellKeyPress, &g, [](int& k) { if (k == 'x') k = 0; });
-        QObject::connect(&g, &GridEntry::CellKeyDown, &g, [](int& k, int) { if (k == Qt::Key_Y) k = 0; });
+        QObject::connect(&g, &GridEntry::CellKeyPress, &g, [](int& k) {
+            if (k == 'x') k = 0;
+        });
+        QObject::connect(&g, &GridEntry::CellKeyDown, &g, [](int& k, int) {
+            if (k == Qt::Key_Y) k = 0;
+        });
         type(g, "axbyc");
         press(g, Qt::Key_Return);
         QCOMPARE(g.CellText(1, 1), QString("abc"));
@@ -297,7 +356,9 @@ private slots:
         QCOMPARE(g.CurrentColumn(), 2);
         // an Enter handler that sets the cell keeps the cursor there too
         QObject::disconnect(&g, &GridEntry::CellLeave, nullptr, nullptr);
-        QObject::connect(&g, &GridEntry::CellKeyPress, &g, [&g](int& k) { if (k == 13) g.setCurrentColumn(3); });
+        QObject::connect(&g, &GridEntry::CellKeyPress, &g, [&g](int& k) {
+            if (k == 13) g.setCurrentColumn(3);
+        });
         g.setCurrentColumn(1);
         press(g, Qt::Key_Return);
         QCOMPARE(g.CurrentColumn(), 3);
@@ -312,7 +373,8 @@ private slots:
         type(g, "open edit");
         g.ClearCells();
         for (int r = 0; r < g.RowCount(); ++r)
-            for (int c = 0; c < g.ColumnCount(); ++c) QVERIFY2(g.CellText(r, c).isEmpty(), qPrintable(QString("%1,%2").arg(r).arg(c)));
+            for (int c = 0; c < g.ColumnCount(); ++c)
+                QVERIFY2(g.CellText(r, c).isEmpty(), qPrintable(QString("%1,%2").arg(r).arg(c)));
         QCOMPARE(g.RowCount(), 6);
         QCOMPARE(g.ColumnCount(), 4);
         press(g, Qt::Key_Return);  // the dropped edit does not come back
@@ -451,7 +513,8 @@ private slots:
         g->SetFocus();
         type(*g, "7");
         other->setFocus();  // the first leave is cancelled: the focus comes back
-        QCOMPARE(rec.take(), QStringList({"KeyPress 55 @1,1 ''", "Changed @1,1 '7'", "Leave 1 @1,1 '7'", "Validate @1,1 '7'"}));
+        QCOMPARE(rec.take(),
+                 QStringList({"KeyPress 55 @1,1 ''", "Changed @1,1 '7'", "Leave 1 @1,1 '7'", "Validate @1,1 '7'"}));
         QCOMPARE(g->CellText(1, 1), QString("7"));
         QVERIFY(g->view()->hasFocus());
         other->setFocus();

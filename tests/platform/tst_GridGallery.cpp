@@ -86,8 +86,9 @@ private slots:
         g.setRowCount(30);
         g.setFixedRowCount(1);
         g.setFixedColumnCount(1);
-        g.setHeaderFormat("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
-                          "|<Left |<Right |<Both |<NONE");
+        g.setHeaderFormat(
+            "<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures |<Date of Operation "
+            "|<Left |<Right |<Both |<NONE");
         const QList<int> twipsWidths = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700, 700};
         for (int c = 0; c < 10; ++c) g.setColumnWidth(c, twipsWidths[c]);
         for (int r = 1; r <= 25; ++r) g.setCellText(r, 0, QString::number(r));
@@ -98,8 +99,9 @@ private slots:
 
         QCOMPARE(g.RowCount(), 30);
         QCOMPARE(g.ColumnCount(), 10);
-        QCOMPARE(headings(g), QStringList({"No. ", "Final Diagnosis ", "ICD-10 Code ", "RVS Code ", "Related Procedures ",
-                                           "Date of Operation ", "Left ", "Right ", "Both ", "NONE"}));
+        QCOMPARE(headings(g),
+                 QStringList({"No. ", "Final Diagnosis ", "ICD-10 Code ", "RVS Code ", "Related Procedures ",
+                              "Date of Operation ", "Left ", "Right ", "Both ", "NONE"}));
         QCOMPARE(widths(g), twipsWidths);
         QCOMPARE(g.CellText(25, 0), QString("25"));
         QCOMPARE(g.CellText(26, 0), QString());
@@ -117,7 +119,8 @@ private slots:
         g.setRowCount(17);
         g.setFixedRowCount(1);
         g.setFixedColumnCount(1);
-        g.setHeaderFormat("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
+        g.setHeaderFormat(
+            "<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
         const QList<int> lengths = {0, 10, 0, 10, 10, 10, 500, 10};
         for (int c = 1; c < 8; ++c) g.SetColumnMaxLength(c, lengths[c]);
         const int w = g.Width();
@@ -161,7 +164,9 @@ private slots:
         n.setRowCount(2);
         n.setFixedRowCount(1);
         n.setFixedColumnCount(1);
-        n.setHeaderFormat("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date Performed");
+        n.setHeaderFormat(
+            "<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed |<Date "
+            "Performed");
         const QList<int> fixed = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
         n.setColumnWidth(1, 700);
         n.setColumnWidth(0, 1500);

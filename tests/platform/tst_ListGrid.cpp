@@ -32,7 +32,8 @@ private slots:
     void init() {
         fixture::resetProgram();
         fixture::insert("Medicare.tbMedLogs", {{"UserID", "U1"}, {"Remarks", "first"}, {"IDNum", "1001"}});
-        fixture::insert("Medicare.tbMedLogs", {{"UserID", "U2"}, {"Remarks", QVariant(QMetaType(QMetaType::QString))}, {"IDNum", "1002B"}});
+        fixture::insert("Medicare.tbMedLogs",
+                        {{"UserID", "U2"}, {"Remarks", QVariant(QMetaType(QMetaType::QString))}, {"IDNum", "1002B"}});
     }
 
     void bindShowsTheResultInItsColumnOrder() {
@@ -211,7 +212,8 @@ private slots:
         QCOMPARE(returned.at(0).at(0).toInt(), 2);
         g.setCol(0);
         QCOMPARE(entered.last(), QVariantList({2, 0}));
-        QCOMPARE(g.CellLeft(), twips::fromPixels(g.viewport()->mapTo(&g, g.visualRect(g.model()->index(1, 0)).topLeft()).x()));
+        QCOMPARE(g.CellLeft(),
+                 twips::fromPixels(g.viewport()->mapTo(&g, g.visualRect(g.model()->index(1, 0)).topLeft()).x()));
         QCOMPARE(g.CellWidth(), twips::fromPixels(g.visualRect(g.model()->index(1, 0)).width()));
         g.setTopRow(2);
         QCOMPARE(g.TopRow() >= 1, true);
@@ -248,7 +250,8 @@ private slots:
                 g.setTextMatrix(r, 1, names[r - 1]);
                 g.setTextMatrix(r, 2, QString::number(r * 1234.5, 'f', 2));
                 g.setTextMatrix(r, 3, QString("C%1").arg(r));
-                g.setTextMatrix(r, 4, r == 3 ? QString("ONEWORDTOOLONGFORTHECOLUMN") : QString("A TEXT TOO LONG FOR ITS COLUMN"));
+                g.setTextMatrix(
+                    r, 4, r == 3 ? QString("ONEWORDTOOLONGFORTHECOLUMN") : QString("A TEXT TOO LONG FOR ITS COLUMN"));
             }
             g.setRowColors(2, QColor(), systemColor(12632319));
             g.setRowColors(4, Qt::black, systemColor(16373706));

@@ -1,12 +1,13 @@
 // The report engine on small definitions: bands across pages, parameters, subreports, forms with a
 // barcode, a form's texts fitted to their boxes, and the files it writes.
 #include "Connection.h"
-#include "PrintService.h"
 #include "Fixture.h"
+#include "PrintService.h"
 #include "Report.h"
 #include "ReportSamples.h"
 #include "TestMain.h"
 
+#include <zlib.h>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <zlib.h>
 
 namespace {
 
@@ -60,10 +60,10 @@ QByteArray fileBytes(const QString& path) {
 
 void chargeRow(const QString& user, const QString& group, const QString& description, double amount) {
     fixture::insert(QStringLiteral("REPORTS.rpt_Charges"), {{QStringLiteral("IDNum"), QStringLiteral("T1")},
-                                                             {QStringLiteral("UserID"), user},
-                                                             {QStringLiteral("Position"), group},
-                                                             {QStringLiteral("Description"), description},
-                                                             {QStringLiteral("Amount"), amount}});
+                                                            {QStringLiteral("UserID"), user},
+                                                            {QStringLiteral("Position"), group},
+                                                            {QStringLiteral("Description"), description},
+                                                            {QStringLiteral("Amount"), amount}});
 }
 
 }  // namespace
@@ -181,9 +181,9 @@ private slots:
         r->parameter(1).addCurrentValue("JUAN");
         r->parameter(2).addCurrentValue("OLD");
         r->parameter(2).setCurrentValue("ABC");
-        QCOMPARE(r->layout().dumpLines(), QStringList({"1 95,37 [box 200x100]", "1 105,47 JUAN", "1 105,59 BLANK LINES",
-                                                       "1 105,117 plain", "1 15,7 [image logo.png]",
-                                                       "1 105,77 [barcode ABC]"}));
+        QCOMPARE(r->layout().dumpLines(),
+                 QStringList({"1 95,37 [box 200x100]", "1 105,47 JUAN", "1 105,59 BLANK LINES", "1 105,117 plain",
+                              "1 15,7 [image logo.png]", "1 105,77 [barcode ABC]"}));
         // a named option and a formula in place of rewriting the report
         r->setOption("Preprinted", true);
         r->setFormula("{@Options}", "{?NAME} copy");
@@ -208,14 +208,15 @@ private slots:
     void formTextsFitTheirBoxes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRectF>("box");
-        QTest::addColumn<int>("lines");    // -1: more than one
+        QTest::addColumn<int>("lines");  // -1: more than one
         QTest::addColumn<bool>("smaller");
         const QString name = "DELA CRUZ-SANTIAGO, MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG, CEBU CITY";
         QTest::newRow("fits as designed") << "JUAN" << QRectF(100, 50, 150, 12) << 1 << false;
         QTest::newRow("wrapped in a tall box") << name << QRectF(100, 50, 150, 60) << -1 << false;
         QTest::newRow("wrapped and set smaller") << name << QRectF(100, 50, 150, 24) << -1 << true;
         QTest::newRow("one line's height: set smaller") << name << QRectF(100, 50, 150, 5) << 1 << true;
-        QTest::newRow("a word wider than the box") << "PHIC-2024-000123456789-ABCDEFGHIJ" << QRectF(100, 50, 30, 20) << -1 << true;
+        QTest::newRow("a word wider than the box")
+            << "PHIC-2024-000123456789-ABCDEFGHIJ" << QRectF(100, 50, 30, 20) << -1 << true;
     }
     void formTextsFitTheirBoxes() {
         QFETCH(QString, text);
@@ -225,7 +226,11 @@ private slots:
         const QByteArray json = QStringLiteral(R"({"unit": "pt", "page": {"size": "Letter"}, "parameters": ["NAME"],
             "form": [{"type": "text", "x": %1, "y": %2, "w": %3, "h": %4, "text": "{?NAME}"},
                      {"type": "text", "x": 10, "y": 10, "w": 80, "h": 12, "text": "Name"}]})")
-                                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).toUtf8();
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .toUtf8();
         auto r = report::Report::open(write("Fit.rpt", json));
         r->parameter(1).addCurrentValue(text);
         const report::Page& page = r->layout().pages.first();
@@ -233,8 +238,10 @@ private slots:
         for (const report::Item& it : page.items)
             if (it.text != QLatin1String("Name")) placed << it;
         QVERIFY(!placed.isEmpty());
-        if (lines > 0) QCOMPARE(placed.size(), lines);
-        else QVERIFY(placed.size() > 1);
+        if (lines > 0)
+            QCOMPARE(placed.size(), lines);
+        else
+            QVERIFY(placed.size() > 1);
         QStringList printed;
         for (const report::Item& it : placed) {
             printed << it.text;
@@ -300,7 +307,8 @@ private slots:
         r->exportReport();
         const QString text = QString::fromLatin1(fileBytes(rtf));
         QVERIFY(text.startsWith("{\\rtf1"));
-        for (const char* s : {"LIST", "HEAD p2", "Sub A", "700.00", "3,710.00", "Page 2 of 2"}) QVERIFY2(text.contains(s), s);
+        for (const char* s : {"LIST", "HEAD p2", "Sub A", "700.00", "3,710.00", "Page 2 of 2"})
+            QVERIFY2(text.contains(s), s);
         QCOMPARE(text.count("\\page\n"), 1);
 
         QPrinter printer(QPrinter::HighResolution);

@@ -49,8 +49,10 @@ private slots:
         ui::screens().script(QStringLiteral("RefusingScreen"), [&](QWidget*) { scripted = true; });
         ui::screens().open(QStringLiteral("RefusingScreen"), {{QStringLiteral("Refuse"), refuse}},
                            modal ? ui::Modality::Modal : ui::Modality::Modeless);
-        if (modal) QCOMPARE(scripted, !refuse);
-        else QCOMPARE(s->isVisible(), !refuse);
+        if (modal)
+            QCOMPARE(scripted, !refuse);
+        else
+            QCOMPARE(s->isVisible(), !refuse);
         if (refuse) {
             QVERIFY(!s->isVisible());
             QCOMPARE(unloaded.count(), 1);

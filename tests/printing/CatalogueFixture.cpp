@@ -30,25 +30,38 @@ namespace cataloguefixture {
 void recordReportProcedures() {
     // the catalogue's procedures as registered, called through a wrapper that notes each call
     printingfixture::recordProcedures(database::procedures::registerReports,
-                                      {"MedicRep_AddInfo_Part34", "Medic_GetPatientInfoForSOA", "MedicRep_Aging", "MedicRep_ReasonUnderpaymentLetter"});
-    printingfixture::recordProcedures(database::procedures::registerReports25to64,
-                                      {"MedicRep_LogBook", "Medic_SaveDiscount", "Medic_SaveHMO", "Billing.sp_KELO_LoadSOA",
-                                       "Billing.sp_KELO_LoadSOA_PHIC_SPLIT", "Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE",
-                                       "Patient_Data.sp_adm_loadoutpatient_phic", "MedicRep_MonthlyTransmittal"});
+                                      {"MedicRep_AddInfo_Part34", "Medic_GetPatientInfoForSOA", "MedicRep_Aging",
+                                       "MedicRep_ReasonUnderpaymentLetter"});
+    printingfixture::recordProcedures(
+        database::procedures::registerReports25to64,
+        {"MedicRep_LogBook", "Medic_SaveDiscount", "Medic_SaveHMO", "Billing.sp_KELO_LoadSOA",
+         "Billing.sp_KELO_LoadSOA_PHIC_SPLIT", "Billing.sp_KELO_LoadSOA_PHIC_SPLIT_MULTIPLE",
+         "Patient_Data.sp_adm_loadoutpatient_phic", "MedicRep_MonthlyTransmittal"});
     printingfixture::recordProcedures(database::procedures::registerReports65to96, {"Medic_InsertDocDumpTable"});
 }
 
 void claimRow(const QString& key, const QDateTime& adm, const QDateTime& dcr, const QVariantMap& more) {
-    QVariantMap row{{"IDNum", key}, {"HospNum", "H-77"}, {"LastName", "DELA CRUZ"}, {"FirstName", "JUAN"}, {"MiddleName", "SANTOS"},
-                    {"MemberNumber", "01-234"}, {"MemberType", "1"}, {"AdmDate", adm}, {"DcrDate", dcr}, {"PatientDays", 3}};
+    QVariantMap row{{"IDNum", key},        {"HospNum", "H-77"},      {"LastName", "DELA CRUZ"},
+                    {"FirstName", "JUAN"}, {"MiddleName", "SANTOS"}, {"MemberNumber", "01-234"},
+                    {"MemberType", "1"},   {"AdmDate", adm},         {"DcrDate", dcr},
+                    {"PatientDays", 3}};
     row.insert(more);
     fixture::insert("Medicare.tbMedPatient", row);
 }
 
-void actual(const QString& key, double rb, double drug, double others, double orFee, double mrb, double mdrug, double mothers, double mor) {
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"UserID", "U1"}, {"PackageID", key == "240001" ? "4" : "1"}, {"ActualRoomBoard", rb}, {"ActualDrug", drug},
-                                             {"ActualOthers", others}, {"ActualOR", orFee}, {"MedRoomBoard", mrb}, {"MedDrug", mdrug},
-                                             {"MedOthers", mothers}, {"MedOR", mor}});
+void actual(const QString& key, double rb, double drug, double others, double orFee, double mrb, double mdrug,
+            double mothers, double mor) {
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", key},
+                                             {"UserID", "U1"},
+                                             {"PackageID", key == "240001" ? "4" : "1"},
+                                             {"ActualRoomBoard", rb},
+                                             {"ActualDrug", drug},
+                                             {"ActualOthers", others},
+                                             {"ActualOR", orFee},
+                                             {"MedRoomBoard", mrb},
+                                             {"MedDrug", mdrug},
+                                             {"MedOthers", mothers},
+                                             {"MedOR", mor}});
 }
 
 /// A claim of each period and kind: "240001" (2024, in-patient, computed, one doctor, one payment),
@@ -65,32 +78,62 @@ void catalogueClaims() {
     h.setHospitalInfoBeds("120");
     inpatientClaim();
     outpatientVisit();
-    db::shared().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', AccountNum = 'ACC-1', RoomID = '301' WHERE IDNum = '240001'");
+    db::shared().execute(
+        "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', AccountNum = 'ACC-1', RoomID = '301' WHERE IDNum = "
+        "'240001'");
     db::shared().execute("UPDATE Build_File.tbcoDoctor SET PhilHealthNum = '1234-5678' WHERE DoctorID = 'D1'");
     fixture::insert("Patient_Data.tbCompanyAccount", {{"AccountNum", "ACC-1"}, {"Company", "ACME TRADING"}});
     fixture::insert("Medicare.tbMedType", {{"Code", "1"}, {"Name", "EMPLOYED PRIVATE"}});
     claimRow("240001", QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 4), QTime(10, 0)),
              {{"TransmittalNum", "T-100"}, {"TransDate", QDateTime(QDate(2024, 3, 10), QTime(9, 0))}});
     actual("240001", 3000, 175.50, 350, 5000, 1500, 100, 200, 2500);
-    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "240001"}, {"DocCode", "D1"}, {"DocType", "1"}, {"ActualPF", 8000.0},
-                                              {"MedicarePF", 3000.0}, {"ServicePerformed", "ATTENDING"}, {"OrderNum", 1}});
-    fixture::insert("Medicare.tbMedPayment", {{"IDNum", "240001"}, {"PaymentOrder", 1}, {"ORNumber", "OR-1"}, {"Amount", 1000.0},
-                                              {"DatePaid", QDateTime(QDate(2024, 4, 1), QTime(0, 0))}, {"RoomBoardAmt", 1000.0}});
-    fixture::insert("Patient_Data.tbPatient", {{"IDNum", "110001"}, {"HospNum", "H-77"}, {"AdmDate", QDateTime(QDate(2011, 5, 2), QTime(7, 0))},
+    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "240001"},
+                                              {"DocCode", "D1"},
+                                              {"DocType", "1"},
+                                              {"ActualPF", 8000.0},
+                                              {"MedicarePF", 3000.0},
+                                              {"ServicePerformed", "ATTENDING"},
+                                              {"OrderNum", 1}});
+    fixture::insert("Medicare.tbMedPayment", {{"IDNum", "240001"},
+                                              {"PaymentOrder", 1},
+                                              {"ORNumber", "OR-1"},
+                                              {"Amount", 1000.0},
+                                              {"DatePaid", QDateTime(QDate(2024, 4, 1), QTime(0, 0))},
+                                              {"RoomBoardAmt", 1000.0}});
+    fixture::insert("Patient_Data.tbPatient", {{"IDNum", "110001"},
+                                               {"HospNum", "H-77"},
+                                               {"AdmDate", QDateTime(QDate(2011, 5, 2), QTime(7, 0))},
                                                {"DcrDate", QDateTime(QDate(2011, 5, 5), QTime(7, 0))}});
     claimRow("110001", QDateTime(QDate(2011, 5, 2), QTime(7, 0)), QDateTime(QDate(2011, 5, 5), QTime(7, 0)));
     actual("110001", 900, 100, 0, 0, 450, 50, 0, 0);
-    for (const auto& [name, member] : {std::pair{"DELA CRUZ, JUAN SANTOS", "DELA CRUZ, PEDRO"}, std::pair{"REYES, ANA", "REYES, ANA"}})
-        fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", QString(name).startsWith("D") ? "240001" : "240003"}, {"PatientName", name},
-                                                           {"MemberName", member}, {"PackageID", "1"}, {"TrackingNumber", "TRK-1"},
-                                                           {"isRefiled", 0}, {"UserID", "U1"}});
-    fixture::insert("REPORTS.rpt_LogBook", {{"UserID", "U1"}, {"LogBookKind", "1"}, {"IDNum", "240001"}, {"PatientName", "DELA CRUZ, JUAN SANTOS"},
-                                            {"TransDate", QDateTime(QDate(2024, 3, 2), QTime(9, 0))}, {"Description", "CBC"}, {"Amount", 350.0}});
-    fixture::insert("REPORTS.rpt_DailyMedicare", {{"UserID", "U1"}, {"IDNum", "240001"}, {"PatientName", "DELA CRUZ, JUAN SANTOS"},
-                                                  {"DcrDate", QDateTime(QDate(2024, 3, 4), QTime(10, 0))}, {"TotalActual", 8525.5},
-                                                  {"MedRoomBoard", 1500.0}, {"TotalMedicare", 4300.0}});
-    fixture::insert("Medicare.tbMedLetterOfUnderpaid", {{"IDNum", "240001"}, {"UserID", "U1"},
-                                                        {"Document", "The claim was paid short because the drugs\r\nwere not in the formulary."}});
+    for (const auto& [name, member] :
+         {std::pair{"DELA CRUZ, JUAN SANTOS", "DELA CRUZ, PEDRO"}, std::pair{"REYES, ANA", "REYES, ANA"}})
+        fixture::insert("Medicare.Medic_DumpTransmittal",
+                        {{"IdNum", QString(name).startsWith("D") ? "240001" : "240003"},
+                         {"PatientName", name},
+                         {"MemberName", member},
+                         {"PackageID", "1"},
+                         {"TrackingNumber", "TRK-1"},
+                         {"isRefiled", 0},
+                         {"UserID", "U1"}});
+    fixture::insert("REPORTS.rpt_LogBook", {{"UserID", "U1"},
+                                            {"LogBookKind", "1"},
+                                            {"IDNum", "240001"},
+                                            {"PatientName", "DELA CRUZ, JUAN SANTOS"},
+                                            {"TransDate", QDateTime(QDate(2024, 3, 2), QTime(9, 0))},
+                                            {"Description", "CBC"},
+                                            {"Amount", 350.0}});
+    fixture::insert("REPORTS.rpt_DailyMedicare", {{"UserID", "U1"},
+                                                  {"IDNum", "240001"},
+                                                  {"PatientName", "DELA CRUZ, JUAN SANTOS"},
+                                                  {"DcrDate", QDateTime(QDate(2024, 3, 4), QTime(10, 0))},
+                                                  {"TotalActual", 8525.5},
+                                                  {"MedRoomBoard", 1500.0},
+                                                  {"TotalMedicare", 4300.0}});
+    fixture::insert("Medicare.tbMedLetterOfUnderpaid",
+                    {{"IDNum", "240001"},
+                     {"UserID", "U1"},
+                     {"Document", "The claim was paid short because the drugs\r\nwere not in the formulary."}});
 }
 
 /// The server's date and time as the statement of account prints them.
@@ -108,7 +151,6 @@ QString givenValues(report::Report& r) {
     }
     return out.join(QLatin1Char('|'));
 }
-
 
 Opened openReport(const QVariantMap& properties) {
     printingfixture::procedureCalls().clear();
@@ -128,7 +170,6 @@ Opened openReport(const QVariantMap& properties) {
     return o;
 }
 
-
 /// The texts of the laid-out line ("page x,y text") that holds `text`, left to right.
 QStringList rowTexts(const QStringList& dump, const QString& text) {
     static const QRegularExpression item(QStringLiteral("^(\\d+) ([-\\d.]+),([-\\d.]+) (.*)$"));
@@ -143,7 +184,8 @@ QStringList rowTexts(const QStringList& dump, const QString& text) {
     QList<QPair<double, QString>> row;
     for (const QString& line : dump) {
         const QRegularExpressionMatch m = item.match(line);
-        if (m.hasMatch() && m.captured(1) == page && m.captured(3) == y) row << qMakePair(m.captured(2).toDouble(), m.captured(4));
+        if (m.hasMatch() && m.captured(1) == page && m.captured(3) == y)
+            row << qMakePair(m.captured(2).toDouble(), m.captured(4));
     }
     std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList out;
@@ -156,7 +198,8 @@ double yOf(const QStringList& dump, const QString& text) {
     static const QRegularExpression item(QStringLiteral("^(\\d+) ([-\\d.]+),([-\\d.]+) (.*)$"));
     for (const QString& line : dump) {
         const QRegularExpressionMatch m = item.match(line);
-        if (m.hasMatch() && m.captured(4).startsWith(text)) return m.captured(1).toInt() * 10000 + m.captured(3).toDouble();
+        if (m.hasMatch() && m.captured(4).startsWith(text))
+            return m.captured(1).toInt() * 10000 + m.captured(3).toDouble();
     }
     return -1;
 }

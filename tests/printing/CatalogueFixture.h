@@ -18,7 +18,8 @@ void recordReportProcedures();
 /// A claim row of the insurer's patient table (patient H-77, DELA CRUZ, JUAN SANTOS, member type 1).
 void claimRow(const QString& key, const QDateTime& adm, const QDateTime& dcr, const QVariantMap& more = {});
 /// The saved computation of a claim: four actual charges, then the insurer's four shares.
-void actual(const QString& key, double rb, double drug, double others, double orFee, double mrb, double mdrug, double mothers, double mor);
+void actual(const QString& key, double rb, double drug, double others, double orFee, double mrb, double mdrug,
+            double mothers, double mor);
 /// A claim of each period and kind: "240001" (2024, in-patient, computed, one doctor, one payment),
 /// "110001" (2011, before the forms' date) and the out-patient visit "240002B"; the work rows of
 /// user U1 that the letters and logbooks read.

@@ -61,31 +61,33 @@ QList<Page>& pages() {
 void setPeriod(Period period) {
     Globals& gl = g();
     switch (period) {
-    case Period::BeforeForms:
-        gl.FormsImplementationDate = QDate(2025, 1, 1);
-        gl.ACRFormsImplementationDate = QDate(2026, 1, 1);
-        break;
-    case Period::Forms:
-        gl.FormsImplementationDate = QDate(2020, 1, 1);
-        gl.ACRFormsImplementationDate = QDate(2025, 1, 1);
-        break;
-    case Period::AllCaseRates:
-        gl.FormsImplementationDate = QDate(2010, 1, 1);
-        gl.ACRFormsImplementationDate = QDate(2014, 1, 1);
-        break;
+        case Period::BeforeForms:
+            gl.FormsImplementationDate = QDate(2025, 1, 1);
+            gl.ACRFormsImplementationDate = QDate(2026, 1, 1);
+            break;
+        case Period::Forms:
+            gl.FormsImplementationDate = QDate(2020, 1, 1);
+            gl.ACRFormsImplementationDate = QDate(2025, 1, 1);
+            break;
+        case Period::AllCaseRates:
+            gl.FormsImplementationDate = QDate(2010, 1, 1);
+            gl.ACRFormsImplementationDate = QDate(2014, 1, 1);
+            break;
     }
 }
 
 void start(Period period, const QString& client) {
     printingfixture::start();
     printing::cf2::resetForClaim();
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET Address = ?, AccreditationNum = ?, Category = ?"),
-                         {QStringLiteral("1 MAIN ST, LAHUG, CEBU CITY, CEBU 6000"), QStringLiteral("H07000123"), QStringLiteral("P")});
+    db::shared().execute(
+        QStringLiteral("UPDATE Medicare.tbMedHospital SET Address = ?, AccreditationNum = ?, Category = ?"),
+        {QStringLiteral("1 MAIN ST, LAHUG, CEBU CITY, CEBU 6000"), QStringLiteral("H07000123"), QStringLiteral("P")});
     fixture::insert(QStringLiteral("Medicare.tbMedSignatory"),
                     {{"Code", 1}, {"Name", "MARIA CLARA SANTOS"}, {"Capacity", "Billing Head"}, {"isCurrent", 1}});
     db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedType"));
     for (int code = 1; code <= 6; ++code)
-        fixture::insert(QStringLiteral("Medicare.tbMedType"), {{"Code", code}, {"Name", QStringLiteral("MEMBERSHIP %1").arg(code)}});
+        fixture::insert(QStringLiteral("Medicare.tbMedType"),
+                        {{"Code", code}, {"Name", QStringLiteral("MEMBERSHIP %1").arg(code)}});
     g().ClientName = client;
     g().ServerDate = QDateTime(QDate(2024, 6, 3), QTime(9, 0));
     setPeriod(period);
@@ -99,7 +101,8 @@ QStringList fieldValues(report::Report& r) {
     for (report::ParameterField* p : r.parameterFields()) {
         if (p->currentValues().isEmpty()) continue;
         const QVariant v = p->value();
-        QString text = v.typeId() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("True") : QStringLiteral("False")) : v.toString();
+        QString text = v.typeId() == QMetaType::Bool ? (v.toBool() ? QStringLiteral("True") : QStringLiteral("False"))
+                                                     : v.toString();
         if (p->position() == 49) text = QStringLiteral("<today>");
         out << QStringLiteral("%1=%2").arg(p->position()).arg(text);
     }
@@ -115,8 +118,8 @@ QString field(const Page& page, int n) {
 
 void claim(const QString& key, int variant, int diagnoses, bool oneOfEach) {
     const QString hospNum = QStringLiteral("H-") + QString::number(variant);
-    claims::patient(hospNum, QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("SANTOS"), QStringLiteral("M"),
-                    QDate(1983, 7, 20));
+    claims::patient(hospNum, QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("SANTOS"),
+                    QStringLiteral("M"), QDate(1983, 7, 20));
     claims::admission(key, hospNum, QDateTime(QDate(2024, 3, variant), QTime(8, 30)),
                       QDateTime(QDate(2024, 3, variant + 4), QTime(14, 45)));
     comp::ClaimStore& store = ClaimLibrary();
@@ -133,8 +136,9 @@ void claim(const QString& key, int variant, int diagnoses, bool oneOfEach) {
         d.ClaimPhysicians().truncate(1);
         const comp::ClaimDoctorItem second = d.ClaimSurgeons().Item(2);
         d.ClaimSurgeons().Add(1, second.ClaimDoctorCode(), second.ClaimDoctorName(), second.ClaimDoctorServices(),
-                              second.ClaimDoctorDatePerformed(), second.ClaimDoctorActualPF(), second.ClaimDoctorPhilHealthPF(),
-                              second.ClaimDoctorPatientPF(), second.ClaimDoctorDetail1(), second.ClaimDoctorDetail2());
+                              second.ClaimDoctorDatePerformed(), second.ClaimDoctorActualPF(),
+                              second.ClaimDoctorPhilHealthPF(), second.ClaimDoctorPatientPF(),
+                              second.ClaimDoctorDetail1(), second.ClaimDoctorDetail2());
         d.ClaimSurgeons().truncate(1);
     }
     store.SaveClaim();
@@ -144,7 +148,8 @@ QStringList requests() {
     QStringList out;
     for (const ui::ScreenRequest& r : ui::screens().requests()) {
         QString line = r.name;
-        if (r.properties.contains(QStringLiteral("WhatReport"))) line += QLatin1Char(' ') + r.properties.value(QStringLiteral("WhatReport")).toString();
+        if (r.properties.contains(QStringLiteral("WhatReport")))
+            line += QLatin1Char(' ') + r.properties.value(QStringLiteral("WhatReport")).toString();
         out << line;
     }
     ui::screens().clearRequests();

@@ -18,12 +18,12 @@ namespace cf2fixture {
 
 /// One page the Claim Form 2 viewer was shown.
 struct Page {
-    QString file;                // the report file's name ("NewClaimForm2ACR.rpt")
-    QVariantMap properties;      // WhatReport, IdNum, Index, Form2Type
-    QStringList fields;          // "N=value" of every field given a value
-    QStringList texts;           // the laid-out page's texts
-    QString barcode;             // the barcode's data ("" when none is drawn)
-    QVector<QRectF> bars;        // its bars
+    QString file;            // the report file's name ("NewClaimForm2ACR.rpt")
+    QVariantMap properties;  // WhatReport, IdNum, Index, Form2Type
+    QStringList fields;      // "N=value" of every field given a value
+    QStringList texts;       // the laid-out page's texts
+    QString barcode;         // the barcode's data ("" when none is drawn)
+    QVector<QRectF> bars;    // its bars
     int modules = 0;
 };
 

@@ -68,37 +68,41 @@ void writeReport(const QString& file, const QByteArray& json) {
 
 namespace {
 void revenue(const QString& id, const QString& name, const QString& location = {}) {
-    fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
-                    {{QStringLiteral("RevenueID"), id}, {QStringLiteral("ItemName"), name}, {QStringLiteral("LocationID"), location}});
+    fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"), {{QStringLiteral("RevenueID"), id},
+                                                                   {QStringLiteral("ItemName"), name},
+                                                                   {QStringLiteral("LocationID"), location}});
 }
 void bill(const QString& table, const QString& idNum, const QString& revenueId, const QString& item, const QString& ref,
           double qty, double amount, const QDateTime& when = {}) {
-    QVariantMap row{{QStringLiteral("IDNum"), idNum},   {QStringLiteral("RevenueID"), revenueId},
-                    {QStringLiteral("ItemID"), item},   {QStringLiteral("RefNum"), ref},
+    QVariantMap row{{QStringLiteral("IDNum"), idNum},  {QStringLiteral("RevenueID"), revenueId},
+                    {QStringLiteral("ItemID"), item},  {QStringLiteral("RefNum"), ref},
                     {QStringLiteral("Quantity"), qty}, {QStringLiteral("Amount"), amount}};
     if (when.isValid()) row.insert(QStringLiteral("TransDate"), when);
     fixture::insert(table, row);
 }
 void patient(const QString& hospNum) {
-    fixture::insert(QStringLiteral("Patient_Data.tbMaster"), {{QStringLiteral("HospNum"), hospNum},
-                                                               {QStringLiteral("LastName"), QStringLiteral("DELA CRUZ")},
-                                                               {QStringLiteral("FirstName"), QStringLiteral("JUAN")},
-                                                               {QStringLiteral("MiddleName"), QStringLiteral("SANTOS")}});
+    fixture::insert(QStringLiteral("Patient_Data.tbMaster"),
+                    {{QStringLiteral("HospNum"), hospNum},
+                     {QStringLiteral("LastName"), QStringLiteral("DELA CRUZ")},
+                     {QStringLiteral("FirstName"), QStringLiteral("JUAN")},
+                     {QStringLiteral("MiddleName"), QStringLiteral("SANTOS")}});
 }
 }  // namespace
 
 void inpatientClaim() {
     patient(QStringLiteral("H-77"));
-    fixture::insert(QStringLiteral("Patient_Data.tbPatient"), {{QStringLiteral("IDNum"), QStringLiteral("240001")},
-                                                                {QStringLiteral("HospNum"), QStringLiteral("H-77")},
-                                                                {QStringLiteral("AdmDate"), QDateTime(QDate(2024, 3, 1), QTime(8, 0))},
-                                                                {QStringLiteral("DcrDate"), QDateTime(QDate(2024, 3, 4), QTime(10, 0))}});
+    fixture::insert(QStringLiteral("Patient_Data.tbPatient"),
+                    {{QStringLiteral("IDNum"), QStringLiteral("240001")},
+                     {QStringLiteral("HospNum"), QStringLiteral("H-77")},
+                     {QStringLiteral("AdmDate"), QDateTime(QDate(2024, 3, 1), QTime(8, 0))},
+                     {QStringLiteral("DcrDate"), QDateTime(QDate(2024, 3, 4), QTime(10, 0))}});
     revenue(QStringLiteral("RA"), QStringLiteral("ROOM AND BOARD"));
     revenue(QStringLiteral("PH"), QStringLiteral("PHARMACY"), QStringLiteral("20"));
     revenue(QStringLiteral("LB"), QStringLiteral("LABORATORY"));
     revenue(QStringLiteral("OR"), QStringLiteral("OPERATING ROOM"));
     fixture::insert(QStringLiteral("Build_File.tbcoDoctor"),
-                    {{QStringLiteral("DoctorID"), QStringLiteral("D1")}, {QStringLiteral("DoctorName"), QStringLiteral("DR. JOSE RIZAL")}});
+                    {{QStringLiteral("DoctorID"), QStringLiteral("D1")},
+                     {QStringLiteral("DoctorName"), QStringLiteral("DR. JOSE RIZAL")}});
     const QString t = QStringLiteral("Billing.tbBillDailyBill");
     bill(t, "240001", "RA", "", "R1", 3, 3000.00);
     bill(t, "240001", "PH", "PARA500", "P1", 10, 55.50);
@@ -113,10 +117,13 @@ void inpatientClaim() {
 
 void outpatientVisit() {
     patient(QStringLiteral("H-78"));
-    fixture::insert(QStringLiteral("Patient_Data.tbOutPatient"), {{QStringLiteral("IDNum"), QStringLiteral("240002B")},
-                                                                   {QStringLiteral("HospNum"), QStringLiteral("H-78")},
-                                                                   {QStringLiteral("AdmDate"), QDateTime(QDate(2024, 3, 5), QTime(9, 0))}});
-    if (db::shared().query(QStringLiteral("SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE RevenueID = 'LB'")).isEmpty())
+    fixture::insert(QStringLiteral("Patient_Data.tbOutPatient"),
+                    {{QStringLiteral("IDNum"), QStringLiteral("240002B")},
+                     {QStringLiteral("HospNum"), QStringLiteral("H-78")},
+                     {QStringLiteral("AdmDate"), QDateTime(QDate(2024, 3, 5), QTime(9, 0))}});
+    if (db::shared()
+            .query(QStringLiteral("SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE RevenueID = 'LB'"))
+            .isEmpty())
         revenue(QStringLiteral("LB"), QStringLiteral("LABORATORY"));
     const QString t = QStringLiteral("Billing.tbBillOPDailyOut");
     bill(t, "240002B", "LB", "XRAY", "X1", 1, 850.00, QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
@@ -125,7 +132,8 @@ void outpatientVisit() {
 
 void prepareCharges(const QString& idNum, const QString& user, bool outPatient) {
     db::shared().call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {idNum, user});
-    db::shared().call(outPatient ? QStringLiteral("Medicare..Medic_ChargesPatientOP") : QStringLiteral("Medicare..Medic_ChargesPatient"),
+    db::shared().call(outPatient ? QStringLiteral("Medicare..Medic_ChargesPatientOP")
+                                 : QStringLiteral("Medicare..Medic_ChargesPatient"),
                       {idNum, user});
 }
 

@@ -36,17 +36,18 @@ void compareGolden(const QString& name, const QStringList& actual) {
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList expected = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i)
-        QCOMPARE(actual.value(i), expected.value(i));
+    for (int i = 0; i < std::max(expected.size(), actual.size()); ++i) QCOMPARE(actual.value(i), expected.value(i));
 }
 
 void diagnosisOperations(const QString& key) {
-    db::shared().execute("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'R', RelatedOperation = 'APPENDECTOMY', RVSCode = '44950', "
-                         "DateOfOperation = '03/02/2024' WHERE IDNum = ? AND Diagnosis LIKE 'PNEUMONIA%'",
-                         {key});
-    db::shared().execute("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = '44950', FirstICDRVSAddOn = '', "
-                         "SecondICDRVSAddOn = 'ADD1', RVS = '44950', IllnessCode = 'J18.9' WHERE IDNum = ?",
-                         {key});
+    db::shared().execute(
+        "UPDATE Medicare.tbMedDiagnosis SET Laterality = 'R', RelatedOperation = 'APPENDECTOMY', RVSCode = '44950', "
+        "DateOfOperation = '03/02/2024' WHERE IDNum = ? AND Diagnosis LIKE 'PNEUMONIA%'",
+        {key});
+    db::shared().execute(
+        "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = '44950', FirstICDRVSAddOn = '', "
+        "SecondICDRVSAddOn = 'ADD1', RVS = '44950', IllnessCode = 'J18.9' WHERE IDNum = ?",
+        {key});
 }
 
 }  // namespace
@@ -73,18 +74,27 @@ private slots:
         g().isAllowCashMeds = true;
         claim(QStringLiteral("240003"), 3);
         diagnosisOperations(QStringLiteral("240003"));
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240003"}, {"UserID", "U1"}, {"isPTB", "N"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "240003"}, {"UserID", "U1"}, {"isPTB", "N"}});
         fixture::insert(QStringLiteral("Medicare.tbMedConfinementInfo"),
-                        {{"IDNum", "240003"}, {"PatientDisposition", "I"}, {"isPatientReferred", 1}, {"NameOfReferralHCI", "CEBU DOCTORS"},
-                         {"AccomodationType", "P"}, {"isHemoProcedure", 0}, {"HemoProcedureDates", "03/02/2024"},
-                         {"ABPackageDayZero", QDateTime(QDate(2024, 3, 15), QTime(0, 0))}, {"TBDotsPackge", "I"}, {"LaboratoryNumber", "L-1"}});
+                        {{"IDNum", "240003"},
+                         {"PatientDisposition", "I"},
+                         {"isPatientReferred", 1},
+                         {"NameOfReferralHCI", "CEBU DOCTORS"},
+                         {"AccomodationType", "P"},
+                         {"isHemoProcedure", 0},
+                         {"HemoProcedureDates", "03/02/2024"},
+                         {"ABPackageDayZero", QDateTime(QDate(2024, 3, 15), QTime(0, 0))},
+                         {"TBDotsPackge", "I"},
+                         {"LaboratoryNumber", "L-1"}});
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = '2024031234' WHERE IDNum = '240003'");
         core::claimForm2Values().PayServiceText = QStringLiteral("Pay");
         core::claimForm2Values().PayToText = QStringLiteral("Pay to the Doctor");
         core::claimForm2Values().TransDatesText = QStringLiteral("03/03/2024, 03/04/2024");
         PrintClaimForm2(QStringLiteral("240003"), 3, true);
         QVERIFY(!cf2fixture::pages().isEmpty());
-        compareGolden(QStringLiteral("cf2-") + QString::fromLatin1(QTest::currentDataTag()), cf2fixture::pages().first().fields);
+        compareGolden(QStringLiteral("cf2-") + QString::fromLatin1(QTest::currentDataTag()),
+                      cf2fixture::pages().first().fields);
     }
 
     // a doctor the form never prints (code 36M) shows "n/a" and has no fee on the form
@@ -95,8 +105,9 @@ private slots:
         QVERIFY(store.OpenClaim(QStringLiteral("240001")));
         comp::ClaimDoctorList& surgeons = store.ClaimDoctors().ClaimSurgeons();
         const comp::ClaimDoctorItem s = surgeons.Item(1);
-        surgeons.Add(1, QStringLiteral("36M"), s.ClaimDoctorName(), s.ClaimDoctorServices(), s.ClaimDoctorDatePerformed(),
-                     s.ClaimDoctorActualPF(), s.ClaimDoctorPhilHealthPF(), s.ClaimDoctorPatientPF(), QString(), QString());
+        surgeons.Add(1, QStringLiteral("36M"), s.ClaimDoctorName(), s.ClaimDoctorServices(),
+                     s.ClaimDoctorDatePerformed(), s.ClaimDoctorActualPF(), s.ClaimDoctorPhilHealthPF(),
+                     s.ClaimDoctorPatientPF(), QString(), QString());
         g().CurrentIDNum = QStringLiteral("240001");
         report::Report& r = printing::openClaimFormReport(QStringLiteral("NewClaimForm2ACR.rpt"));
         printing::cf2::FillCF2PhysicianFields(r, 1);
@@ -159,14 +170,20 @@ private slots:
         QVERIFY(store.OpenClaim(QStringLiteral("240001")));
         comp::ClaimDoctorList& physicians = store.ClaimDoctors().ClaimPhysicians();
         for (int n = 1; n <= (client == "ZUH" ? 3 : 1); ++n)
-            physicians.Add(n, QStringLiteral("D%1").arg(n), QStringLiteral("DR. %1").arg(n), QString(), QDate(), Money::fromCentavos(100000),
-                           Money::fromCentavos(30000), Money::fromCentavos(200000), QString(), QString());
-        fixture::insert(QStringLiteral("Billing.tbBillHMOChargesDetailed"), {{"IDNum", "240001"}, {"ItemID", "D1"}, {"RevenueID", "MD"}, {"HMO", 200}});
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", "240001"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "FD1"}, {"Amount", 100}});
+            physicians.Add(n, QStringLiteral("D%1").arg(n), QStringLiteral("DR. %1").arg(n), QString(), QDate(),
+                           Money::fromCentavos(100000), Money::fromCentavos(30000), Money::fromCentavos(200000),
+                           QString(), QString());
+        fixture::insert(QStringLiteral("Billing.tbBillHMOChargesDetailed"),
+                        {{"IDNum", "240001"}, {"ItemID", "D1"}, {"RevenueID", "MD"}, {"HMO", 200}});
+        fixture::insert(
+            QStringLiteral("Billing.tbBillDailyBill"),
+            {{"IDNum", "240001"}, {"RevenueID", "FD"}, {"ItemID", "D1"}, {"RefNum", "FD1"}, {"Amount", 100}});
         g().CurrentIDNum = QStringLiteral("240001");
         report::Report& r = printing::openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
         printing::cf2::FillCF2PhysicianFields(r, place);
-        const auto v = [&](int f) { return r.parameter(f).currentValues().isEmpty() ? QString() : r.parameter(f).value().toString(); };
+        const auto v = [&](int f) {
+            return r.parameter(f).currentValues().isEmpty() ? QString() : r.parameter(f).value().toString();
+        };
         QCOMPARE((QStringList{v(59), v(120), v(121), v(94)}), values);
     }
 
@@ -188,7 +205,8 @@ private slots:
         claim(QStringLiteral("240001"), 1);
         comp::ClaimStore& store = ClaimLibrary();
         QVERIFY(store.OpenClaim(QStringLiteral("240001")));
-        store.ClaimDoctors().ClaimPhysicians().Item(1).setClaimDoctorServices(QStringLiteral("  ") + QString(length, 'S') + QStringLiteral(" "));
+        store.ClaimDoctors().ClaimPhysicians().Item(1).setClaimDoctorServices(
+            QStringLiteral("  ") + QString(length, 'S') + QStringLiteral(" "));
         g().CurrentIDNum = QStringLiteral("240001");
         report::Report& r = printing::openClaimFormReport(QStringLiteral("NewClaimWithICD.rpt"));
         printing::cf2::FillCF2PhysicianFields(r, 1);
@@ -203,11 +221,18 @@ private slots:
         QCOMPARE(printing::cf2::state().FirstCaseRateText, QStringLiteral("J18.9   "));
         QCOMPARE(printing::cf2::state().SecondCaseRateText, QStringLiteral("44950   ADD1"));
         QCOMPARE(printing::cf2::GetSessionCountText(QStringLiteral("240001")), QStringLiteral("( session/s)"));
-        fixture::insert(QStringLiteral("Inventory.TBINVSTOCKCARD"), {{"IDNUM", "240001"}, {"Quantity", 3}, {"RevenueID", "KS"}, {"RefNum", "HD1"}});
-        fixture::insert(QStringLiteral("Inventory.TBINVSTOCKCARD"), {{"IDNUM", "240001"}, {"Quantity", 5}, {"RevenueID", "KS"}, {"RefNum", "OR2"}});
+        fixture::insert(QStringLiteral("Inventory.TBINVSTOCKCARD"),
+                        {{"IDNUM", "240001"}, {"Quantity", 3}, {"RevenueID", "KS"}, {"RefNum", "HD1"}});
+        fixture::insert(QStringLiteral("Inventory.TBINVSTOCKCARD"),
+                        {{"IDNUM", "240001"}, {"Quantity", 5}, {"RevenueID", "KS"}, {"RefNum", "OR2"}});
         QCOMPARE(printing::cf2::GetSessionCountText(QStringLiteral("240001")), QStringLiteral("(3 session/s)"));
         fixture::insert(QStringLiteral("Build_File.tbCoLabExam"), {{"LabExamID", "228"}, {"MedicareType", "2"}});
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "240002B"}, {"RevenueID", "LB"}, {"ItemID", "228"}, {"RefNum", "LB1"}, {"Quantity", 2}, {"Amount", 500}});
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", "240002B"},
+                                                                     {"RevenueID", "LB"},
+                                                                     {"ItemID", "228"},
+                                                                     {"RefNum", "LB1"},
+                                                                     {"Quantity", 2},
+                                                                     {"Amount", 500}});
         QCOMPARE(printing::cf2::GetBloodBagCountText(QStringLiteral("240002B")), QStringLiteral("(2 bag/s)"));
         QCOMPARE(printing::cf2::GetBloodBagCountText(QStringLiteral("240001")), QStringLiteral("( bag/s)"));
         QCOMPARE(printing::cf2::GetBloodComponentTag(QStringLiteral("240002B")), QStringLiteral("BLOOD COMPONENT"));
@@ -218,11 +243,21 @@ private slots:
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("months");
-        QTest::newRow("over the new year") << "12/20/2023" << "01/10/2024" << "M0";
-        QTest::newRow("leap year, to 02/29") << "01/30/2024" << "03/29/2024" << "M1";
-        QTest::newRow("to 02/28") << "01/31/2023" << "03/30/2023" << "M1";
-        QTest::newRow("01/31 to 03/15") << "01/31/2023" << "03/15/2023" << "M1";
-        QTest::newRow("two years on") << "05/10/2021" << "03/20/2023" << "M10";
+        QTest::newRow("over the new year") << "12/20/2023"
+                                           << "01/10/2024"
+                                           << "M0";
+        QTest::newRow("leap year, to 02/29") << "01/30/2024"
+                                             << "03/29/2024"
+                                             << "M1";
+        QTest::newRow("to 02/28") << "01/31/2023"
+                                  << "03/30/2023"
+                                  << "M1";
+        QTest::newRow("01/31 to 03/15") << "01/31/2023"
+                                        << "03/15/2023"
+                                        << "M1";
+        QTest::newRow("two years on") << "05/10/2021"
+                                      << "03/20/2023"
+                                      << "M10";
     }
     void monthsOfAge() {
         QFETCH(QString, birth);

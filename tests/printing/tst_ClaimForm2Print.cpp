@@ -6,25 +6,25 @@
 #include "ClaimForm2Fixture.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
+#include "ClaimStore.h"
 #include "Code128.h"
 #include "Components.h"
-#include "ClaimStore.h"
-#include "PrintingFixture.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "Lookup.h"
+#include "PrintingFixture.h"
 #include "Report.h"
 #include "Scripted.h"
 #include "TestMain.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
 #include <QImage>
 #include <QPainter>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace cf2fixture;
 using printing::PrintClaimForm2;
@@ -42,7 +42,8 @@ QString modulesOf(const QVector<QRectF>& bars, int modules) {
     const double w = (right - left) / modules;
     QString out(modules, QLatin1Char('0'));
     for (const QRectF& b : bars)
-        for (int m = int(std::lround((b.left() - left) / w)); m < int(std::lround((b.right() - left) / w)); ++m) out[m] = QLatin1Char('1');
+        for (int m = int(std::lround((b.left() - left) / w)); m < int(std::lround((b.right() - left) / w)); ++m)
+            out[m] = QLatin1Char('1');
     return out;
 }
 
@@ -185,7 +186,8 @@ private slots:
         QFETCH(int, diagnoses);
         QFETCH(QString, pages);
         for (int i = 1; i <= diagnoses; ++i)
-            fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"), {{"IDNum", "240001"}, {"DiagID", i}, {"Diagnosis", "X"}});
+            fixture::insert(QStringLiteral("Medicare.tbMedDiagnosis"),
+                            {{"IDNum", "240001"}, {"DiagID", i}, {"Diagnosis", "X"}});
         QCOMPARE(printing::GetDiagnosisPageCount(QStringLiteral("240001")), pages);
     }
 
@@ -195,10 +197,12 @@ private slots:
         claim(QStringLiteral("240001"), 1, 9);
         // the operations of diagnoses 2 and 6 go with them: row 2 of pages 1 and 2
         for (const int id : {2, 6})
-            db::shared().execute("UPDATE Medicare.tbMedDiagnosis SET Laterality = ?, RVSCode = ?, RelatedOperation = ?, DateOfOperation = ? "
-                                 "WHERE IDNum = '240001' AND DiagID = ?",
-                                 {id == 2 ? QStringLiteral("L") : QStringLiteral("R"), QStringLiteral("R%1").arg(id), QStringLiteral("OP%1").arg(id),
-                                  QStringLiteral("03/0%1/2024").arg(id), id});
+            db::shared().execute(
+                "UPDATE Medicare.tbMedDiagnosis SET Laterality = ?, RVSCode = ?, RelatedOperation = ?, DateOfOperation "
+                "= ? "
+                "WHERE IDNum = '240001' AND DiagID = ?",
+                {id == 2 ? QStringLiteral("L") : QStringLiteral("R"), QStringLiteral("R%1").arg(id),
+                 QStringLiteral("OP%1").arg(id), QStringLiteral("03/0%1/2024").arg(id), id});
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
         QCOMPARE(cf2fixture::pages().size(), 3);
         for (int n = 1; n <= 3; ++n) {
@@ -214,11 +218,13 @@ private slots:
             const Page& p = cf2fixture::pages()[n - 1];
             const QString id = n == 3 ? QString() : QString::number(4 * n - 2);
             const auto tagged = [&](const char* tag) { return id.isEmpty() ? QString() : QLatin1String(tag) + id; };
-            QCOMPARE(field(p, 155), id.isEmpty() ? QString() : id == QLatin1String("2") ? QStringLiteral("L") : QStringLiteral("R"));  // laterality, row 2
-            QCOMPARE(field(p, 165), tagged("OP"));  // related operation, row 2
-            QCOMPARE(field(p, 175), tagged("R"));   // RVS code, row 2
+            QCOMPARE(field(p, 155), id.isEmpty()               ? QString()
+                                    : id == QLatin1String("2") ? QStringLiteral("L")
+                                                               : QStringLiteral("R"));  // laterality, row 2
+            QCOMPARE(field(p, 165), tagged("OP"));                                      // related operation, row 2
+            QCOMPARE(field(p, 175), tagged("R"));                                       // RVS code, row 2
             QCOMPARE(field(p, 185), id.isEmpty() ? QString() : QStringLiteral("03/0%1/2024").arg(id));
-            QCOMPARE(field(p, 154), QString());     // row 1 has no operation
+            QCOMPARE(field(p, 154), QString());  // row 1 has no operation
         }
         const Page& last = cf2fixture::pages()[2];
         QCOMPARE(field(last, 75), QString());
@@ -234,7 +240,8 @@ private slots:
         QCOMPARE(cf2fixture::pages().size(), 8);
         QCOMPARE(field(cf2fixture::pages()[7], 77), QStringLiteral("DIAGNOSIS 32"));
         QVERIFY(requests().contains(QStringLiteral("frmView 45")));
-        QVERIFY2(scripted::recorder().texts().join('|').contains(QStringLiteral("Diagnoses 33 to 35 are printed on the diagnosis attachment")),
+        QVERIFY2(scripted::recorder().texts().join('|').contains(
+                     QStringLiteral("Diagnoses 33 to 35 are printed on the diagnosis attachment")),
                  qPrintable(scripted::recorder().texts().join('|')));
     }
 
@@ -259,8 +266,9 @@ private slots:
         comp::ClaimStore& store = ClaimLibrary();
         QVERIFY(store.OpenClaim(QStringLiteral("240001")));
         for (int n = 2; n <= 6; ++n)
-            store.ClaimDoctors().ClaimPhysicians().Add(n, QStringLiteral("X%1").arg(n), QStringLiteral("DR. X%1").arg(n), QString(), QDate(),
-                                                       Money(), Money(), Money(), QString(), QString());
+            store.ClaimDoctors().ClaimPhysicians().Add(n, QStringLiteral("X%1").arg(n),
+                                                       QStringLiteral("DR. X%1").arg(n), QString(), QDate(), Money(),
+                                                       Money(), Money(), QString(), QString());
         store.SaveClaim();
         requests();
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
@@ -277,10 +285,14 @@ private slots:
         g().AllowedPrintOutDiagnosis = 2;
         claim(QStringLiteral("240001"), 1);
         fixture::insert(QStringLiteral("Medicare.tbMedicOutDischarges"),
-                        {{"IDNum", "240001"}, {"DocID", "D1"}, {"OrderNum", 1}, {"DateDischarges", QDateTime(QDate(2024, 3, 3), QTime(0, 0))}});
+                        {{"IDNum", "240001"},
+                         {"DocID", "D1"},
+                         {"OrderNum", 1},
+                         {"DateDischarges", QDateTime(QDate(2024, 3, 3), QTime(0, 0))}});
         requests();
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
-        QCOMPARE(requests(), (QStringList{"frmViewForm2 1", "frmViewForm2 2", "frmView 37", "frmView 45", "frmView 48"}));
+        QCOMPARE(requests(),
+                 (QStringList{"frmViewForm2 1", "frmViewForm2 2", "frmView 37", "frmView 45", "frmView 48"}));
         QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("ClaimNewPart4.rpt"));
     }
 
@@ -289,15 +301,20 @@ private slots:
         start(Period::BeforeForms, QStringLiteral("TUVO"));
         g().AllowedPrintOutDiagnosis = 2;
         claim(QStringLiteral("240001"), 1);
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}});
         requests();
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
-        QCOMPARE(requests(), (QStringList{"frmViewForm2 1", "frmViewForm2 1", "frmView 61", "frmViewForm2 1", "frmViewForm2 1", "frmView 61"}));
+        QCOMPARE(requests(), (QStringList{"frmViewForm2 1", "frmViewForm2 1", "frmView 61", "frmViewForm2 1",
+                                          "frmViewForm2 1", "frmView 61"}));
         QCOMPARE(cf2fixture::pages()[1].file, QStringLiteral("NewClaimWithICD.rpt"));
         QCOMPARE(field(cf2fixture::pages()[1], 109), QStringLiteral("2"));
         // Parts III and IV were shown, never printed: the count stays
-        QCOMPARE(db::lookupInt("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = '240001'", {}, "n"), 0);
+        QCOMPARE(
+            db::lookupInt("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = '240001'", {},
+                          "n"),
+            0);
     }
 
     // all case rates: Parts III and IV of the claim just printed, after the last page
@@ -315,16 +332,19 @@ private slots:
     // set smaller, never past the box's right edge, never cut off
     void everyTextFitsItsBox_data() {
         QTest::addColumn<QString>("file");
-        for (const char* f : {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimWithICD_PrePrinted.rpt", "NewClaimForm2.rpt",
-                              "NewClaimForm2_Preprinted.rpt", "NewClaimForm2ACR.rpt", "NewClaimMaternity.rpt", "NewClaimMaternity_Preprinted.rpt",
-                              "NewClaimTBDots.rpt", "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt",
-                              "NewClaimForm2_Preprinted_2.rpt", "NewClaimForm2_Preprinted_3.rpt"})
+        for (const char* f :
+             {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimWithICD_PrePrinted.rpt",
+              "NewClaimForm2.rpt", "NewClaimForm2_Preprinted.rpt", "NewClaimForm2ACR.rpt", "NewClaimMaternity.rpt",
+              "NewClaimMaternity_Preprinted.rpt", "NewClaimTBDots.rpt", "NewClaimTBDotsPreprinted.rpt",
+              "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt", "NewClaimForm2_Preprinted_2.rpt",
+              "NewClaimForm2_Preprinted_3.rpt"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void everyTextFitsItsBox() {
         QFETCH(QString, file);
         report::Report& r = printing::openClaimFormReport(file);
-        const QString value = QStringLiteral("DELA CRUZ-SANTIAGO MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG CEBU CITY FIELD %1");
+        const QString value =
+            QStringLiteral("DELA CRUZ-SANTIAGO MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG CEBU CITY FIELD %1");
         for (report::ParameterField* p : r.parameterFields())
             if (p->type() == report::ValueType::Text) p->addCurrentValue(value.arg(p->position()));
         const report::Document& doc = r.layout();
@@ -352,8 +372,9 @@ private slots:
     // case and hospital claim and the yes/no fields tick their option's box instead of printing the code
     void plainPaperKeepsEveryTextInItsBox_data() {
         QTest::addColumn<QString>("file");
-        for (const char* f : {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimForm2.rpt", "NewClaimForm2ACR.rpt",
-                              "NewClaimMaternity.rpt", "NewClaimTBDots.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt"})
+        for (const char* f :
+             {"NewClaim.rpt", "NewClaim_Old.rpt", "NewClaimWithICD.rpt", "NewClaimForm2.rpt", "NewClaimForm2ACR.rpt",
+              "NewClaimMaternity.rpt", "NewClaimTBDots.rpt", "NewClaimForm2_2.rpt", "NewClaimForm2_3.rpt"})
             QTest::newRow(f) << QString::fromLatin1(f);
     }
     void plainPaperKeepsEveryTextInItsBox() {
@@ -364,10 +385,13 @@ private slots:
         QVector<report::Item> fixed;
         for (const report::Item& it : r.layout().pages.value(0).items)
             if (it.kind == report::Item::Kind::Text && !it.text.isEmpty()) fixed << it;
-        const QString longValue = QStringLiteral("DELA CRUZ-SANTIAGO MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG CEBU CITY FIELD %1");
+        const QString longValue =
+            QStringLiteral("DELA CRUZ-SANTIAGO MARIA CONCEPCION BEATRIZ OF BARANGAY LAHUG CEBU CITY FIELD %1");
         for (report::ParameterField* p : r.parameterFields()) {
-            if (p->type() == report::ValueType::Boolean) p->addCurrentValue(true);
-            else if (p->type() == report::ValueType::Text) p->addCurrentValue(p->position() == 21 ? QStringLiteral("43") : longValue.arg(p->position()));
+            if (p->type() == report::ValueType::Boolean)
+                p->addCurrentValue(true);
+            else if (p->type() == report::ValueType::Text)
+                p->addCurrentValue(p->position() == 21 ? QStringLiteral("43") : longValue.arg(p->position()));
         }
         r.parameterFields().at(21)->addCurrentValue(QStringLiteral("F"));  // sex
         r.parameterFields().at(51)->addCurrentValue(QStringLiteral("O"));  // case A
@@ -379,23 +403,37 @@ private slots:
         QVector<QRectF> boxes;
         for (const report::Item& it : items)
             if (it.kind == report::Item::Kind::Box) boxes << it.rect;
-        const auto sameItem = [](const report::Item& a, const report::Item& b) { return a.rect == b.rect && a.text == b.text; };
+        const auto sameItem = [](const report::Item& a, const report::Item& b) {
+            return a.rect == b.rect && a.text == b.text;
+        };
         const auto where = [](const report::Item& it) {
-            return QStringLiteral("\"%1\" at %2,%3 %4x%5").arg(it.text).arg(it.rect.x()).arg(it.rect.y()).arg(it.rect.width()).arg(it.rect.height());
+            return QStringLiteral("\"%1\" at %2,%3 %4x%5")
+                .arg(it.text)
+                .arg(it.rect.x())
+                .arg(it.rect.y())
+                .arg(it.rect.width())
+                .arg(it.rect.height());
         };
         constexpr double slack = 0.5;  // points
         QVector<report::Item> values;
         int ticks = 0;
         for (const report::Item& it : items) {
             if (it.kind == report::Item::Kind::Barcode) {
-                QVERIFY2(std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return b.adjusted(-slack, -slack, slack, slack).contains(it.rect); }),
+                QVERIFY2(std::any_of(boxes.begin(), boxes.end(),
+                                     [&](const QRectF& b) {
+                                         return b.adjusted(-slack, -slack, slack, slack).contains(it.rect);
+                                     }),
                          qPrintable(where(it)));
                 continue;
             }
             if (it.kind != report::Item::Kind::Text || it.text.isEmpty()) continue;
-            QVERIFY2(printedWidth(it) <= it.rect.width() + slack, qPrintable(where(it) + QStringLiteral(" is too wide")));
-            QVERIFY2(printedHeight(it) <= it.rect.height() + slack, qPrintable(where(it) + QStringLiteral(" is too tall")));
-            QVERIFY2(std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return b.adjusted(-slack, -slack, slack, slack).contains(it.rect); }),
+            QVERIFY2(printedWidth(it) <= it.rect.width() + slack,
+                     qPrintable(where(it) + QStringLiteral(" is too wide")));
+            QVERIFY2(printedHeight(it) <= it.rect.height() + slack,
+                     qPrintable(where(it) + QStringLiteral(" is too tall")));
+            QVERIFY2(std::any_of(
+                         boxes.begin(), boxes.end(),
+                         [&](const QRectF& b) { return b.adjusted(-slack, -slack, slack, slack).contains(it.rect); }),
                      qPrintable(where(it) + QStringLiteral(" lies outside every box")));
             if (std::none_of(fixed.begin(), fixed.end(), [&](const report::Item& f) { return sameItem(f, it); })) {
                 values << it;
@@ -413,7 +451,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("False")));
         QVERIFY(!text.contains(QStringLiteral(" True ")));
         QVERIFY(ticks >= 3);  // sex, case, hospital claim (and every yes/no field of the layout)
-        QVERIFY(text.contains(QStringLiteral("Female")) && text.contains(QStringLiteral("PART I - HEALTH CARE INSTITUTION (HCI) INFORMATION")));
+        QVERIFY(text.contains(QStringLiteral("Female")) &&
+                text.contains(QStringLiteral("PART I - HEALTH CARE INSTITUTION (HCI) INFORMATION")));
         if (qEnvironmentVariableIsSet("PHIC_FORM_PNG")) {  // a picture of the page, for a look
             QImage image(QSize(int(doc.pageSize.width() * 2), int(doc.pageSize.height() * 2)), QImage::Format_RGB32);
             image.setDotsPerMeterX(int(std::lround(144 / 0.0254)));
@@ -437,11 +476,16 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("header");
-        QTest::newRow("1") << 1 << "BlankForm2.rpt" << "H07000123";
-        QTest::newRow("2") << 2 << "NewClaimWithICDBlank.rpt" << "TEST GENERAL HOSPITAL";
-        QTest::newRow("3") << 3 << "BlankForm4.rpt" << "CEBU CITY";
-        QTest::newRow("4") << 4 << "Part4And5.rpt" << "MARIA CLARA SANTOS";
-        QTest::newRow("5") << 5 << "ClaimNewPart4.rpt" << "Billing Head";
+        QTest::newRow("1") << 1 << "BlankForm2.rpt"
+                           << "H07000123";
+        QTest::newRow("2") << 2 << "NewClaimWithICDBlank.rpt"
+                           << "TEST GENERAL HOSPITAL";
+        QTest::newRow("3") << 3 << "BlankForm4.rpt"
+                           << "CEBU CITY";
+        QTest::newRow("4") << 4 << "Part4And5.rpt"
+                           << "MARIA CLARA SANTOS";
+        QTest::newRow("5") << 5 << "ClaimNewPart4.rpt"
+                           << "Billing Head";
     }
     void blankForms() {
         QFETCH(int, kind);
@@ -504,11 +548,19 @@ private slots:
     void claimsPrintedOneAfterTheOther() {
         claim(QStringLiteral("240001"), 1, 9);
         claim(QStringLiteral("240002"), 2, 2);
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'A09', FirstICDRVSAddOn = 'X1', RVS = '47562' WHERE IDNum = '240001'");
-        db::shared().execute("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'L', RVSCode = '47562', RelatedOperation = 'APPENDECTOMY' WHERE IDNum = '240001'");
-        fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", "A09"}, {"Amount", 9000}, {"PF", 2000}, {"Status", 1}});
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240001"}, {"UserID", "U1"}, {"PackageID", "A09"}, {"FirstICDRVS", "A09"}, {"isPTB", "Y"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "240002"}, {"UserID", "U1"}, {"isPTB", "Y"}});
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'A09', FirstICDRVSAddOn = 'X1', RVS = '47562' WHERE IDNum "
+            "= '240001'");
+        db::shared().execute(
+            "UPDATE Medicare.tbMedDiagnosis SET Laterality = 'L', RVSCode = '47562', RelatedOperation = 'APPENDECTOMY' "
+            "WHERE IDNum = '240001'");
+        fixture::insert(QStringLiteral("Medicare.tbMedPackage"),
+                        {{"PackageID", "A09"}, {"Amount", 9000}, {"PF", 2000}, {"Status", 1}});
+        fixture::insert(
+            QStringLiteral("Medicare.tbMedActual"),
+            {{"IDNum", "240001"}, {"UserID", "U1"}, {"PackageID", "A09"}, {"FirstICDRVS", "A09"}, {"isPTB", "Y"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", "240002"}, {"UserID", "U1"}, {"isPTB", "Y"}});
         PrintClaimForm2(QStringLiteral("240002"), 3, false);
         const QStringList alone = cf2fixture::pages().last().fields;
         PrintClaimForm2(QStringLiteral("240001"), 3, false);

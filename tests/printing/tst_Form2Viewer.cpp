@@ -42,7 +42,9 @@ struct Row {
     int flag = 0;
 };
 Row claimRow() {
-    const db::Recordset rs = db::shared().query("SELECT COALESCE(Form2Printed, '') AS p, COALESCE(isForm2Printed, 0) AS f FROM Medicare.tbMedPatient WHERE IDNum = '240001'");
+    const db::Recordset rs = db::shared().query(
+        "SELECT COALESCE(Form2Printed, '') AS p, COALESCE(isForm2Printed, 0) AS f FROM Medicare.tbMedPatient WHERE "
+        "IDNum = '240001'");
     return {rs.text("p"), rs.integer("f")};
 }
 }  // namespace
@@ -125,30 +127,37 @@ private slots:
 
     // One press of print for page `index`, the claim's printed pages before and after.
     void printOnce_data() {
-        QTest::addColumn<bool>("locked");       // IsAllowLockedFormsPrinting
+        QTest::addColumn<bool>("locked");  // IsAllowLockedFormsPrinting
         QTest::addColumn<int>("whatReport");
-        QTest::addColumn<QString>("before");    // Form2Printed
-        QTest::addColumn<int>("flag");          // isForm2Printed
+        QTest::addColumn<QString>("before");  // Form2Printed
+        QTest::addColumn<int>("flag");        // isForm2Printed
         QTest::addColumn<QString>("index");
-        QTest::addColumn<bool>("yes");          // answer to the question
-        QTest::addColumn<bool>("password");     // the billing head's password accepted
+        QTest::addColumn<bool>("yes");       // answer to the question
+        QTest::addColumn<bool>("password");  // the billing head's password accepted
         QTest::addColumn<int>("prints");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("flagAfter");
         QTest::addColumn<QString>("messages");
         const QString asked = "You have already printed this form! \nAre you sure do you want to print another copy?";
         const QString pass = "Please ask assistance to Billing head for the security pass. Thank you.";
-        QTest::newRow("first print records the page") << true << 1 << "" << 0 << "1" << true << false << 1 << "1" << 1 << "";
+        QTest::newRow("first print records the page")
+            << true << 1 << "" << 0 << "1" << true << false << 1 << "1" << 1 << "";
         QTest::newRow("page 2 after page 1") << true << 1 << "1" << 1 << "2" << true << false << 1 << "12" << 1 << "";
-        QTest::newRow("switch off: nothing asked or recorded") << false << 1 << "1" << 1 << "1" << true << false << 1 << "1" << 1 << "";
-        QTest::newRow("blank form: nothing asked or recorded") << true << 2 << "1" << 1 << "1" << true << false << 1 << "1" << 1 << "";
-        QTest::newRow("in the text but not flagged: appended again") << true << 1 << "1" << 0 << "1" << true << false << 1 << "11" << 1 << "";
-        QTest::newRow("reprint, password accepted") << true << 1 << "12" << 1 << "2" << true << true << 1 << "12" << 1 << asked + "|" + pass;
+        QTest::newRow("switch off: nothing asked or recorded")
+            << false << 1 << "1" << 1 << "1" << true << false << 1 << "1" << 1 << "";
+        QTest::newRow("blank form: nothing asked or recorded")
+            << true << 2 << "1" << 1 << "1" << true << false << 1 << "1" << 1 << "";
+        QTest::newRow("in the text but not flagged: appended again")
+            << true << 1 << "1" << 0 << "1" << true << false << 1 << "11" << 1 << "";
+        QTest::newRow("reprint, password accepted")
+            << true << 1 << "12" << 1 << "2" << true << true << 1 << "12" << 1 << asked + "|" + pass;
         QTest::newRow("reprint, password refused") << true << 1 << "12" << 1 << "1" << true << false << 0 << "12" << 1
-                                                    << asked + "|" + pass + "|Access Denied";
+                                                   << asked + "|" + pass + "|Access Denied";
         QTest::newRow("reprint, No") << true << 1 << "1" << 1 << "1" << false << true << 0 << "1" << 1 << asked;
-        QTest::newRow("substring: page 12 after pages 1 and 2") << true << 1 << "12" << 1 << "12" << false << true << 0 << "12" << 1 << asked;
-        QTest::newRow("a wildcard is a character") << true << 1 << "1" << 1 << "%" << true << false << 1 << "1%" << 1 << "";
+        QTest::newRow("substring: page 12 after pages 1 and 2")
+            << true << 1 << "12" << 1 << "12" << false << true << 0 << "12" << 1 << asked;
+        QTest::newRow("a wildcard is a character")
+            << true << 1 << "1" << 1 << "%" << true << false << 1 << "1%" << 1 << "";
     }
     void printOnce() {
         QFETCH(bool, locked);
@@ -163,7 +172,9 @@ private slots:
         QFETCH(int, flagAfter);
         QFETCH(QString, messages);
         g().IsAllowLockedFormsPrinting = locked;
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET Form2Printed = ?, isForm2Printed = ? WHERE IDNum = '240001'", {before, flag});
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET Form2Printed = ?, isForm2Printed = ? WHERE IDNum = '240001'",
+            {before, flag});
         scripted::recorder().answers.enqueue(yes);
         PasswordStandIn::answer = password;
         const bool open = show({{"WhatReport", whatReport}, {"IdNum", "240001"}, {"Index", index}});
@@ -179,7 +190,8 @@ private slots:
 
     // pressing print again after No asks again, and a print goes through once
     void askedAgainAfterNo() {
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET Form2Printed = '1', isForm2Printed = 1 WHERE IDNum = '240001'");
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET Form2Printed = '1', isForm2Printed = 1 WHERE IDNum = '240001'");
         scripted::recorder().answers.enqueue(false);
         scripted::recorder().answers.enqueue(true);
         PasswordStandIn::answer = true;
@@ -192,8 +204,8 @@ private slots:
     // a print that fails records nothing: the page is still a first copy
     void aFailedPrintRecordsNothing() {
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, printing::printFirstCopy(db::shared(), "240001", "1", [] {
-            throw std::runtime_error("printer offline");
-        }));
+                                     throw std::runtime_error("printer offline");
+                                 }));
         QCOMPARE(claimRow().printed, QString());
         QCOMPARE(claimRow().flag, 0);
     }
@@ -218,7 +230,8 @@ private slots:
         QCOMPARE(answers.count("first"), 1);
         QCOMPARE(answers.count("again"), 1);
         auto c = db::Connection::open(s);
-        QCOMPARE(c->query("SELECT Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '240001'").text("Form2Printed"), QStringLiteral("1"));
+        QCOMPARE(c->query("SELECT Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '240001'").text("Form2Printed"),
+                 QStringLiteral("1"));
     }
 };
 

@@ -41,7 +41,8 @@ public:
     static inline QList<bool> prints;  // whether the next viewers print (none left: they do not)
     void loadScreen() override {
         QVariantMap values;
-        for (const QByteArray& name : dynamicPropertyNames()) values.insert(QString::fromLatin1(name), property(name.constData()));
+        for (const QByteArray& name : dynamicPropertyNames())
+            values.insert(QString::fromLatin1(name), property(name.constData()));
         for (const QByteArray& name : dynamicPropertyNames()) setProperty(name.constData(), QVariant());
         shown << values;
         if (!prints.isEmpty() && prints.takeFirst()) {
@@ -52,15 +53,22 @@ public:
 };
 
 int countPrinting(const QString& key) {
-    return db::shared().query("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key}).integer("n");
+    return db::shared()
+        .query("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key})
+        .integer("n");
 }
 
 /// A computed claim, computed `daysAgo` days ago (its computation log row).
 void computed(const QString& key, const QString& last, int countPrinting, int filed = 0, int daysAgo = 0) {
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"UserID", "U1"}, {"CountPrinting", countPrinting}, {"isPTB", "Y"}});
+    fixture::insert("Medicare.tbMedActual",
+                    {{"IDNum", key}, {"UserID", "U1"}, {"CountPrinting", countPrinting}, {"isPTB", "Y"}});
     fixture::insert("Medicare.tbMedComputedLog",
-                    {{"IDNum", key}, {"UserID", "U1"}, {"LogDate", QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(8, 0))}});
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"isFiled", filed}, {"MemberNumber", "M-" + key}});
+                    {{"IDNum", key},
+                     {"UserID", "U1"},
+                     {"LogDate", QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(8, 0))}});
+    fixture::insert(
+        "Medicare.tbMedPatient",
+        {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"isFiled", filed}, {"MemberNumber", "M-" + key}});
 }
 }  // namespace
 
@@ -74,8 +82,9 @@ private slots:
         ViewStandIn::prints.clear();
         ui::screens().registerScreen("frmView", [] { return new ViewStandIn; });
         printingfixture::procedureCalls().clear();
-        printingfixture::recordProcedures(database::procedures::registerClaimEntry,
-                                          {"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_AutoComputeChargesOP"});
+        printingfixture::recordProcedures(
+            database::procedures::registerClaimEntry,
+            {"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_AutoComputeChargesOP"});
     }
 
     // ---- the page chooser ----
@@ -88,8 +97,10 @@ private slots:
         // forms from 2020-01-01, all case rates from 2025-01-01
         const QDate before(2019, 5, 1), forms(2024, 3, 1), acr(2025, 2, 1), early(2019, 6, 1), late(2025, 6, 1);
         QTest::newRow("preprinted, forms period") << true << forms << late << "NewClaimForm2_Preprinted.rpt";
-        QTest::newRow("preprinted, admitted before the forms") << true << before << late << "NewClaimWithICD_PrePrinted.rpt";
-        QTest::newRow("preprinted, server before the forms") << true << forms << early << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("preprinted, admitted before the forms")
+            << true << before << late << "NewClaimWithICD_PrePrinted.rpt";
+        QTest::newRow("preprinted, server before the forms")
+            << true << forms << early << "NewClaimWithICD_PrePrinted.rpt";
         QTest::newRow("plain, server before the forms") << false << acr << early << "NewClaimWithICD.rpt";
         QTest::newRow("plain, all case rates") << false << acr << late << "NewClaimForm2ACR.rpt";
         QTest::newRow("plain, forms period") << false << forms << late << "NewClaimForm2.rpt";
@@ -154,7 +165,8 @@ private slots:
         ui::screens().registerScreen("frmView", [] { return new ViewStandIn; });
         g().AllowedPrintOutDiagnosis = 2;
         claim("240001", 1, 4, false);
-        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
+        fixture::insert("Medicare.tbMedActual",
+                        {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
         g().CurrentIDNum = "240001";
         ViewStandIn::prints = {printed};
         ui::screens().script("frmForm2", [](QWidget* w) { static_cast<frmForm2*>(w)->cmdPart[0]->click(); });
@@ -185,7 +197,8 @@ private slots:
         ui::screens().registerScreen("frmView", [] { return new ViewStandIn; });
         g().AllowedPrintOutDiagnosis = 2;
         claim("240001", 1);
-        fixture::insert("Medicare.tbMedActual", {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
+        fixture::insert("Medicare.tbMedActual",
+                        {{"IDNum", "240001"}, {"UserID", "U1"}, {"isPTB", "Y"}, {"FirstICDRVS", "1"}});
         ViewStandIn::prints = prints;
         printing::PrintClaimForm2("240001", 3, false);
         QCOMPARE(countPrinting("240001"), prints[0] ? 1 : 0);  // raised after the viewer, not before it
@@ -249,8 +262,9 @@ private slots:
         computed("240001", "ABAD", 1, 1);
         computed("180002", "ABAD", 0, 1, 2000);  // computed years ago
         computed("240003", "CRUZ", 0, 1, 1);     // yesterday
-        QScopedPointer<BatchPartsPrint> w(window == "frmContinuousPrint" ? static_cast<BatchPartsPrint*>(new frmContinuousPrint)
-                                                                           : new frmFiledClaimsPrint);
+        QScopedPointer<BatchPartsPrint> w(window == "frmContinuousPrint"
+                                              ? static_cast<BatchPartsPrint*>(new frmContinuousPrint)
+                                              : new frmFiledClaimsPrint);
         ListGrid* grid = w->grdPrint;
         w->cmdSearch_Click();
         QCOMPARE(grid->Rows(), 2);
@@ -297,7 +311,8 @@ private slots:
         });
         ui::screens().open(window);
         QCOMPARE(printingfixture::procedureCalls(),
-                 (QStringList{"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_CreateTempTable", "Medic_AutoComputeChargesOP"}));
+                 (QStringList{"Medic_CreateTempTable", "Medic_AutoComputeCharges", "Medic_CreateTempTable",
+                              "Medic_AutoComputeChargesOP"}));
         QCOMPARE(ViewStandIn::shown.size(), 2);
         QCOMPARE(ViewStandIn::shown[0].value("IdNum").toString(), QStringLiteral("240001"));
         QCOMPARE(ViewStandIn::shown[0].value("WhatReport").toInt(), 2);
@@ -315,9 +330,12 @@ private slots:
         QTest::addColumn<QString>("firstKind");
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("reportType");
-        QTest::newRow("TUVO, kind 4") << "TUVO" << "4" << 2 << 1;
-        QTest::newRow("TUVO, another kind") << "TUVO" << "1" << 61 << 0;
-        QTest::newRow("another client") << "TEST" << "4" << 61 << 0;
+        QTest::newRow("TUVO, kind 4") << "TUVO"
+                                      << "4" << 2 << 1;
+        QTest::newRow("TUVO, another kind") << "TUVO"
+                                            << "1" << 61 << 0;
+        QTest::newRow("another client") << "TEST"
+                                        << "4" << 61 << 0;
     }
     void batchReportAfterDistributedSlashing() {
         QFETCH(QString, client);
@@ -328,7 +346,13 @@ private slots:
         g().isAllowDistributeSlashing = true;
         computed("240001", "ABAD", 0);
         db::shared().execute("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = '240001'", {firstKind});
-        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "240001"}, {"Code", "D1"}, {"RevenueID", "PH"}, {"LocationID", "20"}, {"isCompensable", 0}, {"Position", "2"}, {"isDistribute", 1}});
+        fixture::insert("Medicare.Medic_Compensable", {{"IDNum", "240001"},
+                                                       {"Code", "D1"},
+                                                       {"RevenueID", "PH"},
+                                                       {"LocationID", "20"},
+                                                       {"isCompensable", 0},
+                                                       {"Position", "2"},
+                                                       {"isDistribute", 1}});
         QScopedPointer<frmContinuousPrint> w(new frmContinuousPrint);
         w->cmdSearch_Click();
         w->grdPrint->setRow(1);
@@ -349,7 +373,8 @@ private slots:
             d->cmdPrint[1]->click();
             QVERIFY(d->isVisible());
         });
-        ui::screens().open("frmClaimForm3", {{"IdNum", " 240001 "}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "03/05/2024"}});
+        ui::screens().open("frmClaimForm3",
+                           {{"IdNum", " 240001 "}, {"PatientName", "CRUZ, ANA"}, {"DCRDate", "03/05/2024"}});
         QCOMPARE(ViewStandIn::shown.size(), 2);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(ViewStandIn::shown[i].value("WhatReport").toInt(), 64);
@@ -370,7 +395,8 @@ private slots:
         printingfixture::PrintRecorder& printer = printingfixture::start();
         printing::ViewerReport() = report::Report::open(printingfixture::home() + "/Reports/BlankForm2.rpt");
         bool viewing = false;
-        ui::screens().script(name, [&](QWidget* w) { viewing = static_cast<frmReportViewer*>(w)->CRViewer1->isViewing(); });
+        ui::screens().script(name,
+                             [&](QWidget* w) { viewing = static_cast<frmReportViewer*>(w)->CRViewer1->isViewing(); });
         ui::screens().open(name, {{"DirectPrint", direct}});
         QCOMPARE(viewing, !direct);
         QCOMPARE(printer.printed.size(), direct ? 1 : 0);

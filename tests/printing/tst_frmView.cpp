@@ -30,8 +30,10 @@ void useStatementFor(int number, const QString& caption) {
         v.OpenReportFile("Charges.rpt");
         frmView::FillParameters(*v.mainReport(), {{"@STRIDNUM", v.get_IdNum()}, {"@STRUSERID", v.get_UserID()}});
     };
-    if ((number >= 65 && number <= 72) || number >= 74) frmView::setNumberCase(number, c);
-    else frmView::setLoadCase(number, c);
+    if ((number >= 65 && number <= 72) || number >= 74)
+        frmView::setNumberCase(number, c);
+    else
+        frmView::setLoadCase(number, c);
 }
 
 /// Records, at each question, whether the viewer already showed its report.
@@ -102,10 +104,11 @@ private slots:
         auto* v = static_cast<frmView*>(ui::screens().screen("frmView"));
         const QMetaObject* mo = v->metaObject();
         const QList<QPair<const char*, QMetaType::Type>> types{
-            {"WhatReport", QMetaType::Short},  {"ReportType", QMetaType::Short},   {"IdNum", QMetaType::QString},
-            {"Direct", QMetaType::Bool},       {"BenefitDrug", QMetaType::Double}, {"CaptionName", QMetaType::QVariant},
-            {"iswHB", QMetaType::QString},     {"YearNumber", QMetaType::Short},   {"strtype", QMetaType::QString},
-            {"PaymentRegisterByDate", QMetaType::Bool}};
+            {"WhatReport", QMetaType::Short},   {"ReportType", QMetaType::Short},
+            {"IdNum", QMetaType::QString},      {"Direct", QMetaType::Bool},
+            {"BenefitDrug", QMetaType::Double}, {"CaptionName", QMetaType::QVariant},
+            {"iswHB", QMetaType::QString},      {"YearNumber", QMetaType::Short},
+            {"strtype", QMetaType::QString},    {"PaymentRegisterByDate", QMetaType::Bool}};
         for (const auto& [name, type] : types) {
             const int i = mo->indexOfProperty(name);
             QVERIFY2(i >= 0, name);
@@ -121,7 +124,11 @@ private slots:
 
     void valuesNotGivenInThisOpeningAreEmpty() {
         bool printedAtOnce = false;
-        openView({{"WhatReport", 1}, {"IdNum", "240001"}, {"UserID", "U1"}, {"Direct", true}, {"ReportType", 4},
+        openView({{"WhatReport", 1},
+                  {"IdNum", "240001"},
+                  {"UserID", "U1"},
+                  {"Direct", true},
+                  {"ReportType", 4},
                   {"Title", "LEFT OVER"}},
                  [&](frmView* v) { printedAtOnce = v->CRViewer1->isViewing() && printer_->printed.size() == 1; });
         // Direct views and prints during the load, and the window still opens
@@ -207,7 +214,8 @@ private slots:
         QuestionWatch watch;
         ui::setMessageService(&watch);
         watch.answers << answer;
-        const QString file = QDir(home()).filePath("UnPaid Report" + QDate::currentDate().toString("MMddyyyy") + ".xlsx");
+        const QString file =
+            QDir(home()).filePath("UnPaid Report" + QDate::currentDate().toString("MMddyyyy") + ".xlsx");
         QFile::remove(file);
         bool viewing = false;
         openView({{"WhatReport", 5}, {"ReportType", reportType}, {"IdNum", "240001"}, {"UserID", "U1"}},
@@ -220,8 +228,9 @@ private slots:
             QCOMPARE(watch.asked[0].title, QString("Export Report to Disk"));
         }
         QCOMPARE(QFile::exists(file), asked && answer);
-        QCOMPARE(watch.texts(), asked && answer ? QStringList{"Report was successfully exported to " + QDir::toNativeSeparators(file)}
-                                                : QStringList{});
+        QCOMPARE(watch.texts(),
+                 asked && answer ? QStringList{"Report was successfully exported to " + QDir::toNativeSeparators(file)}
+                                 : QStringList{});
     }
 
     void theExportOfferOfZuhsPaymentRegister() {
@@ -290,7 +299,8 @@ private slots:
                      QTest::mouseClick(v->imgPrint, Qt::LeftButton);
                  });
         QCOMPARE(printer_->printed.size(), 1);
-        const db::Recordset rs = db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
+        const db::Recordset rs =
+            db::shared().query("SELECT UserID, Remarks, LoginPeriod, IDNum FROM Medicare.tbMedLogs");
         if (remark.isEmpty()) {
             QCOMPARE(rs.rowCount(), 0);
             return;

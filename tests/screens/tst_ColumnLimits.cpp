@@ -44,12 +44,12 @@ int widthOf(const QString& declared) {
 
 // Boxes whose screen keeps a lower maximum of its own than their column's width.
 const QSet<QString> ownLimits{
-    QStringLiteral("frmEntryACR.txtMember1"),           // the member's street: 60
-    QStringLiteral("frmEntryACR.txtMember2"),           // the member's barangay: 60
-    QStringLiteral("frmEntryACR.txtMember3"),           // the member's zip code: 4
-    QStringLiteral("frmEntryACR.txtMember5"),           // the employer's name: 60
-    QStringLiteral("frmEntryACR.txtMember6"),           // the employer's address: 100
-    QStringLiteral("frmTransmittalReport.txtAdmNum"),   // an admission number: 10
+    QStringLiteral("frmEntryACR.txtMember1"),          // the member's street: 60
+    QStringLiteral("frmEntryACR.txtMember2"),          // the member's barangay: 60
+    QStringLiteral("frmEntryACR.txtMember3"),          // the member's zip code: 4
+    QStringLiteral("frmEntryACR.txtMember5"),          // the employer's name: 60
+    QStringLiteral("frmEntryACR.txtMember6"),          // the employer's address: 100
+    QStringLiteral("frmTransmittalReport.txtAdmNum"),  // an admission number: 10
 };
 
 }  // namespace
@@ -77,7 +77,8 @@ private slots:
         QStringList problems = comp::fields::mistakesOf(w);
         for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
             if (!isScreenBox(box, w)) continue;
-            const QString name = box->objectName().isEmpty() ? QStringLiteral("(a box without a name)") : box->objectName();
+            const QString name =
+                box->objectName().isEmpty() ? QStringLiteral("(a box without a name)") : box->objectName();
             // a password is stored scrambled: its box takes the longest password the scrambling keeps
             if (box->echoMode() == QLineEdit::Password) {
                 if (box->maxLength() != passwords::maxLength())
@@ -93,7 +94,11 @@ private slots:
             const int width = widthOf(declared);
             const bool ownLower = ownLimits.contains(screen + QLatin1Char('.') + name);
             if (width > 0 && (box->maxLength() > width || (!ownLower && box->maxLength() != width)))
-                problems << QStringLiteral("%1: holds %2, %3 holds %4").arg(name).arg(box->maxLength()).arg(declared).arg(width);
+                problems << QStringLiteral("%1: holds %2, %3 holds %4")
+                                .arg(name)
+                                .arg(box->maxLength())
+                                .arg(declared)
+                                .arg(width);
         }
         for (GridEntry* grid : w->findChildren<GridEntry*>()) {
             bool named = comp::fields::columnOf(grid) == QLatin1String("-");
@@ -105,7 +110,11 @@ private slots:
                 const int width = widthOf(declared);
                 if (grid->ColumnLimit(c) != width)
                     problems << QStringLiteral("%1 column %2: holds %3, %4 holds %5")
-                                    .arg(grid->objectName()).arg(c).arg(grid->ColumnLimit(c)).arg(declared).arg(width);
+                                    .arg(grid->objectName())
+                                    .arg(c)
+                                    .arg(grid->ColumnLimit(c))
+                                    .arg(declared)
+                                    .arg(width);
             }
             if (!named) problems << grid->objectName() + QStringLiteral(": in no column table");
         }

@@ -8,11 +8,11 @@
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
 #include "Components.h"
-#include "EveryScreen.h"
 #include "ComputationScreens.h"
 #include "Connection.h"
 #include "ElectronicClaimsSettings.h"
 #include "EntryScreens.h"
+#include "EveryScreen.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -46,7 +46,8 @@
 
 namespace {
 
-const QString kClaim = QStringLiteral("2612000101");  // JUAN DELA CRUZ, pneumonia, admitted 12/01/2026, discharged 12/05/2026
+const QString kClaim =
+    QStringLiteral("2612000101");  // JUAN DELA CRUZ, pneumonia, admitted 12/01/2026, discharged 12/05/2026
 const QString kAdmin = QStringLiteral("ADMIN");
 
 /// A control of a screen by its name; the test fails at the first use of a name the screen lacks.
@@ -60,12 +61,15 @@ T* control(QWidget* screen, const char* name) {
 QString shown() { return scripted::recorder().texts().join(QLatin1Char('|')); }
 
 /// The claim's row of a table (the first when several).
-db::Recordset row(const QString& table, const QString& where = QStringLiteral("IDNum = ?"), const QVariantList& params = {kClaim}) {
+db::Recordset row(const QString& table, const QString& where = QStringLiteral("IDNum = ?"),
+                  const QVariantList& params = {kClaim}) {
     return db::shared().query(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where, params);
 }
 
 int count(const QString& table, const QString& where, const QVariantList& params) {
-    return db::shared().query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table + QStringLiteral(" WHERE ") + where, params).integer(QStringLiteral("n"));
+    return db::shared()
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table + QStringLiteral(" WHERE ") + where, params)
+        .integer(QStringLiteral("n"));
 }
 
 /// The attributes of the first element of that name in an electronic claims file.
@@ -89,7 +93,8 @@ private slots:
         // a new database takes the demo hospital; the first login creates the administrator
         database::loadDemoData(db::shared());
         QVERIFY(CurrentUser().needsFirstAdministrator());
-        QVERIFY(CurrentUser().createFirstAdministrator(kAdmin, QStringLiteral("ROSALES"), QStringLiteral("NINA"), QStringLiteral("s3cret")));
+        QVERIFY(CurrentUser().createFirstAdministrator(kAdmin, QStringLiteral("ROSALES"), QStringLiteral("NINA"),
+                                                       QStringLiteral("s3cret")));
         fixture::login(kAdmin, QStringLiteral("s3cret"));
         settings::LoadAll();
         g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holds Reports/
@@ -128,7 +133,9 @@ private slots:
         QCOMPARE(claim.rowCount(), 1);
         QCOMPARE(claim.text("HospNum"), QString("000101"));
         QCOMPARE(claim.text("MemberNumber"), QString("01-000000501-1"));
-        QCOMPARE(row(QStringLiteral("Medicare.tbMedDiagnosis"), QStringLiteral("IDNum = ? AND DiagID = 1")).text("ICDCode"), QString("J18.9"));
+        QCOMPARE(
+            row(QStringLiteral("Medicare.tbMedDiagnosis"), QStringLiteral("IDNum = ? AND DiagID = 1")).text("ICDCode"),
+            QString("J18.9"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedConfinementInfo")).text("PatientDisposition"), QString("I"));
 
         // 2. the computation: the case rate found by its ICD-10 code in the case-rate search and picked
@@ -160,9 +167,12 @@ private slots:
         QCOMPARE(computed.money("FirstICDRVSAmount"), Money::fromCentavos(1050000));
         // the hospital's share of 10,500.00 covers the whole bill of 8,320.50
         Money insurer;
-        for (const char* c : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"}) insurer += computed.money(QLatin1String(c));
+        for (const char* c : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+            insurer += computed.money(QLatin1String(c));
         QCOMPARE(insurer, Money::fromCentavos(832050));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("IDNum = ? AND UserID = ?"), {kClaim, kAdmin}), 1);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("IDNum = ? AND UserID = ?"),
+                       {kClaim, kAdmin}),
+                 1);
 
         // 3. Claim Form 2 from the entry screen, to the PDF file the clerk names
         const QString pdf = folder->filePath(QStringLiteral("ClaimForm2.pdf"));
@@ -172,7 +182,8 @@ private slots:
             ++pages;
             control<QAction>(w, "actPrint")->trigger();
         });
-        ui::screens().script(QStringLiteral("frmEntryACR"), [](QWidget* w) { control<QPushButton>(w, "cmdPrintClaim")->click(); });
+        ui::screens().script(QStringLiteral("frmEntryACR"),
+                             [](QWidget* w) { control<QPushButton>(w, "cmdPrintClaim")->click(); });
         ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), kClaim}});
         QVERIFY2(shown().isEmpty(), qPrintable(shown()));
         QCOMPARE(pages, 1);
@@ -181,7 +192,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(5), QByteArray("%PDF-"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPrintRegister")).text("PrintedBy"), kAdmin);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("IDNum = ? AND Remarks = ?"), {kClaim, "Data Entry: Print CF2 " + kClaim}), 1);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("IDNum = ? AND Remarks = ?"),
+                       {kClaim, "Data Entry: Print CF2 " + kClaim}),
+                 1);
 
         // 4. the transmittal: the claim added by its number and the transmittal generated with the
         // first number of the counter; 5. from the claims transmitted that day, the electronic claims file
@@ -214,13 +227,15 @@ private slots:
         QFile xmlFile(folder->filePath(QStringLiteral("XML") + xmlNumber + QStringLiteral(".xml")));
         QVERIFY(xmlFile.open(QIODevice::ReadOnly));
         const QByteArray xml = xmlFile.readAll();
-        QCOMPARE(element(xml, QStringLiteral("eTRANSMITTAL")).value(QStringLiteral("pTotalClaims")).toString(), QString("1"));
+        QCOMPARE(element(xml, QStringLiteral("eTRANSMITTAL")).value(QStringLiteral("pTotalClaims")).toString(),
+                 QString("1"));
         QCOMPARE(element(xml, QStringLiteral("CLAIM")).value(QStringLiteral("pClaimNumber")).toString(), kClaim);
         const QXmlStreamAttributes caseRate = element(xml, QStringLiteral("CASERATE"));
         QCOMPARE(caseRate.value(QStringLiteral("pCaseRateCode")).toString(), QString("CR1021"));
         QCOMPARE(caseRate.value(QStringLiteral("pICDCode")).toString(), QString("J18.9"));
         QCOMPARE(caseRate.value(QStringLiteral("pCaseRateAmount")).toString(), QString("10500.00"));
-        QCOMPARE(element(xml, QStringLiteral("BENEFITS")).value(QStringLiteral("pTotalHCIFees")).toString(), QString("8320.50"));
+        QCOMPARE(element(xml, QStringLiteral("BENEFITS")).value(QStringLiteral("pTotalHCIFees")).toString(),
+                 QString("8320.50"));
 
         // 6. the insurer's received date of the claim
         QVERIFY(!transmitted.dateTime("PHICReceived").isValid());
@@ -238,7 +253,8 @@ private slots:
     // as a barcode.
     void theDemoClaimOfTheFormsPeriodPrintsItsTrackingNumber() {
         const QString key = QStringLiteral("1003000102");
-        const QString tracking = row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("IDNum = ?"), {key}).text("TrackingNumber");
+        const QString tracking =
+            row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("IDNum = ?"), {key}).text("TrackingNumber");
         QCOMPARE(tracking, QString("201003190102"));
         QStringList barcodes;
         ui::screens().script(QStringLiteral("frmViewForm2"), [&barcodes](QWidget* w) {

@@ -3,9 +3,9 @@
 // tst_ScreenHost). The names not built are the screens still to come: when one is built, turn its
 // row to true; a name the program starts to open gets a row.
 #include "Components.h"
-#include "EveryScreen.h"
 #include "ComputationScreens.h"
 #include "EntryScreens.h"
+#include "EveryScreen.h"
 #include "MasterfilesScreens.h"
 #include "ScreenHost.h"
 #include "Screens.h"

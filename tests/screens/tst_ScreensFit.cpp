@@ -12,8 +12,8 @@
 #include "Screens.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
-#include "frmMedicare.h"
 #include "frmMedComputationACR.h"
+#include "frmMedicare.h"
 #include "frmView.h"
 
 #include <QAbstractButton>

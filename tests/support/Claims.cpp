@@ -8,8 +8,8 @@
 
 namespace claims {
 
-void patient(const QString& hospNum, const QString& last, const QString& first, const QString& middle, const QString& sex,
-             const QDate& birth) {
+void patient(const QString& hospNum, const QString& last, const QString& first, const QString& middle,
+             const QString& sex, const QDate& birth) {
     fixture::insert(QStringLiteral("Patient_Data.tbMaster"),
                     {{QStringLiteral("HospNum"), hospNum},
                      {QStringLiteral("LastName"), last},
@@ -21,16 +21,18 @@ void patient(const QString& hospNum, const QString& last, const QString& first, 
 
 void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted, const QDateTime& discharged,
                const QString& account) {
-    fixture::insert(QStringLiteral("Patient_Data.tbPatient"), {{QStringLiteral("IDNum"), idNum},
-                                                               {QStringLiteral("HospNum"), hospNum},
-                                                               {QStringLiteral("AdmDate"), admitted},
-                                                               {QStringLiteral("DcrDate"), discharged.isValid() ? QVariant(discharged) : QVariant()},
-                                                               {QStringLiteral("AccountNum"), account}});
+    fixture::insert(QStringLiteral("Patient_Data.tbPatient"),
+                    {{QStringLiteral("IDNum"), idNum},
+                     {QStringLiteral("HospNum"), hospNum},
+                     {QStringLiteral("AdmDate"), admitted},
+                     {QStringLiteral("DcrDate"), discharged.isValid() ? QVariant(discharged) : QVariant()},
+                     {QStringLiteral("AccountNum"), account}});
 }
 
 void visit(const QString& idNum, const QString& hospNum, const QDateTime& visited) {
-    fixture::insert(QStringLiteral("Patient_Data.tbOutPatient"),
-                    {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum}, {QStringLiteral("AdmDate"), visited}});
+    fixture::insert(
+        QStringLiteral("Patient_Data.tbOutPatient"),
+        {{QStringLiteral("IDNum"), idNum}, {QStringLiteral("HospNum"), hospNum}, {QStringLiteral("AdmDate"), visited}});
 }
 
 void doctor(const QString& code, const QString& name, const QString& phicNumber, const QString& tin) {
@@ -90,14 +92,15 @@ void fillClaim(comp::ClaimStore& s, const QString& idNum, int v) {
 
     comp::ClaimDoctorsRecord& docs = s.ClaimDoctors();
     docs.ClaimPhysicians().Add(1, QStringLiteral("D1") + n, QStringLiteral("DR. ONE"), QStringLiteral("DAILY VISIT"),
-                               QDate(2024, 3, v + 1), money(500000), money(300000), money(200000), QStringLiteral("1100-0001"),
-                               QStringLiteral("111-222"));
-    docs.ClaimPhysicians().Add(2, QStringLiteral("D2") + n, QStringLiteral("DR. TWO"), QStringLiteral("CONSULT"), QDate(),
-                               money(100000), money(0), money(100000), QString(), QString());
-    docs.ClaimSurgeons().Add(1, QString(), QString(), QString(), QDate(), Money(), Money(), Money(), QString(), QString());
+                               QDate(2024, 3, v + 1), money(500000), money(300000), money(200000),
+                               QStringLiteral("1100-0001"), QStringLiteral("111-222"));
+    docs.ClaimPhysicians().Add(2, QStringLiteral("D2") + n, QStringLiteral("DR. TWO"), QStringLiteral("CONSULT"),
+                               QDate(), money(100000), money(0), money(100000), QString(), QString());
+    docs.ClaimSurgeons().Add(1, QString(), QString(), QString(), QDate(), Money(), Money(), Money(), QString(),
+                             QString());
     docs.ClaimSurgeons().Add(2, QStringLiteral("D3") + n, QStringLiteral("DR. THREE"), QStringLiteral("APPENDECTOMY"),
-                             QDate(2024, 3, v + 2), money(2000000), money(1500000), money(500000), QStringLiteral("1100-0003"),
-                             QStringLiteral("333-444"));
+                             QDate(2024, 3, v + 2), money(2000000), money(1500000), money(500000),
+                             QStringLiteral("1100-0003"), QStringLiteral("333-444"));
     docs.ClaimAnesthesiologists().Add(1, QStringLiteral("D4") + n, QStringLiteral("DR. FOUR"), QStringLiteral("GA"),
                                       QDate(2024, 3, v + 2), money(800000), money(600000), money(200000),
                                       QStringLiteral("1100-0004"), QStringLiteral("555-666"));
@@ -106,7 +109,8 @@ void fillClaim(comp::ClaimStore& s, const QString& idNum, int v) {
 QStringList snapshot(comp::ClaimStore& s) {
     QStringList out;
     auto add = [&out](const QString& name, const QVariant& value) {
-        out << name + QLatin1Char('=') + (value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate) : value.toString());
+        out << name + QLatin1Char('=') +
+                   (value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate) : value.toString());
     };
     auto money = [](Money m) { return m.toPlain(); };
     add("ClaimIDNum", s.ClaimIDNum());
@@ -145,8 +149,9 @@ QStringList snapshot(comp::ClaimStore& s) {
     const comp::ClaimDiagnosisList& dx = s.ClaimDiagnoses().ClaimDiagnosisList();
     add("ClaimDiagnosisList.Count", dx.Count());
     for (int i = 1; i <= dx.Count(); ++i)
-        add(QStringLiteral("Diagnosis(%1)").arg(i),
-            QStringLiteral("%1|%2|%3").arg(dx.Item(i).DiagnosisNumber()).arg(dx.Item(i).DiagnosisText(), dx.Item(i).DiagnosisCode()));
+        add(QStringLiteral("Diagnosis(%1)").arg(i), QStringLiteral("%1|%2|%3")
+                                                        .arg(dx.Item(i).DiagnosisNumber())
+                                                        .arg(dx.Item(i).DiagnosisText(), dx.Item(i).DiagnosisCode()));
 
     const comp::ChargeBreakdownRecord& b = s.ClaimComputation().ClaimChargeBreakdown();
     for (int col = 0; col < 3; ++col)
@@ -157,7 +162,8 @@ QStringList snapshot(comp::ClaimStore& s) {
     for (int col = 0; col < 3; ++col)
         for (int cat = 0; cat < 4; ++cat)
             add(QStringLiteral("Saved(%1,%2)").arg(col).arg(cat),
-                money(sc.amount(comp::SavedComputationRecord::Column(col), comp::SavedComputationRecord::Category(cat))));
+                money(
+                    sc.amount(comp::SavedComputationRecord::Column(col), comp::SavedComputationRecord::Category(cat))));
     add("SavedRUV", sc.SavedRUV());
     add("SavedRVS", sc.SavedRVS());
 
@@ -170,8 +176,8 @@ QStringList snapshot(comp::ClaimStore& s) {
             add(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i),
                 QStringList{it.ClaimDoctorCode(), it.ClaimDoctorName(), it.ClaimDoctorServices(),
                             it.ClaimDoctorDatePerformed().toString(Qt::ISODate), money(it.ClaimDoctorActualPF()),
-                            money(it.ClaimDoctorPhilHealthPF()), money(it.ClaimDoctorPatientPF()), it.ClaimDoctorDetail1(),
-                            it.ClaimDoctorDetail2()}
+                            money(it.ClaimDoctorPhilHealthPF()), money(it.ClaimDoctorPatientPF()),
+                            it.ClaimDoctorDetail1(), it.ClaimDoctorDetail2()}
                     .join(QLatin1Char('|')));
         }
     }
@@ -179,7 +185,8 @@ QStringList snapshot(comp::ClaimStore& s) {
 }
 
 int rows(const QString& table, const QString& idNum) {
-    return db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {idNum}, QStringLiteral("n"));
+    return db::lookupInt(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {idNum},
+                         QStringLiteral("n"));
 }
 
 }  // namespace claims

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace comp { class ClaimStore; }
+namespace comp {
+class ClaimStore;
+}
 
 namespace claims {
 
@@ -14,8 +16,8 @@ namespace claims {
 void patient(const QString& hospNum, const QString& last, const QString& first, const QString& middle = {},
              const QString& sex = QStringLiteral("M"), const QDate& birth = QDate(1980, 5, 17));
 /// An admission (in-patient confinement); a null discharge means the patient is still confined.
-void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted, const QDateTime& discharged = {},
-               const QString& account = {});
+void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted,
+               const QDateTime& discharged = {}, const QString& account = {});
 /// An out-patient visit.
 void visit(const QString& idNum, const QString& hospNum, const QDateTime& visited);
 /// A doctor of the hospital's doctor master.

@@ -7,7 +7,9 @@ namespace fixture {
 
 namespace {
 QVariant textOrNull(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
-QVariant dateOrNull(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
+QVariant dateOrNull(const QDateTime& d) {
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
+}
 }  // namespace
 
 void patient(const QString& hospNum, const QString& lastName, const QString& firstName, const QString& middleName,
@@ -27,7 +29,8 @@ void patient(const QString& hospNum, const QString& lastName, const QString& fir
 }
 
 void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted, const QDateTime& discharged,
-               const QString& condition, const QString& attendingDoctor, const QString& account, const QString& usedPhicNumber) {
+               const QString& condition, const QString& attendingDoctor, const QString& account,
+               const QString& usedPhicNumber) {
     insert(QStringLiteral("Patient_Data.tbPatient"),
            {{QStringLiteral("IDNum"), idNum},
             {QStringLiteral("HospNum"), hospNum},
@@ -40,20 +43,19 @@ void admission(const QString& idNum, const QString& hospNum, const QDateTime& ad
 }
 
 void visit(const QString& idNum, const QString& hospNum, const QDateTime& date, const QString& account) {
-    insert(QStringLiteral("Patient_Data.tbOutPatient"),
-           {{QStringLiteral("IDNum"), idNum},
-            {QStringLiteral("HospNum"), hospNum},
-            {QStringLiteral("AdmDate"), dateOrNull(date)},
-            {QStringLiteral("AccountNum"), textOrNull(account)}});
+    insert(QStringLiteral("Patient_Data.tbOutPatient"), {{QStringLiteral("IDNum"), idNum},
+                                                         {QStringLiteral("HospNum"), hospNum},
+                                                         {QStringLiteral("AdmDate"), dateOrNull(date)},
+                                                         {QStringLiteral("AccountNum"), textOrNull(account)}});
 }
 
-void doctor(const QString& id, const QString& name, const QString& tin, const QString& phicNumber, const QString& specialization) {
-    insert(QStringLiteral("Build_File.tbcoDoctor"),
-           {{QStringLiteral("DoctorID"), id},
-            {QStringLiteral("DoctorName"), name},
-            {QStringLiteral("TinNumber"), textOrNull(tin)},
-            {QStringLiteral("PhilHealthNum"), textOrNull(phicNumber)},
-            {QStringLiteral("Specialization"), textOrNull(specialization)}});
+void doctor(const QString& id, const QString& name, const QString& tin, const QString& phicNumber,
+            const QString& specialization) {
+    insert(QStringLiteral("Build_File.tbcoDoctor"), {{QStringLiteral("DoctorID"), id},
+                                                     {QStringLiteral("DoctorName"), name},
+                                                     {QStringLiteral("TinNumber"), textOrNull(tin)},
+                                                     {QStringLiteral("PhilHealthNum"), textOrNull(phicNumber)},
+                                                     {QStringLiteral("Specialization"), textOrNull(specialization)}});
 }
 
 void zipCode(const QString& zip, const QString& town, const QString& province) {
@@ -61,13 +63,13 @@ void zipCode(const QString& zip, const QString& town, const QString& province) {
            {{QStringLiteral("ZipCode"), zip}, {QStringLiteral("Town"), town}, {QStringLiteral("Province"), province}});
 }
 
-void memberType(int code, const QString& name, const QString& reportWord, const QString& address1, const QString& address2) {
-    insert(QStringLiteral("Medicare.tbMedType"),
-           {{QStringLiteral("Code"), code},
-            {QStringLiteral("Name"), name},
-            {QStringLiteral("ReportWord"), textOrNull(reportWord)},
-            {QStringLiteral("Address1"), textOrNull(address1)},
-            {QStringLiteral("Address2"), textOrNull(address2)}});
+void memberType(int code, const QString& name, const QString& reportWord, const QString& address1,
+                const QString& address2) {
+    insert(QStringLiteral("Medicare.tbMedType"), {{QStringLiteral("Code"), code},
+                                                  {QStringLiteral("Name"), name},
+                                                  {QStringLiteral("ReportWord"), textOrNull(reportWord)},
+                                                  {QStringLiteral("Address1"), textOrNull(address1)},
+                                                  {QStringLiteral("Address2"), textOrNull(address2)}});
 }
 
 void companyAccount(const QString& account, const QString& company) {

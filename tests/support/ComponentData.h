@@ -12,9 +12,9 @@ void patient(const QString& hospNum, const QString& lastName, const QString& fir
              const QDate& birthDate = QDate(1980, 5, 20), const QString& age = QStringLiteral("0"),
              const QString& ownPhicNumber = {});
 /// An admission of the patient; condition "4" = expired.
-void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted, const QDateTime& discharged = {},
-               const QString& condition = {}, const QString& attendingDoctor = {}, const QString& account = {},
-               const QString& usedPhicNumber = {});
+void admission(const QString& idNum, const QString& hospNum, const QDateTime& admitted,
+               const QDateTime& discharged = {}, const QString& condition = {}, const QString& attendingDoctor = {},
+               const QString& account = {}, const QString& usedPhicNumber = {});
 /// An out-patient visit of the patient.
 void visit(const QString& idNum, const QString& hospNum, const QDateTime& date, const QString& account = {});
 /// A doctor of the doctor master.

@@ -73,12 +73,14 @@ std::shared_ptr<db::Connection> openPostgres() {
             if (!rows.isEmpty()) s.seeded << qMakePair(t, rows);
         }
     } else if (!s.tables.isEmpty()) {
-        s.connection->execute(QStringLiteral("TRUNCATE ") + s.tables.join(QStringLiteral(", ")) + QStringLiteral(" RESTART IDENTITY"));
+        s.connection->execute(QStringLiteral("TRUNCATE ") + s.tables.join(QStringLiteral(", ")) +
+                              QStringLiteral(" RESTART IDENTITY"));
         for (const auto& [table, rows] : s.seeded) {
             QStringList marks;
             for (int c = 0; c < rows.columnCount(); ++c) marks << QStringLiteral("?");
-            const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(table, rows.columns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            const QString sql =
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table, rows.columns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
             for (int r = 0; r < rows.rowCount(); ++r) s.connection->execute(sql, rows.rows()[r]);
         }
     }
@@ -199,7 +201,8 @@ void insert(const QString& table, const QVariantMap& row) {
         marks << QStringLiteral("?");
         values << it.value();
     }
-    db::shared().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+    db::shared().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                             .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                          values, QStringLiteral("fixture.insert"));
 }
 
@@ -227,18 +230,16 @@ void hospital(const QString& clientName, const QVariantMap& settings) {
 
 void employee(const QString& id, const QString& password, const QString& department, const QString& right1,
               const QString& right2, const QString& lastName, const QString& firstName) {
-    insert(QStringLiteral("Password.tbPasswordMain"),
-           {{QStringLiteral("EmployeeID"), id},
-            {QStringLiteral("Password"), passwords::scramble(password)},
-            {QStringLiteral("DepartmentID"), department},
-            {QStringLiteral("Right_Code1"), right1},
-            {QStringLiteral("Right_Code2"), right2},
-            {QStringLiteral("LastName"), lastName}});
-    insert(QStringLiteral("Password.tbPasswordMaster"),
-           {{QStringLiteral("EmployeeID"), id},
-            {QStringLiteral("LastName"), lastName},
-            {QStringLiteral("FirstName"), firstName},
-            {QStringLiteral("Initial"), QString()}});
+    insert(QStringLiteral("Password.tbPasswordMain"), {{QStringLiteral("EmployeeID"), id},
+                                                       {QStringLiteral("Password"), passwords::scramble(password)},
+                                                       {QStringLiteral("DepartmentID"), department},
+                                                       {QStringLiteral("Right_Code1"), right1},
+                                                       {QStringLiteral("Right_Code2"), right2},
+                                                       {QStringLiteral("LastName"), lastName}});
+    insert(QStringLiteral("Password.tbPasswordMaster"), {{QStringLiteral("EmployeeID"), id},
+                                                         {QStringLiteral("LastName"), lastName},
+                                                         {QStringLiteral("FirstName"), firstName},
+                                                         {QStringLiteral("Initial"), QString()}});
 }
 
 void login(const QString& id, const QString& password) {

@@ -25,11 +25,11 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString inputText(const QString& prompt, const QString& title, const QString& initial, bool* ok) override;
 
-    QList<Message> shown;      // message boxes, in order
-    QList<Message> asked;      // questions, in order
-    QQueue<bool> answers;      // answers for the next questions
-    QQueue<QString> fileNames; // answers for the next file dialogs
-    QQueue<QString> inputs;    // answers for the next text prompts (a null string cancels)
+    QList<Message> shown;       // message boxes, in order
+    QList<Message> asked;       // questions, in order
+    QQueue<bool> answers;       // answers for the next questions
+    QQueue<QString> fileNames;  // answers for the next file dialogs
+    QQueue<QString> inputs;     // answers for the next text prompts (a null string cancels)
     QStringList texts() const;
     void clear();
 };

@@ -29,7 +29,8 @@ QDateTime at(const QDate& d, int h = 0, int m = 0) { return QDateTime(d, QTime(h
 
 /// A transmitted claim of a patient named `last`.
 void claim(const QString& key, const QString& last, const QDateTime& transDate, const QVariantMap& more = {}) {
-    QVariantMap row{{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"MemberType", "1"}, {"TransDate", transDate}};
+    QVariantMap row{
+        {"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"MemberType", "1"}, {"TransDate", transDate}};
     for (auto it = more.begin(); it != more.end(); ++it) row.insert(it.key(), it.value());
     fixture::insert("Medicare.tbMedPatient", row);
 }
@@ -39,7 +40,9 @@ db::Recordset row(const QString& key) {
 }
 
 template <class T>
-T* screen(const char* name) { return static_cast<T*>(ui::screens().screen(QLatin1String(name))); }
+T* screen(const char* name) {
+    return static_cast<T*>(ui::screens().screen(QLatin1String(name)));
+}
 
 }  // namespace
 
@@ -65,7 +68,8 @@ private slots:
         auto* w = screen<frmViewTransmittal>("frmViewTransmittal");
         w->ViewType = "View";
         w->loadScreen();
-        QVERIFY(w->tabTransmittal->isTabVisible(0) && w->tabTransmittal->isTabVisible(1) && !w->tabTransmittal->isTabVisible(2));
+        QVERIFY(w->tabTransmittal->isTabVisible(0) && w->tabTransmittal->isTabVisible(1) &&
+                !w->tabTransmittal->isTabVisible(2));
         QCOMPARE(w->tabTransmittal->currentIndex(), 0);
         QCOMPARE(w->grdTransmit->TextMatrix(1, 0), QString("1001"));
         QCOMPARE(w->grdTransmit->TextMatrix(1, 1), QString("SANTOS, ANA"));
@@ -113,8 +117,10 @@ private slots:
         QTest::addColumn<int>("refiled");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("untouched");
-        QTest::newRow("not refiled") << 0 << "PHICReceived" << "PHICRefiledReceived";
-        QTest::newRow("refiled") << 1 << "PHICRefiledReceived" << "PHICReceived";
+        QTest::newRow("not refiled") << 0 << "PHICReceived"
+                                     << "PHICRefiledReceived";
+        QTest::newRow("refiled") << 1 << "PHICRefiledReceived"
+                                 << "PHICReceived";
     }
     // The recorded date shows; the save writes the chosen day into the claim's one column.
     void singleReceivedDate() {
@@ -143,7 +149,8 @@ private slots:
         auto* w = screen<frmPHICReceived>("frmPHICReceived");
         w->IdNum = "1001";
         w->loadScreen();
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'OTHER' WHERE IDNum = '1001'");
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPatient SET ChangeStamp = ChangeStamp + 1, ChangedBy = 'OTHER' WHERE IDNum = '1001'");
         scripted::recorder().clear();
         QVERIFY(!w->CmdSave_Click());
         QVERIFY(!row("1001").dateTime("PHICReceived").isValid());
@@ -183,7 +190,8 @@ private slots:
         g().UserValidated = true;
         w->loadScreen();
         w->cmdUntaggedRTH_Click();
-        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(), QString("Save - Deferred Claims"));
+        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
+                 QString("Save - Deferred Claims"));
         QCOMPARE(row("1001").integer("isTagRTH"), 0);
         QVERIFY(row("1001").isNull("RTHDate"));
         QCOMPARE(row("1001").text("RTHReason"), QString("NO SIGNATURE"));
@@ -209,18 +217,21 @@ private slots:
         QTest::addColumn<QVariantMap>("more");
         QTest::addColumn<QList<QDate>>("payments");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("latest of two payments") << QVariantMap{{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}}
-                                                << QList<QDate>{QDate(2024, 3, 1), QDate(2024, 2, 20)}
-                                                << QStringList{"01/30/2024", "03/01/2024", "02/05/2024", "LATE FILING"};
+        QTest::newRow("latest of two payments")
+            << QVariantMap{{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}}
+            << QList<QDate>{QDate(2024, 3, 1), QDate(2024, 2, 20)}
+            << QStringList{"01/30/2024", "03/01/2024", "02/05/2024", "LATE FILING"};
         QTest::newRow("refiled: the refiled received date")
-            << QVariantMap{{"TagRefiled", 1}, {"PHICReceived", at(QDate(2024, 2, 5))}, {"PHICRefiledReceived", at(QDate(2024, 2, 25))}}
+            << QVariantMap{{"TagRefiled", 1},
+                           {"PHICReceived", at(QDate(2024, 2, 5))},
+                           {"PHICRefiledReceived", at(QDate(2024, 2, 25))}}
             << QList<QDate>{} << QStringList{"01/30/2024", "", "02/25/2024", ""};
-        QTest::newRow("main reason first") << QVariantMap{{"ReasonDenied", "OLD"}, {"ReasonDeniedMain", "MAIN"}} << QList<QDate>{}
-                                           << QStringList{"01/30/2024", "", "", "MAIN"};
-        QTest::newRow("empty main reason") << QVariantMap{{"ReasonDenied", "OLD"}, {"ReasonDeniedMain", ""}} << QList<QDate>{}
-                                           << QStringList{"01/30/2024", "", "", "OLD"};
-        QTest::newRow("placeholder day") << QVariantMap{{"PHICReceived", at(QDate(1900, 1, 1))}} << QList<QDate>{QDate(1900, 1, 1)}
-                                         << QStringList{"01/30/2024", "", "", ""};
+        QTest::newRow("main reason first") << QVariantMap{{"ReasonDenied", "OLD"}, {"ReasonDeniedMain", "MAIN"}}
+                                           << QList<QDate>{} << QStringList{"01/30/2024", "", "", "MAIN"};
+        QTest::newRow("empty main reason") << QVariantMap{{"ReasonDenied", "OLD"}, {"ReasonDeniedMain", ""}}
+                                           << QList<QDate>{} << QStringList{"01/30/2024", "", "", "OLD"};
+        QTest::newRow("placeholder day") << QVariantMap{{"PHICReceived", at(QDate(1900, 1, 1))}}
+                                         << QList<QDate>{QDate(1900, 1, 1)} << QStringList{"01/30/2024", "", "", ""};
     }
 
     void statusListCells() {
@@ -229,7 +240,8 @@ private slots:
         QFETCH(QStringList, cells);
         claim("1001", "SANTOS", at(QDate(2024, 1, 30), 10, 15), more);
         for (int i = 0; i < payments.size(); ++i)
-            fixture::insert("Medicare.tbMedPayment", {{"IDNum", "1001"}, {"PaymentOrder", i + 1}, {"DatePaid", at(payments[i])}});
+            fixture::insert("Medicare.tbMedPayment",
+                            {{"IDNum", "1001"}, {"PaymentOrder", i + 1}, {"DatePaid", at(payments[i])}});
         auto* w = screen<frmStatusofClaims>("frmStatusofClaims");
         w->StartDate = "01/01/2024";
         w->EndDate = "01/31/2024";
@@ -241,9 +253,11 @@ private slots:
     }
 
     void statusListAndPrint() {
-        claim("1001", "SANTOS", at(QDate(2024, 1, 30)), {{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}});
+        claim("1001", "SANTOS", at(QDate(2024, 1, 30)),
+              {{"PHICReceived", at(QDate(2024, 2, 5))}, {"ReasonDenied", "LATE FILING"}});
         claim("1002", "REYES", at(QDate(2024, 3, 30)));
-        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "1001"}, {"PaymentOrder", 1}, {"DatePaid", at(QDate(2024, 2, 20))}});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "1001"}, {"PaymentOrder", 1}, {"DatePaid", at(QDate(2024, 2, 20))}});
         auto* w = screen<frmStatusofClaims>("frmStatusofClaims");
         w->StartDate = "01/01/2024";
         w->EndDate = "01/31/2024";

@@ -37,15 +37,17 @@ struct Button {
 // window's Data Entry (1); Print Part 3 and 4 prints and marks Parts III and IV like "Form III and IV"
 // (25); the Transmittal Report needs its own right (37); the window's own list and Close need none.
 const QList<Button> kButtons = {
-    {"frmNearlyElapsedClaims", "cmdDataEntry", 1},   {"frmNearlyElapsedClaims", "cmdPart34", 25},
+    {"frmNearlyElapsedClaims", "cmdDataEntry", 1},    {"frmNearlyElapsedClaims", "cmdPart34", 25},
     {"frmNearlyElapsedClaims", "cmdTransmittal", 37}, {"frmNearlyElapsedClaims", "cmdPrintElapse", 0},
-    {"frmNearlyElapsedClaims", "cmdClose", 0},       {"frmRTHList", "cmdExit", 0},
+    {"frmNearlyElapsedClaims", "cmdClose", 0},        {"frmRTHList", "cmdExit", 0},
 };
 
 // The user holds exactly this rights row (0: none), applied as Lock applies it.
 void holdOnly(int menuId) {
     db::shared().execute("DELETE FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'E01'");
-    if (menuId) fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "E01"}, {"MenuID", QString::number(menuId)}, {"Status", 1}});
+    if (menuId)
+        fixture::insert("Medicare.tbMedUserSetting",
+                        {{"EmployeeID", "E01"}, {"MenuID", QString::number(menuId)}, {"Status", 1}});
     UserSetting::instance().reapplyForCurrentUser();
 }
 
@@ -67,8 +69,12 @@ private slots:
         fixture::login("E01", "pw");
         fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
         const QDateTime discharged(QDate::currentDate().addDays(-50), QTime(10, 0));
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}, {"LastName", "CRUZ"}, {"FirstName", "ANA"}, {"MemberType", "1"},
-                                                  {"AdmDate", discharged.addDays(-3)}, {"DcrDate", discharged}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"},
+                                                  {"LastName", "CRUZ"},
+                                                  {"FirstName", "ANA"},
+                                                  {"MemberType", "1"},
+                                                  {"AdmDate", discharged.addDays(-3)},
+                                                  {"DcrDate", discharged}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "1001"}, {"UserID", "COMP"}, {"CountPrinting", 0}});
     }
 
@@ -110,7 +116,8 @@ private slots:
         QCOMPARE(db::lookupInt("SELECT CountPrinting AS n FROM Medicare.tbMedActual WHERE IDNum = '1001'", {}, "n"), 0);
         // the rights the main window's commands need open them from here too
         for (int id : {1, 25, 37})
-            fixture::insert("Medicare.tbMedUserSetting", {{"EmployeeID", "E01"}, {"MenuID", QString::number(id)}, {"Status", 1}});
+            fixture::insert("Medicare.tbMedUserSetting",
+                            {{"EmployeeID", "E01"}, {"MenuID", QString::number(id)}, {"Status", 1}});
         UserSetting::instance().reapplyForCurrentUser();
         QVERIFY(rights::mayUse(rights::Command::DataEntry) && rights::mayUse(rights::Command::PartsThreeAndFour) &&
                 rights::mayUse(rights::Command::TransmittalReport));

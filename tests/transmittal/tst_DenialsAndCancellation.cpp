@@ -13,8 +13,8 @@
 #include "frmCancellation.h"
 #include "frmDenied.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,13 +31,17 @@ db::Recordset row(const QString& table, const QString& key) {
 }
 
 template <class T>
-T* screen(const char* name) { return static_cast<T*>(ui::screens().screen(QLatin1String(name))); }
+T* screen(const char* name) {
+    return static_cast<T*>(ui::screens().screen(QLatin1String(name)));
+}
 
 /// A claim transmitted on `transDate` whose insurer share is `claimCentavos`, with its payments.
 void oldClaim(const QString& key, const QString& last, const QDateTime& transDate, qint64 claimCentavos,
               const QList<QVariantMap>& payments = {}) {
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"TransDate", transDate}});
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"MedRoomBoard", db::money(Money::fromCentavos(claimCentavos))}});
+    fixture::insert("Medicare.tbMedPatient",
+                    {{"IDNum", key}, {"LastName", last}, {"FirstName", "ANA"}, {"TransDate", transDate}});
+    fixture::insert("Medicare.tbMedActual",
+                    {{"IDNum", key}, {"MedRoomBoard", db::money(Money::fromCentavos(claimCentavos))}});
     int order = 0;
     for (QVariantMap p : payments) {
         p.insert("IDNum", key);
@@ -149,11 +153,13 @@ private slots:
     // question with their count, with the frame's remark.
     void batchDenial() {
         const int old = QDate::currentDate().year() - 2;
-        oldClaim("1001", "ALBA", at(old, 3, 1), 1000000);                                                   // unpaid
-        oldClaim("1002", "BRAVO", at(old, 4, 1), 1000000, {{{"Amount", db::money(Money::fromCentavos(400000))}}});  // underpaid, no breakdown
+        oldClaim("1001", "ALBA", at(old, 3, 1), 1000000);  // unpaid
+        oldClaim("1002", "BRAVO", at(old, 4, 1), 1000000,
+                 {{{"Amount", db::money(Money::fromCentavos(400000))}}});  // underpaid, no breakdown
         oldClaim("1003", "CRUZ", at(old, 5, 1), 800000,
-                 {{{"Amount", db::money(Money::fromCentavos(300000))}, {"DrugAmt", db::money(Money::fromCentavos(300000))}}});  // with breakdown
-        oldClaim("1004", "DIAZ", at(old + 2, 1, 2), 500000);  // too recent
+                 {{{"Amount", db::money(Money::fromCentavos(300000))},
+                   {"DrugAmt", db::money(Money::fromCentavos(300000))}}});  // with breakdown
+        oldClaim("1004", "DIAZ", at(old + 2, 1, 2), 500000);                // too recent
         auto* w = screen<frmBatchUpdateDeniedClaims>("frmBatchUpdateDeniedClaims");
         w->loadScreen();
         QCOMPARE(w->Frame1->title(), QString::number(old) + " Downwards");
@@ -203,8 +209,10 @@ private slots:
         fixture::login("CLERK", "pw");
         g().ClientName = client;
         for (const char* key : {"1001", "1002"}) {
-            fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", key == QLatin1String("1001") ? "ALBA" : "BRAVO"}});
-            fixture::insert("Medicare.tbMedForm1", {{"IDNum", key}, {"MemberNumber", QString("M") + key}, {"Cancelled", "0"}});
+            fixture::insert("Medicare.tbMedPatient",
+                            {{"IDNum", key}, {"LastName", key == QLatin1String("1001") ? "ALBA" : "BRAVO"}});
+            fixture::insert("Medicare.tbMedForm1",
+                            {{"IDNum", key}, {"MemberNumber", QString("M") + key}, {"Cancelled", "0"}});
             fixture::insert("Medicare.tbQualityObjective", {{"IDNum", key}});
         }
         auto* w = screen<frmCancellation>("frmCancellation");
@@ -232,7 +240,8 @@ private slots:
         QCOMPARE(f.text("Cancelled"), QString("0"));
         QCOMPARE(f.text("CancelledRemarks"), QString(""));
         QCOMPARE(f.text("UncancelledBy"), QString("CLERK"));
-        QCOMPARE(row("Medicare.tbQualityObjective", "1001").text("CancelForm1"), client == "XEB" ? QString("0") : QString());
+        QCOMPARE(row("Medicare.tbQualityObjective", "1001").text("CancelForm1"),
+                 client == "XEB" ? QString("0") : QString());
 
         // Esc in the reason box: the row is unmarked on screen, nothing is written
         w->grdCancel->setRow(2);

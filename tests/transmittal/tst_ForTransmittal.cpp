@@ -9,16 +9,16 @@
 #include "Lookup.h"
 #include "Scripted.h"
 #include "TestMain.h"
-#include "TransmittalTestSupport.h"
 #include "TransmittalNumbering.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmForTransmittal.h"
 #include "frmTransmittalReport.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -26,7 +26,10 @@ using transmittaltest::keys;
 using transmittaltest::lastRequest;
 using transmittaltest::requested;
 void claim(const QString& key, const QString& lastName, const QString& memberNumber = "12-345") {
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", lastName}, {"FirstName", "ANA"}, {"MemberType", "1"},
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
+                                              {"LastName", lastName},
+                                              {"FirstName", "ANA"},
+                                              {"MemberType", "1"},
                                               {"MemberNumber", memberNumber}});
     fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "2"}});
 }
@@ -77,19 +80,31 @@ private slots:
     // the ready lists' cells: fee-for-service and case-rate claims apart, the confinement of two dates
     // or of none, a transmitted claim left out
     void readyListCells() {
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1005"}, {"LastName", "EBRO"}, {"FirstName", "ANA"}, {"MiddleName", "M"},
-                                                  {"MemberType", "1"}, {"MemberNumber", "77-1"},
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1005"},
+                                                  {"LastName", "EBRO"},
+                                                  {"FirstName", "ANA"},
+                                                  {"MiddleName", "M"},
+                                                  {"MemberType", "1"},
+                                                  {"MemberNumber", "77-1"},
                                                   {"AdmDate", QDateTime(QDate(2024, 5, 1), QTime(8, 0))},
                                                   {"DcrDate", QDateTime(QDate(2024, 5, 5), QTime(16, 30))}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "1005"}, {"PackageID", "1"}});
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1006"}, {"LastName", "FELIX"}, {"MemberType", "1"}, {"MemberNumber", "77-2"},
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1006"},
+                                                  {"LastName", "FELIX"},
+                                                  {"MemberType", "1"},
+                                                  {"MemberNumber", "77-2"},
                                                   {"TransDate", QDateTime(QDate(2024, 5, 6), QTime(9, 0))}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "1006"}, {"PackageID", "1"}});
-        const auto rows = [](const QString& procedure) { return transmittaltest::texts(db::shared().call(procedure, {"SSS"})); };
-        QCOMPARE(rows("Medic_GetForTransmittal_FeeService"), (QList<QStringList>{{"1005", "EBRO, ANA M", "05/01/2024 - 05/05/2024", "77-1"}}));
+        const auto rows = [](const QString& procedure) {
+            return transmittaltest::texts(db::shared().call(procedure, {"SSS"}));
+        };
+        QCOMPARE(rows("Medic_GetForTransmittal_FeeService"),
+                 (QList<QStringList>{{"1005", "EBRO, ANA M", "05/01/2024 - 05/05/2024", "77-1"}}));
         QCOMPARE(rows("Medic_GetForTransmittal_CaseService"),
-                 (QList<QStringList>{{"1001", "ABAD, ANA", " - ", "12-345"}, {"1002", "BANTA, ANA", " - ", "12-345"},
-                                     {"1003", "CRUZ, ANA", " - ", "12-345"}, {"1004", "DIAZ, ANA", " - ", ""}}));
+                 (QList<QStringList>{{"1001", "ABAD, ANA", " - ", "12-345"},
+                                     {"1002", "BANTA, ANA", " - ", "12-345"},
+                                     {"1003", "CRUZ, ANA", " - ", "12-345"},
+                                     {"1004", "DIAZ, ANA", " - ", ""}}));
     }
 
     void picksChangeTheReportsListAndCloseStagesThem() {

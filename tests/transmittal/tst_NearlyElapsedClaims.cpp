@@ -10,11 +10,11 @@
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Scripted.h"
-#include "procedures/Registration.h"
 #include "TestMain.h"
-#include "TransmittalTestSupport.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmNearlyElapsedClaims.h"
+#include "procedures/Registration.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -25,13 +25,19 @@ using transmittaltest::lastRequest;
 using transmittaltest::requested;
 void claim(const QString& key, const QString& memberType, int daysSinceDischarge, const QString& computedBy = "COMP") {
     const QDateTime discharged(QDate::currentDate().addDays(-daysSinceDischarge), QTime(10, 0));
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", memberType},
-                                              {"MemberNumber", "12-" + key}, {"AdmDate", discharged.addDays(-3)}, {"DcrDate", discharged}});
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
+                                              {"LastName", "CRUZ"},
+                                              {"FirstName", "ANA " + key},
+                                              {"MemberType", memberType},
+                                              {"MemberNumber", "12-" + key},
+                                              {"AdmDate", discharged.addDays(-3)},
+                                              {"DcrDate", discharged}});
     fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"UserID", computedBy}, {"CountPrinting", 0}});
 }
 
 int printed(const QString& key) {
-    return db::lookupInt("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key}, "n");
+    return db::lookupInt("SELECT COALESCE(CountPrinting, 0) AS n FROM Medicare.tbMedActual WHERE IDNum = ?", {key},
+                         "n");
 }
 
 }  // namespace
@@ -81,20 +87,26 @@ private slots:
     void partsThreeAndFourUnderTheComputingUser_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("user");
-        QTest::newRow("in-patient") << "1001" << "COMP";
-        QTest::newRow("out-patient") << "1004B" << "OTHER";
+        QTest::newRow("in-patient") << "1001"
+                                    << "COMP";
+        QTest::newRow("out-patient") << "1004B"
+                                     << "OTHER";
     }
     void partsThreeAndFourUnderTheComputingUser() {
         QFETCH(QString, key);
         QFETCH(QString, user);
-        fixture::insert("REPORTS.rpt_ChargeWork", {{"IDNum", key}, {"UserID", user}, {"Amount", 99}});  // an earlier preparation
+        fixture::insert("REPORTS.rpt_ChargeWork",
+                        {{"IDNum", key}, {"UserID", user}, {"Amount", 99}});  // an earlier preparation
         frmNearlyElapsedClaims* w = window();
         for (int r = 1; r < w->grdElapsed->Rows(); ++r)
             if (w->grdElapsed->TextMatrix(r, 1) == key) w->grdElapsed->setRow(r);
         w->cmdPart34_Click();
-        QCOMPARE(scripted::recorder().texts(), QStringList{"This window is not available."});  // the viewer is not in this suite
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList{"This window is not available."});  // the viewer is not in this suite
         QCOMPARE(printed(key), 1);
-        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND Amount = 99", {key}, "n"), 0);
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND Amount = 99",
+                               {key}, "n"),
+                 0);
         const QVariantMap p = lastRequest("frmView");
         QCOMPARE(p.value("WhatReport").toInt(), 2);
         QCOMPARE(p.value("UserID").toString(), user);
@@ -103,9 +115,10 @@ private slots:
 
     void partsThreeAndFourFailingMarksNothing() {
         frmNearlyElapsedClaims* w = window();
-        db::ProcedureRegistry::instance().add("Medic_AutoComputeCharges", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
-            throw db::DbError("billing unavailable", "test", {}, "test");
-        });
+        db::ProcedureRegistry::instance().add("Medic_AutoComputeCharges",
+                                              [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+                                                  throw db::DbError("billing unavailable", "test", {}, "test");
+                                              });
         fixture::insert("REPORTS.rpt_ChargeWork", {{"IDNum", "1001"}, {"UserID", "COMP"}, {"Amount", 99}});
         w->grdElapsed->setRow(2);
         ui::screens().clearRequests();

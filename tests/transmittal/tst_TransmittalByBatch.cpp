@@ -4,18 +4,18 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
-#include "Procedures.h"
-#include "procedures/Registration.h"
 #include "Fixture.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
 #include "Lookup.h"
+#include "Procedures.h"
 #include "Scripted.h"
 #include "TestMain.h"
-#include "TransmittalTestSupport.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmTransmittalByBatch.h"
+#include "procedures/Registration.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -31,19 +31,26 @@ using transmittaltest::requested;
 const QDate kDay(2024, 5, 31);
 
 void claim(const QString& key, const QString& number, const QDate& transDate = kDay, const QString& memberType = "1") {
-    QVariantMap row{{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", memberType},
-                    {"AdmDate", QDateTime(QDate(2024, 5, 1), QTime(8, 0))}, {"DcrDate", QDateTime(QDate(2024, 5, 5), QTime(8, 0))}};
+    QVariantMap row{{"IDNum", key},
+                    {"LastName", "CRUZ"},
+                    {"FirstName", "ANA " + key},
+                    {"MemberType", memberType},
+                    {"AdmDate", QDateTime(QDate(2024, 5, 1), QTime(8, 0))},
+                    {"DcrDate", QDateTime(QDate(2024, 5, 5), QTime(8, 0))}};
     if (transDate.isValid()) row["TransDate"] = QDateTime(transDate, QTime(9, 30));
     if (!number.isEmpty()) row["TransmittalNum"] = number;
     fixture::insert("Medicare.tbMedPatient", row);
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});  // fee for service: the numbers "&All" lists
+    fixture::insert("Medicare.tbMedActual",
+                    {{"IDNum", key}, {"PackageID", "1"}});  // fee for service: the numbers "&All" lists
 }
 
 QString column(const QString& key, const QString& col) {
     return db::lookupText("SELECT " + col + " AS v FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}, "v").trimmed();
 }
 
-int letterRows() { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01'", {}, "n"); }
+int letterRows() {
+    return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01'", {}, "n");
+}
 }  // namespace
 
 class tst_TransmittalByBatch : public QObject {
@@ -75,7 +82,7 @@ private slots:
         claim("1004", "");
         claim("1005", "");
         claim("1006", "0044", kDay.addDays(1));  // another date
-        claim("1007", "0045", kDay, "2");       // another member type
+        claim("1007", "0045", kDay, "2");        // another member type
     }
 
     void numbersOfTheDateWithTheFirstChosen() {
@@ -109,17 +116,31 @@ private slots:
     void claimListCells() {
         const QDate day = kDay.addDays(2);
         const QDateTime admitted(QDate(2024, 5, 1), QTime(8, 0));
-        fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "12-345"}, {"LastName", "CRUZ"}, {"FirstName", "JOSE"}, {"MiddleName", "LIM"}});
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2001"}, {"LastName", "CRUZ"}, {"FirstName", "ANA"}, {"MemberType", "1"},
-                                                  {"MemberNumber", "12-345"}, {"AdmDate", admitted}, {"DcrDate", admitted.addDays(3)},
-                                                  {"TransDate", QDateTime(day, QTime(9, 0))}, {"TransmittalNum", "0050"}, {"TrackingNumber", " TRK1 "}});
+        fixture::insert(
+            "Medicare.tbMedMember",
+            {{"MemberNumber", "12-345"}, {"LastName", "CRUZ"}, {"FirstName", "JOSE"}, {"MiddleName", "LIM"}});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2001"},
+                                                  {"LastName", "CRUZ"},
+                                                  {"FirstName", "ANA"},
+                                                  {"MemberType", "1"},
+                                                  {"MemberNumber", "12-345"},
+                                                  {"AdmDate", admitted},
+                                                  {"DcrDate", admitted.addDays(3)},
+                                                  {"TransDate", QDateTime(day, QTime(9, 0))},
+                                                  {"TransmittalNum", "0050"},
+                                                  {"TrackingNumber", " TRK1 "}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2001"}, {"PackageID", "P7 "}});
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2002"}, {"LastName", "ABAD"}, {"MemberType", "1"}, {"AdmDate", admitted},
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2002"},
+                                                  {"LastName", "ABAD"},
+                                                  {"MemberType", "1"},
+                                                  {"AdmDate", admitted},
                                                   {"TransDate", QDateTime(day, QTime(10, 0))}});
         const auto list = [&](const QString& number) {
-            return transmittaltest::texts(db::shared().call("Medicare..Medic_TransmittalListByBatch", {dates::text(day), "1", 0, "", number, 0}));
+            return transmittaltest::texts(
+                db::shared().call("Medicare..Medic_TransmittalListByBatch", {dates::text(day), "1", 0, "", number, 0}));
         };
-        QCOMPARE(list("0050"), (QList<QStringList>{{"2001", "CRUZ, ANA", "05/01/2024 - 05/04/2024", "12-345", "CRUZ, JOSE LIM", "P7", "TRK1", "1"}}));
+        QCOMPARE(list("0050"), (QList<QStringList>{{"2001", "CRUZ, ANA", "05/01/2024 - 05/04/2024", "12-345",
+                                                    "CRUZ, JOSE LIM", "P7", "TRK1", "1"}}));
         QCOMPARE(list(""), (QList<QStringList>{{"2002", "ABAD,", "05/01/2024 - ", "", "", "1", "", "1"}}));
     }
 
@@ -160,8 +181,12 @@ private slots:
 
     void refiledAllocationWritesTheRefiledNumber() {
         for (const QString key : {"2001", "2002"}) {
-            fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"LastName", "REYES"}, {"FirstName", key}, {"MemberType", "1"},
-                                                      {"TransmittalNum", "0010"}, {"RefiledDate", QDateTime(kDay, QTime(10, 0))},
+            fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
+                                                      {"LastName", "REYES"},
+                                                      {"FirstName", key},
+                                                      {"MemberType", "1"},
+                                                      {"TransmittalNum", "0010"},
+                                                      {"RefiledDate", QDateTime(kDay, QTime(10, 0))},
                                                       {"RefiledNum", key == "2001" ? "R0007" : ""}});
             fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
         }
@@ -214,8 +239,13 @@ private slots:
         w->dtSubmitDate->setDate(QDate(2024, 6, 3));
         w->cmdSaveSubmit_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Submission Date Successfully Save.."});
-        QCOMPARE(db::shared().query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1002'").date("SubmissionDate"), QDate(2024, 6, 3));
-        QVERIFY(db::shared().query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1003'").isNull("SubmissionDate"));
+        QCOMPARE(db::shared()
+                     .query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1002'")
+                     .date("SubmissionDate"),
+                 QDate(2024, 6, 3));
+        QVERIFY(db::shared()
+                    .query("SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE IDNum = '1003'")
+                    .isNull("SubmissionDate"));
         w->dtSubmitDate->setDate(QDate(2000, 1, 1));
         w->chkSubmitDate->setChecked(false);
         w->chkSubmitDate_Click();
@@ -242,18 +272,24 @@ private slots:
         QCOMPARE(letter.value("Title").toString(), QString("Transmittal Letter (SSS Members)"));
         QCOMPARE(letterRows(), 0);  // taken off again
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"), 0);
-        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittal", {}, "n"), 0);  // reprint records refreshed away
+        QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittal", {}, "n"),
+                 0);  // reprint records refreshed away
         ui::screens().unregisterScreen("frmView");
     }
 
     void reprintFailingStagesNothing() {
         frmTransmittalByBatch* w = window();
         // the reprint record of the second claim fails after the first claim's was written
-        db::ProcedureRegistry::instance().add("Medic_InsertTransmittal_Reprint", [](db::Connection& c, const db::ProcArgs& a) {
-            if (a.text(0) == "1002") throw db::DbError("disk full", "test", {}, "test");
-            c.execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, UserID) VALUES (?, '', '', 'E01')", {a.text(0)});
-            return db::noRows();
-        });
+        db::ProcedureRegistry::instance().add("Medic_InsertTransmittal_Reprint",
+                                              [](db::Connection& c, const db::ProcArgs& a) {
+                                                  if (a.text(0) == "1002")
+                                                      throw db::DbError("disk full", "test", {}, "test");
+                                                  c.execute(
+                                                      "INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, "
+                                                      "MemberName, UserID) VALUES (?, '', '', 'E01')",
+                                                      {a.text(0)});
+                                                  return db::noRows();
+                                              });
         w->cmdGenerate_Click();
         QVERIFY(!requested("frmView"));
         QCOMPARE(scripted::recorder().texts().size(), 1);

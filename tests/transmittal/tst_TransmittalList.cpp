@@ -26,15 +26,18 @@ private slots:
         g().ClientName = "TEST";
         fixture::employee("E01", "pw");
         fixture::login("E01", "pw");
-        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}, {"Address1", "REGIONAL OFFICE"}, {"Address2", "CEBU CITY"}});
+        fixture::insert("Medicare.tbMedType",
+                        {{"Code", 1}, {"Name", "SSS"}, {"Address1", "REGIONAL OFFICE"}, {"Address2", "CEBU CITY"}});
     }
 
     void printShowsTheMemberTypesLetter() {
         // a reprint row of the clerk on the date: each refresh takes it away
-        fixture::insert("Medicare.tbMedTransmittal", {{"IDNum", "1001"}, {"UserID", "E01"}, {"isReprint", 1},
+        fixture::insert("Medicare.tbMedTransmittal", {{"IDNum", "1001"},
+                                                      {"UserID", "E01"},
+                                                      {"isReprint", 1},
                                                       {"TransDate", QDateTime(QDate(2024, 5, 31), QTime(0, 0))}});
-        auto* w = static_cast<frmTransmittalList*>(
-            ui::screens().open("frmTransmittalList", {{"MedType", "1"}, {"TransDate", "05/31/2024"}}, ui::Modality::Modeless));
+        auto* w = static_cast<frmTransmittalList*>(ui::screens().open(
+            "frmTransmittalList", {{"MedType", "1"}, {"TransDate", "05/31/2024"}}, ui::Modality::Modeless));
         w->cmdPrint_Click();
         const QVariantMap p = ui::screens().requests().last().properties;
         QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
@@ -64,8 +67,10 @@ private slots:
             auto* w = static_cast<frmTransmittalNumEntry*>(s);
             QCOMPARE(w->TransmittalNum(), QString());
             w->txtTransmittalNum->setText(typed);
-            if (key == 0) w->btnOK->click();
-            else QTest::keyClick(key == Qt::Key_Escape ? static_cast<QWidget*>(w) : w->txtTransmittalNum, Qt::Key(key));
+            if (key == 0)
+                w->btnOK->click();
+            else
+                QTest::keyClick(key == Qt::Key_Escape ? static_cast<QWidget*>(w) : w->txtTransmittalNum, Qt::Key(key));
         });
         ui::screens().open("frmTransmittalNumEntry");
         QCOMPARE(ui::screens().property("frmTransmittalNumEntry", "TransmittalNum").toString(), answer);

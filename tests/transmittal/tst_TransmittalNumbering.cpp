@@ -22,8 +22,10 @@ namespace {
 /// The counter row, with these counters (every other counter 1, the sequence 0).
 void counterRow(db::Connection& c, const QVariantMap& values) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedIndexNumber"));
-    QVariantMap row{{"Sequence", 0},      {"YearNow", c.serverTime().date().year()}, {"TransNum", 1},         {"RefiledNum", 1},
-                    {"RefiledDeniedNum", 1}, {"TransNumFFS", 1},                        {"RefiledNumFFS", 1},    {"TransNumCaseRate", 1},
+    QVariantMap row{{"Sequence", 0},          {"YearNow", c.serverTime().date().year()},
+                    {"TransNum", 1},          {"RefiledNum", 1},
+                    {"RefiledDeniedNum", 1},  {"TransNumFFS", 1},
+                    {"RefiledNumFFS", 1},     {"TransNumCaseRate", 1},
                     {"RefiledNumCaseRate", 1}};
     for (auto it = values.begin(); it != values.end(); ++it) row[it.key()] = it.value();
     QStringList cols, marks;
@@ -33,12 +35,14 @@ void counterRow(db::Connection& c, const QVariantMap& values) {
         marks << "?";
         params << it.value();
     }
-    c.execute("INSERT INTO Medicare.tbMedIndexNumber (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")", params);
+    c.execute("INSERT INTO Medicare.tbMedIndexNumber (" + cols.join(", ") + ") VALUES (" + marks.join(", ") + ")",
+              params);
 }
 
 QString counters(db::Connection& c) {
-    const db::Recordset rs = c.query("SELECT Sequence, YearNow, TransNum, RefiledNum, RefiledDeniedNum, TransNumFFS, RefiledNumFFS, "
-                                     "TransNumCaseRate, RefiledNumCaseRate FROM Medicare.tbMedIndexNumber");
+    const db::Recordset rs = c.query(
+        "SELECT Sequence, YearNow, TransNum, RefiledNum, RefiledDeniedNum, TransNumFFS, RefiledNumFFS, "
+        "TransNumCaseRate, RefiledNumCaseRate FROM Medicare.tbMedIndexNumber");
     QStringList parts;
     for (int i = 0; i < rs.columnCount(); ++i) parts << rs.columns()[i] + "=" + db::Recordset::toText(rs.value(i));
     return parts.join(' ');
@@ -52,8 +56,12 @@ QString take(db::Connection& c, const transmittal::Options& o) {
 }
 
 void claim(const QString& key, const QString& number, const QDate& day, const QString& memberType = "1") {
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"MemberType", memberType}, {"TransmittalNum", number},
-                                              {"TransDate", QDateTime(day, QTime(9, 30))}, {"TagTransmittal", 1}, {"TransBatch", 1},
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
+                                              {"MemberType", memberType},
+                                              {"TransmittalNum", number},
+                                              {"TransDate", QDateTime(day, QTime(9, 30))},
+                                              {"TagTransmittal", 1},
+                                              {"TransBatch", 1},
                                               {"BatchType", "O"}});
 }
 }  // namespace
@@ -84,22 +92,33 @@ private slots:
     void numberPerClient_data() {
         QTest::addColumn<QString>("client");
         QTest::addColumn<QVariantMap>("row");
-        QTest::addColumn<QString>("options");  // r (refiled), R/D (kind), f (fee for service chosen), c (case rate chosen)
-        QTest::addColumn<QString>("number");   // "@" stands for the server's year, "%" for its last three digits read as a number
+        QTest::addColumn<QString>(
+            "options");  // r (refiled), R/D (kind), f (fee for service chosen), c (case rate chosen)
+        QTest::addColumn<QString>(
+            "number");  // "@" stands for the server's year, "%" for its last three digits read as a number
         QTest::addColumn<QVariantMap>("after");
-        QTest::newRow("TransNum holds the next number") << "TEST" << QVariantMap{{"TransNum", 120}} << "" << "120" << QVariantMap{{"TransNum", 121}};
-        QTest::newRow("refiled RTH") << "TEST" << QVariantMap{{"RefiledNum", 40}} << "rR" << "40" << QVariantMap{{"RefiledNum", 41}};
-        QTest::newRow("refiled Denied: the same counter") << "TEST" << QVariantMap{{"RefiledNum", 40}} << "rD" << "40"
-                                                           << QVariantMap{{"RefiledNum", 41}, {"RefiledDeniedNum", 1}};
-        QTest::newRow("TANOK: year and sequence") << "TANOK" << QVariantMap{{"Sequence", 14}} << "" << "@-15" << QVariantMap{{"Sequence", 15}};
-        QTest::newRow("TANOK: a new year, no restart") << "TANOK" << QVariantMap{{"Sequence", 14}, {"YearNow", 2011}} << "" << "@-15"
-                                                        << QVariantMap{{"Sequence", 15}, {"YearNow", "@"}};
-        QTest::newRow("TANOK refiled: the same sequence") << "TANOK" << QVariantMap{{"Sequence", 3}} << "rR" << "@-4" << QVariantMap{{"Sequence", 4}};
-        QTest::newRow("TUVO: short year") << "TUVO" << QVariantMap{{"Sequence", 14}} << "" << "%-15" << QVariantMap{{"Sequence", 15}};
-        QTest::newRow("TIRB fee for service") << "TIRB" << QVariantMap{{"TransNumFFS", 7}} << "f" << "7" << QVariantMap{{"TransNumFFS", 8}};
-        QTest::newRow("TIRB case rate refiled") << "TIRB" << QVariantMap{{"RefiledNumCaseRate", 9}} << "rRc" << "9"
-                                                << QVariantMap{{"RefiledNumCaseRate", 10}};
-        QTest::newRow("TIRB neither type: no number") << "TIRB" << QVariantMap{{"TransNum", 5}} << "" << "" << QVariantMap{};
+        QTest::newRow("TransNum holds the next number") << "TEST" << QVariantMap{{"TransNum", 120}} << ""
+                                                        << "120" << QVariantMap{{"TransNum", 121}};
+        QTest::newRow("refiled RTH") << "TEST" << QVariantMap{{"RefiledNum", 40}} << "rR"
+                                     << "40" << QVariantMap{{"RefiledNum", 41}};
+        QTest::newRow("refiled Denied: the same counter")
+            << "TEST" << QVariantMap{{"RefiledNum", 40}} << "rD"
+            << "40" << QVariantMap{{"RefiledNum", 41}, {"RefiledDeniedNum", 1}};
+        QTest::newRow("TANOK: year and sequence") << "TANOK" << QVariantMap{{"Sequence", 14}} << ""
+                                                  << "@-15" << QVariantMap{{"Sequence", 15}};
+        QTest::newRow("TANOK: a new year, no restart")
+            << "TANOK" << QVariantMap{{"Sequence", 14}, {"YearNow", 2011}} << ""
+            << "@-15" << QVariantMap{{"Sequence", 15}, {"YearNow", "@"}};
+        QTest::newRow("TANOK refiled: the same sequence") << "TANOK" << QVariantMap{{"Sequence", 3}} << "rR"
+                                                          << "@-4" << QVariantMap{{"Sequence", 4}};
+        QTest::newRow("TUVO: short year") << "TUVO" << QVariantMap{{"Sequence", 14}} << ""
+                                          << "%-15" << QVariantMap{{"Sequence", 15}};
+        QTest::newRow("TIRB fee for service") << "TIRB" << QVariantMap{{"TransNumFFS", 7}} << "f"
+                                              << "7" << QVariantMap{{"TransNumFFS", 8}};
+        QTest::newRow("TIRB case rate refiled") << "TIRB" << QVariantMap{{"RefiledNumCaseRate", 9}} << "rRc"
+                                                << "9" << QVariantMap{{"RefiledNumCaseRate", 10}};
+        QTest::newRow("TIRB neither type: no number") << "TIRB" << QVariantMap{{"TransNum", 5}} << ""
+                                                      << "" << QVariantMap{};
     }
     void numberPerClient() {
         QFETCH(QString, client);
@@ -121,7 +140,8 @@ private slots:
         // the counters left are the row with the expected changes (and nothing else changed)
         const QString left = counters(c);
         QVariantMap expected = row;
-        for (auto it = after.begin(); it != after.end(); ++it) expected[it.key()] = it.value().toString() == "@" ? QVariant(year) : it.value();
+        for (auto it = after.begin(); it != after.end(); ++it)
+            expected[it.key()] = it.value().toString() == "@" ? QVariant(year) : it.value();
         counterRow(c, expected);
         QCOMPARE(left, counters(c));
     }
@@ -178,16 +198,22 @@ private slots:
             if (s.number < 130) before << s;
         db::schema::upgrade(*c, before);
         for (const QString key : {"1001", "1001", "1002"})
-            c->execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName) VALUES (?, ?)", {key, "first " + key});
-        c->execute("UPDATE Medicare.Medic_DumpTransmittal SET PatientName = 'second' WHERE EntryID = (SELECT MAX(EntryID) FROM "
-                   "Medicare.Medic_DumpTransmittal WHERE IdNum = '1001')");
+            c->execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName) VALUES (?, ?)",
+                       {key, "first " + key});
+        c->execute(
+            "UPDATE Medicare.Medic_DumpTransmittal SET PatientName = 'second' WHERE EntryID = (SELECT MAX(EntryID) "
+            "FROM "
+            "Medicare.Medic_DumpTransmittal WHERE IdNum = '1001')");
         QVERIFY(db::schema::upgrade(*c, database::upgradeSteps()) > 0);
-        const db::Recordset staged = c->query("SELECT IdNum, PatientName FROM Medicare.Medic_DumpTransmittal ORDER BY IdNum");
+        const db::Recordset staged =
+            c->query("SELECT IdNum, PatientName FROM Medicare.Medic_DumpTransmittal ORDER BY IdNum");
         QCOMPARE(staged.rowCount(), 2);
         QCOMPARE(staged.text("PatientName"), QString("first 1001"));  // the first staging is kept
-        QVERIFY_THROWS_EXCEPTION(db::DbError, c->execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum) VALUES ('1002')"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 c->execute("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum) VALUES ('1002')"));
         // the counter row was made, with the server's year
-        const db::Recordset counter = c->query("SELECT COUNT(*) AS n, MAX(TransNum) AS t, MAX(YearNow) AS y FROM Medicare.tbMedIndexNumber");
+        const db::Recordset counter =
+            c->query("SELECT COUNT(*) AS n, MAX(TransNum) AS t, MAX(YearNow) AS y FROM Medicare.tbMedIndexNumber");
         QCOMPARE(counter.integer("n"), 1);
         QCOMPARE(counter.integer("t"), 1);
         QCOMPARE(counter.integer("y"), c->serverTime().date().year());

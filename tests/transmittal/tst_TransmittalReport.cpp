@@ -8,10 +8,10 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "ListGrid.h"
-#include "Setup.h"
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Scripted.h"
+#include "Setup.h"
 #include "TestMain.h"
 #include "TransmittalScreens.h"
 #include "frmTransmittalReport.h"
@@ -20,12 +20,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,7 +34,8 @@ namespace {
 const QDate kToday = QDate::currentDate();
 
 /// A claim of the claim store: patient name, member type, package (its saved computation) and more columns.
-void claim(const QString& key, const QString& memberType = "1", const QString& package = "2", const QVariantMap& more = {}) {
+void claim(const QString& key, const QString& memberType = "1", const QString& package = "2",
+           const QVariantMap& more = {}) {
     QVariantMap row{{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", memberType}};
     for (auto it = more.begin(); it != more.end(); ++it) row[it.key()] = it.value();
     fixture::insert("Medicare.tbMedPatient", row);
@@ -43,14 +44,19 @@ void claim(const QString& key, const QString& memberType = "1", const QString& p
 
 /// A claim staged by an earlier session.
 void staged(const QString& key, const QString& memberType = "1", const QString& package = "2") {
-    fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key}, {"PatientName", "CRUZ, ANA " + key}, {"MemberName", ""},
-                                                       {"PackageID", package}, {"TrackingNumber", ""}, {"isRefiled", "0"},
+    fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key},
+                                                       {"PatientName", "CRUZ, ANA " + key},
+                                                       {"MemberName", ""},
+                                                       {"PackageID", package},
+                                                       {"TrackingNumber", ""},
+                                                       {"isRefiled", "0"},
                                                        {"MemberType", memberType}});
 }
 
 void counter(int transNum) {
     db::shared().execute("DELETE FROM Medicare.tbMedIndexNumber");
-    fixture::insert("Medicare.tbMedIndexNumber", {{"Sequence", 0}, {"YearNow", kToday.year()}, {"TransNum", transNum}, {"RefiledNum", 1}});
+    fixture::insert("Medicare.tbMedIndexNumber",
+                    {{"Sequence", 0}, {"YearNow", kToday.year()}, {"TransNum", transNum}, {"RefiledNum", 1}});
 }
 
 int stagedCount() { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.Medic_DumpTransmittal", {}, "n"); }
@@ -62,8 +68,9 @@ QString column(const QString& key, const QString& col) {
 /// Every row of the tables a generation or a letter may write, as text.
 QStringList snapshot() {
     QStringList lines;
-    for (const QString table : {"Medicare.tbMedPatient", "Medicare.Medic_DumpTransmittal", "Medicare.tbMedTransmittal",
-                                "Medicare.tbMedIndexNumber", "Medicare.tbMedTransmittalLog", "Medicare.tbQualityObjective"}) {
+    for (const QString table :
+         {"Medicare.tbMedPatient", "Medicare.Medic_DumpTransmittal", "Medicare.tbMedTransmittal",
+          "Medicare.tbMedIndexNumber", "Medicare.tbMedTransmittalLog", "Medicare.tbQualityObjective"}) {
         const db::Recordset rs = db::shared().query("SELECT * FROM " + table);
         for (const QVariantList& row : rs.rows()) {
             QStringList cells;
@@ -146,9 +153,12 @@ private slots:
         g().IsAllowDeleteTransmittal = true;
         fixture::employee("E01", "pw");
         fixture::login("E01", "pw");
-        fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}, {"Address1", "PHILHEALTH REGIONAL OFFICE VII"}, {"Address2", "CEBU CITY"}});
+        fixture::insert(
+            "Medicare.tbMedType",
+            {{"Code", 1}, {"Name", "SSS"}, {"Address1", "PHILHEALTH REGIONAL OFFICE VII"}, {"Address2", "CEBU CITY"}});
         fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "GSIS"}});
-        fixture::insert("Medicare.tbMedSignatory", {{"Code", "1"}, {"Name", "Dr. Sign"}, {"Capacity", "Director"}, {"isCurrent", 1}});
+        fixture::insert("Medicare.tbMedSignatory",
+                        {{"Code", "1"}, {"Name", "Dr. Sign"}, {"Capacity", "Director"}, {"isCurrent", 1}});
         counter(5);
     }
 
@@ -172,20 +182,58 @@ private slots:
         QTest::addColumn<QString>("options");  // r Refiled, R RTH, D Denied, I view I.P., O view O.P., x client XEB
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("boxAfter");
-        QTest::newRow("in the grid") << "1001" << "" << "1001 is already in line number 1." << "";
-        QTest::newRow("already transmitted") << "1100" << "" << "Patients already transmitted.! 03/10/2024" << "";
-        QTest::newRow("already transmitted, XEB") << "1100" << "x" << "Patients already transmitted.! 03/10/2024\nClaims Received from PHILHealth.! Not Yet" << "";
-        QTest::newRow("refile RTH, not tagged") << "1101" << "rR" << "Patient is not tagged as RTH, You cannot Refile this patient as RTH! " << "";
-        QTest::newRow("refile Denied, not tagged") << "1101" << "rD"
-                                                   << "Patient is not tagged as Denied, You cannot Refile this patient as Denied! " << "";
-        QTest::newRow("out-patient under I.P.") << "2001B" << "I" << "You have selected an out-patient!" << "2001B";
-        QTest::newRow("in-patient under O.P.") << "1101" << "O" << "You have selected an inpatient!" << "1101";
-        QTest::newRow("already numbered") << "1102" << "" << "Patient is already transmitted!" << "1102";
-        QTest::newRow("refiled, numbered, neither kind") << "1103" << "r" << "Select if Refile as RTH or Denied." << "1103";
-        QTest::newRow("not in the claim store") << "9999" << "" << "Record not found!" << "";
-        QTest::newRow("another member type") << "1104" << "" << "Record does not belong in this group or you have not entered data for member."
+        QTest::newRow("in the grid") << "1001"
+                                     << ""
+                                     << "1001 is already in line number 1."
+                                     << "";
+        QTest::newRow("already transmitted") << "1100"
+                                             << ""
+                                             << "Patients already transmitted.! 03/10/2024"
                                              << "";
-        QTest::newRow("staged by another workstation") << "1105" << "" << "Patient is already added." << "";
+        QTest::newRow("already transmitted, XEB")
+            << "1100"
+            << "x"
+            << "Patients already transmitted.! 03/10/2024\nClaims Received from PHILHealth.! Not Yet"
+            << "";
+        QTest::newRow("refile RTH, not tagged")
+            << "1101"
+            << "rR"
+            << "Patient is not tagged as RTH, You cannot Refile this patient as RTH! "
+            << "";
+        QTest::newRow("refile Denied, not tagged")
+            << "1101"
+            << "rD"
+            << "Patient is not tagged as Denied, You cannot Refile this patient as Denied! "
+            << "";
+        QTest::newRow("out-patient under I.P.") << "2001B"
+                                                << "I"
+                                                << "You have selected an out-patient!"
+                                                << "2001B";
+        QTest::newRow("in-patient under O.P.") << "1101"
+                                               << "O"
+                                               << "You have selected an inpatient!"
+                                               << "1101";
+        QTest::newRow("already numbered") << "1102"
+                                          << ""
+                                          << "Patient is already transmitted!"
+                                          << "1102";
+        QTest::newRow("refiled, numbered, neither kind") << "1103"
+                                                         << "r"
+                                                         << "Select if Refile as RTH or Denied."
+                                                         << "1103";
+        QTest::newRow("not in the claim store") << "9999"
+                                                << ""
+                                                << "Record not found!"
+                                                << "";
+        QTest::newRow("another member type")
+            << "1104"
+            << ""
+            << "Record does not belong in this group or you have not entered data for member."
+            << "";
+        QTest::newRow("staged by another workstation") << "1105"
+                                                       << ""
+                                                       << "Patient is already added."
+                                                       << "";
     }
     void addRefusesInOrder() {
         QFETCH(QString, typed);
@@ -207,7 +255,8 @@ private slots:
         if (options.contains('r')) w->chkRefiled->setChecked(true);
         if (options.contains('R')) w->optRefiled[0]->setChecked(true);
         if (options.contains('D')) w->optRefiled[1]->setChecked(true);
-        if (options.contains('I') || options.contains('O')) w->optTransType[1]->setChecked(true);  // the Case Rate type keeps its view
+        if (options.contains('I') || options.contains('O'))
+            w->optTransType[1]->setChecked(true);  // the Case Rate type keeps its view
         if (options.contains('I')) w->optAll[1]->setChecked(true);
         if (options.contains('O')) w->optAll[2]->setChecked(true);
         const QStringList before = snapshot();
@@ -219,7 +268,8 @@ private slots:
     }
 
     void stagedListFollowsTheOptions_data() {
-        QTest::addColumn<QString>("options");  // f Fee For Service type, e E-Claims, r Refiled, R RTH, D Denied, a Alphabetically
+        QTest::addColumn<QString>(
+            "options");  // f Fee For Service type, e E-Claims, r Refiled, R RTH, D Denied, a Alphabetically
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("case rate (refiled ones too)") << "" << QStringList{"3001", "3005", "3006", "3007"};
         QTest::newRow("fee for service") << "f" << QStringList{"3002"};
@@ -233,11 +283,16 @@ private slots:
     void stagedListFollowsTheOptions() {
         QFETCH(QString, options);
         QFETCH(QStringList, shown);
-        const auto stage = [](const QString& key, const QString& package, const QString& tracking, const QString& refiled,
-                              const QString& name, const QVariantMap& more = {}) {
+        const auto stage = [](const QString& key, const QString& package, const QString& tracking,
+                              const QString& refiled, const QString& name, const QVariantMap& more = {}) {
             claim(key, "1", package, more);
-            fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key}, {"PatientName", name}, {"MemberName", ""}, {"PackageID", package},
-                                                               {"TrackingNumber", tracking}, {"isRefiled", refiled}, {"MemberType", "1"}});
+            fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", key},
+                                                               {"PatientName", name},
+                                                               {"MemberName", ""},
+                                                               {"PackageID", package},
+                                                               {"TrackingNumber", tracking},
+                                                               {"isRefiled", refiled},
+                                                               {"MemberType", "1"}});
         };
         stage("3001", "2", "", "0", "ZAMORA, A");
         stage("3002", "1", "", "0", "B");
@@ -287,7 +342,8 @@ private slots:
         claim("4003", type, "2");
         claim("4004", "5", "1");
         claim("4005", type, "2");
-        for (const QString k : {"4002", "4004", "4005"}) fixture::insert("Medicare.tbMedClaim", {{"IDNum", k}, {"ActualOR", k == "4004" ? 500 : 0}});
+        for (const QString k : {"4002", "4004", "4005"})
+            fixture::insert("Medicare.tbMedClaim", {{"IDNum", k}, {"ActualOR", k == "4004" ? 500 : 0}});
         fixture::insert("Medicare.tbMedClaim", {{"IDNum", "4003"}, {"ActualOR", 1200}});
         fixture::insert("Station.tbORMasterFile", {{"IDNum", "4005"}});
         frmTransmittalReport* w = window();
@@ -312,7 +368,8 @@ private slots:
         frmTransmittalReport* w = window();
         add(w, "1020");
         QVERIFY2(shown().isEmpty(), qPrintable(shown().join('\n')));
-        const db::Recordset row = db::shared().query("SELECT * FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '1020'");
+        const db::Recordset row =
+            db::shared().query("SELECT * FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '1020'");
         QCOMPARE(row.text("PatientName"), QString("CRUZ, ANA 1020"));
         QCOMPARE(row.text("PackageID"), QString("2"));
         QCOMPARE(row.text("TrackingNumber"), QString("TRK1"));
@@ -391,7 +448,8 @@ private slots:
         QCOMPARE(gridKeys(w), QStringList{"1041"});
         QCOMPARE(w->flexMSHEntry->TextMatrix(1, 0), QString("1"));
         QCOMPARE(stagedCount(), 1);
-        QCOMPARE(db::lookupText("SELECT UserID FROM Medicare.tbMedTransmittalLog WHERE IDNum = '1040'", {}, "UserID"), QString("E01"));
+        QCOMPARE(db::lookupText("SELECT UserID FROM Medicare.tbMedTransmittalLog WHERE IDNum = '1040'", {}, "UserID"),
+                 QString("E01"));
         // an empty row: nothing asked, nothing written
         w->ClearGrid();
         w->flexMSHEntry->setRow(1);
@@ -410,7 +468,8 @@ private slots:
         QStringList onLetter;
         ui::screens().registerScreen("frmView", [] { return new ui::Screen; });
         ui::screens().script("frmView", [&onLetter](QWidget*) {
-            const db::Recordset rs = db::shared().query("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01' ORDER BY IdNum");
+            const db::Recordset rs = db::shared().query(
+                "SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01' ORDER BY IdNum");
             for (int i = 0; i < rs.rowCount(); ++i) onLetter << db::Recordset::toText(rs.at(i, 0));
         });
         frmTransmittalReport* w = window();
@@ -423,8 +482,13 @@ private slots:
             QCOMPARE(column(key, "TransBatch"), QString("4"));  // the Case Rate view
             QCOMPARE(column(key, "BatchType"), QString("O"));
             QCOMPARE(column(key, "IndexNumber"), index);
-            QCOMPARE(db::shared().query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}).date("TransDate"), kToday);
-            QCOMPARE(db::lookupText("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = ?", {key}, "TransmittalNum"), QString("5"));
+            QCOMPARE(db::shared()
+                         .query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key})
+                         .date("TransDate"),
+                     kToday);
+            QCOMPARE(db::lookupText("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = ?", {key},
+                                    "TransmittalNum"),
+                     QString("5"));
         }
         QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 6);
         QCOMPARE(onLetter, QStringList({"1050", "1051"}));  // the letter lists the generated claims
@@ -465,8 +529,13 @@ private slots:
         g().ClientName = "XEB";
         db::shared().execute("UPDATE Medicare.tbMedIndexNumber SET RefiledNum = 40");
         claim("1055", "1", "2", {{"TransmittalNum", "3"}, {"TransDate", QDateTime(kToday.addDays(-30), QTime(8, 0))}});
-        fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", "1055"}, {"PatientName", "CRUZ, ANA 1055"}, {"MemberName", ""},
-                                                           {"PackageID", "2"}, {"TrackingNumber", ""}, {"isRefiled", "1"}, {"MemberType", "1"}});
+        fixture::insert("Medicare.Medic_DumpTransmittal", {{"IdNum", "1055"},
+                                                           {"PatientName", "CRUZ, ANA 1055"},
+                                                           {"MemberName", ""},
+                                                           {"PackageID", "2"},
+                                                           {"TrackingNumber", ""},
+                                                           {"isRefiled", "1"},
+                                                           {"MemberType", "1"}});
         frmTransmittalReport* w = window();
         w->chkRefiled->setChecked(true);
         w->optTransType_Click(2);
@@ -476,12 +545,18 @@ private slots:
         QCOMPARE(column("1055", "RefiledDeniedNum"), QString("40"));
         QCOMPARE(column("1055", "TransmittalNum"), QString("3"));
         QCOMPARE(column("1055", "TagRefiled"), QString("1"));
-        QCOMPARE(db::shared().query("SELECT RefiledDate FROM Medicare.tbMedPatient WHERE IDNum = '1055'").date("RefiledDate"), kToday);
+        QCOMPARE(db::shared()
+                     .query("SELECT RefiledDate FROM Medicare.tbMedPatient WHERE IDNum = '1055'")
+                     .date("RefiledDate"),
+                 kToday);
         QCOMPARE(db::lookupInt("SELECT RefiledNum FROM Medicare.tbMedIndexNumber", {}, "RefiledNum"), 41);
         QCOMPARE(db::lookupInt("SELECT TransNum FROM Medicare.tbMedIndexNumber", {}, "TransNum"), 5);
-        QCOMPARE(db::lookupText("SELECT isRefiled FROM Medicare.tbMedTransmittal WHERE IDNum = '1055'", {}, "isRefiled"), QString("1"));
+        QCOMPARE(
+            db::lookupText("SELECT isRefiled FROM Medicare.tbMedTransmittal WHERE IDNum = '1055'", {}, "isRefiled"),
+            QString("1"));
         QCOMPARE(lastRequest("frmView").value("Refiled").toBool(), true);
-        QCOMPARE(db::lookupText("SELECT TransmittalBy FROM Medicare.tbQualityObjective WHERE IDNum = '1055'", {}, "TransmittalBy"),
+        QCOMPARE(db::lookupText("SELECT TransmittalBy FROM Medicare.tbQualityObjective WHERE IDNum = '1055'", {},
+                                "TransmittalBy"),
                  modLookup::GetUserName("E01").left(20));
     }
 
@@ -496,22 +571,27 @@ private slots:
             fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "SSS"}});
             fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "GSIS"}});
             c->execute("DELETE FROM Medicare.tbMedIndexNumber");
-            c->execute("INSERT INTO Medicare.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum) VALUES (0, ?, 1, 1)", {kToday.year()});
+            c->execute(
+                "INSERT INTO Medicare.tbMedIndexNumber (Sequence, YearNow, TransNum, RefiledNum) VALUES (0, ?, 1, 1)",
+                {kToday.year()});
             db::setShared(connection_);
         }
         QTemporaryDir dir;
         const QString go = dir.filePath("go");
         const int each = 8;
-        QProcess* one = testing::startChild("generateTransmittals", fixture::toArgs(s) << "1" << QString::number(each) << go);
-        QProcess* two = testing::startChild("generateTransmittals", fixture::toArgs(s) << "2" << QString::number(each) << go);
+        QProcess* one =
+            testing::startChild("generateTransmittals", fixture::toArgs(s) << "1" << QString::number(each) << go);
+        QProcess* two =
+            testing::startChild("generateTransmittals", fixture::toArgs(s) << "2" << QString::number(each) << go);
         for (QProcess* p : {one, two}) QVERIFY(p->waitForReadyRead(60000));
         QFile(go).open(QIODevice::WriteOnly);
         const testing::ChildResult r1 = testing::finishChild(one, 120000), r2 = testing::finishChild(two, 120000);
         QVERIFY2(r1.exitCode == 0, qPrintable(r1.err));
         QVERIFY2(r2.exitCode == 0, qPrintable(r2.err));
         auto c = db::Connection::open(s);
-        const db::Recordset numbers = c->query("SELECT COUNT(*) AS claims, COUNT(DISTINCT TransmittalNum) AS numbers FROM Medicare.tbMedPatient "
-                                               "WHERE COALESCE(TransmittalNum, '') <> ''");
+        const db::Recordset numbers = c->query(
+            "SELECT COUNT(*) AS claims, COUNT(DISTINCT TransmittalNum) AS numbers FROM Medicare.tbMedPatient "
+            "WHERE COALESCE(TransmittalNum, '') <> ''");
         QCOMPARE(numbers.integer("claims"), 2 * each);
         QCOMPARE(numbers.integer("numbers"), 2 * each);  // each generation its own number
         QCOMPARE(c->query("SELECT TransNum FROM Medicare.tbMedIndexNumber").integer("TransNum"), 2 * each + 1);
@@ -552,7 +632,8 @@ private slots:
         QStringList onLetter;
         ui::screens().registerScreen("frmView", [] { return new ui::Screen; });
         ui::screens().script("frmView", [&onLetter](QWidget*) {
-            const db::Recordset rs = db::shared().query("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01' ORDER BY IdNum");
+            const db::Recordset rs = db::shared().query(
+                "SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE UserID = 'E01' ORDER BY IdNum");
             for (int i = 0; i < rs.rowCount(); ++i) onLetter << db::Recordset::toText(rs.at(i, 0));
         });
         claim("1072");
@@ -578,9 +659,14 @@ private slots:
     }
 
     void transmittedClaimsOfTheDateAndAnotherBatch() {
-        claim("1080", "1", "2", {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 0))}, {"TagTransmittal", 1}});
-        claim("1081", "1", "2", {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 5))}, {"TagTransmittal", 1}});
-        claim("1082", "1", "2", {{"TransmittalNum", "30"}, {"TransDate", QDateTime(kToday.addDays(-1), QTime(9, 0))}, {"TagTransmittal", 1}});
+        claim("1080", "1", "2",
+              {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 0))}, {"TagTransmittal", 1}});
+        claim("1081", "1", "2",
+              {{"TransmittalNum", "31"}, {"TransDate", QDateTime(kToday, QTime(9, 5))}, {"TagTransmittal", 1}});
+        claim("1082", "1", "2",
+              {{"TransmittalNum", "30"},
+               {"TransDate", QDateTime(kToday.addDays(-1), QTime(9, 0))},
+               {"TagTransmittal", 1}});
         claim("1083");
         frmTransmittalReport* w = window();
         w->optTransType[1]->setChecked(true);
@@ -641,7 +727,8 @@ private slots:
         const QRect xml = w->cmdGenerateXML->geometry();
         QVERIFY2(w->rect().contains(xml), qPrintable(QString("%1 in %2").arg(xml.bottom()).arg(w->height())));
         QVERIFY(xml.top() > w->cmdGenerate->geometry().bottom());
-        for (const QWidget* other : {static_cast<QWidget*>(w->Frame4), static_cast<QWidget*>(w->Frame7), static_cast<QWidget*>(w->cmdClose)})
+        for (const QWidget* other :
+             {static_cast<QWidget*>(w->Frame4), static_cast<QWidget*>(w->Frame7), static_cast<QWidget*>(w->cmdClose)})
             QVERIFY2(!xml.intersects(other->geometry()), qPrintable(other->objectName()));
         QVERIFY(w->height() <= 768);
     }

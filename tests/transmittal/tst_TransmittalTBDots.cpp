@@ -10,11 +10,11 @@
 #include "Lookup.h"
 #include "Procedures.h"
 #include "Scripted.h"
-#include "procedures/Registration.h"
 #include "TestMain.h"
-#include "TransmittalTestSupport.h"
 #include "TransmittalScreens.h"
+#include "TransmittalTestSupport.h"
 #include "frmTransmittalTBDots.h"
+#include "procedures/Registration.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -25,16 +25,18 @@ namespace {
 using transmittaltest::keys;
 using transmittaltest::lastRequest;
 using transmittaltest::requested;
-void claim(const QString& key, bool tbDots = true, const QString& memberNumber = "12-345", const QVariantMap& more = {}) {
-    QVariantMap row{{"IDNum", key}, {"LastName", "CRUZ"}, {"FirstName", "ANA " + key}, {"MemberType", "1"}, {"MemberNumber", memberNumber},
-                    {"isTBDotsPatient", tbDots ? 1 : 0}};
+void claim(const QString& key, bool tbDots = true, const QString& memberNumber = "12-345",
+           const QVariantMap& more = {}) {
+    QVariantMap row{{"IDNum", key},      {"LastName", "CRUZ"},           {"FirstName", "ANA " + key},
+                    {"MemberType", "1"}, {"MemberNumber", memberNumber}, {"isTBDotsPatient", tbDots ? 1 : 0}};
     for (auto it = more.begin(); it != more.end(); ++it) row[it.key()] = it.value();
     fixture::insert("Medicare.tbMedPatient", row);
     fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"PackageID", "1"}});
 }
 
 int transmitted() {
-    return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND TagTransmittal = 1", {}, "n");
+    return db::lookupInt(
+        "SELECT COUNT(*) AS n FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND TagTransmittal = 1", {}, "n");
 }
 int records() { return db::lookupInt("SELECT COUNT(*) AS n FROM Medicare.tbMedTransmittal", {}, "n"); }
 }  // namespace
@@ -74,11 +76,16 @@ private slots:
     void addRefusesInOrder_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("on a line") << "1001" << "1001 is already in line number 1.";
-        QTest::newRow("already transmitted") << "1005" << "Patients already transmitted.! 03/10/2024";
-        QTest::newRow("not TB-DOTS") << "1003" << "Record does not belong to TBDots Patient! ";
-        QTest::newRow("no claim row") << "9999" << "Record does not belong to TBDots Patient! ";
-        QTest::newRow("no member number") << "1004" << "You have not yet entered data for member.";
+        QTest::newRow("on a line") << "1001"
+                                   << "1001 is already in line number 1.";
+        QTest::newRow("already transmitted") << "1005"
+                                             << "Patients already transmitted.! 03/10/2024";
+        QTest::newRow("not TB-DOTS") << "1003"
+                                     << "Record does not belong to TBDots Patient! ";
+        QTest::newRow("no claim row") << "9999"
+                                      << "Record does not belong to TBDots Patient! ";
+        QTest::newRow("no member number") << "1004"
+                                          << "You have not yet entered data for member.";
     }
     void addRefusesInOrder() {
         QFETCH(QString, typed);
@@ -106,7 +113,9 @@ private slots:
         w->cmdGenerate_Click();
         QCOMPARE(transmitted(), 2);
         QCOMPARE(records(), 2);
-        QCOMPARE(db::shared().query("SELECT BatchType FROM Medicare.tbMedPatient WHERE IDNum = '1002'").text("BatchType"), QString("O"));
+        QCOMPARE(
+            db::shared().query("SELECT BatchType FROM Medicare.tbMedPatient WHERE IDNum = '1002'").text("BatchType"),
+            QString("O"));
         QCOMPARE(ui::screens().requests().last().name, QString("frmView2"));
         QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 13);
         w->LoadList(QDate::currentDate());
@@ -160,7 +169,9 @@ private slots:
         QCOMPARE(remarks, QString("Deleted TBDots Patient for transmittal"));
         QCOMPARE(keys(w->flexMSHEntry), removed ? QStringList{"1002"} : (QStringList{"1001", "1002"}));
         QCOMPARE(w->flexMSHEntry->TextMatrix(1, 0), QString("1"));
-        QCOMPARE(db::shared().query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("TransDate"), removed);
+        QCOMPARE(
+            db::shared().query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("TransDate"),
+            removed);
     }
 };
 

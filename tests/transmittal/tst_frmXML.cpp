@@ -16,8 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -27,8 +27,8 @@ namespace {
 QDateTime at(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
 /// A claim of a transmittal: its claim row and its patient.
-void transmittedClaim(const QString& key, const QString& hospNum, const QString& transmittal, const QDateTime& transDate,
-                      const QString& memberType = QStringLiteral("1")) {
+void transmittedClaim(const QString& key, const QString& hospNum, const QString& transmittal,
+                      const QDateTime& transDate, const QString& memberType = QStringLiteral("1")) {
     fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
                                               {"HospNum", hospNum},
                                               {"MemberType", memberType},
@@ -37,8 +37,9 @@ void transmittedClaim(const QString& key, const QString& hospNum, const QString&
 }
 
 QStringList staged(const QString& user = QStringLiteral("CLERK")) {
-    const db::Recordset rs = db::shared().query("SELECT TransmittalNum FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ? ORDER BY TransmittalNum",
-                                                {user});
+    const db::Recordset rs = db::shared().query(
+        "SELECT TransmittalNum FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ? ORDER BY TransmittalNum",
+        {user});
     QStringList out;
     for (int i = 0; i < rs.rowCount(); ++i) out << db::Recordset::toText(rs.at(i, 0));
     return out;
@@ -48,22 +49,47 @@ QStringList staged(const QString& user = QStringLiteral("CLERK")) {
 /// out-patient visit with drugs whose patient's name holds an apostrophe and an "Ñ".
 void twoClaims() {
     const QDateTime trans = at(2014, 3, 5, 9, 30);
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"}, {"HospNum", "H1"}, {"MemberType", "1"}, {"TrackingNumber", "TRK1001"},
-                                              {"TransmittalNum", "123"}, {"TransDate", trans}, {"AdmDiagnosis", "FEVER & COUGH"}});
-    fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1001"}, {"HospNum", "H1"}, {"AdmDate", at(2014, 2, 20, 8, 15)},
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "1001"},
+                                              {"HospNum", "H1"},
+                                              {"MemberType", "1"},
+                                              {"TrackingNumber", "TRK1001"},
+                                              {"TransmittalNum", "123"},
+                                              {"TransDate", trans},
+                                              {"AdmDiagnosis", "FEVER & COUGH"}});
+    fixture::insert("Patient_Data.tbPatient", {{"IDNum", "1001"},
+                                               {"HospNum", "H1"},
+                                               {"AdmDate", at(2014, 2, 20, 8, 15)},
                                                {"DcrDate", at(2014, 2, 25, 14, 0)}});
-    fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H1"}, {"LastName", "SANTOS"}, {"FirstName", "PEDRO JR"}, {"MiddleName", "LIM"},
-                                              {"BirthDate", at(1980, 7, 4)}, {"Sex", "M"}});
-    fixture::insert("Medicare.tbMedForm1", {{"IDNum", "1001"}, {"MemberNumber", "01-000000001-1"}, {"employernum", "E1"}});
-    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-000000001-1"}, {"Sex", "M"}, {"LastName", "SANTOS"},
-                                             {"FirstName", "PEDRO JR"}, {"MiddleName", "LIM"}, {"BirthDate", at(1980, 7, 4)},
-                                             {"ZipCode", "1000"}, {"LandlineNo", "5551234"}, {"MobileNo", "09170000001"},
-                                             {"EmailAddress", "pedro@example.com"}, {"EmployerNum", "E1"}});
+    fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H1"},
+                                              {"LastName", "SANTOS"},
+                                              {"FirstName", "PEDRO JR"},
+                                              {"MiddleName", "LIM"},
+                                              {"BirthDate", at(1980, 7, 4)},
+                                              {"Sex", "M"}});
+    fixture::insert("Medicare.tbMedForm1",
+                    {{"IDNum", "1001"}, {"MemberNumber", "01-000000001-1"}, {"employernum", "E1"}});
+    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-000000001-1"},
+                                             {"Sex", "M"},
+                                             {"LastName", "SANTOS"},
+                                             {"FirstName", "PEDRO JR"},
+                                             {"MiddleName", "LIM"},
+                                             {"BirthDate", at(1980, 7, 4)},
+                                             {"ZipCode", "1000"},
+                                             {"LandlineNo", "5551234"},
+                                             {"MobileNo", "09170000001"},
+                                             {"EmailAddress", "pedro@example.com"},
+                                             {"EmployerNum", "E1"}});
     fixture::insert("Medicare.tbMedEmployer", {{"EmployerNum", "E1"}, {"Name", "A & B \"TRADING\" <PH>"}});
-    fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "1001"}, {"PatientDisposition", "I"}, {"AccomodationType", "P"},
-                                                      {"isHemoProcedure", 1}, {"HemoProcedureDates", "02/21/2014,02/23/2014"}});
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", "1001"}, {"PackageID", "1"}, {"PackageIDSecondary", "2"},
-                                             {"FirstICDRVS", "J18.9"}, {"SecondICDRVS", "47562"},
+    fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "1001"},
+                                                      {"PatientDisposition", "I"},
+                                                      {"AccomodationType", "P"},
+                                                      {"isHemoProcedure", 1},
+                                                      {"HemoProcedureDates", "02/21/2014,02/23/2014"}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", "1001"},
+                                             {"PackageID", "1"},
+                                             {"PackageIDSecondary", "2"},
+                                             {"FirstICDRVS", "J18.9"},
+                                             {"SecondICDRVS", "47562"},
                                              {"FirstICDRVSAmount", db::money(Money::fromCentavos(1500000))},
                                              {"SecondICDRVSAmount", db::money(Money::fromCentavos(1550000))},
                                              {"ActualRoomBoard", db::money(Money::fromCentavos(900000))},
@@ -71,39 +97,77 @@ void twoClaims() {
                                              {"PatRoomBoard", db::money(Money())}});
     fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "1"}, {"Code", "J18.9"}, {"caseratecode", "CR-J189"}});
     fixture::insert("Medicare.tbmedpackage_New", {{"PackageID", "2"}, {"Code", "47562"}, {"caseratecode", "CR-47562"}});
-    fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 1}, {"Diagnosis", "PNEUMONIA"}, {"ICDCode", "J18.9"}});
-    fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 2}, {"Diagnosis", "GALLSTONES"}, {"ICDCode", "K80.2"},
-                                                {"RVSCode", "47562"}, {"RelatedOperation", "CHOLECYSTECTOMY"},
-                                                {"DateOfOperation", "02/22/2014"}, {"Laterality", "N"}});
-    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"}, {"DocCode", "D1"}, {"DoctorName", "REYES, JOSE SR"},
-                                              {"PHICNumber", "1101-0000001-1"}, {"ActualPF", db::money(Money::fromCentavos(500000))},
+    fixture::insert("Medicare.tbMedDiagnosis",
+                    {{"IDNum", "1001"}, {"DiagID", 1}, {"Diagnosis", "PNEUMONIA"}, {"ICDCode", "J18.9"}});
+    fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"},
+                                                {"DiagID", 2},
+                                                {"Diagnosis", "GALLSTONES"},
+                                                {"ICDCode", "K80.2"},
+                                                {"RVSCode", "47562"},
+                                                {"RelatedOperation", "CHOLECYSTECTOMY"},
+                                                {"DateOfOperation", "02/22/2014"},
+                                                {"Laterality", "N"}});
+    fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"},
+                                              {"DocCode", "D1"},
+                                              {"DoctorName", "REYES, JOSE SR"},
+                                              {"PHICNumber", "1101-0000001-1"},
+                                              {"ActualPF", db::money(Money::fromCentavos(500000))},
                                               {"MedicarePF", db::money(Money::fromCentavos(500000))},
-                                              {"PatientPF", db::money(Money())}, {"DatePerformed", at(2014, 2, 22)}});
+                                              {"PatientPF", db::money(Money())},
+                                              {"DatePerformed", at(2014, 2, 22)}});
 
-    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2002B"}, {"HospNum", "H2"}, {"MemberType", "1"}, {"TrackingNumber", "TRK2002"},
-                                              {"TransmittalNum", "123"}, {"TransDate", trans}});
-    fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "2002B"}, {"HospNum", "H2"}, {"AdmDate", at(2014, 3, 1, 10, 0)},
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", "2002B"},
+                                              {"HospNum", "H2"},
+                                              {"MemberType", "1"},
+                                              {"TrackingNumber", "TRK2002"},
+                                              {"TransmittalNum", "123"},
+                                              {"TransDate", trans}});
+    fixture::insert("Patient_Data.tbOutPatient", {{"IDNum", "2002B"},
+                                                  {"HospNum", "H2"},
+                                                  {"AdmDate", at(2014, 3, 1, 10, 0)},
                                                   {"DcrDate", at(2014, 3, 1, 16, 45)}});
-    fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H2"}, {"LastName", "O'BRIEN"}, {"FirstName", QString::fromUtf8("NIÑA")},
-                                              {"MiddleName", "CRUZ"}, {"BirthDate", at(2010, 1, 9)}, {"Sex", "F"},
+    fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H2"},
+                                              {"LastName", "O'BRIEN"},
+                                              {"FirstName", QString::fromUtf8("NIÑA")},
+                                              {"MiddleName", "CRUZ"},
+                                              {"BirthDate", at(2010, 1, 9)},
+                                              {"Sex", "F"},
                                               {"Own_PHICMemberNumber", "02-000000002-2"}});
     fixture::insert("Medicare.tbMedForm1", {{"IDNum", "2002B"}, {"MemberNumber", "01-000000009-9"}});
-    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-000000009-9"}, {"Sex", "M"}, {"LastName", "O'BRIEN"},
-                                             {"FirstName", "JUAN III"}, {"MiddleName", "DIAZ"}, {"BirthDate", at(1975, 12, 1)}});
+    fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "01-000000009-9"},
+                                             {"Sex", "M"},
+                                             {"LastName", "O'BRIEN"},
+                                             {"FirstName", "JUAN III"},
+                                             {"MiddleName", "DIAZ"},
+                                             {"BirthDate", at(1975, 12, 1)}});
     fixture::insert("Medicare.tbMedRelationship", {{"IDNum", "2002B"}, {"Relationship", "C"}});
-    fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "2002B"}, {"NewbornCarePackge", "E"}, {"NCPFilterCardNo", "FC-9"},
-                                                      {"ENewbornCareIDON", "1"}, {"ENewbornCareBCGV", "0"}});
-    fixture::insert("Medicare.tbMedActual", {{"IDNum", "2002B"}, {"PackageID", "2"}, {"FirstICDRVS", "90935"},
+    fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "2002B"},
+                                                      {"NewbornCarePackge", "E"},
+                                                      {"NCPFilterCardNo", "FC-9"},
+                                                      {"ENewbornCareIDON", "1"},
+                                                      {"ENewbornCareBCGV", "0"}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", "2002B"},
+                                             {"PackageID", "2"},
+                                             {"FirstICDRVS", "90935"},
                                              {"FirstICDRVSAmount", db::money(Money::fromCentavos(260000))},
                                              {"ActualDrug", db::money(Money::fromCentavos(90000))},
                                              {"MedDrug", db::money(Money::fromCentavos(55000))},
                                              {"PatDrug", db::money(Money::fromCentavos(35000))}});
-    fixture::insert("Build_File.tbcoRevenueCode", {{"RevenueID", "PH"}, {"ItemName", "PHARMACY"}, {"LocationID", "20"}});
-    fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "2002B"}, {"RevenueID", "PH"}, {"ItemID", "PARA500"}, {"RefNum", "R1"},
-                                                 {"Amount", db::money(Money::fromCentavos(5000))}, {"Quantity", 10},
+    fixture::insert("Build_File.tbcoRevenueCode",
+                    {{"RevenueID", "PH"}, {"ItemName", "PHARMACY"}, {"LocationID", "20"}});
+    fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "2002B"},
+                                                 {"RevenueID", "PH"},
+                                                 {"ItemID", "PARA500"},
+                                                 {"RefNum", "R1"},
+                                                 {"Amount", db::money(Money::fromCentavos(5000))},
+                                                 {"Quantity", 10},
                                                  {"TransDate", at(2014, 3, 1, 11, 0)}});
-    fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "2002B"}, {"RevenueID", "PH"}, {"ItemID", "AMOX250"}, {"RefNum", "R2"},
-                                                 {"Amount", db::money(Money::fromCentavos(12000))}, {"Quantity", 2.5},
+    fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "2002B"},
+                                                 {"RevenueID", "PH"},
+                                                 {"ItemID", "AMOX250"},
+                                                 {"RefNum", "R2"},
+                                                 {"Amount", db::money(Money::fromCentavos(12000))},
+                                                 {"Quantity", 2.5},
                                                  {"TransDate", at(2014, 3, 1, 11, 5)}});
 }
 
@@ -115,7 +179,8 @@ QByteArray contents(const QString& path) {
 /// A golden file beside this source (the build names it relative to the build folder, the executable's parent).
 QString goldenPath(const QString& name) {
     QFileInfo source(QStringLiteral(__FILE__));
-    if (source.isRelative()) source = QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(__FILE__));
+    if (source.isRelative())
+        source = QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QStringLiteral(__FILE__));
     return source.dir().filePath(QStringLiteral("golden/") + name);
 }
 
@@ -146,7 +211,9 @@ class tst_frmXML : public QObject {
         w->show();
         w->loadScreen();
     }
-    QString file(const QString& number) const { return folder->filePath(QStringLiteral("XML") + number + QStringLiteral(".xml")); }
+    QString file(const QString& number) const {
+        return folder->filePath(QStringLiteral("XML") + number + QStringLiteral(".xml"));
+    }
     int rowOf(const QString& number) const {
         for (int r = 1; r < w->grdBatch->Rows(); ++r)
             if (w->grdBatch->TextMatrix(r, 1) == number) return r;
@@ -195,13 +262,15 @@ private slots:
         QCOMPARE(w->XMLNum, QString("408213140305123"));
         // the message names the file with its folder
         QCOMPARE(scripted::recorder().texts(),
-                 QStringList({"Record Saved !!!     \n" + QDir::toNativeSeparators(QFileInfo(file("408213140305123")).absoluteFilePath())}));
+                 QStringList({"Record Saved !!!     \n" +
+                              QDir::toNativeSeparators(QFileInfo(file("408213140305123")).absoluteFilePath())}));
         QCOMPARE(scripted::recorder().shown.first().title, QString("Transmittal Report"));
 
         QFile written(file("408213140305123"));
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
-        QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QCOMPARE(written.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                          QFileDevice::WriteOther),
                  QFileDevice::Permissions());
         compareWithGolden(bytes, "XML408213140305123.xml");
         if (QTest::currentTestFailed()) return;
@@ -256,14 +325,30 @@ private slots:
         QTest::addColumn<QString>("essential");
         QTest::addColumn<QString>("hearing");
         QTest::addColumn<QString>("screening");
-        QTest::newRow("no box ticked") << QVariant("ABC") << "" << "N" << "N";
-        QTest::newRow("all three") << QVariant("ENH") << "Y" << "Y" << "Y";
-        QTest::newRow("essential care alone") << QVariant("EBC") << "Y" << "N" << "N";
-        QTest::newRow("the two tests") << QVariant("ANH") << "" << "Y" << "Y";
-        QTest::newRow("the screening test alone") << QVariant("ANC") << "" << "N" << "Y";
-        QTest::newRow("the single letter E") << QVariant("E") << "Y" << "N" << "N";
-        QTest::newRow("the single letter H") << QVariant("H") << "" << "Y" << "N";
-        QTest::newRow("no code") << QVariant() << "" << "N" << "N";
+        QTest::newRow("no box ticked") << QVariant("ABC") << ""
+                                       << "N"
+                                       << "N";
+        QTest::newRow("all three") << QVariant("ENH") << "Y"
+                                   << "Y"
+                                   << "Y";
+        QTest::newRow("essential care alone") << QVariant("EBC") << "Y"
+                                              << "N"
+                                              << "N";
+        QTest::newRow("the two tests") << QVariant("ANH") << ""
+                                       << "Y"
+                                       << "Y";
+        QTest::newRow("the screening test alone") << QVariant("ANC") << ""
+                                                  << "N"
+                                                  << "Y";
+        QTest::newRow("the single letter E") << QVariant("E") << "Y"
+                                             << "N"
+                                             << "N";
+        QTest::newRow("the single letter H") << QVariant("H") << ""
+                                             << "Y"
+                                             << "N";
+        QTest::newRow("no code") << QVariant() << ""
+                                 << "N"
+                                 << "N";
     }
     void newbornCareFollowsTheTickedBoxes() {
         QFETCH(QVariant, package);
@@ -272,9 +357,13 @@ private slots:
         QFETCH(QString, screening);
         // a man of 51, or a newborn: the boxes alone decide
         transmittedClaim("6006", "H6", "31", at(2014, 3, 5, 9, 0));
-        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H6"}, {"LastName", "REYES"}, {"FirstName", "ANDRES"}, {"Sex", "M"},
+        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H6"},
+                                                  {"LastName", "REYES"},
+                                                  {"FirstName", "ANDRES"},
+                                                  {"Sex", "M"},
                                                   {"BirthDate", at(1963, 1, 2)}});
-        fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "6006"}, {"NewbornCarePackge", package}, {"NCPFilterCardNo", "FC-1"}});
+        fixture::insert("Medicare.tbMedConfinementInfo",
+                        {{"IDNum", "6006"}, {"NewbornCarePackge", package}, {"NCPFilterCardNo", "FC-1"}});
         const db::Recordset rows = db::shared().call("MEDICARE..MedicRep_PatientXML_ALL", {"03/05/2014"});
         QCOMPARE(rows.rowCount(), 1);
         QCOMPARE(rows.text("EssentialNewbornCare"), essential);
@@ -291,27 +380,50 @@ private slots:
         // the in-patient claim has a second doctor (named by the doctor master, with a co-pay) and a
         // diagnosis without codes; 5005 is an emergency visit whose patient died, with its admission
         // diagnosis from the history, its times at midnight and noon and no charges; 3003 has nothing but its claim row
-        fixture::insert("Build_File.tbcoDoctor", {{"DoctorID", "D2"}, {"DoctorName", "DELA CRUZ, MARIA"}, {"PhilHealthNum", "1101-0000002-2"}});
-        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"}, {"DocCode", "D2"}, {"OrderNum", 2}, {"PHICNumber", "OLD-2"},
+        fixture::insert("Build_File.tbcoDoctor",
+                        {{"DoctorID", "D2"}, {"DoctorName", "DELA CRUZ, MARIA"}, {"PhilHealthNum", "1101-0000002-2"}});
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "1001"},
+                                                  {"DocCode", "D2"},
+                                                  {"OrderNum", 2},
+                                                  {"PHICNumber", "OLD-2"},
                                                   {"ActualPF", db::money(Money::fromCentavos(300000))},
                                                   {"MedicarePF", db::money(Money::fromCentavos(200000))},
-                                                  {"PatientPF", db::money(Money::fromCentavos(100000))}, {"DatePerformed", at(2014, 2, 23)}});
+                                                  {"PatientPF", db::money(Money::fromCentavos(100000))},
+                                                  {"DatePerformed", at(2014, 2, 23)}});
         fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "1001"}, {"DiagID", 3}, {"Diagnosis", "ANEMIA"}});
-        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"MemberType", "3"}, {"MemberNumber", "03-000000005-5"},
-                                                  {"TransmittalNum", "9"}, {"TransDate", at(2014, 3, 5, 17, 0)}});
-        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "5005"}, {"HospNum", "H5"}, {"AdmDate", at(2014, 3, 2, 0, 5)},
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "5005"},
+                                                  {"HospNum", "H5"},
+                                                  {"MemberType", "3"},
+                                                  {"MemberNumber", "03-000000005-5"},
+                                                  {"TransmittalNum", "9"},
+                                                  {"TransDate", at(2014, 3, 5, 17, 0)}});
+        fixture::insert("Patient_Data.tbPatient", {{"IDNum", "5005"},
+                                                   {"HospNum", "H5"},
+                                                   {"AdmDate", at(2014, 3, 2, 0, 5)},
                                                    {"DcrDate", at(2014, 3, 3, 12, 30)}});
         fixture::insert("Patient_Data.tbPatientHistory", {{"IDNum", "5005"}, {"AdmDiagnosis", "CHEST PAIN"}});
-        fixture::insert("Patient_Data.tbMaster", {{"HospNum", "H5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}, {"Sex", "M"}});
-        fixture::insert("Medicare.tbMedMember", {{"MemberNumber", "03-000000005-5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}});
-        fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "5005"}, {"PatientDisposition", "E"}, {"isPatientReferred", 1},
-                                                          {"pReferredIHCPAccreCode", "H-77"}, {"isChemoProcedure", 0},
-                                                          {"ChemoProcedureDates", "03/02/2014"}, {"MCPPackageFirst", at(2013, 11, 4)}});
+        fixture::insert("Patient_Data.tbMaster",
+                        {{"HospNum", "H5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}, {"Sex", "M"}});
+        fixture::insert("Medicare.tbMedMember",
+                        {{"MemberNumber", "03-000000005-5"}, {"LastName", "GARCIA"}, {"FirstName", "LUIS"}});
+        fixture::insert("Medicare.tbMedConfinementInfo", {{"IDNum", "5005"},
+                                                          {"PatientDisposition", "E"},
+                                                          {"isPatientReferred", 1},
+                                                          {"pReferredIHCPAccreCode", "H-77"},
+                                                          {"isChemoProcedure", 0},
+                                                          {"ChemoProcedureDates", "03/02/2014"},
+                                                          {"MCPPackageFirst", at(2013, 11, 4)}});
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "5005"}, {"PatientType", "2"}});
-        fixture::insert("Medicare.tbMedDiagnosis", {{"IDNum", "5005"}, {"DiagID", 1}, {"Diagnosis", "MYOCARDIAL INFARCTION"}, {"ICDCode", "I21.9"}});
+        fixture::insert(
+            "Medicare.tbMedDiagnosis",
+            {{"IDNum", "5005"}, {"DiagID", 1}, {"Diagnosis", "MYOCARDIAL INFARCTION"}, {"ICDCode", "I21.9"}});
         fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "5005"}, {"DocCode", "D3"}, {"DoctorName", "LIM"}});
-        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "5005"}, {"RevenueID", "PH"}, {"ItemID", "ASA80"}, {"RefNum", "R9"},
-                                                    {"Amount", db::money(Money::fromCentavos(800))}, {"Quantity", 1}});
+        fixture::insert("Billing.tbBillDailyBill", {{"IDNum", "5005"},
+                                                    {"RevenueID", "PH"},
+                                                    {"ItemID", "ASA80"},
+                                                    {"RefNum", "R9"},
+                                                    {"Amount", db::money(Money::fromCentavos(800))},
+                                                    {"Quantity", 1}});
         transmittedClaim("3003", "H3", "7", at(2014, 3, 5, 15, 0), "2");
         transmittedClaim("4004", "H4", "124", at(2014, 3, 6, 9, 0));
         open();
@@ -323,7 +435,8 @@ private slots:
         if (QTest::currentTestFailed()) return;
         const QString text = QString::fromLatin1(bytes);
         QCOMPARE(text.count("<CLAIM "), 4);
-        QVERIFY(text.contains("<eTRANSMITTAL pHospitalTransmittalNo='4082131403057' pTotalClaims='4'>\r\n<CLAIM pClaimNumber='3003'"));
+        QVERIFY(text.contains(
+            "<eTRANSMITTAL pHospitalTransmittalNo='4082131403057' pTotalClaims='4'>\r\n<CLAIM pClaimNumber='3003'"));
         QCOMPARE(text.count("<NCP pEssentialNewbornCare='"), 4);
         QCOMPARE(text.count("<NCP EssentialNewbornCare='"), 4);
         QVERIFY(text.contains("<NCP pEssentialNewbornCare='' pNewbornHearingScreeningTest='N'"));
@@ -359,7 +472,8 @@ private slots:
         open();
         for (const QString& t : ticked) w->grdBatch_Click(rowOf(t));
         // the claims of 55 were moved to another day after the list was shown
-        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE TransmittalNum = '55'", {at(2014, 3, 6)});
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE TransmittalNum = '55'",
+                             {at(2014, 3, 6)});
         QCOMPARE(w->LoadXmlNumberAll(), number);
         appSettings().setValue("eclaims/hospitalCode", "123456");
         if (number != "1") QCOMPARE(w->LoadXmlNumberAll(), "123456" + number.mid(6));
@@ -455,7 +569,8 @@ private slots:
         open();
         w->grdBatch_Click(rowOf("../../1"));
         QVERIFY(!w->GenerateXmlFile());
-        QCOMPARE(scripted::recorder().texts(), QStringList({"The electronic transmittal number 408213140305../../1 cannot name a file."}));
+        QCOMPARE(scripted::recorder().texts(),
+                 QStringList({"The electronic transmittal number 408213140305../../1 cannot name a file."}));
         QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
@@ -470,7 +585,8 @@ private slots:
         QVERIFY(!w->GenerateXmlFile());
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown.first().text.startsWith("The electronic claims file "));
-        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"XML408213140305123.xml"}));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"XML408213140305123.xml"}));
 
         QVERIFY(QDir(path).removeRecursively());
         QFile old(path);
@@ -480,7 +596,8 @@ private slots:
         scripted::recorder().clear();
         QVERIFY(w->GenerateXmlFile());
         QVERIFY(contents(path).startsWith("<eCLAIMS pUserName='HOSP-USER'"));
-        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"XML408213140305123.xml"}));
+        QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList({"XML408213140305123.xml"}));
     }
 };
 

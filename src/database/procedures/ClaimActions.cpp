@@ -23,20 +23,21 @@ QVariant amount(const ProcArgs& a, int i) { return db::money(a.money(i)); }
 
 // Sets the claim's late-submission flag ('1' late, '0' not).
 Recordset Medic_UpdateLateSubmission(Connection& c, const ProcArgs& a) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET LateSubmission = ? WHERE IDNum = ?"), {a.flag(1) ? 1 : 0, a.text(0)},
-              QStringLiteral("Medic_UpdateLateSubmission"));
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET LateSubmission = ? WHERE IDNum = ?"),
+              {a.flag(1) ? 1 : 0, a.text(0)}, QStringLiteral("Medic_UpdateLateSubmission"));
     return db::noRows();
 }
 
 // Records the refund allocation of a claim (one row per claim, replaced on each save): claim, OR
 // number, date paid, payment for, entry, refund amount, payment, patient name, user.
 Recordset Medic_InsertPettyCash(Connection& c, const ProcArgs& a) {
-    const QStringList columns{QStringLiteral("IDNum"), QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("paymentfor"),
-                              QStringLiteral("Entry"), QStringLiteral("RefundAmount"), QStringLiteral("Payment"),
-                              QStringLiteral("PatientName"), QStringLiteral("UserID")};
+    const QStringList columns{
+        QStringLiteral("IDNum"),      QStringLiteral("ORNumber"),    QStringLiteral("DatePaid"),
+        QStringLiteral("paymentfor"), QStringLiteral("Entry"),       QStringLiteral("RefundAmount"),
+        QStringLiteral("Payment"),    QStringLiteral("PatientName"), QStringLiteral("UserID")};
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbmedpettycash"), columns, {QStringLiteral("IDNum")}),
-              {a.text(0).trimmed(), a.text(1).trimmed(), dates::toDb(a.dateTime(2)), a.text(3).trimmed(), a.text(4).trimmed(), amount(a, 5),
-               amount(a, 6), a.text(7).trimmed(), a.text(8).trimmed()},
+              {a.text(0).trimmed(), a.text(1).trimmed(), dates::toDb(a.dateTime(2)), a.text(3).trimmed(),
+               a.text(4).trimmed(), amount(a, 5), amount(a, 6), a.text(7).trimmed(), a.text(8).trimmed()},
               QStringLiteral("Medic_InsertPettyCash"));
     return db::noRows();
 }
@@ -44,8 +45,8 @@ Recordset Medic_InsertPettyCash(Connection& c, const ProcArgs& a) {
 // The hospital's own record of a doctor's fee paid under a receipt: an audit row of the payment
 // (claim, doctor, user, amount, OR number).
 Recordset Medic_SaveDoctorPFPayment(Connection& c, const ProcArgs& a) {
-    const QString remark = QStringLiteral("PF Payment: Doctor ") + a.text(1).trimmed() + QStringLiteral(", OR# ") + a.text(4).trimmed() +
-                           QStringLiteral(", Amount ") + a.money(3).toPlain();
+    const QString remark = QStringLiteral("PF Payment: Doctor ") + a.text(1).trimmed() + QStringLiteral(", OR# ") +
+                           a.text(4).trimmed() + QStringLiteral(", Amount ") + a.money(3).toPlain();
     database::writeAuditRow(c, a.text(2).trimmed(), remark, a.text(0).trimmed(),
                             QStringLiteral("Medic_SaveDoctorPFPayment"));
     return db::noRows();
@@ -56,10 +57,12 @@ Recordset Medic_SaveDoctorPFPayment(Connection& c, const ProcArgs& a) {
 // The payment is found by its order number (by its OR number when no order is given); a payment
 // that is not there is an error.
 Recordset updatePaymentBreakdown(Connection& c, const ProcArgs& a, bool batch) {
-    QString sql = QStringLiteral("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, "
-                                 "DatePaid = ?, UserID = ?, APVNum = ?");
-    QVariantList params{amount(a, 2), amount(a, 3), amount(a, 4), amount(a, 5), amount(a, 6), dates::toDb(a.dateTime(7)), a.text(8),
-                        a.text(10)};
+    QString sql = QStringLiteral(
+        "UPDATE Medicare.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, ORAmt = ?, Tax = ?, "
+        "DatePaid = ?, UserID = ?, APVNum = ?");
+    QVariantList params{amount(a, 2), amount(a, 3), amount(a, 4),
+                        amount(a, 5), amount(a, 6), dates::toDb(a.dateTime(7)),
+                        a.text(8),    a.text(10)};
     if (batch) {
         sql += QStringLiteral(", OverPayment = ?, Amount = ?");
         params << amount(a, 11) << amount(a, 12);
@@ -73,33 +76,57 @@ Recordset updatePaymentBreakdown(Connection& c, const ProcArgs& a, bool batch) {
         sql += QStringLiteral(" WHERE IDNum = ? AND ORNumber = ?");
         params << a.text(0) << a.text(1);
     }
-    const QString caller = batch ? QStringLiteral("Medic_UpdatePaymentRoomDrugOthers_Batch") : QStringLiteral("Medic_UpdatePaymentRoomDrugOthers");
+    const QString caller = batch ? QStringLiteral("Medic_UpdatePaymentRoomDrugOthers_Batch")
+                                 : QStringLiteral("Medic_UpdatePaymentRoomDrugOthers");
     if (c.execute(sql, params, caller) == 0)
         throw db::DbError(QStringLiteral("The payment to divide was not found."), {}, {}, caller);
     return db::noRows();
 }
 
-Recordset Medic_UpdatePaymentRoomDrugOthers(Connection& c, const ProcArgs& a) { return updatePaymentBreakdown(c, a, false); }
-Recordset Medic_UpdatePaymentRoomDrugOthers_Batch(Connection& c, const ProcArgs& a) { return updatePaymentBreakdown(c, a, true); }
+Recordset Medic_UpdatePaymentRoomDrugOthers(Connection& c, const ProcArgs& a) {
+    return updatePaymentBreakdown(c, a, false);
+}
+Recordset Medic_UpdatePaymentRoomDrugOthers_Batch(Connection& c, const ProcArgs& a) {
+    return updatePaymentBreakdown(c, a, true);
+}
 
 // Deletes for good a claim tagged for purging (ForPurging '1'): its rows in every claim table of
 // Medicare, in one transaction, with an audit row of the user. An untagged claim is left alone.
 Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
     const QString key = a.text(0);
     db::Transaction t(c, QStringLiteral("Medic_PurgeMarkedPermanently"));
-    const bool tagged = !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND ForPurging = '1'"), {key},
-                                 QStringLiteral("Medic_PurgeMarkedPermanently"))
-                             .isEmpty();
+    const bool tagged =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND ForPurging = '1'"), {key},
+                 QStringLiteral("Medic_PurgeMarkedPermanently"))
+             .isEmpty();
     if (!tagged) return db::noRows();
-    static const char* const tables[] = {
-        "tbMedActual", "tbMedActual_Package", "tbMedActualDoctor", "tbMedCM", "tbMedClaim", "tbMedDiagnosis", "tbMedDoctors",
-        "tbMedicOutDischarges", "tbMedConfinementInfo", "tbMedSOA", "tbMedPayment", "tbmedpettycash", "tbMedLetterOfUnderpaid",
-        "tbMedForm1", "tbMedRelationship", "tbMedPatientCase", "tbMedMaternity", "tbMedTransmittal", "tbQualityObjective",
-        "Medic_DumpCompensable", "Medic_Compensable", "tbMedPatient"};
+    static const char* const tables[] = {"tbMedActual",
+                                         "tbMedActual_Package",
+                                         "tbMedActualDoctor",
+                                         "tbMedCM",
+                                         "tbMedClaim",
+                                         "tbMedDiagnosis",
+                                         "tbMedDoctors",
+                                         "tbMedicOutDischarges",
+                                         "tbMedConfinementInfo",
+                                         "tbMedSOA",
+                                         "tbMedPayment",
+                                         "tbmedpettycash",
+                                         "tbMedLetterOfUnderpaid",
+                                         "tbMedForm1",
+                                         "tbMedRelationship",
+                                         "tbMedPatientCase",
+                                         "tbMedMaternity",
+                                         "tbMedTransmittal",
+                                         "tbQualityObjective",
+                                         "Medic_DumpCompensable",
+                                         "Medic_Compensable",
+                                         "tbMedPatient"};
     for (const char* table : tables)
-        c.execute(QStringLiteral("DELETE FROM Medicare.") + QLatin1String(table) + QStringLiteral(" WHERE IDNum = ?"), {key},
-                  QStringLiteral("Medic_PurgeMarkedPermanently"));
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key}, QStringLiteral("Medic_PurgeMarkedPermanently"));
+        c.execute(QStringLiteral("DELETE FROM Medicare.") + QLatin1String(table) + QStringLiteral(" WHERE IDNum = ?"),
+                  {key}, QStringLiteral("Medic_PurgeMarkedPermanently"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key},
+              QStringLiteral("Medic_PurgeMarkedPermanently"));
     database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(),
                             QStringLiteral("Medic_PurgeMarkedPermanently"));
     t.commit();

@@ -102,8 +102,8 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
         if (const std::optional<QString> existing = doctorType(c, key, code); existing && doctorKind(*existing) == type)
             type = existing->trimmed().toUpper();
 
-    QStringList columns{QStringLiteral("DocType"),          QStringLiteral("OrderNum"),  QStringLiteral("ServicePerformed"),
-                        QStringLiteral("DatePerformed"),    QStringLiteral("ActualPF"),  QStringLiteral("MedicarePF"),
+    QStringList columns{QStringLiteral("DocType"),       QStringLiteral("OrderNum"), QStringLiteral("ServicePerformed"),
+                        QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("MedicarePF"),
                         QStringLiteral("PatientPF")};
     QVariantList values{type,
                         row.order,
@@ -112,9 +112,18 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
                         db::money(row.actualPF),
                         db::money(row.philHealthPF),
                         db::money(row.patientPF)};
-    if (row.name) { columns << QStringLiteral("DoctorName"); values << optionalText(row.name); }
-    if (row.phicNumber) { columns << QStringLiteral("PHICNumber"); values << optionalText(row.phicNumber); }
-    if (row.tinNumber) { columns << QStringLiteral("TinNumber"); values << optionalText(row.tinNumber); }
+    if (row.name) {
+        columns << QStringLiteral("DoctorName");
+        values << optionalText(row.name);
+    }
+    if (row.phicNumber) {
+        columns << QStringLiteral("PHICNumber");
+        values << optionalText(row.phicNumber);
+    }
+    if (row.tinNumber) {
+        columns << QStringLiteral("TinNumber");
+        values << optionalText(row.tinNumber);
+    }
     if (row.surgeonOperationDate) {
         columns << QStringLiteral("SurgeonOperationDate");
         values << dates::toDb(*row.surgeonOperationDate);
@@ -128,12 +137,13 @@ void saveDoctor(db::Connection& c, const QString& idNum, const DoctorRow& row) {
 void saveDiagnosis(db::Connection& c, const QString& idNum, int diagId, const DiagnosisColumns& columns) {
     const QString key = idNum.trimmed();
     if (key.isEmpty() || diagId < 1) return;
-    const QList<QPair<QString, std::optional<QString>>> given{{QStringLiteral("Diagnosis"), columns.diagnosis},
-                                                              {QStringLiteral("ICDCode"), columns.icdCode},
-                                                              {QStringLiteral("RVSCode"), columns.rvsCode},
-                                                              {QStringLiteral("RelatedOperation"), columns.relatedOperation},
-                                                              {QStringLiteral("DateOfOperation"), columns.dateOfOperation},
-                                                              {QStringLiteral("Laterality"), columns.laterality}};
+    const QList<QPair<QString, std::optional<QString>>> given{
+        {QStringLiteral("Diagnosis"), columns.diagnosis},
+        {QStringLiteral("ICDCode"), columns.icdCode},
+        {QStringLiteral("RVSCode"), columns.rvsCode},
+        {QStringLiteral("RelatedOperation"), columns.relatedOperation},
+        {QStringLiteral("DateOfOperation"), columns.dateOfOperation},
+        {QStringLiteral("Laterality"), columns.laterality}};
     QStringList names, sets;
     QVariantList values;
     bool blank = true;
@@ -166,10 +176,11 @@ QSet<int> saveDiagnosisTexts(db::Connection& c, const QString& idNum, const QLis
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return {};
     const QString caller = QStringLiteral("claimentry.saveDiagnosisTexts");
-    const db::Recordset rs = c.query(QStringLiteral("SELECT DiagID, CASE WHEN %1 THEN 0 ELSE 1 END AS Details, Diagnosis, ICDCode "
-                                                    "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID > 0")
-                                         .arg(allEmpty(detailColumns())),
-                                     {key}, caller);
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT DiagID, CASE WHEN %1 THEN 0 ELSE 1 END AS Details, Diagnosis, ICDCode "
+                               "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID > 0")
+                    .arg(allEmpty(detailColumns())),
+                {key}, caller);
     QSet<int> written;
     for (const DiagnosisText& line : lines)
         if (line.diagId > 0 && (!line.diagnosis.trimmed().isEmpty() || !line.icdCode.trimmed().isEmpty()))
@@ -186,7 +197,9 @@ QSet<int> saveDiagnosisTexts(db::Connection& c, const QString& idNum, const QLis
         stored.insert(id, {rs.at(r, 2), rs.at(r, 3)});
     }
     // a line whose row already holds its text and code is not written again
-    const auto same = [](const QVariant& value, const QString& text) { return !value.isNull() && db::Recordset::toText(value) == text; };
+    const auto same = [](const QVariant& value, const QString& text) {
+        return !value.isNull() && db::Recordset::toText(value) == text;
+    };
     for (const DiagnosisText& line : lines)
         if (const auto it = stored.constFind(line.diagId);
             it != stored.constEnd() && same(it->first, line.diagnosis) && same(it->second, line.icdCode))
@@ -261,19 +274,22 @@ db::Recordset Medic_CreateTempTable(db::Connection& c, const db::ProcArgs& a) {
 // The billing lines of the claim as the user's work rows, each with its charge category:
 // '1' room and board, '2' drugs and medicines, '3' X-ray, laboratory and others, '4' operating room,
 // 'N' no hospital charge (doctors' fees, case rate, claim lines).
-void prepareCharges(db::Connection& c, const QString& key, const QString& user, const QString& billTable, const QString& caller) {
+void prepareCharges(db::Connection& c, const QString& key, const QString& user, const QString& billTable,
+                    const QString& caller) {
     db::Transaction t(c, caller);
     c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"), {key, user}, caller);
-    c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
-                             "LocationID, Description, Quantity, Amount, Position) "
-                             "SELECT b.IDNum, ?, %1, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, b.Amount, "
-                             "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
-                             "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-                             "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
-                             "FROM %2 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                             "WHERE b.IDNum = ?")
-                  .arg(c.dialect().serverNow(), billTable),
-              {user, key}, caller);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
+            "LocationID, Description, Quantity, Amount, Position) "
+            "SELECT b.IDNum, ?, %1, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, b.Amount, "
+            "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
+            "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
+            "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
+            "FROM %2 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+            "WHERE b.IDNum = ?")
+            .arg(c.dialect().serverNow(), billTable),
+        {user, key}, caller);
     t.commit();
 }
 

@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <optional>
 
-namespace db { class Connection; }
+namespace db {
+class Connection;
+}
 
 namespace database::claimentry {
 
@@ -23,7 +25,7 @@ struct DoctorRow {
     bool rankKnown = false;  // the writer knows the doctor's place in its kind ("S" then means first)
     int order = 0;
     QString services;
-    QDate datePerformed;     // null = no date
+    QDate datePerformed;  // null = no date
     Money actualPF, philHealthPF, patientPF;
     // written only when set (the claim store's own columns)
     std::optional<QString> name, phicNumber, tinNumber;

@@ -14,9 +14,11 @@ namespace {
 db::Recordset Fn_GetRoomClass(db::Connection& c, const db::ProcArgs& a) {
     const QString key = a.text(0).trimmed();
     if (!claimkey::isInPatient(key))
-        return db::Recordset({QStringLiteral("RoomClass")}, {{claimkey::isOutPatient(key) ? QStringLiteral("OPD") : QString()}});
-    return c.query(QStringLiteral("SELECT COALESCE(RoomID, '') AS RoomClass FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
-                   QStringLiteral("Fn_GetRoomClass"));
+        return db::Recordset({QStringLiteral("RoomClass")},
+                             {{claimkey::isOutPatient(key) ? QStringLiteral("OPD") : QString()}});
+    return c.query(
+        QStringLiteral("SELECT COALESCE(RoomID, '') AS RoomClass FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
+        QStringLiteral("Fn_GetRoomClass"));
 }
 
 }  // namespace

@@ -22,14 +22,14 @@ bool noCaseRate(const QString& code) { return code.trimmed().isEmpty() || code.t
 /// The pricing row: the hospital share in MedRoomBoard (the other categories are 0; the screens
 /// spread the share over the claim's charges) and the fee share in PF.
 Recordset pricing(Money hospital, Money fee) {
-    return Recordset({QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
-                      QStringLiteral("PF")},
+    return Recordset({QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"),
+                      QStringLiteral("MedOR"), QStringLiteral("PF")},
                      {{hospital.toDouble(), 0.0, 0.0, 0.0, fee.toDouble()}});
 }
 
 Recordset noPricing() {
-    return Recordset({QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
-                      QStringLiteral("PF")});
+    return Recordset({QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrugs"), QStringLiteral("MedOthers"),
+                      QStringLiteral("MedOR"), QStringLiteral("PF")});
 }
 
 /// A multiplier argument: a whole number, 1 when missing or 0.
@@ -77,10 +77,12 @@ Recordset Medic_CaseRateComputation_New_SecondCase(Connection& c, const ProcArgs
 // The case type, operation size and credit-memo number saved with the claim's computation; no row
 // when the computation has no case type.
 Recordset Medic_GetMemberCaseType(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT a.CaseType, COALESCE(a.OperationType, '') AS OperationType, COALESCE(m.CMNumber, '') AS CMNumber "
-                                  "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = a.IDNum "
-                                  "WHERE a.IDNum = ? AND COALESCE(a.CaseType, '') <> ''"),
-                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetMemberCaseType"));
+    return c.query(
+        QStringLiteral(
+            "SELECT a.CaseType, COALESCE(a.OperationType, '') AS OperationType, COALESCE(m.CMNumber, '') AS CMNumber "
+            "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = a.IDNum "
+            "WHERE a.IDNum = ? AND COALESCE(a.CaseType, '') <> ''"),
+        {a.text(0).trimmed()}, QStringLiteral("Medic_GetMemberCaseType"));
 }
 
 // The relative value of the claim's first coded procedure: its RVS code (`code`) and the scale's
@@ -95,8 +97,8 @@ Recordset Medic_GetAutomaticRUVPoint(Connection& c, const ProcArgs& a) {
 // The peso value of relative value units (the units' text, its leading number): the units times
 // the hospital's conversion factor.
 Recordset Medic_GetRVUPts(Connection& c, const ProcArgs& a) {
-    const Recordset rs = c.query(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
-                                 QStringLiteral("Medic_GetRVUPts"));
+    const Recordset rs = c.query(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"),
+                                 {}, QStringLiteral("Medic_GetRVUPts"));
     if (rs.isEmpty()) return Recordset({QStringLiteral("Amount")});
     return Recordset({QStringLiteral("Amount")},
                      {{rs.money(QStringLiteral("PCF")).times(fmt::leadingNumber(a.text(0))).toDouble()}});

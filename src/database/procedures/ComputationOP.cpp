@@ -2,8 +2,8 @@
 // admission's (the claim key picks the visit table); the days since the patient's last earlier visit.
 // Tables: Patient_Data.tbOutPatient.
 #include "Connection.h"
-#include "Recordset.h"
 #include "Procedures.h"
+#include "Recordset.h"
 #include "Registration.h"
 
 namespace database::procedures {
@@ -23,14 +23,17 @@ Recordset Medic_GetBillingDateAndSysDateOP(Connection& c, const ProcArgs& a) {
 // number): `DaysDiffer` from the latest earlier visit date to the visit's date; no row without one.
 Recordset Medic_GetOPConfinedDaysDiffer(Connection& c, const ProcArgs& a) {
     const QString caller = QStringLiteral("Medic_GetOPConfinedDaysDiffer");
-    const Recordset self = c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {a.text(1).trimmed()}, caller);
+    const Recordset self = c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                                   {a.text(1).trimmed()}, caller);
     if (self.isEmpty() || self.isNull(QStringLiteral("AdmDate"))) return Recordset({QStringLiteral("DaysDiffer")});
     const QDateTime visited = self.dateTime(QStringLiteral("AdmDate"));
-    const Recordset last = c.query(QStringLiteral("SELECT MAX(AdmDate) AS AdmDate FROM Patient_Data.tbOutPatient WHERE HospNum = ? AND IDNum <> ? "
-                                                  "AND AdmDate < ?"),
-                                   {a.text(0).trimmed(), a.text(1).trimmed(), visited}, caller);
+    const Recordset last = c.query(
+        QStringLiteral("SELECT MAX(AdmDate) AS AdmDate FROM Patient_Data.tbOutPatient WHERE HospNum = ? AND IDNum <> ? "
+                       "AND AdmDate < ?"),
+        {a.text(0).trimmed(), a.text(1).trimmed(), visited}, caller);
     if (last.isEmpty() || last.isNull(QStringLiteral("AdmDate"))) return Recordset({QStringLiteral("DaysDiffer")});
-    return Recordset({QStringLiteral("DaysDiffer")}, {{int(last.dateTime(QStringLiteral("AdmDate")).date().daysTo(visited.date()))}});
+    return Recordset({QStringLiteral("DaysDiffer")},
+                     {{int(last.dateTime(QStringLiteral("AdmDate")).date().daysTo(visited.date()))}});
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ using db::Recordset;
 const char* const kCategories[] = {"RoomBoard", "Drug", "Others", "OR"};
 
 /// Writes the columns of the claim's computation row, creating the row when the claim has none.
-void upsertActual(Connection& c, const QString& key, const QStringList& columns, QVariantList values, const QString& caller) {
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + columns, {QStringLiteral("IDNum")}),
+void upsertActual(Connection& c, const QString& key, const QStringList& columns, QVariantList values,
+                  const QString& caller) {
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + columns,
+                                 {QStringLiteral("IDNum")}),
               QVariantList{key} + values, caller);
 }
 
@@ -41,9 +43,10 @@ void addAmounts(const ProcArgs& a, int first, QStringList& columns, QVariantList
 
 // A line of the claim's computation log: key, employee, what kind of computation it was.
 Recordset Medic_SaveComputedLog(Connection& c, const ProcArgs& a) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, %1)")
-                  .arg(c.dialect().serverNow()),
-              {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2)}, QStringLiteral("Medic_SaveComputedLog"));
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, %1)")
+            .arg(c.dialect().serverNow()),
+        {a.text(0).trimmed(), a.text(1).trimmed(), a.text(2)}, QStringLiteral("Medic_SaveComputedLog"));
     return db::noRows();
 }
 
@@ -56,10 +59,11 @@ Recordset Medic_SaveActualComputation_New(Connection& c, const ProcArgs& a) {
     QStringList columns{QStringLiteral("HospNum")};
     QVariantList values{a.text(1).trimmed()};
     addAmounts(a, 2, columns, values);
-    columns << QStringLiteral("UserID") << QStringLiteral("FilingCode") << QStringLiteral("PatientType") << QStringLiteral("RUV")
-            << QStringLiteral("RVS");
-    values << a.text(user).trimmed() << a.text(user + 1).trimmed() << (longForm ? QStringLiteral("1") : a.text(user + 2).trimmed())
-           << a.number(longForm ? 21 : 17) << a.text(longForm ? 22 : 18).trimmed();
+    columns << QStringLiteral("UserID") << QStringLiteral("FilingCode") << QStringLiteral("PatientType")
+            << QStringLiteral("RUV") << QStringLiteral("RVS");
+    values << a.text(user).trimmed() << a.text(user + 1).trimmed()
+           << (longForm ? QStringLiteral("1") : a.text(user + 2).trimmed()) << a.number(longForm ? 21 : 17)
+           << a.text(longForm ? 22 : 18).trimmed();
     upsertActual(c, a.text(0).trimmed(), columns, values, QStringLiteral("Medic_SaveActualComputation_New"));
     return db::noRows();
 }
@@ -81,8 +85,9 @@ Recordset Medic_SaveActualComputationNew(Connection& c, const ProcArgs& a) {
 // row of tbMedActual_Package, which the flags update afterwards, and the two amounts.
 Recordset Medic_SaveActualComputation_New_Package(Connection& c, const ProcArgs& a) {
     const QString key = a.text(0).trimmed(), caller = QStringLiteral("Medic_SaveActualComputation_New_Package");
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual_Package"), {QStringLiteral("IDNum")}, {QStringLiteral("IDNum")}), {key},
-              caller);
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual_Package"), {QStringLiteral("IDNum")},
+                                 {QStringLiteral("IDNum")}),
+              {key}, caller);
     upsertActual(c, key, {QStringLiteral("FirstICDRVSAmount"), QStringLiteral("SecondICDRVSAmount")},
                  {db::money(a.money(a.count() - 2)), db::money(a.money(a.count() - 1))}, caller);
     return db::noRows();
@@ -90,26 +95,27 @@ Recordset Medic_SaveActualComputation_New_Package(Connection& c, const ProcArgs&
 
 // The case type of the claim's computation: key, letter 'O', 'I', 'C', 'D' or ''.
 Recordset Medic_UpdateCaseType(Connection& c, const ProcArgs& a) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {a.text(1).trimmed(), a.text(0).trimmed()},
-              QStringLiteral("Medic_UpdateCaseType"));
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
+              {a.text(1).trimmed(), a.text(0).trimmed()}, QStringLiteral("Medic_UpdateCaseType"));
     return db::noRows();
 }
 
 // The claim's membership type: key, the member-type ordinal ('0' none).
 Recordset Medic_UpdateMemberType(Connection& c, const ProcArgs& a) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ? WHERE IDNum = ?"), {a.text(1).trimmed(), a.text(0).trimmed()},
-              QStringLiteral("Medic_UpdateMemberType"));
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ? WHERE IDNum = ?"),
+              {a.text(1).trimmed(), a.text(0).trimmed()}, QStringLiteral("Medic_UpdateMemberType"));
     return db::noRows();
 }
 
 // The credit memo of a computation: key, the four category amounts, the memo's number, employee.
 Recordset Medic_SaveCM(Connection& c, const ProcArgs& a) {
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedCM"),
-                                 {QStringLiteral("IDNum"), QStringLiteral("CMRoomBoard"), QStringLiteral("CMDrug"), QStringLiteral("CMOthers"),
-                                  QStringLiteral("CMOR"), QStringLiteral("CMNumber"), QStringLiteral("UserID")},
+                                 {QStringLiteral("IDNum"), QStringLiteral("CMRoomBoard"), QStringLiteral("CMDrug"),
+                                  QStringLiteral("CMOthers"), QStringLiteral("CMOR"), QStringLiteral("CMNumber"),
+                                  QStringLiteral("UserID")},
                                  {QStringLiteral("IDNum")}),
-              {a.text(0).trimmed(), db::money(a.money(1)), db::money(a.money(2)), db::money(a.money(3)), db::money(a.money(4)), a.text(5).trimmed(),
-               a.text(6).trimmed()},
+              {a.text(0).trimmed(), db::money(a.money(1)), db::money(a.money(2)), db::money(a.money(3)),
+               db::money(a.money(4)), a.text(5).trimmed(), a.text(6).trimmed()},
               QStringLiteral("Medic_SaveCM"));
     return db::noRows();
 }
@@ -119,18 +125,23 @@ Recordset Medic_SaveCM(Connection& c, const ProcArgs& a) {
 /// item's amount. (The distribution dialog's amounts go through Medic_SavePHICSOANew.)
 void buildStatement(Connection& c, const QString& key, const QString& user, const QString& caller) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {key}, caller);
-    const QString insert = QStringLiteral("INSERT INTO Medicare.tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, AllocationDate, LocationID, UserID) "
-                                          "VALUES (?, ?, ?, ?, %1, ?, ?)")
-                               .arg(c.dialect().serverNow());
-    const Recordset items = c.query(QStringLiteral("SELECT Code, RevenueID, LocationID, COALESCE(Position, '') AS Position, "
-                                                   "COALESCE(Amount, 0) AS Amount "
-                                                   "FROM Medicare.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0 "
-                                                   "ORDER BY Position, RevenueID, Code, LocationID"),
-                                    {key}, caller);
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, AllocationDate, LocationID, UserID) "
+            "VALUES (?, ?, ?, ?, %1, ?, ?)")
+            .arg(c.dialect().serverNow());
+    const Recordset items =
+        c.query(QStringLiteral("SELECT Code, RevenueID, LocationID, COALESCE(Position, '') AS Position, "
+                               "COALESCE(Amount, 0) AS Amount "
+                               "FROM Medicare.Medic_Compensable WHERE IDNum = ? AND COALESCE(isCompensable, 0) = 0 "
+                               "ORDER BY Position, RevenueID, Code, LocationID"),
+                {key}, caller);
     Money left[4];
-    const Recordset actual = c.query(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                     {key}, caller);
-    for (int i = 0; i < 4 && !actual.isEmpty(); ++i) left[i] = actual.money(QStringLiteral("Med") + QLatin1String(kCategories[i]));
+    const Recordset actual = c.query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key}, caller);
+    for (int i = 0; i < 4 && !actual.isEmpty(); ++i)
+        left[i] = actual.money(QStringLiteral("Med") + QLatin1String(kCategories[i]));
     for (int i = 0; i < items.rowCount(); ++i) {
         const int position = items.at(i, QStringLiteral("Position")).toString().toInt();
         if (position < 1 || position > 4) continue;
@@ -160,21 +171,25 @@ void nonCompensable(Connection& c, const QString& key, const QString& user, cons
     const QString byUser = user.isEmpty() ? QString() : QStringLiteral(" AND d.UserID = ?");
     QVariantList params{key};
     if (!user.isEmpty()) params << user;
-    const Recordset rows = c.query(QStringLiteral("SELECT d.Code, d.RevenueID, COALESCE(d.LocationID, '') AS LocationID, MIN(d.Position) AS Position, "
-                                                  "MIN(d.Description) AS Description, SUM(COALESCE(d.Quantity, 0)) AS Quantity, "
-                                                  "SUM(COALESCE(d.Amount, 0)) AS Amount FROM Medicare.Medic_DumpCompensable d "
-                                                  "WHERE d.IDNum = ? AND d.isCompensable = 1%1 GROUP BY d.Code, d.RevenueID, COALESCE(d.LocationID, '')")
-                                       .arg(byUser),
-                                   params, caller);
-    const QString insert = c.dialect().upsert(QStringLiteral("Medicare.Medic_Compensable"),
-                                              {QStringLiteral("IDNum"), QStringLiteral("Code"), QStringLiteral("RevenueID"), QStringLiteral("LocationID"),
-                                               QStringLiteral("Position"), QStringLiteral("isCompensable"), QStringLiteral("Description"),
-                                               QStringLiteral("Quantity"), QStringLiteral("Amount")},
-                                              {QStringLiteral("IDNum"), QStringLiteral("Code"), QStringLiteral("RevenueID"), QStringLiteral("LocationID")});
+    const Recordset rows = c.query(
+        QStringLiteral(
+            "SELECT d.Code, d.RevenueID, COALESCE(d.LocationID, '') AS LocationID, MIN(d.Position) AS Position, "
+            "MIN(d.Description) AS Description, SUM(COALESCE(d.Quantity, 0)) AS Quantity, "
+            "SUM(COALESCE(d.Amount, 0)) AS Amount FROM Medicare.Medic_DumpCompensable d "
+            "WHERE d.IDNum = ? AND d.isCompensable = 1%1 GROUP BY d.Code, d.RevenueID, COALESCE(d.LocationID, '')")
+            .arg(byUser),
+        params, caller);
+    const QString insert = c.dialect().upsert(
+        QStringLiteral("Medicare.Medic_Compensable"),
+        {QStringLiteral("IDNum"), QStringLiteral("Code"), QStringLiteral("RevenueID"), QStringLiteral("LocationID"),
+         QStringLiteral("Position"), QStringLiteral("isCompensable"), QStringLiteral("Description"),
+         QStringLiteral("Quantity"), QStringLiteral("Amount")},
+        {QStringLiteral("IDNum"), QStringLiteral("Code"), QStringLiteral("RevenueID"), QStringLiteral("LocationID")});
     for (int i = 0; i < rows.rowCount(); ++i)
         c.execute(insert,
-                  {key, rows.at(i, QStringLiteral("Code")), rows.at(i, QStringLiteral("RevenueID")), rows.at(i, QStringLiteral("LocationID")),
-                   rows.at(i, QStringLiteral("Position")), 1, rows.at(i, QStringLiteral("Description")), rows.at(i, QStringLiteral("Quantity")),
+                  {key, rows.at(i, QStringLiteral("Code")), rows.at(i, QStringLiteral("RevenueID")),
+                   rows.at(i, QStringLiteral("LocationID")), rows.at(i, QStringLiteral("Position")), 1,
+                   rows.at(i, QStringLiteral("Description")), rows.at(i, QStringLiteral("Quantity")),
                    db::money(Money::fromVariant(rows.at(i, QStringLiteral("Amount"))))},
                   caller);
 }
@@ -193,40 +208,48 @@ Recordset Medic_AutoComputeNonCompensableNew(Connection& c, const ProcArgs& a) {
 
 // The doctors' fees of the claim's computation, before they are saved again (key).
 Recordset Medic_DeleteDoctor(Connection& c, const ProcArgs& a) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {a.text(0).trimmed()}, QStringLiteral("Medic_DeleteDoctor"));
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {a.text(0).trimmed()},
+              QStringLiteral("Medic_DeleteDoctor"));
     return db::noRows();
 }
 
 /// One doctor's row of the computation, its columns from the given values.
-void saveDoctor(Connection& c, const ProcArgs& a, const QStringList& columns, const QVariantList& values, const QString& caller) {
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActualDoctor"), QStringList{QStringLiteral("IDNum"), QStringLiteral("DoctorID")} + columns,
+void saveDoctor(Connection& c, const ProcArgs& a, const QStringList& columns, const QVariantList& values,
+                const QString& caller) {
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActualDoctor"),
+                                 QStringList{QStringLiteral("IDNum"), QStringLiteral("DoctorID")} + columns,
                                  {QStringLiteral("IDNum"), QStringLiteral("DoctorID")}),
               QVariantList{a.text(0).trimmed(), a.text(1).trimmed()} + values, caller);
 }
 
 // A doctor's covered fee: key, doctor, insurer's fee, employee, doctor type, actual fee.
 Recordset Medic_SaveDoctorPF(Connection& c, const ProcArgs& a) {
-    saveDoctor(c, a, {QStringLiteral("MedicarePF"), QStringLiteral("UserID"), QStringLiteral("DocType"), QStringLiteral("ActualPF")},
-               {db::money(a.money(2)), a.text(3).trimmed(), a.text(4).trimmed(), db::money(a.money(5))}, QStringLiteral("Medic_SaveDoctorPF"));
+    saveDoctor(
+        c, a,
+        {QStringLiteral("MedicarePF"), QStringLiteral("UserID"), QStringLiteral("DocType"), QStringLiteral("ActualPF")},
+        {db::money(a.money(2)), a.text(3).trimmed(), a.text(4).trimmed(), db::money(a.money(5))},
+        QStringLiteral("Medic_SaveDoctorPF"));
     return db::noRows();
 }
 
 // A doctor's actual fee: key, doctor, actual fee, employee.
 Recordset Medic_SaveActualDoctorPF(Connection& c, const ProcArgs& a) {
-    saveDoctor(c, a, {QStringLiteral("ActualPF"), QStringLiteral("UserID")}, {db::money(a.money(2)), a.text(3).trimmed()},
-               QStringLiteral("Medic_SaveActualDoctorPF"));
+    saveDoctor(c, a, {QStringLiteral("ActualPF"), QStringLiteral("UserID")},
+               {db::money(a.money(2)), a.text(3).trimmed()}, QStringLiteral("Medic_SaveActualDoctorPF"));
     return db::noRows();
 }
 
 // A doctor's fee split over the two case rates: key, doctor, insurer's fee, employee, type, actual,
 // total covered fee, the case rates' fees, the doctor's parts of the first and second case rate.
 Recordset Medic_SaveDoctorPF_Package(Connection& c, const ProcArgs& a) {
-    saveDoctor(c, a,
-               {QStringLiteral("MedicarePF"), QStringLiteral("UserID"), QStringLiteral("DocType"), QStringLiteral("ActualPF"),
-                QStringLiteral("TotalActualPF"), QStringLiteral("PF1"), QStringLiteral("PF2"), QStringLiteral("FirstCase"), QStringLiteral("SecondCase")},
-               {db::money(a.money(2)), a.text(3).trimmed(), a.text(4).trimmed(), db::money(a.money(5)), db::money(a.money(6)), db::money(a.money(7)),
-                db::money(a.money(8)), db::money(a.money(9)), db::money(a.money(10))},
-               QStringLiteral("Medic_SaveDoctorPF_Package"));
+    saveDoctor(
+        c, a,
+        {QStringLiteral("MedicarePF"), QStringLiteral("UserID"), QStringLiteral("DocType"), QStringLiteral("ActualPF"),
+         QStringLiteral("TotalActualPF"), QStringLiteral("PF1"), QStringLiteral("PF2"), QStringLiteral("FirstCase"),
+         QStringLiteral("SecondCase")},
+        {db::money(a.money(2)), a.text(3).trimmed(), a.text(4).trimmed(), db::money(a.money(5)), db::money(a.money(6)),
+         db::money(a.money(7)), db::money(a.money(8)), db::money(a.money(9)), db::money(a.money(10))},
+        QStringLiteral("Medic_SaveDoctorPF_Package"));
     return db::noRows();
 }
 
@@ -239,11 +262,13 @@ Recordset sp_KELO_LoadSOA_PackagePHIC(Connection&, const ProcArgs&) { return db:
 Recordset Medic_ComputeAccounts(Connection& c, const ProcArgs& a) {
     const QString key = a.text(0).trimmed();
     const bool inPatient = claimkey::isInPatient(key);
-    return c.query(QStringLiteral("SELECT COALESCE((SELECT SUM(b.Amount) FROM %1 b WHERE b.IDNum = p.IDNum), 0) AS Amount, "
-                                  "%2 AS AccountNum FROM %3 p WHERE p.IDNum = ?")
-                       .arg(inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
-                            inPatient ? QStringLiteral("COALESCE(p.AccountNum, '')") : QStringLiteral("''"), claimkey::admissionTable(key)),
-                   {key}, QStringLiteral("Medic_ComputeAccounts"));
+    return c.query(
+        QStringLiteral("SELECT COALESCE((SELECT SUM(b.Amount) FROM %1 b WHERE b.IDNum = p.IDNum), 0) AS Amount, "
+                       "%2 AS AccountNum FROM %3 p WHERE p.IDNum = ?")
+            .arg(inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
+                 inPatient ? QStringLiteral("COALESCE(p.AccountNum, '')") : QStringLiteral("''"),
+                 claimkey::admissionTable(key)),
+        {key}, QStringLiteral("Medic_ComputeAccounts"));
 }
 
 // The claim's slashing run again (key [, employee]), in one transaction: the claim leaves the
@@ -255,14 +280,20 @@ Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0)), user = a.text(1).trimmed();
     const QString caller = QStringLiteral("Medic_ReSlashing");
     db::Transaction t(c, caller);
-    const Recordset batch = c.query(QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                    {key}, caller);
+    const Recordset batch =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {key}, caller);
     if (!batch.isEmpty() && !batch.text(QStringLiteral("TransmittalNum")).trimmed().isEmpty()) {
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND COALESCE(isReprint, 0) = 0"), {key}, caller);
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransUserID = NULL, "
-                                 "TagTransmittal = 0 WHERE IDNum = ?"),
+        c.execute(
+            QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND COALESCE(isReprint, 0) = 0"),
+            {key}, caller);
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransUserID = NULL, "
+                      "TagTransmittal = 0 WHERE IDNum = ?"),
                   {key}, caller);
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, LogDate) VALUES (?, ?, 0, '', %1)")
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, "
+                                 "LogDate) VALUES (?, ?, 0, '', %1)")
                       .arg(c.dialect().serverNow()),
                   {key, user}, caller);
     }
@@ -270,9 +301,12 @@ Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
     QVariantList params{key};
     QString sql = QStringLiteral(
-        "INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, PHICAmount, Description, "
-        "Quantity, Amount, ItemType) SELECT IDNum, Code, RevenueID, COALESCE(LocationID, ''), MAX(Position), MAX(COALESCE(isCompensable, 0)), 0, "
-        "MAX(Description), SUM(COALESCE(Quantity, 0)), SUM(COALESCE(Amount, 0)), MAX(MedType) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?");
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
+        "PHICAmount, Description, "
+        "Quantity, Amount, ItemType) SELECT IDNum, Code, RevenueID, COALESCE(LocationID, ''), MAX(Position), "
+        "MAX(COALESCE(isCompensable, 0)), 0, "
+        "MAX(Description), SUM(COALESCE(Quantity, 0)), SUM(COALESCE(Amount, 0)), MAX(MedType) FROM "
+        "Medicare.Medic_DumpCompensable WHERE IDNum = ?");
     if (!user.isEmpty()) {
         sql += QStringLiteral(" AND UserID = ?");
         params << user;
@@ -286,37 +320,45 @@ Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
 
 // The claim's case letter of the older schedule (key): "A" to "D" for its case category O, I, C, D.
 Recordset Medic_GetCaseType(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' WHEN 'D' THEN 'D' ELSE '' END "
-                                  "AS CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = ?"),
-                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetCaseType"));
+    return c.query(
+        QStringLiteral(
+            "SELECT CASE CaseType WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' WHEN 'C' THEN 'C' WHEN 'D' THEN 'D' ELSE '' END "
+            "AS CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = ?"),
+        {a.text(0).trimmed()}, QStringLiteral("Medic_GetCaseType"));
 }
 
 // Days between the patient's last earlier confinement and this admission (hospital number, claim
 // key): `DaysDiffer` from the latest earlier discharge to the admission; no row without one.
 Recordset Medic_GetConfinedDaysDiffer(Connection& c, const ProcArgs& a) {
     const QString caller = QStringLiteral("Medic_GetConfinedDaysDiffer");
-    const Recordset self = c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {a.text(1).trimmed()}, caller);
+    const Recordset self = c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                                   {a.text(1).trimmed()}, caller);
     if (self.isEmpty() || self.isNull(QStringLiteral("AdmDate"))) return Recordset({QStringLiteral("DaysDiffer")});
     const QDateTime admitted = self.dateTime(QStringLiteral("AdmDate"));
-    const Recordset last = c.query(QStringLiteral("SELECT MAX(DcrDate) AS DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND IDNum <> ? "
-                                                  "AND DcrDate IS NOT NULL AND DcrDate <= ?"),
-                                   {a.text(0).trimmed(), a.text(1).trimmed(), admitted}, caller);
+    const Recordset last = c.query(
+        QStringLiteral("SELECT MAX(DcrDate) AS DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND IDNum <> ? "
+                       "AND DcrDate IS NOT NULL AND DcrDate <= ?"),
+        {a.text(0).trimmed(), a.text(1).trimmed(), admitted}, caller);
     if (last.isEmpty() || last.isNull(QStringLiteral("DcrDate"))) return Recordset({QStringLiteral("DaysDiffer")});
-    return Recordset({QStringLiteral("DaysDiffer")}, {{int(last.dateTime(QStringLiteral("DcrDate")).date().daysTo(admitted.date()))}});
+    return Recordset({QStringLiteral("DaysDiffer")},
+                     {{int(last.dateTime(QStringLiteral("DcrDate")).date().daysTo(admitted.date()))}});
 }
 
 // The figures of a computation not yet saved, for the tentative Parts III and IV (key, hospital
 // number, the twelve amounts, employee, case letter, RVS, RUV): the user's work row of the claim.
 Recordset Medic_InsertDumpActual(Connection& c, const ProcArgs& a) {
-    const QString key = a.text(0).trimmed(), user = a.text(14).trimmed(), caller = QStringLiteral("Medic_InsertDumpActual");
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {key, user}, caller);
+    const QString key = a.text(0).trimmed(), user = a.text(14).trimmed(),
+                  caller = QStringLiteral("Medic_InsertDumpActual");
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActual WHERE IDNum = ? AND UserID = ?"), {key, user},
+              caller);
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("UserID")};
     QVariantList values{key, a.text(1).trimmed(), user};
     addAmounts(a, 2, columns, values);
     columns << QStringLiteral("CaseType") << QStringLiteral("RVS") << QStringLiteral("RUV");
     values << a.text(15).trimmed() << a.text(16).trimmed() << a.number(17);
     c.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (%1) VALUES (%2)")
-                  .arg(columns.join(QStringLiteral(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                  .arg(columns.join(QStringLiteral(", ")),
+                       QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
               values, caller);
     return db::noRows();
 }
@@ -329,8 +371,9 @@ constexpr int kFilingDays = 60;
 // less the filing period; no row without the admission.
 Recordset Medic_GetBillingDateAndSysDate(Connection& c, const ProcArgs& a) {
     const QString key = a.text(0).trimmed();
-    const Recordset rs = c.query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)), {key},
-                                 QStringLiteral("Medic_GetBillingDateAndSysDate"));
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)), {key},
+                QStringLiteral("Medic_GetBillingDateAndSysDate"));
     if (rs.isEmpty()) return Recordset({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")});
     return Recordset({QStringLiteral("BillingDate"), QStringLiteral("ServerDate")},
                      {{rs.value(QStringLiteral("DcrDate")), c.serverTime().addDays(-kFilingDays)}});

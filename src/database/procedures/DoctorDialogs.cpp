@@ -26,9 +26,10 @@ bool wholeNumber(const QString& text, int& value) {
 
 // The procedures the medical records wrote down for the confinement, in their order.
 Recordset Medic_GetWrittenProcedure(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(Procedures, '') AS Procedures FROM Patient_Data.tbPatientWrittenProcedure "
-                                  "WHERE IDNum = ? ORDER BY Seq"),
-                   {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetWrittenProcedure"));
+    return c.query(
+        QStringLiteral("SELECT COALESCE(Procedures, '') AS Procedures FROM Patient_Data.tbPatientWrittenProcedure "
+                       "WHERE IDNum = ? ORDER BY Seq"),
+        {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetWrittenProcedure"));
 }
 
 // The procedures the medical records coded for the confinement, in their order.
@@ -42,11 +43,12 @@ Recordset Medic_GetICDProcedure(Connection& c, const ProcArgs& a) {
 // insurer's share, order number (text, "" when none), type code; ordered by order number, then code.
 Recordset Medic_GetDoctorType(Connection& c, const ProcArgs& a) {
     return c.query(
-        QStringLiteral("SELECT 0 AS RowNum, d.DocCode AS DoctorID, COALESCE(m.DoctorName, '') AS DoctorName, "
-                       "COALESCE(d.ActualPF, 0) AS Amount, COALESCE(d.MedicarePF, 0) AS Medicare, "
-                       "COALESCE(CAST(d.OrderNum AS VARCHAR(10)), '') AS OrderNum, COALESCE(d.DocType, '') AS DocType "
-                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? ORDER BY CASE WHEN d.OrderNum IS NULL THEN 1 ELSE 0 END, d.OrderNum, d.DocCode"),
+        QStringLiteral(
+            "SELECT 0 AS RowNum, d.DocCode AS DoctorID, COALESCE(m.DoctorName, '') AS DoctorName, "
+            "COALESCE(d.ActualPF, 0) AS Amount, COALESCE(d.MedicarePF, 0) AS Medicare, "
+            "COALESCE(CAST(d.OrderNum AS VARCHAR(10)), '') AS OrderNum, COALESCE(d.DocType, '') AS DocType "
+            "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+            "WHERE d.IDNum = ? ORDER BY CASE WHEN d.OrderNum IS NULL THEN 1 ELSE 0 END, d.OrderNum, d.DocCode"),
         {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetDoctorType"));
 }
 
@@ -62,7 +64,8 @@ Recordset Medic_UpdateDoctorType(Connection& c, const ProcArgs& a) {
         c.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrderNum = ? WHERE IDNum = ? AND DocCode = ?"),
                   QVariantList{orderValue} + key, QStringLiteral("Medic_UpdateDoctorType"));
     else
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, OrderNum = ? WHERE IDNum = ? AND DocCode = ?"),
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbMedDoctors SET DocType = ?, OrderNum = ? WHERE IDNum = ? AND DocCode = ?"),
                   QVariantList{type, orderValue} + key, QStringLiteral("Medic_UpdateDoctorType"));
     return db::noRows();
 }

@@ -86,16 +86,18 @@ Recordset Medic_InsertXMLTransmittal(Connection& c, const ProcArgs& a) {
     const QString caller = QStringLiteral("Medic_InsertXMLTransmittal");
     const QDate day = dates::parseDate(a.text(0));
     const QString user = a.text(1).trimmed();
-    QString sql = QStringLiteral("SELECT DISTINCT COALESCE(TransmittalNum, '') AS TransNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND TransDate < ?");
+    QString sql = QStringLiteral(
+        "SELECT DISTINCT COALESCE(TransmittalNum, '') AS TransNum FROM Medicare.tbMedPatient WHERE TransDate >= ? AND "
+        "TransDate < ?");
     QVariantList values{dates::periodStart(day), dates::periodEnd(day)};
     if (a.integer(3) == 2) {
         sql += QStringLiteral(" AND MemberType = ? AND COALESCE(TransmittalNum, '') <> ''");
         values << a.text(2).trimmed();
     }
     const Recordset numbers = c.query(sql, values, caller);
-    const QString insert =
-        c.dialect().upsert(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal"), {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")},
-                           {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")});
+    const QString insert = c.dialect().upsert(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal"),
+                                              {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")},
+                                              {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")});
     db::Transaction t(c, caller);
     for (int i = 0; i < numbers.rowCount(); ++i) c.execute(insert, {Recordset::toText(numbers.at(i, 0)), user}, caller);
     t.commit();
@@ -109,22 +111,33 @@ QString claimSelect(const QString& from, const QString& where, const QString& or
     return QStringLiteral(
                "SELECT p.IDNum, p.TrackingNumber, p.TransmittalNum, p.TransDate, p.MemberType, "
                "COALESCE(p.AdmDiagnosis, h.AdmDiagnosis) AS AdmDiagnosis, "
-               "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate) AS AdmDate, COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate) AS DcrDate, "
+               "COALESCE(ip.AdmDate, op.AdmDate, p.AdmDate) AS AdmDate, COALESCE(ip.DcrDate, op.DcrDate, p.DcrDate) AS "
+               "DcrDate, "
                "pm.LastName AS PatientLastName, pm.FirstName AS PatientFirstName, pm.MiddleName AS PatientMiddleName, "
                "pm.BirthDate AS PatientBirthDate, pm.Sex AS PatientSex, pm.Own_PHICMemberNumber, "
-               "m.MemberNumber, m.LastName AS MemberLastName, m.FirstName AS MemberFirstName, m.MiddleName AS MemberMiddleName, "
-               "m.BirthDate AS MemberBirthDate, m.Sex AS MemberSex, m.ZipCode, m.LandlineNo, m.MobileNo, m.EmailAddress, "
+               "m.MemberNumber, m.LastName AS MemberLastName, m.FirstName AS MemberFirstName, m.MiddleName AS "
+               "MemberMiddleName, "
+               "m.BirthDate AS MemberBirthDate, m.Sex AS MemberSex, m.ZipCode, m.LandlineNo, m.MobileNo, "
+               "m.EmailAddress, "
                "e.EmployerNum, e.Name AS EmployerName, r.Relationship, "
-               "ci.isPatientReferred, ci.pReferredIHCPAccreCode, ci.PatientDisposition, ci.ReferralReason, ci.AccomodationType, "
-               "ci.isHemoProcedure, ci.HemoProcedureDates, ci.isChemoProcedure, ci.ChemoProcedureDates, ci.isPDProcedure, ci.PDProcedureDates, "
-               "ci.isRLINACProcedure, ci.RLINACProcedureDates, ci.isRCOBALTProcedure, ci.RCOBALTProcedureDates, ci.isBTProcedure, "
-               "ci.BTProcedureDates, ci.isBrachyProcedure, ci.BrachyProcedureDates, ci.isSDProcedure, ci.SDProcedureDates, "
-               "ci.MCPPackageFirst, ci.MCPPackageSecond, ci.MCPPackageThird, ci.MCPPackageFourth, ci.TBDotsPackge, ci.NTPCardNo, "
+               "ci.isPatientReferred, ci.pReferredIHCPAccreCode, ci.PatientDisposition, ci.ReferralReason, "
+               "ci.AccomodationType, "
+               "ci.isHemoProcedure, ci.HemoProcedureDates, ci.isChemoProcedure, ci.ChemoProcedureDates, "
+               "ci.isPDProcedure, ci.PDProcedureDates, "
+               "ci.isRLINACProcedure, ci.RLINACProcedureDates, ci.isRCOBALTProcedure, ci.RCOBALTProcedureDates, "
+               "ci.isBTProcedure, "
+               "ci.BTProcedureDates, ci.isBrachyProcedure, ci.BrachyProcedureDates, ci.isSDProcedure, "
+               "ci.SDProcedureDates, "
+               "ci.MCPPackageFirst, ci.MCPPackageSecond, ci.MCPPackageThird, ci.MCPPackageFourth, ci.TBDotsPackge, "
+               "ci.NTPCardNo, "
                "ci.ABPackageDayZero, ci.ABPackageDayThree, ci.ABPackageDaySeven, ci.ABPackageRIG, ci.ABPackageOthers, "
-               "ci.NewbornCarePackge, ci.NCPFilterCardNo, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, ci.ENewbornCareTCC, ci.ENewbornCareEP, "
-               "ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, ci.ENewbornCareHepaB, ci.CataractPreAuth, "
+               "ci.NewbornCarePackge, ci.NCPFilterCardNo, ci.ENewbornCareIDON, ci.ENewbornCareEStSC, "
+               "ci.ENewbornCareTCC, ci.ENewbornCareEP, "
+               "ci.ENewbornCareWotN, ci.ENewbornCareVkA, ci.ENewbornCareBCGV, ci.ENewbornCareNsoMBfEBFI, "
+               "ci.ENewbornCareHepaB, ci.CataractPreAuth, "
                "x.IDNum AS ComputedIDNum, x.PatientType AS VisitType, "
-               "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
+               "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, x.MedOthers, "
+               "x.MedOR, "
                "x.PatRoomBoard, x.PatDrug, x.PatOthers, x.PatOR, x.DrugsOutside, x.LabOutside, "
                "d1.Diagnosis AS FirstDischargeDiagnosis, d2.Diagnosis AS SecondDischargeDiagnosis, "
                "(SELECT SUM(ActualPF) FROM Medicare.tbMedDoctors WHERE IDNum = p.IDNum) AS DoctorsActualPF, "
@@ -167,10 +180,10 @@ QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, datab
 
     const Money hciActual = Money::fromVariant(at("ActualRoomBoard")) + Money::fromVariant(at("ActualDrug")) +
                             Money::fromVariant(at("ActualOthers")) + Money::fromVariant(at("ActualOR"));
-    const Money hciBenefit = Money::fromVariant(at("MedRoomBoard")) + Money::fromVariant(at("MedDrug")) + Money::fromVariant(at("MedOthers")) +
-                             Money::fromVariant(at("MedOR"));
-    const Money hciPatient = Money::fromVariant(at("PatRoomBoard")) + Money::fromVariant(at("PatDrug")) + Money::fromVariant(at("PatOthers")) +
-                             Money::fromVariant(at("PatOR"));
+    const Money hciBenefit = Money::fromVariant(at("MedRoomBoard")) + Money::fromVariant(at("MedDrug")) +
+                             Money::fromVariant(at("MedOthers")) + Money::fromVariant(at("MedOR"));
+    const Money hciPatient = Money::fromVariant(at("PatRoomBoard")) + Money::fromVariant(at("PatDrug")) +
+                             Money::fromVariant(at("PatOthers")) + Money::fromVariant(at("PatOR"));
     const Money pfActual = Money::fromVariant(at("DoctorsActualPF"));
     const Money pfBenefit = Money::fromVariant(at("DoctorsMedicarePF"));
     const Money pfPatient = Money::fromVariant(at("DoctorsPatientPF"));
@@ -178,7 +191,8 @@ QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, datab
     const Money labOutside = Money::fromVariant(at("LabOutside"));
     // the insurer's benefits cover everything when the patient pays nothing of the charges or fees
     // ("ABC" is how the file's rows say so)
-    const QString enough = computed && hciPatient.isZero() && pfPatient.isZero() ? QStringLiteral("ABC") : QStringLiteral("N");
+    const QString enough =
+        computed && hciPatient.isZero() && pfPatient.isZero() ? QStringLiteral("ABC") : QStringLiteral("N");
     const QString zero = Money().toPlain();
 
     return {
@@ -288,7 +302,8 @@ QVariantList claimRow(const Recordset& s, int i, const Envelope& envelope, datab
 
 Recordset claimRows(const Recordset& source, const std::function<QString(const Recordset&)>& xmlNum) {
     Recordset out(database::eclaims::claimColumns());
-    const Envelope envelope{appSettings().value(QStringLiteral("eclaims/userName")).toString(), database::eclaims::hospitalCode(),
+    const Envelope envelope{appSettings().value(QStringLiteral("eclaims/userName")).toString(),
+                            database::eclaims::hospitalCode(),
                             appSettings().value(QStringLiteral("eclaims/hospitalEmail")).toString(), xmlNum(source),
                             QString::number(source.rowCount())};
     database::eclaims::CellReader cells;
@@ -310,8 +325,11 @@ Recordset MedicRep_PatientXML_NEW(Connection& c, const ProcArgs& a) {
         values << dates::periodStart(day) << dates::periodEnd(day);
     }
     const Recordset source =
-        c.query(claimSelect(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal s JOIN Medicare.tbMedPatient p ON p.TransmittalNum = s.TransmittalNum"),
-                            where, database::eclaims::transmittalOrder(QStringLiteral("s.TransmittalNum")) + QStringLiteral(", p.IDNum")),
+        c.query(claimSelect(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal s JOIN Medicare.tbMedPatient p ON "
+                                           "p.TransmittalNum = s.TransmittalNum"),
+                            where,
+                            database::eclaims::transmittalOrder(QStringLiteral("s.TransmittalNum")) +
+                                QStringLiteral(", p.IDNum")),
                 values, QStringLiteral("MedicRep_PatientXML_NEW"));
     return claimRows(source, [&](const Recordset&) { return database::eclaims::fileNumber(c, user, day); });
 }
@@ -319,10 +337,11 @@ Recordset MedicRep_PatientXML_NEW(Connection& c, const ProcArgs& a) {
 // One row per claim transmitted on a date, in the order of their transmittal numbers.
 Recordset MedicRep_PatientXML_ALL(Connection& c, const ProcArgs& a) {
     const QDate day = dates::parseDate(a.text(0));
-    const Recordset source =
-        c.query(claimSelect(QStringLiteral("Medicare.tbMedPatient p"), QStringLiteral("p.TransDate >= ? AND p.TransDate < ?"),
-                            database::eclaims::transmittalOrder(QStringLiteral("COALESCE(p.TransmittalNum, '')")) + QStringLiteral(", p.IDNum")),
-                {dates::periodStart(day), dates::periodEnd(day)}, QStringLiteral("MedicRep_PatientXML_ALL"));
+    const Recordset source = c.query(
+        claimSelect(QStringLiteral("Medicare.tbMedPatient p"), QStringLiteral("p.TransDate >= ? AND p.TransDate < ?"),
+                    database::eclaims::transmittalOrder(QStringLiteral("COALESCE(p.TransmittalNum, '')")) +
+                        QStringLiteral(", p.IDNum")),
+        {dates::periodStart(day), dates::periodEnd(day)}, QStringLiteral("MedicRep_PatientXML_ALL"));
     return claimRows(source, [](const Recordset& s) {
         return s.isEmpty() ? QStringLiteral("1")
                            : database::eclaims::numberOf(Recordset::toDateTime(s.at(0, QStringLiteral("TransDate"))),
@@ -352,7 +371,8 @@ Recordset byKeys(Connection& c, const QString& sql, const QStringList& keys, con
             marks << QStringLiteral("?");
             values << k;
         }
-        const Recordset rs = c.query(QString(sql).replace(QStringLiteral("%IN%"), marks.join(QStringLiteral(", "))), values, caller);
+        const Recordset rs =
+            c.query(QString(sql).replace(QStringLiteral("%IN%"), marks.join(QStringLiteral(", "))), values, caller);
         if (at == 0) out = Recordset(rs.columns());
         for (const QVariantList& row : rs.rows()) out.appendRow(row);
     }
@@ -360,18 +380,22 @@ Recordset byKeys(Connection& c, const QString& sql, const QStringList& keys, con
 }
 
 Recordset doctors(Connection& c, const QStringList& keys, const QString& caller) {
-    const Recordset rs = byKeys(c,
-                                QStringLiteral("SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber) AS DoctorAccreCode, "
-                                               "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, d.PatientPF, d.DatePerformed "
-                                               "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                                               "WHERE d.IDNum IN (%IN%) ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
-                                keys, caller);
-    Recordset out(QStringLiteral("PxID,DoctorAccreCode,Doctorlastname,DoctorFirstName,DoctorMiddleName,WithCoPay,DoctorCoPay,DoctorSignDate")
-                      .split(QLatin1Char(',')));
+    const Recordset rs = byKeys(
+        c,
+        QStringLiteral("SELECT d.IDNum, COALESCE(m.PhilHealthNum, d.PHICNumber) AS DoctorAccreCode, "
+                       "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, d.PatientPF, d.DatePerformed "
+                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                       "WHERE d.IDNum IN (%IN%) ORDER BY d.IDNum, COALESCE(d.OrderNum, 0), d.DocCode"),
+        keys, caller);
+    Recordset out(
+        QStringLiteral(
+            "PxID,DoctorAccreCode,Doctorlastname,DoctorFirstName,DoctorMiddleName,WithCoPay,DoctorCoPay,DoctorSignDate")
+            .split(QLatin1Char(',')));
     for (int i = 0; i < rs.rowCount(); ++i) {
         const auto [last, first] = nameParts(Recordset::toText(rs.at(i, 2)));
         const Money coPay = Money::fromVariant(rs.at(i, 3));
-        out.appendRow({rs.at(i, 0), rs.at(i, 1), last, first, QString(), yesNo(coPay > Money()), coPay.toPlain(), dateText(rs.at(i, 4))});
+        out.appendRow({rs.at(i, 0), rs.at(i, 1), last, first, QString(), yesNo(coPay > Money()), coPay.toPlain(),
+                       dateText(rs.at(i, 4))});
     }
     return out;
 }
@@ -380,16 +404,20 @@ Recordset doctors(Connection& c, const QStringList& keys, const QString& caller)
 bool isIcdCode(const QString& code) { return !code.isEmpty() && code.front().isLetter(); }
 
 Recordset caseRates(Connection& c, const QStringList& keys, const QString& caller) {
-    const Recordset rs = byKeys(c,
-                                QStringLiteral("SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
-                                               "k1.caseratecode AS Code1, k2.caseratecode AS Code2 FROM Medicare.tbMedActual x "
-                                               "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
-                                               "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = "
-                                               "x.PackageIDSecondary WHERE x.IDNum IN (%IN%) ORDER BY x.IDNum"),
-                                keys, caller);
-    Recordset out(QStringLiteral("PxID,ACRCaseRateCode1,ACRICDCode1,ACRRVSCode1,ACRCaseRateAmount1,ACRCaseRateCode2,ACRICDCode2,ACRRVSCode2,"
-                                 "ACRCaseRateAmount2")
-                      .split(QLatin1Char(',')));
+    const Recordset rs =
+        byKeys(c,
+               QStringLiteral(
+                   "SELECT x.IDNum, x.FirstICDRVS, x.SecondICDRVS, x.FirstICDRVSAmount, x.SecondICDRVSAmount, "
+                   "k1.caseratecode AS Code1, k2.caseratecode AS Code2 FROM Medicare.tbMedActual x "
+                   "LEFT JOIN Medicare.tbmedpackage_New k1 ON k1.Code = x.FirstICDRVS AND k1.PackageID = x.PackageID "
+                   "LEFT JOIN Medicare.tbmedpackage_New k2 ON k2.Code = x.SecondICDRVS AND k2.PackageID = "
+                   "x.PackageIDSecondary WHERE x.IDNum IN (%IN%) ORDER BY x.IDNum"),
+               keys, caller);
+    Recordset out(
+        QStringLiteral(
+            "PxID,ACRCaseRateCode1,ACRICDCode1,ACRRVSCode1,ACRCaseRateAmount1,ACRCaseRateCode2,ACRICDCode2,ACRRVSCode2,"
+            "ACRCaseRateAmount2")
+            .split(QLatin1Char(',')));
     for (int i = 0; i < rs.rowCount(); ++i) {
         QVariantList row{rs.at(i, 0)};
         for (int n = 0; n < 2; ++n) {
@@ -405,17 +433,20 @@ Recordset caseRates(Connection& c, const QStringList& keys, const QString& calle
 Recordset drugs(Connection& c, const QStringList& keys, const QString& caller) {
     QStringList admissions, visits;
     for (const QString& k : keys) (claimkey::isInPatient(k) ? admissions : visits) << k;
-    const QString sql = QStringLiteral("SELECT b.IDNum, %1 AS PurchaseDate, b.ItemID, b.Quantity FROM %2 b "
-                                       "JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                       "WHERE b.IDNum IN (%IN%) AND r.LocationID = '20' ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum");
-    Recordset out(QStringLiteral("PxID,PurchaseDate,DrugCode,PNDFCode,GenericName,BrandName,Preparation,DRGQuantity").split(QLatin1Char(',')));
+    const QString sql = QStringLiteral(
+        "SELECT b.IDNum, %1 AS PurchaseDate, b.ItemID, b.Quantity FROM %2 b "
+        "JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+        "WHERE b.IDNum IN (%IN%) AND r.LocationID = '20' ORDER BY b.IDNum, b.RevenueID, b.ItemID, b.RefNum");
+    Recordset out(QStringLiteral("PxID,PurchaseDate,DrugCode,PNDFCode,GenericName,BrandName,Preparation,DRGQuantity")
+                      .split(QLatin1Char(',')));
     const Recordset parts[] = {
-        byKeys(c, sql.arg(QStringLiteral("CAST(NULL AS TIMESTAMP)"), QStringLiteral("Billing.tbBillDailyBill")), admissions, caller),
+        byKeys(c, sql.arg(QStringLiteral("CAST(NULL AS TIMESTAMP)"), QStringLiteral("Billing.tbBillDailyBill")),
+               admissions, caller),
         byKeys(c, sql.arg(QStringLiteral("b.TransDate"), QStringLiteral("Billing.tbBillOPDailyOut")), visits, caller)};
     for (const Recordset& rs : parts)
         for (int i = 0; i < rs.rowCount(); ++i)
-            out.appendRow({rs.at(i, 0), dateText(rs.at(i, 1)), rs.at(i, 2), QVariant(), QVariant(), QVariant(), QVariant(),
-                           fmt::shortest(rs.at(i, 3).toDouble())});
+            out.appendRow({rs.at(i, 0), dateText(rs.at(i, 1)), rs.at(i, 2), QVariant(), QVariant(), QVariant(),
+                           QVariant(), fmt::shortest(rs.at(i, 3).toDouble())});
     return out;
 }
 
@@ -431,18 +462,26 @@ Recordset MedicRep_PatientXML_Multiple(Connection& c, const ProcArgs& a) {
         keys << claimkey::normalized(a.text(0));
     keys.removeDuplicates();
     switch (a.integer(1)) {
-    case 1:
-        return byKeys(c, QStringLiteral("SELECT IDNum AS PxID, ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum IN (%IN%) ORDER BY IDNum, DiagID"),
-                      keys, caller);
-    case 2:
-        return byKeys(c,
-                      QStringLiteral("SELECT IDNum AS PxID, RVSCode, RelatedOperation AS RelatedProcedure, DateOfOperation AS ProcedureDate, "
-                                     "Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum IN (%IN%) ORDER BY IDNum, DiagID"),
-                      keys, caller);
-    case 3: return doctors(c, keys, caller);
-    case 4: return caseRates(c, keys, caller);
-    case 6: return drugs(c, keys, caller);
-    default: return db::noRows();
+        case 1:
+            return byKeys(c,
+                          QStringLiteral("SELECT IDNum AS PxID, ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum IN "
+                                         "(%IN%) ORDER BY IDNum, DiagID"),
+                          keys, caller);
+        case 2:
+            return byKeys(
+                c,
+                QStringLiteral("SELECT IDNum AS PxID, RVSCode, RelatedOperation AS RelatedProcedure, DateOfOperation "
+                               "AS ProcedureDate, "
+                               "Laterality FROM Medicare.tbMedDiagnosis WHERE IDNum IN (%IN%) ORDER BY IDNum, DiagID"),
+                keys, caller);
+        case 3:
+            return doctors(c, keys, caller);
+        case 4:
+            return caseRates(c, keys, caller);
+        case 6:
+            return drugs(c, keys, caller);
+        default:
+            return db::noRows();
     }
 }
 

@@ -121,24 +121,28 @@ Recordset Medic_GetPBEFInfo(Connection& c, const ProcArgs& a) {
 // admission's PhilHealth type code and the patient's own PhilHealth number.
 Recordset Medic_GetForm1PatientInfo(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
-    const QString room = claimkey::confinementTable(key) == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("a.RoomID")
-                                                                                                   : QStringLiteral("NULL");
+    const QString room = claimkey::confinementTable(key) == QLatin1String("Patient_Data.tbPatient")
+                             ? QStringLiteral("a.RoomID")
+                             : QStringLiteral("NULL");
     const QString type = claimkey::isDirectFiling(key) ? QStringLiteral("NULL") : QStringLiteral("a.MedicareType");
     const Recordset rs = c.query(
-        QStringLiteral("SELECT ") + personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName")) +
-            QStringLiteral(" AS PatientName, a.AdmDate, a.DcrDate, a.IDNum AS IdNum, a.HospNum, m.BirthDate, m.Age, ") + room +
-            QStringLiteral(" AS RoomID, ") + type + QStringLiteral(" AS MedicareType, m.Own_PHICMemberNumber AS PxPIN FROM ") +
+        QStringLiteral("SELECT ") +
+            personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
+                                   QStringLiteral("m.MiddleName")) +
+            QStringLiteral(" AS PatientName, a.AdmDate, a.DcrDate, a.IDNum AS IdNum, a.HospNum, m.BirthDate, m.Age, ") +
+            room + QStringLiteral(" AS RoomID, ") + type +
+            QStringLiteral(" AS MedicareType, m.Own_PHICMemberNumber AS PxPIN FROM ") +
             claimkey::confinementTable(key) +
             QStringLiteral(" a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ?"),
         {key}, QStringLiteral("Medic_GetForm1PatientInfo"));
-    Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("IdNum"), QStringLiteral("HospNum"),
-                   QStringLiteral("BirthDate"), QStringLiteral("Age"), QStringLiteral("RoomID"), QStringLiteral("MedicareType"),
-                   QStringLiteral("PxPIN")});
+    Recordset out({QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("IdNum"),
+                   QStringLiteral("HospNum"), QStringLiteral("BirthDate"), QStringLiteral("Age"),
+                   QStringLiteral("RoomID"), QStringLiteral("MedicareType"), QStringLiteral("PxPIN")});
     for (int r = 0; r < rs.rowCount(); ++r) {
         const QString admitted = dates::text(Recordset::toDateTime(rs.at(r, 1)));
         const QString discharged = dates::text(Recordset::toDateTime(rs.at(r, 2)));
-        out.appendRow({rs.at(r, 0), admitted + QStringLiteral(" - ") + discharged, rs.at(r, 3), rs.at(r, 4), rs.at(r, 5),
-                       rs.at(r, 6), rs.at(r, 7), rs.at(r, 8), rs.at(r, 9)});
+        out.appendRow({rs.at(r, 0), admitted + QStringLiteral(" - ") + discharged, rs.at(r, 3), rs.at(r, 4),
+                       rs.at(r, 5), rs.at(r, 6), rs.at(r, 7), rs.at(r, 8), rs.at(r, 9)});
     }
     return out;
 }
@@ -174,13 +178,14 @@ Recordset Medic_GetDiagnosis(Connection& c, const ProcArgs& a) {
 // code as the records section entered it (ICDDiagnosis).
 Recordset Medic_GetDiagnosisNew(Connection& c, const ProcArgs& a) {
     return c.query(
-        QStringLiteral("SELECT COALESCE(d.ICDCode, '') AS ICDCode, COALESCE(d.RVSCode, '') AS RVSCode, "
-                       "COALESCE(r.Description, '') AS RVSDesc, COALESCE(i.Description, '') AS ICDDescription, "
-                       "COALESCE(h.AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(h.FinalDiagnosis, '') AS FinalDiagnosis, "
-                       "COALESCE(d.ICDCode, '') AS ICDDiagnosis "
-                       "FROM Patient_Data.tbPatientDiagnosis d LEFT JOIN Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
-                       "LEFT JOIN Build_File.tbIcdDiagMain i ON i.Code = d.ICDCode "
-                       "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = d.IDNum WHERE d.IDNum = ? ORDER BY d.Seq"),
+        QStringLiteral(
+            "SELECT COALESCE(d.ICDCode, '') AS ICDCode, COALESCE(d.RVSCode, '') AS RVSCode, "
+            "COALESCE(r.Description, '') AS RVSDesc, COALESCE(i.Description, '') AS ICDDescription, "
+            "COALESCE(h.AdmDiagnosis, '') AS AdmDiagnosis, COALESCE(h.FinalDiagnosis, '') AS FinalDiagnosis, "
+            "COALESCE(d.ICDCode, '') AS ICDDiagnosis "
+            "FROM Patient_Data.tbPatientDiagnosis d LEFT JOIN Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode "
+            "LEFT JOIN Build_File.tbIcdDiagMain i ON i.Code = d.ICDCode "
+            "LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = d.IDNum WHERE d.IDNum = ? ORDER BY d.Seq"),
         {claimkey::normalized(a.text(0))}, QStringLiteral("Medic_GetDiagnosisNew"));
 }
 

@@ -31,11 +31,12 @@ struct Admission {
 };
 
 Admission admissionOf(Connection& c, const QString& key) {
-    const Recordset rs = c.query(QStringLiteral("SELECT HospNum, AdmDate, DcrDate FROM ") + claimkey::confinementTable(key) +
-                                     QStringLiteral(" WHERE IDNum = ?"),
+    const Recordset rs = c.query(QStringLiteral("SELECT HospNum, AdmDate, DcrDate FROM ") +
+                                     claimkey::confinementTable(key) + QStringLiteral(" WHERE IDNum = ?"),
                                  {claimkey::normalized(key)}, QStringLiteral("admissionOf"));
     if (rs.isEmpty()) return {};
-    return {true, rs.text(QStringLiteral("HospNum")), rs.dateTime(QStringLiteral("AdmDate")), rs.dateTime(QStringLiteral("DcrDate"))};
+    return {true, rs.text(QStringLiteral("HospNum")), rs.dateTime(QStringLiteral("AdmDate")),
+            rs.dateTime(QStringLiteral("DcrDate"))};
 }
 
 /// Days of one confinement as the insurer counts them: from the admission day to the discharge day,
@@ -60,14 +61,17 @@ QString bareMember(const QString& member) { return QString(member).remove(QLatin
 int patientDays(Connection& c, const QString& hospNum, const QDate& from, bool owwaOnly) {
     QSet<QString> owwa;
     if (owwaOnly) {
-        const Recordset types = c.query(QStringLiteral("SELECT Code FROM Medicare.tbMedType WHERE UPPER(COALESCE(ReportWord, '')) = 'OWWA'"), {},
-                                        QStringLiteral("patientDays"));
+        const Recordset types = c.query(
+            QStringLiteral("SELECT Code FROM Medicare.tbMedType WHERE UPPER(COALESCE(ReportWord, '')) = 'OWWA'"), {},
+            QStringLiteral("patientDays"));
         for (int i = 0; i < types.rowCount(); ++i) owwa.insert(Recordset::toText(types.at(i, 0)).trimmed());
     }
-    const Recordset rs = c.query(QStringLiteral("SELECT a.AdmDate, a.DcrDate, m.MemberType FROM Patient_Data.tbPatient a "
-                                                "LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = a.IDNum "
-                                                "WHERE a.HospNum = ? AND a.AdmDate >= ? AND a.AdmDate < ? AND a.DcrDate IS NOT NULL"),
-                                 {hospNum, QDateTime(from, QTime(0, 0)), QDateTime(from.addYears(1), QTime(0, 0))}, QStringLiteral("patientDays"));
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT a.AdmDate, a.DcrDate, m.MemberType FROM Patient_Data.tbPatient a "
+                               "LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = a.IDNum "
+                               "WHERE a.HospNum = ? AND a.AdmDate >= ? AND a.AdmDate < ? AND a.DcrDate IS NOT NULL"),
+                {hospNum, QDateTime(from, QTime(0, 0)), QDateTime(from.addYears(1), QTime(0, 0))},
+                QStringLiteral("patientDays"));
     int days = 0;
     for (int i = 0; i < rs.rowCount(); ++i) {
         if (owwaOnly && !owwa.contains(Recordset::toText(rs.at(i, 2)).trimmed())) continue;
@@ -79,10 +83,11 @@ int patientDays(Connection& c, const QString& hospNum, const QDate& from, bool o
 /// Days of the discharged in-patient confinements claimed under a member number, admitted from `from`.
 int memberDays(Connection& c, const QString& member, const QDate& from) {
     if (bareMember(member).isEmpty()) return 0;
-    const Recordset rs = c.query(QStringLiteral("SELECT a.AdmDate, a.DcrDate FROM Medicare.tbMedForm1 f "
-                                                "JOIN Patient_Data.tbPatient a ON a.IDNum = f.IDNum "
-                                                "WHERE REPLACE(f.MemberNumber, '-', '') = ? AND a.AdmDate >= ? AND a.DcrDate IS NOT NULL"),
-                                 {bareMember(member), QDateTime(from, QTime(0, 0))}, QStringLiteral("memberDays"));
+    const Recordset rs = c.query(
+        QStringLiteral("SELECT a.AdmDate, a.DcrDate FROM Medicare.tbMedForm1 f "
+                       "JOIN Patient_Data.tbPatient a ON a.IDNum = f.IDNum "
+                       "WHERE REPLACE(f.MemberNumber, '-', '') = ? AND a.AdmDate >= ? AND a.DcrDate IS NOT NULL"),
+        {bareMember(member), QDateTime(from, QTime(0, 0))}, QStringLiteral("memberDays"));
     int days = 0;
     for (int i = 0; i < rs.rowCount(); ++i)
         days += confinementDays(Recordset::toDateTime(rs.at(i, 0)), Recordset::toDateTime(rs.at(i, 1)));
@@ -97,8 +102,8 @@ int ageInYears(const QDate& birth, const QDate& on) {
 }
 
 /// The sum of one amount column of the claim's charge rows at a position ("5" or none: every position).
-Recordset positionTotal(Connection& c, const QString& table, const QString& column, const QString& where, QVariantList params,
-                        const QString& kind) {
+Recordset positionTotal(Connection& c, const QString& table, const QString& column, const QString& where,
+                        QVariantList params, const QString& kind) {
     QString sql = QStringLiteral("SELECT COUNT(*) AS n, SUM(") + column + QStringLiteral(") AS Total FROM ") + table +
                   QStringLiteral(" WHERE ") + where;
     if (kind != QLatin1String("5")) {
@@ -127,28 +132,34 @@ Recordset Medic_PatientTagForTransmittal(Connection& c, const ProcArgs& a) {
 // amounts of the user's slashing rows when there are any, else the user's prepared charge rows.
 Recordset tempActualAmounts(Connection& c, const ProcArgs& a) {
     const QString kind = a.text(0), key = a.text(1), user = a.text(2);
-    const bool slashed = !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
-                                  {key, user}, QStringLiteral("Medic_GetTempActualMedAmounts"))
-                              .isEmpty();
+    const bool slashed =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+                 {key, user}, QStringLiteral("Medic_GetTempActualMedAmounts"))
+             .isEmpty();
     if (slashed)
-        return positionTotal(c, QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("COALESCE(AmountAllowed, Amount)"),
-                             QStringLiteral("IDNum = ? AND UserID = ? AND COALESCE(isCompensable, 0) = 0"), {key, user}, kind);
-    return positionTotal(c, QStringLiteral("REPORTS.rpt_ChargeWork"), QStringLiteral("Amount"), QStringLiteral("IDNum = ? AND UserID = ?"),
-                         {key, user}, kind);
+        return positionTotal(
+            c, QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("COALESCE(AmountAllowed, Amount)"),
+            QStringLiteral("IDNum = ? AND UserID = ? AND COALESCE(isCompensable, 0) = 0"), {key, user}, kind);
+    return positionTotal(c, QStringLiteral("REPORTS.rpt_ChargeWork"), QStringLiteral("Amount"),
+                         QStringLiteral("IDNum = ? AND UserID = ?"), {key, user}, kind);
 }
 
 // The claim's late-submission flag (1 = late).
 Recordset Medic_LateSubmissionInfo(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(LateSubmission, 0) AS LateSubmission FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                   {a.text(0)}, QStringLiteral("Medic_LateSubmissionInfo"));
+    return c.query(
+        QStringLiteral(
+            "SELECT COALESCE(LateSubmission, 0) AS LateSubmission FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {a.text(0)}, QStringLiteral("Medic_LateSubmissionInfo"));
 }
 
 // The claim's case-rate line (revenue 'CF') in the hospital's billing: rows when the computation was posted there.
 Recordset Medic_ComputationInBilling(Connection& c, const ProcArgs& a) {
     const QString key = a.text(0);
-    return c.query(QStringLiteral("SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF' "
-                                  "UNION ALL SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'CF'"),
-                   {key, key}, QStringLiteral("Medic_ComputationInBilling"));
+    return c.query(
+        QStringLiteral(
+            "SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'CF' "
+            "UNION ALL SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'CF'"),
+        {key, key}, QStringLiteral("Medic_ComputationInBilling"));
 }
 
 // Function: 1 when the in-patient admission is charged to a company account of the hospital's list.
@@ -182,32 +193,39 @@ Recordset Medic_MemberCountConfinementNotice(Connection& c, const ProcArgs& a) {
 Recordset Fn_GetAge(Connection& c, const ProcArgs& a) {
     QDate birth = dates::parseDate(a.text(0));
     if (!birth.isValid()) {
-        const Recordset rs = c.query(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"), {a.text(0)},
-                                     QStringLiteral("Fn_GetAge"));
+        const Recordset rs = c.query(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                                     {a.text(0)}, QStringLiteral("Fn_GetAge"));
         if (!rs.isEmpty()) birth = rs.date(QStringLiteral("BirthDate"));
     }
     QDate on = dates::parseDate(a.text(1));
     if (!on.isValid()) on = c.serverTime().date();
-    return value(QStringLiteral("Age"), birth.isValid() ? QVariant(QString::number(ageInYears(birth, on))) : QVariant(QMetaType(QMetaType::QString)));
+    return value(QStringLiteral("Age"), birth.isValid() ? QVariant(QString::number(ageInYears(birth, on)))
+                                                        : QVariant(QMetaType(QMetaType::QString)));
 }
 
 // The doctor's fee on the claim.
 Recordset Medic_GetPF(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(ActualPF, 0) AS Amount FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                   {a.text(0), a.text(1)}, QStringLiteral("Medic_GetPF"));
+    return c.query(
+        QStringLiteral(
+            "SELECT COALESCE(ActualPF, 0) AS Amount FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+        {a.text(0), a.text(1)}, QStringLiteral("Medic_GetPF"));
 }
 
 // The insurer's share of the doctor's fee on the claim.
 Recordset Medic_GetMedicarePF(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS Amount FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                   {a.text(0), a.text(1)}, QStringLiteral("Medic_GetMedicarePF"));
+    return c.query(
+        QStringLiteral(
+            "SELECT COALESCE(MedicarePF, 0) AS Amount FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+        {a.text(0), a.text(1)}, QStringLiteral("Medic_GetMedicarePF"));
 }
 
 // The claim's category for reports: the name of its member type.
 Recordset Medic_GetMedicareCategory(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT t.Name AS Category FROM Medicare.tbMedPatient p "
-                                  "JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(10)) = TRIM(p.MemberType) WHERE p.IDNum = ?"),
-                   {a.text(0)}, QStringLiteral("Medic_GetMedicareCategory"));
+    return c.query(
+        QStringLiteral(
+            "SELECT t.Name AS Category FROM Medicare.tbMedPatient p "
+            "JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(10)) = TRIM(p.MemberType) WHERE p.IDNum = ?"),
+        {a.text(0)}, QStringLiteral("Medic_GetMedicareCategory"));
 }
 
 // Table function: RetValue 1 when the claim's admission falls under the current case-rate table;
@@ -215,18 +233,21 @@ Recordset Medic_GetMedicareCategory(Connection& c, const ProcArgs& a) {
 Recordset fn_GetDateCaseRate(Connection& c, const ProcArgs& a) {
     const Admission adm = admissionOf(c, a.text(0));
     if (adm.admitted.isValid()) {
-        const Recordset rs = c.query(QStringLiteral("SELECT DateValue FROM Medicare.tbMedDatedCaseRate "
-                                                    "WHERE ValidFrom <= ? AND (ValidTo IS NULL OR ? < ValidTo) ORDER BY ValidFrom DESC"),
-                                     {adm.admitted, adm.admitted}, QStringLiteral("fn_GetDateCaseRate"));
-        if (!rs.isEmpty()) return Recordset({QStringLiteral("RetValue"), QStringLiteral("DateValue")}, {{0, rs.text(QStringLiteral("DateValue"))}});
+        const Recordset rs =
+            c.query(QStringLiteral("SELECT DateValue FROM Medicare.tbMedDatedCaseRate "
+                                   "WHERE ValidFrom <= ? AND (ValidTo IS NULL OR ? < ValidTo) ORDER BY ValidFrom DESC"),
+                    {adm.admitted, adm.admitted}, QStringLiteral("fn_GetDateCaseRate"));
+        if (!rs.isEmpty())
+            return Recordset({QStringLiteral("RetValue"), QStringLiteral("DateValue")},
+                             {{0, rs.text(QStringLiteral("DateValue"))}});
     }
     return Recordset({QStringLiteral("RetValue"), QStringLiteral("DateValue")}, {{1, QString()}});
 }
 
 // The claim's member type ordinal.
 Recordset Medic_GetMemberType(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {a.text(0).trimmed()},
-                   QStringLiteral("Medic_GetMemberType"));
+    return c.query(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetMemberType"));
 }
 
 // Function: "LAST, FIRST MIDDLE" of the claim's patient (Null when unknown).
@@ -234,10 +255,12 @@ Recordset funcGetFullName(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     Recordset rs;
     if (claimkey::isDirectFiling(key)) {
-        rs = c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
-                     QStringLiteral("funcGetFullName"));
+        rs =
+            c.query(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {key}, QStringLiteral("funcGetFullName"));
     } else {
-        rs = c.query(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName FROM ") + claimkey::admissionTable(key) +
+        rs = c.query(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName FROM ") +
+                         claimkey::admissionTable(key) +
                          QStringLiteral(" a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ?"),
                      {key}, QStringLiteral("funcGetFullName"));
     }
@@ -249,30 +272,35 @@ Recordset funcGetFullName(Connection& c, const ProcArgs& a) {
 
 // The company account of the hospital's list, when the account is one.
 Recordset SP_AOPD_CheckCompanyAccount(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data.tbCompanyAccount WHERE AccountNum = ?"), {a.text(0).trimmed()},
-                   QStringLiteral("SP_AOPD_CheckCompanyAccount"));
+    return c.query(QStringLiteral("SELECT AccountNum, Company FROM Patient_Data.tbCompanyAccount WHERE AccountNum = ?"),
+                   {a.text(0).trimmed()}, QStringLiteral("SP_AOPD_CheckCompanyAccount"));
 }
 
 // The member's confinements in other hospitals recorded for the claim or its member: member no.,
 // period, hospital, room and board, drugs, others, operating-room fee.
 Recordset Medic_ConfinementinOtherHospital(Connection& c, const ProcArgs& a) {
     const QString key = a.text(0);
-    return c.query(QStringLiteral("SELECT o.MemberNumber, o.ConfinementPeriod, o.HospitalName, o.RoomAndBoard, o.Drugs, o.Others, o.ORFee "
-                                  "FROM Medicare.tbPHICOtherHospital o WHERE o.IDNum = ? OR o.MemberNumber = "
-                                  "(SELECT f.MemberNumber FROM Medicare.tbMedForm1 f WHERE f.IDNum = ?) ORDER BY o.OrderNum"),
-                   {key, key}, QStringLiteral("Medic_ConfinementinOtherHospital"));
+    return c.query(
+        QStringLiteral(
+            "SELECT o.MemberNumber, o.ConfinementPeriod, o.HospitalName, o.RoomAndBoard, o.Drugs, o.Others, o.ORFee "
+            "FROM Medicare.tbPHICOtherHospital o WHERE o.IDNum = ? OR o.MemberNumber = "
+            "(SELECT f.MemberNumber FROM Medicare.tbMedForm1 f WHERE f.IDNum = ?) ORDER BY o.OrderNum"),
+        {key, key}, QStringLiteral("Medic_ConfinementinOtherHospital"));
 }
 
 // The claim's HMO amount of one category ('1' room and board, '2' drugs, '3' others, '4' O.R.)
 // from its prepared discount and HMO rows.
 Recordset Medic_GetHMOAmount(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS HMO FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = ?"),
-                   {a.text(0).trimmed(), a.text(1).trimmed()}, QStringLiteral("Medic_GetHMOAmount"));
+    return c.query(
+        QStringLiteral(
+            "SELECT COALESCE(SUM(HMO), 0) AS HMO FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = ?"),
+        {a.text(0).trimmed(), a.text(1).trimmed()}, QStringLiteral("Medic_GetHMOAmount"));
 }
 
 // The claim's discount of one category, as Medic_GetHMOAmount.
 Recordset Medic_GetDiscountAmount(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(SUM(Discount), 0) AS Discount FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = ?"),
+    return c.query(QStringLiteral("SELECT COALESCE(SUM(Discount), 0) AS Discount FROM REPORTS.rpt_DiscountHMO WHERE "
+                                  "IDNum = ? AND Position = ?"),
                    {a.text(0).trimmed(), a.text(1).trimmed()}, QStringLiteral("Medic_GetDiscountAmount"));
 }
 
@@ -281,7 +309,8 @@ Recordset Medic_GetDiscountAmount(Connection& c, const ProcArgs& a) {
 Recordset fn_GetConsumedDays(Connection& c, const ProcArgs& a) {
     const QDate from = yearStart(c, QString());
     const bool byMember = a.flag(1) && !bareMember(a.text(2)).isEmpty();
-    return value(QStringLiteral("Consumed"), byMember ? memberDays(c, a.text(2), from) : patientDays(c, a.text(0), from, false));
+    return value(QStringLiteral("Consumed"),
+                 byMember ? memberDays(c, a.text(2), from) : patientDays(c, a.text(0), from, false));
 }
 
 // The case rate when it is one that needs no minimum stay.
@@ -293,9 +322,10 @@ Recordset Medic_GetCaseRateWithoutRestriction(Connection& c, const ProcArgs& a) 
 // The admission when it is a hemodialysis or chemotherapy confinement.
 Recordset Medic_CheckIfHemoChemo(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
-    return c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
-                       QStringLiteral(" WHERE IDNum = ? AND (COALESCE(IsHemodialysis, 0) = 1 OR COALESCE(IsChemo, 0) = 1)"),
-                   {key}, QStringLiteral("Medic_CheckIfHemoChemo"));
+    return c.query(
+        QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
+            QStringLiteral(" WHERE IDNum = ? AND (COALESCE(IsHemodialysis, 0) = 1 OR COALESCE(IsChemo, 0) = 1)"),
+        {key}, QStringLiteral("Medic_CheckIfHemoChemo"));
 }
 
 // Whole hours from the admission to the discharge (to now while still admitted).
@@ -310,13 +340,15 @@ Recordset Medic_GetConfinementHours(Connection& c, const ProcArgs& a) {
 // meets (1 above, 2 below, 3 exactly, 4 any age).
 Recordset Medic_CaseRateCondition(Connection& c, const ProcArgs& a) {
     const int age = a.integer(1);
-    const Recordset rs = c.query(QStringLiteral("SELECT Age, Terms, Hours FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = ? AND Status = 1 "
-                                                "ORDER BY TermNum"),
-                                 {a.text(0)}, QStringLiteral("Medic_CaseRateCondition"));
+    const Recordset rs = c.query(
+        QStringLiteral("SELECT Age, Terms, Hours FROM Medicare.tbmed_CaseRateTerms WHERE CRcode = ? AND Status = 1 "
+                       "ORDER BY TermNum"),
+        {a.text(0)}, QStringLiteral("Medic_CaseRateCondition"));
     for (int i = 0; i < rs.rowCount(); ++i) {
         const int limit = Recordset::toText(rs.at(i, 0)).toInt();
         const int terms = Recordset::toText(rs.at(i, 1)).toInt();
-        const bool meets = (terms == 1 && age > limit) || (terms == 2 && age < limit) || (terms == 3 && age == limit) || terms == 4;
+        const bool meets =
+            (terms == 1 && age > limit) || (terms == 2 && age < limit) || (terms == 3 && age == limit) || terms == 4;
         if (meets) return value(QStringLiteral("Chours"), rs.at(i, 2));
     }
     return Recordset({QStringLiteral("Chours")});
@@ -329,12 +361,13 @@ Recordset Medic_Confinementwithin90Days(Connection& c, const ProcArgs& a) {
     Recordset out({QStringLiteral("IDNum"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate")});
     if (!adm.found || !adm.admitted.isValid() || adm.hospNum.isEmpty()) return out;
     const QDateTime from(adm.admitted.date().addDays(-90), QTime(0, 0));
-    const Recordset rs = c.query(QStringLiteral("SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND IDNum <> ? "
-                                                "AND DcrDate >= ? AND DcrDate <= ? "
-                                                "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE HospNum = ? "
-                                                "AND IDNum <> ? AND DcrDate >= ? AND DcrDate <= ?"),
-                                 {adm.hospNum, key, from, adm.admitted, adm.hospNum, key, from, adm.admitted},
-                                 QStringLiteral("Medic_Confinementwithin90Days"));
+    const Recordset rs = c.query(
+        QStringLiteral("SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND IDNum <> ? "
+                       "AND DcrDate >= ? AND DcrDate <= ? "
+                       "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE HospNum = ? "
+                       "AND IDNum <> ? AND DcrDate >= ? AND DcrDate <= ?"),
+        {adm.hospNum, key, from, adm.admitted, adm.hospNum, key, from, adm.admitted},
+        QStringLiteral("Medic_Confinementwithin90Days"));
     for (const QVariantList& row : rs.rows()) out.appendRow(row);
     return out;
 }
@@ -345,8 +378,8 @@ Recordset fn_isNewborn(Connection& c, const ProcArgs& a) {
     const Admission adm = admissionOf(c, key);
     bool newborn = false;
     if (adm.found && adm.admitted.isValid()) {
-        const Recordset rs = c.query(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"), {adm.hospNum},
-                                     QStringLiteral("fn_isNewborn"));
+        const Recordset rs = c.query(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                                     {adm.hospNum}, QStringLiteral("fn_isNewborn"));
         const QDate birth = rs.isEmpty() ? QDate() : rs.date(QStringLiteral("BirthDate"));
         newborn = birth.isValid() && birth.daysTo(adm.admitted.date()) >= 0 && birth.daysTo(adm.admitted.date()) <= 28;
     }

@@ -12,15 +12,19 @@ namespace {
 // (`TotalMedicare`, the four categories of the saved computation) and of the doctors' fees
 // (`TotalPF`); no row when the claim has no saved computation.
 db::Recordset Medic_GetDeductionAndPF(db::Connection& c, const db::ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
-                                  "COALESCE(a.MedOR, 0) AS TotalMedicare, "
-                                  "(SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IDNum) AS TotalPF "
-                                  "FROM Medicare.tbMedActual a WHERE a.IDNum = ?"),
-                   {a.text(0).trimmed()}, QStringLiteral("Medic_GetDeductionAndPF"));
+    return c.query(
+        QStringLiteral(
+            "SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "
+            "COALESCE(a.MedOR, 0) AS TotalMedicare, "
+            "(SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IDNum) AS TotalPF "
+            "FROM Medicare.tbMedActual a WHERE a.IDNum = ?"),
+        {a.text(0).trimmed()}, QStringLiteral("Medic_GetDeductionAndPF"));
 }
 
 }  // namespace
 
-void registerMainCommands(db::ProcedureRegistry& r) { r.add(QStringLiteral("Medic_GetDeductionAndPF"), Medic_GetDeductionAndPF); }
+void registerMainCommands(db::ProcedureRegistry& r) {
+    r.add(QStringLiteral("Medic_GetDeductionAndPF"), Medic_GetDeductionAndPF);
+}
 
 }  // namespace database::procedures

@@ -44,7 +44,8 @@ QString idCondition(const QString& column, const QString& search, QVariantList& 
 // statement and answered after the shown columns (the main window reads them by name and does not show
 // them): "Tag Date" the transmittal tag date (Null when not tagged), "Filed" 1 for a filed claim.
 QString colourColumns(const char* alias) {
-    return QStringLiteral("%1.TransDate AS \"Tag Date\", COALESCE(%1.isFiled, 0) AS \"Filed\"").arg(QLatin1String(alias));
+    return QStringLiteral("%1.TransDate AS \"Tag Date\", COALESCE(%1.isFiled, 0) AS \"Filed\"")
+        .arg(QLatin1String(alias));
 }
 
 QString sexCondition(int sex) {
@@ -62,8 +63,8 @@ QDateTime serverToday(db::Connection& c) {
 // the claim's last log row, read through the log's (IDNum, LogDate) index; "computed today" keeps the
 // claims with a log row from today on (their last one is), found through the LogDate index first, so
 // neither reads the whole log.
-QString computedSelect(const db::Dialect& d, const QString& patientTable, const QString& account, bool byId, const QString& search, int sex,
-                       bool recent, const QString& today, QVariantList& params) {
+QString computedSelect(const db::Dialect& d, const QString& patientTable, const QString& account, bool byId,
+                       const QString& search, int sex, bool recent, const QString& today, QVariantList& params) {
     QString sql =
         QStringLiteral(
             "SELECT %1 AS \"Patient Name\", a.IDNum AS \"Admission #\", %2 AS \"Account #\", "
@@ -94,25 +95,34 @@ db::Recordset computedList(db::Connection& c, const db::ProcArgs& a, bool byId) 
     QVariantList params;
     QStringList parts;
     if (patientType != 2)
-        parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("COALESCE(p.AccountNum, '')"), byId, search, sex,
-                                recent, today, params);
+        parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbPatient"),
+                                QStringLiteral("COALESCE(p.AccountNum, '')"), byId, search, sex, recent, today, params);
     if (patientType != 1)
-        parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId, search, sex, recent, today, params);
-    return c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), params,
-                   byId ? QStringLiteral("Medic_PatientComputedListInOutByID") : QStringLiteral("Medic_PatientComputedInOutList"));
+        parts << computedSelect(c.dialect(), QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), byId,
+                                search, sex, recent, today, params);
+    return c.query(
+        parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), params,
+        byId ? QStringLiteral("Medic_PatientComputedListInOutByID") : QStringLiteral("Medic_PatientComputedInOutList"));
 }
 
 // Computed list by name: search text, sex (0-3), patient type (0 both, 1 in, 2 out), computed today only (1).
-db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::ProcArgs& a) { return computedList(c, a, false); }
+db::Recordset Medic_PatientComputedInOutList(db::Connection& c, const db::ProcArgs& a) {
+    return computedList(c, a, false);
+}
 // As Medic_PatientComputedInOutList, searching the admission number.
-db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::ProcArgs& a) { return computedList(c, a, true); }
+db::Recordset Medic_PatientComputedListInOutByID(db::Connection& c, const db::ProcArgs& a) {
+    return computedList(c, a, true);
+}
 
 // The Posted list's statement over the claims `from` (mp the claim, p its admission, o its visit, m
 // their patient), on the conditions `where`.
 QString postedSelect(const QString& name, const QString& from, const QString& where) {
-    return QStringLiteral("SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
-                          "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS \"Admitted\", COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS \"Discharged\", "
-                          "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\", %2 FROM %3 WHERE %4")
+    return QStringLiteral(
+               "SELECT %1 AS \"Patient Name\", mp.MemberNumber AS \"Member Number\", "
+               "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS \"Admitted\", COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) "
+               "AS \"Discharged\", "
+               "mp.IDNum AS \"Admission #\", mp.TransmittalNum AS \"Transmittal\", mp.RefiledNum AS \"Refiled\", %2 "
+               "FROM %3 WHERE %4")
         .arg(name, colourColumns("mp"), from, where);
 }
 
@@ -130,8 +140,8 @@ const char* kPostedClaims =
 // disjoint and together are the claims claimNameCondition finds over the whole claims table, whose
 // candidate keys PostgreSQL joined back by hashing every patient and visit. Empty when the search
 // gives no last-name range.
-QString postedByName(const db::Dialect& d, const QString& name, const QString& search, const QString& rest, const QVariantList& restParams,
-                     QVariantList& params) {
+QString postedByName(const db::Dialect& d, const QString& name, const QString& search, const QString& rest,
+                     const QVariantList& restParams, QVariantList& params) {
     const QString text = search.trimmed().toUpper();
     QVariantList probe;
     if (db::lastNameRange(d, QStringLiteral("m.LastName"), text, probe).isEmpty()) return {};
@@ -151,7 +161,8 @@ QString postedByName(const db::Dialect& d, const QString& name, const QString& s
                                "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum"),
                 QStringLiteral("m.LastName"), QStringLiteral(" AND p.HospNum IS NULL")) +
            QStringLiteral(" UNION ALL ") +
-           part(QString::fromLatin1(kPostedClaims), QStringLiteral("mp.LastName"), QStringLiteral(" AND m.HospNum IS NULL"));
+           part(QString::fromLatin1(kPostedClaims), QStringLiteral("mp.LastName"),
+                QStringLiteral(" AND m.HospNum IS NULL"));
 }
 
 db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
@@ -171,9 +182,11 @@ db::Recordset postedList(db::Connection& c, const db::ProcArgs& a, bool byId) {
     if (patientType == 1) rest += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 2) rest += QStringLiteral(" AND o.IDNum IS NOT NULL");
     if (patientType == 3) rest += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
-    if (!withPayments) rest += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
+    if (!withPayments)
+        rest += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum)");
     const QString order = QStringLiteral(" ORDER BY 1, 5");
-    const QString caller = byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
+    const QString caller =
+        byId ? QStringLiteral("Medic_PatientPostedListIPByID") : QStringLiteral("Medic_PatientPostedIPList");
     QVariantList params;
     if (!byId && !search.trimmed().isEmpty())
         if (const QString sql = postedByName(c.dialect(), name, search, rest, restParams, params); !sql.isEmpty())
@@ -209,7 +222,8 @@ QString claimRows(const QString& condition) {
 }
 
 QString confinement(const db::Recordset& rs) {
-    return dates::text(rs.dateTime(QStringLiteral("AdmDate"))) + QStringLiteral(" - ") + dates::text(rs.dateTime(QStringLiteral("DcrDate")));
+    return dates::text(rs.dateTime(QStringLiteral("AdmDate"))) + QStringLiteral(" - ") +
+           dates::text(rs.dateTime(QStringLiteral("DcrDate")));
 }
 
 // Nearly elapsed claims: not transmitted, not returned, discharged so long ago that at most 15 days
@@ -219,20 +233,23 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::ProcAr
     const QDateTime today = serverToday(c);
     const QString memberType = a.text(0).trimmed();
     QVariantList params;
-    QString condition = QStringLiteral("mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
-                                       "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ?");
+    QString condition = QStringLiteral(
+        "mp.TransDate IS NULL AND COALESCE(mp.isTagRTH, 0) = 0 "
+        "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ?");
     params << dates::toDb(today.addDays(-kFilingDays)) << dates::toDb(today.addDays(kWarningDays - kFilingDays + 1));
     if (!memberType.isEmpty() && memberType != QLatin1String("0")) {
         condition += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
         params << memberType;
     }
-    db::Recordset rs = c.query(claimRows(condition) + QStringLiteral(" ORDER BY 5, 1"), params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
-    db::Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"), QStringLiteral("Confinement"),
-                       QStringLiteral("Claims"), QStringLiteral("Days")});
+    db::Recordset rs = c.query(claimRows(condition) + QStringLiteral(" ORDER BY 5, 1"), params,
+                               QStringLiteral("Medic_CheckNearlyElapsedClaims"));
+    db::Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
+                       QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const qint64 elapsed = rs.dateTime(QStringLiteral("DcrDate")).date().daysTo(today.date());
-        out.appendRow({rs.text(QStringLiteral("IDNum")), rs.text(QStringLiteral("PatientName")), rs.text(QStringLiteral("MemberNumber")),
-                       confinement(rs), fmt::grouped(rs.money(QStringLiteral("Claims"))), int(kFilingDays - elapsed)});
+        out.appendRow({rs.text(QStringLiteral("IDNum")), rs.text(QStringLiteral("PatientName")),
+                       rs.text(QStringLiteral("MemberNumber")), confinement(rs),
+                       fmt::grouped(rs.money(QStringLiteral("Claims"))), int(kFilingDays - elapsed)});
     }
     return out;
 }
@@ -246,12 +263,14 @@ db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
     db::Recordset rs = c.query(claimRows(QStringLiteral("mp.isTagRTH = 1 AND TRIM(COALESCE(mp.RefiledNum, '')) = ''")) +
                                    QStringLiteral(" ORDER BY 2, 1"),
                                {}, QStringLiteral("Medic_CheckRTHClaims"));
-    db::Recordset out({QStringLiteral("No"), QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Member Number"),
-                       QStringLiteral("Confinement"), QStringLiteral("Claims"), QStringLiteral("Days")});
+    db::Recordset out({QStringLiteral("No"), QStringLiteral("IDNum"), QStringLiteral("Patient Name"),
+                       QStringLiteral("Member Number"), QStringLiteral("Confinement"), QStringLiteral("Claims"),
+                       QStringLiteral("Days")});
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QDateTime returned = rs.dateTime(QStringLiteral("RTHDate"));
-        out.appendRow({QString(), rs.text(QStringLiteral("IDNum")), rs.text(QStringLiteral("PatientName")), rs.text(QStringLiteral("MemberNumber")),
-                       confinement(rs), fmt::grouped(rs.money(QStringLiteral("Claims"))),
+        out.appendRow({QString(), rs.text(QStringLiteral("IDNum")), rs.text(QStringLiteral("PatientName")),
+                       rs.text(QStringLiteral("MemberNumber")), confinement(rs),
+                       fmt::grouped(rs.money(QStringLiteral("Claims"))),
                        returned.isValid() ? QVariant(int(returned.date().daysTo(today.date()))) : QVariant(QString())});
     }
     return out;
@@ -261,11 +280,12 @@ db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::ProcArgs&) {
 db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     if (!claimkey::isDirectFiling(key) || key.size() < 2)
-        throw db::DbError(QStringLiteral("Only a direct-filing claim can be deleted here."), QStringLiteral("Medic_DeleteDirectFiling"), {},
-                          QStringLiteral("Medic_DeleteDirectFiling"));
+        throw db::DbError(QStringLiteral("Only a direct-filing claim can be deleted here."),
+                          QStringLiteral("Medic_DeleteDirectFiling"), {}, QStringLiteral("Medic_DeleteDirectFiling"));
     db::Transaction t(c, QStringLiteral("Medic_DeleteDirectFiling"));
-    for (const char* table : {"tbMedClaim", "tbMedDiagnosis", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedCM", "tbMedSOA",
-                              "tbMedForm1", "tbMedRelationship", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedPatient"})
+    for (const char* table :
+         {"tbMedClaim", "tbMedDiagnosis", "tbMedDoctors", "tbMedActual", "tbMedActualDoctor", "tbMedCM", "tbMedSOA",
+          "tbMedForm1", "tbMedRelationship", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedPatient"})
         c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {key},
                   QStringLiteral("Medic_DeleteDirectFiling"));
     t.commit();

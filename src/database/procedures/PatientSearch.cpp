@@ -1,5 +1,6 @@
 // Procedures of the patient search dialogs and the package search.
-// Tables: Patient_Data.tbPatient, tbOutPatient, tbMaster, tbAdmPackage, Medicare.tbMedPatient, tbMedForm1, tbMedPayment.
+// Tables: Patient_Data.tbPatient, tbOutPatient, tbMaster, tbAdmPackage, Medicare.tbMedPatient, tbMedForm1,
+// tbMedPayment.
 #include "Connection.h"
 #include "Formats.h"
 #include "PersonName.h"
@@ -48,17 +49,19 @@ Recordset Medic_GetPatientList(Connection& c, const ProcArgs& a) {
     QStringList parts;
     QVariantList params;
     if (kind != 2) {
-        parts << part(QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("COALESCE(a.AccountNum, '')"), QStringLiteral("I"));
+        parts << part(QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("COALESCE(a.AccountNum, '')"),
+                      QStringLiteral("I"));
         for (int i = 0; i < marks; ++i) params << pattern;
     }
     if (kind != 1) {
         parts << part(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("''"), QStringLiteral("O"));
         for (int i = 0; i < marks; ++i) params << pattern;
     }
-    const Recordset rs = c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 4 DESC"), params,
-                                 QStringLiteral("Medic_GetPatientList"));
-    Recordset out({QStringLiteral("HospNum"), QStringLiteral("Patient Name"), QStringLiteral("IDNum"), QStringLiteral("Adm. Date"),
-                   QStringLiteral("Dcr. Date"), QStringLiteral("Account #"), QStringLiteral("Kind")});
+    const Recordset rs = c.query(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2, 4 DESC"),
+                                 params, QStringLiteral("Medic_GetPatientList"));
+    Recordset out({QStringLiteral("HospNum"), QStringLiteral("Patient Name"), QStringLiteral("IDNum"),
+                   QStringLiteral("Adm. Date"), QStringLiteral("Dcr. Date"), QStringLiteral("Account #"),
+                   QStringLiteral("Kind")});
     for (int i = 0; i < rs.rowCount(); ++i)
         out.appendRow({rs.at(i, 0), rs.at(i, 1), rs.at(i, 2), dates::text(Recordset::toDateTime(rs.at(i, 3))),
                        dates::text(Recordset::toDateTime(rs.at(i, 4))), rs.at(i, 5), rs.at(i, 6)});
@@ -88,13 +91,16 @@ Recordset Medic_ListPatients_ByDischarges(Connection& c, const ProcArgs& a) {
     QVariantList params;
     if (!text.isEmpty()) {
         sql += QStringLiteral("(UPPER(") + name +
-               QStringLiteral(") LIKE ? OR REPLACE(COALESCE(f.MemberNumber, ''), '-', '') LIKE ? OR UPPER(c.IDNum) LIKE ?)");
+               QStringLiteral(
+                   ") LIKE ? OR REPLACE(COALESCE(f.MemberNumber, ''), '-', '') LIKE ? OR UPPER(c.IDNum) LIKE ?)");
         params << startsWith(text) << startsWith(QString(text).remove(QLatin1Char('-'))) << startsWith(text);
     } else {
-        sql += QStringLiteral("COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) >= ? AND COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) < ?");
+        sql += QStringLiteral(
+            "COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) >= ? AND COALESCE(a.DcrDate, o.DcrDate, c.DcrDate) < ?");
         params << from << until;
     }
-    if (withoutPayment) sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment p WHERE p.IDNum = c.IDNum)");
+    if (withoutPayment)
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment p WHERE p.IDNum = c.IDNum)");
     sql += QStringLiteral(" ORDER BY 2, 1");
     const Recordset rs = c.query(sql, params, QStringLiteral("Medic_ListPatients_ByDischarges"));
     Recordset out({QStringLiteral("Member #"), QStringLiteral("Name"), QStringLiteral("Confinement")});
@@ -108,8 +114,10 @@ Recordset Medic_ListPatients_ByDischarges(Connection& c, const ProcArgs& a) {
 
 // The packages whose code starts with the text: description first, then the code.
 Recordset sp_Adm_SearchPackage(Connection& c, const ProcArgs& a) {
-    return c.query(QStringLiteral("SELECT Description, Code AS code FROM Patient_Data.tbAdmPackage WHERE UPPER(Code) LIKE ? ORDER BY Code"),
-                   {startsWith(a.text(0).trimmed())}, QStringLiteral("sp_Adm_SearchPackage"));
+    return c.query(
+        QStringLiteral(
+            "SELECT Description, Code AS code FROM Patient_Data.tbAdmPackage WHERE UPPER(Code) LIKE ? ORDER BY Code"),
+        {startsWith(a.text(0).trimmed())}, QStringLiteral("sp_Adm_SearchPackage"));
 }
 
 }  // namespace

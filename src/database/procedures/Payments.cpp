@@ -23,8 +23,8 @@ namespace pay = database::payments;
 // paid, receipt, user.
 Recordset Medic_InsertPayment(Connection& c, const ProcArgs& a) {
     pay::Payment p;
-    p.idNum = a.text(0), p.amount = a.money(1), p.tax = a.money(2), p.datePaid = a.dateTime(3).date(), p.orNumber = a.text(4),
-    p.user = a.text(5);
+    p.idNum = a.text(0), p.amount = a.money(1), p.tax = a.money(2), p.datePaid = a.dateTime(3).date(),
+    p.orNumber = a.text(4), p.user = a.text(5);
     const int order = pay::insertPayment(c, p);
     return Recordset({QStringLiteral("PaymentOrder")}, {{order}});
 }
@@ -53,8 +53,8 @@ Recordset Medic_DeletePayments(Connection& c, const ProcArgs& a) {
 // debit memo number, the doctors' part.
 Recordset Medic_UpdatePaymentRefund(Connection& c, const ProcArgs& a) {
     pay::Refund r;
-    r.idNum = a.text(0), r.refunded = a.flag(1), r.date = a.dateTime(2).date(), r.amount = a.money(3), r.voucher = a.text(4),
-    r.debitMemo = a.text(5), r.doctorRefunded = a.money(6);
+    r.idNum = a.text(0), r.refunded = a.flag(1), r.date = a.dateTime(2).date(), r.amount = a.money(3),
+    r.voucher = a.text(4), r.debitMemo = a.text(5), r.doctorRefunded = a.money(6);
     pay::updatePaymentRefund(c, r);
     return db::noRows();
 }
@@ -69,9 +69,11 @@ Recordset Medic_UpdateAllPaymentsWithOR(Connection& c, const ProcArgs& a) {
 // A letter of no claim (an empty key) is refused.
 Recordset Medic_SaveLetterUnderPayment(Connection& c, const ProcArgs& a) {
     if (a.text(0).trimmed().isEmpty())
-        throw db::DbError(QStringLiteral("The letter names no claim; it was not saved."), {}, {}, QStringLiteral("Medic_SaveLetterUnderPayment"));
+        throw db::DbError(QStringLiteral("The letter names no claim; it was not saved."), {}, {},
+                          QStringLiteral("Medic_SaveLetterUnderPayment"));
     c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedLetterOfUnderpaid"),
-                                 {QStringLiteral("IDNum"), QStringLiteral("Document"), QStringLiteral("UserID")}, {QStringLiteral("IDNum")}),
+                                 {QStringLiteral("IDNum"), QStringLiteral("Document"), QStringLiteral("UserID")},
+                                 {QStringLiteral("IDNum")}),
               {a.text(0).trimmed(), a.text(1), a.text(2).trimmed()}, QStringLiteral("Medic_SaveLetterUnderPayment"));
     return db::noRows();
 }

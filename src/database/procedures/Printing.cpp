@@ -54,7 +54,8 @@ db::Recordset Medic_ChargesClearTable(db::Connection& c, const db::ProcArgs& a) 
 
 // Writes the user's charges work rows of an in-patient claim from its bill lines.
 db::Recordset Medic_ChargesPatient(db::Connection& c, const db::ProcArgs& a) {
-    fillCharges(c, a, QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("CAST(NULL AS TIMESTAMP)"), QStringLiteral("Medic_ChargesPatient"));
+    fillCharges(c, a, QStringLiteral("Billing.tbBillDailyBill"), QStringLiteral("CAST(NULL AS TIMESTAMP)"),
+                QStringLiteral("Medic_ChargesPatient"));
     return db::noRows();
 }
 

@@ -21,11 +21,12 @@ using db::Recordset;
 Recordset MedicRep_AddInfo_Part34(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     const bool inPatient = claimkey::admissionTable(key) == QLatin1String("Patient_Data.tbPatient");
-    return c.query(QStringLiteral("SELECT a.InvoiceNumber AS Confinement, %1 AS AccountNumber, a.AdmDate, a.DcrDate AS DCRDate "
-                                  "FROM %2 a WHERE a.IDNum = ?")
-                       .arg(inPatient ? QStringLiteral("a.AccountNum") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
-                            claimkey::admissionTable(key)),
-                   {key}, QStringLiteral("MedicRep_AddInfo_Part34"));
+    return c.query(
+        QStringLiteral("SELECT a.InvoiceNumber AS Confinement, %1 AS AccountNumber, a.AdmDate, a.DcrDate AS DCRDate "
+                       "FROM %2 a WHERE a.IDNum = ?")
+            .arg(inPatient ? QStringLiteral("a.AccountNum") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
+                 claimkey::admissionTable(key)),
+        {key}, QStringLiteral("MedicRep_AddInfo_Part34"));
 }
 
 // The header of a claim's statement of account: account, patient, address, company, stay, room and its
@@ -34,16 +35,18 @@ Recordset Medic_GetPatientInfoForSOA(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     const bool inPatient = claimkey::admissionTable(key) == QLatin1String("Patient_Data.tbPatient");
     const Recordset rs = c.query(
-        QStringLiteral("SELECT %1 AS AccountNum, h.Address1 AS HospAdd, %2 AS PatientName, m.Address, k.Company, a.HospNum, "
-                       "a.AdmDate, a.DcrDate, %3 AS Room, "
-                       "(SELECT b.Amount / CASE WHEN COALESCE(b.Quantity, 0) = 0 THEN 1 ELSE b.Quantity END "
-                       " FROM %4 b WHERE b.IDNum = a.IDNum AND b.RevenueID = 'RA' ORDER BY b.Amount DESC LIMIT 1) AS RoomRate "
-                       "FROM %5 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                       "LEFT JOIN Patient_Data.tbCompanyAccount k ON k.AccountNum = %1 "
-                       "LEFT JOIN Patient_Data.tbHospitalInfo h ON 1 = 1 "
-                       "WHERE a.IDNum = ? LIMIT 1")
+        QStringLiteral(
+            "SELECT %1 AS AccountNum, h.Address1 AS HospAdd, %2 AS PatientName, m.Address, k.Company, a.HospNum, "
+            "a.AdmDate, a.DcrDate, %3 AS Room, "
+            "(SELECT b.Amount / CASE WHEN COALESCE(b.Quantity, 0) = 0 THEN 1 ELSE b.Quantity END "
+            " FROM %4 b WHERE b.IDNum = a.IDNum AND b.RevenueID = 'RA' ORDER BY b.Amount DESC LIMIT 1) AS RoomRate "
+            "FROM %5 a LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+            "LEFT JOIN Patient_Data.tbCompanyAccount k ON k.AccountNum = %1 "
+            "LEFT JOIN Patient_Data.tbHospitalInfo h ON 1 = 1 "
+            "WHERE a.IDNum = ? LIMIT 1")
             .arg(inPatient ? QStringLiteral("a.AccountNum") : QStringLiteral("CAST(NULL AS VARCHAR(20))"),
-                 personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName")),
+                 personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
+                                        QStringLiteral("m.MiddleName")),
                  inPatient ? QStringLiteral("a.RoomID") : QStringLiteral("'OPD'"),
                  inPatient ? QStringLiteral("Billing.tbBillDailyBill") : QStringLiteral("Billing.tbBillOPDailyOut"),
                  claimkey::admissionTable(key)),
@@ -51,17 +54,21 @@ Recordset Medic_GetPatientInfoForSOA(Connection& c, const ProcArgs& a) {
     if (rs.isEmpty()) return rs;
     const QDateTime adm = rs.dateTime(QStringLiteral("AdmDate")), dcr = rs.dateTime(QStringLiteral("DcrDate"));
     const QDateTime now = c.serverTime();
-    const auto time = [](const QDateTime& t) { return t.isValid() ? t.toString(QStringLiteral("hh:mm AP")) : QString(); };
+    const auto time = [](const QDateTime& t) {
+        return t.isValid() ? t.toString(QStringLiteral("hh:mm AP")) : QString();
+    };
     const QVariant rate = rs.value(QStringLiteral("RoomRate"));
-    return Recordset({QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"), QStringLiteral("Address"),
-                      QStringLiteral("Company"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"), QStringLiteral("DCRDate"),
-                      QStringLiteral("Room"), QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"),
-                      QStringLiteral("BillingDate"), QStringLiteral("BillingTime")},
-                     {{rs.text(QStringLiteral("AccountNum")), rs.text(QStringLiteral("HospAdd")), rs.text(QStringLiteral("PatientName")),
-                       rs.text(QStringLiteral("Address")), rs.text(QStringLiteral("Company")), rs.text(QStringLiteral("HospNum")),
-                       dates::text(adm.date()), dcr.isValid() ? dates::text(dcr.date()) : QString(),
-                       rs.text(QStringLiteral("Room")), rate.isNull() ? QString() : fmt::grouped(Money::fromVariant(rate)),
-                       time(adm), time(dcr), dates::text(now.date()), time(now)}});
+    return Recordset(
+        {QStringLiteral("AccountNum"), QStringLiteral("HospAdd"), QStringLiteral("PatientName"),
+         QStringLiteral("Address"), QStringLiteral("Company"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"),
+         QStringLiteral("DCRDate"), QStringLiteral("Room"), QStringLiteral("RoomRate"), QStringLiteral("AdmTIME"),
+         QStringLiteral("DcrTIME"), QStringLiteral("BillingDate"), QStringLiteral("BillingTime")},
+        {{rs.text(QStringLiteral("AccountNum")), rs.text(QStringLiteral("HospAdd")),
+          rs.text(QStringLiteral("PatientName")), rs.text(QStringLiteral("Address")),
+          rs.text(QStringLiteral("Company")), rs.text(QStringLiteral("HospNum")), dates::text(adm.date()),
+          dcr.isValid() ? dates::text(dcr.date()) : QString(), rs.text(QStringLiteral("Room")),
+          rate.isNull() ? QString() : fmt::grouped(Money::fromVariant(rate)), time(adm), time(dcr),
+          dates::text(now.date()), time(now)}});
 }
 
 // Aging of the insurer's receivables: one row per computed claim with a balance, aged in days from
@@ -81,19 +88,25 @@ Recordset MedicRep_Aging(Connection& c, const ProcArgs& a) {
     }
     const QString memberType = a.text(4).trimmed();
     const bool allTypes = memberType.isEmpty() || memberType.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
-    const QString dateColumn = basis == QLatin1String("T") ? QStringLiteral("p.TransDate") : QStringLiteral("p.DcrDate");
+    const QString dateColumn =
+        basis == QLatin1String("T") ? QStringLiteral("p.TransDate") : QStringLiteral("p.DcrDate");
     const Recordset rs = c.query(
-        QStringLiteral("SELECT p.IDNum, p.HospNum, %1 AS PatientName, p.MemberType, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
-                       "p.DcrDate, p.TransDate, p.TransmittalNum, "
-                       "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
-                       "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments "
-                       "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
-                       "WHERE %2 >= ? AND %2 < ? AND (? = 1 OR p.MemberType = ?) "
-                       "ORDER BY MemberTypeName, %2, PatientName")
-            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"), QStringLiteral("p.MiddleName")),
+        QStringLiteral(
+            "SELECT p.IDNum, p.HospNum, %1 AS PatientName, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
+            "MemberTypeName, "
+            "p.DcrDate, p.TransDate, p.TransmittalNum, "
+            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS "
+            "HospitalClaim, "
+            "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments "
+            "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+            "WHERE %2 >= ? AND %2 < ? AND (? = 1 OR p.MemberType = ?) "
+            "ORDER BY MemberTypeName, %2, PatientName")
+            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                        QStringLiteral("p.MiddleName")),
                  dateColumn),
-        {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0)), allTypes ? 1 : 0, memberType}, QStringLiteral("MedicRep_Aging"));
+        {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0)), allTypes ? 1 : 0, memberType},
+        QStringLiteral("MedicRep_Aging"));
     const QDate today = c.serverTime().date();
     QVector<QVariantList> rows;
     for (int i = 0; i < rs.rowCount(); ++i) {
@@ -105,32 +118,43 @@ Recordset MedicRep_Aging(Connection& c, const ProcArgs& a) {
         const qint64 days = since.isValid() ? std::max<qint64>(0, since.daysTo(today)) : 0;
         const int bucket = days <= 30 ? 0 : days <= 60 ? 1 : days <= 90 ? 2 : days <= 120 ? 3 : 4;
         const QDate month = (basis == QLatin1String("T") ? trans : dcr).date();
-        QVariantList row{rs.at(i, 0), rs.at(i, 1), rs.at(i, 2), rs.at(i, 3), rs.at(i, 4),
-                         dcr.isValid() ? QVariant(dcr) : QVariant(), trans.isValid() ? QVariant(trans) : QVariant(), rs.at(i, 7),
+        QVariantList row{rs.at(i, 0),
+                         rs.at(i, 1),
+                         rs.at(i, 2),
+                         rs.at(i, 3),
+                         rs.at(i, 4),
+                         dcr.isValid() ? QVariant(dcr) : QVariant(),
+                         trans.isValid() ? QVariant(trans) : QVariant(),
+                         rs.at(i, 7),
                          month.isValid() ? month.toString(QStringLiteral("yyyy-MM")) : QString(),
                          month.isValid() ? month.toString(QStringLiteral("MMMM yyyy")) : QString(),
-                         fmt::plain(claim), fmt::plain(paid), fmt::plain(balance), int(days)};
+                         fmt::plain(claim),
+                         fmt::plain(paid),
+                         fmt::plain(balance),
+                         int(days)};
         for (int b = 0; b < 5; ++b) row << fmt::plain(b == bucket ? balance : Money());
         rows << row;
     }
-    return Recordset({QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
-                      QStringLiteral("MemberTypeName"), QStringLiteral("DcrDate"), QStringLiteral("TransDate"),
-                      QStringLiteral("TransmittalNum"), QStringLiteral("ClaimMonth"), QStringLiteral("MonthName"),
-                      QStringLiteral("HospitalClaim"), QStringLiteral("Payments"), QStringLiteral("Balance"), QStringLiteral("Days"),
-                      QStringLiteral("Aged30"), QStringLiteral("Aged60"), QStringLiteral("Aged90"), QStringLiteral("Aged120"),
-                      QStringLiteral("AgedOver")},
-                     rows);
+    return Recordset(
+        {QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"),
+         QStringLiteral("MemberType"), QStringLiteral("MemberTypeName"), QStringLiteral("DcrDate"),
+         QStringLiteral("TransDate"), QStringLiteral("TransmittalNum"), QStringLiteral("ClaimMonth"),
+         QStringLiteral("MonthName"), QStringLiteral("HospitalClaim"), QStringLiteral("Payments"),
+         QStringLiteral("Balance"), QStringLiteral("Days"), QStringLiteral("Aged30"), QStringLiteral("Aged60"),
+         QStringLiteral("Aged90"), QStringLiteral("Aged120"), QStringLiteral("AgedOver")},
+        rows);
 }
 
 // The lines of a claim's letter of reasons for underpayment (tbMedLetterOfUnderpaid), each at most
 // 95 characters (longer lines wrap at a blank), with the patient's name: `LineNo`, `Line`, `PatientName`.
 Recordset MedicRep_ReasonUnderpaymentLetter(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
-    const Recordset rs = c.query(QStringLiteral("SELECT l.Document, %1 AS PatientName FROM Medicare.tbMedLetterOfUnderpaid l "
-                                                "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = l.IDNum WHERE l.IDNum = ?")
-                                     .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
-                                                                 QStringLiteral("p.MiddleName"))),
-                                 {key}, QStringLiteral("MedicRep_ReasonUnderpaymentLetter"));
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT l.Document, %1 AS PatientName FROM Medicare.tbMedLetterOfUnderpaid l "
+                               "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = l.IDNum WHERE l.IDNum = ?")
+                    .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                                QStringLiteral("p.MiddleName"))),
+                {key}, QStringLiteral("MedicRep_ReasonUnderpaymentLetter"));
     QVector<QVariantList> rows;
     if (!rs.isEmpty()) {
         const QString name = rs.text(QStringLiteral("PatientName"));

@@ -21,7 +21,8 @@ using db::ProcArgs;
 using db::Recordset;
 
 QString billTable(const QString& key) {
-    return claimkey::isOutPatient(key) ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
+    return claimkey::isOutPatient(key) ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                       : QStringLiteral("Billing.tbBillDailyBill");
 }
 
 // The PhilHealth logbook of a period as the user's rows (kind 'P'): one row per claim discharged from
@@ -34,15 +35,19 @@ Recordset MedicRep_LogBook(Connection& c, const ProcArgs& a) {
     db::Transaction t(c, caller);
     c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = 'P'"), {user}, caller);
     if (from.isValid() && to.isValid())
-        c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_LogBook (UserID, LogBookKind, IDNum, HospNum, PatientName, MemberNumber, TransDate, "
+        c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_LogBook (UserID, LogBookKind, IDNum, HospNum, PatientName, "
+                                 "MemberNumber, TransDate, "
                                  "Description, Amount, PHICAmount) "
                                  "SELECT ?, 'P', p.IDNum, p.HospNum, %1, p.MemberNumber, p.DcrDate, t.Name, "
-                                 "COALESCE(x.ActualRoomBoard, 0) + COALESCE(x.ActualDrug, 0) + COALESCE(x.ActualOthers, 0) + COALESCE(x.ActualOR, 0), "
-                                 "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) "
+                                 "COALESCE(x.ActualRoomBoard, 0) + COALESCE(x.ActualDrug, 0) + "
+                                 "COALESCE(x.ActualOthers, 0) + COALESCE(x.ActualOR, 0), "
+                                 "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
+                                 "COALESCE(x.MedOR, 0) "
                                  "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
                                  "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
                                  "WHERE p.DcrDate >= ? AND p.DcrDate < ?")
-                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"), QStringLiteral("p.MiddleName"))),
+                      .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                                  QStringLiteral("p.MiddleName"))),
                   {user, dates::periodStart(from), dates::periodEnd(to)}, caller);
     t.commit();
     return db::noRows();
@@ -50,12 +55,17 @@ Recordset MedicRep_LogBook(Connection& c, const ProcArgs& a) {
 
 // Replaces the claim's rows of one position ('D' discounts, 'H' HMO shares) in REPORTS.rpt_DiscountHMO with
 // the rows `select` answers for the claim (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO).
-Recordset replaceDiscountRows(Connection& c, const ProcArgs& a, const QString& position, const QString& select, const QString& caller) {
+Recordset replaceDiscountRows(Connection& c, const ProcArgs& a, const QString& position, const QString& select,
+                              const QString& caller) {
     const QString key = claimkey::normalized(a.text(0));
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = ?"), {key, position}, caller);
-    c.execute(QStringLiteral("INSERT INTO REPORTS.rpt_DiscountHMO (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO) ") + select,
-              {position, key}, caller);
+    c.execute(QStringLiteral("DELETE FROM REPORTS.rpt_DiscountHMO WHERE IDNum = ? AND Position = ?"), {key, position},
+              caller);
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO REPORTS.rpt_DiscountHMO (IDNum, RevenueID, ItemID, Description, Position, Discount, HMO) ") +
+            select,
+        {position, key}, caller);
     t.commit();
     return db::noRows();
 }
@@ -63,21 +73,23 @@ Recordset replaceDiscountRows(Connection& c, const ProcArgs& a, const QString& p
 // The discounts of a claim: its credit bill lines other than the case rate and the hospital claim.
 // Argument: claim key.
 Recordset Medic_SaveDiscount(Connection& c, const ProcArgs& a) {
-    return replaceDiscountRows(c, a, QStringLiteral("D"),
-                               QStringLiteral("SELECT b.IDNum, b.RevenueID, b.ItemID, COALESCE(r.ItemName, b.RevenueID), ?, -b.Amount, 0 "
-                                              "FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                              "WHERE b.IDNum = ? AND b.Amount < 0 AND b.RevenueID NOT IN ('CF', 'SS')")
-                                   .arg(billTable(claimkey::normalized(a.text(0)))),
-                               QStringLiteral("Medic_SaveDiscount"));
+    return replaceDiscountRows(
+        c, a, QStringLiteral("D"),
+        QStringLiteral("SELECT b.IDNum, b.RevenueID, b.ItemID, COALESCE(r.ItemName, b.RevenueID), ?, -b.Amount, 0 "
+                       "FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                       "WHERE b.IDNum = ? AND b.Amount < 0 AND b.RevenueID NOT IN ('CF', 'SS')")
+            .arg(billTable(claimkey::normalized(a.text(0)))),
+        QStringLiteral("Medic_SaveDiscount"));
 }
 
 // The HMO shares of a claim's items (tbBillHMOChargesDetailed). Argument: claim key.
 Recordset Medic_SaveHMO(Connection& c, const ProcArgs& a) {
-    return replaceDiscountRows(c, a, QStringLiteral("H"),
-                               QStringLiteral("SELECT h.IDNum, h.RevenueID, h.ItemID, COALESCE(r.ItemName, h.RevenueID), ?, 0, h.HMO "
-                                              "FROM Billing.tbBillHMOChargesDetailed h "
-                                              "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = h.RevenueID WHERE h.IDNum = ?"),
-                               QStringLiteral("Medic_SaveHMO"));
+    return replaceDiscountRows(
+        c, a, QStringLiteral("H"),
+        QStringLiteral("SELECT h.IDNum, h.RevenueID, h.ItemID, COALESCE(r.ItemName, h.RevenueID), ?, 0, h.HMO "
+                       "FROM Billing.tbBillHMOChargesDetailed h "
+                       "LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = h.RevenueID WHERE h.IDNum = ?"),
+        QStringLiteral("Medic_SaveHMO"));
 }
 
 enum class SoaLayout { Combined, Split, SplitMultiple };
@@ -94,39 +106,49 @@ Recordset loadSoa(Connection& c, const ProcArgs& a, SoaLayout layout, const QStr
     const QString user = a.text(3).trimmed();
     QStringList keys{key};
     if (layout == SoaLayout::SplitMultiple && !claimkey::isOutPatient(key)) {
-        const Recordset same = c.query(QStringLiteral("SELECT o.IDNum FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatient o "
-                                                      "ON o.AccountNum = p.AccountNum AND o.IDNum <> p.IDNum "
-                                                      "WHERE p.IDNum = ? AND p.AccountNum IS NOT NULL AND p.AccountNum <> '' ORDER BY o.IDNum"),
-                                       {key}, caller);
+        const Recordset same = c.query(
+            QStringLiteral("SELECT o.IDNum FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatient o "
+                           "ON o.AccountNum = p.AccountNum AND o.IDNum <> p.IDNum "
+                           "WHERE p.IDNum = ? AND p.AccountNum IS NOT NULL AND p.AccountNum <> '' ORDER BY o.IDNum"),
+            {key}, caller);
         for (int i = 0; i < same.rowCount(); ++i) keys << Recordset::toText(same.at(i, 0));
     }
     db::Transaction t(c, caller);
     c.execute(QStringLiteral("DELETE FROM Billing.rpt_SOA WHERE IDNum = ? AND UserID = ?"), {key, user}, caller);
-    const QString insert = QStringLiteral("INSERT INTO Billing.rpt_SOA (IDNum, UserID, LineGroup, SortOrder, TransDate, RevenueID, ItemID, RefNum, "
-                                          "Description, Quantity, Amount, Discount, PHICAmount, HMO, Balance) ");
+    const QString insert = QStringLiteral(
+        "INSERT INTO Billing.rpt_SOA (IDNum, UserID, LineGroup, SortOrder, TransDate, RevenueID, ItemID, RefNum, "
+        "Description, Quantity, Amount, Discount, PHICAmount, HMO, Balance) ");
     for (const QString& claim : keys) {
         const bool outPatient = claimkey::isOutPatient(claim);
-        c.execute(insert + QStringLiteral("SELECT ?, ?, COALESCE(r.ItemName, b.RevenueID), CASE WHEN b.RevenueID IN ('MD', 'MF', 'FD') THEN 2 ELSE 1 END, "
-                                          "%1, b.RevenueID, b.ItemID, b.RefNum, "
-                                          "CASE WHEN b.RevenueID IN ('MD', 'MF', 'FD') THEN COALESCE(k.DoctorName, b.ItemID) ELSE COALESCE(r.ItemName, b.ItemID) END, "
-                                          "b.Quantity, b.Amount, "
-                                          "(SELECT COALESCE(SUM(d.Discount), 0) FROM REPORTS.rpt_DiscountHMO d WHERE d.IDNum = b.IDNum "
-                                          " AND d.Position = 'D' AND d.RevenueID = b.RevenueID AND d.ItemID = b.ItemID), 0, "
-                                          "(SELECT COALESCE(SUM(h.HMO), 0) FROM REPORTS.rpt_DiscountHMO h WHERE h.IDNum = b.IDNum "
-                                          " AND h.Position = 'H' AND h.RevenueID = b.RevenueID AND h.ItemID = b.ItemID), 0 "
-                                          "FROM %2 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
-                                          "LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = b.ItemID "
-                                          "WHERE b.IDNum = ? AND b.Amount > 0 AND b.RevenueID NOT IN ('CF', 'SS')%3")
-                               .arg(outPatient ? QStringLiteral("b.TransDate") : QStringLiteral("CAST(NULL AS %1)").arg(c.dialect().timestampType()),
-                                    billTable(claim),
-                                    complete ? QString() : QStringLiteral(" AND b.RevenueID NOT IN ('MD', 'MF', 'FD')")),
-                  {key, user, claim}, caller);
-        const QString hospital = layout == SoaLayout::Combined ? QStringLiteral("PHILHEALTH") : QStringLiteral("PHILHEALTH - HOSPITAL");
-        const QString fees = layout == SoaLayout::Combined ? QStringLiteral("PHILHEALTH") : QStringLiteral("PHILHEALTH - PROFESSIONAL FEES");
-        const Recordset shares = c.query(QStringLiteral("SELECT x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
-                                                        "(SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = x.IDNum) "
-                                                        "FROM Medicare.tbMedActual x WHERE x.IDNum = ?"),
-                                         {claim}, caller);
+        c.execute(
+            insert + QStringLiteral(
+                         "SELECT ?, ?, COALESCE(r.ItemName, b.RevenueID), CASE WHEN b.RevenueID IN ('MD', 'MF', 'FD') "
+                         "THEN 2 ELSE 1 END, "
+                         "%1, b.RevenueID, b.ItemID, b.RefNum, "
+                         "CASE WHEN b.RevenueID IN ('MD', 'MF', 'FD') THEN COALESCE(k.DoctorName, b.ItemID) ELSE "
+                         "COALESCE(r.ItemName, b.ItemID) END, "
+                         "b.Quantity, b.Amount, "
+                         "(SELECT COALESCE(SUM(d.Discount), 0) FROM REPORTS.rpt_DiscountHMO d WHERE d.IDNum = b.IDNum "
+                         " AND d.Position = 'D' AND d.RevenueID = b.RevenueID AND d.ItemID = b.ItemID), 0, "
+                         "(SELECT COALESCE(SUM(h.HMO), 0) FROM REPORTS.rpt_DiscountHMO h WHERE h.IDNum = b.IDNum "
+                         " AND h.Position = 'H' AND h.RevenueID = b.RevenueID AND h.ItemID = b.ItemID), 0 "
+                         "FROM %2 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                         "LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = b.ItemID "
+                         "WHERE b.IDNum = ? AND b.Amount > 0 AND b.RevenueID NOT IN ('CF', 'SS')%3")
+                         .arg(outPatient ? QStringLiteral("b.TransDate")
+                                         : QStringLiteral("CAST(NULL AS %1)").arg(c.dialect().timestampType()),
+                              billTable(claim),
+                              complete ? QString() : QStringLiteral(" AND b.RevenueID NOT IN ('MD', 'MF', 'FD')")),
+            {key, user, claim}, caller);
+        const QString hospital =
+            layout == SoaLayout::Combined ? QStringLiteral("PHILHEALTH") : QStringLiteral("PHILHEALTH - HOSPITAL");
+        const QString fees = layout == SoaLayout::Combined ? QStringLiteral("PHILHEALTH")
+                                                           : QStringLiteral("PHILHEALTH - PROFESSIONAL FEES");
+        const Recordset shares =
+            c.query(QStringLiteral("SELECT x.MedRoomBoard, x.MedDrug, x.MedOthers, x.MedOR, "
+                                   "(SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = x.IDNum) "
+                                   "FROM Medicare.tbMedActual x WHERE x.IDNum = ?"),
+                    {claim}, caller);
         if (shares.isEmpty()) continue;
         const QStringList names{QStringLiteral("Room and board"), QStringLiteral("Drugs and medicines"),
                                 QStringLiteral("X-ray, laboratory and others"), QStringLiteral("Operating room"),
@@ -140,14 +162,17 @@ Recordset loadSoa(Connection& c, const ProcArgs& a, SoaLayout layout, const QStr
         }
     }
     // what is left for the patient: the charge less its discount and HMO share, less the insurer's shares
-    c.execute(QStringLiteral("UPDATE Billing.rpt_SOA SET Balance = COALESCE(Amount, 0) - COALESCE(Discount, 0) - COALESCE(HMO, 0) - COALESCE(PHICAmount, 0) "
+    c.execute(QStringLiteral("UPDATE Billing.rpt_SOA SET Balance = COALESCE(Amount, 0) - COALESCE(Discount, 0) - "
+                             "COALESCE(HMO, 0) - COALESCE(PHICAmount, 0) "
                              "WHERE IDNum = ? AND UserID = ?"),
               {key, user}, caller);
     t.commit();
     return db::noRows();
 }
 
-Recordset sp_KELO_LoadSOA(Connection& c, const ProcArgs& a) { return loadSoa(c, a, SoaLayout::Combined, QStringLiteral("sp_KELO_LoadSOA")); }
+Recordset sp_KELO_LoadSOA(Connection& c, const ProcArgs& a) {
+    return loadSoa(c, a, SoaLayout::Combined, QStringLiteral("sp_KELO_LoadSOA"));
+}
 Recordset sp_KELO_LoadSOA_PHIC_SPLIT(Connection& c, const ProcArgs& a) {
     return loadSoa(c, a, SoaLayout::Split, QStringLiteral("sp_KELO_LoadSOA_PHIC_SPLIT"));
 }
@@ -163,28 +188,31 @@ Recordset sp_adm_loadoutpatient_phic(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     const Recordset header = c.call(QStringLiteral("Medic_GetPatientInfoForSOA"), {key});
     if (header.isEmpty()) return header;
-    const Recordset more = c.query(QStringLiteral("SELECT COALESCE(p.Age, m.Age) AS Age, "
-                                                  "(SELECT d.DocCode FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum "
-                                                  " ORDER BY d.OrderNum, d.DocCode LIMIT 1) AS DoctorID "
-                                                  "FROM Medicare.tbMedPatient p LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
-                                                  "WHERE p.IDNum = ?"),
-                                   {key}, caller);
+    const Recordset more = c.query(
+        QStringLiteral("SELECT COALESCE(p.Age, m.Age) AS Age, "
+                       "(SELECT d.DocCode FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum "
+                       " ORDER BY d.OrderNum, d.DocCode LIMIT 1) AS DoctorID "
+                       "FROM Medicare.tbMedPatient p LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "WHERE p.IDNum = ?"),
+        {key}, caller);
     const QString doctorId = more.isEmpty() ? QString() : more.text(QStringLiteral("DoctorID"));
     QString doctor;
     if (!doctorId.isEmpty()) {
-        const Recordset d = c.query(QStringLiteral("SELECT COALESCE(DoctorName, DoctorID) FROM Build_File.tbcoDoctor WHERE DoctorID = ?"), {doctorId},
-                                    caller);
+        const Recordset d = c.query(
+            QStringLiteral("SELECT COALESCE(DoctorName, DoctorID) FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+            {doctorId}, caller);
         doctor = d.isEmpty() ? doctorId : Recordset::toText(d.at(0, 0));
     }
     const auto h = [&](const char* column) { return QVariant(header.text(QLatin1String(column))); };
-    return Recordset({QStringLiteral("AccountNum"), QStringLiteral("Age"), QStringLiteral("PatientName"), QStringLiteral("Address"),
-                      QStringLiteral("Company"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"), QStringLiteral("DCRDate"),
-                      QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"), QStringLiteral("Remarks"), QStringLiteral("creditlimit"),
-                      QStringLiteral("RoomID"), QStringLiteral("Room"), QStringLiteral("RoomRate"), QStringLiteral("Doctor"),
-                      QStringLiteral("doctorID1")},
-                     {{h("AccountNum"), more.isEmpty() ? QVariant(QString()) : QVariant(more.text(QStringLiteral("Age"))), h("PatientName"),
-                       h("Address"), h("Company"), h("HospNum"), h("AdmDate"), h("DCRDate"), h("AdmTIME"), h("DcrTIME"), QString(),
-                       db::money(Money()), h("Room"), h("Room"), h("RoomRate"), doctor, doctorId}});
+    return Recordset(
+        {QStringLiteral("AccountNum"), QStringLiteral("Age"), QStringLiteral("PatientName"), QStringLiteral("Address"),
+         QStringLiteral("Company"), QStringLiteral("HospNum"), QStringLiteral("AdmDate"), QStringLiteral("DCRDate"),
+         QStringLiteral("AdmTIME"), QStringLiteral("DcrTIME"), QStringLiteral("Remarks"), QStringLiteral("creditlimit"),
+         QStringLiteral("RoomID"), QStringLiteral("Room"), QStringLiteral("RoomRate"), QStringLiteral("Doctor"),
+         QStringLiteral("doctorID1")},
+        {{h("AccountNum"), more.isEmpty() ? QVariant(QString()) : QVariant(more.text(QStringLiteral("Age"))),
+          h("PatientName"), h("Address"), h("Company"), h("HospNum"), h("AdmDate"), h("DCRDate"), h("AdmTIME"),
+          h("DcrTIME"), QString(), db::money(Money()), h("Room"), h("Room"), h("RoomRate"), doctor, doctorId}});
 }
 
 // The claims transmitted in a period (start and end), or with no end in the month of the start, each
@@ -202,19 +230,25 @@ Recordset MedicRep_MonthlyTransmittal(Connection& c, const ProcArgs& a) {
                           : option == QLatin1String("B") ? QStringLiteral(" AND %1").arg(outPatient)
                                                          : QString();
     if (!from.isValid() || !to.isValid()) from = to = QDate(1900, 1, 1);  // no period: no claim
-    return c.query(QStringLiteral("SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
-                                  "p.TransmittalNum, p.TransDate, p.DcrDate, "
-                                  "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, "
-                                  "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS ProfessionalFees, "
-                                  "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) + "
-                                  "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS TotalClaim "
-                                  "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                                  "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
-                                  "WHERE p.TransDate >= ? AND p.TransDate < ?%2 "
-                                  "ORDER BY p.TransmittalNum, MemberTypeName, PatientName")
-                       .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"), QStringLiteral("p.MiddleName")),
-                            which),
-                   {dates::periodStart(from), dates::periodEnd(to)}, QStringLiteral("MedicRep_MonthlyTransmittal"));
+    return c.query(
+        QStringLiteral(
+            "SELECT p.IDNum, %1 AS PatientName, p.MemberNumber, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+            "p.TransmittalNum, p.TransDate, p.DcrDate, "
+            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS "
+            "HospitalClaim, "
+            "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS "
+            "ProfessionalFees, "
+            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) + "
+            "COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum), 0) AS "
+            "TotalClaim "
+            "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
+            "WHERE p.TransDate >= ? AND p.TransDate < ?%2 "
+            "ORDER BY p.TransmittalNum, MemberTypeName, PatientName")
+            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                        QStringLiteral("p.MiddleName")),
+                 which),
+        {dates::periodStart(from), dates::periodEnd(to)}, QStringLiteral("MedicRep_MonthlyTransmittal"));
 }
 
 }  // namespace

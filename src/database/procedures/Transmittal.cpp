@@ -39,16 +39,20 @@ Recordset Medic_UpdateTransmittal(Connection& c, const ProcArgs& a) {
     const int batch = a.integer(4, 1);
     const QString kind = a.text(5).trimmed().isEmpty() ? QStringLiteral("O") : a.text(5).trimmed();
     if (a.flag(3)) {
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledDate = ?, RefiledBatch = ?, BatchType = ?, TagRefiled = 1, "
-                                 "TransUserID = ? WHERE IDNum = ?"),
-                  {when, batch, kind, a.text(1).trimmed(), key}, QStringLiteral("Medic_UpdateTransmittal"));
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedPatient SET RefiledDate = ?, RefiledBatch = ?, BatchType = ?, TagRefiled = 1, "
+                "TransUserID = ? WHERE IDNum = ?"),
+            {when, batch, kind, a.text(1).trimmed(), key}, QStringLiteral("Medic_UpdateTransmittal"));
         if (a.text(6).trimmed() != QLatin1String("R"))
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledDeniedDate = ? WHERE IDNum = ?"), {when, key},
-                      QStringLiteral("Medic_UpdateTransmittal"));
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledDeniedDate = ? WHERE IDNum = ?"),
+                      {when, key}, QStringLiteral("Medic_UpdateTransmittal"));
     } else {
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransDate = ?, TransBatch = ?, BatchType = ?, TagTransmittal = 1, "
-                                 "TransUserID = ? WHERE IDNum = ?"),
-                  {when, batch, kind, a.text(1).trimmed(), key}, QStringLiteral("Medic_UpdateTransmittal"));
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedPatient SET TransDate = ?, TransBatch = ?, BatchType = ?, TagTransmittal = 1, "
+                "TransUserID = ? WHERE IDNum = ?"),
+            {when, batch, kind, a.text(1).trimmed(), key}, QStringLiteral("Medic_UpdateTransmittal"));
     }
     return db::noRows();
 }
@@ -58,23 +62,28 @@ Recordset Medic_UpdateTransmittal(Connection& c, const ProcArgs& a) {
 Recordset Medic_InsertTransmittal(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     const bool refiled = a.flag(3);
-    const Recordset claim = c.query(QStringLiteral("SELECT TransmittalNum, RefiledNum, RefiledDeniedNum, BatchType FROM Medicare.tbMedPatient "
-                                                   "WHERE IDNum = ?"),
-                                    {key}, QStringLiteral("Medic_InsertTransmittal"));
+    const Recordset claim = c.query(
+        QStringLiteral("SELECT TransmittalNum, RefiledNum, RefiledDeniedNum, BatchType FROM Medicare.tbMedPatient "
+                       "WHERE IDNum = ?"),
+        {key}, QStringLiteral("Medic_InsertTransmittal"));
     QString number, refiledKind;
     if (!claim.isEmpty()) {
         number = claim.text(QStringLiteral("TransmittalNum"));
         if (refiled) {
-            refiledKind = claim.text(QStringLiteral("RefiledNum")).trimmed().isEmpty() ? QStringLiteral("D") : QStringLiteral("R");
+            refiledKind = claim.text(QStringLiteral("RefiledNum")).trimmed().isEmpty() ? QStringLiteral("D")
+                                                                                       : QStringLiteral("R");
             number = claim.text(refiledNumberColumn(refiledKind));
         }
     }
     const QDate day = dayOf(a, 2);
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, "
-                             "TransmittalKind, RefiledKind, isReprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-              {key, number.trimmed(), day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant(), a.text(1).trimmed(),
-               refiled ? 1 : 0, a.integer(4, 1), claim.isEmpty() ? QString() : claim.text(QStringLiteral("BatchType")), refiledKind},
-              QStringLiteral("Medic_InsertTransmittal"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, "
+            "TransmittalKind, RefiledKind, isReprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+        {key, number.trimmed(), day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant(), a.text(1).trimmed(),
+         refiled ? 1 : 0, a.integer(4, 1), claim.isEmpty() ? QString() : claim.text(QStringLiteral("BatchType")),
+         refiledKind},
+        QStringLiteral("Medic_InsertTransmittal"));
     return db::noRows();
 }
 
@@ -88,22 +97,28 @@ Recordset Medic_DeleteTransmittal(Connection& c, const ProcArgs& a) {
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {key}, caller);
     if (refiled) {
         const QString column = refiledNumberColumn(a.text(2));
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL, RefiledDate = NULL, RefiledBatch = NULL%2 WHERE IDNum = ?")
-                      .arg(column, column == QLatin1String("RefiledDeniedNum") ? QStringLiteral(", RefiledDeniedDate = NULL") : QString()),
-                  {key}, caller);
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedPatient SET %1 = NULL, RefiledDate = NULL, RefiledBatch = NULL%2 WHERE IDNum = ?")
+                .arg(column, column == QLatin1String("RefiledDeniedNum") ? QStringLiteral(", RefiledDeniedDate = NULL")
+                                                                         : QString()),
+            {key}, caller);
     } else {
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransUserID = NULL, "
-                                 "TransBatch = NULL, BatchType = NULL, TagTransmittal = 0, IndexNumber = NULL WHERE IDNum = ?"),
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TransUserID = NULL, "
+                      "TransBatch = NULL, BatchType = NULL, TagTransmittal = 0, IndexNumber = NULL WHERE IDNum = ?"),
                   {key}, caller);
     }
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND COALESCE(isRefiled, 0) = ? AND COALESCE(isReprint, 0) = 0"),
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND COALESCE(isRefiled, 0) = ? AND "
+                             "COALESCE(isReprint, 0) = 0"),
               {key, refiled ? 1 : 0}, caller);
     return db::noRows();
 }
 
 // Records who took the claim out of its transmittal: key, employee, refiled (0/1), refile kind.
 Recordset Medic_DeleteTransmittalLogs(Connection& c, const ProcArgs& a) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, LogDate) VALUES (?, ?, ?, ?, %1)")
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLog (IDNum, UserID, isRefiled, RefiledKind, "
+                             "LogDate) VALUES (?, ?, ?, ?, %1)")
                   .arg(c.dialect().serverNow()),
               {claimkey::normalized(a.text(0)), a.text(1).trimmed(), a.flag(2) ? 1 : 0, a.text(3).trimmed()},
               QStringLiteral("Medic_DeleteTransmittalLogs"));
@@ -116,21 +131,24 @@ Recordset Medic_DeleteTransmittalLogs(Connection& c, const ProcArgs& a) {
 Recordset Medic_GetIndexNumber(Connection& c, const ProcArgs& a) {
     const QDate day = dayOf(a, 0);
     if (!day.isValid()) return Recordset({QStringLiteral("IndexNumber")});
-    const int given = c.query(QStringLiteral("SELECT COUNT(DISTINCT IndexNumber) AS n FROM Medicare.tbMedPatient "
-                                             "WHERE TransDate >= ? AND TransDate < ? AND COALESCE(IndexNumber, '') <> ''"),
-                              {dates::periodStart(day), dates::periodEnd(day)}, QStringLiteral("Medic_GetIndexNumber"))
-                          .integer(QStringLiteral("n"));
+    const int given =
+        c.query(QStringLiteral("SELECT COUNT(DISTINCT IndexNumber) AS n FROM Medicare.tbMedPatient "
+                               "WHERE TransDate >= ? AND TransDate < ? AND COALESCE(IndexNumber, '') <> ''"),
+                {dates::periodStart(day), dates::periodEnd(day)}, QStringLiteral("Medic_GetIndexNumber"))
+            .integer(QStringLiteral("n"));
     return Recordset({QStringLiteral("IndexNumber")},
-                     {{day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') + QString::number(given + 1).rightJustified(3, QLatin1Char('0'))}});
+                     {{day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+                       QString::number(given + 1).rightJustified(3, QLatin1Char('0'))}});
 }
 
 // The transmittal step of the claim's quality-objective trail: key (as the grid holds it), the
 // user's name, the transmittal date.
 Recordset sp_Medic_UpdateQOTransmittal(Connection& c, const ProcArgs& a) {
     const QDate day = dayOf(a, 2);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbQualityObjective"),
-                                 {QStringLiteral("IDNum"), QStringLiteral("TransmittalBy"), QStringLiteral("TransmittalDate")},
-                                 {QStringLiteral("IDNum")}),
+    c.execute(c.dialect().upsert(
+                  QStringLiteral("Medicare.tbQualityObjective"),
+                  {QStringLiteral("IDNum"), QStringLiteral("TransmittalBy"), QStringLiteral("TransmittalDate")},
+                  {QStringLiteral("IDNum")}),
               {claimkey::normalized(a.text(0)), a.text(1).trimmed().left(20),
                day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant()},
               QStringLiteral("sp_Medic_UpdateQOTransmittal"));
@@ -146,36 +164,52 @@ enum class ListKind { CaseRate, All, InPatient, OutPatient, FeeForService, CaseT
 /// the claim carries (the hidden fourth column). Arguments: date, member type code (case type code
 /// for the case-type lists), sort flag ("0" by patient name), view code, kind letter; then the refile
 /// kind (refiled RTH/Denied list) or the transmittal category (a sixth argument, client ZUH).
-Recordset transmittedList(Connection& c, const ProcArgs& a, ListKind kind, bool refiled, bool byRefileKind, const QString& caller) {
+Recordset transmittedList(Connection& c, const ProcArgs& a, ListKind kind, bool refiled, bool byRefileKind,
+                          const QString& caller) {
     const QDate day = dayOf(a, 0);
     const QString number = refiled ? QStringLiteral("COALESCE(NULLIF(TRIM(A.RefiledNum), ''), A.RefiledDeniedNum)")
                                    : QStringLiteral("A.TransmittalNum");
-    QString sql = QStringLiteral("SELECT A.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
-                                 "COALESCE(%3, '') AS \"TransmittalNum\" FROM Medicare.tbMedPatient A "
-                                 "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
-                                 "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
-                      .arg(personname::displaySql(QStringLiteral("A.LastName"), QStringLiteral("A.FirstName"), QStringLiteral("A.MiddleName")),
-                           personname::displaySql(QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName")),
+    QString sql = QStringLiteral(
+                      "SELECT A.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
+                      "COALESCE(%3, '') AS \"TransmittalNum\" FROM Medicare.tbMedPatient A "
+                      "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
+                      "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
+                      .arg(personname::displaySql(QStringLiteral("A.LastName"), QStringLiteral("A.FirstName"),
+                                                  QStringLiteral("A.MiddleName")),
+                           personname::displaySql(QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"),
+                                                  QStringLiteral("M.MiddleName")),
                            number);
     QVariantList params;
     if (kind == ListKind::CaseTypeGroup) sql += QStringLiteral("LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum ");
     if (refiled) {
-        sql += QStringLiteral("WHERE A.RefiledDate >= ? AND A.RefiledDate < ? AND COALESCE(A.RefiledBatch, 1) = ? AND A.TagRefiled = 1 ");
+        sql += QStringLiteral(
+            "WHERE A.RefiledDate >= ? AND A.RefiledDate < ? AND COALESCE(A.RefiledBatch, 1) = ? AND A.TagRefiled = 1 ");
     } else {
-        sql += QStringLiteral("WHERE A.TransDate >= ? AND A.TransDate < ? AND COALESCE(A.TransBatch, 1) = ? AND A.TagTransmittal = 1 ");
+        sql += QStringLiteral(
+            "WHERE A.TransDate >= ? AND A.TransDate < ? AND COALESCE(A.TransBatch, 1) = ? AND A.TagTransmittal = 1 ");
     }
     params << dates::periodStart(day) << dates::periodEnd(day) << a.integer(3, 1);
     sql += QStringLiteral("AND COALESCE(A.BatchType, 'O') = ? ");
     params << (a.text(4).trimmed().isEmpty() ? QStringLiteral("O") : a.text(4).trimmed());
     switch (kind) {
-    case ListKind::CaseTypeGroup: sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(a.text(1)) + QLatin1Char(' '); break;
-    case ListKind::All: break;
-    case ListKind::InPatient: sql += QStringLiteral("AND ") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QLatin1Char(' '); break;
-    case ListKind::OutPatient:
-        sql += QStringLiteral("AND NOT (") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QStringLiteral(") ");
-        break;
-    case ListKind::FeeForService: sql += QStringLiteral("AND COALESCE(D.PackageID, '1') = '1' "); break;
-    case ListKind::CaseRate: sql += QStringLiteral("AND COALESCE(D.PackageID, '1') <> '1' "); break;
+        case ListKind::CaseTypeGroup:
+            sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(a.text(1)) + QLatin1Char(' ');
+            break;
+        case ListKind::All:
+            break;
+        case ListKind::InPatient:
+            sql += QStringLiteral("AND ") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QLatin1Char(' ');
+            break;
+        case ListKind::OutPatient:
+            sql += QStringLiteral("AND NOT (") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) +
+                   QStringLiteral(") ");
+            break;
+        case ListKind::FeeForService:
+            sql += QStringLiteral("AND COALESCE(D.PackageID, '1') = '1' ");
+            break;
+        case ListKind::CaseRate:
+            sql += QStringLiteral("AND COALESCE(D.PackageID, '1') <> '1' ");
+            break;
     }
     if (kind != ListKind::CaseTypeGroup) {
         sql += QStringLiteral("AND TRIM(A.MemberType) = ? ");
@@ -189,7 +223,8 @@ Recordset transmittedList(Connection& c, const ProcArgs& a, ListKind kind, bool 
         sql += QStringLiteral("AND COALESCE(A.TransMemberType, '') = ? ");
         params << a.text(5).trimmed();
     }
-    sql += a.text(2).trimmed() == QLatin1String("0") ? QStringLiteral("ORDER BY 2, A.IDNum") : QStringLiteral("ORDER BY 4, A.IDNum");
+    sql += a.text(2).trimmed() == QLatin1String("0") ? QStringLiteral("ORDER BY 2, A.IDNum")
+                                                     : QStringLiteral("ORDER BY 4, A.IDNum");
     return c.query(sql, params, caller);
 }
 

@@ -26,19 +26,23 @@ struct NumberColumns {
 };
 NumberColumns numberColumns(bool refiled, const QString& refileKind) {
     if (!refiled) return {QStringLiteral("TransmittalNum"), QStringLiteral("TransDate")};
-    if (refileKind.trimmed() == QLatin1String("D")) return {QStringLiteral("RefiledDeniedNum"), QStringLiteral("RefiledDeniedDate")};
+    if (refileKind.trimmed() == QLatin1String("D"))
+        return {QStringLiteral("RefiledDeniedNum"), QStringLiteral("RefiledDeniedDate")};
     return {QStringLiteral("RefiledNum"), QStringLiteral("RefiledDate")};
 }
 
 QString patientName() {
-    return personname::displaySql(QStringLiteral("A.LastName"), QStringLiteral("A.FirstName"), QStringLiteral("A.MiddleName"));
+    return personname::displaySql(QStringLiteral("A.LastName"), QStringLiteral("A.FirstName"),
+                                  QStringLiteral("A.MiddleName"));
 }
 QString memberName() {
-    return personname::displaySql(QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"), QStringLiteral("M.MiddleName"));
+    return personname::displaySql(QStringLiteral("M.LastName"), QStringLiteral("M.FirstName"),
+                                  QStringLiteral("M.MiddleName"));
 }
 /// "admitted - discharged" of two date cells.
 QString confinement(const QVariant& admitted, const QVariant& discharged) {
-    return dates::text(Recordset::toDateTime(admitted)) + QStringLiteral(" - ") + dates::text(Recordset::toDateTime(discharged));
+    return dates::text(Recordset::toDateTime(admitted)) + QStringLiteral(" - ") +
+           dates::text(Recordset::toDateTime(discharged));
 }
 
 // The numbers given on a day: date, member type code (case type code for the case-type groups),
@@ -48,8 +52,9 @@ QString confinement(const QVariant& admitted, const QVariant& discharged) {
 Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
     const QDate day = a.dateTime(0).date();
     const NumberColumns col = numberColumns(a.flag(2), a.text(4));
-    QString sql = QStringLiteral("SELECT DISTINCT TRIM(A.%1) AS \"Batch #\" FROM Medicare.tbMedPatient A "
-                                 "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
+    QString sql = QStringLiteral(
+                      "SELECT DISTINCT TRIM(A.%1) AS \"Batch #\" FROM Medicare.tbMedPatient A "
+                      "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
                       .arg(col.number);
     const bool caseTypeGroup = a.integer(6, 0) == 1;
     if (caseTypeGroup) sql += QStringLiteral("LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum ");
@@ -62,8 +67,10 @@ Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
         params << a.text(1).trimmed();
     }
     const QString package = a.text(3).trimmed();
-    if (package == QLatin1String("P")) sql += QStringLiteral("AND COALESCE(D.PackageID, '1') <> '1' ");
-    else if (package == QLatin1String("F")) sql += QStringLiteral("AND COALESCE(D.PackageID, '1') = '1' ");
+    if (package == QLatin1String("P"))
+        sql += QStringLiteral("AND COALESCE(D.PackageID, '1') <> '1' ");
+    else if (package == QLatin1String("F"))
+        sql += QStringLiteral("AND COALESCE(D.PackageID, '1') = '1' ");
     if (!a.text(5).trimmed().isEmpty()) {
         sql += QStringLiteral("AND COALESCE(A.TransMemberType, '') = ? ");
         params << a.text(5).trimmed();
@@ -74,13 +81,15 @@ Recordset Medic_TransmittalBatchNumbers(Connection& c, const ProcArgs& a) {
 /// The claims of one number on a day, or with an empty number the claims of the day that carry none.
 /// Columns: IDNum, Patient Name, Confinement, Member #, Member Name, Case Type (the package, "1"
 /// without one), Tracking Number, Voluntary (the member type).
-Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& col, bool caseTypeGroup, const QString& caller) {
+Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& col, bool caseTypeGroup,
+                        const QString& caller) {
     const QDate day = a.dateTime(0).date();
-    QString sql = QStringLiteral("SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber, %2 AS MemberName, "
-                                 "COALESCE(D.PackageID, '1') AS PackageID, COALESCE(A.TrackingNumber, '') AS TrackingNumber, "
-                                 "COALESCE(A.MemberType, '') AS MemberType FROM Medicare.tbMedPatient A "
-                                 "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
-                                 "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
+    QString sql = QStringLiteral(
+                      "SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber, %2 AS MemberName, "
+                      "COALESCE(D.PackageID, '1') AS PackageID, COALESCE(A.TrackingNumber, '') AS TrackingNumber, "
+                      "COALESCE(A.MemberType, '') AS MemberType FROM Medicare.tbMedPatient A "
+                      "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
+                      "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
                       .arg(patientName(), memberName());
     if (caseTypeGroup) sql += QStringLiteral("LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum ");
     const QString batch = a.text(4).trimmed();
@@ -100,8 +109,10 @@ Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& c
     }
     // patient type: 2 in-patients, 3 the others, anything else every claim
     const int patientType = a.integer(2, 0);
-    if (patientType == 2) sql += QStringLiteral("AND ") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QLatin1Char(' ');
-    else if (patientType == 3) sql += QStringLiteral("AND NOT (") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QStringLiteral(") ");
+    if (patientType == 2)
+        sql += QStringLiteral("AND ") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QLatin1Char(' ');
+    else if (patientType == 3)
+        sql += QStringLiteral("AND NOT (") + claimkey::sqlIsInPatient(QStringLiteral("A.IDNum")) + QStringLiteral(") ");
     const QString batchKind = a.text(3).trimmed();
     if (!batchKind.isEmpty()) {
         sql += QStringLiteral("AND COALESCE(A.BatchType, 'O') = ? ");
@@ -112,30 +123,34 @@ Recordset claimsOfBatch(Connection& c, const ProcArgs& a, const NumberColumns& c
         params << a.text(6).trimmed();
     }
     Recordset rs = c.query(sql + QStringLiteral("ORDER BY 2, A.IDNum"), params, caller);
-    Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"), QStringLiteral("Member #"),
-                   QStringLiteral("Member Name"), QStringLiteral("Case Type"), QStringLiteral("Tracking Number"), QStringLiteral("Voluntary")});
+    Recordset out({QStringLiteral("IDNum"), QStringLiteral("Patient Name"), QStringLiteral("Confinement"),
+                   QStringLiteral("Member #"), QStringLiteral("Member Name"), QStringLiteral("Case Type"),
+                   QStringLiteral("Tracking Number"), QStringLiteral("Voluntary")});
     // the columns by their place in the statement above
     for (const QVariantList& row : rs.rows())
-        out.appendRow({Recordset::toText(row[0]), Recordset::toText(row[1]), confinement(row[2], row[3]), Recordset::toText(row[4]),
-                       Recordset::toText(row[5]), Recordset::toText(row[6]).trimmed(), Recordset::toText(row[7]).trimmed(),
-                       Recordset::toText(row[8]).trimmed()});
+        out.appendRow({Recordset::toText(row[0]), Recordset::toText(row[1]), confinement(row[2], row[3]),
+                       Recordset::toText(row[4]), Recordset::toText(row[5]), Recordset::toText(row[6]).trimmed(),
+                       Recordset::toText(row[7]).trimmed(), Recordset::toText(row[8]).trimmed()});
     return out;
 }
 
 // The claims of a number: date, member type code, patient type, batch kind ("" any), number ("" the
 // claims of the day without one), refiled 0/1 [, ZUH's transmittal category].
 Recordset Medic_TransmittalListByBatch(Connection& c, const ProcArgs& a) {
-    return claimsOfBatch(c, a, numberColumns(a.flag(5), QString()), false, QStringLiteral("Medic_TransmittalListByBatch"));
+    return claimsOfBatch(c, a, numberColumns(a.flag(5), QString()), false,
+                         QStringLiteral("Medic_TransmittalListByBatch"));
 }
 
 // The same for a case-type group (the case type code in place of the member type).
 Recordset Medic_TransmittalListByBatch_New(Connection& c, const ProcArgs& a) {
-    return claimsOfBatch(c, a, numberColumns(a.flag(5), QString()), true, QStringLiteral("Medic_TransmittalListByBatch_New"));
+    return claimsOfBatch(c, a, numberColumns(a.flag(5), QString()), true,
+                         QStringLiteral("Medic_TransmittalListByBatch_New"));
 }
 
 // The refiled claims of a number: the six arguments and the refile kind ("D" the denied numbers).
 Recordset Medic_TransmittalListByBatch_Refile(Connection& c, const ProcArgs& a) {
-    return claimsOfBatch(c, a, numberColumns(true, a.text(6)), false, QStringLiteral("Medic_TransmittalListByBatch_Refile"));
+    return claimsOfBatch(c, a, numberColumns(true, a.text(6)), false,
+                         QStringLiteral("Medic_TransmittalListByBatch_Refile"));
 }
 
 // The reprint record of a claim on a letter: key, employee, date, refiled 0/1, batch kind. The record
@@ -144,12 +159,17 @@ Recordset Medic_InsertTransmittal_Reprint(Connection& c, const ProcArgs& a) {
     const QString key = claimkey::normalized(a.text(0));
     const bool refiled = a.flag(3);
     const QDate day = dates::parseDate(a.text(2));
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, "
-                             "TransmittalKind, RefiledKind, isReprint) "
-                             "SELECT IDNum, TRIM(COALESCE(%1, '')), ?, ?, ?, ?, BatchType, '', 1 FROM Medicare.tbMedPatient WHERE IDNum = ?")
-                  .arg(refiled ? QStringLiteral("COALESCE(NULLIF(TRIM(RefiledNum), ''), RefiledDeniedNum)") : QStringLiteral("TransmittalNum")),
-              {day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant(), a.text(1).trimmed(), refiled ? 1 : 0, a.integer(4, 1), key},
-              QStringLiteral("Medic_InsertTransmittal_Reprint"));
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedTransmittal (IDNum, TransmittalNum, TransDate, UserID, isRefiled, BatchKind, "
+            "TransmittalKind, RefiledKind, isReprint) "
+            "SELECT IDNum, TRIM(COALESCE(%1, '')), ?, ?, ?, ?, BatchType, '', 1 FROM Medicare.tbMedPatient WHERE IDNum "
+            "= ?")
+            .arg(refiled ? QStringLiteral("COALESCE(NULLIF(TRIM(RefiledNum), ''), RefiledDeniedNum)")
+                         : QStringLiteral("TransmittalNum")),
+        {day.isValid() ? QVariant(QDateTime(day, QTime(0, 0))) : QVariant(), a.text(1).trimmed(), refiled ? 1 : 0,
+         a.integer(4, 1), key},
+        QStringLiteral("Medic_InsertTransmittal_Reprint"));
     return db::noRows();
 }
 
@@ -161,32 +181,43 @@ enum class Ready { FeeForService, CaseRate, Any, Refiled };
 
 /// The list of claims for transmittal: Adm #, Patient Name, Confinement Date, Member Number. The
 /// member type is given by its code, or by its name (`byName`); a case-type group by its code.
-Recordset readyClaims(Connection& c, Ready ready, const QString& type, bool byName, bool caseTypeGroup, const QString& refileKind,
-                      const QDate& from, const QDate& to, const QString& category, const QString& caller,
-                      const QString& lastName = QString()) {
-    QString sql = QStringLiteral("SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
-                                 "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
-                      .arg(patientName());
+Recordset readyClaims(Connection& c, Ready ready, const QString& type, bool byName, bool caseTypeGroup,
+                      const QString& refileKind, const QDate& from, const QDate& to, const QString& category,
+                      const QString& caller, const QString& lastName = QString()) {
+    QString sql =
+        QStringLiteral(
+            "SELECT A.IDNum, %1 AS PatientName, A.AdmDate, A.DcrDate, A.MemberNumber FROM Medicare.tbMedPatient A "
+            "JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum ")
+            .arg(patientName());
     if (caseTypeGroup) sql += QStringLiteral("LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum ");
     QVariantList params;
     if (caseTypeGroup) {
         sql += QStringLiteral("WHERE ") + database::caseTypeGroupCondition(type) + QLatin1Char(' ');
     } else if (byName) {
-        sql += QStringLiteral("WHERE TRIM(A.MemberType) = (SELECT CAST(T.Code AS VARCHAR(10)) FROM Medicare.tbMedType T WHERE TRIM(T.Name) = ?) ");
+        sql += QStringLiteral(
+            "WHERE TRIM(A.MemberType) = (SELECT CAST(T.Code AS VARCHAR(10)) FROM Medicare.tbMedType T WHERE "
+            "TRIM(T.Name) = ?) ");
         params << type.trimmed();
     } else {
         sql += QStringLiteral("WHERE TRIM(A.MemberType) = ? ");
         params << type.trimmed();
     }
     switch (ready) {
-    case Ready::Refiled:
-        sql += refileKind.trimmed() == QLatin1String("D")
-                   ? QStringLiteral("AND COALESCE(A.PaymentDenied, 0) = 1 AND COALESCE(TRIM(A.RefiledDeniedNum), '') = '' ")
-                   : QStringLiteral("AND COALESCE(A.isTagRTH, 0) = 1 AND COALESCE(TRIM(A.RefiledNum), '') = '' ");
-        break;
-    case Ready::FeeForService: sql += QStringLiteral("AND A.TransDate IS NULL AND COALESCE(D.PackageID, '1') = '1' "); break;
-    case Ready::CaseRate: sql += QStringLiteral("AND A.TransDate IS NULL AND COALESCE(D.PackageID, '1') <> '1' "); break;
-    case Ready::Any: sql += QStringLiteral("AND A.TransDate IS NULL "); break;
+        case Ready::Refiled:
+            sql += refileKind.trimmed() == QLatin1String("D")
+                       ? QStringLiteral(
+                             "AND COALESCE(A.PaymentDenied, 0) = 1 AND COALESCE(TRIM(A.RefiledDeniedNum), '') = '' ")
+                       : QStringLiteral("AND COALESCE(A.isTagRTH, 0) = 1 AND COALESCE(TRIM(A.RefiledNum), '') = '' ");
+            break;
+        case Ready::FeeForService:
+            sql += QStringLiteral("AND A.TransDate IS NULL AND COALESCE(D.PackageID, '1') = '1' ");
+            break;
+        case Ready::CaseRate:
+            sql += QStringLiteral("AND A.TransDate IS NULL AND COALESCE(D.PackageID, '1') <> '1' ");
+            break;
+        case Ready::Any:
+            sql += QStringLiteral("AND A.TransDate IS NULL ");
+            break;
     }
     if (from.isValid() && to.isValid()) {
         sql += QStringLiteral("AND A.DcrDate >= ? AND A.DcrDate < ? ");
@@ -203,20 +234,24 @@ Recordset readyClaims(Connection& c, Ready ready, const QString& type, bool byNa
         params << int(typed.size()) << typed;
     }
     Recordset rs = c.query(sql + QStringLiteral("ORDER BY 2, A.IDNum"), params, caller);
-    Recordset out({QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement Date"), QStringLiteral("Member Number")});
+    Recordset out({QStringLiteral("Adm #"), QStringLiteral("Patient Name"), QStringLiteral("Confinement Date"),
+                   QStringLiteral("Member Number")});
     // the columns by their place in the statement above: the list holds every claim not transmitted
     for (const QVariantList& row : rs.rows())
-        out.appendRow({Recordset::toText(row[0]), Recordset::toText(row[1]), confinement(row[2], row[3]), Recordset::toText(row[4])});
+        out.appendRow({Recordset::toText(row[0]), Recordset::toText(row[1]), confinement(row[2], row[3]),
+                       Recordset::toText(row[4])});
     return out;
 }
 
 // member type name
 Recordset Medic_GetForTransmittal_FeeService(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::FeeForService, a.text(0), true, false, {}, {}, {}, {}, QStringLiteral("Medic_GetForTransmittal_FeeService"));
+    return readyClaims(c, Ready::FeeForService, a.text(0), true, false, {}, {}, {}, {},
+                       QStringLiteral("Medic_GetForTransmittal_FeeService"));
 }
 // member type name
 Recordset Medic_GetForTransmittal_CaseService(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::CaseRate, a.text(0), true, false, {}, {}, {}, {}, QStringLiteral("Medic_GetForTransmittal_CaseService"));
+    return readyClaims(c, Ready::CaseRate, a.text(0), true, false, {}, {}, {}, {},
+                       QStringLiteral("Medic_GetForTransmittal_CaseService"));
 }
 // member type name, the beginning of the patient's last name
 Recordset Medic_GetForTransmittal_FeeService_SearchbyLastName(Connection& c, const ProcArgs& a) {
@@ -225,50 +260,56 @@ Recordset Medic_GetForTransmittal_FeeService_SearchbyLastName(Connection& c, con
 }
 // member type name, refile kind
 Recordset Medic_GetForTransmittal_Refiled(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Refiled, a.text(0), true, false, a.text(1), {}, {}, {}, QStringLiteral("Medic_GetForTransmittal_Refiled"));
+    return readyClaims(c, Ready::Refiled, a.text(0), true, false, a.text(1), {}, {}, {},
+                       QStringLiteral("Medic_GetForTransmittal_Refiled"));
 }
 // member type code, transmittal category (client ZUH)
 Recordset Medic_GetForTransmittal(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Any, a.text(0), false, false, {}, {}, {}, a.text(1), QStringLiteral("Medic_GetForTransmittal"));
+    return readyClaims(c, Ready::Any, a.text(0), false, false, {}, {}, {}, a.text(1),
+                       QStringLiteral("Medic_GetForTransmittal"));
 }
 // member type code, first and last discharge day
 Recordset Medic_GetForTransmittalByPeriod(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Any, a.text(0), false, false, {}, dates::parseDate(a.text(1)), dates::parseDate(a.text(2)), {},
-                       QStringLiteral("Medic_GetForTransmittalByPeriod"));
+    return readyClaims(c, Ready::Any, a.text(0), false, false, {}, dates::parseDate(a.text(1)),
+                       dates::parseDate(a.text(2)), {}, QStringLiteral("Medic_GetForTransmittalByPeriod"));
 }
 // member type code, first and last discharge day, refile kind
 Recordset Medic_GetForRefiledTransmittalByPeriod(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Refiled, a.text(0), false, false, a.text(3), dates::parseDate(a.text(1)), dates::parseDate(a.text(2)), {},
-                       QStringLiteral("Medic_GetForRefiledTransmittalByPeriod"));
+    return readyClaims(c, Ready::Refiled, a.text(0), false, false, a.text(3), dates::parseDate(a.text(1)),
+                       dates::parseDate(a.text(2)), {}, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod"));
 }
 // case type code, transmittal type
 Recordset Medic_GetForTransmittal_New(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Any, a.text(0), false, true, {}, {}, {}, {}, QStringLiteral("Medic_GetForTransmittal_New"));
+    return readyClaims(c, Ready::Any, a.text(0), false, true, {}, {}, {}, {},
+                       QStringLiteral("Medic_GetForTransmittal_New"));
 }
 // case type code, transmittal type
 Recordset Medic_GetForRefiledTransmittal_New(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Refiled, a.text(0), false, true, QStringLiteral("R"), {}, {}, {}, QStringLiteral("Medic_GetForRefiledTransmittal_New"));
+    return readyClaims(c, Ready::Refiled, a.text(0), false, true, QStringLiteral("R"), {}, {}, {},
+                       QStringLiteral("Medic_GetForRefiledTransmittal_New"));
 }
 // case type code, first and last discharge day
 Recordset Medic_GetForTransmittalByPeriod_New(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Any, a.text(0), false, true, {}, dates::parseDate(a.text(1)), dates::parseDate(a.text(2)), {},
-                       QStringLiteral("Medic_GetForTransmittalByPeriod_New"));
+    return readyClaims(c, Ready::Any, a.text(0), false, true, {}, dates::parseDate(a.text(1)),
+                       dates::parseDate(a.text(2)), {}, QStringLiteral("Medic_GetForTransmittalByPeriod_New"));
 }
 // case type code, first and last discharge day
 Recordset Medic_GetForRefiledTransmittalByPeriod_New(Connection& c, const ProcArgs& a) {
-    return readyClaims(c, Ready::Refiled, a.text(0), false, true, QStringLiteral("R"), dates::parseDate(a.text(1)), dates::parseDate(a.text(2)),
-                       {}, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod_New"));
+    return readyClaims(c, Ready::Refiled, a.text(0), false, true, QStringLiteral("R"), dates::parseDate(a.text(1)),
+                       dates::parseDate(a.text(2)), {}, QStringLiteral("Medic_GetForRefiledTransmittalByPeriod_New"));
 }
 
 // The TB-DOTS claims transmitted on a date: Adm. #, Patient Name, Member Name, the number (hidden).
 Recordset Medic_TBDotsTransmittalList(Connection& c, const ProcArgs& a) {
     const QDate day = dates::parseDate(a.text(0));
-    return c.query(QStringLiteral("SELECT A.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
-                                  "COALESCE(A.TransmittalNum, '') AS \"TransmittalNum\" FROM Medicare.tbMedPatient A "
-                                  "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
-                                  "WHERE A.TransDate >= ? AND A.TransDate < ? AND COALESCE(A.isTBDotsPatient, 0) = 1 ORDER BY 2, A.IDNum")
-                       .arg(patientName(), memberName()),
-                   {dates::periodStart(day), dates::periodEnd(day)}, QStringLiteral("Medic_TBDotsTransmittalList"));
+    return c.query(
+        QStringLiteral(
+            "SELECT A.IDNum AS \"Adm. #\", %1 AS \"Patient Name\", %2 AS \"Member Name\", "
+            "COALESCE(A.TransmittalNum, '') AS \"TransmittalNum\" FROM Medicare.tbMedPatient A "
+            "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
+            "WHERE A.TransDate >= ? AND A.TransDate < ? AND COALESCE(A.isTBDotsPatient, 0) = 1 ORDER BY 2, A.IDNum")
+            .arg(patientName(), memberName()),
+        {dates::periodStart(day), dates::periodEnd(day)}, QStringLiteral("Medic_TBDotsTransmittalList"));
 }
 
 }  // namespace
@@ -280,7 +321,8 @@ void registerTransmittalBatch(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_TransmittalListByBatch_Refile"), Medic_TransmittalListByBatch_Refile);
     r.add(QStringLiteral("Medic_InsertTransmittal_Reprint"), Medic_InsertTransmittal_Reprint);
     r.add(QStringLiteral("Medic_GetForTransmittal_FeeService"), Medic_GetForTransmittal_FeeService);
-    r.add(QStringLiteral("Medic_GetForTransmittal_FeeService_SearchbyLastName"), Medic_GetForTransmittal_FeeService_SearchbyLastName);
+    r.add(QStringLiteral("Medic_GetForTransmittal_FeeService_SearchbyLastName"),
+          Medic_GetForTransmittal_FeeService_SearchbyLastName);
     r.add(QStringLiteral("Medic_GetForTransmittal_CaseService"), Medic_GetForTransmittal_CaseService);
     r.add(QStringLiteral("Medic_GetForTransmittal_Refiled"), Medic_GetForTransmittal_Refiled);
     r.add(QStringLiteral("Medic_GetForTransmittal"), Medic_GetForTransmittal);

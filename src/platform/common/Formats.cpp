@@ -29,8 +29,10 @@ QString number(double value, const QString& pattern) {
         for (int i = int(intPart.size()) - 3; i > 0; i -= 3) intPart.insert(i, QLatin1Char(','));
     }
     QString out = intPart;
-    if (dot >= 0 && (!fracPart.isEmpty() || required > 0)) out += QLatin1Char('.') + fracPart;
-    else if (dot >= 0 && decimals > 0) out += QLatin1Char('.');
+    if (dot >= 0 && (!fracPart.isEmpty() || required > 0))
+        out += QLatin1Char('.') + fracPart;
+    else if (dot >= 0 && decimals > 0)
+        out += QLatin1Char('.');
     return negative ? QLatin1Char('-') + out : out;
 }
 
@@ -42,7 +44,8 @@ double readNumber(const QString& text) {
 
 double leadingNumber(const QString& raw) {
     // blanks, tabs and line ends are skipped wherever they stand ("1 250" reads 1250)
-    static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n]"));  // compiled once: this runs for every cell read
+    static const QRegularExpression blanks(
+        QStringLiteral("[ \\t\\r\\n]"));  // compiled once: this runs for every cell read
     QString text = raw;
     text.remove(blanks);
     int i = 0;
@@ -53,9 +56,12 @@ double leadingNumber(const QString& raw) {
     bool digits = false, dot = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
-        if (c.isDigit() && c.unicode() < 128) digits = true;
-        else if (c == QLatin1Char('.') && !dot) dot = true;
-        else break;
+        if (c.isDigit() && c.unicode() < 128)
+            digits = true;
+        else if (c == QLatin1Char('.') && !dot)
+            dot = true;
+        else
+            break;
     }
     if (!digits) return 0;
     return text.mid(start, i - start).toDouble();
@@ -102,20 +108,29 @@ namespace {
 QDateTime parseNoSentinel(const QString& raw) {
     const QString t = raw.trimmed();
     if (t.isEmpty()) return {};
-    static const QRegularExpression mdy(QStringLiteral(
-        "^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3}))?)?\\s*([AaPp][Mm])?)?$"));
-    static const QRegularExpression iso(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,6}))?)?)?$"));
+    static const QRegularExpression mdy(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/"
+                       "(\\d{4})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,3}))?)?\\s*([AaPp][Mm])?)?$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,6}))?)?)?$"));
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0, ms = 0;
     QString ampm;
     if (const auto m = mdy.match(t); m.hasMatch()) {
-        mo = m.captured(1).toInt(); d = m.captured(2).toInt(); y = m.captured(3).toInt();
-        h = m.captured(4).toInt(); mi = m.captured(5).toInt(); se = m.captured(6).toInt();
+        mo = m.captured(1).toInt();
+        d = m.captured(2).toInt();
+        y = m.captured(3).toInt();
+        h = m.captured(4).toInt();
+        mi = m.captured(5).toInt();
+        se = m.captured(6).toInt();
         ms = m.captured(7).leftJustified(3, QLatin1Char('0')).toInt();
         ampm = m.captured(8).toUpper();
     } else if (const auto i = iso.match(t); i.hasMatch()) {
-        y = i.captured(1).toInt(); mo = i.captured(2).toInt(); d = i.captured(3).toInt();
-        h = i.captured(4).toInt(); mi = i.captured(5).toInt(); se = i.captured(6).toInt();
+        y = i.captured(1).toInt();
+        mo = i.captured(2).toInt();
+        d = i.captured(3).toInt();
+        h = i.captured(4).toInt();
+        mi = i.captured(5).toInt();
+        se = i.captured(6).toInt();
         ms = i.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
     } else {
         return {};
@@ -147,9 +162,7 @@ QDate parseDate(const QString& text) { return parse(text).date(); }
 QDateTime periodEnd(const QDate& lastDay) { return QDateTime(lastDay.addDays(1), QTime(0, 0)); }
 QDateTime periodStart(const QDate& firstDay) { return QDateTime(firstDay, QTime(0, 0)); }
 
-QVariant toDb(const QDateTime& d) {
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime));
-}
+QVariant toDb(const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDateTime)); }
 QVariant toDb(const QDate& d) { return toDb(d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime()); }
 
 }  // namespace dates

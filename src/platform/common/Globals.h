@@ -123,7 +123,7 @@ struct Globals {
     Money SurgeonPF;
     Money AnesthesiologistPF;
     Money TotalDoctorPF;
-    QString PatientPackageName;   // GetPatientPackage
+    QString PatientPackageName;  // GetPatientPackage
     bool HasPatientPackage = false;
     // LoadDoctorRates: the doctor rates of one claim group and case type (older schedule)
     Money MaxDailyVisitRate;
@@ -132,12 +132,12 @@ struct Globals {
     Money SurgeonUp500Rate;
     Money AnesBelow500Rate;
     Money AnesUp500Rate;
-    QDate CF4RequireStartDate;    // LoadCF4RequireStartDate (null = the empty date)
-    QDate AdmissionDateValue;     // LoadAdmissionDate (null = the empty date)
+    QDate CF4RequireStartDate;  // LoadCF4RequireStartDate (null = the empty date)
+    QDate AdmissionDateValue;   // LoadAdmissionDate (null = the empty date)
 
     // The patient search dialog's answer to Claim Form 1 entry.
-    QString Form1SelectionKey;    // hospital number of the chosen row
-    QString Form1SelectedIDNum;   // claim key of the chosen row
+    QString Form1SelectionKey;   // hospital number of the chosen row
+    QString Form1SelectedIDNum;  // claim key of the chosen row
 };
 
 /// The one instance of the program's globals.

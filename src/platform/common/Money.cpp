@@ -50,19 +50,23 @@ Money Money::fromText(const QString& text) {
 Money Money::fromVariant(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::QString:
-    case QMetaType::QByteArray: return fromText(v.toString());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return fromCentavos(v.toLongLong() * 100);
-    case QMetaType::Double:
-    case QMetaType::Float: return fromDouble(v.toDouble());
-    default: break;
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            return fromText(v.toString());
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return fromCentavos(v.toLongLong() * 100);
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return fromDouble(v.toDouble());
+        default:
+            break;
     }
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>();
     bool ok = false;
@@ -87,7 +91,9 @@ double roundHalfEven(double value, int decimals) {
     // a half as written (0.125 is stored as 0.12500000000000001): within a few units of the last place
     const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
     double r;
-    if (std::fabs(diff - 0.5) <= tolerance) r = std::fmod(low, 2.0) == 0 ? low : low + 1;
-    else r = std::round(scaled);
+    if (std::fabs(diff - 0.5) <= tolerance)
+        r = std::fmod(low, 2.0) == 0 ? low : low + 1;
+    else
+        r = std::round(scaled);
     return r / scale;
 }

@@ -15,7 +15,11 @@
 class Money {
 public:
     constexpr Money() = default;
-    static constexpr Money fromCentavos(std::int64_t c) { Money m; m.c_ = c; return m; }
+    static constexpr Money fromCentavos(std::int64_t c) {
+        Money m;
+        m.c_ = c;
+        return m;
+    }
     /// Rounds to two decimals, half away from zero.
     static Money fromDouble(double pesos);
     /// Reads "1,234.56", "1234.5", "-0.01", "" (zero) or a number; anything unreadable is zero.
@@ -37,8 +41,14 @@ public:
     Money operator+(Money o) const { return fromCentavos(c_ + o.c_); }
     Money operator-(Money o) const { return fromCentavos(c_ - o.c_); }
     Money operator-() const { return fromCentavos(-c_); }
-    Money& operator+=(Money o) { c_ += o.c_; return *this; }
-    Money& operator-=(Money o) { c_ -= o.c_; return *this; }
+    Money& operator+=(Money o) {
+        c_ += o.c_;
+        return *this;
+    }
+    Money& operator-=(Money o) {
+        c_ -= o.c_;
+        return *this;
+    }
     /// Multiplies by a factor (a rate, a percentage / 100) and rounds half away from zero.
     Money times(double factor) const { return fromDouble(toDouble() * factor); }
     auto operator<=>(const Money&) const = default;

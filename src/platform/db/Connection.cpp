@@ -16,9 +16,9 @@
 namespace db {
 
 QStringList databaseNames() {
-    return {QStringLiteral("Medicare"), QStringLiteral("Patient_Data"), QStringLiteral("Billing"),
-            QStringLiteral("Build_File"), QStringLiteral("Station"), QStringLiteral("Password"),
-            QStringLiteral("Inventory"), QStringLiteral("REPORTS")};
+    return {QStringLiteral("Medicare"),   QStringLiteral("Patient_Data"), QStringLiteral("Billing"),
+            QStringLiteral("Build_File"), QStringLiteral("Station"),      QStringLiteral("Password"),
+            QStringLiteral("Inventory"),  QStringLiteral("REPORTS")};
 }
 
 namespace {
@@ -30,7 +30,8 @@ std::shared_ptr<Connection>& current() {
 }  // namespace
 
 Connection::Connection(const ConnectionSettings& settings)
-    : settings_(settings), dialect_(settings.engine),
+    : settings_(settings),
+      dialect_(settings.engine),
       name_(QStringLiteral("phic-%1").arg(counter.fetchAndAddRelaxed(1))) {}
 
 std::shared_ptr<Connection> Connection::open(const ConnectionSettings& settings) {
@@ -260,8 +261,9 @@ int Connection::writtenDatabase(const QString& sql) const {
     const char16_t first = sql[i].toUpper().unicode();
     if (first != u'I' && first != u'U' && first != u'D' && first != u'R') return -1;
     static const QRegularExpression target(
-        QStringLiteral("^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|UPDATE(?:\\s+OR\\s+\\w+)?|DELETE\\s+FROM|REPLACE\\s+INTO)"
-                       "\\s+(?:(\\w+)\\.)?\\w+"),
+        QStringLiteral(
+            "^\\s*(?:INSERT\\s+(?:OR\\s+\\w+\\s+)?INTO|UPDATE(?:\\s+OR\\s+\\w+)?|DELETE\\s+FROM|REPLACE\\s+INTO)"
+            "\\s+(?:(\\w+)\\.)?\\w+"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = target.match(sql);
     if (!m.hasMatch()) return -1;

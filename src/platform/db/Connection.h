@@ -26,8 +26,8 @@ QStringList databaseNames();
 /// The session's defaults are applied by the dialect when the connection opens (Dialect::sessionSetup).
 struct ConnectionSettings {
     Engine engine = Engine::SQLite;
-    QString sqliteFolder;   // empty: in memory
-    QString pgConnInfo;     // e.g. "host=127.0.0.1 port=5432 dbname=phic user=clerk"
+    QString sqliteFolder;  // empty: in memory
+    QString pgConnInfo;    // e.g. "host=127.0.0.1 port=5432 dbname=phic user=clerk"
     /// The database (one of databaseNames()) that a table name without a schema means.
     QString defaultDatabase = QStringLiteral("Medicare");
     /// Seconds a statement may run before the server cancels it (0: no limit). PostgreSQL only:
@@ -119,7 +119,8 @@ private:
     bool lost() const;
     /// Raises the error of a statement (or COMMIT) of a transaction whose connection was lost.
     [[noreturn]] void lostDuringSave(const QString& sql, const QString& caller) const;
-    [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText, const QString& caller) const;
+    [[noreturn]] void fail(const QString& what, const QString& sql, const QString& driverText,
+                           const QString& caller) const;
     /// Runs a statement and hands its query to `read` (which reads the result), then lets the result go.
     /// A statement with bound values runs through its prepared query, kept per statement text, so a
     /// statement run again costs one round trip to a server (no PREPARE and DEALLOCATE each time); one

@@ -30,6 +30,7 @@ double lookupNumber(const QString& sql, const QVariantList& params, const QStrin
 bool lookupFlag(const QString& sql, const QVariantList& params, const QString& column, bool ifNone = false,
                 const std::source_location& where = std::source_location::current());
 /// True when the statement returns at least one row.
-bool lookupExists(const QString& sql, const QVariantList& params, const std::source_location& where = std::source_location::current());
+bool lookupExists(const QString& sql, const QVariantList& params,
+                  const std::source_location& where = std::source_location::current());
 
 }  // namespace db

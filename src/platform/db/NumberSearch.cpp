@@ -83,15 +83,16 @@ QString lastNameRange(const Dialect& d, const QString& lastName, const QString& 
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(key);
 }
 
-QString namePrefixMatch(const Dialect& d, const QString& name, const QString& lastName, const QString& text, QVariantList& params) {
+QString namePrefixMatch(const Dialect& d, const QString& name, const QString& lastName, const QString& text,
+                        QVariantList& params) {
     const QString range = lastNameRange(d, lastName, text, params);
     params << text.trimmed().toUpper() + QLatin1Char('%');
     const QString like = QStringLiteral("UPPER(%1) LIKE ?").arg(name);
     return range.isEmpty() ? QStringLiteral("(%1)").arg(like) : QStringLiteral("(%1 AND %2)").arg(range, like);
 }
 
-QString nameOrNumberCondition(const Dialect& d, const QString& name, const QString& lastName, const QString& numberColumn,
-                              const QString& text, QVariantList& params) {
+QString nameOrNumberCondition(const Dialect& d, const QString& name, const QString& lastName,
+                              const QString& numberColumn, const QString& text, QVariantList& params) {
     const QString upper = text.trimmed().toUpper();
     QString sql = QStringLiteral(" AND (") + namePrefixMatch(d, name, lastName, upper, params);
     const QString like = QStringLiteral("UPPER(%1) LIKE ?").arg(numberColumn);

@@ -31,13 +31,14 @@ QString lastNameRange(const Dialect& d, const QString& lastName, const QString& 
 
 /// "(... UPPER(<name>) LIKE ?)": the rows whose shown name `name` (personname::displaySql of
 /// `lastName` and given names) starts with `text` in capitals, lastNameRange first.
-QString namePrefixMatch(const Dialect& d, const QString& name, const QString& lastName, const QString& text, QVariantList& params);
+QString namePrefixMatch(const Dialect& d, const QString& name, const QString& lastName, const QString& text,
+                        QVariantList& params);
 
 /// " AND (...)": the lists' search of a text that does not start with a digit: the rows whose shown
 /// name `name` (as namePrefixMatch) or whose number `numberColumn` starts with `text` in capitals.
 /// No number that starts with a digit can match such a text, so the number is read through the two
 /// ranges of its index outside the digits (`< '0'`, `>= ':'`), mostly empty.
-QString nameOrNumberCondition(const Dialect& d, const QString& name, const QString& lastName, const QString& numberColumn,
-                              const QString& text, QVariantList& params);
+QString nameOrNumberCondition(const Dialect& d, const QString& name, const QString& lastName,
+                              const QString& numberColumn, const QString& text, QVariantList& params);
 
 }  // namespace db

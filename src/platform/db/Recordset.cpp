@@ -40,20 +40,23 @@ bool Recordset::isNull(const QString& column) const { return value(column).isNul
 QString Recordset::toText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
     switch (v.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        return d.time() == QTime(0, 0) ? dates::text(d) : dates::dateTimeText(d);
-    }
-    case QMetaType::QDate: return dates::text(v.toDate());
-    case QMetaType::Double: {
-        // numeric columns come back as doubles on some drivers: no exponent, no trailing noise
-        QString s = QString::number(v.toDouble(), 'f', 6);
-        while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
-            s.chop(1);
-        return s;
-    }
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return v.toString();
+        case QMetaType::QDateTime: {
+            const QDateTime d = v.toDateTime();
+            return d.time() == QTime(0, 0) ? dates::text(d) : dates::dateTimeText(d);
+        }
+        case QMetaType::QDate:
+            return dates::text(v.toDate());
+        case QMetaType::Double: {
+            // numeric columns come back as doubles on some drivers: no exponent, no trailing noise
+            QString s = QString::number(v.toDouble(), 'f', 6);
+            while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+                s.chop(1);
+            return s;
+        }
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            return v.toString();
     }
 }
 

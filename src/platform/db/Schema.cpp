@@ -33,12 +33,12 @@ QStringList generationColumns() {
 /// What start-up finds of one of the eight databases.
 struct FileState {
     QString name;
-    int tables = 0;       // tables of the database (the mark among them)
-    bool marked = false;  // holds its mark
-    QString markedAs;     // the database its mark names
-    int steps = 0;        // the schema steps its mark counts
-    bool hasGenerations = false;    // the mark carries the installation id and the generations
-    QString installation;           // the installation its mark names
+    int tables = 0;                   // tables of the database (the mark among them)
+    bool marked = false;              // holds its mark
+    QString markedAs;                 // the database its mark names
+    int steps = 0;                    // the schema steps its mark counts
+    bool hasGenerations = false;      // the mark carries the installation id and the generations
+    QString installation;             // the installation its mark names
     QHash<QString, int> generations;  // per database: its own generation, or what this file knows of it
 };
 
@@ -73,16 +73,18 @@ QStringList generationProblems(Connection& c, const QList<FileState>& files) {
     for (const FileState& f : files) {
         if (f.installation != installation) {
             problems << c.location(f.name) +
-                            QStringLiteral(" is of another installation of the program (its mark is not the other "
-                                           "files' installation)");
+                            QStringLiteral(
+                                " is of another installation of the program (its mark is not the other "
+                                "files' installation)");
             continue;
         }
         const int own = f.generations.value(f.name);
         for (const FileState& other : files)
             if (other.name != f.name && other.installation == installation && other.generations.value(f.name) > own) {
                 problems << c.location(f.name) +
-                                QStringLiteral(" is older than the other files (a save that wrote it together with "
-                                               "%1 is missing from it)")
+                                QStringLiteral(
+                                    " is older than the other files (a save that wrote it together with "
+                                    "%1 is missing from it)")
                                     .arg(other.name);
                 break;
             }
@@ -181,8 +183,7 @@ void markFiles(Connection& c, Files state) {
 /// True when the marks carry commit generations (Medicare's mark tells: a step gives all eight at once).
 bool marksCarryGenerations(Connection& c) {
     if (!c.tableExists(QStringLiteral("Medicare"), kMarkTable)) return false;
-    const Recordset rs =
-        c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE 1 = 0").arg(kMarkTable), {}, kCaller);
+    const Recordset rs = c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE 1 = 0").arg(kMarkTable), {}, kCaller);
     return rs.columnIndex(generationColumn(QStringLiteral("REPORTS"))) >= 0;
 }
 
@@ -267,7 +268,8 @@ void addFileGenerations(Connection& c) {
         const Recordset rs = c.query(QStringLiteral("SELECT * FROM %1.%2").arg(name, kMarkTable), {}, caller);
         for (const QString& column : generationColumns())
             if (rs.columnIndex(column) < 0) missing[name] << column;
-        if (rs.columnIndex(kInstallation) >= 0 && installation.isEmpty()) installation = rs.text(kInstallation).trimmed();
+        if (rs.columnIndex(kInstallation) >= 0 && installation.isEmpty())
+            installation = rs.text(kInstallation).trimmed();
     }
     if (installation.isEmpty()) installation = QUuid::createUuid().toString(QUuid::WithoutBraces);
     for (const QString& name : databaseNames()) {
@@ -277,8 +279,9 @@ void addFileGenerations(Connection& c) {
                                column == kInstallation ? QStringLiteral("VARCHAR(40)")
                                                        : QStringLiteral("INTEGER NOT NULL DEFAULT 0")),
                       {}, caller);
-        c.execute(QStringLiteral("UPDATE %1.%2 SET %3 = ? WHERE %3 IS NULL OR %3 = ''").arg(name, kMarkTable, kInstallation),
-                  {installation}, caller);
+        c.execute(
+            QStringLiteral("UPDATE %1.%2 SET %3 = ? WHERE %3 IS NULL OR %3 = ''").arg(name, kMarkTable, kInstallation),
+            {installation}, caller);
     }
 }
 
@@ -289,10 +292,11 @@ void raiseGenerations(Connection& c, const QStringList& databases, const QString
     QStringList own;
     for (const QString& d : databases)
         own << QStringLiteral("SELECT %1 AS g FROM %2.%3").arg(generationColumn(d), d, kMarkTable);
-    const int next = c.query(QStringLiteral("SELECT MAX(g) AS n FROM (%1) x").arg(own.join(QStringLiteral(" UNION ALL "))),
-                             {}, caller)
-                         .integer(QStringLiteral("n")) +
-                     1;
+    const int next =
+        c.query(QStringLiteral("SELECT MAX(g) AS n FROM (%1) x").arg(own.join(QStringLiteral(" UNION ALL "))), {},
+                caller)
+            .integer(QStringLiteral("n")) +
+        1;
     QStringList sets;
     QVariantList values;
     for (const QString& d : databases) {
@@ -300,7 +304,8 @@ void raiseGenerations(Connection& c, const QStringList& databases, const QString
         values << next << next;
     }
     for (const QString& d : databases)
-        c.execute(QStringLiteral("UPDATE %1.%2 SET %3").arg(d, kMarkTable, sets.join(QStringLiteral(", "))), values, caller);
+        c.execute(QStringLiteral("UPDATE %1.%2 SET %3").arg(d, kMarkTable, sets.join(QStringLiteral(", "))), values,
+                  caller);
 }
 
 void runScript(Connection& c, const QString& script, const QString& caller) {

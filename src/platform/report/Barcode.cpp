@@ -3,8 +3,8 @@
 
 #include "Report.h"
 
-#include <memory>
 #include <zint.h>
+#include <memory>
 
 namespace report {
 
@@ -15,10 +15,11 @@ QVector<QRectF> code128Bars(const QString& data, double width, double height, in
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
     const QByteArray utf8 = data.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
-                                                     int(utf8.size()), 0);
+    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+        symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()), 0);
     if (rc >= ZINT_ERROR)
-        throw ReportError(QStringLiteral("The barcode of \"%1\" could not be made: %2").arg(data, QString::fromLatin1(symbol->errtxt)));
+        throw ReportError(QStringLiteral("The barcode of \"%1\" could not be made: %2")
+                              .arg(data, QString::fromLatin1(symbol->errtxt)));
     if (modules) *modules = symbol->width;
     QVector<QRectF> bars;
     const zint_vector* v = symbol->vector;

@@ -53,9 +53,9 @@ public:
 
     Element element(const QJsonObject& o, const FontDef& baseFont) const {
         static const QHash<QString, Element::Kind> kinds{
-            {QStringLiteral("text"), Element::Kind::Text},       {QStringLiteral("field"), Element::Kind::Field},
-            {QStringLiteral("line"), Element::Kind::Line},       {QStringLiteral("box"), Element::Kind::Box},
-            {QStringLiteral("image"), Element::Kind::Image},     {QStringLiteral("barcode"), Element::Kind::Barcode},
+            {QStringLiteral("text"), Element::Kind::Text},          {QStringLiteral("field"), Element::Kind::Field},
+            {QStringLiteral("line"), Element::Kind::Line},          {QStringLiteral("box"), Element::Kind::Box},
+            {QStringLiteral("image"), Element::Kind::Image},        {QStringLiteral("barcode"), Element::Kind::Barcode},
             {QStringLiteral("subreport"), Element::Kind::Subreport}};
         const QString type = o.value(QLatin1String("type")).toString(QStringLiteral("text"));
         if (!kinds.contains(type)) fail(QStringLiteral("unknown element type \"%1\"").arg(type));
@@ -70,14 +70,17 @@ public:
         e.visible = o.value(QLatin1String("visible")).toString();
         e.font = font(o.value(QLatin1String("font")), baseFont);
         const QString align = o.value(QLatin1String("align")).toString();
-        e.align = align == QLatin1String("right") ? Qt::AlignRight : align == QLatin1String("center") ? Qt::AlignHCenter : Qt::AlignLeft;
+        e.align = align == QLatin1String("right")    ? Qt::AlignRight
+                  : align == QLatin1String("center") ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft;
         e.lineWidth = o.value(QLatin1String("lineWidth")).toDouble(0.5);
         e.source = o.value(QLatin1String("src")).toString();
         e.subreport = o.value(QLatin1String("name")).toString();
         e.showText = o.value(QLatin1String("showText")).toBool(false);
         e.codeSetB = o.value(QLatin1String("codeSet")).toString().compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
         if (e.kind == Element::Kind::Field && e.field.isEmpty()) fail(QStringLiteral("a field element names no field"));
-        if (e.kind == Element::Kind::Subreport && e.subreport.isEmpty()) fail(QStringLiteral("a subreport element names no subreport"));
+        if (e.kind == Element::Kind::Subreport && e.subreport.isEmpty())
+            fail(QStringLiteral("a subreport element names no subreport"));
         return e;
     }
 
@@ -100,12 +103,16 @@ public:
 
     QSizeF pageSize(const QJsonObject& page) const {
         static const QHash<QString, QPageSize::PageSizeId> named{
-            {QStringLiteral("letter"), QPageSize::Letter}, {QStringLiteral("legal"), QPageSize::Legal},
-            {QStringLiteral("a4"), QPageSize::A4},         {QStringLiteral("a5"), QPageSize::A5},
-            {QStringLiteral("executive"), QPageSize::Executive}, {QStringLiteral("folio"), QPageSize::FanFoldGermanLegal}};
+            {QStringLiteral("letter"), QPageSize::Letter},
+            {QStringLiteral("legal"), QPageSize::Legal},
+            {QStringLiteral("a4"), QPageSize::A4},
+            {QStringLiteral("a5"), QPageSize::A5},
+            {QStringLiteral("executive"), QPageSize::Executive},
+            {QStringLiteral("folio"), QPageSize::FanFoldGermanLegal}};
         QSizeF size;
         if (page.contains(QLatin1String("width"))) {
-            size = QSizeF(page.value(QLatin1String("width")).toDouble() * k_, page.value(QLatin1String("height")).toDouble() * k_);
+            size = QSizeF(page.value(QLatin1String("width")).toDouble() * k_,
+                          page.value(QLatin1String("height")).toDouble() * k_);
         } else {
             const QString name = page.value(QLatin1String("size")).toString(QStringLiteral("Letter")).toLower();
             if (!named.contains(name)) fail(QStringLiteral("unknown page size \"%1\"").arg(name));
@@ -135,8 +142,9 @@ public:
         const QJsonObject page = o.value(QLatin1String("page")).toObject();
         def->pageSize = pageSize(page);
         const QJsonObject m = page.value(QLatin1String("margins")).toObject();
-        def->margins = QMarginsF(m.value(QLatin1String("left")).toDouble() * k_, m.value(QLatin1String("top")).toDouble() * k_,
-                                 m.value(QLatin1String("right")).toDouble() * k_, m.value(QLatin1String("bottom")).toDouble() * k_);
+        def->margins = QMarginsF(
+            m.value(QLatin1String("left")).toDouble() * k_, m.value(QLatin1String("top")).toDouble() * k_,
+            m.value(QLatin1String("right")).toDouble() * k_, m.value(QLatin1String("bottom")).toDouble() * k_);
         def->font = font(o.value(QLatin1String("font")), FontDef{});
 
         static const QHash<QString, ValueType> types{{QStringLiteral("text"), ValueType::Text},
@@ -155,10 +163,12 @@ public:
         }
         for (const QJsonValue& v : o.value(QLatin1String("formulas")).toArray()) {
             const QJsonObject f = v.toObject();
-            def->formulas << FormulaDef{f.value(QLatin1String("name")).toString(), joined(f.value(QLatin1String("text")))};
+            def->formulas << FormulaDef{f.value(QLatin1String("name")).toString(),
+                                        joined(f.value(QLatin1String("text")))};
         }
         const QJsonObject options = o.value(QLatin1String("options")).toObject();
-        for (auto it = options.begin(); it != options.end(); ++it) def->options << qMakePair(it.key(), it.value().toVariant());
+        for (auto it = options.begin(); it != options.end(); ++it)
+            def->options << qMakePair(it.key(), it.value().toVariant());
         const QJsonObject subs = o.value(QLatin1String("subreports")).toObject();
         for (auto it = subs.begin(); it != subs.end(); ++it) def->subreports.insert(it.key(), it.value().toString());
 
@@ -186,7 +196,8 @@ public:
 
         // the printer's offset moves everything the definition places
         const QJsonObject offset = o.value(QLatin1String("offset")).toObject();
-        const QPointF shift(offset.value(QLatin1String("x")).toDouble() * k_, offset.value(QLatin1String("y")).toDouble() * k_);
+        const QPointF shift(offset.value(QLatin1String("x")).toDouble() * k_,
+                            offset.value(QLatin1String("y")).toDouble() * k_);
         if (!shift.isNull()) {
             for (Element& e : def->form) e.rect.translate(shift);
             def->margins = QMarginsF(def->margins.left() + shift.x(), def->margins.top() + shift.y(),

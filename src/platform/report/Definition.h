@@ -56,8 +56,8 @@ struct Element {
     FontDef font;
     Qt::Alignment align = Qt::AlignLeft;
     double lineWidth = 0.5;
-    QString source;     // Image: file name relative to the definition's folder
-    QString subreport;  // Subreport: the name it is opened by
+    QString source;         // Image: file name relative to the definition's folder
+    QString subreport;      // Subreport: the name it is opened by
     bool showText = false;  // Barcode: print the data under the bars
     bool codeSetB = false;  // Barcode: code set B only ("codeSet": "B")
 };
@@ -87,15 +87,15 @@ struct DataDef {
 
 struct Definition {
     QString name;
-    QString path;    // the file it was read from
-    QString folder;  // the file's folder (images and subreports are found there)
+    QString path;     // the file it was read from
+    QString folder;   // the file's folder (images and subreports are found there)
     QSizeF pageSize;  // points, orientation applied
     QMarginsF margins;
     FontDef font;
     QList<ParameterDef> parameters;  // in position order (1 = first)
     QList<FormulaDef> formulas;
     QList<QPair<QString, QVariant>> options;  // named options with their initial values
-    QHash<QString, QString> subreports;        // name as opened -> file name
+    QHash<QString, QString> subreports;       // name as opened -> file name
     DataDef data;
     Band reportHeader, pageHeader, detail, pageFooter, reportFooter;
     QList<GroupDef> groups;  // outermost first

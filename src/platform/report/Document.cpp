@@ -23,11 +23,21 @@ QStringList Document::dumpLines() const {
         for (const Item& it : p.items) {
             QString what;
             switch (it.kind) {
-            case Item::Kind::Text: what = it.text; break;
-            case Item::Kind::Line: what = QStringLiteral("[line %1]").arg(size(it.rect)); break;
-            case Item::Kind::Box: what = QStringLiteral("[box %1]").arg(size(it.rect)); break;
-            case Item::Kind::Image: what = QStringLiteral("[image %1]").arg(QFileInfo(it.text).fileName()); break;
-            case Item::Kind::Barcode: what = QStringLiteral("[barcode %1]").arg(it.text); break;
+                case Item::Kind::Text:
+                    what = it.text;
+                    break;
+                case Item::Kind::Line:
+                    what = QStringLiteral("[line %1]").arg(size(it.rect));
+                    break;
+                case Item::Kind::Box:
+                    what = QStringLiteral("[box %1]").arg(size(it.rect));
+                    break;
+                case Item::Kind::Image:
+                    what = QStringLiteral("[image %1]").arg(QFileInfo(it.text).fileName());
+                    break;
+                case Item::Kind::Barcode:
+                    what = QStringLiteral("[barcode %1]").arg(it.text);
+                    break;
             }
             out << QStringLiteral("%1 %2,%3 %4").arg(p.number).arg(pos(it.rect.x()), pos(it.rect.y()), what);
         }
@@ -80,36 +90,37 @@ void paintPage(QPainter& painter, const Page& page, double zoom) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const Item& it : page.items) {
         switch (it.kind) {
-        case Item::Kind::Text:
-            painter.setPen(Qt::black);
-            painter.setFont(toFont(it.font, device));
-            painter.drawText(it.rect, int(it.align | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine), it.text);
-            break;
-        case Item::Kind::Line:
-            painter.setPen(QPen(Qt::black, it.lineWidth));
-            painter.drawLine(it.rect.topLeft(), it.rect.bottomRight());
-            break;
-        case Item::Kind::Box:
-            painter.setPen(QPen(Qt::black, it.lineWidth));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(it.rect);
-            break;
-        case Item::Kind::Image: {
-            const QImage image(it.text);
-            if (!image.isNull()) painter.drawImage(it.rect, image);
-            break;
-        }
-        case Item::Kind::Barcode:
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::black);
-            for (const QRectF& bar : it.bars) painter.drawRect(bar.translated(it.rect.topLeft()));
-            if (it.showText) {
+            case Item::Kind::Text:
                 painter.setPen(Qt::black);
-                painter.setFont(toFont(FontDef{}, device));
-                painter.drawText(QRectF(it.rect.left(), it.rect.bottom(), it.rect.width(), 10),
-                                 int(Qt::AlignHCenter | Qt::TextDontClip), it.text);
+                painter.setFont(toFont(it.font, device));
+                painter.drawText(it.rect, int(it.align | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine),
+                                 it.text);
+                break;
+            case Item::Kind::Line:
+                painter.setPen(QPen(Qt::black, it.lineWidth));
+                painter.drawLine(it.rect.topLeft(), it.rect.bottomRight());
+                break;
+            case Item::Kind::Box:
+                painter.setPen(QPen(Qt::black, it.lineWidth));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(it.rect);
+                break;
+            case Item::Kind::Image: {
+                const QImage image(it.text);
+                if (!image.isNull()) painter.drawImage(it.rect, image);
+                break;
             }
-            break;
+            case Item::Kind::Barcode:
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(Qt::black);
+                for (const QRectF& bar : it.bars) painter.drawRect(bar.translated(it.rect.topLeft()));
+                if (it.showText) {
+                    painter.setPen(Qt::black);
+                    painter.setFont(toFont(FontDef{}, device));
+                    painter.drawText(QRectF(it.rect.left(), it.rect.bottom(), it.rect.width(), 10),
+                                     int(Qt::AlignHCenter | Qt::TextDontClip), it.text);
+                }
+                break;
         }
     }
     painter.restore();

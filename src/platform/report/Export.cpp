@@ -1,6 +1,7 @@
 // Printing and the exports: PDF, Excel workbook (libxlsxwriter) and Rich Text.
 #include "Report.h"
 
+#include <xlsxwriter.h>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <cmath>
-#include <xlsxwriter.h>
 
 namespace report {
 
@@ -39,20 +39,21 @@ bool isNumeric(const Cell& c) {
     static const QRegularExpression numberPattern(QStringLiteral("^[#0,.]+$"));
     if (c.value.isNull() || !c.value.isValid()) return false;
     switch (c.value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    case QMetaType::QString: {
-        if (!numberPattern.match(c.format).hasMatch()) return false;
-        bool ok = false;
-        c.value.toString().trimmed().remove(QLatin1Char(',')).toDouble(&ok);
-        return ok;
-    }
-    default: return false;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        case QMetaType::QString: {
+            if (!numberPattern.match(c.format).hasMatch()) return false;
+            bool ok = false;
+            c.value.toString().trimmed().remove(QLatin1Char(',')).toDouble(&ok);
+            return ok;
+        }
+        default:
+            return false;
     }
 }
 
@@ -155,7 +156,8 @@ void Report::exportXlsx(const QString& fileName) {
     }
     const lxw_error rc = workbook_close(workbook);
     if (rc != LXW_NO_ERROR)
-        throw ReportError(QStringLiteral("The file %1 could not be written: %2").arg(fileName, QString::fromUtf8(lxw_strerror(rc))));
+        throw ReportError(
+            QStringLiteral("The file %1 could not be written: %2").arg(fileName, QString::fromUtf8(lxw_strerror(rc))));
 }
 
 void Report::exportRtf(const QString& fileName) {
@@ -176,8 +178,10 @@ void Report::exportRtf(const QString& fileName) {
             QByteArray stops, text, size = "18";
             for (auto cell = row.value().begin(); cell != row.value().end(); ++cell) {
                 const Item* it = cell.value();
-                if (it->align & Qt::AlignRight) stops += "\\tqr\\tx" + twips(it->rect.right());
-                else stops += "\\tx" + QByteArray::number(cell.key());
+                if (it->align & Qt::AlignRight)
+                    stops += "\\tqr\\tx" + twips(it->rect.right());
+                else
+                    stops += "\\tx" + QByteArray::number(cell.key());
                 text += "\\tab " + rtfText(it->text);
                 size = QByteArray::number(std::lround(it->font.size * 2));
             }

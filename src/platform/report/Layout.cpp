@@ -21,15 +21,19 @@ constexpr int maxDepth = 6;
 QString plainText(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return {};
     switch (v.typeId()) {
-    case QMetaType::QDate: return dates::text(v.toDate());
-    case QMetaType::QDateTime: return dates::text(v.toDateTime());
-    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double d = v.toDouble();
-        return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
-    }
-    default: return v.toString();
+        case QMetaType::QDate:
+            return dates::text(v.toDate());
+        case QMetaType::QDateTime:
+            return dates::text(v.toDateTime());
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
+        }
+        default:
+            return v.toString();
     }
 }
 
@@ -124,7 +128,9 @@ QStringList wrapText(const QString& text, const TextMeasure& m, double width, bo
 QVector<Item> fitToBox(const Item& it) {
     const double width = it.rect.width(), height = it.rect.height();
     if (!qGuiApp || it.text.isEmpty() || width <= 0) return {it};
-    if (!it.text.contains(QLatin1Char('\n')) && TextMeasure(it.font, it.font.size).width(it.text) <= width + kFitTolerance) return {it};
+    if (!it.text.contains(QLatin1Char('\n')) &&
+        TextMeasure(it.font, it.font.size).width(it.text) <= width + kFitTolerance)
+        return {it};
     // the largest size whose lines fit; past the smallest, the smallest size's lines as they came
     QStringList lines;
     double size = it.font.size, lineHeight = 0;
@@ -167,8 +173,9 @@ QString formatValue(const QVariant& v, const QString& format) {
     if (format.isEmpty()) return plainText(v);
     if (isNumberPattern(format)) {
         bool ok = false;
-        const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().remove(QLatin1Char(',')).toDouble(&ok)
-                                                          : v.toDouble(&ok);
+        const double d = v.typeId() == QMetaType::QString
+                             ? v.toString().trimmed().remove(QLatin1Char(',')).toDouble(&ok)
+                             : v.toDouble(&ok);
         return ok ? fmt::number(d, format) : plainText(v);
     }
     QDateTime dt = v.toDateTime();
@@ -212,7 +219,7 @@ private:
         Report* report = nullptr;
         const db::Recordset* rows = nullptr;
         int row = -1;
-        int first = 0, last = -1;           // the rows an aggregate adds up
+        int first = 0, last = -1;                // the rows an aggregate adds up
         const QVector<int>* pageRows = nullptr;  // a page footer's rows
         int depth = 0;
     };
@@ -241,7 +248,8 @@ private:
 
     QVariant aggregate(const QString& fn, const QString& column, const Ctx& ctx) {
         QVector<int> rows;
-        if (ctx.pageRows) rows = *ctx.pageRows;
+        if (ctx.pageRows)
+            rows = *ctx.pageRows;
         else
             for (int i = ctx.first; i <= ctx.last; ++i) rows << i;
         if (fn == QLatin1String("count") && column.isEmpty()) return double(rows.size());
@@ -289,7 +297,8 @@ private:
             const QString what = ref.mid(1).toLower();
             if (what == QLatin1String("reporttext1")) return r.reportText(1);
             if (what == QLatin1String("reporttext2")) return r.reportText(2);
-            if (what == QLatin1String("reportdate")) return r.reportDate().isValid() ? QVariant(r.reportDate()) : QVariant();
+            if (what == QLatin1String("reportdate"))
+                return r.reportDate().isValid() ? QVariant(r.reportDate()) : QVariant();
             if (what == QLatin1String("printdate")) return QDate::currentDate();
             if (what == QLatin1String("page")) return pageMarker;
             if (what == QLatin1String("pages")) return pagesMarker;
@@ -330,9 +339,12 @@ private:
         bool result;
         const qsizetype ne = c.indexOf(QLatin1String("!="));
         const qsizetype eq = c.indexOf(QLatin1Char('='));
-        if (ne > 0) result = plainText(evalRef(c.left(ne), ctx)).trimmed() != c.mid(ne + 2).trimmed();
-        else if (eq > 0) result = plainText(evalRef(c.left(eq), ctx)).trimmed() == c.mid(eq + 1).trimmed();
-        else result = truthy(evalRef(c, ctx));
+        if (ne > 0)
+            result = plainText(evalRef(c.left(ne), ctx)).trimmed() != c.mid(ne + 2).trimmed();
+        else if (eq > 0)
+            result = plainText(evalRef(c.left(eq), ctx)).trimmed() == c.mid(eq + 1).trimmed();
+        else
+            result = truthy(evalRef(c, ctx));
         return result != negate;
     }
 
@@ -340,7 +352,8 @@ private:
 
     /// Every element of a band (or form), moved right by `x`.
     Instance render(const QList<Element>& elements, double height, const Ctx& ctx, double x) {
-        return render(elements, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0, height, ctx, x);
+        return render(elements, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0, height, ctx,
+                      x);
     }
 
     /// The elements whose top lies in [from, to), moved up by `shift` and right by `x`.
@@ -358,28 +371,33 @@ private:
             it.align = e.align;
             it.lineWidth = e.lineWidth;
             switch (e.kind) {
-            case Element::Kind::Text:
-                it.text = evalTemplate(e.text, ctx);
-                break;
-            case Element::Kind::Field:
-                it.text = formatValue(evalRef(e.field, ctx), e.format);
-                break;
-            case Element::Kind::Line: it.kind = Item::Kind::Line; break;
-            case Element::Kind::Box: it.kind = Item::Kind::Box; break;
-            case Element::Kind::Image:
-                it.kind = Item::Kind::Image;
-                it.text = ctx.report->definition().folder + QLatin1Char('/') + e.source;
-                break;
-            case Element::Kind::Barcode: {
-                it.kind = Item::Kind::Barcode;
-                it.text = evalTemplate(e.text, ctx);
-                if (it.text.isEmpty()) continue;
-                it.showText = e.showText;
-                const double barHeight = e.showText ? std::max(1.0, e.rect.height() - 10) : e.rect.height();
-                it.bars = code128Bars(it.text, e.rect.width(), barHeight, &it.modules, e.codeSetB);
-                break;
-            }
-            case Element::Kind::Subreport: break;
+                case Element::Kind::Text:
+                    it.text = evalTemplate(e.text, ctx);
+                    break;
+                case Element::Kind::Field:
+                    it.text = formatValue(evalRef(e.field, ctx), e.format);
+                    break;
+                case Element::Kind::Line:
+                    it.kind = Item::Kind::Line;
+                    break;
+                case Element::Kind::Box:
+                    it.kind = Item::Kind::Box;
+                    break;
+                case Element::Kind::Image:
+                    it.kind = Item::Kind::Image;
+                    it.text = ctx.report->definition().folder + QLatin1Char('/') + e.source;
+                    break;
+                case Element::Kind::Barcode: {
+                    it.kind = Item::Kind::Barcode;
+                    it.text = evalTemplate(e.text, ctx);
+                    if (it.text.isEmpty()) continue;
+                    it.showText = e.showText;
+                    const double barHeight = e.showText ? std::max(1.0, e.rect.height() - 10) : e.rect.height();
+                    it.bars = code128Bars(it.text, e.rect.width(), barHeight, &it.modules, e.codeSetB);
+                    break;
+                }
+                case Element::Kind::Subreport:
+                    break;
             }
             in.items.append(it);
         }
@@ -392,7 +410,8 @@ private:
         QList<Element> subs;
         for (const Element& e : band.elements)
             if (e.kind == Element::Kind::Subreport && visible(e.visible, ctx)) subs << e;
-        std::stable_sort(subs.begin(), subs.end(), [](const Element& a, const Element& b) { return a.rect.y() < b.rect.y(); });
+        std::stable_sort(subs.begin(), subs.end(),
+                         [](const Element& a, const Element& b) { return a.rect.y() < b.rect.y(); });
         double from = -std::numeric_limits<double>::max(), shift = 0;
         auto push = [&](Instance in) {
             in.reportHeader = reportHeader;
@@ -499,8 +518,10 @@ private:
             Instance fitted = form;
             fitted.items.clear();
             for (const Item& it : form.items) {
-                if (it.kind == Item::Kind::Text) fitted.items += fitToBox(it);
-                else fitted.items.append(it);
+                if (it.kind == Item::Kind::Text)
+                    fitted.items += fitToBox(it);
+                else
+                    fitted.items.append(it);
             }
             drawAt(fitted, 0);
         }

@@ -33,8 +33,7 @@ public:
     void print(Report& report) override {
         QPrinter& printer = programPrinter();
         if (noPrinterInstalled(printer)) {
-            if (!pdfChooser())
-                throw ReportError(QStringLiteral("No printer is installed."));
+            if (!pdfChooser()) throw ReportError(QStringLiteral("No printer is installed."));
             const QString file = pdfChooser()(report.layout().name);
             if (file.isEmpty()) return;  // the user cancelled the file dialog
             report.exportPdf(file);

@@ -31,21 +31,22 @@ QString canonicalDatabase(const QString& name) {
 
 QVariant ParameterField::converted(const QVariant& v) const {
     switch (def_.type) {
-    case ValueType::Text:
-        if (v.isNull()) return QString();
-        if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime) return dates::text(v.toDateTime());
-        return v.toString();
-    case ValueType::Number: {
-        if (v.typeId() == QMetaType::QString) return fmt::readNumber(v.toString());
-        return v.toDouble();
-    }
-    case ValueType::Boolean:
-        return db::Recordset::toFlag(v);
-    case ValueType::Date:
-        if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-        if (v.typeId() == QMetaType::QDateTime) return v;
-        return dates::parse(v.toString());
+        case ValueType::Text:
+            if (v.isNull()) return QString();
+            if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+                return dates::text(v.toDateTime());
+            return v.toString();
+        case ValueType::Number: {
+            if (v.typeId() == QMetaType::QString) return fmt::readNumber(v.toString());
+            return v.toDouble();
+        }
+        case ValueType::Boolean:
+            return db::Recordset::toFlag(v);
+        case ValueType::Date:
+            if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+            if (v.typeId() == QMetaType::QDateTime) return v;
+            return dates::parse(v.toString());
     }
     return v;
 }
@@ -149,7 +150,8 @@ QStringList Report::formulaNames() const {
 
 void Report::setFormula(const QString& formulaName, const QString& text) {
     const QString k = formulaKey(formulaName);
-    if (!formulas_.contains(k)) throw ReportError(QStringLiteral("Report %1 has no formula %2.").arg(name(), formulaName));
+    if (!formulas_.contains(k))
+        throw ReportError(QStringLiteral("Report %1 has no formula %2.").arg(name(), formulaName));
     formulas_[k] = text;
     invalidate();
 }
@@ -192,8 +194,8 @@ QVariant Report::resolveDataRef(const QString& ref) {
         if (!ref.startsWith(QLatin1Char('?')) || !ref.endsWith(suffix)) continue;
         const QVariant v = resolveDataRef(ref.chopped(suffix.size()));
         QDate d = v.toDateTime().date();
-        if (suffix.startsWith(QLatin1String("|year")) && (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-                                                          v.typeId() == QMetaType::LongLong))
+        if (suffix.startsWith(QLatin1String("|year")) &&
+            (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong))
             d = QDate(v.toInt(), 1, 1);
         if (!d.isValid()) return QVariant(QMetaType(QMetaType::QDateTime));
         if (suffix == QLatin1String("|monthstart")) return QDateTime(QDate(d.year(), d.month(), 1), QTime(0, 0));
@@ -210,7 +212,8 @@ QVariant Report::resolveDataRef(const QString& ref) {
     }
     if (ref.startsWith(QLatin1Char('$'))) {
         const QString k = key(ref.mid(1));
-        if (!options_.contains(k)) throw ReportError(QStringLiteral("Report %1 has no option %2.").arg(name(), ref.mid(1)));
+        if (!options_.contains(k))
+            throw ReportError(QStringLiteral("Report %1 has no option %2.").arg(name(), ref.mid(1)));
         return options_.value(k);
     }
     return ref;  // a literal argument
@@ -260,9 +263,15 @@ db::Recordset Report::fetchRows() {
 
 void Report::exportReport() {
     switch (exportOptions_.formatType) {
-    case ExportFormat::Excel: exportXlsx(exportOptions_.diskFileName); break;
-    case ExportFormat::RichText: exportRtf(exportOptions_.diskFileName); break;
-    case ExportFormat::Pdf: exportPdf(exportOptions_.diskFileName); break;
+        case ExportFormat::Excel:
+            exportXlsx(exportOptions_.diskFileName);
+            break;
+        case ExportFormat::RichText:
+            exportRtf(exportOptions_.diskFileName);
+            break;
+        case ExportFormat::Pdf:
+            exportPdf(exportOptions_.diskFileName);
+            break;
     }
 }
 

@@ -1,8 +1,8 @@
 // The report viewer control.
 #include "ReportViewer.h"
 
-#include "Messages.h"
 #include "Kit.h"
+#include "Messages.h"
 #include "PrintService.h"
 #include "Report.h"
 
@@ -27,8 +27,10 @@ public:
         doc_ = doc;
         page_ = page;
         const double scale = logicalDpiX() / 72.0;
-        if (doc_) resize(int(doc_->pageSize.width() * scale) + 2, int(doc_->pageSize.height() * scale) + 2);
-        else resize(0, 0);
+        if (doc_)
+            resize(int(doc_->pageSize.width() * scale) + 2, int(doc_->pageSize.height() * scale) + 2);
+        else
+            resize(0, 0);
         update();
     }
 
@@ -53,8 +55,9 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(0);
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("toolbar"));
-    printAction_ = toolbar_->addAction(QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogSaveButton)),
-                                      tr("Print"));
+    printAction_ = toolbar_->addAction(
+        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_DialogSaveButton)),
+        tr("Print"));
     printAction_->setObjectName(QStringLiteral("actPrint"));
     // the button says "Print": a theme without a printer picture leaves the style's disk, which reads
     // as saving a file

@@ -14,12 +14,17 @@ namespace {
 
 QMessageBox::Icon toQt(Icon icon) {
     switch (icon) {
-    case Icon::Information: return QMessageBox::Information;
-    case Icon::Warning:
-    case Icon::Exclamation: return QMessageBox::Warning;
-    case Icon::Critical: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Warning:
+        case Icon::Exclamation:
+            return QMessageBox::Warning;
+        case Icon::Critical:
+            return QMessageBox::Critical;
+        case Icon::Question:
+            return QMessageBox::Question;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -44,7 +49,8 @@ public:
         return QFileDialog::getOpenFileName(owner(), caption, folder, filter);
     }
     QString inputText(const QString& prompt, const QString& title, const QString& initial, bool* ok) override {
-        return QInputDialog::getText(owner(), title.isEmpty() ? appTitle() : title, prompt, QLineEdit::Normal, initial, ok);
+        return QInputDialog::getText(owner(), title.isEmpty() ? appTitle() : title, prompt, QLineEdit::Normal, initial,
+                                     ok);
     }
 };
 

@@ -26,7 +26,8 @@ void notBuilt(const QString& name) {
 
 // The caller's properties, then the screen's Load. False when the Load unloaded the screen.
 bool load(QWidget* w, const QVariantMap& properties) {
-    for (auto it = properties.begin(); it != properties.end(); ++it) w->setProperty(it.key().toUtf8().constData(), it.value());
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        w->setProperty(it.key().toUtf8().constData(), it.value());
     auto* s = qobject_cast<Screen*>(w);
     if (!s) return true;
     loadScreenOf(s);
@@ -164,7 +165,9 @@ void showModal(QWidget* w) {
     w->show();
     QEventLoop loop;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (!w->isVisible()) loop.quit(); });
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!w->isVisible()) loop.quit();
+    });
     poll.start(50);
     loop.exec();
 }

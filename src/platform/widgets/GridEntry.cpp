@@ -34,9 +34,12 @@ quint64 cellKey(int row, int col) { return (quint64(quint32(row)) << 32) | quint
 
 Qt::Alignment toQt(int alignment) {
     switch (alignment) {
-    case GridEntry::AlignRight: return Qt::AlignRight | Qt::AlignVCenter;
-    case GridEntry::AlignCentre: return Qt::AlignCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case GridEntry::AlignRight:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case GridEntry::AlignCentre:
+            return Qt::AlignCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -48,10 +51,14 @@ int shiftState(Qt::KeyboardModifiers m) {
 /// Mouse button as the screens read it: 1 left, 2 right, 4 middle.
 int buttonCode(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
@@ -87,11 +94,16 @@ public:
         const int col = index.column();
         const bool caption = col < g_->fixedCols_;
         switch (role) {
-        case Qt::DisplayRole: return g_->CellText(row, col);
-        case Qt::TextAlignmentRole: return int(toQt(g_->columnSetting(g_->colAlign_, col)));
-        case Qt::BackgroundRole: return caption ? QVariant(g_->palette().button()) : QVariant();
-        case Qt::ForegroundRole: return caption ? QVariant(g_->palette().buttonText()) : QVariant();
-        default: return {};
+            case Qt::DisplayRole:
+                return g_->CellText(row, col);
+            case Qt::TextAlignmentRole:
+                return int(toQt(g_->columnSetting(g_->colAlign_, col)));
+            case Qt::BackgroundRole:
+                return caption ? QVariant(g_->palette().button()) : QVariant();
+            case Qt::ForegroundRole:
+                return caption ? QVariant(g_->palette().buttonText()) : QVariant();
+            default:
+                return {};
         }
     }
 
@@ -105,8 +117,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled | Qt::ItemIsSelectable; }
 
     void cellChanged(int row, int col) {
-        if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
-        else emit dataChanged(index(row - 1, col), index(row - 1, col));
+        if (row == 0)
+            emit headerDataChanged(Qt::Horizontal, col, col);
+        else
+            emit dataChanged(index(row - 1, col), index(row - 1, col));
     }
     void allChanged() {
         if (g_->cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, g_->cols_ - 1);
@@ -116,19 +130,27 @@ public:
     void resizeRows(int rows, const std::function<void()>& apply) {
         const int before = rowCount();
         const int after = std::max(0, rows - 1);
-        if (after > before) beginInsertRows({}, before, after - 1);
-        else if (after < before) beginRemoveRows({}, after, before - 1);
+        if (after > before)
+            beginInsertRows({}, before, after - 1);
+        else if (after < before)
+            beginRemoveRows({}, after, before - 1);
         apply();
-        if (after > before) endInsertRows();
-        else if (after < before) endRemoveRows();
+        if (after > before)
+            endInsertRows();
+        else if (after < before)
+            endRemoveRows();
     }
     void resizeColumns(int cols, const std::function<void()>& apply) {
         const int before = g_->cols_;
-        if (cols > before) beginInsertColumns({}, before, cols - 1);
-        else if (cols < before) beginRemoveColumns({}, cols, before - 1);
+        if (cols > before)
+            beginInsertColumns({}, before, cols - 1);
+        else if (cols < before)
+            beginRemoveColumns({}, cols, before - 1);
         apply();
-        if (cols > before) endInsertColumns();
-        else if (cols < before) endRemoveColumns();
+        if (cols > before)
+            endInsertColumns();
+        else if (cols < before)
+            endRemoveColumns();
     }
     void removeGridRow(int row, const std::function<void()>& apply) {
         beginRemoveRows({}, row - 1, row - 1);
@@ -269,8 +291,10 @@ void GridEntry::setCurrentColumn(int col) {
 QString GridEntry::CurrentText() const { return editing_ ? editor_->text() : CellText(row_, col_); }
 
 void GridEntry::setCurrentText(const QString& text) {
-    if (editing_) editor_->setText(text);
-    else setCellText(row_, col_, text);
+    if (editing_)
+        editor_->setText(text);
+    else
+        setCellText(row_, col_, text);
 }
 
 // ---- shape
@@ -329,9 +353,12 @@ void GridEntry::setHeaderFormat(const QString& format) {
     for (int c = 0; c < sections.size(); ++c) {
         QString text = sections[c];
         int align = AlignLeft;
-        if (text.startsWith(QLatin1Char('<'))) text.remove(0, 1);
-        else if (text.startsWith(QLatin1Char('>'))) align = AlignRight, text.remove(0, 1);
-        else if (text.startsWith(QLatin1Char('^'))) align = AlignCentre, text.remove(0, 1);
+        if (text.startsWith(QLatin1Char('<')))
+            text.remove(0, 1);
+        else if (text.startsWith(QLatin1Char('>')))
+            align = AlignRight, text.remove(0, 1);
+        else if (text.startsWith(QLatin1Char('^')))
+            align = AlignCentre, text.remove(0, 1);
         colAlign_[c] = align;
         cells_[0][c] = text;
         // As the list grids do: the heading's length in characters sets the column's width.
@@ -428,8 +455,10 @@ void GridEntry::SetColumnMaxLength(int col, int chars) {
 
 void GridEntry::LimitColumn(int col, int chars) {
     if (col < 0) return;
-    if (chars > 0) colLimit_.insert(col, chars);
-    else colLimit_.remove(col);
+    if (chars > 0)
+        colLimit_.insert(col, chars);
+    else
+        colLimit_.remove(col);
 }
 
 int GridEntry::ColumnMaxLength(int col) const {
@@ -460,8 +489,10 @@ void GridEntry::LockRow(int row, bool locked) {
 
 void GridEntry::LockCell(int row, int col, bool locked) {
     if (row < 0 || row >= RowCount() || col < 0 || col >= cols_) return;
-    if (locked) lockedCells_.insert(cellKey(row, col));
-    else lockedCells_.remove(cellKey(row, col));
+    if (locked)
+        lockedCells_.insert(cellKey(row, col));
+    else
+        lockedCells_.remove(cellKey(row, col));
     if (locked && editing_ && row == row_ && col == col_) endEdit();
 }
 
@@ -536,8 +567,10 @@ void GridEntry::beginEdit(bool caret) {
     editor_->setMaxLength(maxLength > 0 ? std::max<int>(maxLength, editOriginal_.size()) : 32767);
     editor_->setText(editOriginal_);
     editor_->setAlignment(toQt(colAlign_[col_]));
-    if (caret) editor_->end(false);
-    else editor_->selectAll();
+    if (caret)
+        editor_->end(false);
+    else
+        editor_->selectAll();
     editing_ = true;
     typed_ = false;
     caret_ = caret;
@@ -593,9 +626,12 @@ bool GridEntry::acceptsCharacter(int code) const {
     const int maxLength = ColumnMaxLength(col_);
     if (maxLength > 0 && result.size() > maxLength) return false;
     switch (colKind_[col_]) {
-    case AmountKind: return isAsciiDigit(code) || (code == '.' && result.count(QLatin1Char('.')) <= 1);
-    case CountKind: return isAsciiDigit(code);
-    default: return true;
+        case AmountKind:
+            return isAsciiDigit(code) || (code == '.' && result.count(QLatin1Char('.')) <= 1);
+        case CountKind:
+            return isAsciiDigit(code);
+        default:
+            return true;
     }
 }
 
@@ -607,8 +643,10 @@ void GridEntry::typeCharacter(int code) {
     if (key == 0 || cursorSet_ || !isCellEditable(row_, col_) || !acceptsCharacter(key)) return;
     if (!editing_) beginEdit(false);
     if (key == 8) {
-        if (editor_->hasSelectedText()) editor_->del();
-        else editor_->backspace();
+        if (editor_->hasSelectedText())
+            editor_->del();
+        else
+            editor_->backspace();
     } else {
         editor_->insert(QString(QChar(key)));
     }
@@ -705,8 +743,10 @@ void GridEntry::moveBy(int dRow, int dCol) {
 }
 
 void GridEntry::askLookup() {
-    if (columnSetting(colLookup_, col_)) emit CellLookup();
-    else if (columnSetting(colButton_, col_)) emit CellButtonClick();
+    if (columnSetting(colLookup_, col_))
+        emit CellLookup();
+    else if (columnSetting(colButton_, col_))
+        emit CellButtonClick();
 }
 
 void GridEntry::leaveGrid() {
@@ -733,51 +773,70 @@ bool GridEntry::handleKey(QKeyEvent* event) {
     if (keyCode == 0) return true;
     const bool extend = shift & 1;
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: pressEnter(); return true;
-    case Qt::Key_Escape:
-        if (editing_) {
-            cancelEdit();
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            pressEnter();
             return true;
-        } else {
-            int key = 27;
-            emit CellKeyPress(key);
-        }
-        return false;
-    case Qt::Key_Up: moveBy(-1, 0); return true;
-    case Qt::Key_Down: moveBy(1, 0); return true;
-    case Qt::Key_Left:
-        if (editing_ && caret_) editor_->cursorBackward(extend);
-        else moveBy(0, -1);
-        return true;
-    case Qt::Key_Right:
-        if (editing_ && caret_) editor_->cursorForward(extend);
-        else moveBy(0, 1);
-        return true;
-    case Qt::Key_Home:
-        if (editing_) editor_->home(extend);
-        return editing_;
-    case Qt::Key_End:
-        if (editing_) editor_->end(extend);
-        return editing_;
-    case Qt::Key_Delete:
-        if (editing_ && isCellEditable(row_, col_)) {
-            editor_->del();
-            typed_ = true;
-        }
-        return editing_;
-    case Qt::Key_F2:
-        if (!editing_ && isCellEditable(row_, col_)) beginEdit(true);
-        return true;
-    case Qt::Key_F3: askLookup(); return true;
-    case Qt::Key_Backspace: typeCharacter(8); return true;
-    default: break;
+        case Qt::Key_Escape:
+            if (editing_) {
+                cancelEdit();
+                return true;
+            } else {
+                int key = 27;
+                emit CellKeyPress(key);
+            }
+            return false;
+        case Qt::Key_Up:
+            moveBy(-1, 0);
+            return true;
+        case Qt::Key_Down:
+            moveBy(1, 0);
+            return true;
+        case Qt::Key_Left:
+            if (editing_ && caret_)
+                editor_->cursorBackward(extend);
+            else
+                moveBy(0, -1);
+            return true;
+        case Qt::Key_Right:
+            if (editing_ && caret_)
+                editor_->cursorForward(extend);
+            else
+                moveBy(0, 1);
+            return true;
+        case Qt::Key_Home:
+            if (editing_) editor_->home(extend);
+            return editing_;
+        case Qt::Key_End:
+            if (editing_) editor_->end(extend);
+            return editing_;
+        case Qt::Key_Delete:
+            if (editing_ && isCellEditable(row_, col_)) {
+                editor_->del();
+                typed_ = true;
+            }
+            return editing_;
+        case Qt::Key_F2:
+            if (!editing_ && isCellEditable(row_, col_)) beginEdit(true);
+            return true;
+        case Qt::Key_F3:
+            askLookup();
+            return true;
+        case Qt::Key_Backspace:
+            typeCharacter(8);
+            return true;
+        default:
+            break;
     }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
-        if (editing_ && event->matches(QKeySequence::SelectAll)) editor_->selectAll();
-        else if (editing_ && event->matches(QKeySequence::Copy)) editor_->copy();
-        else if (event->matches(QKeySequence::Paste)) pasteText(QGuiApplication::clipboard()->text());
-        else return false;
+        if (editing_ && event->matches(QKeySequence::SelectAll))
+            editor_->selectAll();
+        else if (editing_ && event->matches(QKeySequence::Copy))
+            editor_->copy();
+        else if (event->matches(QKeySequence::Paste))
+            pasteText(QGuiApplication::clipboard()->text());
+        else
+            return false;
         return true;
     }
     const QString text = event->text();
@@ -793,35 +852,41 @@ bool GridEntry::handleMouse(QMouseEvent* event) {
     const int x = twips::fromPixels(here.x()), y = twips::fromPixels(here.y());
     const QModelIndex index = view_->indexAt(pos);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        pressOnCell_ = index.isValid();
-        pressOnButton_ = false;
-        if (index.isValid()) {
-            const int row = index.row() + 1, col = index.column();
-            if (row != row_ || col != col_) userMoveTo(row, col);
-            pressOnButton_ = event->button() == Qt::LeftButton && row == row_ && col == col_ &&
-                             columnSetting(colButton_, col) && buttonRect(row, col).contains(pos);
-        }
-        if (!editing_) view_->setFocus(Qt::MouseFocusReason);
-        emit CellMouseDown(buttonCode(event->button()), shift, x, y);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        emit CellMouseUp(buttonCode(event->button()), shift, x, y);
-        if (event->button() == Qt::LeftButton && pressOnCell_) {
-            if (pressOnButton_) emit CellButtonClick();
-            else emit CellClick();
-        }
-        pressOnCell_ = pressOnButton_ = false;
-        return true;
-    case QEvent::MouseButtonDblClick:
-        if (event->button() != Qt::LeftButton || !index.isValid() || index.row() + 1 != row_ || index.column() != col_)
+        case QEvent::MouseButtonPress: {
+            pressOnCell_ = index.isValid();
+            pressOnButton_ = false;
+            if (index.isValid()) {
+                const int row = index.row() + 1, col = index.column();
+                if (row != row_ || col != col_) userMoveTo(row, col);
+                pressOnButton_ = event->button() == Qt::LeftButton && row == row_ && col == col_ &&
+                                 columnSetting(colButton_, col) && buttonRect(row, col).contains(pos);
+            }
+            if (!editing_) view_->setFocus(Qt::MouseFocusReason);
+            emit CellMouseDown(buttonCode(event->button()), shift, x, y);
             return true;
-        emit CellDoubleClick();
-        if (columnSetting(colLookup_, col_)) emit CellLookup();
-        else if (!editing_ && isCellEditable(row_, col_)) beginEdit(true);
-        return true;
-    default: return true;  // moves: no drag selection
+        }
+        case QEvent::MouseButtonRelease:
+            emit CellMouseUp(buttonCode(event->button()), shift, x, y);
+            if (event->button() == Qt::LeftButton && pressOnCell_) {
+                if (pressOnButton_)
+                    emit CellButtonClick();
+                else
+                    emit CellClick();
+            }
+            pressOnCell_ = pressOnButton_ = false;
+            return true;
+        case QEvent::MouseButtonDblClick:
+            if (event->button() != Qt::LeftButton || !index.isValid() || index.row() + 1 != row_ ||
+                index.column() != col_)
+                return true;
+            emit CellDoubleClick();
+            if (columnSetting(colLookup_, col_))
+                emit CellLookup();
+            else if (!editing_ && isCellEditable(row_, col_))
+                beginEdit(true);
+            return true;
+        default:
+            return true;  // moves: no drag selection
     }
 }
 
@@ -843,12 +908,15 @@ bool GridEntry::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == view_->viewport()) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: return handleMouse(static_cast<QMouseEvent*>(event));
-        case QEvent::ContextMenu: return true;
-        default: return false;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+                return handleMouse(static_cast<QMouseEvent*>(event));
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return false;
         }
     }
     return QFrame::eventFilter(watched, event);

@@ -209,7 +209,7 @@ private:
     bool acceptsCharacter(int code) const;
     bool nextEditableCell(int& row, int& col) const;
     bool isNavigable(int row, int col) const;
-    QRect cellRect(int row, int col) const;  // pixels, in this widget's coordinates
+    QRect cellRect(int row, int col) const;    // pixels, in this widget's coordinates
     QRect buttonRect(int row, int col) const;  // pixels, in the viewport's coordinates
     int columnSetting(const QVector<int>& v, int col) const { return col >= 0 && col < v.size() ? v[col] : 0; }
 
@@ -226,7 +226,7 @@ private:
     QString headerFormat_;
     QVector<int> colWidth_, colKind_, colMaxLen_, colAlign_, colLocked_, colLookup_, colButton_;
     QHash<int, int> colLimit_;  // column -> the width of its database column
-    QVector<int> rowHeight_;  // twips, -1 = default
+    QVector<int> rowHeight_;    // twips, -1 = default
     QVector<int> rowLocked_;
     QSet<quint64> lockedCells_;
 

@@ -189,8 +189,10 @@ public:
     }
     /// The picture of every cell of a column that has none of its own (a null icon: none).
     void setColumnPicture(int col, const QIcon& picture) {
-        if (picture.isNull()) columnPictures_.remove(col);
-        else columnPictures_.insert(col, QVariant(picture));
+        if (picture.isNull())
+            columnPictures_.remove(col);
+        else
+            columnPictures_.insert(col, QVariant(picture));
         if (!rows_.isEmpty()) emit dataChanged(index(0, col), index(int(rows_.size()) - 1, col), {Qt::DecorationRole});
     }
     void removeCellData(int row, int col, int role) {
@@ -230,8 +232,8 @@ private:
 
     QVector<Heading> heads_;
     QVector<QVariantList> rows_;
-    QVector<int> map_;          // grid column -> position in the row; empty when they are the same
-    QVector<RowStyle> styles_;  // empty until a row or cell is given a colour, picture or check mark
+    QVector<int> map_;                     // grid column -> position in the row; empty when they are the same
+    QVector<RowStyle> styles_;             // empty until a row or cell is given a colour, picture or check mark
     QHash<int, QVariant> columnPictures_;  // column -> the picture of its cells without their own
 };
 
@@ -248,15 +250,15 @@ public:
 
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
         switch (element) {
-        case SE_ItemViewItemText:
-        case SE_ItemViewItemFocusRect:
-        case SE_ItemViewItemCheckIndicator:
-        case SE_ItemViewItemDecoration:
-            if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option); cell && textOnly(*cell))
-                return element == SE_ItemViewItemText || element == SE_ItemViewItemFocusRect ? cell->rect : QRect();
-            break;
-        default:
-            break;
+            case SE_ItemViewItemText:
+            case SE_ItemViewItemFocusRect:
+            case SE_ItemViewItemCheckIndicator:
+            case SE_ItemViewItemDecoration:
+                if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option); cell && textOnly(*cell))
+                    return element == SE_ItemViewItemText || element == SE_ItemViewItemFocusRect ? cell->rect : QRect();
+                break;
+            default:
+                break;
         }
         return QProxyStyle::subElementRect(element, option, widget);
     }
@@ -354,9 +356,15 @@ void ListGrid::setFormatString(const QString& pattern) {
     for (int c = 0; c < parts.size(); ++c) {
         QString text = parts[c];
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-        if (text.startsWith(QLatin1Char('<'))) text.remove(0, 1);
-        else if (text.startsWith(QLatin1Char('>'))) { align = Qt::AlignRight | Qt::AlignVCenter; text.remove(0, 1); }
-        else if (text.startsWith(QLatin1Char('^'))) { align = Qt::AlignCenter; text.remove(0, 1); }
+        if (text.startsWith(QLatin1Char('<')))
+            text.remove(0, 1);
+        else if (text.startsWith(QLatin1Char('>'))) {
+            align = Qt::AlignRight | Qt::AlignVCenter;
+            text.remove(0, 1);
+        } else if (text.startsWith(QLatin1Char('^'))) {
+            align = Qt::AlignCenter;
+            text.remove(0, 1);
+        }
         model_->setHeading(c, text, align);
         // The heading's length in characters (blanks included) sets the column's width.
         setColWidthTwips(c, twips::fromPixels(fm.averageCharWidth() * int(text.size()) + 8));
@@ -365,7 +373,8 @@ void ListGrid::setFormatString(const QString& pattern) {
 
 void ListGrid::setColWidthTwips(int col, int twips) {
     widthTwips_[col] = std::max(0, twips);
-    if (twips <= 0) setColumnHidden(col, true);
+    if (twips <= 0)
+        setColumnHidden(col, true);
     else {
         if (isColumnHidden(col)) setColumnHidden(col, false);
         setColumnWidth(col, twips::toPixels(twips));
@@ -390,8 +399,10 @@ void ListGrid::setFixedCols(int cols) {
 int ListGrid::Row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
 
 void ListGrid::setRow(int row) {
-    if (row <= 0 || row > rowCount()) setCurrentCell(-1, -1);
-    else setCurrentCell(row - 1, std::max(0, currentColumn()));
+    if (row <= 0 || row > rowCount())
+        setCurrentCell(-1, -1);
+    else
+        setCurrentCell(row - 1, std::max(0, currentColumn()));
 }
 
 int ListGrid::Col() const { return std::max(0, currentColumn()); }
@@ -438,7 +449,9 @@ QColor ListGrid::cellColor(int row, int col, int role, QPalette::ColorRole fallb
 QColor ListGrid::CellForeColor(int row, int col) const {
     return cellColor(row, col, Qt::ForegroundRole, QPalette::Text);
 }
-QColor ListGrid::CellBackColor(int row, int col) const { return cellColor(row, col, Qt::BackgroundRole, QPalette::Base); }
+QColor ListGrid::CellBackColor(int row, int col) const {
+    return cellColor(row, col, Qt::BackgroundRole, QPalette::Base);
+}
 
 void ListGrid::setCellForeColor(int row, int col, const QColor& color) {
     if (row <= 0 || row > rowCount() || col < 0 || col >= columnCount()) return;

@@ -2,8 +2,8 @@
 #include "SearchWindow.h"
 
 #include "Connection.h"
-#include "Keys.h"
 #include "Formats.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
 
@@ -112,82 +112,108 @@ QString withoutDashes(QString s) { return s.remove(QLatin1Char('-')); }
 
 QList<SearchSpec> searchSpecs() {
     QList<SearchSpec> specs;
-    specs << SearchSpec{QStringLiteral("frmDoctorSearch"), QStringLiteral("Doctor Search"),
-                        QStringLiteral("<Code|<Doctor's Name|<Specialization|<PhilHealth #"), {1200, 4200, 2000, 1800},
+    specs << SearchSpec{QStringLiteral("frmDoctorSearch"),
+                        QStringLiteral("Doctor Search"),
+                        QStringLiteral("<Code|<Doctor's Name|<Specialization|<PhilHealth #"),
+                        {1200, 4200, 2000, 1800},
                         [](const QString& text, const QString&) {
-                            return Statement{QStringLiteral("SELECT DoctorID, COALESCE(DoctorName, '') AS DoctorName, "
-                                                            "COALESCE(Specialization, '') AS Specialization, "
-                                                            "COALESCE(PhilHealthNum, '') AS PhilHealthNum "
-                                                            "FROM Build_File.tbcoDoctor "
-                                                            "WHERE UPPER(COALESCE(DoctorName, '')) LIKE ? OR UPPER(DoctorID) LIKE ? "
-                                                            "ORDER BY DoctorName, DoctorID") + limit(),
-                                             {startsWith(text), startsWith(text)}};
+                            return Statement{
+                                QStringLiteral("SELECT DoctorID, COALESCE(DoctorName, '') AS DoctorName, "
+                                               "COALESCE(Specialization, '') AS Specialization, "
+                                               "COALESCE(PhilHealthNum, '') AS PhilHealthNum "
+                                               "FROM Build_File.tbcoDoctor "
+                                               "WHERE UPPER(COALESCE(DoctorName, '')) LIKE ? OR UPPER(DoctorID) LIKE ? "
+                                               "ORDER BY DoctorName, DoctorID") +
+                                    limit(),
+                                {startsWith(text), startsWith(text)}};
                         },
                         0};
-    specs << SearchSpec{QStringLiteral("frmZipSearch"), QStringLiteral("Zip Code Search"),
-                        QStringLiteral("<Zip Code|<Town / City|<Province"), {1100, 3500, 3000},
+    specs << SearchSpec{QStringLiteral("frmZipSearch"),
+                        QStringLiteral("Zip Code Search"),
+                        QStringLiteral("<Zip Code|<Town / City|<Province"),
+                        {1100, 3500, 3000},
                         [](const QString& text, const QString&) {
-                            return Statement{QStringLiteral("SELECT ZipCode, COALESCE(Town, '') AS Town, "
-                                                            "COALESCE(Province, '') AS Province FROM Build_File.tbcoZipCode "
-                                                            "WHERE ZipCode LIKE ? OR UPPER(COALESCE(Town, '')) LIKE ? "
-                                                            "OR UPPER(COALESCE(Province, '')) LIKE ? ORDER BY Town, ZipCode") + limit(),
-                                             {startsWith(text), startsWith(text), startsWith(text)}};
+                            return Statement{
+                                QStringLiteral("SELECT ZipCode, COALESCE(Town, '') AS Town, "
+                                               "COALESCE(Province, '') AS Province FROM Build_File.tbcoZipCode "
+                                               "WHERE ZipCode LIKE ? OR UPPER(COALESCE(Town, '')) LIKE ? "
+                                               "OR UPPER(COALESCE(Province, '')) LIKE ? ORDER BY Town, ZipCode") +
+                                    limit(),
+                                {startsWith(text), startsWith(text), startsWith(text)}};
                         },
                         0};
-    specs << SearchSpec{QStringLiteral("frmMemberSearch"), QStringLiteral("Member Search"),
-                        QStringLiteral("<PhilHealth #|<Last Name|<First Name|<Middle Name|<Birth Date"),
-                        {1900, 2200, 2200, 1800, 1300},
-                        [](const QString& text, const QString& filter) {
-                            QString sql = QStringLiteral(
-                                "SELECT MemberNumber, COALESCE(LastName, '') AS LastName, COALESCE(FirstName, '') AS FirstName, "
-                                "COALESCE(MiddleName, '') AS MiddleName, BirthDate FROM Medicare.tbMedMember "
-                                "WHERE (UPPER(COALESCE(LastName, '')) LIKE ? OR REPLACE(MemberNumber, '-', '') LIKE ?)");
-                            QVariantList params{startsWith(text), startsWith(withoutDashes(text))};
-                            // members of the chosen type, and those whose type was never recorded
-                            if (!filter.trimmed().isEmpty()) {
-                                sql += QStringLiteral(" AND (COALESCE(TRIM(MemberType), '') = '' OR TRIM(MemberType) = ?)");
-                                params << filter.trimmed();
-                            }
-                            return Statement{sql + QStringLiteral(" ORDER BY LastName, FirstName, MemberNumber") + limit(), params};
-                        },
-                        0};
-    specs << SearchSpec{QStringLiteral("frmEmployerList"), QStringLiteral("Employer List"),
-                        QStringLiteral("<Employer #|<Employer|<Address"), {1900, 3800, 3800},
+    specs << SearchSpec{
+        QStringLiteral("frmMemberSearch"),
+        QStringLiteral("Member Search"),
+        QStringLiteral("<PhilHealth #|<Last Name|<First Name|<Middle Name|<Birth Date"),
+        {1900, 2200, 2200, 1800, 1300},
+        [](const QString& text, const QString& filter) {
+            QString sql = QStringLiteral(
+                "SELECT MemberNumber, COALESCE(LastName, '') AS LastName, COALESCE(FirstName, '') AS FirstName, "
+                "COALESCE(MiddleName, '') AS MiddleName, BirthDate FROM Medicare.tbMedMember "
+                "WHERE (UPPER(COALESCE(LastName, '')) LIKE ? OR REPLACE(MemberNumber, '-', '') LIKE ?)");
+            QVariantList params{startsWith(text), startsWith(withoutDashes(text))};
+            // members of the chosen type, and those whose type was never recorded
+            if (!filter.trimmed().isEmpty()) {
+                sql += QStringLiteral(" AND (COALESCE(TRIM(MemberType), '') = '' OR TRIM(MemberType) = ?)");
+                params << filter.trimmed();
+            }
+            return Statement{sql + QStringLiteral(" ORDER BY LastName, FirstName, MemberNumber") + limit(), params};
+        },
+        0};
+    specs << SearchSpec{QStringLiteral("frmEmployerList"),
+                        QStringLiteral("Employer List"),
+                        QStringLiteral("<Employer #|<Employer|<Address"),
+                        {1900, 3800, 3800},
                         [](const QString& text, const QString&) {
-                            return Statement{QStringLiteral("SELECT EmployerNum, COALESCE(Name, '') AS Name, "
-                                                            "COALESCE(Address, '') AS Address FROM Medicare.tbMedEmployer "
-                                                            "WHERE UPPER(COALESCE(Name, '')) LIKE ? "
-                                                            "OR REPLACE(EmployerNum, '-', '') LIKE ? ORDER BY Name, EmployerNum") + limit(),
-                                             {startsWith(text), startsWith(withoutDashes(text))}};
+                            return Statement{
+                                QStringLiteral("SELECT EmployerNum, COALESCE(Name, '') AS Name, "
+                                               "COALESCE(Address, '') AS Address FROM Medicare.tbMedEmployer "
+                                               "WHERE UPPER(COALESCE(Name, '')) LIKE ? "
+                                               "OR REPLACE(EmployerNum, '-', '') LIKE ? ORDER BY Name, EmployerNum") +
+                                    limit(),
+                                {startsWith(text), startsWith(withoutDashes(text))}};
                         },
                         0};
-    specs << SearchSpec{QStringLiteral("frmICDSearch"), QStringLiteral("ICD-10 Search"),
-                        QStringLiteral("<ICD-10 Code|<Description"), {1300, 7500},
+    specs << SearchSpec{QStringLiteral("frmICDSearch"),
+                        QStringLiteral("ICD-10 Search"),
+                        QStringLiteral("<ICD-10 Code|<Description"),
+                        {1300, 7500},
                         [](const QString& text, const QString&) {
-                            return Statement{QStringLiteral("SELECT Code, COALESCE(Description, '') AS Description "
-                                                            "FROM Build_File.tbIcdDiagMain WHERE UPPER(Code) LIKE ? "
-                                                            "OR UPPER(COALESCE(Description, '')) LIKE ? ORDER BY Code") + limit(),
-                                             {startsWith(text), contains(text)}};
+                            return Statement{
+                                QStringLiteral("SELECT Code, COALESCE(Description, '') AS Description "
+                                               "FROM Build_File.tbIcdDiagMain WHERE UPPER(Code) LIKE ? "
+                                               "OR UPPER(COALESCE(Description, '')) LIKE ? ORDER BY Code") +
+                                    limit(),
+                                {startsWith(text), contains(text)}};
                         },
                         0};
-    specs << SearchSpec{QStringLiteral("frmCodeSearch"), QStringLiteral("Company Accounts"),
-                        QStringLiteral("<Account #|<Company"), {1600, 6000},
+    specs << SearchSpec{QStringLiteral("frmCodeSearch"),
+                        QStringLiteral("Company Accounts"),
+                        QStringLiteral("<Account #|<Company"),
+                        {1600, 6000},
                         [](const QString& text, const QString&) {
-                            return Statement{QStringLiteral("SELECT AccountNum, COALESCE(Company, '') AS Company "
-                                                            "FROM Patient_Data.tbCompanyAccount WHERE UPPER(AccountNum) LIKE ? "
-                                                            "OR UPPER(COALESCE(Company, '')) LIKE ? ORDER BY Company, AccountNum") + limit(),
-                                             {startsWith(text), startsWith(text)}};
+                            return Statement{
+                                QStringLiteral("SELECT AccountNum, COALESCE(Company, '') AS Company "
+                                               "FROM Patient_Data.tbCompanyAccount WHERE UPPER(AccountNum) LIKE ? "
+                                               "OR UPPER(COALESCE(Company, '')) LIKE ? ORDER BY Company, AccountNum") +
+                                    limit(),
+                                {startsWith(text), startsWith(text)}};
                         },
                         0};
-    specs << SearchSpec{QStringLiteral("frmRVSLookup"), QStringLiteral("Relative Value Scale"),
-                        QStringLiteral("<RVS Code|<Description|>Units"), {1300, 6500, 900},
+    specs << SearchSpec{QStringLiteral("frmRVSLookup"),
+                        QStringLiteral("Relative Value Scale"),
+                        QStringLiteral("<RVS Code|<Description|>Units"),
+                        {1300, 6500, 900},
                         [](const QString& text, const QString&) {
                             // classification nodes (keys beginning with "_") are not codes
-                            return Statement{QStringLiteral("SELECT Node_Key, COALESCE(Description, '') AS Description, "
-                                                            "COALESCE(Unit, NewUnit) AS Units FROM Medicare.tbMedRVS "
-                                                            "WHERE SUBSTR(Node_Key, 1, 1) <> '_' AND (UPPER(Node_Key) LIKE ? "
-                                                            "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Node_Key") + limit(),
-                                             {startsWith(text), contains(text)}};
+                            return Statement{
+                                QStringLiteral("SELECT Node_Key, COALESCE(Description, '') AS Description, "
+                                               "COALESCE(Unit, NewUnit) AS Units FROM Medicare.tbMedRVS "
+                                               "WHERE SUBSTR(Node_Key, 1, 1) <> '_' AND (UPPER(Node_Key) LIKE ? "
+                                               "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Node_Key") +
+                                    limit(),
+                                {startsWith(text), contains(text)}};
                         },
                         0};
     return specs;

@@ -23,8 +23,8 @@ struct Statement {
 struct SearchSpec {
     QString name;
     QString title;
-    QString format;              // ListGrid format string
-    QList<int> widthsTwips;      // one per column
+    QString format;          // ListGrid format string
+    QList<int> widthsTwips;  // one per column
     std::function<Statement(const QString& text, const QString& filter)> statement;
     int keyColumn = 0;
 };
