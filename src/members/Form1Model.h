@@ -3,9 +3,11 @@
 // member and employer records, the patient as member, the lists). Every statement binds its values.
 #pragma once
 
+#include "DbError.h"
 #include "Recordset.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +49,18 @@ struct Form1Values {
     QDate receivedDate;
     QString footer;
     QString admittingTypeCode;
+    QString pxPin;         // the patient's own PhilHealth number as typed
     int changeStamp = -1;  // the Claim Form 1 row's stamp when it was read; -1 when the claim had none
+};
+
+class OtherHospitalGrid;
+
+/// A save of Claim Form 1 refused because another workstation saved (or removed) the claim's form
+/// after this one read it: names who and when, as far as the row tells. Nothing was written.
+class Form1ChangedError : public db::DbError {
+public:
+    Form1ChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
+                      const QDateTime& changedAt, bool removed);
 };
 
 /// The relationship codes in the order of the options "SELF", "SPOUSE", "CHILD", "PARENTS".
@@ -73,6 +86,18 @@ std::optional<int> LoadRelationship(const QString& idNum);
 std::pair<QString, QString> LoadAdmMedicareType(const QString& idNum);
 /// The description of an admitting type code; nothing when tbAdmPHICTable does not hold it.
 std::optional<QString> LoadMedicareType(const QString& code);
+/// The save of Claim Form 1: the Claim Form 1 row (its change stamp checked against
+/// `v.changeStamp` and moved on), the member record, the claim's member number (moving the claim's
+/// own stamp), the other-hospital rows of `grid`, the attending doctor (when `EnablePFPHICValidCF1`
+/// is on) and employer, the patient's own and used PhilHealth numbers with their change-log rows, the
+/// relationship, the employer's contact number, the audit row and the footer; client XEB first
+/// records the quality objective. One transaction: a failure writes nothing and raises DbError
+/// (Form1ChangedError for a form saved elsewhere meanwhile). `user` is the employee code of the
+/// save. Answers the form's new change stamp. An empty (or blank) member number or key raises AppError.
+int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user);
+/// The program's version as the change-log rows carry it: "major.minor.revision".
+QString programVersion();
+
 /// Medic_UpdateAdmMedicareType.
 void UpdateMedicareType(const QString& idNum, const QString& code);
 /// The claim's footer remarks of the billing system; nothing without a row.

@@ -11,6 +11,7 @@
 #include "ListGrid.h"
 #include "MembersColumns.h"
 #include "Messages.h"
+#include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +71,7 @@ void frmForm1Entry::connectHandlers() {
         connect(optRelative[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optRelative_Click(i);
         });
+    connect(cmdCheckMDR, &QPushButton::clicked, this, &frmForm1Entry::cmdCheckMDR_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
     connect(cmdCancel, &QPushButton::clicked, this, &ui::Screen::unload);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] {
@@ -461,6 +464,49 @@ int frmForm1Entry::memberTypeCode() const {
     return cmbType->currentData().toInt();
 }
 
+// ---- the save ----
+
+void frmForm1Entry::cmdCheckMDR_Click() {
+    if (txtMedCode->text().isEmpty()) {
+        ui::msg(QStringLiteral("Please fill out the Admitting medicare type to proceed."), ui::Icon::None);
+        return;
+    }
+    const bool related =
+        std::any_of(optRelative.begin(), optRelative.end(), [](const QRadioButton* o) { return o->isChecked(); });
+    paint(Picture1, !related);
+    if (!related) return;
+    if (g().EnablePFPHICValidCF1 && txtAttdngDr->text().isEmpty()) {
+        txtAttdngDrCode->setFocus();
+        paint(lblAttdngDoc, true);
+        ui::msg(QStringLiteral("Attending Doctor is a required field! Please fill out to proceed."), ui::Icon::None);
+        return;
+    }
+    if (!SaveForm1()) return;
+    if (g().ActivatePhase1) return;
+    ui::msg(QStringLiteral("Form 1 entry has been successfully saved.."), ui::Icon::None);
+    unload();
+}
+
+bool frmForm1Entry::SaveForm1() {
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        if (!revalidation::approve(QStringLiteral("Save Form 1"), txtPatInfo[0]->text())) return false;
+    }
+    // a number of blanks is no number: nothing is written
+    if (txtMemNumber->text().trimmed().isEmpty()) {
+        txtMemNumber->setFocus();
+        paint(lblMember14, true);
+        return false;
+    }
+    try {
+        changeStamp_ = form1::SaveForm1(values(), grid_, employee());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+    return true;
+}
+
 form1::Form1Values frmForm1Entry::values() const {
     form1::Form1Values v;
     v.idNum = txtPatInfo[0]->text().trimmed();
@@ -488,6 +534,7 @@ form1::Form1Values frmForm1Entry::values() const {
     v.receivedDate = dtpReceived->date();
     v.footer = txtFooter_CF1->text();
     v.admittingTypeCode = txtMedCode->text().trimmed().toUpper();
+    v.pxPin = txtPxPIN->text();
     v.changeStamp = changeStamp_;
     return v;
 }

@@ -60,6 +60,14 @@ public:
     void vkCommand3_Click() { showTab(2); }
     void vkCommand4_Click() { showTab(3); }
 
+    /// The save button: the admitting type, relationship and attending-doctor checks, then SaveForm1;
+    /// after a carried-out save the message and the close (or, under ActivatePhase1, nothing more
+    /// yet: the screen stays open).
+    void cmdCheckMDR_Click();
+    /// The save: re-validation "Save Form 1", the member number, then form1::SaveForm1. True when it
+    /// saved; a refused or failed save shows why (or nothing, for the re-validation) and keeps the entries.
+    bool SaveForm1();
+
     /// The form's values as a save writes them.
     form1::Form1Values values() const;
     /// The grid's model (cells, rules, cursor).
@@ -80,6 +88,7 @@ public:
     QGroupBox* fraWait;
     QTabWidget* SSTab1;
     QGroupBox *fraMemberInfo, *fraEmployer, *Frame4, *Frame6;
+    QGroupBox* Picture1;  // "Relationship": its caption turns red while no option is chosen
     QLabel* lblMember14;
     QLineEdit* txtMemNumber;
     QPushButton* cmdMemberList;

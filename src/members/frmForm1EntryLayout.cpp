@@ -55,7 +55,7 @@ void frmForm1Entry::build() {
         optRelative[size_t(i)] = option(this, QStringLiteral("optRelative%1").arg(i), QString::fromLatin1(relNames[i]));
         relRow->addWidget(optRelative[size_t(i)]);
     }
-    QGroupBox* Picture1 = frame(this, QStringLiteral("Picture1"), QStringLiteral("Relationship"), relRow);
+    Picture1 = frame(this, QStringLiteral("Picture1"), QStringLiteral("Relationship"), relRow);
 
     // the patient header
     QGroupBox* fraMember = frame(this, QStringLiteral("fraMember"), QString());
