@@ -72,6 +72,7 @@ void frmForm1Entry::connectHandlers() {
             if (on) optRelative_Click(i);
         });
     connect(cmdCheckMDR, &QPushButton::clicked, this, &frmForm1Entry::cmdCheckMDR_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmForm1Entry::cmdDelete_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
     connect(cmdCancel, &QPushButton::clicked, this, &ui::Screen::unload);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] {
@@ -462,6 +463,25 @@ void frmForm1Entry::optRelative_Click(int index) {
 int frmForm1Entry::memberTypeCode() const {
     if (cmbType->currentIndex() < 0 || cmbType->currentText() != cmbType->itemText(cmbType->currentIndex())) return 0;
     return cmbType->currentData().toInt();
+}
+
+// ---- deleting a confinement in another hospital ----
+
+void frmForm1Entry::cmdDelete_Click() {
+    try {
+        closeEditors();
+        if (form1::DeleteConfinement(grid_, txtPatInfo[0]->text(), employee())) {
+            // the grid shows what is stored, order numbers included
+            const int row = grid_.row();
+            LoadOtherHospitalConfinements();
+            grid_.setCursor(row, 1);
+        } else {
+            grid_.removeCurrentRow();
+        }
+        showGrid();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
 }
 
 // ---- the save ----

@@ -68,6 +68,10 @@ public:
     /// saved; a refused or failed save shows why (or nothing, for the re-validation) and keeps the entries.
     bool SaveForm1();
 
+    /// "&Delete": the grid's current row goes; a stored confinement is deleted with its member's later
+    /// ones renumbered (form1::DeleteConfinement) and the grid reloaded from the database.
+    void cmdDelete_Click();
+
     /// The form's values as a save writes them.
     form1::Form1Values values() const;
     /// The grid's model (cells, rules, cursor).

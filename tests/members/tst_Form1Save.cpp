@@ -237,6 +237,51 @@ private slots:
         QCOMPARE(w->txtMember[11]->text(), QString("7 O'BRIEN ST"));
     }
 
+    // "&Delete" on the other-hospital grid of a member with stored confinements
+    void deleteRow_data() {
+        QTest::addColumn<int>("stored");         // confinements stored for the member
+        QTest::addColumn<int>("row");            // the row deleted
+        QTest::addColumn<QString>("remaining");  // stored rows after, "order:hospital" in order
+        QTest::addColumn<QStringList>("ctr");    // the grid's "Ctr" cells after
+        QTest::newRow("second of three") << 3 << 2 << "1:HOSPITAL 1,2:HOSPITAL 3" << QStringList{"1", "2"};
+        QTest::newRow("the only row") << 1 << 1 << "" << QStringList{""};
+        QTest::newRow("a typed row never saved") << 2 << 3 << "1:HOSPITAL 1,2:HOSPITAL 2" << QStringList{"1", "2"};
+    }
+    void deleteRow() {
+        QFETCH(int, stored);
+        QFETCH(int, row);
+        QFETCH(QString, remaining);
+        QFETCH(QStringList, ctr);
+        admission("2024020", "H-20");
+        member("M-20", "LOPEZ");
+        form1Row("2024020", "M-20");
+        for (int n = 1; n <= stored; ++n) confinement("M-20", n, QString("HOSPITAL %1").arg(n));
+        frmForm1Entry* w = open("2024020");
+        auto& grid = const_cast<form1::OtherHospitalGrid&>(w->otherHospitals());
+        QCOMPARE(grid.lastRow(), stored);
+        if (row > stored) {  // a row typed on the screen, never saved
+            grid.setCursor(stored, form1::OtherHospitalGrid::colCtr);
+            grid.NextEditableCell();
+            grid.setCell(row, form1::OtherHospitalGrid::colHospital, "TYPED HOSPITAL");
+        }
+        grid.setCursor(row, 2);
+        const int logs = count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs");
+        w->cmdDelete_Click();
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        const db::Recordset rs = db::shared().query(
+            "SELECT OrderNum, HospitalName FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = 'M-20' "
+            "ORDER BY OrderNum");
+        QStringList rows;
+        for (int i = 0; i < rs.rowCount(); ++i)
+            rows << rs.at(i, "OrderNum").toString() + ":" + rs.at(i, "HospitalName").toString();
+        QCOMPARE(rows.join(','), remaining);
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), logs + (row > stored ? 0 : 1));
+        QStringList cells;
+        for (int r = 1; r <= grid.lastRow(); ++r) cells << grid.cell(r, form1::OtherHospitalGrid::colCtr);
+        QCOMPARE(cells, ctr);
+        if (stored == 1) QCOMPARE(grid.cell(1, form1::OtherHospitalGrid::colHospital), QString());
+    }
+
     void secondWorkstationRefused() {
         frmForm1Entry* w = openFilled();
         // another clerk saves the claim's form after this one read it (no row then)
