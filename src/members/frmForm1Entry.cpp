@@ -11,6 +11,7 @@
 #include "ListGrid.h"
 #include "MembersColumns.h"
 #include "Messages.h"
+#include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
@@ -73,18 +74,29 @@ void frmForm1Entry::connectHandlers() {
         });
     connect(cmdCheckMDR, &QPushButton::clicked, this, &frmForm1Entry::cmdCheckMDR_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmForm1Entry::cmdDelete_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(cmdClose, &QPushButton::clicked, this, &frmForm1Entry::cmdClose_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(btnRefresh, &QPushButton::clicked, this, &frmForm1Entry::btnRefresh_Click);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] {
         const QString key = txtPatInfo[0]->text().trimmed();
         if (key.isEmpty()) return;
         try {
             const QString code = txtMedCode->text().trimmed().toUpper();
-            UpdateMedicareType(key, code);
-            modLookup::InsertUserLog(
-                employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
-                key);
-            ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+            // as the entry screen does: only a type of the admitting-type table is set
+            if (code.isEmpty() || !form1::LoadMedicareType(code)) {
+                ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
+                        QStringLiteral("MESSAGE"));
+                return;
+            }
+            if (form1::LoadAdmMedicareType(key).first.trimmed().toUpper() != code) {
+                db::Transaction t(db::shared(), QStringLiteral("frmForm1Entry.cmdUpdateMedicare"));
+                UpdateMedicareType(key, code);
+                modLookup::InsertUserLog(
+                    employee(),
+                    QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code, key);
+                t.commit();
+                ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+            }
             LoadAdmMedicareType();
         } catch (const std::exception& e) {
             ui::showError(e);
@@ -482,6 +494,32 @@ void frmForm1Entry::cmdDelete_Click() {
     } catch (const std::exception& e) {
         ui::showError(e);
     }
+}
+
+// ---- refresh and closing ----
+
+void frmForm1Entry::btnRefresh_Click() {
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        if (!revalidation::approve(QStringLiteral("Refresh Form 1"), txtPatInfo[0]->text())) return;
+    }
+    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"))) return;
+    try {
+        db::shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    unload();
+}
+
+void frmForm1Entry::cmdClose_Click() {
+    try {
+        modLookup::InsertUserLog(employee(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    unload();
 }
 
 // ---- the save ----

@@ -72,6 +72,11 @@ public:
     /// ones renumbered (form1::DeleteConfinement) and the grid reloaded from the database.
     void cmdDelete_Click();
 
+    /// "&Refresh": re-validation "Refresh Form 1", "Are you sure?", Medic_DeleteForm1Entry, close.
+    void btnRefresh_Click();
+    /// The bottom "&Close": the audit row "Exit Claim Form 1", then the screen closes.
+    void cmdClose_Click();
+
     /// The form's values as a save writes them.
     form1::Form1Values values() const;
     /// The grid's model (cells, rules, cursor).

@@ -282,6 +282,66 @@ private slots:
         if (stored == 1) QCOMPARE(grid.cell(1, form1::OtherHospitalGrid::colHospital), QString());
     }
 
+    // the admitting-type update refuses what the entry screen refuses; it says "updated" only on a change
+    void admittingType_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << ""
+                               << "Please choose a member type from the list."
+                               << "E";
+        QTest::newRow("unknown") << "X"
+                                 << "Please choose a member type from the list."
+                                 << "E";
+        QTest::newRow("unchanged") << "e"
+                                   << ""
+                                   << "E";
+        QTest::newRow("changed") << "s"
+                                 << "Membership updated."
+                                 << "S";
+    }
+    void admittingType() {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        frmForm1Entry* w = openFilled();
+        fixture::insert("Medicare.tbAdmPHICTable", {{"PHICCode", "E"}, {"PHICDescription", "EMPLOYED"}});
+        const int logs = count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs");
+        w->txtMedCode->setText(code);
+        w->cmdUpdateMedicare->click();
+        QCOMPARE(scripted::recorder().texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(value("SELECT MedicareType FROM Patient_Data.tbPatient WHERE IDNum = '2024010'", "MedicareType"),
+                 stored);
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs"), logs + (stored == "S" ? 1 : 0));
+    }
+
+    void refresh_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void refresh() {
+        QFETCH(bool, yes);
+        frmForm1Entry* w = openFilled();
+        form1::OtherHospitalGrid grid;
+        form1::SaveForm1(w->values(), grid, "CLERK");
+        scripted::recorder().answers.enqueue(yes);
+        w->btnRefresh->click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure?"));
+        QCOMPARE(scripted::recorder().asked[0].title, QString("WARNING"));
+        QCOMPARE(count("SELECT COUNT(*) AS n FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'"), yes ? 0 : 1);
+        QCOMPARE(w->isVisible(), !yes);
+    }
+
+    void closeWritesTheAuditRow() {
+        frmForm1Entry* w = openFilled();
+        w->cmdClose->click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(value("SELECT Remarks FROM Medicare.tbMedLogs WHERE IDNum = '2024010'", "Remarks"),
+                 QString("Exit Claim Form 1"));
+    }
+
     void secondWorkstationRefused() {
         frmForm1Entry* w = openFilled();
         // another clerk saves the claim's form after this one read it (no row then)

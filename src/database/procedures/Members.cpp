@@ -261,6 +261,13 @@ Recordset Medic_SaveFooter(Connection& c, const ProcArgs& a) {
     return db::noRows();
 }
 
+// Removes a claim's Claim Form 1 row (the refresh of Claim Form 1 entry): key.
+Recordset Medic_DeleteForm1Entry(Connection& c, const ProcArgs& a) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {claimkey::normalized(a.text(0))},
+              QStringLiteral("Medic_DeleteForm1Entry"));
+    return db::noRows();
+}
+
 }  // namespace
 
 void registerMembers(db::ProcedureRegistry& r) {
@@ -274,6 +281,7 @@ void registerMembers(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_SaveMemberInfo"), Medic_SaveMemberInfo);
     r.add(QStringLiteral("Medic_SaveMemberRelationship"), Medic_SaveMemberRelationship);
     r.add(QStringLiteral("Medic_SaveFooter"), Medic_SaveFooter);
+    r.add(QStringLiteral("Medic_DeleteForm1Entry"), Medic_DeleteForm1Entry);
 }
 
 }  // namespace database::procedures
