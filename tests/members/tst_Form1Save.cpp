@@ -342,6 +342,19 @@ private slots:
                  QString("Exit Claim Form 1"));
     }
 
+    // under ActivatePhase1 the screen stays open without a message, and its next save passes the stamp
+    void savedAgainUnderPhase1() {
+        g().ActivatePhase1 = true;
+        frmForm1Entry* w = openFilled();
+        w->cmdCheckMDR->click();
+        w->txtFooter_CF1->setText("SECOND");
+        w->cmdCheckMDR->click();
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QVERIFY(w->isVisible());
+        QCOMPARE(count("SELECT ChangeStamp AS n FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'"), 2);
+        QCOMPARE(form1::LoadBillingFooter("2024010").value_or(QString()), QString("SECOND"));
+    }
+
     void secondWorkstationRefused() {
         frmForm1Entry* w = openFilled();
         // another clerk saves the claim's form after this one read it (no row then)
