@@ -304,4 +304,100 @@ QList<MemberTypeEntry> memberTypeEntries() {
 
 int entryOfMemberType(int code) { return MedicareTypeLibrary().MemberTypes().positionOf(code) - 1; }
 
+// ---- the attending doctor's accreditation ----
+
+AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QString& doctorName, const QDate& admission,
+                                          const QString& validFrom, const QString& expiry, const QDate& today,
+                                          int warningDays) {
+    const QString reminders = QStringLiteral("REMINDERS!!");
+    const QString doctor = doctorName.trimmed();
+    AccreditationVerdict v;
+    if (validFrom.isEmpty() || expiry.isEmpty()) {
+        if (doctorCode.isEmpty()) return v;  // no doctor: nothing to check
+        v.save = AccreditationVerdict::Save::Refused;
+        v.text = QStringLiteral("Dr. ") + doctor +
+                 QStringLiteral(" is a Non-Philhealth Accredited. No Philhealth Validity Period found.");
+        v.title = reminders;
+        v.icon = ui::Icon::Exclamation;
+        return v;
+    }
+    const QDate from = dates::parseDate(validFrom);
+    const QDate to = dates::parseDate(expiry);
+    // the empty date (and a text that reads as no date) is a validity period not filled in
+    if (dates::isEmptySentinel(validFrom) || dates::isEmptySentinel(expiry) || !from.isValid() || !to.isValid()) {
+        v.save = AccreditationVerdict::Save::Refused;
+        v.text = QStringLiteral("Invalid Validity Period! ") + QStringLiteral(" ") + validFrom +
+                 QStringLiteral(" to ") + expiry + QStringLiteral(". ") +
+                 QStringLiteral("Please Verify the Doctor's validation period in Build File.");
+        v.icon = ui::Icon::Information;
+        return v;
+    }
+    // an admission not found has the zero date: every real period starts after it
+    if (!admission.isValid() || from > admission || to < admission) {
+        v.text =
+            QStringLiteral("Patient's confinement is out of the  Philhealth Accreditation Validity Period of Dr. ") +
+            doctor + QStringLiteral(": ") + validFrom + QStringLiteral(" to ") + expiry;
+        v.title = reminders;
+        v.icon = ui::Icon::Exclamation;
+        return v;
+    }
+    const qint64 days = today.daysTo(to);
+    v.title = reminders;
+    v.icon = ui::Icon::Exclamation;
+    if (days < 0) {
+        v.save = AccreditationVerdict::Save::Refused;
+        v.text = QStringLiteral("PhilHealth Accreditation License for Dr. ") + doctor +
+                 QStringLiteral(" was already expired : ") + expiry;
+        return v;
+    }
+    v.save = AccreditationVerdict::Save::Enabled;
+    if (days < warningDays)
+        v.text = QStringLiteral("PhilHealth Accreditation License for Dr. ") + doctor +
+                 QStringLiteral(" will be expired on : ") + expiry;
+    return v;
+}
+
+AccreditationVerdict checkDoctorAccreditation(const QString& idNum, const QString& doctorCode,
+                                              const QString& doctorName) {
+    const QString key = claimkey::normalized(idNum);
+    comp::PatientRecord* record = nullptr;
+    bool found = false;
+    if (claimkey::isInPatient(key)) {
+        found = PatientLibrary().clsAdmission().OpenAdmission(key);
+        record = &PatientLibrary().clsAdmission();
+    } else {
+        found = PatientLibrary().clsOutPatient().OpenOutPatient(key);
+        record = &PatientLibrary().clsOutPatient();
+    }
+    QDate admission;
+    if (found) {
+        if (!record->AdmissionDate.isValid()) {
+            AccreditationVerdict v;
+            v.text = QStringLiteral("Invalid Admission Date! Please contact EDP personnel for assistance.");
+            v.icon = ui::Icon::Information;
+            return v;
+        }
+        admission = record->AdmissionDate.date();
+    }
+    const QString expiry = mdlMembers::GetDoctorPHICExpireDate(doctorCode);
+    const QString validFrom = mdlMembers::GetDoctorPHICValidFrom(doctorCode);
+    const int warningDays = int(fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry()));
+    const QDate today = db::shared().serverTime(QStringLiteral("frmForm1Entry.checkDoctorPHICAccreExpiryDate")).date();
+    return accreditationVerdict(doctorCode, doctorName, admission, validFrom, expiry, today, warningDays);
+}
+
+// ---- the online member check ----
+
+comp::MemberCheckRequest memberCheckRequest(const QString& memberNumber, const QString& idNum) {
+    comp::MemberCheckRequest r;
+    r.setMemberNumber(memberNumber);
+    r.MemberCheckHospitalCode = g().HospitalCode;
+    r.MemberCheckHospitalName = ClaimLibrary().ClaimHospitalInfo().HospitalInfoName();
+    r.MemberCheckTotalCharges = Money();
+    r.MemberCheckClaimAmount = Money();
+    r.MemberCheckOption = 0;
+    r.MemberCheckClaimKey = claimkey::normalized(idNum);
+    return r;
+}
+
 }  // namespace form1

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "DbError.h"
+#include "MemberCheck.h"
+#include "Messages.h"
 #include "Recordset.h"
 
 #include <QDate>
@@ -125,5 +127,42 @@ struct MemberTypeEntry {
 QList<MemberTypeEntry> memberTypeEntries();
 /// The list entry (from 0) of a stored member-type code, through the library; -1 when none holds it.
 int entryOfMemberType(int code);
+
+// ---- the attending doctor's accreditation ----
+
+/// What the accreditation check found: the message it shows (none when `text` is empty) and what
+/// becomes of the save button and the doctor.
+struct AccreditationVerdict {
+    enum class Save {
+        Kept,     // the save button keeps its state, the doctor stays
+        Refused,  // the save button is disabled and the doctor's code and name are emptied
+        Enabled,  // the doctor is accredited: the save button is enabled
+    };
+    Save save = Save::Kept;
+    QString text, title;
+    ui::Icon icon = ui::Icon::None;
+};
+
+/// The verdict on a doctor's accreditation from the values as read: the claim's admission day (the
+/// null date when the admission or visit was not found: no accreditation period holds it), the two
+/// dates as the doctor master's look-ups answer them ("mm/dd/yyyy", "" for none; an empty-date text
+/// is a validity not filled in), the server's day and the warning period in days.
+AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QString& doctorName, const QDate& admission,
+                                          const QString& validFrom, const QString& expiry, const QDate& today,
+                                          int warningDays);
+
+/// The accreditation check of the claim's attending doctor: reads the claim's admission (or visit) day,
+/// the doctor's period (the expiry look-up shows its own message when the doctor has none), the
+/// warning period and the server's day, and answers the verdict. A claim whose admission or visit has
+/// no admission date gives "Invalid Admission Date! …" with the save kept.
+AccreditationVerdict checkDoctorAccreditation(const QString& idNum, const QString& doctorCode,
+                                              const QString& doctorName);
+
+// ---- the online member check ----
+
+/// What Claim Form 1 hands to the online member check after a save: the member number (slashes
+/// removed; once with its dashes, once without), the hospital's code and name, 0.00 charges and fees,
+/// the flag 0 and the trimmed claim key.
+comp::MemberCheckRequest memberCheckRequest(const QString& memberNumber, const QString& idNum);
 
 }  // namespace form1

@@ -114,7 +114,7 @@ void frmForm1Entry::build() {
     sexRow->addWidget(optPat[0]);
     sexRow->addWidget(optPat[1]);
     QGroupBox* fraSex = frame(fraMemberInfo, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"), sexRow);
-    cmbType = new QComboBox(fraMemberInfo);
+    cmbType = new members::DropDownList(fraMemberInfo);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setEditable(true);  // the text "NON-PHIC" stands for no membership
     cmbType->setInsertPolicy(QComboBox::NoInsert);

@@ -1,5 +1,6 @@
 // Claim Form 1 entry's save: the save button's checks, the rows a save writes (read back), the visit's
 // used number, a failure that rolls the whole save back and a second workstation's save refused.
+#include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
@@ -9,6 +10,7 @@
 #include "Procedures.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "ScriptedMemberCheck.h"
 #include "TestMain.h"
 #include "frmForm1Entry.h"
 #include "procedures/Registration.h"
@@ -77,6 +79,25 @@ frmForm1Entry* openFilled() {
     w->txtFooter_CF1->setText("  FOR FOLLOW-UP  ");
     return w;
 }
+
+// The online member check as the save's tail sees it: what was sent, and the screen while it ran.
+class WatchedCheck : public comp::MemberCheck {
+public:
+    explicit WatchedCheck(frmForm1Entry* w, bool fails) : w_(w), fails_(fails) {}
+    comp::MemberCheckAnswer MemberCheckTrackingNumber(const comp::MemberCheckRequest& r) override {
+        requests << r;
+        waitShown = w_->fraWait->isVisible();
+        saveEnabled = w_->cmdCheckMDR->isEnabled();
+        return fails_ ? comp::MemberCheckAnswer::failure("the insurer did not answer")
+                      : comp::MemberCheckAnswer::success("TRK-0001");
+    }
+    QList<comp::MemberCheckRequest> requests;
+    bool waitShown = false, saveEnabled = true;
+
+private:
+    frmForm1Entry* w_;
+    bool fails_;
+};
 
 }  // namespace
 
@@ -222,6 +243,56 @@ private slots:
         QCOMPARE(form1::SaveForm1(v, grid, "CLERK"), 2);
     }
 
+    // under ActivatePhase1 a carried-out save runs the online member check and stays open; nothing
+    // of the answer is stored, and a failure says so
+    void memberCheckAfterSave_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("answered") << false;
+        QTest::newRow("failed") << true;
+    }
+    void memberCheckAfterSave() {
+        QFETCH(bool, fails);
+        g().ActivatePhase1 = true;
+        g().HospitalCode = "H-0042";
+        frmForm1Entry* w = openFilled();
+        QCOMPARE(w->cmdCheckMDR->text(), QString("Save/Check MDR"));
+        w->txtMemNumber->setText("01-234/567-8");
+        auto* check = new WatchedCheck(w, fails);
+        comp::components().MemberCheckLibrary.reset(check);
+        const QString tracking =
+            value("SELECT COALESCE(TrackingNumber, '') AS v FROM Medicare.tbMedPatient WHERE IDNum = '2024010'", "v");
+        w->cmdCheckMDR->click();
+        QCOMPARE(check->requests.size(), 1);
+        const comp::MemberCheckRequest& r = check->requests[0];
+        QCOMPARE(r.MemberCheckNumberText, QString("01-234567-8"));
+        QCOMPARE(r.MemberCheckNumber, QString("012345678"));
+        QCOMPARE(r.MemberCheckHospitalCode, QString("H-0042"));
+        QCOMPARE(r.MemberCheckHospitalName, ClaimLibrary().ClaimHospitalInfo().HospitalInfoName());
+        QVERIFY(r.MemberCheckTotalCharges.isZero());
+        QVERIFY(r.MemberCheckClaimAmount.isZero());
+        QCOMPARE(r.MemberCheckOption, 0);
+        QCOMPARE(r.MemberCheckClaimKey, QString("2024010"));
+        // the save came first
+        QCOMPARE(value("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'", "MemberNumber"),
+                 QString("01-234/567-8"));
+        QVERIFY(check->waitShown);
+        QVERIFY(!check->saveEnabled);
+        QVERIFY(!w->fraWait->isVisible());
+        QVERIFY(w->cmdCheckMDR->isEnabled());
+        QVERIFY(w->isVisible());
+        QCOMPARE(
+            value("SELECT COALESCE(TrackingNumber, '') AS v FROM Medicare.tbMedPatient WHERE IDNum = '2024010'", "v"),
+            tracking);
+        const QStringList shown = scripted::recorder().texts();
+        QVERIFY(!shown.contains("Form 1 entry has been successfully saved.."));
+        QCOMPARE(shown.size(), fails ? 1 : 0);
+        if (fails) QVERIFY(shown[0].contains("the insurer did not answer"));
+        // the screen saves again with the stamp the first save answered
+        w->cmdCheckMDR->click();
+        QCOMPARE(check->requests.size(), 2);
+        QCOMPARE(count("SELECT ChangeStamp AS n FROM Medicare.tbMedForm1 WHERE IDNum = '2024010'"), 2);
+    }
+
     void failureRollsEverythingBack() {
         frmForm1Entry* w = openFilled();
         const QString before = written();
@@ -345,6 +416,9 @@ private slots:
     // under ActivatePhase1 the screen stays open without a message, and its next save passes the stamp
     void savedAgainUnderPhase1() {
         g().ActivatePhase1 = true;
+        scripted::MemberCheck& check = scripted::installMemberCheck();
+        check.answer("T-1");
+        check.answer("T-2");
         frmForm1Entry* w = openFilled();
         w->cmdCheckMDR->click();
         w->txtFooter_CF1->setText("SECOND");
