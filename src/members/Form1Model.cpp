@@ -10,13 +10,12 @@
 #include "MemberTypeStore.h"
 #include "OtherHospitalGrid.h"
 #include "PersonName.h"
+#include "ProgramVersion.h"
 #include "Transaction.h"
 #include "ZipCodeStore.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
-#include <QCoreApplication>
-#include <QVersionNumber>
 #include <algorithm>
 
 namespace form1 {
@@ -78,11 +77,6 @@ Form1ChangedError::Form1ChangedError(const QString& idNum, const QString& change
                                      const QDateTime& changedAt, bool removed)
     : db::DbError(changedText(idNum, changedBy, changedByName, changedAt, removed), {}, {}, kSave) {}
 
-QString programVersion() {
-    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
-}
-
 int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user) {
     const QString key = claimkey::normalized(v.idNum);
     const QString memberNumber = v.member.memberNumber.trimmed();
@@ -140,7 +134,7 @@ int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString
         c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
                                  "Remarks, Module, Version) VALUES (?, ?, ") +
                       c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
-                  {hospNum, key, who, remark, programVersion()}, kSave);
+                  {hospNum, key, who, remark, app::programVersion()}, kSave);
     };
     changeLog(QStringLiteral("Update Own_PHICMemberNumber: ") + pin);
     changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);

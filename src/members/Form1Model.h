@@ -97,8 +97,6 @@ std::optional<QString> LoadMedicareType(const QString& code);
 /// (Form1ChangedError for a form saved elsewhere meanwhile). `user` is the employee code of the
 /// save. Answers the form's new change stamp. An empty (or blank) member number or key raises AppError.
 int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user);
-/// The program's version as the change-log rows carry it: "major.minor.revision".
-QString programVersion();
 
 /// Medic_UpdateAdmMedicareType.
 void UpdateMedicareType(const QString& idNum, const QString& code);
