@@ -12,23 +12,16 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "ProgramVersion.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
-
-#include <QCoreApplication>
-#include <QVersionNumber>
 
 namespace entry {
 
 namespace {
 
 QString caller(const QString& step) { return QStringLiteral("frmEntryACR.") + step; }
-
-QString programVersion() {
-    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
-}
 
 bool isWholeNumber(const QString& text) {
     bool ok = false;
@@ -573,7 +566,7 @@ void EntryForm::statement(Step step, const QString& key) {
         c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
                                  "Remarks, Module, Version) VALUES (?, ?, ") +
                       c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
-                  {hospitalNumber, claim, user, remark, programVersion()}, who);
+                  {hospitalNumber, claim, user, remark, app::programVersion()}, who);
     };
     switch (step) {
         case Step::DischargeDate:
@@ -606,8 +599,11 @@ void EntryForm::statement(Step step, const QString& key) {
                     {v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed()}, key);
             break;
         case Step::Form1MemberNumber:
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
-                      {memberNumber, key}, who);
+            // the Claim Form 1 row's stamp moves: a Claim Form 1 screen opened before cannot overwrite it
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ?, ChangeStamp = "
+                                     "COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = ") +
+                          c.dialect().serverNow() + QStringLiteral(" WHERE IDNum = ?"),
+                      {memberNumber, user, key}, who);
             break;
         case Step::Refiled:
             patient(QStringLiteral("TagRefiled = ?"), {v.refiled ? 1 : 0}, key);

@@ -72,7 +72,7 @@ const OpenedName kOpened[] = {
     {"frmBuildFiles", true},
     {"frmBuildFilesNew", true},
     {"frmBuildFileLogs", true},
-    {"frmBuildFilePHICDoc", false},
+    {"frmBuildFilePHICDoc", true},
     {"frmSignatory", true},
     {"frmEntrySignatory", true},
     {"frmVwCompenseMed", false},
