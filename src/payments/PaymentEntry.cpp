@@ -1,6 +1,7 @@
 // The payment entry of a claim without widgets.
 #include "PaymentEntry.h"
 
+#include "Connection.h"
 #include "Globals.h"
 #include "PaymentsCore.h"
 #include "mdlMembers.h"
@@ -40,6 +41,51 @@ std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, cons
     if (cashierForm.isEmpty() || !mdlMembers::ValidateORNumber(cashierForm)) return std::nullopt;
     const Money amount = Money::fromText(g().ORAmount);
     return amount - mdlMembers::GetORPaymentTotal(receiptBox.trimmed(), edit ? idNum.trimmed() : QString());
+}
+
+bool HasPayment(const QString& idNum, const QString& orNumber, const QString& paymentOrder) {
+    if (!ORExists(idNum, orNumber)) return false;
+    bool ok = false;
+    const int order = paymentOrder.trimmed().toInt(&ok);
+    return ok && order > 1;
+}
+
+Money SumDoctorsPayment(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Amount FROM Medicare.tbMedDoctors "
+                       "WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPayment.SumDoctorsPayment"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QString& orNumber,
+                                                const QString& paymentOrder) {
+    bool ok = false;
+    const int order = paymentOrder.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum "
+                       "FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? "
+                       "AND PaymentOrder = ?"),
+        {idNum.trimmed(), orNumber.trimmed(), order}, QStringLiteral("frmPayment.LoadPaymentDetails"));
+    if (rs.isEmpty()) return std::nullopt;
+    StoredPayment p;
+    p.split = Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
+                    rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
+                    rs.money(QStringLiteral("Tax"))};
+    p.voucher = rs.text(QStringLiteral("APVNum"));
+    return p;
+}
+
+std::optional<Split> GetPaymentAllocation(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPayment.GetPaymentAllocation"));
+    if (rs.isEmpty()) return std::nullopt;
+    Split s{rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrug")),
+            rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR")), Money()};
+    s.tax = allocationTax(s);
+    return s;
 }
 
 bool locksSplit(Money remaining, const QString& receiptBox) {

@@ -53,6 +53,26 @@ std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, cons
 /// the screen's showing; a negative remaining locks nothing.
 bool locksSplit(Money remaining, const QString& receiptBox);
 
+/// Whether the claim holds a payment under the receipt (as typed, trimmed) while the screen's payment
+/// order is above 1; an empty or non-numeric order is not above 1.
+bool HasPayment(const QString& idNum, const QString& orNumber, const QString& paymentOrder);
+
+/// What the claim's doctors were paid (`tbMedDoctors.Payment`); 0 without rows.
+Money SumDoctorsPayment(const QString& idNum);
+
+/// The stored payment of the claim under the receipt and order: its split, its tax and its voucher
+/// number ("" when null); none without the row.
+struct StoredPayment {
+    Split split;
+    QString voucher;
+};
+std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QString& orNumber,
+                                                const QString& paymentOrder);
+
+/// AutoAllocate: the insurer's share per category of the claim's saved computation (`tbMedActual`)
+/// with `allocationTax`; none without a row.
+std::optional<Split> GetPaymentAllocation(const QString& idNum);
+
 /// Save is enabled while the payment is above 0 and the receipt box is not empty.
 bool saveEnabled(Money payment, const QString& receiptBox);
 

@@ -129,6 +129,50 @@ private slots:
         QVERIFY(!payments::receiptRemaining("  ", edit, "2403000001"));
     }
 
+    // the stored payment by its order, AutoAllocate from the saved computation, the doctors, HasPayment
+    void lookups() {
+        g().ClientName = "TEST";
+        payfix::payment("2403000001", 1, "OR9", "500.00");
+        payfix::payment("2403000001", 2, "OR9", "500.00");
+        fixture::insert("Medicare.tbMedPayment", {{"IDNum", "2403000001"},
+                                                  {"PaymentOrder", 3},
+                                                  {"ORNumber", "OR9"},
+                                                  {"Amount", "980.00"},
+                                                  {"RoomBoardAmt", "1000.00"},
+                                                  {"DrugAmt", "0"},
+                                                  {"Tax", "20.00"},
+                                                  {"APVNum", "APV-1"}});
+        const auto stored = payments::LoadPaymentDetails("2403000001", "OR9", "3");
+        QVERIFY(stored);
+        QCOMPARE(fmt::plain(stored->split.roomBoard), QString("1000.00"));
+        QCOMPARE(fmt::plain(stored->split.drugs), QString("0.00"));
+        QCOMPARE(fmt::plain(stored->split.tax), QString("20.00"));
+        QCOMPARE(stored->voucher, QString("APV-1"));
+        QCOMPARE(payments::LoadPaymentDetails("2403000001", "OR9", "1")->voucher, QString());
+        QVERIFY(!payments::LoadPaymentDetails("2403000001", "OR9", "4"));
+        QVERIFY(!payments::LoadPaymentDetails("2403000001", "OR9", ""));
+
+        QVERIFY(!payments::GetPaymentAllocation("2403000001"));
+        fixture::insert("Medicare.tbMedActual",
+                        {{"IDNum", "2403000001"}, {"MedRoomBoard", "600.25"}, {"MedDrug", "400.00"}, {"MedOR", "0"}});
+        const auto allocation = payments::GetPaymentAllocation(" 2403000001 ");
+        QVERIFY(allocation);
+        QCOMPARE(fmt::plain(allocation->categories()), QString("1000.25"));
+        QCOMPARE(fmt::plain(allocation->tax), QString("20.00"));
+        g().ClientName = "TIRB";
+        QCOMPARE(fmt::plain(payments::GetPaymentAllocation("2403000001")->tax), QString("0.00"));
+
+        QCOMPARE(fmt::plain(payments::SumDoctorsPayment("2403000001")), QString("0.00"));
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "2403000001"}, {"DocCode", "D1"}, {"Payment", "300.50"}});
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", "2403000001"}, {"DocCode", "D2"}});
+        QCOMPARE(fmt::plain(payments::SumDoctorsPayment("2403000001")), QString("300.50"));
+
+        QVERIFY(payments::HasPayment("2403000001", "OR9", "2"));
+        QVERIFY(!payments::HasPayment("2403000001", "OR9", "1"));
+        QVERIFY(!payments::HasPayment("2403000001", "OR9", ""));
+        QVERIFY(!payments::HasPayment("2403000001", "OR8", "2"));
+    }
+
     void locks_data() {
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<QString>("box");
