@@ -2,6 +2,7 @@
 #include "PaymentEntry.h"
 
 #include "Connection.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "PaymentsCore.h"
 #include "mdlMembers.h"
@@ -86,6 +87,20 @@ std::optional<Split> GetPaymentAllocation(const QString& idNum) {
             rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR")), Money()};
     s.tax = allocationTax(s);
     return s;
+}
+
+QString saveProblem(bool edit, const QString& idNum, const QString& receiptBox, bool reuseConfirmed,
+                    const QDate& datePaid, const QDate& serverToday) {
+    if (!datePaid.isValid()) return QStringLiteral("Please give the payment date; no payment was saved.");
+    if (serverToday.isValid() && datePaid > serverToday)
+        return QStringLiteral("The payment date (%1) is after today (%2); no payment was saved.")
+            .arg(dates::text(datePaid), dates::text(serverToday));
+    if (!edit && !reuseConfirmed && ORExists(idNum, receiptBox))
+        return QStringLiteral(
+                   "OR # %1 is already on this claim. Press Enter in the OR Number box and answer Yes to add another "
+                   "payment under it; no payment was saved.")
+            .arg(receiptBox.trimmed());
+    return {};
 }
 
 bool locksSplit(Money remaining, const QString& receiptBox) {

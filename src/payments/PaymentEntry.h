@@ -4,6 +4,7 @@
 
 #include "Money.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -72,6 +73,12 @@ std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QStr
 /// AutoAllocate: the insurer's share per category of the claim's saved computation (`tbMedActual`)
 /// with `allocationTax`; none without a row.
 std::optional<Split> GetPaymentAllocation(const QString& idNum);
+
+/// The first reason Save must write nothing, with its message; "" when it may go on. A new payment
+/// under a receipt the claim already holds needs the reuse confirmed in the receipt box; the payment
+/// date must be a date not after the server's (`serverToday`).
+QString saveProblem(bool edit, const QString& idNum, const QString& receiptBox, bool reuseConfirmed,
+                    const QDate& datePaid, const QDate& serverToday);
 
 /// Save is enabled while the payment is above 0 and the receipt box is not empty.
 bool saveEnabled(Money payment, const QString& receiptBox);

@@ -173,6 +173,36 @@ private slots:
         QVERIFY(!payments::HasPayment("2403000001", "OR8", "2"));
     }
 
+    // Save writes nothing for an unconfirmed receipt of the claim or a date after the server's
+    void saveProblems_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("receipt");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("problem");
+        const QDate today(2024, 6, 1);
+        QTest::newRow("new, unconfirmed receipt of the claim")
+            << false << " OR9 " << false << today
+            << "OR # OR9 is already on this claim. Press Enter in the OR Number box and answer Yes to add another "
+               "payment under it; no payment was saved.";
+        QTest::newRow("new, confirmed") << false << "OR9" << true << today << "";
+        QTest::newRow("new, another receipt") << false << "OR8" << false << today << "";
+        QTest::newRow("edit under its own receipt") << true << "OR9" << false << today << "";
+        QTest::newRow("date after the server's")
+            << true << "OR9" << false << today.addDays(1)
+            << "The payment date (06/02/2024) is after today (06/01/2024); no payment was saved.";
+        QTest::newRow("no date") << false << "OR8" << false << QDate()
+                                 << "Please give the payment date; no payment was saved.";
+    }
+    void saveProblems() {
+        QFETCH(bool, edit);
+        QFETCH(QString, receipt);
+        QFETCH(bool, confirmed);
+        QFETCH(QDate, date);
+        payfix::payment("2403000001", 1, "OR9", "500.00");
+        QTEST(payments::saveProblem(edit, "2403000001", receipt, confirmed, date, QDate(2024, 6, 1)), "problem");
+    }
+
     void locks_data() {
         QTest::addColumn<QString>("remaining");
         QTest::addColumn<QString>("box");
