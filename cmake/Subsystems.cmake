@@ -13,4 +13,5 @@ set(PHIC_SUBSYSTEMS
   computation
   transmittal
   members
-  payments)
+  payments
+  reports)

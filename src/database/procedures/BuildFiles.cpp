@@ -2,6 +2,7 @@
 // non-Medicare writes of the eleven revenue centres, and the build-file change log.
 // Tables: Build_File.tbcoMedicareItem, tbCoOtherRevenue, Medicare.tbMedBuildFileLog,
 // Password.tbPasswordMaster.
+#include "ChargeItemClassification.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -16,62 +17,32 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-QString flag(const char* column, const char* value) {
-    return QStringLiteral("CASE WHEN i.%1 = '%2' THEN 'X' ELSE '' END")
-        .arg(QLatin1String(column), QLatin1String(value));
-}
-
-/// The twelve columns of a classification list, from the items `i` of Build_File.tbcoMedicareItem.
-QString listColumns() {
-    return QStringLiteral("SELECT i.ItemID AS \"Code\", COALESCE(i.Description, '') AS \"Description\", ") +
-           flag("Coverage", "M") + QStringLiteral(" AS \"M\", ") + flag("Coverage", "N") +
-           QStringLiteral(" AS \"NM\", ") + flag("MedicareType", "1") + QStringLiteral(" AS \"RB\", ") +
-           flag("MedicareType", "2") + QStringLiteral(" AS \"PH\", ") + flag("MedicareType", "3") +
-           QStringLiteral(" AS \"OT\", ") + flag("MedicareType", "4") + QStringLiteral(" AS \"OR\", ") +
-           flag("Category", "A") + QStringLiteral(" AS \"A\", ") + flag("Category", "B") +
-           QStringLiteral(" AS \"B\", ") + flag("Category", "C") + QStringLiteral(" AS \"C\", ") +
-           flag("Category", "D") + QStringLiteral(" AS \"D\" FROM Build_File.tbcoMedicareItem i ");
-}
-
-QString startsWith(const QString& text) { return text.toUpper() + QLatin1Char('%'); }
-
 // The operating room's charge items: the other-revenue items of the section "OR" whose code or
 // description begins with the text (any case), by description.
 Recordset MedicBuild_OR(Connection& c, const ProcArgs& a) {
-    return c.query(listColumns() +
+    return c.query(classification::listSelect() +
                        QStringLiteral("JOIN Build_File.tbCoOtherRevenue o ON o.OtherRevenueID = i.ItemID "
                                       "WHERE i.Centre = 'Others' AND o.SectionID = 'OR' AND (UPPER(i.ItemID) LIKE ? "
                                       "OR UPPER(COALESCE(i.Description, '')) LIKE ?) ORDER BY i.Description, i.ItemID"),
-                   {startsWith(a.text(0)), startsWith(a.text(0))}, QStringLiteral("MedicBuild_OR"));
+                   {classification::startsWith(a.text(0)), classification::startsWith(a.text(0))},
+                   QStringLiteral("MedicBuild_OR"));
 }
 
 // The supplies: the drugs-and-supplies items marked as supplies whose code or description begins with
 // the text (any case), by description.
 Recordset MedicBuild_Supplies(Connection& c, const ProcArgs& a) {
-    return c.query(listColumns() +
+    return c.query(classification::listSelect() +
                        QStringLiteral("WHERE i.Centre = 'DrugsSupplies' AND i.IsSupply = 1 AND (UPPER(i.ItemID) LIKE ? "
                                       "OR UPPER(COALESCE(i.Description, '')) LIKE ?) ORDER BY i.Description, i.ItemID"),
-                   {startsWith(a.text(0)), startsWith(a.text(0))}, QStringLiteral("MedicBuild_Supplies"));
+                   {classification::startsWith(a.text(0)), classification::startsWith(a.text(0))},
+                   QStringLiteral("MedicBuild_Supplies"));
 }
 
 /// The non-Medicare write of one centre: marks the item 'N' and stores a type ("1"-"4") or a category
 /// ("A"-"D"); an empty code only marks. Another code is refused.
 db::Procedure nonMedicare(const QString& centre, const QString& name) {
     return [centre, name](Connection& c, const ProcArgs& a) {
-        const QString code = a.text(1).trimmed().toUpper();
-        QString sql = QStringLiteral("UPDATE Build_File.tbcoMedicareItem SET Coverage = 'N'");
-        QVariantList params;
-        if (code.size() == 1 && code >= QLatin1String("1") && code <= QLatin1String("4")) {
-            sql += QStringLiteral(", MedicareType = ?");
-            params << code;
-        } else if (code.size() == 1 && code >= QLatin1String("A") && code <= QLatin1String("D")) {
-            sql += QStringLiteral(", Category = ?");
-            params << code;
-        } else if (!code.isEmpty()) {
-            throw db::DbError(name + QStringLiteral(": invalid classification code"));
-        }
-        params << centre << a.text(0).trimmed();
-        c.execute(sql + QStringLiteral(" WHERE Centre = ? AND ItemID = ?"), params, name);
+        classification::write(c, QLatin1Char('N'), centre, a.text(0), a.text(1), name);
         return Recordset();
     };
 }

@@ -1,0 +1,49 @@
+// A charge item's classification: its list columns and its write.
+#include "ChargeItemClassification.h"
+
+#include "Connection.h"
+#include "DbError.h"
+
+#include <QVariantList>
+
+namespace database::classification {
+
+namespace {
+QString flag(const char* column, const char* value) {
+    return QStringLiteral("CASE WHEN i.%1 = '%2' THEN 'X' ELSE '' END")
+        .arg(QLatin1String(column), QLatin1String(value));
+}
+}  // namespace
+
+QString listSelect() {
+    return QStringLiteral("SELECT i.ItemID AS \"Code\", COALESCE(i.Description, '') AS \"Description\", ") +
+           flag("Coverage", "M") + QStringLiteral(" AS \"M\", ") + flag("Coverage", "N") +
+           QStringLiteral(" AS \"NM\", ") + flag("MedicareType", "1") + QStringLiteral(" AS \"RB\", ") +
+           flag("MedicareType", "2") + QStringLiteral(" AS \"PH\", ") + flag("MedicareType", "3") +
+           QStringLiteral(" AS \"OT\", ") + flag("MedicareType", "4") + QStringLiteral(" AS \"OR\", ") +
+           flag("Category", "A") + QStringLiteral(" AS \"A\", ") + flag("Category", "B") +
+           QStringLiteral(" AS \"B\", ") + flag("Category", "C") + QStringLiteral(" AS \"C\", ") +
+           flag("Category", "D") + QStringLiteral(" AS \"D\" FROM Build_File.tbcoMedicareItem i ");
+}
+
+QString startsWith(const QString& text) { return text.toUpper() + QLatin1Char('%'); }
+
+void write(db::Connection& c, QChar coverage, const QString& centre, const QString& itemCode, const QString& classCode,
+           const QString& caller) {
+    const QString code = classCode.trimmed().toUpper();
+    QString sql = QStringLiteral("UPDATE Build_File.tbcoMedicareItem SET Coverage = ?");
+    QVariantList params{QString(coverage)};
+    if (code.size() == 1 && code >= QLatin1String("1") && code <= QLatin1String("4")) {
+        sql += QStringLiteral(", MedicareType = ?");
+        params << code;
+    } else if (code.size() == 1 && code >= QLatin1String("A") && code <= QLatin1String("D")) {
+        sql += QStringLiteral(", Category = ?");
+        params << code;
+    } else if (!code.isEmpty()) {
+        throw db::DbError(caller + QStringLiteral(": invalid classification code"));
+    }
+    params << centre << itemCode.trimmed();
+    c.execute(sql + QStringLiteral(" WHERE Centre = ? AND ItemID = ?"), params, caller);
+}
+
+}  // namespace database::classification
