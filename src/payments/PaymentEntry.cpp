@@ -1,10 +1,13 @@
 // The payment entry of a claim without widgets.
 #include "PaymentEntry.h"
 
+#include "AuditLog.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PaymentWriter.h"
 #include "PaymentsCore.h"
+#include "Transaction.h"
 #include "mdlMembers.h"
 
 namespace payments {
@@ -65,7 +68,7 @@ std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QStr
     const int order = paymentOrder.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum "
+        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, ChangeStamp "
                        "FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? "
                        "AND PaymentOrder = ?"),
         {idNum.trimmed(), orNumber.trimmed(), order}, QStringLiteral("frmPayment.LoadPaymentDetails"));
@@ -75,6 +78,7 @@ std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QStr
                     rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
                     rs.money(QStringLiteral("Tax"))};
     p.voucher = rs.text(QStringLiteral("APVNum"));
+    p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
     return p;
 }
 
@@ -109,6 +113,71 @@ bool locksSplit(Money remaining, const QString& receiptBox) {
 
 bool saveEnabled(Money payment, const QString& receiptBox) {
     return payment > Money() && !receiptBox.trimmed().isEmpty();
+}
+
+Money boxAmount(const QString& text) {
+    QString number;
+    bool point = false;
+    for (const QChar ch : text) {
+        if (ch.isSpace() && number.isEmpty()) continue;
+        if ((ch == QLatin1Char('-') || ch == QLatin1Char('+')) && number.isEmpty()) {
+            number += ch;
+        } else if (ch.isDigit()) {
+            number += ch;
+        } else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            number += ch;
+        } else {
+            break;
+        }
+    }
+    return Money::fromText(number);
+}
+
+SaveOutcome savePayment(const PaymentSave& s) {
+    namespace writer = database::payments;
+    const QString caller = QStringLiteral("frmPayment.cmdSave_Click");
+    const QString key = s.idNum.trimmed();
+    db::Connection& c = db::shared();
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    // one save spends a receipt at a time: the next waits here and then sees this one's payment
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    SaveOutcome out;
+    const std::optional<Money> remaining = receiptRemaining(s.receipt, s.edit, key);
+    if (remaining && s.payment > *remaining && !(s.acceptedRemaining && *remaining >= *s.acceptedRemaining)) {
+        t.rollback();
+        out.remaining = remaining;
+        return out;
+    }
+    writer::Payment p;
+    p.idNum = key;
+    p.amount = s.payment;
+    p.datePaid = s.datePaid;
+    p.orNumber = s.receipt;
+    p.user = s.user;
+    const bool foy = isClient({"FOY"});
+    if (!s.edit) {
+        p.tax = s.split.tax;
+        out.order = writer::insertPayment(c, p);
+        if (!foy) database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Individual"), key, caller);
+        if (s.redateReceipt) writer::updateAllPaymentsWithOR(c, s.datePaid, s.receipt);
+    } else {
+        if (foy) p.tax = s.split.tax;  // the others' edit leaves the tax to the split below
+        p.order = s.order;
+        p.stamp = s.stamp;
+        p.oldOrNumber = s.oldReceipt;
+        writer::editPayment(c, p);
+        out.order = s.order;
+    }
+    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+           {key, s.receipt.trimmed(), db::money(s.split.roomBoard), db::money(s.split.drugs), db::money(s.split.others),
+            db::money(s.split.operatingRoom), db::money(s.split.tax), dates::toDb(s.datePaid), s.user,
+            QString::number(out.order), s.voucher.trimmed()});
+    database::writeAuditRow(c, s.user, QStringLiteral("Save Payment Entry"), key, caller);
+    t.commit();
+    out.saved = true;
+    return out;
 }
 
 }  // namespace payments

@@ -66,6 +66,8 @@ Money SumDoctorsPayment(const QString& idNum);
 struct StoredPayment {
     Split split;
     QString voucher;
+    /// The payment's change stamp as read: an edit goes through only while it is unchanged.
+    int stamp = -1;
 };
 std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QString& orNumber,
                                                 const QString& paymentOrder);
@@ -82,5 +84,49 @@ QString saveProblem(bool edit, const QString& idNum, const QString& receiptBox, 
 
 /// Save is enabled while the payment is above 0 and the receipt box is not empty.
 bool saveEnabled(Money payment, const QString& receiptBox);
+
+/// A box's value as the screen reads it: its leading number (blanks skipped, a point the decimal
+/// separator, reading stops at the first character that cannot continue the number; "" and a text
+/// without a number are 0), exactly to the centavo (a longer fraction rounded half away from zero).
+Money boxAmount(const QString& text);
+
+/// One save of the payment entry, as the screen hands it over.
+struct PaymentSave {
+    bool edit = false;
+    QString idNum;
+    /// The receipt box; on an edit the payment's new receipt.
+    QString receipt;
+    /// Edit: the receipt the payment had when the list showed it.
+    QString oldReceipt;
+    /// Edit: the payment's order and the change stamp it was read with (-1: no check).
+    int order = 0;
+    int stamp = -1;
+    Split split;
+    Money payment;
+    QDate datePaid;
+    QString voucher;
+    QString user;
+    /// A new payment: give every payment under the receipt this date (the clerk's Yes).
+    bool redateReceipt = false;
+    /// The clerk was told that only this much remained of the receipt and saves all the same: a
+    /// remaining no smaller than it passes.
+    std::optional<Money> acceptedRemaining;
+};
+
+struct SaveOutcome {
+    bool saved = false;
+    /// The payment's order (a new payment's, as its insert answered).
+    int order = 0;
+    /// Not saved: what remains of the receipt, less than the payment (the clerk is asked first).
+    std::optional<Money> remaining;
+};
+
+/// Saves the payment in one transaction that holds the payments' write lock: what remains of the
+/// receipt looked up again (a payment above it is not saved before the clerk accepted that figure),
+/// the insert (its answered order) with "Click Save Payment By Individual" (not FOY) and, on Yes, the
+/// receipt's payments re-dated, or the edit under its change stamp; the split and the voucher through
+/// Medic_UpdatePaymentRoomDrugOthers on the payment's order; the audit row "Save Payment Entry". Any
+/// failure raises and leaves the database as it was.
+SaveOutcome savePayment(const PaymentSave& s);
 
 }  // namespace payments
