@@ -7,6 +7,8 @@
 #include "Globals.h"
 #include "modLookup.h"
 
+#include <cmath>
+
 namespace payments {
 
 namespace {
@@ -219,5 +221,31 @@ QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money
     return rs.isEmpty() ? QString()
                         : QStringLiteral(" ") + fmt::shortest(rs.money(QStringLiteral("Amount")).toDouble());
 }
+
+// ---- the doctors' fee payment ----
+
+DoctorFee doctorFee(Money payment, bool vatApplies, double rate) {
+    DoctorFee f;
+    f.payment = payment;
+    const std::int64_t whole = payment.centavos() < 0 ? -payment.centavos() : payment.centavos();
+    const std::int64_t taxable = vatApplies ? divideHalfEven(whole * 100, 112) : whole;
+    f.taxable = Money::fromCentavos(taxable);
+    f.vat = Money::fromCentavos(whole - taxable);
+    return withRate(f, rate);
+}
+
+DoctorFee withRate(DoctorFee f, double rate) {
+    f.rate = rate;
+    // the rate in hundredths of a percent, as its column holds it
+    const auto hundredths = std::int64_t(std::llround(rate * 100));
+    std::int64_t w = divideHalfEven(f.taxable.centavos() * hundredths, 10000);
+    if (w < 0) w = -w;
+    f.withholding = Money::fromCentavos(w);
+    const Money net = f.payment - f.withholding;
+    f.net = net < Money() ? -net : net;
+    return f;
+}
+
+QString feeText(Money m) { return fmt::shortest(m.toDouble()); }
 
 }  // namespace payments

@@ -108,4 +108,23 @@ Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultip
 QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal,
                                const QString& admissionDate);
 
+// ---- the doctors' fee payment ----
+
+/// A doctor's share of a receipt: the payment, the VAT it contains, the taxable fee, the
+/// withholding-tax rate in percent, the withholding tax and the net due to the doctor.
+struct DoctorFee {
+    Money payment, vat, taxable;
+    double rate = 0;
+    Money withholding, net;
+};
+/// The row computation of a payment entered: with VAT, the taxable fee is |payment| / 1.12 to the
+/// centavo (a half to the even centavo) and the VAT the rest of |payment|, so the two add up; without,
+/// VAT 0 and the taxable fee |payment|. Then `withRate`.
+DoctorFee doctorFee(Money payment, bool vatApplies, double rate);
+/// The withholding tax |rate% x taxable| to the centavo (half to even) and the net |payment - it|
+/// (the VAT is not deducted).
+DoctorFee withRate(DoctorFee fee, double rate);
+/// A computed amount as the doctors' list writes it: its shortest plain form ("120", "107.14", "0").
+QString feeText(Money m);
+
 }  // namespace payments

@@ -354,6 +354,31 @@ private slots:
         fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000003"}, {"PackageID", "1"}});
         QTEST(payments::totalHospitalClaimText(key, m("2000"), m("1500"), admitted), "expected");
     }
+
+    // a doctor's share of a receipt: VAT to the centavo, the taxable fee the rest, then the tax and net
+    void doctorFees_data() {
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QStringList>("cells");  // VAT, Taxable PF, W/Tax, NET
+        QTest::newRow("VAT and rate 10, 1120") << "1120" << true << 10.0 << QStringList{"120", "1000", "100", "1020"};
+        QTest::newRow("no VAT, no rate, 1000") << "1000" << false << 0.0 << QStringList{"0", "1000", "0", "1000"};
+        QTest::newRow("then Tax Rate 2") << "1000" << false << 2.0 << QStringList{"0", "1000", "20", "980"};
+        QTest::newRow("VAT, 1000: the two add up")
+            << "1000" << true << 0.0 << QStringList{"107.14", "892.86", "0", "1000"};
+        QTest::newRow("negative payment") << "-1000" << false << 10.0 << QStringList{"0", "1000", "100", "1100"};
+        QTest::newRow("negative with VAT") << "-1120" << true << 10.0 << QStringList{"120", "1000", "100", "1220"};
+    }
+    void doctorFees() {
+        QFETCH(QString, payment);
+        QFETCH(bool, vat);
+        QFETCH(double, rate);
+        const payments::DoctorFee f = payments::doctorFee(Money::fromText(payment), vat, rate);
+        QTEST((QStringList{payments::feeText(f.vat), payments::feeText(f.taxable), payments::feeText(f.withholding),
+                           payments::feeText(f.net)}),
+              "cells");
+        QCOMPARE(f.vat + f.taxable, Money::fromText(payment.remove('-')));
+    }
 };
 
 PHIC_TEST(tst_PaymentsCore)
