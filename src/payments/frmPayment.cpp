@@ -248,7 +248,7 @@ bool frmPayment::receiptEntered() {
                 return true;
             case payments::ReceiptAnswer::Accepted:
                 cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
-                LoadORAmount();
+                LoadORAmount(true);
                 cmdSave->setEnabled(true);
                 return true;
             case payments::ReceiptAnswer::NotFound:
@@ -263,8 +263,12 @@ bool frmPayment::receiptEntered() {
     return false;
 }
 
-void frmPayment::LoadORAmount() {
-    const std::optional<Money> remaining = payments::receiptRemaining(txtPayment->text(), edit(), IdNum);
+void frmPayment::LoadORAmount(bool validated) {
+    const std::optional<Money> remaining =
+        validated ? std::optional<Money>(
+                        Money::fromText(g().ORAmount) -
+                        mdlMembers::GetORPaymentTotal(txtPayment->text().trimmed(), edit() ? key() : QString()))
+                  : payments::receiptRemaining(txtPayment->text(), edit(), IdNum);
     // a receipt the cashier does not hold: nothing of it is there to spend
     ReceiptBalance =
         remaining ? *remaining

@@ -67,7 +67,9 @@ public:
 
     /// The receipt box's Enter or Tab; false when the receipt was refused (the focus stays).
     bool receiptEntered();
-    void LoadORAmount();
+    /// What is left of the receipt in the box before this payment; `validated`: the cashier's amount
+    /// was just looked up (`ORAmount`), else it is looked up now.
+    void LoadORAmount(bool validated = false);
     void SumORAmount();
     void ComputeTax();
     /// Enter in the operating-room box: the tax proposed.
