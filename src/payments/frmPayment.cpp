@@ -202,7 +202,7 @@ void frmPayment::loadScreen() {
             if (Payment > 0) {
                 txtEntry->setText(fmt::number(Payment, QStringLiteral("#########0.00")));
                 QString cashierForm = ORNumber;
-                if (mdlMembers::ValidateORNumber(cashierForm)) LoadORAmount();
+                if (mdlMembers::ValidateORNumber(cashierForm)) LoadORAmount(true);
                 if (const auto stored = payments::LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
                     filling_ = true;
                     const QString pattern = QStringLiteral("#######.00");

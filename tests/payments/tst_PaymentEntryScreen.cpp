@@ -524,6 +524,35 @@ private slots:
         d->cmdSave->click();
         QCOMPARE(shownTexts().last(), QString("Payment Not Saved.. Provide ORNUMBER"));
     }
+
+    // A doctor's row that cannot be written: nothing of the save stays, the error is shown.
+    void doctorsFeePaymentFailureWritesNothing() {
+        g().ClientName = "TANOK";  // the hospital's own record of each doctor's payment follows the row
+        for (const char* doctor : {"D1", "D2"})
+            fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kClaim}, {"DocCode", doctor}, {"OrderNum", 1}});
+        db::ProcedureRegistry& r = db::ProcedureRegistry::instance();
+        r.add("Medic_SaveDoctorPFPayment", [](db::Connection&, const db::ProcArgs& a) -> db::Recordset {
+            if (a.text(1) == "D2") throw db::DbError("injected failure", {}, "the disk is full", "test");
+            return {};
+        });
+        auto* d = static_cast<frmDoctorListPatient*>(ui::screens().screen("frmDoctorListPatient"));
+        d->IDNumber = kClaim;
+        d->ORNumber = "OR9";
+        d->DatePaid = QDate(2024, 4, 10);
+        d->loadScreen();
+        d->cmdAddPayment->click();
+        for (const char* amount : {"100", "200"}) {
+            d->txtDocAmount->setText(amount);
+            enter(d->txtDocAmount);
+        }
+        d->cmdSave->click();
+        database::procedures::registerClaimActions(r);
+        QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "COUNT(OrNumber)"), QString("0"));
+        QVERIFY2(shownTexts().last().startsWith("Payment Not Saved.. check your entries!"),
+                 qPrintable(shownTexts().join("\n")));
+        QCOMPARE(auditRemarks(), QStringList{"Save Doctor Payment|" + kClaim});
+        QVERIFY(d->cmdSave->isEnabled());
+    }
 };
 
 PHIC_TEST(tst_PaymentEntryScreen)
