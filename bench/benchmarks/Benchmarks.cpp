@@ -37,6 +37,8 @@
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "frmMedicare.h"
+#include "frmPayment.h"
+#include "frmSearchOR.h"
 #include "frmStatusofClaims.h"
 #include "frmTransmittalByBatch.h"
 #include "frmTransmittalReport.h"
@@ -1729,6 +1731,112 @@ Timed floorPaymentList() {
     return {clock.seconds(), -1};
 }
 
+// ---- the payment entry: a receipt accepted in the receipt box (the claim's own receipts, the cashier's
+// look-up, what the receipt already paid), beside the plain reads of the same rows
+
+QString nextReceipt() {
+    static QStringList receipts;
+    static int n = 0;
+    if (receipts.isEmpty()) {
+        receipts = spreadSample(QStringLiteral("SELECT RefNum FROM Billing.tbCashORMaster ORDER BY RefNum"));
+        if (receipts.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no cashier receipt"));
+    }
+    return receipts[n++ % receipts.size()];
+}
+
+Timed programReceiptAccepted() {
+    session().window();
+    auto* w = static_cast<frmPayment*>(ui::screens().screen(QStringLiteral("frmPayment")));
+    static bool loaded = false;
+    if (!loaded) {
+        // a new payment of a claim that holds none of the receipts
+        w->IdNum = nextPaidKey();
+        w->EntryMode = 1;
+        w->ORNumber.clear();
+        w->Payment = 0;
+        w->DatePaid = QDate::currentDate();
+        w->loadScreen();
+        loaded = true;
+    }
+    const QString receipt = nextReceipt();
+    Stopwatch clock;
+    w->txtPayment->setText(receipt);
+    const bool accepted = w->receiptEntered();
+    const double seconds = clock.seconds();
+    if (!accepted) throw db::DbError(QStringLiteral("receipt %1 was not accepted").arg(receipt));
+    return {seconds, -1};
+}
+
+// The floor: the claim's payment under the receipt, the cashier's row of the receipt, and what the
+// receipt's payments and doctors' payments took of it.
+Timed floorReceiptAccepted() {
+    session().handle();
+    const QString key = nextPaidKey();
+    const QString receipt = nextReceipt();
+    Stopwatch clock;
+    plainMaps(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+              {key, receipt});
+    const QList<QVariantMap> cashier = plainMaps(
+        QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND IDNum IN ('PHIC', 'PHGS', "
+                       "'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"),
+        {receipt, g().AccountNum});
+    plainMaps(QStringLiteral("SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + (SELECT "
+                             "COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ?) AS Amount "
+                             "FROM Medicare.tbMedPayment WHERE ORNumber = ?"),
+              {receipt, receipt});
+    const double seconds = clock.seconds();
+    if (cashier.isEmpty()) throw db::DbError(QStringLiteral("receipt %1 not at the cashier").arg(receipt));
+    return {seconds, -1};
+}
+
+// ---- the receipt search: the insurer's receipts of the latest month with receipts
+
+std::pair<QDate, QDate> receiptMonth() {
+    static const QDate first = [] {
+        const QList<QVariantMap> rows = plainMaps(
+            QStringLiteral("SELECT MAX(TransDate) AS Latest FROM Billing.tbBillOPDailyOut WHERE IDNum = 'PHIC' AND "
+                           "RevenueID = 'CP'"),
+            {});
+        const QVariant v = rows.value(0).value(QStringLiteral("latest"));
+        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date()
+                                                                : QDate::fromString(v.toString().left(10), Qt::ISODate);
+        const QDate d = latest.isValid() ? latest : QDate::currentDate();
+        return QDate(d.year(), d.month(), 1).addMonths(-1);  // a whole month
+    }();
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+Timed programReceiptSearch() {
+    session().window();
+    auto* w = static_cast<frmSearchOR*>(ui::screens().screen(QStringLiteral("frmSearchOR")));
+    const auto [from, to] = receiptMonth();
+    {
+        const QSignalBlocker a(w->dpStart), b(w->dpEnd);
+        w->dpStart->setDate(from);
+        w->dpEnd->setDate(to);
+    }
+    w->grdOR->clear();
+    Stopwatch clock;
+    w->LoadReceipts();
+    w->InitReceiptGrid();
+    const double seconds = clock.seconds();
+    return {seconds, w->grdOR->topLevelItemCount()};
+}
+
+// The floor: the month's receipt lines of the insurer's payer codes, summed per payer and receipt.
+Timed floorReceiptSearch() {
+    session().handle();
+    const auto [from, to] = receiptMonth();
+    Stopwatch clock;
+    const qint64 rows =
+        plainMaps(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate, SUM(Amount) AS Amount FROM "
+                                 "Billing.tbBillOPDailyOut WHERE IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = "
+                                 "'CP' AND TransDate >= ? AND TransDate < ? GROUP BY IDNum, RefNum"),
+                  {dbDate(from), dbDate(to.addDays(1))})
+            .size();
+    return {clock.seconds(), rows};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -1966,6 +2074,13 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("payments.list"),
            QStringLiteral("payment list: open a paid claim (payments, hospital claim, status)"), Measure::Time},
           programPaymentList, floorPaymentList, config);
+    timed({QStringLiteral("payments.receipt"),
+           QStringLiteral("payment entry: a receipt accepted (the cashier's look-up, what it already paid)"),
+           Measure::Time},
+          programReceiptAccepted, floorReceiptAccepted, config);
+    timed({QStringLiteral("payments.receipts.month"),
+           QStringLiteral("receipt search: the insurer's receipts of a month"), Measure::Time},
+          programReceiptSearch, floorReceiptSearch, config);
     timed({QStringLiteral("report.logbook"),
            QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);

@@ -537,14 +537,18 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     // the insurer's cheques as the cashier receipts them: one receipt (a 'CP' line) pays two to six
     // claims and their doctors
     BulkInsert& receipts = w("Billing.tbCashORMaster", cols("RefNum,RevenueID,IDNum,Amount"));
+    // and its line in the cashier's daily lines under the payer code, dated the day it was received
     struct Receipt {
         QString number;
-        qint64 total = 0;
+        qint64 total = 0, received = 0;
         int claims = 0, size = 0;
     } receipt;
     auto closeReceipt = [&] {
-        if (receipt.claims > 0)
+        if (receipt.claims > 0) {
             receipts.add({receipt.number, QStringLiteral("CP"), QStringLiteral("PHIC"), money(receipt.total)});
+            opBills.add({QStringLiteral("PHIC"), QStringLiteral("CP"), QStringLiteral("PHIC-CHECK"), receipt.number,
+                         money(receipt.total), 1, ts(receipt.received)});
+        }
         receipt = {};
     };
 
@@ -713,6 +717,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 receipt.size = rnd.between(2, 6);
             }
             ++receipt.claims;
+            receipt.received = std::max(receipt.received, paid);
         }
         const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
         const int patientAge = int((adm - p.birth) / kDay / 365);

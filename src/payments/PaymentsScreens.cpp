@@ -2,8 +2,11 @@
 #include "PaymentsScreens.h"
 
 #include "ScreenHost.h"
+#include "frmDoctorListPatient.h"
+#include "frmPayment.h"
 #include "frmPaymentList.h"
 #include "frmReason.h"
+#include "frmSearchOR.h"
 
 namespace payments {
 
@@ -11,6 +14,9 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmPaymentList"), [] { return new frmPaymentList; });
     host.registerScreen(QStringLiteral("frmReason"), [] { return new frmReason; });
+    host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
+    host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });
+    host.registerScreen(QStringLiteral("frmDoctorListPatient"), [] { return new frmDoctorListPatient; });
 }
 
 }  // namespace payments

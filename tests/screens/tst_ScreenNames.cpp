@@ -38,7 +38,10 @@ const OpenedName kOpened[] = {
     {"frmPaymentList", true},
     {"frmReason", true},
     // the payment list's
-    {"frmPayment", false},
+    {"frmPayment", true},
+    // the payment entry's
+    {"frmSearchOR", true},
+    {"frmDoctorListPatient", true},
     {"frmDeletePassword", true},
     {"frmDenied", true},
     {"frmEntryACR", true},
