@@ -4,6 +4,7 @@
 
 #include "Components.h"
 #include "DialogSupport.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -321,14 +322,9 @@ void frmEntryACR::cmdFindZip_Click() {
     if (showPlaceName(zip, txtPatInfo[6])) focusNextChild();
 }
 
-void frmEntryACR::UpDownAge_DownClick() {
-    const double age = fmt::leadingNumber(txtPatInfo[7]->text());
-    if (age > 0) txtPatInfo[7]->setText(fmt::shortest(age - 1));
-}
+void frmEntryACR::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
 
-void frmEntryACR::UpDownAge_UpClick() {
-    txtPatInfo[7]->setText(fmt::shortest(fmt::leadingNumber(txtPatInfo[7]->text()) + 1));
-}
+void frmEntryACR::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), 1)); }
 
 // ---------------------------------------------------------------- options, tabs and keys
 
