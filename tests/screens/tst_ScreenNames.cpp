@@ -42,7 +42,7 @@ const OpenedName kOpened[] = {
     {"frmDeletePassword", true},
     {"frmDenied", true},
     {"frmEntryACR", true},
-    {"frmEntry", false},
+    {"frmEntry", true},
     {"frmOldEntry", false},
     {"frmMedComputation", false},
     {"frmMedComputationOP", false},
