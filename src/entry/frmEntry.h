@@ -22,6 +22,10 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
+namespace entryfields {
+struct MemberBoxes;
+}
+
 /// Claim Form 2 data of one confinement or visit admitted from the forms date up to the day before the
 /// all-case-rates date. The main window sets `IdNum` (the program-wide current claim key) and shows the
 /// screen modally; loading fills it from the claim store, or from the hospital's admission or visit
@@ -244,9 +248,8 @@ private:
     void fillListedDoctors(bool inPatient);
     // fields
     void lookUpMemberNumber(bool moveFocus);
-    void showMember(bool moveFocus);
-    void showEmployer();
-    static bool showPlaceName(const QString& zipCode, QLineEdit* place);
+    /// The member and employer boxes, for the shared look-ups (EntryFields.h).
+    entryfields::MemberBoxes memberBoxes() const;
     bool lookUpDiagnosisCode();
     void showLoadedDoctor();
     void clearDoctorRow();

@@ -161,7 +161,7 @@ void frmEntryACR::geDoctors_LookUp() { lookUpDoctor(geDoctors, false); }
 void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
     if (keyAscii != 13) return;
     GridEntry* grid = geDoctors;
-    const int r = grid->CurrentRow(), c = grid->CurrentColumn();
+    const int c = grid->CurrentColumn();
     comp::DoctorStore& doctors = DoctorLibrary();
     if (c == 1) {
         QString code = grid->CurrentText();

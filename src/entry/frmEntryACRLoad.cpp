@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
+#include "EntryFields.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
@@ -132,31 +133,10 @@ void frmEntryACR::DoctorsNewGrid_Init() {
 int frmEntryACR::computedDays() const { return int(dtpAdm->date().daysTo(dtpDcr->date())); }
 
 void frmEntryACR::fillMemberFields(bool employerNumber, bool placeFromZipCode) {
-    comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
-    txtMemNumber->setText(member.ClaimMemberNumber());
-    txtMember[0]->setText(member.ClaimMemberLastName());
-    txtMember[7]->setText(member.ClaimMemberFirstName());
-    txtMember[8]->setText(member.ClaimMemberMiddleName());
-    txtMember[1]->setText(member.ClaimMemberStreet());
-    txtMember[2]->setText(member.ClaimMemberBarangay());
-    txtMember[3]->setText(member.ClaimMemberZipCode());
-    if (placeFromZipCode)
-        showPlaceName(txtMember[3]->text(), txtMember[4]);
-    else
-        txtMember[4]->setText(member.ClaimMemberProvince());
-    if (employerNumber) txtEmplrNumber->setText(member.ClaimMemberEmployer().ClaimEmployerNumber());
-    txtMember[5]->setText(member.ClaimMemberEmployer().ClaimEmployerName());
-    txtMember[6]->setText(member.ClaimMemberEmployer().ClaimEmployerAddress());
-    setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
+    entryfields::showMember(memberBoxes(), employerNumber, placeFromZipCode);
 }
 
-void frmEntryACR::clearMemberFields(bool numbers) {
-    if (numbers) {
-        txtMemNumber->clear();
-        txtEmplrNumber->clear();
-    }
-    for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
-}
+void frmEntryACR::clearMemberFields(bool numbers) { entryfields::clearMember(memberBoxes(), numbers); }
 
 void frmEntryACR::writeSavedCharges(const QString& format, bool) {
     const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();

@@ -8,6 +8,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EmployerStore.h"
+#include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Globals.h"
@@ -101,100 +102,34 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
     return ui::Screen::eventFilter(watched, event);
 }
 
-// ---------------------------------------------------------------- the member
+// ---------------------------------------------------------------- the member, the employer, zip codes
 
-void frmEntry::showMember(bool moveFocus) {
-    comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
-    txtMemNumber->setText(member.ClaimMemberNumber());
-    txtMember[0]->setText(member.ClaimMemberLastName());
-    txtMember[7]->setText(member.ClaimMemberFirstName());
-    txtMember[8]->setText(member.ClaimMemberMiddleName());
-    txtMember[1]->setText(member.ClaimMemberStreet());
-    txtMember[2]->setText(member.ClaimMemberBarangay());
-    txtMember[3]->setText(member.ClaimMemberZipCode());
-    showPlaceName(member.ClaimMemberZipCode(), txtMember[4]);
-    entrysupport::setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
-    showEmployer();
-    if (!moveFocus) return;
-    txtEmplrNumber->setFocus(Qt::OtherFocusReason);
-    blnEmployerNoFocus = true;
+entryfields::MemberBoxes frmEntry::memberBoxes() const {
+    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
 }
 
 void frmEntry::lookUpMemberNumber(bool moveFocus) {
     lookingUpMember_ = true;
-    // the number as typed: the store ignores the dashes
-    if (ClaimLibrary().ClaimMember().OpenClaimMember(txtMemNumber->text())) {
-        showMember(moveFocus);
-    } else {
-        if (moveFocus) dtpBday->setFocus(Qt::OtherFocusReason);
-        if (!optRel[0]->isChecked())
-            for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
-    }
+    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
+        blnEmployerNoFocus = true;
     lookingUpMember_ = false;
 }
 
 void frmEntry::txtMemNumber_Enter() { lookUpMemberNumber(true); }
 void frmEntry::txtMemNumber_Validate() { lookUpMemberNumber(false); }
-
-void frmEntry::cmdMemberList_Click() {
-    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
-    const QString type = QString::number(types.Item(std::max(0, cmbType->currentIndex()) + 1).MemberTypeCode);
-    const QString number = MemberListLibrary().SearchMember(QString(), type);
-    if (number.isEmpty()) {
-        cmdMemberList->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ClaimLibrary().ClaimMember().OpenClaimMember(number)) showMember(false);
-}
-
-// ---------------------------------------------------------------- the employer
-
-void frmEntry::showEmployer() {
-    const comp::ClaimEmployerRecord& employer = ClaimLibrary().ClaimMember().ClaimMemberEmployer();
-    txtEmplrNumber->setText(employer.ClaimEmployerNumber());
-    txtMember[5]->setText(employer.ClaimEmployerName());
-    txtMember[6]->setText(employer.ClaimEmployerAddress());
-}
+void frmEntry::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 
 void frmEntry::txtEmplrNumber_Enter() {
-    if (!txtEmplrNumber->text().isEmpty()) {
-        if (ClaimLibrary().ClaimMember().ClaimMemberEmployer().FindEmployer(txtEmplrNumber->text())) {
-            showEmployer();
-            txtMember[6]->setFocus(Qt::OtherFocusReason);
-        } else {
-            txtMember[5]->clear();
-            txtMember[6]->clear();
-            txtMember[5]->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    entryfields::employerNumberEntered(memberBoxes());
     blnEmployerNameFocus = true;
 }
 
-void frmEntry::cmdEmployerList_Click() {
-    const QString number = EmployerList().ShowList();
-    if (number.isEmpty()) {
-        cmdEmployerList->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ClaimLibrary().ClaimMember().ClaimMemberEmployer().FindEmployer(number)) showEmployer();
-}
+void frmEntry::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes()); }
 
-// ---------------------------------------------------------------- zip codes
-
-bool frmEntry::showPlaceName(const QString& zipCode, QLineEdit* place) {
-    comp::ZipCodeStore& zip = ZipCodeLibrary();
-    if (!zip.LoadZipCode(zipCode)) return false;
-    place->setText(zip.ZipPlaceName());
-    return true;
-}
-
-void frmEntry::txtPatInfo5_Change() {
-    showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]);
-    if (txtPatInfo[5]->text().isEmpty()) txtPatInfo[6]->clear();
-}
+void frmEntry::txtPatInfo5_Change() { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); }
 
 void frmEntry::txtPatInfo5_Enter() {
-    if (showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
+    if (entryfields::showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
         txtPatInfo[7]->setFocus(Qt::TabFocusReason);  // past the zip search
     else
         cmdFindZip_Click();
@@ -204,26 +139,17 @@ void frmEntry::cmdFindZip_Click() {
     const QString zip = ZipSearchLibrary().SearchZipCode(txtPatInfo[5]->text().trimmed());
     if (zip.isEmpty()) return;
     txtPatInfo[5]->setText(zip);
-    if (showPlaceName(zip, txtPatInfo[6])) txtPatInfo[7]->setFocus(Qt::TabFocusReason);
+    if (entryfields::showPlaceName(zip, txtPatInfo[6])) txtPatInfo[7]->setFocus(Qt::TabFocusReason);
 }
 
-void frmEntry::txtMember3_Change() {
-    showPlaceName(txtMember[3]->text(), txtMember[4]);
-    if (txtMember[3]->text().isEmpty()) txtMember[4]->clear();
-}
+void frmEntry::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
 
 void frmEntry::txtMember3_Enter() {
-    if (!showPlaceName(txtMember[3]->text(), txtMember[4])) cmdMemFindZip_Click();
-    txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+    entryfields::memberZipEntered(memberBoxes());
     blnEmployerNoFocus = true;
 }
 
-void frmEntry::cmdMemFindZip_Click() {
-    const QString zip = ZipSearchLibrary().SearchZipCode(QString());  // the member's search starts empty
-    if (zip.isEmpty()) return;
-    txtMember[3]->setText(zip);
-    showPlaceName(zip, txtMember[4]);
-}
+void frmEntry::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes()); }
 
 // ---------------------------------------------------------------- "Self", the age
 

@@ -8,6 +8,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
+#include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
@@ -95,19 +96,8 @@ int frmEntry::GetStoredPatientDays(const QString& idNum) {
 }
 
 void frmEntry::fillMemberFields(bool employerNumber) {
-    comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
-    txtMemNumber->setText(member.ClaimMemberNumber());
-    txtMember[0]->setText(member.ClaimMemberLastName());
-    txtMember[7]->setText(member.ClaimMemberFirstName());
-    txtMember[8]->setText(member.ClaimMemberMiddleName());
-    txtMember[1]->setText(member.ClaimMemberStreet());
-    txtMember[2]->setText(member.ClaimMemberBarangay());
-    txtMember[3]->setText(member.ClaimMemberZipCode());
-    txtMember[4]->setText(member.ClaimMemberProvince());
-    if (employerNumber) txtEmplrNumber->setText(member.ClaimMemberEmployer().ClaimEmployerNumber());
-    txtMember[5]->setText(member.ClaimMemberEmployer().ClaimEmployerName());
-    txtMember[6]->setText(member.ClaimMemberEmployer().ClaimEmployerAddress());
-    setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
+    // the place as the member file gives it
+    entryfields::showMember(memberBoxes(), employerNumber, false);
 }
 
 void frmEntry::writeCharges(bool breakdown) {
@@ -184,9 +174,7 @@ void frmEntry::loadStoredClaim(bool inPatient) {
     if (!member.isEmpty() && store.ClaimMember().OpenClaimMember(member)) {
         fillMemberFields(true);
     } else {
-        txtMemNumber->clear();
-        txtEmplrNumber->clear();
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+        entryfields::clearMember(memberBoxes(), true);
     }
     // the diagnoses
     txtAdmDx->setText(store.ClaimDiagnoses().ClaimAdmittingDiagnosis());
@@ -270,7 +258,7 @@ void frmEntry::loadNewClaim(bool inPatient) {
     if (!member.isEmpty() && store.ClaimMember().OpenClaimMember(member))
         fillMemberFields(inPatient);
     else
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+        entryfields::clearMember(memberBoxes(), false);
     txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis : QString());
     GetPatientHistory();
     if (modLookup::IsHemoPatient(IdNum().trimmed())) {

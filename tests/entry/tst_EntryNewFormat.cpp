@@ -7,6 +7,7 @@
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
@@ -353,6 +354,41 @@ private slots:
             QCOMPARE(medicareType(key), QString("SS"));
             QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
             QCOMPARE(w->txtMedDescription->text(), QString("SSS MEMBER"));
+            w->EntrySaved = true;
+            w->close();
+        });
+    }
+
+    void memberByNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("self");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("lastName");
+        QTest::newRow("found without dashes") << "010500000011" << false << "01-050000001-1"
+                                              << "DELA CRUZ1";
+        QTest::newRow("not found, spouse: name and address emptied") << "NOPE" << false << "NOPE"
+                                                                     << "";
+        QTest::newRow("not found, self: kept") << "NOPE" << true << "NOPE"
+                                               << "TYPED";
+    }
+    void memberByNumber() {
+        QFETCH(QString, typed);
+        QFETCH(bool, self);
+        QFETCH(QString, number);
+        QFETCH(QString, lastName);
+        drive(entryclaims::storedInPatient(), [&](frmEntry* w) {
+            ui::kit::setOption(w->optRel[self ? 0 : 1], true);
+            w->txtMember[0]->setText(QStringLiteral("TYPED"));
+            w->txtMember[7]->setText(QStringLiteral("FIRST"));
+            w->txtEmplrNumber->clear();
+            w->txtMemNumber->setText(typed);
+            w->txtMemNumber_Enter();
+            QCOMPARE(w->txtMemNumber->text(), number);
+            QCOMPARE(w->txtMember[0]->text(), lastName);
+            // the first name stays when the member is not found; the employer comes with a found one
+            QCOMPARE(w->txtMember[7]->text(), lastName == "DELA CRUZ1" ? QString("PEDRO1") : QString("FIRST"));
+            QCOMPARE(w->txtEmplrNumber->text(), lastName == "DELA CRUZ1" ? QString("20-000001-3") : QString());
+            QCOMPARE(w->blnEmployerNoFocus, lastName == "DELA CRUZ1");
             w->EntrySaved = true;
             w->close();
         });
