@@ -229,6 +229,24 @@ private slots:
         QCOMPARE(w->txtAdmDx->text(), QString("ESRD ON HD"));
     }
 
+    void visitFindingsByClient_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("row1");
+        QTest::newRow("XEB: the code to its column") << "XEB" << QStringList{"ACUTE GASTRITIS", "K29.1"};
+        QTest::newRow("others: the whole text") << "TEST" << QStringList{"ACUTE GASTRITIS(K29.1)", ""};
+        QTest::newRow("JOT: no final diagnosis") << "JOT" << QStringList{"", ""};
+    }
+    void visitFindingsByClient() {
+        QFETCH(QString, client);
+        QFETCH(QStringList, row1);
+        g().ClientName = client;
+        const QString key = entryclaims::newOutPatient();
+        fixture::insert(QStringLiteral("Patient_Data.tbOutPatientHistory"),
+                        {{"IDNum", key}, {"Findings", "ACUTE GASTRITIS"}, {"DiagnosisID1", "K29.1"}});
+        frmEntry* w = open(key);
+        QCOMPARE(row(w->geDx, 1), row1);
+    }
+
     void newClaimDoctorPlacement_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("types");
@@ -262,6 +280,29 @@ private slots:
         QCOMPARE(w->geDoctors->CellText(0, 1), QString("Code "));
         if (key == QLatin1String("1002") && rows[0] == 1)
             QCOMPARE(w->geDoctors->CellText(1, 6), QString("DAILY VISIT 04/10/2024-04/13/2024"));
+    }
+
+    void updateOrderReload() {
+        const QString key = entryclaims::newInPatient();
+        const QStringList types{"P", "S", "A", "P2", "S2", "C", "S4"};
+        for (int i = 0; i < types.size(); ++i) {
+            fixture::doctor(QStringLiteral("DOC%1").arg(i), QStringLiteral("DR. %1").arg(i));
+            entryclaims::computedDoctor(key, QStringLiteral("DOC%1").arg(i), types[i]);
+        }
+        drive(key, [&](frmEntry* w) {
+            w->geDoctors->setRowCount(1);
+            w->geDoctors->ClearCells();
+            w->DoctorsGrid_Init();
+            w->LoadDoctorInfo();
+            // by the reload's table; S4 at the third surgeon's place has no row
+            const QList<int> rows{1, 2, 4, 5, 6, 3, 0};
+            for (int i = 0; i < types.size(); ++i)
+                if (rows[i] > 0) QCOMPARE(w->geDoctors->CellText(rows[i], 1), QStringLiteral("DOC%1").arg(i));
+            QCOMPARE(w->geDoctors->CellText(14, 1), QString());
+            QCOMPARE(w->geDoctors->CellText(5, 6), QString("04/10/2024-04/13/2024"));
+            w->EntrySaved = true;
+            w->close();
+        });
     }
 
     void openingAndClosingWritesNothing() {
