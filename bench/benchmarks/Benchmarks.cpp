@@ -1147,6 +1147,53 @@ Timed floorEntryOpen() {
     return {clock.seconds(), -1};
 }
 
+// ---- the new-format claim entry screen: a stored claim opened, beside the claim store's own reads
+// of it and the benefit packages its list offers (the screen reads any stored claim alike, whatever
+// its admission date)
+
+Timed programEntryNewFormatOpen() {
+    session().window();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmEntry"), {{QStringLiteral("IdNum"), key}});
+    return {clock.seconds(), -1};
+}
+
+Timed floorEntryNewFormatOpen() {
+    session().handle();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    // the claim's charge work rows, made afresh for the computing user as the screen's opening makes them
+    QSqlDatabase h = session().handle();
+    const PlainRows user =
+        session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+    const QString userId = user.isEmpty() ? QString() : user.first().first().toString();
+    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
+                           {key, userId});
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
+                           {key, userId});
+    session().plainExecute(
+        QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
+                       "LocationID, Description, Quantity, Amount, Position) "
+                       "SELECT b.IDNum, ?, ?, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, "
+                       "b.Amount, CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
+                       "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
+                       "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
+                       "FROM %1 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                       "WHERE b.IDNum = ?")
+            .arg(claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
+                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+        {userId, QDateTime::currentDateTime(), key});
+    if (!h.commit()) throw db::DbError(h.lastError().text());
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    session().plain(
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbMedPackage "
+                       "WHERE Status = 1 ORDER BY PackageID"));
+    return {clock.seconds(), -1};
+}
+
 // The stored admission claims whose bill has the generator's long list of charge lines (300), in turn.
 QString nextLongBillKey() {
     static QStringList keys;
@@ -2003,6 +2050,9 @@ void registerBenchmarks(const RunConfig& config) {
           programClaimForm2Pdf, floorClaimForm2Pdf, config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time},
           programEntryOpen, floorEntryOpen, config);
+    timed({QStringLiteral("entry.newformat"), QStringLiteral("new-format claim entry screen: open a stored claim"),
+           Measure::Time},
+          programEntryNewFormatOpen, floorEntryNewFormatOpen, config);
     timed({QStringLiteral("entry.longbill"),
            QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
           programEntryOpenLongBill, floorEntryOpenLongBill, config);

@@ -1,6 +1,8 @@
 // The claim entry form without widgets: its options, load, checks and the save's named steps.
 #include "EntryForm.h"
 
+#include "EntryGrids.h"
+
 #include "AuditLog.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
@@ -46,16 +48,7 @@ QString paidByText(const std::array<bool, 3>& marks) {
 
 EntryOptions EntryOptions::allCaseRates() {
     EntryOptions o;
-    o.inPatientPlacement = {
-        {QStringLiteral("S"), 1, 2},   {QStringLiteral("S"), 4, 14},  {QStringLiteral("S2"), 2, 6},
-        {QStringLiteral("S2"), 3, 10}, {QStringLiteral("S3"), 3, 10}, {QStringLiteral("S4"), 4, 14},
-        {QStringLiteral("A"), 1, 4},   {QStringLiteral("A"), 4, 16},  {QStringLiteral("A2"), 2, 8},
-        {QStringLiteral("A3"), 3, 12}, {QStringLiteral("A4"), 3, 16}, {QStringLiteral("A4"), 4, 16},
-        {QStringLiteral("C"), 1, 3},   {QStringLiteral("C"), 4, 15},  {QStringLiteral("C2"), 2, 7},
-        {QStringLiteral("C3"), 3, 11}, {QStringLiteral("C4"), 3, 15}, {QStringLiteral("C4"), 4, 15},
-        {QStringLiteral("P2"), 2, 5},  {QStringLiteral("P3"), 3, 9},  {QStringLiteral("P4"), 3, 13},
-        {QStringLiteral("P4"), 4, 13},
-    };
+    o.inPatientPlacement = entrygrids::allCaseRatesPlacement();
     o.admittingTypeByFocusOnly = isClient({"YV"});
     o.handOverDischargeTime = isClient({"VULK"});
     o.stayDischargeTime = isClient({"VULK"});
@@ -72,6 +65,31 @@ EntryOptions EntryOptions::allCaseRates() {
     o.noHistoryDiagnosis = isClient({"JOT"});
     o.codedDiagnosesWithRvs = isClient({"KAJEL", "TANOK"});
     o.consentDateEmpty = isClient({"TANOK"});
+    return o;
+}
+
+EntryOptions EntryOptions::newFormat() {
+    EntryOptions o;
+    o.inPatientPlacement = entrygrids::newFormatPlacement();
+    o.doctorListPlacement = entrygrids::doctorListPlacement();
+    o.trimLastDiagnosisText = true;
+    o.patientFeeMakesActual = true;
+    o.chargesTotalFormat = QStringLiteral("#######.##");
+    o.packageTotalRow = isClient({"KAJEL", "ZUH"});
+    o.admissionTimeOpen = isClient({"ZEH"});
+    o.dischargeOpen = isClient({"ZEH", "TUVO", "VULK", "JOT"});
+    o.visitDischargeTimeOpen = isClient({"TUVO", "VULK", "JOT", "XEB", "QOFA", "ZEH"});
+    o.storedDischargeWins = isClient({"VULK"});
+    o.historyBeforeStoredDiagnoses = isClient({"TANOK"});
+    o.historyDiagnosisOldSplit = isClient({"XEB"});
+    o.noHistoryDiagnosis = isClient({"JOT"});
+    o.medicalRecordsCodesOnly = isClient({"JOT"});
+    o.medicalRecordsRereadHistory = isClient({"FARNEB"});
+    o.cashMedicinesOutOfTotal = isClient({"XEB"});
+    o.attendingServicesAsStay = isClient({"XEB"});
+    o.feesAddUp = isClient({"JOT"});
+    o.transmittalCategory = isClient({"ZUH"});
+    o.payOptions = isClient({"RAVO"});
     return o;
 }
 

@@ -45,7 +45,7 @@ const OpenedName kOpened[] = {
     {"frmDeletePassword", true},
     {"frmDenied", true},
     {"frmEntryACR", true},
-    {"frmEntry", false},
+    {"frmEntry", true},
     {"frmOldEntry", false},
     {"frmMedComputation", false},
     {"frmMedComputationOP", false},
