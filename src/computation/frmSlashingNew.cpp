@@ -252,10 +252,13 @@ void frmSlashingNew::ShowCompensableMarks() {
     const QIcon check = style()->standardIcon(QStyle::SP_DialogApplyButton);
     ListCells cells(grdCompensable);
     grdCompensable->setRedraw(false);
+    // the list was bound afresh (no row has colours or a picture of its own): every row shows the
+    // column's check mark on white, and a tagged row gets the cross on light green
+    grdCompensable->setColumnPicture(sl::Mark, check);
     for (int r = 1; r <= dataRows(); ++r) {
-        const bool tagged = hasRows && cells.text(r, sl::Tag) == QLatin1String("1");
-        grdCompensable->setCellPicture(r, sl::Mark, tagged ? cross : check);
-        grdCompensable->setRowColors(r, QColor(), tagged ? kNonCompensable : QColor(Qt::white));
+        if (!hasRows || cells.text(r, sl::Tag) != QLatin1String("1")) continue;
+        grdCompensable->setCellPicture(r, sl::Mark, cross);
+        grdCompensable->setRowColors(r, QColor(), kNonCompensable);
         grdCompensable->setCellBackColor(r, sl::Mark, QColor());
     }
     grdCompensable->setRedraw(true);
@@ -355,9 +358,9 @@ void frmSlashingNew::grdCompensable_DblClick() {
             const bool tagged = toggled == sl::Toggle::NonCompensable;
             try {
                 sl::saveTag(db::shared(), IdNum.trimmed(), cells, r);
-                grdCompensable->setCellPicture(
-                    r, sl::Mark,
-                    style()->standardIcon(tagged ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogApplyButton));
+                // the cross on light green, or the column's check mark on white
+                grdCompensable->setCellPicture(r, sl::Mark,
+                                               tagged ? style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon());
                 grdCompensable->setRowColors(r, QColor(), tagged ? kNonCompensable : QColor(Qt::white));
                 grdCompensable->setCellBackColor(r, sl::Mark, QColor());
                 if (Department != sl::kPharmacy) ComputeDumpChargeTotals(cells.text(r, sl::Position));
