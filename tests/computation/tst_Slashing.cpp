@@ -2,13 +2,16 @@
 // copying arguments; the hand-back's cells), the slashing procedures on a claim's bill, and the
 // slashing screen driven with a fake computation screen as the receiver of its amounts.
 #include "Connection.h"
+#include "DbError.h"
 #include "Formats.h"
 #include "ListGrid.h"
+#include "Procedures.h"
 #include "SlashingCore.h"
 #include "SlashingReceiver.h"
 #include "SlashingTest.h"
 #include "TestMain.h"
 #include "frmSlashingNew.h"
+#include "procedures/Registration.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,6 +307,29 @@ private slots:
                          .query("SELECT SUM(PHICAmount2) AS s FROM Medicare.Medic_DumpCharges WHERE IDNum = '3001'")
                          .value("s")),
                  Money::fromText("4600"));
+    }
+
+    void aTagThatFailsSavesNothing() {
+        slashingtest::bill();
+        FakeComputation fake(true);
+        open(fake, sl::kBilling, [&](frmSlashingNew* s) {
+            s->cmdActivate->click();
+            const int dumpRows = count("Medicare.Medic_DumpCharges");
+            // the rebuild fails after the tag's own statements ran
+            db::ProcedureRegistry::instance().add(
+                "Medic_GetDumpChargesNew",
+                [](db::Connection&, const db::ProcArgs&) -> db::Recordset { throw db::DbError("rebuild failed"); });
+            tag(s, "CBC");
+            database::procedures::registerSlashing(db::ProcedureRegistry::instance());
+            QVERIFY(scripted::recorder().texts().last().contains("rebuild failed"));
+            QCOMPARE(workRow("CBC", "isCompensable, AmountAllowed"), QString("0.00/300.00"));
+            QCOMPARE(count("Medicare.Medic_DumpCharges"), dumpRows);
+            QCOMPARE(s->lblTOTAL->text(), QString("0.00"));
+            int r = 1;
+            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("CBC")) ++r;
+            QCOMPARE(s->grdCompensable->TextMatrix(r, sl::Tag), QString("0"));
+            s->cmdExit->click();
+        });
     }
 
     void viewingAnotherUsersPosting() {
