@@ -332,6 +332,42 @@ private slots:
         });
     }
 
+    void updateAndPrintCharges() {
+        slashingtest::bill();
+        g().IsAllowUserVerification = true;
+        FakeComputation fake(true);
+        QStringList opened;
+        const auto names = [] {
+            QStringList out;
+            for (const ui::ScreenRequest& r : ui::screens().requests()) out << r.name;
+            return out;
+        };
+        open(fake, sl::kBilling, [&](frmSlashingNew* s) {
+            QVERIFY(s->cmdPrint->isVisible());  // before the first reload, for every department
+            s->cmdActivate->click();
+            QVERIFY(!s->cmdPrint->isVisible());
+            ui::screens().clearRequests();
+            g().UserValidated = false;  // the supervisor refused
+            s->cmdUpdate->click();
+            opened << names();
+            ui::screens().clearRequests();
+            g().UserValidated = true;
+            s->cmdUpdate->click();
+            opened << names();
+            const ui::ScreenRequest update = ui::screens().requests().last();
+            QCOMPARE(update.properties.value("Department").toString(), sl::kBilling);
+            QCOMPARE(update.properties.value("IdNum").toString(), QString("3001"));
+            QCOMPARE(s->grdCompensable->Rows() - 1, 5);  // reloaded from the work rows
+            ui::screens().clearRequests();
+            s->cmdPrint->click();
+            QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
+            QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 60);
+            s->cmdExit->click();
+        });
+        QCOMPARE(opened,
+                 (QStringList{"frmTransaction_UserValidation", "frmTransaction_UserValidation", "frmOverMedication"}));
+    }
+
     void viewingAnotherUsersPosting() {
         slashingtest::bill();
         fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"));
