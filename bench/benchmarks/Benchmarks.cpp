@@ -39,6 +39,7 @@
 #include "frmMedicare.h"
 #include "frmPayment.h"
 #include "frmSearchOR.h"
+#include "frmSlashingNew.h"
 #include "frmStatusofClaims.h"
 #include "frmTransmittalByBatch.h"
 #include "frmTransmittalReport.h"
@@ -1199,10 +1200,10 @@ QString nextLongBillKey() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        for (const QVariantList& row :
-             session().plain(QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
-                                            "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
-                                            "GROUP BY b.IDNum HAVING COUNT(*) >= 300 ORDER BY b.IDNum")))
+        for (const QVariantList& row : session().plain(
+                 QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
+                                "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
+                                "GROUP BY b.IDNum HAVING COUNT(*) >= 300 AND COUNT(*) < 1000 ORDER BY b.IDNum")))
             keys << row.first().toString();
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim with 300 charge lines"));
     }
@@ -1230,6 +1231,61 @@ Timed floorEntryOpenLongBill() {
                        "Medicare.tbmedpackage_New "
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
+}
+
+// ---- the slashing screen: the item list of a claim with 2,000 charge lines, beside the plain reads of
+// the list's rows
+
+QString nextSlashingBillKey() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        for (const QVariantList& row : session().plain(
+                 QStringLiteral("SELECT IDNum FROM Billing.tbBillDailyBill GROUP BY IDNum HAVING COUNT(*) >= 2000 "
+                                "ORDER BY IDNum")))
+            keys << row.first().toString();
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim with 2,000 charge lines"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+Timed programSlashingList() {
+    session().window();
+    const QString key = nextSlashingBillKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmSlashingNew"), {{QStringLiteral("IdNum"), key},
+                                                          {QStringLiteral("CaseType"), QStringLiteral("O")},
+                                                          {QStringLiteral("MedType"), QStringLiteral(" 1")},
+                                                          {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                                                          {QStringLiteral("Department"), QStringLiteral("BILLING")},
+                                                          {QStringLiteral("Refreshed"), false},
+                                                          {QStringLiteral("NewCircularPatient"), true}});
+    auto* s = qobject_cast<frmSlashingNew*>(ui::screens().screen(QStringLiteral("frmSlashingNew")));
+    if (!s) throw db::DbError(QStringLiteral("the slashing screen is not built"));
+    const qint64 rows = s->grdCompensable->Rows() - 1;
+    if (rows < 2000) throw db::DbError(QStringLiteral("the slashing list of %1 has %2 rows").arg(key).arg(rows));
+    return {clock.seconds(), rows};
+}
+
+// The floor: the saved computation's owner, the bill's lines with their revenue codes and the claim's
+// tags, read plainly.
+Timed floorSlashingList() {
+    session().handle();
+    const QString key = nextSlashingBillKey();
+    Stopwatch clock;
+    session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+    const qint64 rows =
+        session()
+            .plain(
+                QStringLiteral("SELECT b.ItemID, r.ItemName, b.Amount, b.RevenueID, b.Quantity, r.LGRP, r.LocationID, "
+                               "b.RefNum FROM Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON "
+                               "r.RevenueID = b.RevenueID WHERE b.IDNum = ? ORDER BY b.RevenueID, b.ItemID, b.RefNum"),
+                {key})
+            .size();
+    session().plain(QStringLiteral("SELECT Code, RevenueID, RefNum, isCompensable, UserID FROM "
+                                   "Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
+                    {key});
+    return {clock.seconds(), rows};
 }
 
 /// Up to 64 values of the first column of a query's rows, spread evenly over them, each once.
@@ -2056,6 +2112,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("entry.longbill"),
            QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
           programEntryOpenLongBill, floorEntryOpenLongBill, config);
+    timed({QStringLiteral("slashing.list"),
+           QStringLiteral("slashing screen: open the item list of a claim with 2,000 charge lines"), Measure::Time},
+          programSlashingList, floorSlashingList, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"),
            Measure::Time},
           programMemberLookup, floorMemberLookup, config);

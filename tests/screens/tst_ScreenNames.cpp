@@ -117,7 +117,9 @@ const OpenedName kOpened[] = {
     {"frmManualComputation", true},
     {"frmSlashing", false},
     {"frmNewSlashing", false},
-    {"frmSlashingNew", false},
+    {"frmSlashingNew", true},
+    // the slashing screen's
+    {"frmOverMedication", false},
     // the transmittal window's
     {"frmForTransmittal", true},
     {"frmXML", true},
