@@ -1,6 +1,7 @@
 // Registration of the member-record screens.
 #include "MembersScreens.h"
 
+#include "ClaimForm5.h"
 #include "ScreenHost.h"
 #include "frmForm1Entry.h"
 #include "frmListOtherHospital.h"
@@ -11,6 +12,7 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmForm1Entry"), [] { return new frmForm1Entry; });
     host.registerScreen(QStringLiteral("frmListOtherHospital"), [] { return new frmListOtherHospital; });
+    host.registerScreen(QStringLiteral("ClaimForm5"), [] { return new ClaimForm5; });
 }
 
 }  // namespace members

@@ -31,7 +31,7 @@ const OpenedName kOpened[] = {
     {"frmStandBy", true},
     {"frmDirect", false},
     {"frmForm1Entry", true},
-    {"ClaimForm5", false},
+    {"ClaimForm5", true},
     {"frmCF4Entry", true},
     {"frmMaternity", false},
     {"frmSlashingInfo", false},
