@@ -5,6 +5,7 @@
 #include "ScreenHost.h"
 #include "frmForm1Entry.h"
 #include "frmListOtherHospital.h"
+#include "frmMaternity.h"
 
 namespace members {
 
@@ -13,6 +14,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmForm1Entry"), [] { return new frmForm1Entry; });
     host.registerScreen(QStringLiteral("frmListOtherHospital"), [] { return new frmListOtherHospital; });
     host.registerScreen(QStringLiteral("ClaimForm5"), [] { return new ClaimForm5; });
+    host.registerScreen(QStringLiteral("frmMaternity"), [] { return new frmMaternity; });
 }
 
 }  // namespace members

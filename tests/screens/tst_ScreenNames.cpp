@@ -33,7 +33,7 @@ const OpenedName kOpened[] = {
     {"frmForm1Entry", true},
     {"ClaimForm5", true},
     {"frmCF4Entry", true},
-    {"frmMaternity", false},
+    {"frmMaternity", true},
     {"frmSlashingInfo", false},
     {"frmPaymentList", true},
     {"frmReason", true},
