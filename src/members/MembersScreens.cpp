@@ -3,6 +3,7 @@
 
 #include "ClaimForm5.h"
 #include "ScreenHost.h"
+#include "frmDeleteMember.h"
 #include "frmForm1Entry.h"
 #include "frmListOtherHospital.h"
 #include "frmMaternity.h"
@@ -15,6 +16,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmListOtherHospital"), [] { return new frmListOtherHospital; });
     host.registerScreen(QStringLiteral("ClaimForm5"), [] { return new ClaimForm5; });
     host.registerScreen(QStringLiteral("frmMaternity"), [] { return new frmMaternity; });
+    host.registerScreen(QStringLiteral("frmDeleteMember"), [] { return new frmDeleteMember; });
 }
 
 }  // namespace members

@@ -55,7 +55,7 @@ const OpenedName kOpened[] = {
     {"frmViewTransmittal", true},
     {"frmDeferredClaims", true},
     {"frmPurging", false},
-    {"frmDeleteMember", false},
+    {"frmDeleteMember", true},
     {"frmPettyCash", false},
     {"frmPaymentBatchEntry", false},
     {"frmContinuousPrint", true},
