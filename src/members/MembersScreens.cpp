@@ -1,6 +1,7 @@
 // Registration of the member-record screens.
 #include "MembersScreens.h"
 
+#include "AccountScreens.h"
 #include "ClaimForm5.h"
 #include "ScreenHost.h"
 #include "frmDeleteMember.h"
@@ -17,6 +18,8 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("ClaimForm5"), [] { return new ClaimForm5; });
     host.registerScreen(QStringLiteral("frmMaternity"), [] { return new frmMaternity; });
     host.registerScreen(QStringLiteral("frmDeleteMember"), [] { return new frmDeleteMember; });
+    host.registerScreen(QStringLiteral("frmMemberAccount"), [] { return new frmMemberAccount; });
+    host.registerScreen(QStringLiteral("frmPatientAccount"), [] { return new frmPatientAccount; });
 }
 
 }  // namespace members
