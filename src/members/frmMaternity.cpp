@@ -63,21 +63,6 @@ const char* const kPostpartum[] = {"13. Perineal wound care",
                                    "18. Schedule the next postartum follow-up"};
 const char* const kOrdinals[] = {"2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th"};
 
-QDateEdit* newDate(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QTimeEdit* newTime(QWidget* parent, const char* name) {
-    auto* t = new QTimeEdit(parent);
-    t->setObjectName(QLatin1String(name));
-    t->setDisplayFormat(QStringLiteral("hh:mm AP"));
-    return t;
-}
-
 QWidget* inRow(QWidget* parent, std::initializer_list<QWidget*> widgets) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
@@ -109,6 +94,25 @@ frmMaternity::frmMaternity(QWidget* parent) : ui::Screen(parent) {
     }
     layout->addWidget(fraPatient);
 
+    // the date and time pickers, placed on their pages below
+    const std::pair<QDateEdit**, const char*> datePickers[] = {{&dtpPrenatalDate, "dtpPrenatalDate"},
+                                                               {&dtpLMPDate, "dtpLMPDate"},
+                                                               {&dtpExpectedDeliveryDate, "dtpExpectedDeliveryDate"},
+                                                               {&dtpDeliveryDate, "dtpDeliveryDate"},
+                                                               {&dtpPostpartumDate, "dtpPostpartumDate"},
+                                                               {&dtpDcrDate, "dtpDcrDate"}};
+    for (const auto& [slot, name] : datePickers) {
+        *slot = new QDateEdit(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        (*slot)->setCalendarPopup(true);
+    }
+    for (const auto& [slot, name] :
+         {std::pair{&dtpDeliveryTime, "dtpDeliveryTime"}, std::pair{&dtpDcrTime, "dtpDcrTime"}}) {
+        *slot = new QTimeEdit(this);
+        (*slot)->setObjectName(QLatin1String(name));
+        (*slot)->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    }
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     tabs->addTab(ui::scrolled(prenatalPage()), QStringLiteral("PRENATAL CONSULTATION"));
@@ -176,7 +180,6 @@ QWidget* frmMaternity::prenatalPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     int row = 0;
-    dtpPrenatalDate = newDate(page, "dtpPrenatalDate");
     grid->addWidget(kit::label(page, QStringLiteral("1. Initial Prenatal Consultation")), row, 0);
     grid->addWidget(dtpPrenatalDate, row++, 1);
     chkVitalSigns = kit::checkBox(page, QStringLiteral("chkVitalSigns"), QStringLiteral("a. Vital signs are normal"));
@@ -185,7 +188,6 @@ QWidget* frmMaternity::prenatalPage() {
                                  QStringLiteral("b. Ascertain the present Pregnancy is low-Risk"));
     grid->addWidget(chkAscertain, row++, 0, 1, 2);
     grid->addWidget(kit::label(page, QStringLiteral("2. Clinical History and Physical Examiniation")), row++, 0, 1, 2);
-    dtpLMPDate = newDate(page, "dtpLMPDate");
     txtMenarcheAge = kit::textBox(page, QStringLiteral("txtMenarcheAge"));
     txtMenarcheAge->setFixedWidth(twips::toPixels(800));
     grid->addWidget(kit::label(page, QStringLiteral("c. Menstrual History")), row, 0);
@@ -235,7 +237,6 @@ QWidget* frmMaternity::prenatalPage() {
     optYesNo[1] = kit::option(page, QStringLiteral("optYesNo1"), QStringLiteral("No"));
     grid->addWidget(kit::label(page, QStringLiteral("a. Orientation to MCP/Availment of Benefits")), row, 0);
     grid->addWidget(inRow(page, {optYesNo[0], optYesNo[1]}), row++, 1);
-    dtpExpectedDeliveryDate = newDate(page, "dtpExpectedDeliveryDate");
     grid->addWidget(kit::label(page, QStringLiteral("b. Expected Date of delivery")), row, 0);
     grid->addWidget(inRow(page, {dtpExpectedDeliveryDate}), row++, 1);
     grid->setRowStretch(row, 1);
@@ -288,8 +289,6 @@ QWidget* frmMaternity::deliveryPage() {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     int row = 0;
-    dtpDeliveryDate = newDate(page, "dtpDeliveryDate");
-    dtpDeliveryTime = newTime(page, "dtpDeliveryTime");
     grid->addWidget(kit::label(page, QStringLiteral("8. Date and Time of Delivery")), row, 0);
     grid->addWidget(inRow(page, {dtpDeliveryDate, dtpDeliveryTime}), row++, 1);
     grid->addWidget(kit::label(page, QStringLiteral("9. Maternal Outcome:")), row++, 0);
@@ -315,13 +314,10 @@ QWidget* frmMaternity::deliveryPage() {
         grid->addWidget(kit::label(page, QLatin1String(caption)), row, 0);
         grid->addWidget(box, row++, 1);
     }
-    dtpPostpartumDate = newDate(page, "dtpPostpartumDate");
     grid->addWidget(
         kit::label(page, QStringLiteral("11. Scheduled Postpartum follow-up consultation 1 week after delivery")), row,
         0);
     grid->addWidget(inRow(page, {dtpPostpartumDate}), row++, 1);
-    dtpDcrDate = newDate(page, "dtpDcrDate");
-    dtpDcrTime = newTime(page, "dtpDcrTime");
     grid->addWidget(kit::label(page, QStringLiteral("12. Date and Time of Discharge")), row, 0);
     grid->addWidget(inRow(page, {dtpDcrDate, dtpDcrTime}), row++, 1);
     grid->setRowStretch(row, 1);
