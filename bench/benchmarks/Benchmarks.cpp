@@ -7,6 +7,8 @@
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
 
+#include "AccountScreens.h"
+
 #include "BatchPartsPrint.h"
 
 #include "AppSettings.h"
@@ -2057,6 +2059,78 @@ Timed floorForm1Typing() {
     return {clock.seconds(), -1};
 }
 
+// ---- the member account: a common last name searched, a member's account loaded from the fixed start
+
+QString nextAccountMember() {
+    static QStringList numbers;
+    static int n = 0;
+    if (numbers.isEmpty()) {
+        numbers =
+            spreadSample(QStringLiteral("SELECT DISTINCT MemberNumber FROM Medicare.tbMedForm1 WHERE MemberNumber "
+                                        "IS NOT NULL ORDER BY MemberNumber"));
+        if (numbers.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no Claim Form 1 row"));
+    }
+    return numbers[n++ % numbers.size()];
+}
+
+frmMemberAccount* memberAccountScreen() {
+    session().window();
+    auto* w = qobject_cast<frmMemberAccount*>(ui::screens().screen(QStringLiteral("frmMemberAccount")));
+    if (!w) throw db::DbError(QStringLiteral("the member account is not built"));
+    w->loadScreen();
+    return w;
+}
+
+Timed programMemberAccountSearch() {
+    frmMemberAccount* w = memberAccountScreen();
+    w->txtSearch->setText(QStringLiteral("SANTOS"));
+    Stopwatch clock;
+    w->cmdSearch_Click();
+    const double seconds = clock.seconds();
+    if (w->grdSearch->Rows() < 3) throw db::DbError(QStringLiteral("few members named SANTOS"));
+    return {seconds, -1};
+}
+
+Timed floorMemberAccountSearch() {
+    session().handle();
+    Stopwatch clock;
+    const int rows = int(plainMaps(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, m.MemberNumber FROM "
+                                                  "Medicare.tbMedMember m WHERE UPPER(m.LastName) LIKE ?"),
+                                   {likeOf(QStringLiteral("SANTOS"))})
+                             .size());
+    if (rows < 2) throw db::DbError(QStringLiteral("few members named SANTOS"));
+    return {clock.seconds(), -1};
+}
+
+Timed programMemberAccountLoad() {
+    frmMemberAccount* w = memberAccountScreen();
+    const QString number = nextAccountMember();
+    Stopwatch clock;
+    w->loadAccount(number);
+    const double seconds = clock.seconds();
+    if (w->lblTotal->text().isEmpty()) throw db::DbError(QStringLiteral("member %1: no total").arg(number));
+    return {seconds, -1};
+}
+
+Timed floorMemberAccountLoad() {
+    session().handle();
+    const QString number = nextAccountMember();
+    const QDateTime start(QDate(2012, 9, 26), QTime(0, 0));
+    Stopwatch clock;
+    plainMaps(QStringLiteral("SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, "
+                             "k.ActualRoomBoard, k.ActualDrug, k.ActualOthers, k.ActualOR, k.ActualOutside "
+                             "FROM Medicare.tbMedForm1 f JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum "
+                             "LEFT JOIN Medicare.tbMedClaim k ON k.IDNum = f.IDNum "
+                             "WHERE REPLACE(f.MemberNumber, '-', '') = REPLACE(?, '-', '') AND p.AdmDate >= ? "
+                             "ORDER BY p.AdmDate DESC"),
+              {number, dates::toDb(start)});
+    plainMaps(QStringLiteral("SELECT a.AdmDate, a.DcrDate FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient a ON "
+                             "a.IDNum = f.IDNum WHERE REPLACE(f.MemberNumber, '-', '') = ? AND a.AdmDate >= ? AND "
+                             "a.DcrDate IS NOT NULL"),
+              {QString(number).remove(QLatin1Char('-')), dates::toDb(start)});
+    return {clock.seconds(), -1};
+}
+
 void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time},
           programStartup, floorStartup, config);
@@ -2193,6 +2267,12 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("report.logbook"),
            QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);
+    timed({QStringLiteral("memberaccount.search"),
+           QStringLiteral("member account: search a common last name \"SANTOS\" (the pick list)"), Measure::Time},
+          programMemberAccountSearch, floorMemberAccountSearch, config);
+    timed({QStringLiteral("memberaccount.load"),
+           QStringLiteral("member account: a member's claims and days since the start date"), Measure::Time},
+          programMemberAccountLoad, floorMemberAccountLoad, config);
 }
 
 }  // namespace bench

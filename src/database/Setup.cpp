@@ -74,6 +74,14 @@ void indexLastNames(db::Connection& c) {
               {}, caller);
 }
 
+// Step 166: the member account's search by last name reads the members' last names' ranges
+// (db::lastNameKey), as the lists' name searches do.
+void indexMemberLastNames(db::Connection& c) {
+    c.execute(c.dialect().createIndex(QStringLiteral("Medicare.tbMedMember"), QStringLiteral("ixMedMemberLastName"),
+                                      {db::lastNameKey(c.dialect(), QStringLiteral("LastName"))}),
+              {}, QStringLiteral("schema member last name index"));
+}
+
 // Step 131: the one row of the transmittal counters, when the table has none: no sequence given yet,
 // the server's year, and 1 as the next number of every counter that holds the next number.
 void seedTransmittalCounter(db::Connection& c) {
@@ -114,6 +122,7 @@ QList<db::UpgradeStep> upgradeSteps() {
     steps << db::UpgradeStep{61, QStringLiteral("computation opening indexes"), indexComputationOpening};
     steps << db::UpgradeStep{62, QStringLiteral("last name indexes"), indexLastNames};
     steps << db::UpgradeStep{131, QStringLiteral("transmittal counter row"), seedTransmittalCounter};
+    steps << db::UpgradeStep{166, QStringLiteral("member last name index"), indexMemberLastNames};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });
     return steps;

@@ -2,6 +2,7 @@
 #pragma once
 
 namespace members {
-/// Registers frmForm1Entry and frmListOtherHospital.
+/// Registers frmForm1Entry, frmListOtherHospital, ClaimForm5, frmMaternity, frmDeleteMember,
+/// frmMemberAccount and frmPatientAccount.
 void registerScreens();
 }  // namespace members

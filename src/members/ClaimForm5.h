@@ -1,0 +1,71 @@
+// "ClaimForm5": the Claim Form 5 codes of one claim (primary and secondary diagnoses, procedures with
+// their laterality, sites and times) and the newborn's admission weight.
+#pragma once
+
+#include "ClaimForm5Model.h"
+#include "ScreenHost.h"
+
+#include <array>
+
+class GridEntry;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+/// One instance, opened modeless by the main window with `IdNum`. Each opening (a second command
+/// included) loads the claim it names. The screen keeps that key for every statement and also sets
+/// the program's current claim, which report 95 reads; closing empties the current claim. Values and
+/// rules live in cf5:: (ClaimForm5Model.h).
+class ClaimForm5 : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+public:
+    explicit ClaimForm5(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    QString IdNum() const { return key_; }
+    void setIdNum(const QString& key);
+
+    // ---- operations ----
+    void LoadCF5(const QString& key);
+    void LoadPatientName(const QString& key);
+    /// Stores the grid (one transaction) and shows "CF5 Entries Saved "; false (the error shown) when
+    /// the save was refused.
+    bool SaveCF5();
+    int ICDCF5Count() const;
+    bool CheckRestrictedICDRVS(const QString& code) const { return cf5::isRestricted(code); }
+    /// The row that already holds the text (the message shown and the cursor moved), else -1.
+    int CheckDuplicateCodes(int column, int row, const QString& text);
+    /// The grid and the newborn data as they stand.
+    cf5::Entry entry() const;
+
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdClear_Click();
+    void cmdExit_Click();
+    void chkNB_Click();
+    void ICDCF5_Click();
+    void ICDCF5_MouseDown(int button, int shift, int x, int y);
+    void ICDCF5_KeyPress(int& key);
+
+    GridEntry* ICDCF5;
+    std::array<QLineEdit*, 5> txtPatInfo{};
+    QLineEdit* txtLOS;
+    QRadioButton* optF;
+    QRadioButton* optM;
+    QCheckBox* chkNB;
+    QGroupBox* FraNB;
+    std::array<QLineEdit*, 3> txtNBWeight{};
+    QPushButton* cmdSave;
+    QPushButton* cmdPrint;
+    QPushButton* cmdClear;
+    QPushButton* cmdExit;
+
+private:
+    void initGrid();
+    void apply(const cf5::Action& a);
+    void clearPatient();
+    QString key_;
+};
