@@ -67,6 +67,8 @@ Policy Policy::outPatient() {
 Policy Policy::datedInPatient() {
     Policy p = inPatient();
     p.totalsActualHB = false;
+    // the Patient cells before the TOTAL row: the TOTAL never shows the last edit's sum
+    p.patientSharesFirst = true;
     return p;
 }
 

@@ -66,8 +66,9 @@ struct Policy {
     }
     static Policy inPatient();
     static Policy outPatient();
-    /// The dated rate schedule's in-patient grid: the in-patient rows, the Actual HB TOTAL left to
-    /// the case-type step (the recalculation totals Medicare, Patient and Actual).
+    /// The dated rate schedule's in-patient grid: the in-patient rows, the Patient cells before the
+    /// TOTAL row, the Actual HB TOTAL left to the case-type step (the recalculation totals Medicare,
+    /// Patient and Actual).
     static Policy datedInPatient();
 };
 

@@ -3,6 +3,7 @@
 // doctors' fees and the doctor-type menu in …NewDoctors.cpp.)
 #include "frmMedComputationNew.h"
 
+#include "AppSettings.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "FieldLimits.h"
@@ -247,8 +248,16 @@ void frmMedComputationNew::connectHandlers() {
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdCalc, &QPushButton::clicked, this, [] {
-        if (!QProcess::startDetached(QStringLiteral("gnome-calculator"), {}))
-            ui::msg(QStringLiteral("The calculator could not be started."), ui::Icon::Exclamation);
+        // the installation's calculator, as on the all-case-rates screens
+        const QString program = appSettings()
+                                    .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
+                                    .toString()
+                                    .trimmed();
+        if (program.isEmpty() || !QProcess::startDetached(program, {}))
+            ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the "
+                                   "settings file.")
+                        .arg(program),
+                    ui::Icon::Exclamation);
     });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });

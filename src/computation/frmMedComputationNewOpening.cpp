@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "PersonName.h"
 #include "Recordset.h"
+#include "clsNewRates.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -195,6 +196,7 @@ void frmMedComputationNew::resetState() {
     hospNum_.clear();
     computedInBilling_ = false;
     form_.setClients(computation::ClientRules::current());
+    clsNewRates::shared().Reset();
     loadedActualPF_.clear();
     filledActualPF_.clear();
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));

@@ -152,6 +152,27 @@ private slots:
         w->hide();
     }
 
+    void nothingCarriesToTheNextClaim() {
+        frmMedComputationNew* w = openDated(kClaim);
+        w->lblRVS->setText(QStringLiteral(" 47562"));
+        w->lblRUV->setText(QStringLiteral(" 100"));
+        // the picker closed without a pick keeps the labels
+        w->cmdRUV->click();
+        QCOMPARE(w->lblRVS->text(), QString(" 47562"));
+        QCOMPARE(w->lblRUV->text(), QString(" 100"));
+        w->optCatastrophic->click();
+        // the next opening starts afresh: no code, no units, the case type and days of its own claim
+        fixture::admission(QStringLiteral("2003"), QStringLiteral("H-1"), QDateTime(QDate(2010, 7, 1), QTime(8, 0)),
+                           QDateTime(QDate(2010, 7, 3), QTime(8, 0)));
+        w = openDated(QStringLiteral("2003"));
+        QCOMPARE(w->lblRVS->text(), QString());
+        QCOMPARE(w->lblRUV->text(), QString());
+        QCOMPARE(w->txtDays->text(), QString("2"));
+        QCOMPARE(w->GetCase(), QString("O"));
+        QCOMPARE(w->lblPatInfo[3]->text().trimmed(), QString("2003"));
+        w->hide();
+    }
+
     void fortyFiveDayWarnings_data() {
         QTest::addColumn<bool>("goOn");
         QTest::newRow("Yes goes on") << true;

@@ -244,6 +244,8 @@ private slots:
         QCOMPARE(t.text(5, PhilHealth), QString("4000.00"));
         QCOMPARE(t.text(5, ActualHB), QString());  // the case-type step totals Actual HB
         QCOMPARE(t.text(1, Patient), QString("8000.00"));
+        // the Patient cells come before the TOTAL: it is the sum of this recalculation's
+        QCOMPARE(t.text(5, Patient), QString("24000.00"));
         clearPhilHealth(t, Policy::datedInPatient(), true, Policy::datedInPatient().rowOf(1));
         QCOMPARE(column(t, PhilHealth), (QStringList{"1,000.00", "0.00", "0.00", "0.00"}));
         QCOMPARE(column(t, Patient), (QStringList{"8000.00", "8000.00", "6000.00", "5000.00"}));
