@@ -7,8 +7,10 @@
 #include "TestMain.h"
 #include "frmMedComputationNew.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace computationtest;
@@ -201,6 +203,52 @@ private slots:
             QCOMPARE(asked().size(), 2);
             w->hide();
         }
+    }
+
+    void doctorEnteredByCode() {
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", kClaim}, {"DocCode", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 1000}});
+        frmMedComputationNew* w = openDated(kClaim);
+        GridEntry* g = w->geDoctor;
+        g->setCurrentRow(1);
+        g->setCurrentColumn(0);
+        g->view()->setFocus();
+        for (QChar ch : QStringLiteral("d1")) QTest::keyClick(g->view(), ch.toLatin1());
+        QTest::keyClick(g->view(), Qt::Key_Return);
+        QCOMPARE(g->CellText(1, 0), QString("D1"));
+        QCOMPARE(g->CellText(1, 1), QString("SANTOS, MARIA"));
+        QCOMPARE(g->CellText(1, 2), QString("1500.00"));
+        QCOMPARE(g->CellText(1, 3), QString("1000.00"));
+        // the code cell shows the doctor's specialization, here none
+        g->setCurrentRow(1);
+        g->setCurrentColumn(0);
+        emit g->CellClick();
+        QVERIFY(!w->fraDocSpec->isHidden());
+        QCOMPARE(w->lblDocSpec->text(), QString("No Doctor's Specialization! Contact EDP for more assistance!"));
+        g->setCurrentColumn(1);
+        emit g->CellClick();
+        QVERIFY(w->fraDocSpec->isHidden());
+        // Enter on an emptied code empties the rest of the row
+        g->setCurrentColumn(0);
+        g->setCurrentText(QString());
+        QTest::keyClick(g->view(), Qt::Key_Return);
+        QCOMPARE(g->CellText(1, 1), QString());
+        QCOMPARE(g->CurrentColumn(), 1);
+        w->hide();
+    }
+
+    void closeQuestion() {
+        frmMedComputationNew* w = openDated(kClaim);
+        w->show();
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        w->cmdCancel->click();
+        QVERIFY(w->isVisible());  // No keeps the screen
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
+        QTest::keyClick(w, Qt::Key_F3);  // Close while enabled, asked again (Yes)
+        QVERIFY(!w->isVisible());
+        QCOMPARE(scripted::recorder().asked.size(), 2);
     }
 
     void doctorsFeesAndTypes() {
