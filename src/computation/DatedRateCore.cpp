@@ -246,6 +246,18 @@ const DoctorTypeMenu& outPatientDoctorTypes() {
     return menu;
 }
 
+const DoctorTypeMenu& firstScheduleDoctorTypes(bool visit) {
+    const auto withoutCardiologist = [](const DoctorTypeMenu& menu) {
+        DoctorTypeMenu out;
+        for (const DoctorTypeItem& i : menu)
+            if (!i.code.startsWith(QLatin1Char('C'))) out << i;
+        return out;
+    };
+    static const DoctorTypeMenu inPatient = withoutCardiologist(inPatientDoctorTypes());
+    static const DoctorTypeMenu outPatient = withoutCardiologist(outPatientDoctorTypes());
+    return visit ? outPatient : inPatient;
+}
+
 const DoctorTypeItem* doctorTypeItem(const DoctorTypeMenu& menu, const QString& name) {
     for (const DoctorTypeItem& i : menu)
         if (i.name == name) return &i;

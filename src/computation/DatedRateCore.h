@@ -133,6 +133,8 @@ using DoctorTypeMenu = QVector<DoctorTypeItem>;
 const DoctorTypeMenu& inPatientDoctorTypes();
 /// The out-patient menu: the first and second of each kind.
 const DoctorTypeMenu& outPatientDoctorTypes();
+/// The first schedule's menus: the dated schedule's without the cardiologist (the same rules and texts).
+const DoctorTypeMenu& firstScheduleDoctorTypes(bool visit);
 /// The entry of that name, else nullptr.
 const DoctorTypeItem* doctorTypeItem(const DoctorTypeMenu& menu, const QString& name);
 

@@ -373,6 +373,12 @@ private slots:
         QCOMPARE(inPatientDoctorTypes().size(), 20);  // no fifth cardiologist
         QVERIFY(!doctorTypeItem(inPatientDoctorTypes(), "mnuCardio5"));
         QCOMPARE(outPatientDoctorTypes().size(), 9);
+        // the first schedule's: no cardiologist, the same rules and texts
+        QCOMPARE(firstScheduleDoctorTypes(false).size(), 16);
+        QCOMPARE(firstScheduleDoctorTypes(true).size(), 7);
+        QVERIFY(!doctorTypeItem(firstScheduleDoctorTypes(false), "mnuCardio"));
+        QCOMPARE(doctorTypeItem(firstScheduleDoctorTypes(true), "mnuSurgeon")->refusal,
+                 QString("This item is already tag!"));
         QCOMPARE(*fixedFirstFee("P", "3", "", false), Money::fromText("750"));
         QCOMPARE(*fixedFirstFee("P", "4", "", false), Money::fromText("1000"));
         QCOMPARE(*fixedFirstFee("P", "5", "", false), Money::fromText("1000"));
