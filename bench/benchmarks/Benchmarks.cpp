@@ -38,6 +38,7 @@
 #include "frmForm1Entry.h"
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
+#include "frmMedComputationNew.h"
 #include "frmMedicare.h"
 #include "frmPayment.h"
 #include "frmSearchOR.h"
@@ -1471,6 +1472,78 @@ Timed floorComputation(const ComputationKind& kind) {
     return {clock.seconds(), rows};
 }
 
+// ---- the dated-rate computation screen: an admission opened and priced under the dated schedule
+// (its limits, the doctors' fees), beside the reads of the same rows and the charge work rows
+
+Timed programDatedComputation() {
+    session().window();
+    const QString key = nextAdmission();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmMedComputationNew"), {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(QStringLiteral("frmMedComputationNew")));
+    if (!s) throw db::DbError(QStringLiteral("the dated-rate computation screen is not built"));
+    // another case type priced again
+    s->LoadTempAmounts(false);
+    return {clock.seconds(), -1};
+}
+
+Timed floorDatedComputation() {
+    session().handle();
+    const QString key = nextAdmission();
+    Stopwatch clock;
+    qint64 rows = 0;
+    // the confinement with its patient, the claim, the bill by revenue, the saved computation with its
+    // case type and credit memo, the doctors, the procedure's relative value, the member types, the
+    // schedule's rates and O.R. bands, the patient's days of the year: what the screen shows
+    const QList<QVariantMap> stay =
+        plainMaps(QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM "
+                                 "Patient_Data.tbPatient a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+                                 "WHERE a.IDNum = ?"),
+                  {key});
+    rows += stay.size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM Billing.tbBillDailyBill WHERE "
+                                     "IDNum = ? GROUP BY RevenueID"),
+                      {key})
+                .size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = "
+                                     "a.IDNum WHERE a.IDNum = ?"),
+                      {key})
+                .size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key}).size();
+    rows += plainMaps(QStringLiteral("SELECT d.RVSCode, r.Unit FROM Medicare.tbMedDiagnosis d LEFT JOIN "
+                                     "Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode WHERE d.IDNum = ?"),
+                      {key})
+                .size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedType"), {}).size();
+    const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewRates WHERE AppliedDate <= ?"), {admitted}).size();
+    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewORRates"), {}).size();
+    const QVariant hospNum = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("hospnum"));
+    rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
+                                     "AdmDate >= ? AND DcrDate IS NOT NULL"),
+                      {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
+                .size();
+    QSqlDatabase h = session().handle();
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    const QString user = QStringLiteral("BENCH");
+    try {
+        session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
+                               {key, user});
+        session().plainExecute(
+            QStringLiteral(
+                "INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
+                "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM Billing.tbBillDailyBill "
+                "WHERE IDNum = ?"),
+            {user, key});
+    } catch (...) {
+        h.rollback();
+        throw;
+    }
+    if (!h.commit()) throw db::DbError(h.lastError().text());
+    return {clock.seconds(), rows};
+}
+
 // ---- the electronic claims file of the busiest transmittal date, beside the reads of its rows
 
 /// The date of the transmittal with the most claims.
@@ -2231,6 +2304,9 @@ void registerBenchmarks(const RunConfig& config) {
         {QStringLiteral("computation.op.price"),
          QStringLiteral("out-patient computation screen: open a visit, price a case rate"), Measure::Time},
         [] { return programComputation(kOutPatient); }, [] { return floorComputation(kOutPatient); }, config);
+    timed({QStringLiteral("computation.dated.price"),
+           QStringLiteral("dated-rate computation screen: open an admission, price its limits"), Measure::Time},
+          programDatedComputation, floorDatedComputation, config);
     timed({QStringLiteral("eclaims.date"),
            QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);

@@ -64,6 +64,14 @@ Policy Policy::outPatient() {
     return p;
 }
 
+Policy Policy::datedInPatient() {
+    Policy p = inPatient();
+    p.totalsActualHB = false;
+    // the Patient cells before the TOTAL row: the TOTAL never shows the last edit's sum
+    p.patientSharesFirst = true;
+    return p;
+}
+
 void recalculate(CellTable& grid, const Policy& policy, bool patientShares) {
     const int total = policy.totalRow();
     const auto shares = [&] {
@@ -193,8 +201,8 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
     return out;
 }
 
-void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares) {
-    for (int r = 1; r < policy.totalRow(); ++r) {
+void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares, int fromRow) {
+    for (int r = fromRow; r < policy.totalRow(); ++r) {
         grid.setText(r, PhilHealth, QStringLiteral("0.00"));
         grid.setText(r, Actual, QStringLiteral("0.00"));
         grid.setText(r, Patient, grid.text(r, ActualHB));

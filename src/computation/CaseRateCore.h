@@ -66,6 +66,10 @@ struct Policy {
     }
     static Policy inPatient();
     static Policy outPatient();
+    /// The dated rate schedule's in-patient grid: the in-patient rows, the Patient cells before the
+    /// TOTAL row, the Actual HB TOTAL left to the case-type step (the recalculation totals Medicare,
+    /// Patient and Actual).
+    static Policy datedInPatient();
 };
 
 /// Most precisions tried by the proportional passes (2 to 22).
@@ -100,8 +104,9 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
 /// total writes 0.00 to the insurer's and compensable columns and gives the patient the bill.
 Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensable, int fromRow, bool patientShares);
 
-/// Removes the insurer's share: insurer and compensable 0.00, patient the actual charge, then recalculates.
-void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares);
+/// Removes the insurer's share: insurer and compensable 0.00, patient the actual charge, then
+/// recalculates; rows from `fromRow` (the dated schedule keeps room and board: from Drugs).
+void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares, int fromRow = 1);
 
 /// The hospital share and fee of a case rate as the slot shows them (plain number texts).
 struct SlotPrice {

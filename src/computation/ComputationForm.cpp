@@ -71,6 +71,13 @@ FormOptions FormOptions::outPatient() {
     return o;
 }
 
+FormOptions FormOptions::datedRatesInPatient() {
+    FormOptions o = inPatient();
+    o.period = Period::DatedRates;
+    o.grid = Policy::datedInPatient();
+    return o;
+}
+
 ClientRules ClientRules::current() {
     ClientRules r;
     r.emergencyVisits = isClient({"RAVO"});

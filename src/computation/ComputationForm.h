@@ -57,6 +57,8 @@ struct FormOptions {
     /// The all-case-rates screens.
     static FormOptions inPatient();
     static FormOptions outPatient();
+    /// The dated rate schedule's in-patient screen.
+    static FormOptions datedRatesInPatient();
 };
 
 /// The client hospitals' variants of the computation, read once from the installation's client

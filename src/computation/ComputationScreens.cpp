@@ -6,6 +6,7 @@
 #include "frmLookUp.h"
 #include "frmManualComputation.h"
 #include "frmMedComputationACR.h"
+#include "frmMedComputationNew.h"
 #include "frmMedComputationOPACR.h"
 #include "frmMedSOAFooter.h"
 #include "frmPHICAmountNew.h"
@@ -17,6 +18,7 @@ namespace computation {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedComputationACR"), [] { return new frmMedComputationACR; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputationOPACR"), [] { return new frmMedComputationOPACR; });
+    ui::screens().registerScreen(QStringLiteral("frmMedComputationNew"), [] { return new frmMedComputationNew; });
     ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] { return new frmLookUp; });
     ui::screens().registerScreen(QStringLiteral("frmRecompute"), [] { return new frmRecompute; });
     ui::screens().registerScreen(QStringLiteral("frmDoctorsFee"), [] { return new frmDoctorsFee; });

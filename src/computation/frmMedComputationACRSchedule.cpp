@@ -4,6 +4,9 @@
 // the claim's case letter.
 #include "frmMedComputationACR.h"
 
+#include "ComputationScreenParts.h"
+#include "DatedRateCore.h"
+
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -27,12 +30,6 @@
 namespace {
 QString amountText(double value) { return fmt::number(value, QStringLiteral("#########0.00")); }
 
-/// The operating-room amount of an operation size.
-struct OperationSize {
-    const char* control;
-    double amount;
-};
-constexpr OperationSize kOperationSizes[] = {{"optMinor", 1200}, {"optMedium", 1500}, {"optMajor", 3500}};
 }  // namespace
 
 void frmMedComputationACR::AskComputeUnderCaseType() {
@@ -120,30 +117,20 @@ bool frmMedComputationACR::loadScheduleRates(double& drugs, double& others) {
     return true;
 }
 
-// The schedule caps drugs (kind 1) and X-ray/laboratory/others (kind 2), wherever the computation's
-// grid has their rows; O.R. is never capped.
+// The schedule caps drugs and X-ray/laboratory/others wherever the computation's grid has their
+// rows (the dated schedule's rules of the computation core); O.R. is never capped.
 void frmMedComputationACR::LoadTypeFixedAmount() {
     double rates[2];
     if (!loadScheduleRates(rates[0], rates[1])) return;
-    for (int kind = 1; kind <= 2; ++kind) {
-        const int r = rowOf(kind);
-        const double actual = fmt::leadingNumber(geCompute->CellText(r, 4));
-        geCompute->setCellText(r, 2, amountText(std::min(rates[kind - 1], actual)));
-    }
+    computation::screen::GridCells cells(geCompute);
+    computation::dated::capToRates(cells, policy(), Money::fromDouble(rates[0]), Money::fromDouble(rates[1]));
 }
 
 void frmMedComputationACR::LoadMedAmount() {
     double rates[2];
     if (!loadScheduleRates(rates[0], rates[1])) return;
-    for (int kind = 1; kind <= 2; ++kind) {
-        const int r = rowOf(kind);
-        const double rate = rates[kind - 1], actual = fmt::leadingNumber(geCompute->CellText(r, 4)),
-                     covered = fmt::leadingNumber(geCompute->CellText(r, 2));
-        if (rate < actual && actual < covered)
-            geCompute->setCellText(r, 2, amountText(rate));
-        else if (actual < covered)
-            geCompute->setCellText(r, 2, amountText(actual));
-    }
+    computation::screen::GridCells cells(geCompute);
+    computation::dated::recapToRates(cells, policy(), Money::fromDouble(rates[0]), Money::fromDouble(rates[1]));
 }
 
 QString frmMedComputationACR::CaseType(const QString& key) {
@@ -181,9 +168,11 @@ QWidget* frmMedComputationACR::daysWithArrows(QWidget* parent) {
 }
 
 void frmMedComputationACR::operationSize_Click(QRadioButton* option) {
-    for (const OperationSize& size : kOperationSizes)
-        if (option->objectName() == QLatin1String(size.control) && option->isChecked() &&
+    const QString sizes[] = {QStringLiteral("optMinor"), QStringLiteral("optMedium"), QStringLiteral("optMajor")};
+    for (int size = 1; size <= 3; ++size)
+        if (option->objectName() == sizes[size - 1] && option->isChecked() &&
             fmt::leadingNumber(geCompute->CellText(4, 1)) > 0)
-            geCompute->setCellText(4, 2, amountText(size.amount));
+            geCompute->setCellText(
+                4, 2, amountText(computation::dated::operationSizeAmount(QString::number(size))->toDouble()));
     recalculate();
 }

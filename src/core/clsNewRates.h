@@ -20,6 +20,9 @@ public:
     /// Band rate of slot 1 to 4 (slots 0 and 5 read 0); any other index throws std::out_of_range.
     Money ORRates(int intORNum) const;
 
+    /// Forgets the last load (a new claim starts without the last claim's rates and band count).
+    void Reset() { *this = clsNewRates(); }
+
     /// Loads the rates. A member type without any rate row for the case type becomes "1" in the
     /// caller's variable. Answers whether a rate row of the applied date was found.
     bool LoadNewRates(QString& strCaseType, QString& strMemberType, QString& strAppliedDate);

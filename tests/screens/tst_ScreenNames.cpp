@@ -49,7 +49,7 @@ const OpenedName kOpened[] = {
     {"frmOldEntry", false},
     {"frmMedComputation", false},
     {"frmMedComputationOP", false},
-    {"frmMedComputationNew", false},
+    {"frmMedComputationNew", true},
     {"frmMedComputationOPNew", false},
     {"frmMedComputationACR", true},
     {"frmMedComputationOPACR", true},

@@ -1,0 +1,393 @@
+// frmMedComputationNew: the controls in reading order, the grid's edits and re-capping, the options
+// beside the grid, the keys and the closing. (The opening and the limits are in …NewOpening.cpp, the
+// doctors' fees and the doctor-type menu in …NewDoctors.cpp.)
+#include "frmMedComputationNew.h"
+
+#include "AppSettings.h"
+#include "Components.h"
+#include "ComputationScreenParts.h"
+#include "FieldLimits.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Kit.h"
+#include "Messages.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+using namespace computation::screen;
+namespace kit = ui::kit;
+namespace dated = computation::dated;
+
+frmMedComputationNew::frmMedComputationNew(QWidget* parent)
+    : ui::Screen(parent), form_(computation::FormOptions::datedRatesInPatient(), computation::ClientRules::current()) {
+    setObjectName(QStringLiteral("frmMedComputationNew"));
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    ui::resizeWithinScreen(this, QSize(twips::toPixels(9930), twips::toPixels(9315)));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildOptions());
+    auto* grids = new QHBoxLayout;
+    auto* compute = new QVBoxLayout;
+    Frame2 = kit::frame(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"), compute);
+    geCompute = new GridEntry(Frame2);
+    geCompute->setObjectName(QStringLiteral("geCompute"));
+    compute->addWidget(geCompute);
+    grids->addWidget(Frame2, 1);
+    grids->addWidget(buildDoctors(), 1);
+    layout->addLayout(grids, 1);
+    layout->addWidget(buildCommands());
+    // the state of a fresh screen
+    txtDays->setText(QStringLiteral("1"));
+    optPTB[1]->setChecked(true);
+    optCataract[1]->setChecked(true);
+    connectHandlers();
+    comp::fields::limit(this, {{"txtDays"},
+                               {"txtCM", "Medicare.tbMedCM", "CMNumber"},
+                               {"geCompute"},
+                               {"geDoctor", 0, "Medicare.tbMedActualDoctor", "DoctorID", "doctor's code"},
+                               {"geDoctor", 4, "Medicare.tbMedActualDoctor", "DocType", "doctor's type"}});
+}
+
+// ---- the builders, in reading order
+
+QWidget* frmMedComputationNew::buildHeader() {
+    auto* info = new QGridLayout;
+    Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"), info);
+    const char* captions[] = {"Name", "Adm. Date", "Disch. Date", "Adm. #", "Account #", "Age"};
+    for (int i = 0; i < 6; ++i) {
+        info->addWidget(kit::label(Frame1, QLatin1String(captions[i])), i / 3, (i % 3) * 2);
+        lblPatInfo[size_t(i)] = kit::label(Frame1, QString(), QStringLiteral("lblPatInfo%1").arg(i));
+        info->addWidget(lblPatInfo[size_t(i)], i / 3, (i % 3) * 2 + 1);
+    }
+    return Frame1;
+}
+
+QWidget* frmMedComputationNew::buildOptions() {
+    auto* row = new QWidget(this);
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    lines->addLayout(line);
+    lines->addLayout(second);
+    auto* caseType = new QHBoxLayout;
+    auto* fraCompute0 = kit::frame(row, QStringLiteral("fraCompute0"), QStringLiteral("Case Type"), caseType);
+    optOrdinary = kit::option(fraCompute0, QStringLiteral("optOrdinary"), QStringLiteral("A"));
+    optIntensive = kit::option(fraCompute0, QStringLiteral("optIntensive"), QStringLiteral("B"));
+    optCatastrophic = kit::option(fraCompute0, QStringLiteral("optCatastrophic"), QStringLiteral("C"));
+    optD = kit::option(fraCompute0, QStringLiteral("optD"), QStringLiteral("D"));
+    for (QRadioButton* b : {optOrdinary, optIntensive, optCatastrophic, optD}) caseType->addWidget(b);
+    auto* days = new QHBoxLayout;
+    auto* fraCompute1 = kit::frame(row, QStringLiteral("fraCompute1"), QStringLiteral("Confinement"), days);
+    txtDays = kit::textBox(fraCompute1, QStringLiteral("txtDays"));
+    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtDays));
+    UpDownUp = kit::button(fraCompute1, QStringLiteral("UpDownUp"), QStringLiteral("+"));
+    UpDownDown = kit::button(fraCompute1, QStringLiteral("UpDownDown"), QStringLiteral("-"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtDays, UpDownUp, UpDownDown,
+                                                      kit::label(fraCompute1, QStringLiteral("days"))})
+        days->addWidget(w);
+    auto* type = new QHBoxLayout;
+    auto* fraCompute2 = kit::frame(row, QStringLiteral("fraCompute2"), QStringLiteral("Ty&pe"), type);
+    cmbType = new QComboBox(fraCompute2);
+    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType->installEventFilter(this);  // the member type changes by mouse only
+    type->addWidget(cmbType);
+    auto* packages = new QHBoxLayout;
+    auto* fraCompute3 = kit::frame(row, QStringLiteral("fraCompute3"), QString(), packages);
+    cmbPackageID = new QComboBox(fraCompute3);
+    cmbPackageID->setObjectName(QStringLiteral("cmbPackageID"));
+    cmbPackageID->setEditable(true);
+    cmbPackageID->setVisible(false);
+    optCataract[0] = kit::option(fraCompute3, QStringLiteral("optCataract0"), QStringLiteral("Yes"));
+    optCataract[1] = kit::option(fraCompute3, QStringLiteral("optCataract1"), QStringLiteral("No"));
+    cmdManual = kit::button(fraCompute3, QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
+    for (QWidget* w : std::initializer_list<QWidget*>{kit::label(fraCompute3, QStringLiteral("Cataract")),
+                                                      optCataract[0], optCataract[1], cmdManual})
+        packages->addWidget(w);
+    auto* ptb = new QHBoxLayout;
+    Frame4 = kit::frame(row, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"), ptb);
+    optPTB[1] = kit::option(Frame4, QStringLiteral("optPTB1"), QStringLiteral("Yes"));
+    optPTB[0] = kit::option(Frame4, QStringLiteral("optPTB0"), QStringLiteral("No"));
+    ptb->addWidget(optPTB[1]);
+    ptb->addWidget(optPTB[0]);
+    auto* op = new QHBoxLayout;
+    fraOperation = kit::frame(row, QStringLiteral("fraOperation"), QStringLiteral("Operation"), op);
+    optMinor = kit::option(fraOperation, QStringLiteral("optMinor"), QStringLiteral("Minor"));
+    optMedium = kit::option(fraOperation, QStringLiteral("optMedium"), QStringLiteral("Medium"));
+    optMajor = kit::option(fraOperation, QStringLiteral("optMajor"), QStringLiteral("Major"));
+    for (QRadioButton* b : {optMinor, optMedium, optMajor}) op->addWidget(b);
+    auto* processing = new QHBoxLayout;
+    Frame5 = kit::frame(row, QStringLiteral("Frame5"), QStringLiteral("Processing"), processing);
+    optFP = kit::option(Frame5, QStringLiteral("optFP"), QStringLiteral("&FP"));
+    optFP->setToolTip(QStringLiteral("For Processing only"));
+    optMR = kit::option(Frame5, QStringLiteral("optMR"), QStringLiteral("&MR"));
+    optMR->setToolTip(QStringLiteral("Medicare Receivable"));
+    processing->addWidget(optFP);
+    processing->addWidget(optMR);
+    auto* cm = new QHBoxLayout;
+    chkCM = kit::checkBox(row, QStringLiteral("chkCM"), QStringLiteral("Credit Memo"));
+    fraCM = kit::frame(row, QStringLiteral("fraCM"), QString(), cm);
+    txtCM = kit::textBox(fraCM, QStringLiteral("txtCM"));
+    cm->addWidget(txtCM);
+    chkMaximize = kit::checkBox(row, QStringLiteral("chkMaximize"), QStringLiteral("Maximize"));
+    chkMaximize->setVisible(false);  // shown by the opening where maximizing is allowed
+    auto* checks = new QVBoxLayout;
+    chkLate = kit::checkBox(row, QStringLiteral("chkLate"), QStringLiteral("&Late Submission"));
+    chkRecompute = kit::checkBox(row, QStringLiteral("chkRecompute"), QStringLiteral("&Refresh"));
+    chkPackage = kit::checkBox(row, QStringLiteral("chkPackage"), QStringLiteral("&Package"));
+    for (QWidget* w : std::initializer_list<QWidget*>{chkCM, chkMaximize, chkLate, chkRecompute, chkPackage})
+        checks->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute0, fraCompute1, fraCompute2, Frame4})
+        line->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{fraCompute3, fraOperation, Frame5, fraCM}) second->addWidget(w);
+    line->addLayout(checks);
+    return row;
+}
+
+QWidget* frmMedComputationNew::buildDoctors() {
+    auto* frame = new QGridLayout;
+    Frame3 = kit::frame(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"), frame);
+    geDoctor = new GridEntry(Frame3);
+    geDoctor->setObjectName(QStringLiteral("geDoctor"));
+    frame->addWidget(geDoctor, 0, 0, 1, 6);
+    auto* spec = new QHBoxLayout;
+    fraDocSpec = kit::frame(Frame3, QStringLiteral("fraDocSpec"), QString(), spec);
+    lblDocSpec = kit::label(fraDocSpec, QString(), QStringLiteral("lblDocSpec"));
+    spec->addWidget(lblDocSpec);
+    fraDocSpec->setVisible(false);
+    cmdRUV = kit::button(Frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS"));
+    cmdAdd = kit::button(Frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
+    lblRVS = kit::label(Frame3, QString(), QStringLiteral("lblRVS"));
+    lblRVS->setToolTip(QStringLiteral("Double click to remove RUV"));
+    lblRVS->installEventFilter(this);
+    lblRUV = kit::label(Frame3, QString(), QStringLiteral("lblRUV"));
+    lblAmt = kit::label(Frame3, QString(), QStringLiteral("lblAmt"));
+    frame->addWidget(fraDocSpec, 1, 0, 1, 6);
+    frame->addWidget(cmdRUV, 2, 0);
+    frame->addWidget(kit::label(Frame3, QStringLiteral("RVS:")), 2, 1);
+    frame->addWidget(lblRVS, 2, 2);
+    frame->addWidget(kit::label(Frame3, QStringLiteral("RUV:")), 2, 3);
+    frame->addWidget(lblRUV, 2, 4);
+    frame->addWidget(lblAmt, 2, 5);
+    frame->addWidget(cmdAdd, 3, 0);
+    mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    for (const dated::DoctorTypeItem& item : dated::inPatientDoctorTypes()) {
+        QAction* a = mnuDoctors->addAction(item.caption);
+        a->setObjectName(item.name);
+        a->setCheckable(item.marked);
+        // the second surgeon shows once a row is tagged so
+        if (item.name == QLatin1String("mnuSurgeon2")) a->setVisible(true);
+        connect(a, &QAction::triggered, this, [this, name = item.name] { chooseDoctorType(name); });
+    }
+    return Frame3;
+}
+
+QWidget* frmMedComputationNew::buildCommands() {
+    auto* row = new QWidget(this);
+    auto* line = new QGridLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    const auto make = [row](QPushButton*& b, const char* name, const char* caption) {
+        b = kit::button(row, QLatin1String(name), QString::fromUtf8(caption));
+    };
+    make(cmdTentative, "cmdTentative", "&Tentative Part 3 and 4");
+    make(cmdSlashing, "cmdSlashing", "Slashing");
+    make(cmdDistribute, "cmdDistribute", "&Distribute");
+    make(cmdRecompute, "cmdRecompute", "&Recompute");
+    make(cmdCalc, "cmdCalc", "Calculator");
+    make(cmdSave, "cmdSave", "&Save");
+    make(cmdPrint34, "cmdPrint34", "&Part 3 and 4");
+    make(cmdCharges, "cmdCharges", "Print &Charges");
+    make(cmdCancel, "cmdCancel", "&Close");
+    make(cmdMedItems, "cmdMedItems", "&Medicare Items");
+    make(cmdDx, "cmdDx", "IC&D");
+    make(cmdOP, "cmdOP", "IC&P");
+    QPushButton* const order[] = {cmdMedItems,  cmdDx,   cmdOP,   cmdTentative, cmdSlashing, cmdDistribute,
+                                  cmdRecompute, cmdCalc, cmdSave, cmdPrint34,   cmdCharges,  cmdCancel};
+    for (int i = 0; i < 12; ++i) line->addWidget(order[i], i / 6, i % 6);
+    return row;
+}
+
+void frmMedComputationNew::connectHandlers() {
+    for (QRadioButton* o : {optOrdinary, optIntensive, optCatastrophic, optD})
+        connect(o, &QRadioButton::clicked, this, [this, o] { caseTypeOption_Click(o); });
+    for (QRadioButton* o : {optMinor, optMedium, optMajor})
+        connect(o, &QRadioButton::clicked, this, [this, o] { operationSize_Click(o); });
+    for (QRadioButton* o : optCataract) connect(o, &QRadioButton::clicked, this, [this] { optCataract_Click(); });
+    for (QRadioButton* o : optPTB) connect(o, &QRadioButton::clicked, this, [this] { optPTB_Click(); });
+    connect(optFP, &QRadioButton::clicked, this, [this] { optFP_Click(); });
+    connect(txtDays, &QLineEdit::textChanged, this, [this] { txtDays_Change(); });
+    connect(UpDownUp, &QPushButton::clicked, this,
+            [this] { txtDays->setText(QString::number(int(fmt::leadingNumber(txtDays->text())) + 1)); });
+    connect(UpDownDown, &QPushButton::clicked, this, [this] {
+        const int days = int(fmt::leadingNumber(txtDays->text()));
+        if (days >= 2) txtDays->setText(QString::number(days - 1));
+    });
+    connect(cmbType, QOverload<int>::of(&QComboBox::activated), this, [this] { AskComputeUnderCaseType(false); });
+    connect(geCompute, &GridEntry::CellChanged, this, [this] { RecomputeGrid(); });
+    connect(geCompute, &GridEntry::Validate, this, [this](bool&) { LoadMedAmount(); });
+    connect(chkRecompute, &QCheckBox::clicked, this, [this] {
+        if (chkRecompute->isChecked()) recomputeTicked_ = true;
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdCalc, &QPushButton::clicked, this, [] {
+        // the installation's calculator, as on the all-case-rates screens
+        const QString program = appSettings()
+                                    .value(QStringLiteral("programs/calculator"), QStringLiteral("gnome-calculator"))
+                                    .toString()
+                                    .trimmed();
+        if (program.isEmpty() || !QProcess::startDetached(program, {}))
+            ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the "
+                                   "settings file.")
+                        .arg(program),
+                    ui::Icon::Exclamation);
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdRUV, &QPushButton::clicked, this, [this] { cmdRUV_Click(); });
+    connect(geDoctor, &GridEntry::CellKeyPress, this, [this](int& key) {
+        if (key == 13) geDoctor_Enter();
+    });
+    connect(geDoctor, &GridEntry::CellLookup, this, [this] { geDoctor_LookUp(); });
+    connect(geDoctor, &GridEntry::CellClick, this, [this] { geDoctor_Click(); });
+    connect(geDoctor, &GridEntry::CellMouseDown, this, [this](int button, int, int, int) {
+        if (button == 2) geDoctor_RightClick();
+    });
+    connect(geDoctor, &GridEntry::LostFocus, this, [this] { fraDocSpec->setVisible(false); });
+}
+
+// ---- the grid's edits
+
+bool frmMedComputationNew::patientShares() const {
+    return (optPTB[1]->isChecked() && g().isAllowPatientAutomaticCompute) ||
+           (optPTB[0]->isChecked() && g().isAllowDirectAutomaticCompute);
+}
+
+void frmMedComputationNew::RecomputeGrid() {
+    GridCells cells(geCompute);
+    if (cmbPackageID->currentText() != QLatin1String("1") && geCompute->CurrentRow() >= 1)
+        dated::mirrorPackageRow(cells, geCompute->CurrentRow());
+    computation::recalculate(cells, form_.options().grid, patientShares());
+}
+
+void frmMedComputationNew::LoadMedAmount() {
+    const dated::ScheduleRates rates = schedule();
+    if (!rates.found || !chosenCaseType()) return;
+    GridCells cells(geCompute);
+    dated::recapToRates(cells, form_.options().grid, rates.drugs, rates.others);
+}
+
+void frmMedComputationNew::LoadTypeFixedAmount() {
+    const dated::ScheduleRates rates = schedule();
+    if (!rates.found || !chosenCaseType()) return;
+    GridCells cells(geCompute);
+    dated::capToRates(cells, form_.options().grid, rates.drugs, rates.others);
+}
+
+void frmMedComputationNew::ClearMedicareAmounts() {
+    GridCells cells(geCompute);
+    const computation::Policy& grid = form_.options().grid;
+    computation::clearPhilHealth(cells, grid, false, grid.rowOf(1));
+    RecomputeGrid();
+}
+
+void frmMedComputationNew::operationSize_Click(QRadioButton* option) {
+    const QString size = option == optMinor    ? QStringLiteral("1")
+                         : option == optMedium ? QStringLiteral("2")
+                                               : QStringLiteral("3");
+    if (option->isChecked() && computation::cellAmount(geCompute->CellText(4, 1)) > Money())
+        geCompute->setCellText(4, 2, fmt::number(*dated::operationSizeAmount(size), QStringLiteral("#########0.00")));
+    RecomputeGrid();
+}
+
+void frmMedComputationNew::optCataract_Click() {
+    const bool cataract = optCataract[0]->isChecked();
+    cmdSlashing->setEnabled(!cataract);
+    cmdPrint34->setEnabled(cataract);
+    cmdSave->setEnabled(cataract);
+}
+
+void frmMedComputationNew::optFP_Click() {
+    if (savedComputationLocked_) return;
+    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
+}
+
+void frmMedComputationNew::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
+
+void frmMedComputationNew::choose(QRadioButton* option) {
+    if (option->isChecked()) return;
+    kit::setOption(option, true);
+    // a value set in code runs the option's handler, as a click does
+    if (option == optOrdinary || option == optIntensive || option == optCatastrophic || option == optD)
+        caseTypeOption_Click(option);
+    else if (option == optMinor || option == optMedium || option == optMajor)
+        operationSize_Click(option);
+    else if (option == optCataract[0] || option == optCataract[1])
+        optCataract_Click();
+    else if (option == optPTB[0] || option == optPTB[1])
+        optPTB_Click();
+}
+
+// ---- keys and closing
+
+bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // the screen's own keys still reach it
+        if (key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4)) return false;
+        return true;
+    }
+    if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
+        lblRVS_DblClick();
+        return true;
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+void frmMedComputationNew::keyPressEvent(QKeyEvent* e) {
+    const auto run = [e](QPushButton* command) {
+        if (command->isEnabled()) command->click();
+        e->accept();
+    };
+    switch (e->key()) {
+        case Qt::Key_Escape:
+            close();
+            e->accept();
+            return;
+        case Qt::Key_F1:
+            return run(cmdPrint34);
+        case Qt::Key_F2:
+            return run(cmdSave);
+        case Qt::Key_F3:
+            return run(cmdCancel);
+        case Qt::Key_F4:
+            return run(cmdSlashing);
+        default:
+            ui::Screen::keyPressEvent(e);
+    }
+}
+
+void frmMedComputationNew::closeEvent(QCloseEvent* e) {
+    if (!exitWithoutAsking_ &&
+        !ui::yesNo(QStringLiteral("Are you sure to exit this window?"), QString(), ui::Icon::Question)) {
+        e->ignore();
+        return;
+    }
+    ui::Screen::closeEvent(e);
+}

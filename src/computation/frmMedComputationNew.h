@@ -1,0 +1,191 @@
+// frmMedComputationNew: the in-patient computation of the dated rate schedule ("Automatic Computation
+// (In-Patient)"; for RAVO's emergency visit "Automatic Computation (ER-Patient)").
+#pragma once
+
+#include "ComputationForm.h"
+#include "DatedRateCore.h"
+#include "ScreenHost.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+
+class GridEntry;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+/// One confinement's benefit under the dated rate schedule: the limits of the case type, member type,
+/// days and date capped at the actual charges, the grid's edits and re-capping, the doctors' fees of
+/// the operation's relative value units and the doctor-type menu. The rules are the computation core's
+/// (CaseRateCore, DatedRateCore); the screen shows them and runs them in the system's order.
+class frmMedComputationNew : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+    Q_PROPERTY(bool SavedEntry READ SavedEntry)
+public:
+    explicit frmMedComputationNew(QWidget* parent = nullptr);
+
+    QString IdNum() const { return idNum_; }
+    void setIdNum(const QString& v) { idNum_ = v; }
+    bool SavedEntry() const { return savedEntry_; }
+
+    void loadScreen() override;
+    /// The activation: the 45-day warnings, the bill date's late flag, the automatic RUV, the memo's late flag.
+    void activate();
+
+    /// The closed-bill check: false (with the reminder) when the bill closed before the filing period,
+    /// or when the claim has no billing row.
+    Q_INVOKABLE bool ComputeOK();
+    /// The older schedule's case letter of the claim ("A" to "D"), "" without one.
+    Q_INVOKABLE QString CaseType(const QString& key);
+    /// Compensable items of the current user exist for the claim.
+    Q_INVOKABLE bool CheckCompensable();
+    /// The letter of the chosen case type ("O", "I", "C", "D"), "" when none is chosen.
+    Q_INVOKABLE QString GetCase() const;
+    /// The limits of the schedule into the grid (room and board alone when `roomOnly`).
+    Q_INVOKABLE void LoadTempAmounts(bool roomOnly);
+    /// The saved computation into the grid, the RUV and the RVS.
+    Q_INVOKABLE void LoadTempActualAmount();
+    /// The recalculation of the grid after any change.
+    Q_INVOKABLE void RecomputeGrid();
+    /// Leaving the grid: drugs and others re-capped.
+    Q_INVOKABLE void LoadMedAmount();
+    /// After slashing: drugs and others capped at the rate and the Actual.
+    Q_INVOKABLE void LoadTypeFixedAmount();
+    /// Drugs, others and O.R. moved entirely to the patient.
+    Q_INVOKABLE void ClearMedicareAmounts();
+    Q_INVOKABLE void InitGridDoctor();
+    /// The claim's RVS code and units into the labels; false without them.
+    Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
+
+    // controls, in reading order
+    std::array<QLabel*, 6> lblPatInfo{};
+    QGroupBox* Frame2 = nullptr;
+    GridEntry* geCompute = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    GridEntry* geDoctor = nullptr;
+    QGroupBox* fraDocSpec = nullptr;
+    QLabel* lblDocSpec = nullptr;
+    QPushButton* cmdRUV = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QLabel* lblRVS = nullptr;
+    QLabel* lblRUV = nullptr;
+    QLabel* lblAmt = nullptr;
+    QRadioButton* optOrdinary = nullptr;
+    QRadioButton* optIntensive = nullptr;
+    QRadioButton* optCatastrophic = nullptr;
+    QRadioButton* optD = nullptr;
+    QLineEdit* txtDays = nullptr;
+    QPushButton* UpDownUp = nullptr;
+    QPushButton* UpDownDown = nullptr;
+    QComboBox* cmbType = nullptr;
+    QComboBox* cmbPackageID = nullptr;  // the chosen package ("1" none), kept by the package commands
+    std::array<QRadioButton*, 2> optCataract{};
+    QPushButton* cmdManual = nullptr;
+    std::array<QRadioButton*, 2> optPTB{};  // 0 "No", 1 "Yes"
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* fraOperation = nullptr;
+    QRadioButton* optMinor = nullptr;
+    QRadioButton* optMedium = nullptr;
+    QRadioButton* optMajor = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* optFP = nullptr;
+    QRadioButton* optMR = nullptr;
+    QCheckBox* chkCM = nullptr;
+    QGroupBox* fraCM = nullptr;
+    QLineEdit* txtCM = nullptr;
+    QCheckBox* chkMaximize = nullptr;
+    QCheckBox* chkLate = nullptr;
+    QCheckBox* chkRecompute = nullptr;
+    QCheckBox* chkPackage = nullptr;
+    QPushButton* cmdTentative = nullptr;
+    QPushButton* cmdSlashing = nullptr;
+    QPushButton* cmdDistribute = nullptr;
+    QPushButton* cmdRecompute = nullptr;
+    QPushButton* cmdCalc = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdPrint34 = nullptr;
+    QPushButton* cmdCharges = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdMedItems = nullptr;
+    QPushButton* cmdDx = nullptr;
+    QPushButton* cmdOP = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QMenu* mnuDoctors = nullptr;
+
+    /// The surgeons' and anesthesiologists' Medicare fees of the units in lblRUV.
+    Q_INVOKABLE void ComputeRVUProfessionalFees();
+    /// The doctor-type entry of that name on the current row (the menu's handler).
+    void chooseDoctorType(const QString& entry);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildOptions();
+    QWidget* buildDoctors();
+    QWidget* buildCommands();
+    void connectHandlers();
+    void setUpComputeGrid();
+    void resetState();
+    void loadPatient();
+    void setDays(const QDate& admitted, const QDate& until);
+    void loadActualCharges();
+    void loadCaseType();
+    void loadDoctors();
+    void loadClaimFlags();
+    void caseTypeOption_Click(QRadioButton* option);
+    void AskComputeUnderCaseType(bool roomOnly);
+    void txtDays_Change();
+    void operationSize_Click(QRadioButton* option);
+    void optCataract_Click();
+    void optFP_Click();
+    void optPTB_Click();
+    /// Checks an option as a user's click would, running its handler when the choice changes.
+    void choose(QRadioButton* option);
+    /// The chosen case type of the options, nullptr when none.
+    const computation::dated::CaseType* chosenCaseType() const;
+    /// The schedule for the chosen case type (O when none), the claim's member type and the date of the rates.
+    computation::dated::ScheduleRates schedule();
+    bool patientShares() const;
+    QString shownKey() const;
+    bool emergencyVisit() const;
+    // the doctors
+    void geDoctor_Enter();
+    void geDoctor_LookUp();
+    void geDoctor_Click();
+    void geDoctor_RightClick();
+    void cmdAdd_Click();
+    bool fillDoctorRow(int row, const QString& code);
+    void emptyDoctorRow(int row);
+    int lastDoctorRow() const;
+    void setRUV(const QString& caption);
+    void cmdRUV_Click();
+    void lblRVS_DblClick();
+
+    computation::ComputationForm form_;
+    QString idNum_;
+    QString hospNum_;
+    bool savedEntry_ = false;
+    bool exitWithoutAsking_ = false;
+    bool savedComputationFound_ = false;
+    bool savedComputationLocked_ = false;
+    QString savedCaseType_;
+    bool closeAfterSave_ = true;
+    bool recomputeTicked_ = false;
+    bool isLoading_ = true;
+    bool computedInBilling_ = false;
+    bool savedAmountsShown_ = false;
+    /// The actual fee of each doctor row as loaded, and as the right click filled it (by row − 1).
+    QVector<double> loadedActualPF_;
+    QVector<double> filledActualPF_;
+};

@@ -1,0 +1,230 @@
+// frmMedComputationNew: the doctors' grid (look-up, search, specialization, new rows), the
+// doctor-type menu and the operation's relative value units with the surgeons' and
+// anesthesiologists' fees (the computation core's rules).
+#include "frmMedComputationNew.h"
+
+#include "Components.h"
+#include "ComputationScreenParts.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace computation::screen;
+namespace dated = computation::dated;
+
+namespace {
+const QString kFeePattern = QStringLiteral("########0.00");
+/// A cell's text taken as a number as a whole (an empty cell or a text that is no number: 0).
+Money wholeNumber(const QString& text) {
+    bool ok = false;
+    fmt::amount(text, &ok);
+    return ok ? Money::fromText(text.trimmed()) : Money();
+}
+}  // namespace
+
+void frmMedComputationNew::InitGridDoctor() {
+    geDoctor->ClearCells();
+    geDoctor->setColumnCount(6);
+    geDoctor->setRowCount(2);
+    geDoctor->setFixedColumnCount(0);  // the code column takes typing
+    geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>Medicare |"));
+    geDoctor->SetColumnMaxLength(0, 15);
+    geDoctor->SetColumnMaxLength(2, 8);
+    geDoctor->SetColumnMaxLength(3, 8);
+    const int unit = int(roundHalfAway(geDoctor->Width() / 5.0, 0)) - 75;
+    geDoctor->setColumnWidth(2, unit);
+    geDoctor->setColumnWidth(0, unit - 350);
+    geDoctor->setColumnWidth(1, 2 * unit);
+    geDoctor->setColumnWidth(3, unit);
+    geDoctor->setColumnWidth(4, 500);
+    geDoctor->setColumnWidth(5, 0);
+    geDoctor->SetColumnKind(0, GridEntry::CodeKind);
+    geDoctor->SetColumnKind(2, GridEntry::AmountKind);
+    geDoctor->SetColumnKind(3, GridEntry::AmountKind);
+    for (int c : {1, 4, 5}) geDoctor->LockColumn(c, true);
+    geDoctor->LockColumn(2, !g().isAllowUpdateDoctorPF);
+    geDoctor->SetColumnLookup(0, 1);
+}
+
+int frmMedComputationNew::lastDoctorRow() const { return geDoctor->RowCount() - 1; }
+
+bool frmMedComputationNew::fillDoctorRow(int row, const QString& code) {
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (code.isEmpty() || !doctors.LoadDoctor(code)) return false;
+    const QString id = doctors.LoadedDoctorCode();
+    geDoctor->setCurrentText(id);
+    geDoctor->setCellText(row, 0, id);
+    geDoctor->setCellText(row, 1, doctors.LoadedDoctorName());
+    geDoctor->setCellText(row, 2, fmt::number(modLookup::GetDoctorPF(idNum_, id, 1), kFeePattern));
+    geDoctor->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(idNum_, id, 2), kFeePattern));
+    return true;
+}
+
+void frmMedComputationNew::emptyDoctorRow(int row) {
+    for (int c = 1; c < geDoctor->ColumnCount(); ++c) geDoctor->setCellText(row, c, QString());
+    geDoctor->setCurrentColumn(1);
+}
+
+void frmMedComputationNew::geDoctor_Enter() {
+    const int row = geDoctor->CurrentRow();
+    if (geDoctor->CurrentColumn() == 0) {
+        const QString typed = geDoctor->CurrentText();
+        if (typed.isEmpty()) {
+            emptyDoctorRow(row);
+        } else {
+            QString code = typed;
+            if (!DoctorLibrary().LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
+            fillDoctorRow(row, code);
+        }
+    }
+    // an Actual of 0 takes the Medicare amount where the Actual may be edited
+    if (wholeNumber(geDoctor->CellText(row, 2)).isZero() && g().isAllowUpdateDoctorPF)
+        geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
+}
+
+void frmMedComputationNew::geDoctor_LookUp() {
+    const int row = geDoctor->CurrentRow();
+    const bool typed = !geDoctor->CurrentText().isEmpty();
+    if (typed || geDoctor->CellText(row, 0).isEmpty())
+        fillDoctorRow(row, DoctorListLibrary().SearchDoctor(QString()));  // a typed text is not passed on
+    else
+        emptyDoctorRow(row);
+    ComputeRVUProfessionalFees();
+}
+
+void frmMedComputationNew::geDoctor_Click() {
+    const int row = geDoctor->CurrentRow();
+    if (geDoctor->CurrentColumn() != 0 || geDoctor->CellText(row, 0).isEmpty()) {
+        fraDocSpec->setVisible(false);
+        return;
+    }
+    fraDocSpec->setVisible(true);
+    const QString pmcc = mdlMembers::GetDoctorPMCC(geDoctor->CellText(row, 0));
+    lblDocSpec->setText(pmcc.isEmpty() ? QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!")
+                                       : QStringLiteral("Specialization Code: ") + pmcc);
+    QFont font = lblDocSpec->font();
+    font.setPointSize(pmcc.isEmpty() ? 9 : 12);
+    lblDocSpec->setFont(font);
+}
+
+void frmMedComputationNew::geDoctor_RightClick() {
+    const int row = geDoctor->CurrentRow();
+    if (geDoctor->CellText(row, 1).isEmpty()) return;
+    const QString type = geDoctor->CellText(row, 4);
+    for (const dated::DoctorTypeItem& item : dated::inPatientDoctorTypes())
+        if (item.marked)
+            if (QAction* a = mnuDoctors->findChild<QAction*>(item.name)) a->setChecked(type == item.code);
+    mnuDoctors->exec(QCursor::pos());  // the chosen entry's handler runs before exec returns
+    ComputeRVUProfessionalFees();
+    // an Actual of 0 becomes the Medicare amount (remembered); FARNEB adds the doctor's own fee
+    const int slot = row - 1;
+    if (filledActualPF_.size() <= slot) filledActualPF_.resize(slot + 1);
+    if (loadedActualPF_.size() <= slot) loadedActualPF_.resize(slot + 1);
+    if (wholeNumber(geDoctor->CellText(row, 2)).isZero()) {
+        geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
+        filledActualPF_[slot] = computation::cellAmount(geDoctor->CellText(row, 2)).toDouble();
+    } else if (isClient({"FARNEB"})) {
+        const double own = loadedActualPF_[slot] != 0 ? loadedActualPF_[slot] : filledActualPF_[slot];
+        geDoctor->setCellText(row, 5, fmt::shortest(own));
+        geDoctor->setCellText(
+            row, 2, fmt::number(fmt::leadingNumber(geDoctor->CellText(row, 3)) + own, QStringLiteral("#######0.0")));
+    }
+}
+
+void frmMedComputationNew::chooseDoctorType(const QString& entry) {
+    const dated::DoctorTypeItem* item = dated::doctorTypeItem(dated::inPatientDoctorTypes(), entry);
+    if (!item) return;
+    GridCells cells(geDoctor);
+    const int row = geDoctor->CurrentRow();
+    const dated::TagResult result = dated::tagDoctorType(cells, 4, lastDoctorRow(), row, *item);
+    if (!result.written) {
+        if (!result.refusal.isEmpty()) ui::msg(result.refusal, ui::Icon::None);
+        return;
+    }
+    if (isClient({"FARNEB"}))
+        if (const std::optional<Money> fee = dated::fixedFirstFee(item->code, txtDays->text(), lblRUV->text(), false))
+            geDoctor->setCellText(row, 3, fmt::number(*fee, QStringLiteral("0.00")));
+}
+
+void frmMedComputationNew::cmdAdd_Click() {
+    if (geDoctor->RowCount() == 2 && geDoctor->CellText(1, 0).isEmpty()) {
+        ui::msg(QStringLiteral("Please enter at least one doctor."), ui::Icon::Information, QStringLiteral("TITLE"));
+        return;
+    }
+    const int last = lastDoctorRow();
+    if (geDoctor->CellText(last, 0).isEmpty()) return;
+    geDoctor->setRowCount(last + 2);
+    geDoctor->setCurrentRow(last + 1);
+    geDoctor->setCurrentColumn(0);
+    geDoctor->SetFocus();
+}
+
+// ---- the relative value units and the fees
+
+void frmMedComputationNew::setRUV(const QString& caption) {
+    lblRUV->setText(caption);
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetRVUPts"), {caption});
+    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
+                                                     : QString());
+}
+
+bool frmMedComputationNew::LoadAutomaticRUV(const QString& key) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {key});
+    if (rs.isEmpty()) return false;
+    const auto caption = [&rs](const char* column) {
+        return rs.isNull(QLatin1String(column)) ? QString() : QLatin1Char(' ') + rs.text(QLatin1String(column));
+    };
+    lblRVS->setText(caption("code"));
+    setRUV(caption("Unit"));
+    ComputeRVUProfessionalFees();
+    return true;
+}
+
+void frmMedComputationNew::cmdRUV_Click() {
+    const QString code = lblRVS->text(), units = lblRUV->text();
+    lblRVS->clear();
+    setRUV(QString());
+    // each pick starts without the last one; closing the picker without a pick keeps the labels
+    ui::screens().open(QStringLiteral("frmRVS"),
+                       {{QStringLiteral("RVSCode"), QString()}, {QStringLiteral("RVSPoints"), 0.0}});
+    const QString picked = ui::screens().property(QStringLiteral("frmRVS"), "RVSCode").toString().trimmed();
+    if (picked.isEmpty()) {
+        lblRVS->setText(code);
+        setRUV(units);
+    } else {
+        lblRVS->setText(QLatin1Char(' ') + picked);
+        setRUV(QLatin1Char(' ') +
+               fmt::shortest(ui::screens().property(QStringLiteral("frmRVS"), "RVSPoints").toDouble()).trimmed());
+    }
+    ComputeRVUProfessionalFees();
+    activate();
+}
+
+void frmMedComputationNew::lblRVS_DblClick() {
+    if (!ui::yesNo(QStringLiteral("Are you sure to delete RUV?"), QString(), ui::Icon::Question)) return;
+    lblRUV->clear();
+    lblRVS->clear();
+    lblAmt->clear();
+}
+
+void frmMedComputationNew::ComputeRVUProfessionalFees() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
+    const Money fee = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    GridCells cells(geDoctor);
+    dated::computeRvuFees(cells, lastDoctorRow(), fee, {isClient({"XEB"}), isClient({"ZUH", "FARNEB"})});
+}

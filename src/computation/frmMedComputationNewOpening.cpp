@@ -1,0 +1,474 @@
+// frmMedComputationNew: the opening in its order, the activation, and the benefit limits of the
+// case type (computed from the dated schedule or shown from the saved computation).
+#include "frmMedComputationNew.h"
+
+#include "Busy.h"
+#include "Components.h"
+#include "ComputationScreenParts.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Kit.h"
+#include "LateSubmission.h"
+#include "Messages.h"
+#include "PersonName.h"
+#include "Recordset.h"
+#include "clsNewRates.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace computation::screen;
+namespace dated = computation::dated;
+
+namespace {
+const QString kLimitPattern = QStringLiteral("#########0.00");
+}
+
+// ---- what the opening and the limits read
+
+QString frmMedComputationNew::shownKey() const { return lblPatInfo[3]->text().trimmed(); }
+
+bool frmMedComputationNew::emergencyVisit() const {
+    bool numeric = false;
+    idNum_.trimmed().toLongLong(&numeric);
+    return form_.clients().emergencyVisits && !numeric &&
+           modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER");
+}
+
+const dated::CaseType* frmMedComputationNew::chosenCaseType() const {
+    const QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    for (int i = 0; i < 4; ++i)
+        if (options[i]->isChecked()) return &dated::caseTypes()[size_t(i)];
+    return nullptr;
+}
+
+QString frmMedComputationNew::GetCase() const {
+    // the last chosen in D, C, B, A order, as the save reads it
+    const dated::CaseType* type = chosenCaseType();
+    return type ? type->letter : QString();
+}
+
+dated::ScheduleRates frmMedComputationNew::schedule() {
+    return dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
+                               dates::text(dates::parse(lblPatInfo[1]->text().trimmed())), lblRUV->text());
+}
+
+QString frmMedComputationNew::CaseType(const QString&) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetCaseType"), {idNum_});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("CaseType"));
+}
+
+bool frmMedComputationNew::CheckCompensable() {
+    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA")
+                                                        : QStringLiteral("Medicare.Medic_DumpCompensable");
+    return !db::shared()
+                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"),
+                       {shownKey(), employee()}, objectName() + QStringLiteral(".CheckCompensable"))
+                .isEmpty();
+}
+
+bool frmMedComputationNew::ComputeOK() {
+    const db::Recordset rs = db::shared().call(form_.options().billingCheck, {idNum_.trimmed()});
+    if (rs.isEmpty()) return false;
+    if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
+        return true;
+    if (rs.dateTime(QStringLiteral("BillingDate")) >= rs.dateTime(QStringLiteral("ServerDate"))) return true;
+    ui::msg(QStringLiteral("Patient's bill was closed last ") + rs.text(QStringLiteral("BillingDate")) +
+                QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+            ui::Icon::Exclamation);
+    return false;
+}
+
+// ---- the limits
+
+void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
+    QString date = dates::text(dates::parse(lblPatInfo[1]->text().trimmed()));
+    if (form_.clients().emergencyVisits) {
+        // the emergency visit is priced at today's rates
+        bool numeric = false;
+        shownKey().toLongLong(&numeric);
+        if (modLookup::GetERTag(shownKey()) == QLatin1String("W/ ER") && !numeric)
+            date = dates::text(QDateTime::currentDateTime());
+    }
+    const dated::ScheduleRates rates =
+        dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()), date, lblRUV->text());
+    if (!rates.found) return;
+    ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
+    GridCells cells(geCompute);
+    dated::applyLimits(cells, form_.options().grid, rates, {chosenCaseType(), txtDays->text(), lblRUV->text()},
+                       roomOnly);
+    ui::setStatus(QString());
+}
+
+void frmMedComputationNew::LoadTempActualAmount() {
+    const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    using S = comp::SavedComputationRecord;
+    for (int kind = 0; kind <= 3; ++kind) {
+        geCompute->setCellText(kind + 1, 2, fmt::number(saved.amount(S::PhilHealth, S::Category(kind)), kLimitPattern));
+        geCompute->setCellText(kind + 1, 3, fmt::number(saved.amount(S::Patient, S::Category(kind)), kLimitPattern));
+    }
+    setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
+    lblRVS->setText(saved.SavedRVS());
+    savedAmountsShown_ = true;
+}
+
+void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
+    const dated::CaseType* type = chosenCaseType();
+    geCompute->setCurrentColumn(1);
+    const bool saved = ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(idNum_);
+    bool computed = false;
+    switch (dated::savedChoice(saved, type ? type->letter : QString(), savedCaseType_, savedAmountsShown_)) {
+        case dated::SavedChoice::Compute:
+            if (optCataract[0]->isChecked()) {
+                cmdSlashing->setEnabled(false);
+                cmdPrint34->setEnabled(true);
+                cmdSave->setEnabled(true);
+            }
+            LoadTempAmounts(roomOnly);
+            computed = true;
+            break;
+        case dated::SavedChoice::ShowSaved:
+            LoadTempActualAmount();
+            break;
+        case dated::SavedChoice::ShowSavedOnce:
+            LoadTempActualAmount();
+            savedAmountsShown_ = false;
+            break;
+        case dated::SavedChoice::Ask:
+            if (ui::yesNo(QStringLiteral("Do you want to compute under ") + (type ? type->words : QString()),
+                          QStringLiteral("REMARKS"), ui::Icon::None)) {
+                LoadTempAmounts(roomOnly);
+                computed = true;
+            } else {
+                LoadTempActualAmount();
+            }
+            break;
+    }
+    if (saved) savedComputationLocked_ = savedComputationFound_ = true;
+    GridCells cells(geCompute);
+    if (computed) dated::patientShares(cells, form_.options().grid);
+    geCompute->TotalColumn(1, 5, 1);
+    RecomputeGrid();
+}
+
+void frmMedComputationNew::caseTypeOption_Click(QRadioButton*) {
+    AskComputeUnderCaseType(false);
+    if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
+}
+
+void frmMedComputationNew::txtDays_Change() { AskComputeUnderCaseType(true); }
+
+// ---- the opening
+
+void frmMedComputationNew::setUpComputeGrid() {
+    geCompute->ClearCells();
+    geCompute->setColumnCount(8);
+    geCompute->setRowCount(6);
+    geCompute->setHeaderFormat(QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
+    const QStringList captions = form_.options().grid.categories + QStringList{QStringLiteral("TOTAL:")};
+    for (int r = 0; r < captions.size(); ++r) geCompute->setCellText(r + 1, 0, captions[r]);
+    const int unit = int(roundHalfAway(geCompute->Width() / 6.0, 0));
+    geCompute->setColumnWidth(1, unit);
+    geCompute->setColumnWidth(0, 2 * unit);
+    for (int c = 2; c <= 4; ++c) geCompute->setColumnWidth(c, unit);
+    geCompute->LockColumn(1, true);
+    geCompute->LockColumn(4, true);
+    geCompute->LockRow(5, true);
+    for (int c = 1; c <= 4; ++c) geCompute->SetColumnKind(c, GridEntry::AmountKind);
+    for (int c = 2; c <= 5; ++c) geCompute->SetColumnMaxLength(c, 12);
+}
+
+void frmMedComputationNew::resetState() {
+    // nothing of the last claim stays: the saved case type, the hospital number, the labels, the choices
+    savedEntry_ = exitWithoutAsking_ = savedComputationFound_ = recomputeTicked_ = savedComputationLocked_ = false;
+    isLoading_ = closeAfterSave_ = true;
+    savedCaseType_.clear();
+    hospNum_.clear();
+    computedInBilling_ = false;
+    form_.setClients(computation::ClientRules::current());
+    clsNewRates::shared().Reset();
+    loadedActualPF_.clear();
+    filledActualPF_.clear();
+    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    for (QLabel* l : lblPatInfo) l->clear();
+    for (QLabel* l : {lblRVS, lblRUV, lblAmt}) l->clear();
+    {
+        const QSignalBlocker quiet(txtDays);
+        txtDays->setText(QStringLiteral("1"));
+    }
+    txtCM->clear();
+    for (QRadioButton* o :
+         {optOrdinary, optIntensive, optCatastrophic, optD, optMinor, optMedium, optMajor, optFP, optMR})
+        ui::kit::setOption(o, false);
+    ui::kit::setOption(optPTB[1], true);
+    ui::kit::setOption(optCataract[1], true);
+    for (QCheckBox* c : {chkCM, chkMaximize, chkLate, chkRecompute, chkPackage}) c->setChecked(false);
+    cmbPackageID->clear();
+    cmbPackageID->setEditText(QStringLiteral("1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute, chkCM, fraCM, Frame5,
+                                                      fraOperation, chkPackage, cmdTentative, cmdManual}) {
+        w->setVisible(true);
+        w->setEnabled(true);
+    }
+    chkMaximize->setVisible(false);
+    fraDocSpec->setVisible(false);
+}
+
+void frmMedComputationNew::setDays(const QDate& admitted, const QDate& until) {
+    txtDays->setText(QString::number(dated::stayDays(admitted, until)));  // the change runs its handler
+}
+
+void frmMedComputationNew::loadPatient() {
+    const auto name = [](const comp::PatientRecord& rec) {
+        return QLatin1Char(' ') +
+               personname::display(rec.Patient.LastName, rec.Patient.FirstName, rec.Patient.MiddleName);
+    };
+    if (emergencyVisit()) {
+        setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
+        comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
+        if (visit.OpenOutPatient(idNum_)) {
+            lblPatInfo[0]->setText(name(visit));
+            lblPatInfo[3]->setText(QLatin1Char(' ') + visit.IDNumber);
+            if (visit.AdmissionDate.isValid())
+                lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(visit.AdmissionDate));
+            const QString discharge = mdlMembers::GetDischargeDate(idNum_);
+            if (!discharge.isEmpty()) {
+                lblPatInfo[2]->setText(QLatin1Char(' ') + discharge);
+                setDays(visit.AdmissionDate.date(), dates::parseDate(discharge));
+            }
+            hospNum_ = visit.HospitalNumber;
+            lblPatInfo[5]->setText(modLookup::GetPatientAge(visit.HospitalNumber));
+        }
+    }
+    comp::Admission& adm = PatientLibrary().clsAdmission();
+    if (!adm.OpenAdmission(idNum_)) return;
+    lblPatInfo[0]->setText(name(adm));
+    if (adm.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate));
+    lblPatInfo[3]->setText(QLatin1Char(' ') + adm.IDNumber);
+    lblPatInfo[5]->setText(modLookup::GetPatientAge(adm.HospitalNumber));
+    const QString discharge = mdlMembers::GetDischargeDate(idNum_);
+    if (discharge.isEmpty()) {
+        setDays(adm.AdmissionDate.date(), g().ServerDate.date());
+    } else {
+        lblPatInfo[2]->setText(QLatin1Char(' ') + discharge);
+        setDays(adm.AdmissionDate.date(), dates::parseDate(discharge));
+    }
+    lblPatInfo[4]->setText(QLatin1Char(' ') + adm.Account.Number);
+    hospNum_ = adm.HospitalNumber.trimmed();
+}
+
+void frmMedComputationNew::loadActualCharges() {
+    ui::setStatus(QStringLiteral("Computing Actual Charges..."));
+    comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
+    const bool er = emergencyVisit();
+    const bool loaded = charges.LoadActualCharges(idNum_, employee(), er ? 2 : 1);
+    if (loaded) {
+        const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(),
+                           charges.ActualOR()};
+        for (int r = 1; r <= 4; ++r)
+            geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+    }
+    if (!loaded && !er) return;
+    for (int r = 1; r <= 4; ++r)
+        geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+    RecomputeGrid();
+}
+
+void frmMedComputationNew::loadCaseType() {
+    const db::Recordset rs = computation::ComputationForm::readMemberCaseType(idNum_);
+    QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
+    const auto chooseType = [&](const dated::CaseType* type) {
+        if (type) choose(options[type->orIndex - 1]);
+    };
+    if (rs.isEmpty()) {
+        chooseType(dated::caseTypeOfCaption(CaseType(idNum_).trimmed()));
+        return;
+    }
+    savedCaseType_ = rs.text(QStringLiteral("CaseType")).trimmed();
+    chooseType(dated::caseTypeOfLetter(savedCaseType_));
+    const QString cmNumber = rs.text(QStringLiteral("CMNumber")).trimmed();
+    if (!cmNumber.isEmpty()) {
+        chkCM->setChecked(true);
+        txtCM->setText(cmNumber);
+    } else {
+        fraCM->setEnabled(false);
+    }
+    const QString size = rs.text(QStringLiteral("OperationType")).trimmed();
+    if (size == QLatin1String("1")) choose(optMinor);
+    if (size == QLatin1String("2")) choose(optMedium);
+    if (size == QLatin1String("3")) choose(optMajor);
+}
+
+void frmMedComputationNew::loadDoctors() {
+    const db::Recordset rs = computation::ComputationForm::readDoctorFees(idNum_);
+    if (!rs.isEmpty()) {
+        geDoctor->setRowCount(1);
+        const char* cols[] = {"DoctorID", "DoctorName", "Amount", "Medicare", "DocType"};
+        for (int i = 0; i < rs.rowCount(); ++i) {
+            const int row = geDoctor->RowCount();
+            geDoctor->setRowCount(row + 1);
+            for (int c = 0; c < 5; ++c) {
+                const QVariant v = rs.at(i, QLatin1String(cols[c]));
+                geDoctor->setCellText(row, c,
+                                      c == 2 || c == 3
+                                          ? fmt::number(Money::fromVariant(v), QStringLiteral("########0.00"))
+                                          : db::Recordset::toText(v));
+            }
+            const QString actual = geDoctor->CellText(geDoctor->CurrentRow(), 2);
+            if (g().isAllowUpdateDoctorPF && (actual == QLatin1String("0.00") || actual == QLatin1String("0")))
+                geDoctor->LockColumn(2, false);
+        }
+    }
+    // the loaded actual fees, per row, with no fixed limit
+    loadedActualPF_.clear();
+    for (int r = 1; r <= lastDoctorRow(); ++r)
+        loadedActualPF_ << (geDoctor->CellText(r, 0).isEmpty()
+                                ? 0.0
+                                : computation::cellAmount(geDoctor->CellText(r, 2)).toDouble());
+    filledActualPF_ = QVector<double>(loadedActualPF_.size(), 0.0);
+}
+
+void frmMedComputationNew::loadClaimFlags() {
+    const db::Recordset rs = computation::ComputationForm::readSavedRow(PatientLibrary().clsAdmission().IDNumber,
+                                                                        objectName() + QStringLiteral(".GetPTB"));
+    const bool found = !rs.isEmpty();
+    choose(found && rs.text(QStringLiteral("PTB")).trimmed() == QLatin1String("N") ? optPTB[0] : optPTB[1]);
+    chkMaximize->setChecked(found && rs.flag(QStringLiteral("isMaximize")));
+    if (found && rs.flag(QStringLiteral("isCataract"))) {
+        choose(optCataract[0]);
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+        cmdSlashing->setEnabled(false);
+    } else {
+        choose(optCataract[1]);
+    }
+}
+
+void frmMedComputationNew::loadScreen() {
+    // 1. the state of a fresh opening
+    resetState();
+    // 2. the slashing work rows of a claim without a saved computation
+    const QString key = idNum_.trimmed();
+    if (g().isAllowSlashing) {
+        const bool formOne = g().SlashingForm == QLatin1String("1"), formThree = g().SlashingForm == QLatin1String("3");
+        if ((formOne || formThree) && !modLookup::HasActualEntry(idNum_)) {
+            db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key},
+                                 objectName() + QStringLiteral(".load"));
+            if (formOne)
+                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key},
+                                     objectName() + QStringLiteral(".load"));
+        }
+        if (formThree) chkRecompute->setEnabled(false);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute})
+            w->setVisible(false);
+    }
+    // 3. the commands that the opening enables
+    for (QPushButton* b : {cmdSlashing, cmdPrint34, cmdSave}) b->setEnabled(false);
+    // 4. and 5. the charge work rows
+    ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
+    ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
+    // 6. the grid
+    setUpComputeGrid();
+    // 7. the patient, the days
+    loadPatient();
+    // 8. (the packages belong to the package commands; none is chosen)
+    // 9. the member type: its list, then its position (the list's click runs on a change)
+    {
+        const QSignalBlocker quiet(cmbType);
+        cmbType->clear();
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
+        cmbType->setCurrentIndex(-1);
+    }
+    const int position = MedicareTypeLibrary().MemberTypes().positionOf(mdlMembers::GetPatientMemberType(shownKey()));
+    cmbType->setCurrentIndex(std::max(0, position - 1));
+    AskComputeUnderCaseType(false);
+    // 10. late submission
+    computedInBilling_ = LateSubmission::shared().ComputationInBilling(shownKey());
+    chkLate->setEnabled(!computedInBilling_);
+    if (!computedInBilling_) chkLate->setChecked(LateSubmission::shared().IsLateSubmission(shownKey()));
+    // 11. the actual charges
+    loadActualCharges();
+    // 12. case type A
+    if (!isClient({"XEB"})) choose(optOrdinary);
+    // 13. the saved case type, credit memo and operation size
+    loadCaseType();
+    // 14.
+    ui::setStatus(QString());
+    // 15. the doctors' grid and the claim's relative value
+    InitGridDoctor();
+    LoadAutomaticRUV(idNum_);
+    // 16. the case type for all rows: the saved computation shown again, or computed
+    AskComputeUnderCaseType(false);
+    // 17.
+    cmdManual->setVisible(form_.clients().manualAllocation);
+    // 18. and 19. the saved doctors' fees
+    loadDoctors();
+    // 20. the compensable items
+    if (g().isAllowSlashing) {
+        if (chosenCaseType() && CheckCompensable()) {
+            if (!isClient({"TUVO"})) {
+                cmdSave->setEnabled(true);
+                cmdPrint34->setEnabled(true);
+            }
+            cmdDistribute->setEnabled(true);
+        }
+    } else {
+        cmdSave->setEnabled(true);
+        cmdPrint34->setEnabled(true);
+    }
+    // 21. Hosp Claim, maximize, cataract
+    loadClaimFlags();
+    // 22. to 25. the client's and the installation's commands
+    chkMaximize->setVisible(g().isAllowMaximize);
+    chkPackage->setVisible(isClient({"XEB", "VULK"}));
+    if (isClient({"VULK"})) chkPackage->setEnabled(true);
+    if (g().isAllowDistributeSlashing) {
+        cmdDistribute->setVisible(true);
+        cmdTentative->setVisible(false);
+    }
+    cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
+    // 26. (ZUH's saved amounts belong to the package commands)
+    // 27. a claim charged the case rate without a saved computation
+    if (!modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearMedicareAmounts();
+    // 28. RAVO
+    if (form_.clients().emergencyVisits)
+        for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
+    // the first activation
+    activate();
+}
+
+void frmMedComputationNew::activate() {
+    const auto stoppedAt = [this](const QString& warning) {
+        if (modLookup::GetPatientConfinementCount(hospNum_, QString(), warning.contains(QLatin1String("OWWA"))) <= 44)
+            return false;
+        if (ui::yesNo(warning + QLatin1Char('\n') + QStringLiteral("Do you wish to continue?"),
+                      QStringLiteral("Warning"), ui::Icon::Information))
+            return false;
+        exitWithoutAsking_ = true;
+        unload();
+        return true;
+    };
+    if (stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.")))
+        return;
+    if (stoppedAt(QStringLiteral("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.")))
+        return;
+    if (!savedComputationFound_ && !computedInBilling_) chkLate->setChecked(!ComputeOK());
+    if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
+    if (!txtCM->text().isEmpty()) {
+        chkLate->setEnabled(true);
+        chkLate->setChecked(true);
+    }
+    isLoading_ = false;
+}

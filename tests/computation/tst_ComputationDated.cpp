@@ -1,0 +1,293 @@
+// The dated rate schedule's in-patient computation screen on fixture claims: the opening's limits,
+// the 45-day warnings, the saved computation's prompt, the days and the grid's edits, and the
+// doctors' fees and types.
+#include "Components.h"
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "TestMain.h"
+#include "frmMedComputationNew.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace computationtest;
+
+namespace {
+
+const QString kClaim = QStringLiteral("2001");
+
+void rate(const QString& letter, double room, double drugs, double others) {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},
+                                                               {"Category", letter},
+                                                               {"AppliedDate", QDateTime(QDate(2009, 4, 5), QTime())},
+                                                               {"RoomAndBoard", room},
+                                                               {"Drugs", drugs},
+                                                               {"Others", others}});
+}
+
+void charges(const QString& key, const QStringList& amounts) {
+    const char* revenues[] = {"RB", "DR", "LB", "OR"};
+    for (int i = 0; i < 4; ++i)
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
+                                                                    {"RevenueID", QLatin1String(revenues[i])},
+                                                                    {"ItemID", "I1"},
+                                                                    {"RefNum", "R1"},
+                                                                    {"Amount", amounts[i]},
+                                                                    {"Quantity", 1}});
+}
+
+frmMedComputationNew* openDated(const QString& key) {
+    return openScreen<frmMedComputationNew>(QStringLiteral("frmMedComputationNew"), key);
+}
+
+/// The questions asked, but the exit question of the scripted host's closing.
+QList<scripted::Message> asked() {
+    QList<scripted::Message> out;
+    for (const scripted::Message& m : scripted::recorder().asked)
+        if (m.text != QLatin1String("Are you sure to exit this window?")) out << m;
+    return out;
+}
+
+QStringList column(frmMedComputationNew* w, int col) {
+    QStringList out;
+    for (int r = 1; r <= 5; ++r) out << w->geCompute->CellText(r, col);
+    return out;
+}
+
+/// The claim's computation saved earlier under case type "I": insurer 100, 200, 300, 0.
+void savedComputation() {
+    ClaimLibrary().ClaimComputation().SavedComputation().SaveComputation(
+        kClaim, QStringLiteral("H-1"), Money::fromText("9000"), Money::fromText("8000"), Money::fromText("6000"),
+        Money::fromText("5000"), Money::fromText("100"), Money::fromText("200"), Money::fromText("300"), Money(),
+        Money::fromText("8900"), Money::fromText("7800"), Money::fromText("5700"), Money::fromText("5000"), kUser, 1, 1,
+        0, QString());
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = 'I' WHERE IDNum = ?"), {kClaim});
+}
+
+}  // namespace
+
+class tst_ComputationDated : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        setUp();
+        fixture::admission(kClaim, QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
+                           QDateTime(QDate(2010, 6, 6), QTime(10, 0)));
+        charges(kClaim, {"9000", "8000", "6000", "5000"});
+        rate("O", 300, 2700, 1800);
+        rate("I", 400, 6000, 4000);
+        rate("C", 500, 30000, 25000);
+    }
+
+    void openingComputesTheLimits() {
+        frmMedComputationNew* w = openDated(kClaim);
+        QCOMPARE(w->windowTitle(), QString("Automatic Computation (In-Patient)"));
+        QCOMPARE(w->txtDays->text(), QString("5"));
+        QVERIFY(w->optOrdinary->isChecked());
+        QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "2700.00", "1800.00"}));
+        QCOMPARE(column(w, 3).mid(0, 3), (QStringList{"7500.00", "5300.00", "4200.00"}));
+        // the days recompute room and board alone
+        w->UpDownUp->click();
+        QCOMPARE(w->txtDays->text(), QString("6"));
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("1800.00"));
+        // another case type: every row
+        w->optIntensive->click();
+        QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"2400.00", "6000.00", "4000.00"}));
+        QCOMPARE(w->GetCase(), QString("I"));
+        // the TOTAL is current after the recalculation
+        QCOMPARE(w->geCompute->CellText(5, 2).toDouble(),
+                 2400.0 + 6000 + 4000 + w->geCompute->CellText(4, 2).toDouble());
+        // no saved computation: no question
+        QVERIFY(asked().isEmpty());
+        w->hide();
+    }
+
+    void gridEdits() {
+        frmMedComputationNew* w = openDated(kClaim);
+        // leaving the grid re-caps drugs above its Actual at the drugs rate
+        w->geCompute->setCellText(2, 2, QStringLiteral("9999.00"));
+        bool cancel = false;
+        emit w->geCompute->Validate(cancel);
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("2700.00"));
+        // an operation size writes the O.R. amount, uncapped
+        w->optMinor->click();
+        QCOMPARE(w->geCompute->CellText(4, 2), QString("1200.00"));
+        // FP copies Medicare into Actual while no saved computation is shown
+        w->optFP->click();
+        QCOMPARE(w->geCompute->CellText(2, 4), QString("2700.00"));
+        // clearing moves drugs, others and O.R. to the patient, room and board stays
+        w->ClearMedicareAmounts();
+        QCOMPARE(column(w, 2).mid(0, 4), (QStringList{"1500.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(w->geCompute->CellText(5, 2), QString("1500.00"));
+        w->hide();
+    }
+
+    void savedComputationPrompt() {
+        savedComputation();
+        scripted::recorder().clear();
+        frmMedComputationNew* w = openDated(kClaim);
+        // the opening shows the saved amounts and asks nothing
+        QVERIFY(w->optIntensive->isChecked());
+        QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"100.00", "200.00", "300.00"}));
+        QVERIFY(asked().isEmpty());
+        // the first other case type shows them again unasked, the next one asks
+        w->optOrdinary->click();
+        QVERIFY(asked().isEmpty());
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("200.00"));
+        scripted::recorder().answers.enqueue(false);
+        w->optCatastrophic->click();
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().first().text, QString("Do you want to compute under Catastrophic Case"));
+        QCOMPARE(asked().first().title, QString("REMARKS"));
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("200.00"));  // No: the saved amounts
+        // No set the flag again: the next other case type is shown unasked, then Yes computes
+        w->optOrdinary->click();
+        QCOMPARE(asked().size(), 1);
+        scripted::recorder().answers.enqueue(true);
+        w->optCatastrophic->click();
+        QCOMPARE(asked().size(), 2);
+        // capped at the Actual, its text kept
+        QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"2500.00", "8,000.00", "6,000.00"}));
+        w->hide();
+    }
+
+    void nothingCarriesToTheNextClaim() {
+        frmMedComputationNew* w = openDated(kClaim);
+        w->lblRVS->setText(QStringLiteral(" 47562"));
+        w->lblRUV->setText(QStringLiteral(" 100"));
+        // the picker closed without a pick keeps the labels
+        w->cmdRUV->click();
+        QCOMPARE(w->lblRVS->text(), QString(" 47562"));
+        QCOMPARE(w->lblRUV->text(), QString(" 100"));
+        w->optCatastrophic->click();
+        // the next opening starts afresh: no code, no units, the case type and days of its own claim
+        fixture::admission(QStringLiteral("2003"), QStringLiteral("H-1"), QDateTime(QDate(2010, 7, 1), QTime(8, 0)),
+                           QDateTime(QDate(2010, 7, 3), QTime(8, 0)));
+        w = openDated(QStringLiteral("2003"));
+        QCOMPARE(w->lblRVS->text(), QString());
+        QCOMPARE(w->lblRUV->text(), QString());
+        QCOMPARE(w->txtDays->text(), QString("2"));
+        QCOMPARE(w->GetCase(), QString("O"));
+        QCOMPARE(w->lblPatInfo[3]->text().trimmed(), QString("2003"));
+        w->hide();
+    }
+
+    void fortyFiveDayWarnings_data() {
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("Yes goes on") << true;
+        QTest::newRow("No closes without asking") << false;
+    }
+    void fortyFiveDayWarnings() {
+        QFETCH(bool, goOn);
+        // 54 days of this year's confinements
+        const int year = QDate::currentDate().year();
+        fixture::admission(QStringLiteral("2002"), QStringLiteral("H-1"), QDateTime(QDate(year, 1, 2), QTime(8, 0)),
+                           QDateTime(QDate(year, 2, 25), QTime(8, 0)));
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(goOn);
+        frmMedComputationNew* w = openDated(kClaim);
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().first().text,
+                 QString("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\n"
+                         "Do you wish to continue?"));
+        QCOMPARE(asked().first().title, QString("Warning"));
+        QCOMPARE(w->unloadedWhileLoading(), !goOn);
+        QVERIFY(!w->SavedEntry());
+        // every activation asks again
+        if (goOn) {
+            scripted::recorder().answers.enqueue(true);
+            w->activate();
+            QCOMPARE(asked().size(), 2);
+            w->hide();
+        }
+    }
+
+    void doctorEnteredByCode() {
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
+                        {{"IDNum", kClaim}, {"DocCode", "D1"}, {"ActualPF", 1500}, {"MedicarePF", 1000}});
+        frmMedComputationNew* w = openDated(kClaim);
+        GridEntry* g = w->geDoctor;
+        g->setCurrentRow(1);
+        g->setCurrentColumn(0);
+        g->view()->setFocus();
+        for (QChar ch : QStringLiteral("d1")) QTest::keyClick(g->view(), ch.toLatin1());
+        QTest::keyClick(g->view(), Qt::Key_Return);
+        QCOMPARE(g->CellText(1, 0), QString("D1"));
+        QCOMPARE(g->CellText(1, 1), QString("SANTOS, MARIA"));
+        QCOMPARE(g->CellText(1, 2), QString("1500.00"));
+        QCOMPARE(g->CellText(1, 3), QString("1000.00"));
+        // the code cell shows the doctor's specialization, here none
+        g->setCurrentRow(1);
+        g->setCurrentColumn(0);
+        emit g->CellClick();
+        QVERIFY(!w->fraDocSpec->isHidden());
+        QCOMPARE(w->lblDocSpec->text(), QString("No Doctor's Specialization! Contact EDP for more assistance!"));
+        g->setCurrentColumn(1);
+        emit g->CellClick();
+        QVERIFY(w->fraDocSpec->isHidden());
+        // Enter on an emptied code empties the rest of the row
+        g->setCurrentColumn(0);
+        g->setCurrentText(QString());
+        QTest::keyClick(g->view(), Qt::Key_Return);
+        QCOMPARE(g->CellText(1, 1), QString());
+        QCOMPARE(g->CurrentColumn(), 1);
+        w->hide();
+    }
+
+    void closeQuestion() {
+        frmMedComputationNew* w = openDated(kClaim);
+        w->show();
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        w->cmdCancel->click();
+        QVERIFY(w->isVisible());  // No keeps the screen
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
+        QTest::keyClick(w, Qt::Key_F3);  // Close while enabled, asked again (Yes)
+        QVERIFY(!w->isVisible());
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+    }
+
+    void doctorsFeesAndTypes() {
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = 100"));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::doctor(QStringLiteral("D2"), QStringLiteral("REYES, JOSE"));
+        frmMedComputationNew* w = openDated(kClaim);
+        QCOMPARE(w->geDoctor->RowCount(), 2);
+        w->geDoctor->setCellText(1, 0, "D1");
+        w->geDoctor->setCellText(1, 1, "SANTOS, MARIA");
+        w->geDoctor->setCellText(1, 2, "12000.00");
+        w->geDoctor->setRowCount(3);
+        w->geDoctor->setCellText(2, 0, "D2");
+        w->geDoctor->setCellText(2, 1, "REYES, JOSE");
+        w->geDoctor->setCellText(2, 2, "0.00");
+        w->geDoctor->setCurrentRow(1);
+        w->chooseDoctorType("mnuSurgeon");
+        QCOMPARE(w->geDoctor->CellText(1, 4), QString("S"));
+        w->geDoctor->setCurrentRow(2);
+        scripted::recorder().clear();
+        w->chooseDoctorType("mnuSurgeon");
+        QCOMPARE(scripted::recorder().texts(), QStringList{"This item is already tagged!"});
+        QCOMPARE(w->geDoctor->CellText(2, 4), QString());
+        w->chooseDoctorType("mnuAnes");
+        QCOMPARE(w->geDoctor->CellText(2, 4), QString("A"));
+        // 100 units at 100 a unit: a fee of 10000; the surgeon takes it, the anesthesiologist 30 percent
+        w->lblRUV->setText(QStringLiteral(" 100"));
+        w->ComputeRVUProfessionalFees();
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString("10000.00"));
+        QCOMPARE(w->geDoctor->CellText(2, 3), QString("3000.00"));
+        // a new row only below a doctor
+        w->cmdAdd->click();
+        QCOMPARE(w->geDoctor->RowCount(), 4);
+        w->cmdAdd->click();
+        QCOMPARE(w->geDoctor->RowCount(), 4);
+        w->hide();
+    }
+};
+
+PHIC_TEST(tst_ComputationDated)
+
+#include "tst_ComputationDated.moc"

@@ -1,0 +1,395 @@
+// The dated rate schedule's rules without widgets: the benefit limits of member type × case type ×
+// date from seeded rate tables, their capping, the re-capping of drugs and others, the saved
+// computation's choice, the surgeons' budget and the anesthesiologist's ceiling, and the doctor-type
+// menu's rules and refusals.
+#include "ComputationTest.h"
+#include "DatedRateCore.h"
+#include "Fixture.h"
+#include "TestMain.h"
+
+#include <QTest>
+
+using namespace computation;
+using namespace computation::dated;
+
+namespace {
+
+void rate(const QString& type, const QString& letter, QDate on, double room, double drugs, double others) {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", type},
+                                                               {"Category", letter},
+                                                               {"AppliedDate", QDateTime(on, QTime())},
+                                                               {"RoomAndBoard", room},
+                                                               {"Drugs", drugs},
+                                                               {"Others", others}});
+}
+
+void orRate(const QString& type, QDate on, double from, double to, double amount) {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewORRates"), {{"Type", type},
+                                                                 {"AppliedDate", QDateTime(on, QTime())},
+                                                                 {"FromRUV", from},
+                                                                 {"ToRUV", to},
+                                                                 {"RUVRate", amount}});
+}
+
+/// The in-patient grid with each category's hospital bill (Actual HB) and compensable Actual.
+TextTable grid(const QStringList& actualHB, const QStringList& actual) {
+    TextTable t(6, 6);
+    for (int r = 0; r < 4; ++r) {
+        t.setText(r + 1, ActualHB, actualHB.value(r));
+        t.setText(r + 1, Actual, actual.value(r));
+    }
+    return t;
+}
+
+QStringList column(const CellTable& t, int col) {
+    QStringList out;
+    for (int r = 1; r <= 4; ++r) out << t.text(r, col);
+    return out;
+}
+
+/// A doctors' grid of rows "type:actual:medicare" (named "DR n"), type in column 4.
+TextTable doctors(const QStringList& rows) {
+    TextTable t(int(rows.size()) + 1, 6);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList f = rows[r].split(QLatin1Char(':'));
+        t.setText(r + 1, 0, QStringLiteral("D%1").arg(r + 1));
+        t.setText(r + 1, 1, QStringLiteral("DR %1").arg(r + 1));
+        t.setText(r + 1, 2, f.value(1));
+        t.setText(r + 1, 3, f.value(2));
+        t.setText(r + 1, 4, f.value(0));
+    }
+    return t;
+}
+
+const QStringList kBill{"9000.00", "8000.00", "6000.00", "5000.00"};
+
+}  // namespace
+
+class tst_DatedRateCore : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        computationtest::setUp();
+        const QDate first(2009, 4, 5), second(2011, 1, 1);
+        rate("1", "O", first, 300, 2700, 1800);
+        rate("1", "I", first, 400, 6000, 4000);
+        rate("1", "O", second, 500, 3000, 2000);
+        rate("2", "O", first, 350, 2800, 1900);
+        orRate("1", first, 0, 30, 1000);
+        orRate("1", first, 31, 80, 3000);
+        orRate("1", first, 81, 200, 7000);
+        orRate("1", first, 201, 500, 12000);
+        orRate("1", second, 0, 30, 1500);
+        orRate("2", second, 31, 80, 4200);  // GetNewORRate's type is the case type's band index
+    }
+
+    // The limits of member type × case type × date, from the seeded schedule, capped at the Actual.
+    void limits_data() {
+        QTest::addColumn<int>("memberType");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("ruv");
+        QTest::addColumn<QStringList>("actual");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QStringList>("medicare");
+        QTest::addColumn<QStringList>("patient");
+        const QStringList ample{"9000.00", "8000.00", "6000.00", "5000.00"};
+        QTest::newRow("member 1, ordinary, first schedule")
+            << 1 << "O"
+            << "06/30/2010"
+            << "5"
+            << "" << ample << true << QStringList{"1500.00", "2700.00", "1800.00", "1000.00"}
+            << QStringList{"7500.00", "5300.00", "4200.00", "4000.00"};
+        QTest::newRow("member 1, intensive: its band")
+            << 1 << "I"
+            << "06/30/2010"
+            << "5"
+            << "" << ample << true << QStringList{"2000.00", "6000.00", "4000.00", "3000.00"}
+            << QStringList{"7000.00", "2000.00", "2000.00", "2000.00"};
+        QTest::newRow("the later schedule from its date")
+            << 1 << "O"
+            << "01/01/2011"
+            << "2"
+            << "" << ample << true << QStringList{"1000.00", "3000.00", "2000.00", "1500.00"}
+            << QStringList{"8000.00", "5000.00", "4000.00", "3500.00"};
+        QTest::newRow("member 2 has its own rates")
+            << 2 << "O"
+            << "06/30/2010"
+            << "1"
+            << "" << ample << true << QStringList{"350.00", "2800.00", "1900.00", "1000.00"}
+            << QStringList{"8650.00", "5200.00", "4100.00", "4000.00"};
+        QTest::newRow("member 2 without intensive rates takes member 1's")
+            << 2 << "I"
+            << "06/30/2010"
+            << "1"
+            << "" << ample << true << QStringList{"400.00", "6000.00", "4000.00", "3000.00"}
+            << QStringList{"8600.00", "2000.00", "2000.00", "2000.00"};
+        QTest::newRow("capped at the Actual, separators kept")
+            << 1 << "O"
+            << "06/30/2010"
+            << "45"
+            << "" << QStringList{"1,500.00", "900.00", "1800.00", "250.00"} << true
+            << QStringList{"1,500.00", "900.00", "1800.00", "250.00"}
+            << QStringList{"7500.00", "7100.00", "4200.00", "4750.00"};
+        QTest::newRow("days 0: no room and board")
+            << 1 << "O"
+            << "06/30/2010"
+            << "0"
+            << "" << ample << true << QStringList{"0.00", "2700.00", "1800.00", "1000.00"}
+            << QStringList{"9000.00", "5300.00", "4200.00", "4000.00"};
+        QTest::newRow("RUV in the case type's band")
+            << 1 << "I"
+            << "06/30/2010"
+            << "1"
+            << " 40" << ample << true << QStringList{"400.00", "6000.00", "4000.00", "4200.00"}
+            << QStringList{"8600.00", "2000.00", "2000.00", "800.00"};
+        QTest::newRow("RUV outside every band: O.R. 0.00")
+            << 1 << "O"
+            << "06/30/2010"
+            << "1"
+            << " 900" << ample << true << QStringList{"300.00", "2700.00", "1800.00", "0.00"}
+            << QStringList{"8700.00", "5300.00", "4200.00", "5000.00"};
+        QTest::newRow("before the schedule: nothing written")
+            << 1 << "O"
+            << "01/01/2009"
+            << "5"
+            << "" << ample << false << QStringList{"", "", "", ""} << QStringList{"", "", "", ""};
+    }
+    void limits() {
+        QFETCH(int, memberType);
+        QFETCH(QString, letter);
+        QFETCH(QString, date);
+        QFETCH(QString, days);
+        QFETCH(QString, ruv);
+        QFETCH(QStringList, actual);
+        QFETCH(bool, found);
+        QFETCH(QStringList, medicare);
+        QFETCH(QStringList, patient);
+        const ScheduleRates rates = loadSchedule(letter, memberType, date, ruv);
+        QCOMPARE(rates.found, found);
+        TextTable t = grid(kBill, actual);
+        if (found) applyLimits(t, Policy::datedInPatient(), rates, {caseTypeOfLetter(letter), days, ruv}, false);
+        QCOMPARE(column(t, PhilHealth), medicare);
+        QCOMPARE(column(t, Patient), patient);
+    }
+
+    void limitsWithoutChoiceOrBands() {
+        ScheduleRates rates;
+        rates.found = true;
+        rates.roomAndBoard = Money::fromText("300");
+        rates.drugs = Money::fromText("2700");
+        rates.others = Money::fromText("1800");
+        // no case type chosen: no limit written, the caps, the O.R. zero and the patient column still run
+        TextTable t = grid(kBill, {"100.00", "", "", ""});
+        t.setText(1, PhilHealth, "200.00");
+        applyLimits(t, Policy::datedInPatient(), rates, {nullptr, "5", ""}, false);
+        QCOMPARE(column(t, PhilHealth), (QStringList{"100.00", "", "", "0.00"}));
+        QCOMPARE(column(t, Patient), (QStringList{"8900.00", "8000.00", "6000.00", "5000.00"}));
+        // no O.R. rate rows: the O.R. cell keeps its amount, still capped
+        TextTable u = grid(kBill, {"9000.00", "8000.00", "6000.00", "700.00"});
+        u.setText(4, PhilHealth, "900.00");
+        applyLimits(u, Policy::datedInPatient(), rates, {caseTypeOfLetter("O"), "1", ""}, false);
+        QCOMPARE(u.text(4, PhilHealth), QString("700.00"));
+        // days changed: room and board alone
+        TextTable v = grid(kBill, kBill);
+        v.setText(2, PhilHealth, "10.00");
+        applyLimits(v, Policy::datedInPatient(), rates, {caseTypeOfLetter("O"), "3", ""}, true);
+        QCOMPARE(column(v, PhilHealth), (QStringList{"900.00", "10.00", "", "0.00"}));
+        QCOMPARE(column(v, Patient), (QStringList{"8100.00", "", "", ""}));
+    }
+
+    void recapping_data() {
+        QTest::addColumn<bool>("afterSlashing");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("covered");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("leaving: above the actual, the actual") << false << "500.00"
+                                                               << "550.00"
+                                                               << "500.00";
+        QTest::newRow("leaving: above both, the rate") << false << "1,700.00"
+                                                       << "1900.00"
+                                                       << "1000.00";
+        QTest::newRow("leaving: within the actual, kept above the rate") << false << "1700.00"
+                                                                         << "1650.00"
+                                                                         << "1650.00";
+        QTest::newRow("slashed: the actual below the rate") << true << "320.50"
+                                                            << "10.00"
+                                                            << "320.50";
+        QTest::newRow("slashed: the rate below the actual") << true << "1,700.00"
+                                                            << "10.00"
+                                                            << "1000.00";
+    }
+    void recapping() {
+        QFETCH(bool, afterSlashing);
+        QFETCH(QString, actual);
+        QFETCH(QString, covered);
+        QFETCH(QString, result);
+        TextTable t = grid(kBill, {"", actual, actual, ""});
+        t.setText(2, PhilHealth, covered);
+        t.setText(3, PhilHealth, covered);
+        const Money drugs = Money::fromText("1000"), others = Money::fromText("1000");
+        if (afterSlashing)
+            capToRates(t, Policy::datedInPatient(), drugs, others);
+        else
+            recapToRates(t, Policy::datedInPatient(), drugs, others);
+        QCOMPARE(t.text(2, PhilHealth), result);
+        QCOMPARE(t.text(3, PhilHealth), result);
+    }
+
+    void recalculationAndClearing() {
+        TextTable t = grid(kBill, {"1.00", "1.00", "1.00", "1.00"});
+        for (int r = 1; r <= 4; ++r) t.setText(r, PhilHealth, QStringLiteral("1,000.00"));
+        recalculate(t, Policy::datedInPatient(), true);
+        QCOMPARE(t.text(5, PhilHealth), QString("4000.00"));
+        QCOMPARE(t.text(5, ActualHB), QString());  // the case-type step totals Actual HB
+        QCOMPARE(t.text(1, Patient), QString("8000.00"));
+        // the Patient cells come before the TOTAL: it is the sum of this recalculation's
+        QCOMPARE(t.text(5, Patient), QString("24000.00"));
+        clearPhilHealth(t, Policy::datedInPatient(), true, Policy::datedInPatient().rowOf(1));
+        QCOMPARE(column(t, PhilHealth), (QStringList{"1,000.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(column(t, Patient), (QStringList{"8000.00", "8000.00", "6000.00", "5000.00"}));
+        QCOMPARE(t.text(5, PhilHealth), QString("1000.00"));
+        QCOMPARE(*operationSizeAmount("1"), Money::fromText("1200"));
+        QCOMPARE(*operationSizeAmount("3"), Money::fromText("3500"));
+        QVERIFY(!operationSizeAmount(""));
+        QCOMPARE(stayDays(QDate(2010, 3, 1), QDate(2010, 4, 20)), 45);
+        QCOMPARE(stayDays(QDate(2010, 3, 1), QDate(2010, 3, 1)), 0);
+    }
+
+    void savedComputation_data() {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("nothing saved") << false << "I" << true << int(SavedChoice::Compute);
+        QTest::newRow("the saved case type") << true << "I" << false << int(SavedChoice::ShowSaved);
+        QTest::newRow("another right after the saved amounts")
+            << true << "O" << true << int(SavedChoice::ShowSavedOnce);
+        QTest::newRow("another: ask") << true << "O" << false << int(SavedChoice::Ask);
+        QTest::newRow("none chosen: ask") << true << "" << false << int(SavedChoice::Ask);
+    }
+    void savedComputation() {
+        QFETCH(bool, saved);
+        QFETCH(QString, letter);
+        QFETCH(bool, shown);
+        QFETCH(int, choice);
+        QCOMPARE(int(savedChoice(saved, letter, QStringLiteral("I"), shown)), choice);
+    }
+
+    // The surgeons' shared budget of 16000 and the anesthesiologist's ceiling of 5000.
+    void fees_data() {
+        QTest::addColumn<double>("fee");
+        QTest::addColumn<QStringList>("rows");  // type:actual:medicare
+        QTest::addColumn<int>("rules");         // 0 plain, 1 ZUH/FARNEB, 2 XEB
+        QTest::addColumn<QStringList>("medicare");
+        QTest::newRow("two surgeons share the budget")
+            << 10000.0 << QStringList{"S:12000.00:", "S2:9000.00:"} << 0 << QStringList{"10000.00", "9000.00"};
+        QTest::newRow("surgeon without actual: the budget")
+            << 20000.0 << QStringList{"S:0.00:"} << 1 << QStringList{"16000.00"};
+        QTest::newRow("anesthesiologist above the ceiling")
+            << 20000.0 << QStringList{"A:0.00:"} << 0 << QStringList{"5000.00"};
+        QTest::newRow("anesthesiologist: 30 percent")
+            << 10000.0 << QStringList{"A:0.00:"} << 0 << QStringList{"3000.00"};
+        QTest::newRow("anesthesiologist with an actual: the actual")
+            << 10000.0 << QStringList{"A:8000.00:"} << 0 << QStringList{"8000.00"};
+        QTest::newRow("surgeon's own amount kept, the budget spent")
+            << 10000.0 << QStringList{"S:12000.00:500.00", "S2:0.00:"} << 0 << QStringList{"500.00", "6000.00"};
+        QTest::newRow("fee not written for ZUH and FARNEB")
+            << 10000.0 << QStringList{"S:12000.00:", "A:0.00:"} << 1 << QStringList{"", ""};
+        QTest::newRow("physicians and untyped rows untouched")
+            << 10000.0 << QStringList{"P:0.00:", ":0.00:"} << 0 << QStringList{"", ""};
+        QTest::newRow("XEB: nothing changes")
+            << 20000.0 << QStringList{"S:0.00:", "A:0.00:"} << 2 << QStringList{"", ""};
+    }
+    void fees() {
+        QFETCH(double, fee);
+        QFETCH(QStringList, rows);
+        QFETCH(int, rules);
+        QFETCH(QStringList, medicare);
+        TextTable t = doctors(rows);
+        computeRvuFees(t, int(rows.size()), Money::fromDouble(fee), {rules == 2, rules == 1});
+        QStringList got;
+        for (int r = 1; r <= rows.size(); ++r) got << t.text(r, 3);
+        QCOMPARE(got, medicare);
+    }
+
+    // Each entry of the menu on a row, with the types of the rows: the code written or the refusal.
+    void doctorTypes_data() {
+        QTest::addColumn<bool>("visit");
+        QTest::addColumn<QStringList>("types");  // the rows' types; the current row is row 1
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("written");  // the current row's type afterwards
+        QTest::addColumn<QString>("refusal");
+        const auto row = [](const char* name, bool visit, QStringList types, const char* entry, const char* written,
+                            const char* refusal) {
+            QTest::newRow(name) << visit << types << entry << written << refusal;
+        };
+        row("physician", false, {"", "S"}, "mnuPhysician", "P", "");
+        row("physician again on its row", false, {"P", ""}, "mnuPhysician", "P", "");
+        row("surgeon taken", false, {"", "S"}, "mnuSurgeon", "", "This item is already tagged!");
+        row("surgeon taken, visit", true, {"", "S"}, "mnuSurgeon", "", "This item is already tag!");
+        row("cardiologist taken", false, {"", "C"}, "mnuCardio", "", "This item is already tagged!");
+        row("anesthesiologist taken", false, {"", "A"}, "mnuAnes", "", "This item is already tag!");
+        row("lower case does not count", false, {"", "p", "P "}, "mnuPhysician", "P", "");
+        row("physician 2 on the only physician", false, {"P", ""}, "mnuPhysician2", "P",
+            "Physician is still available!");
+        row("physician 2", false, {"", "P"}, "mnuPhysician2", "P2", "");
+        row("surgeon 2 without a surgeon", false, {"", ""}, "mnuSurgeon2", "", "Surgeon is still available!");
+        row("cardiologist 2 on the cardiologist", false, {"C", "C"}, "mnuCardio2", "C",
+            "Cardiologist is still available!");
+        row("anesthesiologist 2 on an anesthesiologist", false, {"A", "A"}, "mnuAnes2", "A2", "");
+        row("anesthesiologist 2 on an anesthesiologist, visit", true, {"A", "A"}, "mnuAnes2", "A",
+            "Anesthesiologist is still available!");
+        row("physician 3 without physician 2", false, {"", "P"}, "mnuPhysician3", "",
+            "Physician/Physician2 is  still available!");
+        row("surgeon 3 taken", false, {"", "S", "S2", "S3"}, "mnuSurgeon3", "", "Surgeon/Surgeon2 is still Available!");
+        row("cardiologist 3", false, {"", "C", "C2"}, "mnuCardio3", "C3", "");
+        row("cardiologist 3 refused", false, {"", "C"}, "mnuCardio3", "",
+            "Cardiologist/Cardiologist2 is  still available!");
+        row("anesthesiologist 3 refused", false, {"", "A"}, "mnuAnes3", "",
+            "Anesthesiologist/Anesthesiologist2 is still available!");
+        row("surgeon 4 without surgeon 3: silently", false, {"", "S", "S2"}, "mnuSurgeon4", "", "");
+        row("anesthesiologist 5", false, {"", "A", "A2", "A3", "A4"}, "mnuAnes5", "A5", "");
+        row("blank", false, {"S", "S2"}, "mnuBlank", "", "");
+    }
+    void doctorTypes() {
+        QFETCH(bool, visit);
+        QFETCH(QStringList, types);
+        QFETCH(QString, entry);
+        QFETCH(QString, written);
+        QFETCH(QString, refusal);
+        TextTable t(int(types.size()) + 1, 6);
+        for (int r = 0; r < types.size(); ++r) t.setText(r + 1, 4, types[r]);
+        const DoctorTypeItem* item = doctorTypeItem(visit ? outPatientDoctorTypes() : inPatientDoctorTypes(), entry);
+        QVERIFY(item);
+        const TagResult result = tagDoctorType(t, 4, int(types.size()), 1, *item);
+        QCOMPARE(t.text(1, 4), written);
+        QCOMPARE(result.refusal, refusal);
+        QCOMPARE(result.written, refusal.isEmpty() && written == item->code);
+    }
+
+    void menusAndFixedFees() {
+        QCOMPARE(inPatientDoctorTypes().size(), 20);  // no fifth cardiologist
+        QVERIFY(!doctorTypeItem(inPatientDoctorTypes(), "mnuCardio5"));
+        QCOMPARE(outPatientDoctorTypes().size(), 9);
+        // the first schedule's: no cardiologist, the same rules and texts
+        QCOMPARE(firstScheduleDoctorTypes(false).size(), 16);
+        QCOMPARE(firstScheduleDoctorTypes(true).size(), 7);
+        QVERIFY(!doctorTypeItem(firstScheduleDoctorTypes(false), "mnuCardio"));
+        QCOMPARE(doctorTypeItem(firstScheduleDoctorTypes(true), "mnuSurgeon")->refusal,
+                 QString("This item is already tag!"));
+        QCOMPARE(*fixedFirstFee("P", "3", "", false), Money::fromText("750"));
+        QCOMPARE(*fixedFirstFee("P", "4", "", false), Money::fromText("1000"));
+        QCOMPARE(*fixedFirstFee("P", "5", "", false), Money::fromText("1000"));
+        QCOMPARE(*fixedFirstFee("P", "9", "", true), Money::fromText("250"));
+        QCOMPARE(*fixedFirstFee("S", "1", "", false), Money());
+        QCOMPARE(*fixedFirstFee("S", "1", " 12.5", false), Money::fromText("480"));  // 12.5 → 12
+        QCOMPARE(*fixedFirstFee("A", "1", " 10", false), Money::fromText("120"));
+        QVERIFY(!fixedFirstFee("C", "1", " 10", false));
+    }
+};
+
+PHIC_TEST(tst_DatedRateCore)
+
+#include "tst_DatedRateCore.moc"
