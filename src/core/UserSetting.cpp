@@ -9,7 +9,9 @@
 #include "ScreenHost.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 
 namespace {
@@ -122,6 +124,11 @@ bool* flagOf(int id) {
     }
 }
 
+// True when the entry is an item of the window acted on (empty: both windows).
+bool ofWindow(const menus::MenuEntry& e, const QString& window) {
+    return window.isEmpty() || window == QLatin1String(e.window);
+}
+
 void clearFlags(bool includingSoa) {
     Globals& s = g();
     s.AllowDataEntry = s.AllowAutoCompute = s.AllowForm1Entry = s.AllowPHICReceivedTagging = false;
@@ -149,38 +156,60 @@ void UserSetting::setEnabled(QAction* a, bool on) {
 QAction* UserSetting::item(const QString& window, const QString& name) {
     QWidget* w = ui::screens().screen(window);  // loads the window when it is not loaded yet
     if (!w) return nullptr;
-    if (auto* a = w->findChild<QAction*>(name)) return a;
-    if (auto* m = w->findChild<QMenu*>(name)) return m->menuAction();
-    return nullptr;
+    // the items found, per window instance: a window of some two hundred items is searched once per
+    // name, not at every step of every opening
+    struct Found {
+        QPointer<QWidget> window;
+        QHash<QString, QPointer<QAction>> items;
+    };
+    static QHash<QString, Found> found;
+    Found& f = found[window];
+    if (f.window != w) {
+        f.window = w;
+        f.items.clear();
+    }
+    if (QAction* known = f.items.value(name)) return known;
+    QAction* a = w->findChild<QAction*>(name);
+    if (!a)
+        if (auto* m = w->findChild<QMenu*>(name)) a = m->menuAction();
+    if (a) f.items.insert(name, a);
+    return a;
 }
 
-void UserSetting::Initialize_Menu() {
+void UserSetting::Initialize_Menu(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
-        if (kKeptEnabled.contains(e.id)) continue;
+        if (kKeptEnabled.contains(e.id) || !ofWindow(e, window)) continue;
         if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) setEnabled(a, false);
     }
-    if (QAction* a = item(QStringLiteral("frmReportList"), QStringLiteral("mnuPaymentAPVPosted"))) setEnabled(a, false);
-    clearFlags(false);
+    if (window.isEmpty() || window == QLatin1String("frmReportList"))
+        if (QAction* a = item(QStringLiteral("frmReportList"), QStringLiteral("mnuPaymentAPVPosted")))
+            setEnabled(a, false);
+    if (window.isEmpty()) clearFlags(false);
 }
 
-void UserSetting::Initialize_MenuVisibility() {
+void UserSetting::Initialize_MenuVisibility(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
-        if (!e.visibility || kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item)))
+        if (!e.visibility || !ofWindow(e, window) ||
+            kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item)))
             continue;
         if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) a->setVisible(false);
     }
-    for (const char* name : {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable"})
-        if (QAction* a = item(QStringLiteral("frmReportList"), QLatin1String(name))) a->setVisible(false);
+    // hidden here and shown by no installation row ("Monthly OR Reports" and "Transaction Logs" have
+    // no row of this step)
+    if (window.isEmpty() || window == QLatin1String("frmReportList"))
+        for (const char* name :
+             {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable", "mnuMonthlyOR", "mnuEDLogs"})
+            if (QAction* a = item(QStringLiteral("frmReportList"), QLatin1String(name))) a->setVisible(false);
 }
 
-void UserSetting::Load_UserSetting() {
+void UserSetting::Load_UserSetting(const QString& window) {
     try {
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
             {CurrentUser().EmployeeCode().trimmed()}, QStringLiteral("UserSetting.Load_UserSetting"));
         for (int r = 0; r < rs.rowCount(); ++r) {
             const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
-            if (!e) continue;
+            if (!e || !ofWindow(*e, window)) continue;
             const bool on = db::Recordset::toFlag(rs.at(r, QStringLiteral("Status")));
             if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item))) setEnabled(a, on);
             if (bool* flag = flagOf(e->id)) *flag = on;
@@ -191,12 +220,12 @@ void UserSetting::Load_UserSetting() {
     }
 }
 
-void UserSetting::Load_MenuSetting() {
+void UserSetting::Load_MenuSetting(const QString& window) {
     const db::Recordset rs = db::shared().query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu"), {},
                                                 QStringLiteral("UserSetting.Load_MenuSetting"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
-        if (!e || !e->visibility) continue;
+        if (!e || !e->visibility || !ofWindow(*e, window)) continue;
         bool guarded = true;
         for (const char* guard : e->guards) {
             const QAction* ga = item(QLatin1String(e->window), QLatin1String(guard));
@@ -208,11 +237,11 @@ void UserSetting::Load_MenuSetting() {
     }
 }
 
-void UserSetting::applyAll() {
-    Initialize_MenuVisibility();
-    Load_MenuSetting();
-    Initialize_Menu();
-    Load_UserSetting();
+void UserSetting::applyAll(const QString& window) {
+    Initialize_MenuVisibility(window);
+    Load_MenuSetting(window);
+    Initialize_Menu(window);
+    Load_UserSetting(window);
 }
 
 void UserSetting::reapplyForCurrentUser() {
