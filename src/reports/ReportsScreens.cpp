@@ -2,11 +2,13 @@
 #include "ReportsScreens.h"
 
 #include "ScreenHost.h"
+#include "frmReportList.h"
 
 namespace reports {
 
 void registerScreens() {
     [[maybe_unused]] ui::ScreenHost& host = ui::screens();
+    host.registerScreen(QStringLiteral("frmReportList"), [] { return new frmReportList; });
 }
 
 }  // namespace reports
