@@ -76,7 +76,7 @@ const OpenedName kOpened[] = {
     {"frmSignatory", true},
     {"frmEntrySignatory", true},
     {"frmVwCompenseMed", false},
-    {"frmSearchLogs", false},
+    {"frmSearchLogs", true},
     {"frmHospInfo", true},
     {"frmRecompute", true},
     {"frmReportList", true},
