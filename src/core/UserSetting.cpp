@@ -136,6 +136,92 @@ void clearFlags(bool includingSoa) {
     if (includingSoa) s.AllowSOA = false;
 }
 
+// ---- items and their states during a pass
+
+// The window a catalogue name names, without making its name anew at each item.
+QWidget* screenOf(const char* window) {
+    static const QString reports = QStringLiteral("frmReportList");
+    static const QString medicare = QStringLiteral("frmMedicare");
+    if (qstrcmp(window, "frmReportList") == 0) return ui::screens().screen(reports);
+    if (qstrcmp(window, "frmMedicare") == 0) return ui::screens().screen(medicare);
+    return ui::screens().screen(QLatin1String(window));
+}
+
+// The item of a catalogue name (window and item as the catalogue spells them), remembered per window
+// instance.
+QAction* actionOf(const char* window, const char* name) {
+    struct Known {
+        QPointer<QWidget> window;
+        QPointer<QAction> action;
+    };
+    static QHash<QPair<const char*, const char*>, Known> known;
+    QWidget* w = screenOf(window);
+    if (!w) return nullptr;
+    Known& k = known[qMakePair(window, name)];
+    if (k.window == w && k.action) return k.action;
+    k.window = w;
+    k.action = UserSetting::item(QLatin1String(window), QLatin1String(name));
+    return k.action;
+}
+
+// applyAll works on the items' states here and sets each item once at its end, so an item that the
+// resets hide or disable and a row shows or enables again does not change twice (each change is
+// sent to its menus).
+struct State {
+    bool visible;
+    bool enabled;
+    bool enabledSet = false;  // a step set it (Qt reports a hidden item as disabled: no state to keep)
+};
+QHash<QAction*, State>* pending = nullptr;
+
+State& stateOf(QAction* a) {
+    auto it = pending->find(a);
+    if (it == pending->end()) it = pending->insert(a, {a->isVisible(), UserSetting::isEnabled(a)});
+    return *it;
+}
+bool shown(QAction* a) { return pending ? stateOf(a).visible : a->isVisible(); }
+void show(QAction* a, bool on) {
+    if (pending)
+        stateOf(a).visible = on;
+    else
+        a->setVisible(on);
+}
+void enable(QAction* a, bool on) {
+    if (pending) {
+        State& st = stateOf(a);
+        st.enabled = on;
+        st.enabledSet = true;
+    } else
+        UserSetting::setEnabled(a, on);
+}
+
+// Sets every item of a pass to the state it reached, also when a step failed.
+struct PendingStates {
+    QHash<QAction*, State> states;
+    PendingStates() { pending = &states; }
+    ~PendingStates() {
+        pending = nullptr;
+        for (auto it = states.begin(); it != states.end(); ++it) {
+            QAction* a = it.key();
+            if (a->isVisible() != it->visible) a->setVisible(it->visible);
+            if (it->enabledSet && (!a->property("rightsEnabled").isValid() || UserSetting::isEnabled(a) != it->enabled))
+                UserSetting::setEnabled(a, it->enabled);
+        }
+    }
+};
+
+// The entries whose hiding the visibility reset leaves out.
+bool keptVisible(const menus::MenuEntry& e) {
+    static const QSet<const menus::MenuEntry*> kept = [] {
+        QSet<const menus::MenuEntry*> set;
+        for (const menus::MenuEntry& c : menus::catalogue())
+            if (kKeptVisible.contains(QLatin1String(c.window) + QLatin1Char('/') + QLatin1String(c.item)))
+                set.insert(&c);
+        return set;
+    }();
+    return kept.contains(&e);
+}
+
 }  // namespace
 
 UserSetting& UserSetting::instance() {
@@ -179,27 +265,24 @@ QAction* UserSetting::item(const QString& window, const QString& name) {
 void UserSetting::Initialize_Menu(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
         if (kKeptEnabled.contains(e.id) || !ofWindow(e, window)) continue;
-        if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) setEnabled(a, false);
+        if (QAction* a = actionOf(e.window, e.item)) enable(a, false);
     }
     if (window.isEmpty() || window == QLatin1String("frmReportList"))
-        if (QAction* a = item(QStringLiteral("frmReportList"), QStringLiteral("mnuPaymentAPVPosted")))
-            setEnabled(a, false);
+        if (QAction* a = actionOf("frmReportList", "mnuPaymentAPVPosted")) enable(a, false);
     if (window.isEmpty()) clearFlags(false);
 }
 
 void UserSetting::Initialize_MenuVisibility(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
-        if (!e.visibility || !ofWindow(e, window) ||
-            kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item)))
-            continue;
-        if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) a->setVisible(false);
+        if (!e.visibility || !ofWindow(e, window) || keptVisible(e)) continue;
+        if (QAction* a = actionOf(e.window, e.item)) show(a, false);
     }
     // hidden here and shown by no installation row ("Monthly OR Reports" and "Transaction Logs" have
     // no row of this step)
     if (window.isEmpty() || window == QLatin1String("frmReportList"))
         for (const char* name :
              {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable", "mnuMonthlyOR", "mnuEDLogs"})
-            if (QAction* a = item(QStringLiteral("frmReportList"), QLatin1String(name))) a->setVisible(false);
+            if (QAction* a = actionOf("frmReportList", name)) show(a, false);
 }
 
 void UserSetting::Load_UserSetting(const QString& window) {
@@ -207,11 +290,12 @@ void UserSetting::Load_UserSetting(const QString& window) {
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
             {CurrentUser().EmployeeCode().trimmed()}, QStringLiteral("UserSetting.Load_UserSetting"));
+        const int menuId = rs.columnIndex(QStringLiteral("MenuID")), status = rs.columnIndex(QStringLiteral("Status"));
         for (int r = 0; r < rs.rowCount(); ++r) {
-            const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
+            const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));
             if (!e || !ofWindow(*e, window)) continue;
-            const bool on = db::Recordset::toFlag(rs.at(r, QStringLiteral("Status")));
-            if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item))) setEnabled(a, on);
+            const bool on = db::Recordset::toFlag(rs.at(r, status));
+            if (QAction* a = actionOf(e->window, e->item)) enable(a, on);
             if (bool* flag = flagOf(e->id)) *flag = on;
         }
     } catch (const std::exception& ex) {
@@ -223,21 +307,22 @@ void UserSetting::Load_UserSetting(const QString& window) {
 void UserSetting::Load_MenuSetting(const QString& window) {
     const db::Recordset rs = db::shared().query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu"), {},
                                                 QStringLiteral("UserSetting.Load_MenuSetting"));
+    const int menuId = rs.columnIndex(QStringLiteral("MenuID")), status = rs.columnIndex(QStringLiteral("Status"));
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
+        const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));
         if (!e || !e->visibility || !ofWindow(*e, window)) continue;
         bool guarded = true;
         for (const char* guard : e->guards) {
-            const QAction* ga = item(QLatin1String(e->window), QLatin1String(guard));
-            if (!ga || !ga->isVisible()) guarded = false;  // every guard is read
+            QAction* ga = actionOf(e->window, guard);
+            if (!ga || !shown(ga)) guarded = false;  // every guard is read
         }
         if (!guarded) continue;
-        if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item)))
-            a->setVisible(db::Recordset::toFlag(rs.at(r, QStringLiteral("Status"))));
+        if (QAction* a = actionOf(e->window, e->item)) show(a, db::Recordset::toFlag(rs.at(r, status)));
     }
 }
 
 void UserSetting::applyAll(const QString& window) {
+    const PendingStates states;
     Initialize_MenuVisibility(window);
     Load_MenuSetting(window);
     Initialize_Menu(window);
@@ -250,7 +335,7 @@ void UserSetting::reapplyForCurrentUser() {
     // (enabled), so none keeps the state a previous user's row gave it
     for (int id : kKeptEnabled) {
         const menus::MenuEntry* e = menus::find(QString::number(id));
-        if (QAction* a = e ? item(QLatin1String(e->window), QLatin1String(e->item)) : nullptr) setEnabled(a, true);
+        if (QAction* a = e ? actionOf(e->window, e->item) : nullptr) setEnabled(a, true);
     }
     clearFlags(true);
     g().AllowFeeUpdate = false;

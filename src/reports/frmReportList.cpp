@@ -143,7 +143,7 @@ void frmReportList::restoreDesign() {
     for (const reports::menu::Entry& e : reports::menu::table())
         if (QAction* a = menuItem(e.control)) {
             a->setVisible(!e.designHidden);
-            UserSetting::setEnabled(a, true);
+            if (!a->property("rightsEnabled").isValid() || !UserSetting::isEnabled(a)) UserSetting::setEnabled(a, true);
         }
 }
 
