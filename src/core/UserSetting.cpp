@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
+#include <QVector>
 
 namespace {
 
@@ -138,30 +139,21 @@ void clearFlags(bool includingSoa) {
 
 // ---- items and their states during a pass
 
-// The window a catalogue name names, without making its name anew at each item.
-QWidget* screenOf(const char* window) {
-    static const QString reports = QStringLiteral("frmReportList");
-    static const QString medicare = QStringLiteral("frmMedicare");
-    if (qstrcmp(window, "frmReportList") == 0) return ui::screens().screen(reports);
-    if (qstrcmp(window, "frmMedicare") == 0) return ui::screens().screen(medicare);
-    return ui::screens().screen(QLatin1String(window));
+// The item of a catalogue name (window and item as the catalogue spells them), remembered while it
+// lives (a window made anew has items of its own, found again).
+QAction* actionOf(const char* window, const char* name) {
+    static QHash<QPair<const char*, const char*>, QPointer<QAction>> known;
+    QPointer<QAction>& k = known[qMakePair(window, name)];
+    if (!k) k = UserSetting::item(QLatin1String(window), QLatin1String(name));
+    return k;
 }
 
-// The item of a catalogue name (window and item as the catalogue spells them), remembered per window
-// instance.
-QAction* actionOf(const char* window, const char* name) {
-    struct Known {
-        QPointer<QWidget> window;
-        QPointer<QAction> action;
-    };
-    static QHash<QPair<const char*, const char*>, Known> known;
-    QWidget* w = screenOf(window);
-    if (!w) return nullptr;
-    Known& k = known[qMakePair(window, name)];
-    if (k.window == w && k.action) return k.action;
-    k.window = w;
-    k.action = UserSetting::item(QLatin1String(window), QLatin1String(name));
-    return k.action;
+// The item of a catalogue entry, by its place in the catalogue.
+QAction* actionOf(const menus::MenuEntry& e) {
+    static QVector<QPointer<QAction>> known(int(menus::catalogue().size()));
+    QPointer<QAction>& k = known[int(&e - menus::catalogue().data())];
+    if (!k) k = UserSetting::item(QLatin1String(e.window), QLatin1String(e.item));
+    return k;
 }
 
 // applyAll works on the items' states here and sets each item once at its end, so an item that the
@@ -170,13 +162,19 @@ QAction* actionOf(const char* window, const char* name) {
 struct State {
     bool visible;
     bool enabled;
-    bool enabledSet = false;  // a step set it (Qt reports a hidden item as disabled: no state to keep)
+    bool wasEnabled;          // the value last set before the pass
+    bool recorded;            // the item holds that value (Qt reports a hidden item as disabled)
+    bool enabledSet = false;  // a step set it
 };
 QHash<QAction*, State>* pending = nullptr;
 
 State& stateOf(QAction* a) {
     auto it = pending->find(a);
-    if (it == pending->end()) it = pending->insert(a, {a->isVisible(), UserSetting::isEnabled(a)});
+    if (it == pending->end()) {
+        const QVariant set = a->property("rightsEnabled");
+        const bool on = set.isValid() ? set.toBool() : a->isEnabled();
+        it = pending->insert(a, {a->isVisible(), on, on, set.isValid()});
+    }
     return *it;
 }
 bool shown(QAction* a) { return pending ? stateOf(a).visible : a->isVisible(); }
@@ -204,7 +202,7 @@ struct PendingStates {
         for (auto it = states.begin(); it != states.end(); ++it) {
             QAction* a = it.key();
             if (a->isVisible() != it->visible) a->setVisible(it->visible);
-            if (it->enabledSet && (!a->property("rightsEnabled").isValid() || UserSetting::isEnabled(a) != it->enabled))
+            if (it->enabledSet && (!it->recorded || it->wasEnabled != it->enabled))
                 UserSetting::setEnabled(a, it->enabled);
         }
     }
@@ -265,7 +263,7 @@ QAction* UserSetting::item(const QString& window, const QString& name) {
 void UserSetting::Initialize_Menu(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
         if (kKeptEnabled.contains(e.id) || !ofWindow(e, window)) continue;
-        if (QAction* a = actionOf(e.window, e.item)) enable(a, false);
+        if (QAction* a = actionOf(e)) enable(a, false);
     }
     if (window.isEmpty() || window == QLatin1String("frmReportList"))
         if (QAction* a = actionOf("frmReportList", "mnuPaymentAPVPosted")) enable(a, false);
@@ -275,7 +273,7 @@ void UserSetting::Initialize_Menu(const QString& window) {
 void UserSetting::Initialize_MenuVisibility(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
         if (!e.visibility || !ofWindow(e, window) || keptVisible(e)) continue;
-        if (QAction* a = actionOf(e.window, e.item)) show(a, false);
+        if (QAction* a = actionOf(e)) show(a, false);
     }
     // hidden here and shown by no installation row ("Monthly OR Reports" and "Transaction Logs" have
     // no row of this step)
@@ -295,7 +293,7 @@ void UserSetting::Load_UserSetting(const QString& window) {
             const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));
             if (!e || !ofWindow(*e, window)) continue;
             const bool on = db::Recordset::toFlag(rs.at(r, status));
-            if (QAction* a = actionOf(e->window, e->item)) enable(a, on);
+            if (QAction* a = actionOf(*e)) enable(a, on);
             if (bool* flag = flagOf(e->id)) *flag = on;
         }
     } catch (const std::exception& ex) {
@@ -317,7 +315,7 @@ void UserSetting::Load_MenuSetting(const QString& window) {
             if (!ga || !shown(ga)) guarded = false;  // every guard is read
         }
         if (!guarded) continue;
-        if (QAction* a = actionOf(e->window, e->item)) show(a, db::Recordset::toFlag(rs.at(r, status)));
+        if (QAction* a = actionOf(*e)) show(a, db::Recordset::toFlag(rs.at(r, status)));
     }
 }
 
@@ -335,7 +333,7 @@ void UserSetting::reapplyForCurrentUser() {
     // (enabled), so none keeps the state a previous user's row gave it
     for (int id : kKeptEnabled) {
         const menus::MenuEntry* e = menus::find(QString::number(id));
-        if (QAction* a = e ? actionOf(e->window, e->item) : nullptr) setEnabled(a, true);
+        if (QAction* a = e ? actionOf(*e) : nullptr) setEnabled(a, true);
     }
     clearFlags(true);
     g().AllowFeeUpdate = false;

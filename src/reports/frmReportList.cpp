@@ -74,8 +74,10 @@ void frmReportList::buildMenu() {
                 connect(a, &QAction::triggered, this, [&e] { reports::menu::dispatch(e); });
                 break;
         }
+        UserSetting::setEnabled(a, true);  // designed enabled, recorded so while hidden too
         if (e.designHidden) a->setVisible(false);
         items_.insert(e.control, a);
+        lines_.append(a);
     }
 }
 
@@ -134,17 +136,19 @@ bool frmReportList::isReachable(const QString& name) const {
 }
 
 void frmReportList::hideItemsWithoutReport() {
-    for (const reports::menu::Entry& e : reports::menu::table())
-        if (reports::menu::withoutReport(e))
-            if (QAction* a = menuItem(e.control)) a->setVisible(false);
+    const QList<reports::menu::Entry>& table = reports::menu::table();
+    for (int i = 0; i < table.size(); ++i)
+        if (reports::menu::withoutReport(table[i])) lines_[i]->setVisible(false);
 }
 
 void frmReportList::restoreDesign() {
-    for (const reports::menu::Entry& e : reports::menu::table())
-        if (QAction* a = menuItem(e.control)) {
-            a->setVisible(!e.designHidden);
-            if (!a->property("rightsEnabled").isValid() || !UserSetting::isEnabled(a)) UserSetting::setEnabled(a, true);
-        }
+    const QList<reports::menu::Entry>& table = reports::menu::table();
+    for (int i = 0; i < table.size(); ++i) {
+        QAction* a = lines_[i];
+        a->setVisible(!table[i].designHidden);
+        // a shown item tells its state itself; a hidden one through the value the rights recorded
+        if (a->isVisible() ? !a->isEnabled() : !UserSetting::isEnabled(a)) UserSetting::setEnabled(a, true);
+    }
 }
 
 void frmReportList::loadScreen() {

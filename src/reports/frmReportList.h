@@ -34,4 +34,5 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     QHash<QString, QAction*> items_;
+    QList<QAction*> lines_;  // the item of each line of the menu table, in its order
 };
