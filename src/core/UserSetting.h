@@ -1,10 +1,10 @@
 // Applying the installation's menu visibility and the logged-in user's menu rights.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QAction;
-#include <QString>
 
 /// Applies the rows of Medicare.tbMedMenu (per installation: shown or hidden) and of
 /// Medicare.tbMedUserSetting (per employee: enabled or disabled) to the menu items of the main
