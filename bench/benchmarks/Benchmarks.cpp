@@ -41,6 +41,7 @@
 #include "frmMedComputationNew.h"
 #include "frmMedicare.h"
 #include "frmPayment.h"
+#include "frmReportList.h"
 #include "frmSearchOR.h"
 #include "frmSlashingNew.h"
 #include "frmStatusofClaims.h"
@@ -50,6 +51,7 @@
 #include "frmView.h"
 #include "frmXML.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -773,6 +775,37 @@ Timed floorRights() {
                               "ORDER BY m.GroupLetter, m.SortOrder, m.MenuID"),
                           {employees.first().first()})
                    .size();
+    return {clock.seconds(), rows};
+}
+
+// ---- the reports-and-logbooks window: opened again (its rights read and applied to its ~200 items),
+// beside its two reads
+
+Timed programReportList() {
+    session().window();
+    ui::screens().screen(QStringLiteral("frmReportList"));  // built at start-up; each opening loads it
+    // what the last opening left for the event loop (its layout and painting) is done before this one,
+    // as the program's event loop does between two openings
+    QCoreApplication::processEvents();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmReportList"));
+    const double seconds = clock.seconds();
+    auto* w = static_cast<frmReportList*>(ui::screens().screen(QStringLiteral("frmReportList")));
+    qint64 rows = 0;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (w->isReachable(a->objectName())) ++rows;
+    if (rows == 0) throw db::DbError(QStringLiteral("the reports window showed no item"));
+    return {seconds, rows};
+}
+
+Timed floorReportList() {
+    session().handle();
+    Stopwatch clock;
+    qint64 rows = session().plain(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu")).size();
+    rows += session()
+                .plain(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+                       {QLatin1String(kBenchUser)})
+                .size();
     return {clock.seconds(), rows};
 }
 
@@ -2234,6 +2267,9 @@ void registerBenchmarks(const RunConfig& config) {
 
     timed({QStringLiteral("rights.load"), QStringLiteral("rights editor: open, an employee's rights"), Measure::Time},
           programRights, floorRights, config);
+    timed({QStringLiteral("reports.open"),
+           QStringLiteral("reports and logbooks window: opened again, both rights tables read and applied")},
+          programReportList, floorReportList, config);
     timed({QStringLiteral("rvs.open"), QStringLiteral("relative value scale window: open, the whole scale as a tree"),
            Measure::Time},
           programRelativeValueScale, floorRelativeValueScale, config);

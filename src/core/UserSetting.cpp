@@ -9,8 +9,11 @@
 #include "ScreenHost.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
+#include <QVector>
 
 namespace {
 
@@ -122,11 +125,99 @@ bool* flagOf(int id) {
     }
 }
 
+// True when the entry is an item of the window acted on (empty: both windows).
+bool ofWindow(const menus::MenuEntry& e, const QString& window) {
+    return window.isEmpty() || window == QLatin1String(e.window);
+}
+
 void clearFlags(bool includingSoa) {
     Globals& s = g();
     s.AllowDataEntry = s.AllowAutoCompute = s.AllowForm1Entry = s.AllowPHICReceivedTagging = false;
     s.AllowPaymentEntry = s.AllowReasonUnderpayment = s.AllowForm3 = s.AllowForm2 = s.AllowTransmittalReport = false;
     if (includingSoa) s.AllowSOA = false;
+}
+
+// ---- items and their states during a pass
+
+// The item of a catalogue name (window and item as the catalogue spells them), remembered while it
+// lives (a window made anew has items of its own, found again).
+QAction* actionOf(const char* window, const char* name) {
+    static QHash<QPair<const char*, const char*>, QPointer<QAction>> known;
+    QPointer<QAction>& k = known[qMakePair(window, name)];
+    if (!k) k = UserSetting::item(QLatin1String(window), QLatin1String(name));
+    return k;
+}
+
+// The item of a catalogue entry, by its place in the catalogue.
+QAction* actionOf(const menus::MenuEntry& e) {
+    static QVector<QPointer<QAction>> known(int(menus::catalogue().size()));
+    QPointer<QAction>& k = known[int(&e - menus::catalogue().data())];
+    if (!k) k = UserSetting::item(QLatin1String(e.window), QLatin1String(e.item));
+    return k;
+}
+
+// applyAll works on the items' states here and sets each item once at its end, so an item that the
+// resets hide or disable and a row shows or enables again does not change twice (each change is
+// sent to its menus).
+struct State {
+    bool visible;
+    bool enabled;
+    bool wasEnabled;          // the value last set before the pass
+    bool recorded;            // the item holds that value (Qt reports a hidden item as disabled)
+    bool enabledSet = false;  // a step set it
+};
+QHash<QAction*, State>* pending = nullptr;
+
+State& stateOf(QAction* a) {
+    auto it = pending->find(a);
+    if (it == pending->end()) {
+        const QVariant set = a->property("rightsEnabled");
+        const bool on = set.isValid() ? set.toBool() : a->isEnabled();
+        it = pending->insert(a, {a->isVisible(), on, on, set.isValid()});
+    }
+    return *it;
+}
+bool shown(QAction* a) { return pending ? stateOf(a).visible : a->isVisible(); }
+void show(QAction* a, bool on) {
+    if (pending)
+        stateOf(a).visible = on;
+    else
+        a->setVisible(on);
+}
+void enable(QAction* a, bool on) {
+    if (pending) {
+        State& st = stateOf(a);
+        st.enabled = on;
+        st.enabledSet = true;
+    } else
+        UserSetting::setEnabled(a, on);
+}
+
+// Sets every item of a pass to the state it reached, also when a step failed.
+struct PendingStates {
+    QHash<QAction*, State> states;
+    PendingStates() { pending = &states; }
+    ~PendingStates() {
+        pending = nullptr;
+        for (auto it = states.begin(); it != states.end(); ++it) {
+            QAction* a = it.key();
+            if (a->isVisible() != it->visible) a->setVisible(it->visible);
+            if (it->enabledSet && (!it->recorded || it->wasEnabled != it->enabled))
+                UserSetting::setEnabled(a, it->enabled);
+        }
+    }
+};
+
+// The entries whose hiding the visibility reset leaves out.
+bool keptVisible(const menus::MenuEntry& e) {
+    static const QSet<const menus::MenuEntry*> kept = [] {
+        QSet<const menus::MenuEntry*> set;
+        for (const menus::MenuEntry& c : menus::catalogue())
+            if (kKeptVisible.contains(QLatin1String(c.window) + QLatin1Char('/') + QLatin1String(c.item)))
+                set.insert(&c);
+        return set;
+    }();
+    return kept.contains(&e);
 }
 
 }  // namespace
@@ -149,40 +240,60 @@ void UserSetting::setEnabled(QAction* a, bool on) {
 QAction* UserSetting::item(const QString& window, const QString& name) {
     QWidget* w = ui::screens().screen(window);  // loads the window when it is not loaded yet
     if (!w) return nullptr;
-    if (auto* a = w->findChild<QAction*>(name)) return a;
-    if (auto* m = w->findChild<QMenu*>(name)) return m->menuAction();
-    return nullptr;
-}
-
-void UserSetting::Initialize_Menu() {
-    for (const menus::MenuEntry& e : menus::catalogue()) {
-        if (kKeptEnabled.contains(e.id)) continue;
-        if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) setEnabled(a, false);
+    // the items found, per window instance: a window of some two hundred items is searched once per
+    // name, not at every step of every opening
+    struct Found {
+        QPointer<QWidget> window;
+        QHash<QString, QPointer<QAction>> items;
+    };
+    static QHash<QString, Found> found;
+    Found& f = found[window];
+    if (f.window != w) {
+        f.window = w;
+        f.items.clear();
     }
-    if (QAction* a = item(QStringLiteral("frmReportList"), QStringLiteral("mnuPaymentAPVPosted"))) setEnabled(a, false);
-    clearFlags(false);
+    if (QAction* known = f.items.value(name)) return known;
+    QAction* a = w->findChild<QAction*>(name);
+    if (!a)
+        if (auto* m = w->findChild<QMenu*>(name)) a = m->menuAction();
+    if (a) f.items.insert(name, a);
+    return a;
 }
 
-void UserSetting::Initialize_MenuVisibility() {
+void UserSetting::Initialize_Menu(const QString& window) {
     for (const menus::MenuEntry& e : menus::catalogue()) {
-        if (!e.visibility || kKeptVisible.contains(QLatin1String(e.window) + QLatin1Char('/') + QLatin1String(e.item)))
-            continue;
-        if (QAction* a = item(QLatin1String(e.window), QLatin1String(e.item))) a->setVisible(false);
+        if (kKeptEnabled.contains(e.id) || !ofWindow(e, window)) continue;
+        if (QAction* a = actionOf(e)) enable(a, false);
     }
-    for (const char* name : {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable"})
-        if (QAction* a = item(QStringLiteral("frmReportList"), QLatin1String(name))) a->setVisible(false);
+    if (window.isEmpty() || window == QLatin1String("frmReportList"))
+        if (QAction* a = actionOf("frmReportList", "mnuPaymentAPVPosted")) enable(a, false);
+    if (window.isEmpty()) clearFlags(false);
 }
 
-void UserSetting::Load_UserSetting() {
+void UserSetting::Initialize_MenuVisibility(const QString& window) {
+    for (const menus::MenuEntry& e : menus::catalogue()) {
+        if (!e.visibility || !ofWindow(e, window) || keptVisible(e)) continue;
+        if (QAction* a = actionOf(e)) show(a, false);
+    }
+    // hidden here and shown by no installation row ("Monthly OR Reports" and "Transaction Logs" have
+    // no row of this step)
+    if (window.isEmpty() || window == QLatin1String("frmReportList"))
+        for (const char* name :
+             {"mnuPaymentAPVPosted", "mnuProcessPerformance", "mnuDeptReceivable", "mnuMonthlyOR", "mnuEDLogs"})
+            if (QAction* a = actionOf("frmReportList", name)) show(a, false);
+}
+
+void UserSetting::Load_UserSetting(const QString& window) {
     try {
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
             {CurrentUser().EmployeeCode().trimmed()}, QStringLiteral("UserSetting.Load_UserSetting"));
+        const int menuId = rs.columnIndex(QStringLiteral("MenuID")), status = rs.columnIndex(QStringLiteral("Status"));
         for (int r = 0; r < rs.rowCount(); ++r) {
-            const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
-            if (!e) continue;
-            const bool on = db::Recordset::toFlag(rs.at(r, QStringLiteral("Status")));
-            if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item))) setEnabled(a, on);
+            const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));
+            if (!e || !ofWindow(*e, window)) continue;
+            const bool on = db::Recordset::toFlag(rs.at(r, status));
+            if (QAction* a = actionOf(*e)) enable(a, on);
             if (bool* flag = flagOf(e->id)) *flag = on;
         }
     } catch (const std::exception& ex) {
@@ -191,28 +302,29 @@ void UserSetting::Load_UserSetting() {
     }
 }
 
-void UserSetting::Load_MenuSetting() {
+void UserSetting::Load_MenuSetting(const QString& window) {
     const db::Recordset rs = db::shared().query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu"), {},
                                                 QStringLiteral("UserSetting.Load_MenuSetting"));
+    const int menuId = rs.columnIndex(QStringLiteral("MenuID")), status = rs.columnIndex(QStringLiteral("Status"));
     for (int r = 0; r < rs.rowCount(); ++r) {
-        const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, QStringLiteral("MenuID"))));
-        if (!e || !e->visibility) continue;
+        const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));
+        if (!e || !e->visibility || !ofWindow(*e, window)) continue;
         bool guarded = true;
         for (const char* guard : e->guards) {
-            const QAction* ga = item(QLatin1String(e->window), QLatin1String(guard));
-            if (!ga || !ga->isVisible()) guarded = false;  // every guard is read
+            QAction* ga = actionOf(e->window, guard);
+            if (!ga || !shown(ga)) guarded = false;  // every guard is read
         }
         if (!guarded) continue;
-        if (QAction* a = item(QLatin1String(e->window), QLatin1String(e->item)))
-            a->setVisible(db::Recordset::toFlag(rs.at(r, QStringLiteral("Status"))));
+        if (QAction* a = actionOf(*e)) show(a, db::Recordset::toFlag(rs.at(r, status)));
     }
 }
 
-void UserSetting::applyAll() {
-    Initialize_MenuVisibility();
-    Load_MenuSetting();
-    Initialize_Menu();
-    Load_UserSetting();
+void UserSetting::applyAll(const QString& window) {
+    const PendingStates states;
+    Initialize_MenuVisibility(window);
+    Load_MenuSetting(window);
+    Initialize_Menu(window);
+    Load_UserSetting(window);
 }
 
 void UserSetting::reapplyForCurrentUser() {
@@ -221,7 +333,7 @@ void UserSetting::reapplyForCurrentUser() {
     // (enabled), so none keeps the state a previous user's row gave it
     for (int id : kKeptEnabled) {
         const menus::MenuEntry* e = menus::find(QString::number(id));
-        if (QAction* a = e ? item(QLatin1String(e->window), QLatin1String(e->item)) : nullptr) setEnabled(a, true);
+        if (QAction* a = e ? actionOf(*e) : nullptr) setEnabled(a, true);
     }
     clearFlags(true);
     g().AllowFeeUpdate = false;

@@ -1,30 +1,33 @@
 // Applying the installation's menu visibility and the logged-in user's menu rights.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QAction;
-class QString;
 
 /// Applies the rows of Medicare.tbMedMenu (per installation: shown or hidden) and of
 /// Medicare.tbMedUserSetting (per employee: enabled or disabled) to the menu items of the main
 /// window and of the reports-and-logbooks window, and sets the right flags of the globals.
 /// A window that is not built yet is passed over.
+/// Each operation acts on both windows, or on the items of one window alone when `window` names it
+/// (the reports window's loading: the main window's items and the right flags stay as they are).
 class UserSetting {
 public:
     static UserSetting& instance();
 
-    /// Disables every item the user rows govern (but five) and clears nine right flags.
-    void Initialize_Menu();
-    /// Hides every item the installation rows govern (but the exempt ones) and three reports items.
-    void Initialize_MenuVisibility();
+    /// Disables every item the user rows govern (but five) and clears nine right flags (the flags
+    /// only when acting on both windows).
+    void Initialize_Menu(const QString& window = {});
+    /// Hides every item the installation rows govern (but the exempt ones) and six reports items.
+    void Initialize_MenuVisibility(const QString& window = {});
     /// Applies the logged-in employee's rows; a failure stops the pass without a message (logged).
-    void Load_UserSetting();
+    void Load_UserSetting(const QString& window = {});
     /// Applies the installation's rows, with the guard items of the catalogue.
-    void Load_MenuSetting();
+    void Load_MenuSetting(const QString& window = {});
 
     /// Start-up and the reports window's loading: the four operations in their order.
-    void applyAll();
+    void applyAll(const QString& window = {});
     /// After Lock and after the rights editor saved: every item and flag is reset (AllowSOA too)
     /// before the rows of the user now logged in are applied, so nobody keeps another's rights.
     void reapplyForCurrentUser();
@@ -35,5 +38,6 @@ public:
     static void setEnabled(QAction* a, bool on);
 
     /// The menu item of a window by name (an action, or a menu's heading); nullptr when absent.
+    /// The items of a window are indexed by name once per window instance.
     static QAction* item(const QString& window, const QString& name);
 };

@@ -1,0 +1,169 @@
+// The patient log search: a search per keystroke with the typed text bound, the log of the claim
+// double-clicked, and report 93 for the admission number shown.
+#include "Connection.h"
+#include "Fixture.h"
+#include "ListGrid.h"
+#include "Procedures.h"
+#include "ReportsFixture.h"
+#include "ScreenHost.h"
+#include "TestMain.h"
+#include "frmSearchLogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace database::procedures {
+void registerReportLogs(db::ProcedureRegistry& r);  // the procedures file's registration
+}
+
+namespace {
+
+void claim(const QString& idNum, const QString& hospNum, const QString& last, const QString& first) {
+    fixture::insert("Patient_Data.tbMaster", {{"HospNum", hospNum}, {"LastName", last}, {"FirstName", first}});
+    fixture::insert("Patient_Data.tbPatient", {{"IDNum", idNum},
+                                               {"HospNum", hospNum},
+                                               {"AdmDate", QDateTime(QDate(2026, 12, 1), QTime(9, 0))},
+                                               {"DcrDate", QDateTime(QDate(2026, 12, 4), QTime(10, 0))}});
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", idNum}, {"HospNum", hospNum}});
+}
+
+void logRow(const QString& idNum, const QDateTime& when, const QString& remark) {
+    fixture::insert("Medicare.tbMedLogs",
+                    {{"UserID", "CLERK"}, {"Remarks", remark}, {"LoginPeriod", when}, {"IDNum", idNum}});
+}
+
+}  // namespace
+
+class tst_frmSearchLogs : public QObject {
+    Q_OBJECT
+private:
+    QList<QVariantList> searches_;  // the arguments of every search statement run
+    db::ProcedureRegistry real_;
+    frmSearchLogs* w_ = nullptr;
+
+    void type(const QString& text) { QTest::keyClicks(w_->txtSearch, text); }
+
+private slots:
+    void initTestCase() { database::procedures::registerReportLogs(real_); }
+
+    void init() {
+        reportsfixture::start();
+        claim("2612000101", "H1", "CRUZ", "ANA");
+        claim("2612000102", "H2", "O'BRIEN", "JOHN");
+        claim("2612000103", "H3", "CRUZADO", "BEN");
+        logRow("2612000101", QDateTime(QDate(2026, 12, 4), QTime(14, 5)), "Print Claim Form 2");
+        logRow("2612000101", QDateTime(QDate(2026, 12, 2), QTime(8, 0)), "Open PhilHealth Data Entry");
+        logRow("2612000102", QDateTime(QDate(2026, 12, 3), QTime(8, 0)), "Not this one");
+        searches_.clear();
+        db::ProcedureRegistry::instance().add("Medic_LoadPatients", [this](db::Connection& c, const db::ProcArgs& a) {
+            searches_ << a.values();
+            return real_.call(c, "Medic_LoadPatients", a.values());
+        });
+        w_ = static_cast<frmSearchLogs*>(ui::screens().open("frmSearchLogs"));
+        QVERIFY(w_);
+    }
+    void cleanup() { database::procedures::registerReportLogs(db::ProcedureRegistry::instance()); }
+
+    // The opening searches once with the empty text by name, and finds nothing.
+    void openingSearchesTheEmptyText() {
+        QCOMPARE(searches_, (QList<QVariantList>{{"", "Name"}}));
+        QCOMPARE(w_->flxPatList->Rows(), 1);
+        QVERIFY(w_->lblIDNum->text().isEmpty());
+        QVERIFY(!w_->chkByCode->isChecked());
+    }
+
+    // Five letters typed run the search five times, each with the text so far.
+    void oneSearchPerKeystroke() {
+        searches_.clear();
+        type("CRUZA");
+        QCOMPARE(searches_.size(), 5);
+        QCOMPARE(searches_.at(2), (QVariantList{"CRU", "Name"}));
+        QCOMPARE(w_->flxPatList->Rows(), 2);
+        QCOMPARE(w_->flxPatList->TextMatrix(1, 1), QString("2612000103"));
+        QCOMPARE(w_->flxPatList->ColWidthTwips(0), 0);
+    }
+
+    // Ticking "By Adm No." alone does not search; the next keystroke searches by admission number.
+    void byAdmissionNumber() {
+        searches_.clear();
+        w_->chkByCode->setChecked(true);
+        QVERIFY(searches_.isEmpty());
+        type("2612000102");
+        QCOMPARE(searches_.last(), (QVariantList{"2612000102", "Code"}));
+        QCOMPARE(w_->flxPatList->Rows(), 2);
+        QCOMPARE(w_->flxPatList->TextMatrix(1, 2), QString("O'BRIEN, JOHN"));
+    }
+
+    // A quote in the text is a character of the name searched, bound as typed.
+    void aQuoteIsSearchedAsTyped() {
+        type("O'BR");
+        QCOMPARE(w_->flxPatList->Rows(), 2);
+        QCOMPARE(w_->flxPatList->TextMatrix(1, 1), QString("2612000102"));
+    }
+
+    // A double click shows the claim's log, oldest first; a search without result then empties the
+    // grid and keeps the patient shown; a row whose number is blank changes nothing.
+    void logOfTheClaimDoubleClicked() {
+        type("CRUZ");
+        QCOMPARE(w_->flxPatList->Rows(), 3);
+        w_->flxPatList->setRow(1);
+        w_->flxPatList_DblClick();
+        QCOMPARE(w_->lblIDNum->text(), QString("2612000101"));
+        QCOMPARE(w_->lblHospNum->text(), QString("H1"));
+        QCOMPARE(w_->lblName->text(), QString("CRUZ, ANA"));
+        const QStringList lines = w_->txtLogs->toPlainText().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).startsWith("12/02/2026 08:00:00 AM  CLERK  Open PhilHealth Data Entry"));
+        QVERIFY(lines.at(1).endsWith("Print Claim Form 2"));
+
+        type("X");
+        QCOMPARE(w_->flxPatList->Rows(), 1);
+        QCOMPARE(w_->lblIDNum->text(), QString("2612000101"));
+        QVERIFY(w_->txtLogs->toPlainText().contains("Print Claim Form 2"));
+
+        w_->txtSearch->setText("O'");
+        w_->flxPatList->setTextMatrix(1, 1, " ");
+        w_->flxPatList->setRow(1);
+        w_->flxPatList_DblClick();
+        QCOMPARE(w_->lblIDNum->text(), QString("2612000101"));
+    }
+
+    // "&Print" asks the first viewer for report 93 with the admission number shown, empty before any.
+    void printsReport93() {
+        ui::screens().clearRequests();
+        w_->cmdPrint_Click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
+        QCOMPARE(ui::screens().requests().last().properties,
+                 (QVariantMap{{"WhatReport", 93}, {"ReportType", 1}, {"IdNum", QString()}}));
+        w_->ShowPatientLogs("2612000102");
+        w_->cmdPrint_Click();
+        QCOMPARE(ui::screens().requests().last().properties.value("IdNum"), QVariant("2612000102"));
+    }
+
+    // Each opening starts again from an empty search and empty patient fields.
+    void reopeningStartsEmpty() {
+        type("CRUZ");
+        w_->ShowPatientLogs("2612000101");
+        w_->chkByCode->setChecked(true);
+        ui::screens().open("frmSearchLogs");
+        QVERIFY(w_->txtSearch->text().isEmpty());
+        QVERIFY(!w_->chkByCode->isChecked());
+        QCOMPARE(w_->flxPatList->Rows(), 1);
+        QVERIFY(w_->lblName->text().isEmpty());
+        QVERIFY(w_->txtLogs->toPlainText().isEmpty());
+    }
+
+    // A key that names no claim answers no row: the window keeps what it shows.
+    void unknownClaimKeepsTheFields() {
+        w_->ShowPatientLogs("2612000103");
+        w_->ShowPatientLogs("9999999999");
+        QCOMPARE(w_->lblIDNum->text(), QString("2612000103"));
+        QVERIFY(w_->txtLogs->toPlainText().isEmpty());
+    }
+};
+
+PHIC_TEST(tst_frmSearchLogs)
+#include "tst_frmSearchLogs.moc"
