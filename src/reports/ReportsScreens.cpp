@@ -2,11 +2,21 @@
 #include "ReportsScreens.h"
 
 #include "ScreenHost.h"
+#include "frmGenerateQO.h"
+#include "frmMandatory.h"
+#include "frmMonthlySummary.h"
+#include "frmReasonsQualityObj.h"
+#include "frmStatistics.h"
 
 namespace reports {
 
 void registerScreens() {
     [[maybe_unused]] ui::ScreenHost& host = ui::screens();
+    host.registerScreen(QStringLiteral("frmMandatory"), [] { return new frmMandatory; });
+    host.registerScreen(QStringLiteral("frmMonthlySummary"), [] { return new frmMonthlySummary; });
+    host.registerScreen(QStringLiteral("frmGenerateQO"), [] { return new frmGenerateQO; });
+    host.registerScreen(QStringLiteral("frmStatistics"), [] { return new frmStatistics; });
+    host.registerScreen(QStringLiteral("frmReasonsQualityObj"), [] { return new frmReasonsQualityObj; });
 }
 
 }  // namespace reports

@@ -67,7 +67,7 @@ const OpenedName kOpened[] = {
     {"frmReport", false},
     {"frmTransmittalReport", true},
     {"frmTransmittalTBDots", true},
-    {"frmMandatory", false},
+    {"frmMandatory", true},
     {"frmBuildCaseRate", true},
     {"frmBuildFiles", true},
     {"frmBuildFilesNew", true},
