@@ -2,15 +2,25 @@
 #include "ReportsScreens.h"
 
 #include "ScreenHost.h"
+#include "frmGenerateQO.h"
+#include "frmMandatory.h"
+#include "frmMonthlySummary.h"
+#include "frmReasonsQualityObj.h"
 #include "frmReportList.h"
 #include "frmSearchLogs.h"
+#include "frmStatistics.h"
 
 namespace reports {
 
 void registerScreens() {
-    [[maybe_unused]] ui::ScreenHost& host = ui::screens();
+    ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmReportList"), [] { return new frmReportList; });
     host.registerScreen(QStringLiteral("frmSearchLogs"), [] { return new frmSearchLogs; });
+    host.registerScreen(QStringLiteral("frmMandatory"), [] { return new frmMandatory; });
+    host.registerScreen(QStringLiteral("frmMonthlySummary"), [] { return new frmMonthlySummary; });
+    host.registerScreen(QStringLiteral("frmGenerateQO"), [] { return new frmGenerateQO; });
+    host.registerScreen(QStringLiteral("frmStatistics"), [] { return new frmStatistics; });
+    host.registerScreen(QStringLiteral("frmReasonsQualityObj"), [] { return new frmReasonsQualityObj; });
 }
 
 }  // namespace reports

@@ -1,0 +1,356 @@
+// The mandatory monthly report (its statistics, stored rows and newborn counts), the monthly summary of
+// activities and the transmittal quality objective.
+// Tables: Medicare.tbMedStatisticsReport, Medic_NewBornMandatory, Medic_SummaryMonthlyActivities, tbmedQO,
+// tbMedPatient, tbMedDiagnosis, Patient_Data.tbPatient.
+//
+// The statistics count the in-patient confinements discharged in the period (Patient_Data.tbPatient):
+// one with a claim row (tbMedPatient) counts under PHIC, the others under NONPHIC. A confinement's
+// diagnosis is its first claim diagnosis (tbMedDiagnosis, lowest DiagID: the text, else the ICD code);
+// its procedures are the RVS codes of its claim diagnoses. Each confinement counts once per item.
+#include "Connection.h"
+#include "Dialect.h"
+#include "Formats.h"
+#include "PersonName.h"
+#include "Procedures.h"
+#include "Registration.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+
+namespace database::procedures {
+
+namespace {
+
+using db::Connection;
+using db::ProcArgs;
+using db::Recordset;
+
+/// Midnight of a date argument ("mm/dd/yyyy" text or a date value).
+QDateTime dayOf(const ProcArgs& a, int i) {
+    const QDateTime d = a.dateTime(i);
+    return d.isValid() ? QDateTime(d.date(), QTime(0, 0)) : QDateTime();
+}
+
+/// One confinement of the period as the statistics see it.
+struct Confinement {
+    bool claim = false;      // has a claim row: counted under PHIC
+    bool expired = false;    // the admission's condition code '4'
+    QString diagnosis;       // the first claim diagnosis
+    QStringList rvs;         // RVS codes of its claim diagnoses
+    QStringList operations;  // the operation of each RVS code (its text, else the code)
+};
+
+QList<Confinement> confinementsOf(Connection& c, const QDateTime& start, const QDateTime& end, const QString& caller) {
+    const QVariantList period{start, dates::periodEnd(end.date())};
+    const Recordset adm =
+        c.query(QStringLiteral("SELECT a.IDNum, COALESCE(a.ConditionCode, '') AS ConditionCode, "
+                               "CASE WHEN m.IDNum IS NULL THEN 0 ELSE 1 END AS HasClaim FROM Patient_Data.tbPatient a "
+                               "LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = a.IDNum "
+                               "WHERE a.DcrDate >= ? AND a.DcrDate < ? ORDER BY a.IDNum"),
+                period, caller);
+    QHash<QString, int> index;
+    QList<Confinement> list;
+    for (int i = 0; i < adm.rowCount(); ++i) {
+        Confinement k;
+        k.claim = adm.at(i, QStringLiteral("HasClaim")).toInt() == 1;
+        k.expired = Recordset::toText(adm.at(i, QStringLiteral("ConditionCode"))).trimmed() == QLatin1String("4");
+        index.insert(Recordset::toText(adm.at(i, QStringLiteral("IDNum"))), int(list.size()));
+        list << k;
+    }
+    const Recordset dx = c.query(
+        QStringLiteral("SELECT d.IDNum, COALESCE(d.Diagnosis, '') AS Diagnosis, COALESCE(d.ICDCode, '') AS ICDCode, "
+                       "COALESCE(d.RVSCode, '') AS RVSCode, COALESCE(d.RelatedOperation, '') AS RelatedOperation "
+                       "FROM Medicare.tbMedDiagnosis d JOIN Patient_Data.tbPatient a ON a.IDNum = d.IDNum "
+                       "WHERE a.DcrDate >= ? AND a.DcrDate < ? ORDER BY d.IDNum, d.DiagID"),
+        period, caller);
+    for (int i = 0; i < dx.rowCount(); ++i) {
+        const auto at = index.constFind(Recordset::toText(dx.at(i, QStringLiteral("IDNum"))));
+        if (at == index.constEnd()) continue;
+        Confinement& k = list[*at];
+        const QString text = Recordset::toText(dx.at(i, QStringLiteral("Diagnosis"))).simplified();
+        const QString icd = Recordset::toText(dx.at(i, QStringLiteral("ICDCode"))).trimmed();
+        if (k.diagnosis.isEmpty()) k.diagnosis = text.isEmpty() ? icd : text;
+        const QString rvs = Recordset::toText(dx.at(i, QStringLiteral("RVSCode"))).trimmed();
+        if (!rvs.isEmpty()) {
+            const QString operation = Recordset::toText(dx.at(i, QStringLiteral("RelatedOperation"))).simplified();
+            k.rvs << rvs;
+            k.operations << (operation.isEmpty() ? rvs : operation);
+        }
+    }
+    return list;
+}
+
+/// Counts of one item.
+struct Tally {
+    QString item;
+    int phic = 0, nonPhic = 0;
+    int total() const { return phic + nonPhic; }
+};
+
+/// The items counted over the confinements, most frequent first (then by name), at most `limit`.
+/// `itemsOf` gives the items of a confinement; each counts once per confinement.
+template <class ItemsOf>
+QList<Tally> topItems(const QList<Confinement>& list, int limit, ItemsOf itemsOf) {
+    QHash<QString, int> at;
+    QList<Tally> tallies;
+    for (const Confinement& k : list) {
+        QSet<QString> seen;
+        for (const QString& item : itemsOf(k)) {
+            if (item.isEmpty() || seen.contains(item)) continue;
+            seen.insert(item);
+            auto it = at.find(item);
+            if (it == at.end()) {
+                it = at.insert(item, int(tallies.size()));
+                tallies << Tally{item};
+            }
+            (k.claim ? tallies[*it].phic : tallies[*it].nonPhic) += 1;
+        }
+    }
+    std::stable_sort(tallies.begin(), tallies.end(), [](const Tally& a, const Tally& b) {
+        return a.total() != b.total() ? a.total() > b.total() : a.item < b.item;
+    });
+    return tallies.mid(0, limit);
+}
+
+Recordset tallyRows(const QString& itemColumn, const QList<Tally>& tallies) {
+    Recordset rs({itemColumn, QStringLiteral("PHIC"), QStringLiteral("NONPHIC")});
+    for (const Tally& t : tallies) rs.appendRow({t.item, t.phic, t.nonPhic});
+    return rs;
+}
+
+/// A fixed row counting the confinements with one of the RVS codes the test accepts.
+template <class Test>
+Tally countRow(const QList<Confinement>& list, const QString& label, Test hasCode) {
+    Tally t{label};
+    for (const Confinement& k : list) {
+        if (std::any_of(k.rvs.begin(), k.rvs.end(), hasCode)) (k.claim ? t.phic : t.nonPhic) += 1;
+    }
+    return t;
+}
+
+bool isCaesarean(const QString& rvs) {
+    static const QSet<QString> codes{QStringLiteral("59510"), QStringLiteral("59514"), QStringLiteral("59515"),
+                                     QStringLiteral("59618"), QStringLiteral("59620"), QStringLiteral("59622")};
+    return codes.contains(rvs);
+}
+// The delivery codes (vaginal and caesarean): 59400 to 59622.
+bool isDelivery(const QString& rvs) {
+    bool ok = false;
+    const int code = rvs.toInt(&ok);
+    return ok && code >= 59400 && code <= 59622;
+}
+bool isTubalLigation(const QString& rvs) {
+    static const QSet<QString> codes{QStringLiteral("58600"), QStringLiteral("58605"), QStringLiteral("58611"),
+                                     QStringLiteral("58615"), QStringLiteral("58670"), QStringLiteral("58671")};
+    return codes.contains(rvs);
+}
+bool isVasectomy(const QString& rvs) { return rvs == QLatin1String("55250"); }
+
+QList<Confinement> periodOf(Connection& c, const ProcArgs& a, const QString& caller) {
+    return confinementsOf(c, dayOf(a, 0), dayOf(a, 1), caller);
+}
+
+// The ten diagnoses that most often caused the period's confinements: ICDDiagnosis, PHIC, NONPHIC.
+Recordset Medic_GetCausesOfConfinement(Connection& c, const ProcArgs& a) {
+    const auto list = periodOf(c, a, QStringLiteral("Medic_GetCausesOfConfinement"));
+    return tallyRows(QStringLiteral("ICDDiagnosis"),
+                     topItems(list, 10, [](const Confinement& k) { return QStringList{k.diagnosis}; }));
+}
+
+// The ten most frequent operations of the period: SurgicalDesc, PHIC, NONPHIC.
+Recordset Medic_GetSurgicalOutput(Connection& c, const ProcArgs& a) {
+    const auto list = periodOf(c, a, QStringLiteral("Medic_GetSurgicalOutput"));
+    return tallyRows(QStringLiteral("SurgicalDesc"),
+                     topItems(list, 10, [](const Confinement& k) { return k.operations; }));
+}
+
+// The diagnoses of the period's deaths, five at most: ICDDiagnosis, PHIC, NONPHIC.
+Recordset Medic_GetMortalityCensus(Connection& c, const ProcArgs& a) {
+    const auto list = periodOf(c, a, QStringLiteral("Medic_GetMortalityCensus"));
+    return tallyRows(QStringLiteral("ICDDiagnosis"), topItems(list, 5, [](const Confinement& k) {
+                         return k.expired
+                                    ? QStringList{k.diagnosis.isEmpty() ? QStringLiteral("UNSPECIFIED") : k.diagnosis}
+                                    : QStringList{};
+                     }));
+}
+
+// The two sterilization rows, bilateral tubal ligations and vasectomies: Description, PHIC, NONPHIC.
+Recordset Medic_GetSurgicalSterilization(Connection& c, const ProcArgs& a) {
+    const auto list = periodOf(c, a, QStringLiteral("Medic_GetSurgicalSterilization"));
+    return tallyRows(QStringLiteral("Description"),
+                     {countRow(list, QStringLiteral("BILATERAL TUBAL LIGATION"), isTubalLigation),
+                      countRow(list, QStringLiteral("VASECTOMY"), isVasectomy)});
+}
+
+// The two obstetrical rows, all deliveries and the caesarean ones: Description, PHIC, NONPHIC.
+Recordset Medic_GetObstetricalProcedures(Connection& c, const ProcArgs& a) {
+    const auto list = periodOf(c, a, QStringLiteral("Medic_GetObstetricalProcedures"));
+    return tallyRows(QStringLiteral("Description"),
+                     {countRow(list, QStringLiteral("TOTAL NUMBER OF DELIVERIES"), isDelivery),
+                      countRow(list, QStringLiteral("TOTAL NUMBER OF CEASARIAN CASES"), isCaesarean)});
+}
+
+// The diagnoses of the period's caesarean cases, five at most: Description, PHIC, NONPHIC.
+Recordset Medic_GetCesarianCasesIndications(Connection& c, const ProcArgs& a) {
+    const auto list = periodOf(c, a, QStringLiteral("Medic_GetCesarianCasesIndications"));
+    return tallyRows(QStringLiteral("Description"), topItems(list, 5, [](const Confinement& k) {
+                         return std::any_of(k.rvs.begin(), k.rvs.end(), isCaesarean) ? QStringList{k.diagnosis}
+                                                                                     : QStringList{};
+                     }));
+}
+
+// Writes one row of a report period (start, end, letter, description, NHIP, NONNHIP, row number); a row
+// of the same period, letter and number is replaced.
+Recordset Medic_SaveMandatoryData(Connection& c, const ProcArgs& a) {
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedStatisticsReport"),
+                                 {QStringLiteral("StartDate"), QStringLiteral("EndDate"), QStringLiteral("TransType"),
+                                  QStringLiteral("Description"), QStringLiteral("NHIP"), QStringLiteral("NONNHIP"),
+                                  QStringLiteral("RowNum")},
+                                 {QStringLiteral("StartDate"), QStringLiteral("EndDate"), QStringLiteral("TransType"),
+                                  QStringLiteral("RowNum")}),
+              {dayOf(a, 0), dayOf(a, 1), a.text(2), a.text(3), a.integer(4), a.integer(5), a.integer(6)},
+              QStringLiteral("Medic_SaveMandatoryData"));
+    return db::noRows();
+}
+
+// The rows stored for exactly the period: TransType, Description, NHIP, NONNHIP, by letter and row number.
+Recordset Medic_GetMandatoryReportData(Connection& c, const ProcArgs& a) {
+    return c.query(QStringLiteral("SELECT TransType, COALESCE(Description, '') AS Description, COALESCE(NHIP, 0) AS "
+                                  "NHIP, COALESCE(NONNHIP, 0) AS NONNHIP FROM Medicare.tbMedStatisticsReport "
+                                  "WHERE StartDate = ? AND EndDate = ? ORDER BY TransType, RowNum"),
+                   {dayOf(a, 0), dayOf(a, 1)}, QStringLiteral("Medic_GetMandatoryReportData"));
+}
+
+// Stores the newborn counts (NHIP, NONNHIP) of the month of the start date, one row per month.
+Recordset Medic_SaveNewbornMandatory(Connection& c, const ProcArgs& a) {
+    const QDate start = dayOf(a, 0).date();
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.Medic_NewBornMandatory"),
+                                 {QStringLiteral("ReportMonth"), QStringLiteral("NHIP"), QStringLiteral("NONNHIP")},
+                                 {QStringLiteral("ReportMonth")}),
+              {QDateTime(QDate(start.year(), start.month(), 1), QTime(0, 0)), a.integer(1), a.integer(2)},
+              QStringLiteral("Medic_SaveNewbornMandatory"));
+    return db::noRows();
+}
+
+/// The figure column of a monthly-summary code ('1' to '5') and the name the reading procedure gives it.
+struct SummaryFigure {
+    const char* code;
+    const char* column;
+    const char* shown;
+};
+constexpr SummaryFigure kFigures[] = {{"1", "PHICBenefit", "PHICBenefit"},
+                                      {"2", "NoAdmitted", "No. Admitted"},
+                                      {"3", "NoDischarge", "No. Discharge"},
+                                      {"4", "NoRemaining", "No. Remaining"},
+                                      {"5", "NoPrevMonth", "No. PrevMonth"}};
+
+const SummaryFigure* figureOf(const QString& code) {
+    for (const SummaryFigure& f : kFigures) {
+        if (code.trimmed() == QLatin1String(f.code)) return &f;
+    }
+    return nullptr;
+}
+
+/// The count of a figure for the month holding `day`: admissions (2), discharges with a claim (1) and
+/// without (3), patients still admitted at the month's end (4) and at its beginning (5).
+int monthFigure(Connection& c, const QString& code, const QDate& day, const QString& caller) {
+    const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));
+    const QDateTime next = first.addMonths(1);
+    QString sql;
+    QVariantList values;
+    if (code == QLatin1String("2")) {
+        sql = QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient a WHERE a.AdmDate >= ? AND a.AdmDate < ?");
+        values = {first, next};
+    } else if (code == QLatin1String("1") || code == QLatin1String("3")) {
+        sql = QStringLiteral(
+                  "SELECT COUNT(*) FROM Patient_Data.tbPatient a WHERE a.DcrDate >= ? AND a.DcrDate < ? "
+                  "AND %1 EXISTS (SELECT 1 FROM Medicare.tbMedPatient m WHERE m.IDNum = a.IDNum)")
+                  .arg(code == QLatin1String("1") ? QString() : QStringLiteral("NOT"));
+        values = {first, next};
+    } else {
+        const QDateTime at = code == QLatin1String("4") ? next : first;
+        sql = QStringLiteral(
+            "SELECT COUNT(*) FROM Patient_Data.tbPatient a WHERE a.AdmDate < ? "
+            "AND (a.DcrDate IS NULL OR a.DcrDate >= ?)");
+        values = {at, at};
+    }
+    const Recordset rs = c.query(sql, values, caller);
+    return rs.isEmpty() ? 0 : rs.at(0, 0).toInt();
+}
+
+// Computes the figure of a code for the month of the date and stores it under that exact date.
+Recordset MedicRep_InsertMonthlySummaryActivity(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("MedicRep_InsertMonthlySummaryActivity");
+    const SummaryFigure* f = figureOf(a.text(1));
+    const QDateTime month = dayOf(a, 0);
+    if (!f || !month.isValid()) return db::noRows();
+    const int value = monthFigure(c, QLatin1String(f->code), month.date(), caller);
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.Medic_SummaryMonthlyActivities"),
+                                 {QStringLiteral("StartMonth"), QStringLiteral("Code"), QLatin1String(f->column)},
+                                 {QStringLiteral("StartMonth"), QStringLiteral("Code")}),
+              {month, QLatin1String(f->code), value}, caller);
+    return db::noRows();
+}
+
+// The stored figure of a code for the month (the exact date generated), in the code's column; no row
+// when the month was never generated. The flag (load the existing record or not) reads the same row.
+Recordset MedicRep_MonthlySummaryActivity(Connection& c, const ProcArgs& a) {
+    const SummaryFigure* f = figureOf(a.text(1));
+    if (!f) return Recordset();
+    return c.query(QStringLiteral("SELECT CAST(COALESCE(%1, 0) AS INTEGER) AS \"%2\" FROM "
+                                  "Medicare.Medic_SummaryMonthlyActivities WHERE StartMonth = ? AND Code = ?")
+                       .arg(QLatin1String(f->column), QLatin1String(f->shown)),
+                   {dayOf(a, 0), QLatin1String(f->code)}, QStringLiteral("MedicRep_MonthlySummaryActivity"));
+}
+
+// Adds to tbmedQO the claims discharged in the month of the date: the encoding and the transmittal with
+// the days from discharge to transmittal.
+Recordset MedicRep_GenerateQualityObjective(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("MedicRep_GenerateQualityObjective");
+    const QDate day = dayOf(a, 0).date();
+    if (!day.isValid()) return db::noRows();
+    const QDateTime first(QDate(day.year(), day.month(), 1), QTime(0, 0));
+    const Recordset rs = c.query(
+        QStringLiteral("SELECT IDNum, LastName, FirstName, MiddleName, MemberNumber, DcrDate, EncoderUserID, "
+                       "ClaimDate, TransUserID, TransDate FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < "
+                       "? ORDER BY DcrDate, IDNum"),
+        {first, first.addMonths(1)}, caller);
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        auto text = [&](const char* column) { return Recordset::toText(rs.at(i, QLatin1String(column))).trimmed(); };
+        const QDateTime discharged = Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate")));
+        const QDateTime transmitted = Recordset::toDateTime(rs.at(i, QStringLiteral("TransDate")));
+        const QVariant elapsed = transmitted.isValid() ? QVariant(int(discharged.date().daysTo(transmitted.date())))
+                                                       : QVariant(QMetaType(QMetaType::Int));
+        c.execute(
+            QStringLiteral("INSERT INTO Medicare.tbmedQO (ReportMonth, IDNum, PatientName, MemberNumber, Step1By, "
+                           "Step1Date, TransmittalBy, TransmittalDate, ElapsedDays, Remarks) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {first, text("IDNum"), personname::display(text("LastName"), text("FirstName"), text("MiddleName")),
+             text("MemberNumber"), text("EncoderUserID"),
+             dates::toDb(Recordset::toDateTime(rs.at(i, QStringLiteral("ClaimDate")))), text("TransUserID"),
+             dates::toDb(transmitted), elapsed,
+             transmitted.isValid() ? QString() : QStringLiteral("NOT YET TRANSMITTED")},
+            caller);
+    }
+    return db::noRows();
+}
+
+}  // namespace
+
+void registerMonthlyStatistics(db::ProcedureRegistry& r) {
+    r.add(QStringLiteral("Medic_GetCausesOfConfinement"), Medic_GetCausesOfConfinement);
+    r.add(QStringLiteral("Medic_GetSurgicalOutput"), Medic_GetSurgicalOutput);
+    r.add(QStringLiteral("Medic_GetMortalityCensus"), Medic_GetMortalityCensus);
+    r.add(QStringLiteral("Medic_GetSurgicalSterilization"), Medic_GetSurgicalSterilization);
+    r.add(QStringLiteral("Medic_GetObstetricalProcedures"), Medic_GetObstetricalProcedures);
+    r.add(QStringLiteral("Medic_GetCesarianCasesIndications"), Medic_GetCesarianCasesIndications);
+    r.add(QStringLiteral("Medic_SaveMandatoryData"), Medic_SaveMandatoryData);
+    r.add(QStringLiteral("Medic_GetMandatoryReportData"), Medic_GetMandatoryReportData);
+    r.add(QStringLiteral("Medic_SaveNewbornMandatory"), Medic_SaveNewbornMandatory);
+    r.add(QStringLiteral("MedicRep_InsertMonthlySummaryActivity"), MedicRep_InsertMonthlySummaryActivity);
+    r.add(QStringLiteral("MedicRep_MonthlySummaryActivity"), MedicRep_MonthlySummaryActivity);
+    r.add(QStringLiteral("MedicRep_GenerateQualityObjective"), MedicRep_GenerateQualityObjective);
+}
+
+}  // namespace database::procedures

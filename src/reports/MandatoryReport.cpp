@@ -1,0 +1,188 @@
+// The mandatory monthly report and the older statistics screen without widgets.
+#include "MandatoryReport.h"
+
+#include "Connection.h"
+#include "Formats.h"
+#include "Transaction.h"
+
+#include <cmath>
+#include <limits>
+
+namespace mandatory {
+
+namespace {
+
+QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+/// The message for a count cell that holds no storable count.
+QString countProblem(const QString& section, int row, const QString& column) {
+    return QStringLiteral("The %1 count of row %2 of \"%3\" is not a whole number from 0 to 2147483647.")
+        .arg(column)
+        .arg(row)
+        .arg(section);
+}
+
+/// The count of a stored or generated value as the grids show it: 0 as "" where `zeroEmpty`.
+QString countText(const QVariant& v, bool zeroEmpty) {
+    const QString t = db::Recordset::toText(v);
+    if (zeroEmpty && fmt::leadingNumber(t) == 0) return QString();
+    return t;
+}
+
+}  // namespace
+
+const QList<Section>& mandatorySections() {
+    static const QList<Section> sections{
+        {QLatin1Char('A'), 10, QStringLiteral("1. Common Causes of Confinement")},
+        {QLatin1Char('B'), 10, QStringLiteral("2. Surgical Output - Top 10 Procedures")},
+        {QLatin1Char('H'), 2, QStringLiteral("3. Total Surgical Sterilization")},
+        {QLatin1Char('I'), 2, QStringLiteral("5. Obstetrical Procedures")},
+        {QLatin1Char('E'), 5, QStringLiteral("5.1. Indications ( For Ceasarian Section)")},
+        {QLatin1Char('F'), 5, QStringLiteral("6. Monthly Mortality Census (All Cases)")},
+        {QLatin1Char('G'), 5, QStringLiteral("7. Referrals")}};
+    return sections;
+}
+
+const QList<Section>& statisticsSections() {
+    static const QList<Section> sections{
+        {QLatin1Char('A'), 1, QStringLiteral("1. Total Number of Deliveries")},
+        {QLatin1Char('B'), 5, QStringLiteral("2. Total Number of Ceasarian Cases")},
+        {QLatin1Char('C'), 5, QStringLiteral("3. Adverse Drug Reaction ( Top 5 Drugs )")},
+        {QLatin1Char('D'), 5, QStringLiteral("4. Referrals")}};
+    return sections;
+}
+
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+QString periodProblem(const QDate& start, const QDate& end) {
+    return start > end ? QStringLiteral("Beginning date is greater than ending date.") : QString();
+}
+
+QString existenceQuestion(const QDate& start, const QDate& end) {
+    return QStringLiteral("A previous record for Top 10 Procedures has already been generated for ") + dateText(start) +
+           QStringLiteral(" - ") + dateText(end) + QStringLiteral(". Do you want to generate a new record?");
+}
+
+std::optional<int> countOf(const QString& cell) {
+    const double v = fmt::leadingNumber(cell);
+    if (v < 0 || v != std::floor(v) || v > double(std::numeric_limits<int>::max())) return std::nullopt;
+    return int(v);
+}
+
+QString storedDescription(const QString& text) { return QString(text).replace(QLatin1Char('\''), QLatin1Char('`')); }
+
+QString shownDescription(const QString& text) { return QString(text).replace(QLatin1Char('`'), QLatin1Char('\'')); }
+
+SaveRows saveRows(const QList<Section>& sections, const Grids& grids, const QDate& start, const QDate& end) {
+    SaveRows out;
+    for (const Section& s : sections) {
+        const QVector<Row> rows = grids.value(s.letter);
+        for (int r = 1; r <= s.rows; ++r) {
+            const Row row = r <= rows.size() ? rows[r - 1] : Row{};
+            const std::optional<int> nhip = countOf(row.nhip);
+            const std::optional<int> nonNhip = countOf(row.nonNhip);
+            if (!nhip || !nonNhip) {
+                out.calls.clear();
+                out.problem = countProblem(s.caption, r, nhip ? QStringLiteral("NONNHIP") : QStringLiteral("NHIP"));
+                return out;
+            }
+            out.calls << QVariantList{dateText(start),
+                                      dateText(end),
+                                      QString(s.letter),
+                                      storedDescription(row.description),
+                                      *nhip,
+                                      *nonNhip,
+                                      r};
+        }
+    }
+    return out;
+}
+
+NewbornSave newbornSave(const QString& nhip, const QString& nonNhip, const QDate& start) {
+    NewbornSave out;
+    if (nhip.isEmpty() && nonNhip.isEmpty()) return out;
+    const std::optional<int> a = countOf(nhip);
+    const std::optional<int> b = countOf(nonNhip);
+    if (!a || !b) {
+        out.problem =
+            countProblem(QStringLiteral("8. NewBorn"), 1, a ? QStringLiteral("NONNHIP") : QStringLiteral("NHIP"));
+        return out;
+    }
+    out.call = QVariantList{dateText(start), *a, *b};
+    return out;
+}
+
+void save(db::Connection& c, const QDate& start, const QDate& end, const QList<QVariantList>& rows,
+          const std::optional<QVariantList>& newborn, const QString& caller) {
+    db::Transaction t(c, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+              {midnight(start), midnight(end)}, caller);
+    for (const QVariantList& row : rows) c.call(QStringLiteral("Medic_SaveMandatoryData"), row);
+    if (newborn) c.call(QStringLiteral("Medic_SaveNewbornMandatory"), *newborn);
+    t.commit();
+}
+
+bool hasSavedReport(db::Connection& c, const QDate& start, const QDate& end, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? "
+                                   "AND TransType = 'B' LIMIT 1"),
+                    {midnight(start), midnight(end)}, caller)
+                .isEmpty();
+}
+
+Grids storedRows(db::Connection& c, const QDate& start, const QDate& end) {
+    const db::Recordset rs = c.call(QStringLiteral("Medic_GetMandatoryReportData"), {dateText(start), dateText(end)});
+    Grids grids;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QString letter = db::Recordset::toText(rs.at(i, QStringLiteral("TransType")));
+        if (letter.size() != 1 || !letter[0].isUpper()) continue;
+        grids[letter[0]] << Row{shownDescription(db::Recordset::toText(rs.at(i, QStringLiteral("Description")))),
+                                countText(rs.at(i, QStringLiteral("NHIP")), true),
+                                countText(rs.at(i, QStringLiteral("NONNHIP")), true)};
+    }
+    return grids;
+}
+
+QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const QString& item, const QDate& start,
+                            const QDate& end) {
+    const db::Recordset rs = c.call(procedure, {dateText(start), dateText(end)});
+    QVector<Row> rows;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        rows << Row{shownDescription(db::Recordset::toText(rs.at(i, item))),
+                    countText(rs.at(i, QStringLiteral("PHIC")), false),
+                    countText(rs.at(i, QStringLiteral("NONPHIC")), false)};
+    }
+    return rows;
+}
+
+QList<Generated> generate(db::Connection& c, const QDate& start, const QDate& end) {
+    struct Statement {
+        const char* procedure;
+        const char* item;
+        const char* grid;
+        int blankRows;
+    };
+    static const Statement statements[] = {{"Medic_GetCausesOfConfinement", "ICDDiagnosis", "geConfinement", 10},
+                                           {"Medic_GetSurgicalOutput", "SurgicalDesc", "geSurgical", 10},
+                                           {"Medic_GetMortalityCensus", "ICDDiagnosis", "geMortality", 5},
+                                           {"Medic_GetSurgicalSterilization", "Description", "geSterilization", 2},
+                                           {"Medic_GetObstetricalProcedures", "Description", "geObstetrical", 2},
+                                           {"Medic_GetCesarianCasesIndications", "Description", "geCeasarian", 5}};
+    QList<Generated> out;
+    for (const Statement& s : statements) {
+        out << Generated{QLatin1String(s.procedure), QLatin1String(s.grid), s.blankRows,
+                         statisticsRows(c, QLatin1String(s.procedure), QLatin1String(s.item), start, end)};
+    }
+    return out;
+}
+
+std::optional<Row> newbornOf(db::Connection& c, const QDate& start, const QString& caller) {
+    const QDate first(start.year(), start.month(), 1);
+    const db::Recordset rs = c.query(QStringLiteral("SELECT NHIP, NONNHIP FROM Medicare.Medic_NewBornMandatory "
+                                                    "WHERE ReportMonth >= ? AND ReportMonth < ? ORDER BY ReportMonth"),
+                                     {midnight(first), midnight(first.addMonths(1))}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return Row{QString(), countText(rs.at(0, QStringLiteral("NHIP")), false),
+               countText(rs.at(0, QStringLiteral("NONNHIP")), false)};
+}
+
+}  // namespace mandatory

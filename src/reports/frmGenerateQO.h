@@ -1,0 +1,41 @@
+// The transmittal quality objective: regenerates the work table month by month and prints report 51.
+#pragma once
+
+#include "ScreenHost.h"
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+/// GENERATE refuses an end before the start, then empties Medicare.tbmedQO and fills it month by month
+/// from the start's month to the end's month (across years) in one transaction, one generation at a
+/// time; the progress bar, shown while it runs, moves one step per month. PRINT opens report 51 on
+/// whatever the table holds.
+class frmGenerateQO : public ui::Screen {
+    Q_OBJECT
+public:
+    explicit frmGenerateQO(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    QLabel* Label1;
+    QDateEdit* dtpStartDate;
+    QLabel* Label2;
+    QDateEdit* dtpEndDate;
+    QGroupBox* fra1;
+    QPushButton* cmdGenerate;
+    QPushButton* cmdPrint;
+    QPushButton* cmdclose;
+    QProgressBar* pb1;
+
+    /// False when nothing was generated (the period refused, or the generation failed and was undone).
+    bool cmdGenerate_Click();
+    void cmdPrint_Click();
+
+    /// The months the last generation ran, as the procedure received them (tests read them).
+    QStringList generatedMonths() const { return generated_; }
+
+private:
+    QStringList generated_;
+};

@@ -1,0 +1,246 @@
+// "Mandatory Report ": the older statistics screen.
+#include "frmStatistics.h"
+
+#include "Busy.h"
+#include "Connection.h"
+#include "FieldLimits.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "GridEntry.h"
+#include "Kit.h"
+#include "Messages.h"
+#include "SectionGrids.h"
+#include "frmTransaction_UserValidation.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace kit = ui::kit;
+
+namespace {
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+const char* const kTable = "Medicare.tbMedStatisticsReport";
+const QString kDeliveries = QStringLiteral("TOTAL NUMBER OF DELIVERIES");
+
+}  // namespace
+
+frmStatistics::frmStatistics(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmStatistics"));
+    setWindowTitle(QStringLiteral("Mandatory Report "));
+
+    auto* periodRow = new QHBoxLayout;
+    fraPeriod = kit::frame(this, QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), periodRow);
+    dpStart = datePicker(fraPeriod, QStringLiteral("dpStart"));
+    dpEndDate = datePicker(fraPeriod, QStringLiteral("dpEndDate"));
+    periodRow->addWidget(kit::label(fraPeriod, QStringLiteral("Start"), QStringLiteral("Star_0")));
+    periodRow->addWidget(dpStart);
+    periodRow->addWidget(kit::label(fraPeriod, QStringLiteral("End"), QStringLiteral("Star_1")));
+    periodRow->addWidget(dpEndDate);
+    chkNewFormat = kit::checkBox(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
+
+    auto* page = new QWidget;
+    auto* sections = new QVBoxLayout(page);
+    QGroupBox* f = nullptr;
+    geDelivery =
+        sectiongrids::framed(page, f, QStringLiteral("fraDelivery"), QStringLiteral("&1. Total Number of Deliveries"),
+                             QStringLiteral("geDelivery"), 2);
+    sections->addWidget(f);
+    geCeasarian =
+        sectiongrids::framed(page, f, QStringLiteral("fraCeasarian"),
+                             QStringLiteral("&2. Total Number of Ceasarian Cases"), QStringLiteral("geCeasarian"), 6);
+    sections->addWidget(f);
+    geAdverseDrug = sectiongrids::framed(page, f, QStringLiteral("fraAdverseDrug"),
+                                         QStringLiteral("&3. Adverse Drug Reaction ( Top 5 Drugs )"),
+                                         QStringLiteral("geAdverseDrug"), 6);
+    sections->addWidget(f);
+    geReferrals = sectiongrids::framed(page, f, QStringLiteral("fraReferrals"), QStringLiteral("&4. Referrals"),
+                                       QStringLiteral("geReferrals"), 6);
+    sections->addWidget(f);
+    sections->addStretch();
+
+    cmdFront = kit::button(this, QStringLiteral("cmdFront"), QStringLiteral("Generate &Front Part"));
+    cmdBack = kit::button(this, QStringLiteral("cmdBack"), QStringLiteral("Generate &Back Part"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraPeriod);
+    top->addWidget(chkNewFormat);
+    top->addStretch();
+    layout->addLayout(top);
+    layout->addWidget(ui::scrolled(page), 1);
+    kit::commandRow(layout, {cmdFront, cmdBack});
+    kit::entryOrder(
+        {dpStart, dpEndDate, chkNewFormat, geDelivery, geCeasarian, geAdverseDrug, geReferrals, cmdFront, cmdBack});
+    ui::resizeWithinScreen(this, QSize(600, 700));
+
+    layOutGrids();
+    dpStart->installEventFilter(this);
+    dpEndDate->installEventFilter(this);
+    for (QDateEdit* d : {dpStart, dpEndDate}) {
+        connect(d, &QDateEdit::dateChanged, this, [this] {
+            if (loading_) return;
+            try {
+                LoadMandatoryData();
+            } catch (const std::exception& e) {
+                ui::showError(e);
+            }
+        });
+    }
+    connect(cmdFront, &QPushButton::clicked, this, &frmStatistics::cmdFront_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmStatistics::cmdBack_Click);
+
+    QList<comp::fields::Column> limits{comp::fields::Column("geDelivery", 0, kTable, "Description", "description"),
+                                       comp::fields::Column("geDelivery", 1, kTable, "NHIP"),
+                                       comp::fields::Column("geDelivery", 2, kTable, "NONNHIP")};
+    for (const char* grid : {"geCeasarian", "geAdverseDrug", "geReferrals"}) {
+        limits << comp::fields::Column(grid, 1, kTable, "Description", "description")
+               << comp::fields::Column(grid, 2, kTable, "NHIP") << comp::fields::Column(grid, 3, kTable, "NONNHIP");
+    }
+    comp::fields::limit(this, limits);
+}
+
+void frmStatistics::layOutGrids() {
+    // the deliveries grid: three columns, no caption column, its label in column 0
+    geDelivery->setColumnCount(3);
+    geDelivery->setFixedColumnCount(0);
+    geDelivery->setHeaderFormat(QStringLiteral(" |NHIP |NONNHIP"));
+    const int count = int(std::lround(sectiongrids::kGridTwips / 6.0));
+    geDelivery->setColumnWidth(0, 4 * count);
+    geDelivery->setColumnWidth(1, count);
+    geDelivery->setColumnWidth(2, count);
+    geDelivery->LockColumn(0, true);
+    for (int c = 1; c <= 2; ++c) {
+        geDelivery->SetColumnKind(c, GridEntry::CountKind);
+        geDelivery->SetColumnAlignment(c, GridEntry::AlignRight);
+    }
+    geDelivery->setRowCount(2);
+    geDelivery->setCellText(1, 0, kDeliveries);
+    sectiongrids::setUp(geCeasarian, QStringLiteral(" |CEASARIAN CASE |NHIP |NONNHIP"), 6, 5);
+    sectiongrids::setUp(geAdverseDrug, QStringLiteral(" |NAME OF DRUG |NHIP |NONNHIP"), 6, 5);
+    sectiongrids::setUp(geReferrals, QStringLiteral(" |MOST COMMON REASONS FOR REFERRAL |NHIP |NONNHIP"), 6, 5);
+}
+
+void frmStatistics::loadScreen() {
+    const QDate today = QDate::currentDate();
+    loading_ = true;
+    dpStart->setDate(today);
+    dpEndDate->setDate(today);
+    loading_ = false;
+    chkNewFormat->setChecked(true);
+    for (GridEntry* g : {geDelivery, geCeasarian, geAdverseDrug, geReferrals}) g->ClearCells();
+    layOutGrids();
+    try {
+        LoadMandatoryData();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmStatistics::LoadMandatoryData() {
+    const mandatory::Grids stored = mandatory::storedRows(db::shared(), dpStart->date(), dpEndDate->date());
+    if (stored.isEmpty()) {
+        sectiongrids::blank(geDelivery, 1, false, 0, 1);
+        for (GridEntry* g : {geCeasarian, geAdverseDrug, geReferrals}) sectiongrids::blank(g, 5);
+        return;
+    }
+    const QList<std::pair<QChar, GridEntry*>> grids{
+        {QLatin1Char('B'), geCeasarian}, {QLatin1Char('C'), geAdverseDrug}, {QLatin1Char('D'), geReferrals}};
+    // each further "A" row writes row 1 again: the last one stays
+    for (const mandatory::Row& row : stored.value(QLatin1Char('A'))) sectiongrids::write(geDelivery, 1, row, 0, 1);
+    for (const auto& [letter, g] : grids) {
+        const QVector<mandatory::Row> rows = stored.value(letter);
+        for (int k = 0; k < rows.size(); ++k) sectiongrids::write(g, k + 1, rows[k]);
+    }
+}
+
+mandatory::Grids frmStatistics::sectionRows() const {
+    mandatory::Grids grids;
+    grids[QLatin1Char('A')] << sectiongrids::rowOf(geDelivery, 1, 0, 1);
+    const QList<std::pair<QChar, GridEntry*>> five{
+        {QLatin1Char('B'), geCeasarian}, {QLatin1Char('C'), geAdverseDrug}, {QLatin1Char('D'), geReferrals}};
+    for (const auto& [letter, g] : five)
+        for (int r = 1; r <= 5; ++r) grids[letter] << sectiongrids::rowOf(g, r);
+    return grids;
+}
+
+bool frmStatistics::SaveStatisticsReport() {
+    const QDate start = dpStart->date(), end = dpEndDate->date();
+    const mandatory::SaveRows rows = mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, end);
+    if (!rows.problem.isEmpty()) {
+        ui::msg(rows.problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
+        return false;
+    }
+    try {
+        ui::Busy busy;
+        mandatory::save(db::shared(), start, end, rows.calls, std::nullopt,
+                        objectName() + QStringLiteral(".SaveStatisticsReport"));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+    return true;
+}
+
+bool frmStatistics::print(bool front) {
+    if (const QString tooLong = comp::fields::tooLong(this); !tooLong.isEmpty()) {
+        ui::msg(tooLong, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
+        return false;
+    }
+    const QDate start = dpStart->date(), end = dpEndDate->date();
+    if (!mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, end).problem.isEmpty())
+        return SaveStatisticsReport();  // shows the problem
+    if (!revalidation::approve(front ? QStringLiteral("Statistics Report - Generate Front Part")
+                                     : QStringLiteral("Statistics Report - Generate Back Part")))
+        return false;
+    if (!SaveStatisticsReport()) return false;
+    ui::Busy busy;
+    QVariantMap view{{QStringLiteral("WhatReport"), front ? 14 : 15},
+                     {QStringLiteral("StartDate"), mandatory::dateText(start)},
+                     {QStringLiteral("EndDate"), mandatory::dateText(end)}};
+    if (front) {
+        view.insert(QStringLiteral("Month"), mandatory::dateText(end));
+        view.insert(QStringLiteral("ReportOption"), chkNewFormat->isChecked() ? 1 : 2);
+    }
+    ui::screens().open(QStringLiteral("frmView"), view);
+    return true;
+}
+
+bool frmStatistics::cmdFront_Click() { return print(true); }
+
+bool frmStatistics::cmdBack_Click() { return print(false); }
+
+bool frmStatistics::dpValidate(QDateEdit* picker) {
+    const QString problem = mandatory::periodProblem(dpStart->date(), dpEndDate->date());
+    if (problem.isEmpty()) return true;
+    ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
+    picker->setFocus();
+    return false;
+}
+
+bool frmStatistics::eventFilter(QObject* o, QEvent* e) {
+    if ((o == dpStart || o == dpEndDate) && e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            auto* picker = static_cast<QDateEdit*>(o);
+            QTimer::singleShot(0, this, [this, picker] { dpValidate(picker); });
+        }
+    }
+    return ui::Screen::eventFilter(o, e);
+}

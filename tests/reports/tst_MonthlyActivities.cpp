@@ -1,0 +1,231 @@
+// The monthly summary of activities and the transmittal quality objective: the month's figures and
+// their question, the sums, the hand-over to report 35; the months of a quality-objective generation,
+// its refusal, its rows and its undoing on a failure; the reasons dialog.
+#include "Connection.h"
+#include "DbError.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "MonthlySummary.h"
+#include "Procedures.h"
+#include "QualityObjective.h"
+#include "ReportsScreens.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "Setup.h"
+#include "TestMain.h"
+#include "clsSummary.h"
+#include "frmGenerateQO.h"
+#include "frmMonthlySummary.h"
+#include "frmReasonsQualityObj.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+template <class T>
+T* screen(const char* name) {
+    auto* w = static_cast<T*>(ui::screens().screen(QLatin1String(name)));
+    w->loadScreen();
+    return w;
+}
+
+QDateTime at(int y, int m, int d, int h = 9) { return QDateTime(QDate(y, m, d), QTime(h, 0)); }
+
+void admission(const QString& key, const QDateTime& admitted, const QDateTime& discharged, bool claim) {
+    QVariantMap row{{"IDNum", key}, {"AdmDate", admitted}};
+    if (discharged.isValid()) row.insert("DcrDate", discharged);
+    fixture::insert("Patient_Data.tbPatient", row);
+    if (claim)
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", key},
+                                                  {"LastName", "CRUZ"},
+                                                  {"FirstName", "ANA"},
+                                                  {"AdmDate", admitted},
+                                                  {"DcrDate", discharged}});
+}
+
+int qoRows() { return db::shared().query("SELECT COUNT(*) FROM Medicare.tbmedQO").at(0, 0).toInt(); }
+
+}  // namespace
+
+class tst_MonthlyActivities : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        reports::registerScreens();
+    }
+    void cleanup() { database::registerProcedures(db::ProcedureRegistry::instance()); }
+
+    // Real months from the start's to the end's, across years; none when the end is before the start.
+    void monthsOfAGeneration_data() {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QStringList>("months");
+        QTest::newRow("one month") << QDate(2011, 9, 3) << QDate(2011, 9, 30) << QStringList{"09/01/2011"};
+        QTest::newRow("three months") << QDate(2011, 2, 15) << QDate(2011, 4, 3)
+                                      << QStringList{"02/01/2011", "03/01/2011", "04/01/2011"};
+        QTest::newRow("across a year") << QDate(2010, 11, 10) << QDate(2011, 2, 10)
+                                       << QStringList{"11/01/2010", "12/01/2010", "01/01/2011", "02/01/2011"};
+        QTest::newRow("end before start") << QDate(2011, 4, 3) << QDate(2011, 2, 15) << QStringList{};
+    }
+    void monthsOfAGeneration() {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QStringList, months);
+        QStringList got;
+        for (const QDate& m : qualityobjective::months(start, end)) got << qualityobjective::monthArgument(m);
+        QCOMPARE(got, months);
+    }
+
+    // GENERATE refuses an end before the start; otherwise it regenerates the table month by month with the
+    // bar one step a month, and a failure in a later month leaves the rows of the last generation.
+    void generateQualityObjective() {
+        admission("1", at(2011, 2, 1), at(2011, 2, 10), true);
+        admission("2", at(2011, 3, 1), at(2011, 3, 5), true);
+        admission("3", at(2011, 6, 1), at(2011, 6, 5), true);
+        auto* w = screen<frmGenerateQO>("frmGenerateQO");
+        QCOMPARE(w->windowTitle(), QString("Form1"));
+        w->dtpStartDate->setDate(QDate(2011, 4, 3));
+        w->dtpEndDate->setDate(QDate(2011, 2, 15));
+        QVERIFY(!w->cmdGenerate_Click());
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Beginning date is greater than ending date."));
+
+        w->dtpStartDate->setDate(QDate(2011, 2, 15));
+        w->dtpEndDate->setDate(QDate(2011, 4, 3));
+        QList<int> steps;
+        connect(w->pb1, &QProgressBar::valueChanged, this, [&](int v) { steps << v; });
+        QVERIFY(w->cmdGenerate_Click());
+        QCOMPARE(w->generatedMonths(), QStringList({"02/01/2011", "03/01/2011", "04/01/2011"}));
+        QCOMPARE(w->pb1->maximum(), 3);
+        QCOMPARE(steps, QList<int>({1, 2, 3}));
+        QVERIFY(w->pb1->isHidden());
+        QCOMPARE(qoRows(), 2);
+        const db::Recordset rs = db::shared().query("SELECT IDNum, PatientName FROM Medicare.tbmedQO ORDER BY IDNum");
+        QCOMPARE(rs.text("PatientName"), QString("CRUZ, ANA"));
+
+        auto original = std::make_shared<db::ProcedureRegistry>();
+        database::registerProcedures(*original);
+        db::ProcedureRegistry::instance().add(
+            "MedicRep_GenerateQualityObjective", [original](db::Connection& c, const db::ProcArgs& a) {
+                if (a.text(0) == "06/01/2011") throw db::DbError("injected");
+                return original->call(c, "MedicRep_GenerateQualityObjective", a.values());
+            });
+        w->dtpEndDate->setDate(QDate(2011, 6, 30));
+        QVERIFY(!w->cmdGenerate_Click());
+        QCOMPARE(qoRows(), 2);
+
+        w->cmdPrint_Click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
+        QCOMPARE(ui::screens().requests().last().properties, (QVariantMap{{"WhatReport", 51}}));
+    }
+
+    // The figures of a month: admitted, discharged with and without a claim, remaining at its end and at
+    // its beginning; a month generated before asks, No reads the stored figures unchanged.
+    void monthlySummaryGeneration() {
+        admission("1", at(2010, 5, 20), QDateTime(), false);     // carried over, still in
+        admission("2", at(2010, 5, 25), at(2010, 6, 3), true);   // carried over, discharged
+        admission("3", at(2010, 6, 2), at(2010, 6, 9), true);    // discharged with a claim
+        admission("4", at(2010, 6, 4), at(2010, 6, 6), false);   // discharged without
+        admission("5", at(2010, 6, 28), at(2010, 7, 2), false);  // forwarded
+        auto* w = screen<frmMonthlySummary>("frmMonthlySummary");
+        QCOMPARE(w->Label8->text(), QString("Medical Director:"));
+        w->dtDate->setDate(QDate(2010, 6, 15));
+        QVERIFY(!w->cmdPrint->isEnabled());
+        QCOMPARE(w->txtNHIP->text(), QString("0"));
+        QVERIFY(w->cmdGenerate_Click());
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(scripted::recorder().shown.last().text, QString("Finished Processing..."));
+        QCOMPARE(w->txtPrevMo->text(), QString("2"));
+        QCOMPARE(w->txtAdmitted->text(), QString("3"));
+        QCOMPARE(w->txtNHIP->text(), QString("2"));
+        QCOMPARE(w->txtDischaged->text(), QString("1"));
+        QCOMPARE(w->txtTotalDischaged->text(), QString("3"));
+        QCOMPARE(w->txtRemaining->text(), QString("2"));
+        QVERIFY(w->cmdPrint->isEnabled() && w->cmdGenerate->isEnabled() && w->cmdExit->isEnabled());
+
+        // a discharge added since: No reads the record as stored, Yes counts it
+        admission("6", at(2010, 6, 10), at(2010, 6, 11), false);
+        scripted::recorder().answers.enqueue(false);
+        QVERIFY(w->cmdGenerate_Click());
+        QCOMPARE(scripted::recorder().asked.last().text,
+                 QString("A previous record has already been generated for 06/15/2010. Do you want to generate a "
+                         "new record?"));
+        QCOMPARE(w->txtDischaged->text(), QString("1"));
+        scripted::recorder().answers.enqueue(true);
+        QVERIFY(w->cmdGenerate_Click());
+        QCOMPARE(w->txtDischaged->text(), QString("2"));
+        QCOMPARE(w->txtTotalDischaged->text(), QString("4"));
+
+        // another day of the month is another month: no question
+        w->dtDate->setDate(QDate(2010, 6, 16));
+        QCOMPARE(w->txtAdmitted->text(), QString("0"));
+        const int asked = int(scripted::recorder().asked.size());
+        QVERIFY(w->cmdGenerate_Click());
+        QCOMPARE(int(scripted::recorder().asked.size()), asked);
+    }
+
+    // Enter in the previous month's box: remaining = admitted + previous − total discharged; a box that
+    // holds no whole number is named and changes nothing. Print hands the boxes to report 35.
+    void carryOverAndPrint() {
+        auto* w = screen<frmMonthlySummary>("frmMonthlySummary");
+        w->dtDate->setDate(QDate(2010, 6, 15));
+        w->txtAdmitted->setText("30");
+        w->txtTotalDischaged->setText("25");
+        w->txtPrevMo->setText("12");
+        w->txtRemaining->setText("0");
+        QVERIFY(w->txtPrevMo_Enter());
+        QCOMPARE(w->txtRemaining->text(), QString("17"));
+        w->txtPrevMo->setText("12a");
+        QVERIFY(!w->txtPrevMo_Enter());
+        QCOMPARE(w->txtRemaining->text(), QString("17"));
+        QVERIFY(scripted::recorder().shown.last().text.startsWith(
+            "Number of Patients Remaining Forwarded From Previous month: please enter a whole number"));
+        w->txtPrevMo->setText("12");
+        w->txtDirector->setText("DR. JOSE RIZAL");
+        w->cmdPrint_Click();
+        QCOMPARE(ui::screens().requests().last().properties, (QVariantMap{{"WhatReport", 35}}));
+        const clsSummary& s = clsSummary::shared();
+        QCOMPARE(s.Month, monthlysummary::printedMonth(QDate(2010, 6, 15)));
+        QCOMPARE(s.Remaining, QString("17"));
+        QCOMPARE(s.Admitted, QString("30"));
+        QCOMPARE(s.Director, QString("DR. JOSE RIZAL"));
+        QCOMPARE(s.TotalDischarges, QString("25"));
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::Philippines));
+        QCOMPARE(monthlysummary::printedMonth(QDate(2010, 6, 15)), QString("JUNE 2010"));
+        QLocale::setDefault(before);
+    }
+
+    void directorLabelOfTheClient() {
+        fixture::hospital("DORV");
+        g().ClientName = "DORV";
+        auto* w = screen<frmMonthlySummary>("frmMonthlySummary");
+        QCOMPARE(w->Label8->text(), QString("Hospital Administrator:"));
+    }
+
+    void reasonsDialogKeepsItsTextsFromTheLastOK() {
+        auto* w = screen<frmReasonsQualityObj>("frmReasonsQualityObj");
+        w->txtClericalErrors->setPlainText("WRONG NAME");
+        w->txtAdditionalDoc->setPlainText("MARRIAGE CONTRACT");
+        w->cmdOK_Click();
+        QCOMPARE(w->ClericalError(), QString("WRONG NAME"));
+        QCOMPARE(w->property("AdditionalDocuments").toString(), QString("MARRIAGE CONTRACT"));
+        w->loadScreen();
+        QVERIFY(w->txtClericalErrors->toPlainText().isEmpty());
+        w->txtClericalErrors->setPlainText("UNSAVED");
+        w->close();
+        QCOMPARE(w->ClericalError(), QString("WRONG NAME"));
+    }
+};
+
+PHIC_TEST(tst_MonthlyActivities)
+
+#include "tst_MonthlyActivities.moc"
