@@ -54,7 +54,7 @@ const OpenedName kOpened[] = {
     {"frmPHICReceived", true},
     {"frmViewTransmittal", true},
     {"frmDeferredClaims", true},
-    {"frmPurging", false},
+    {"frmPurging", true},
     {"frmDeleteMember", false},
     {"frmPettyCash", false},
     {"frmPaymentBatchEntry", false},
