@@ -37,6 +37,9 @@
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "frmMedicare.h"
+#include "frmPayment.h"
+#include "frmSearchOR.h"
+#include "frmSlashingNew.h"
 #include "frmStatusofClaims.h"
 #include "frmTransmittalByBatch.h"
 #include "frmTransmittalReport.h"
@@ -1145,15 +1148,62 @@ Timed floorEntryOpen() {
     return {clock.seconds(), -1};
 }
 
+// ---- the new-format claim entry screen: a stored claim opened, beside the claim store's own reads
+// of it and the benefit packages its list offers (the screen reads any stored claim alike, whatever
+// its admission date)
+
+Timed programEntryNewFormatOpen() {
+    session().window();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmEntry"), {{QStringLiteral("IdNum"), key}});
+    return {clock.seconds(), -1};
+}
+
+Timed floorEntryNewFormatOpen() {
+    session().handle();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    // the claim's charge work rows, made afresh for the computing user as the screen's opening makes them
+    QSqlDatabase h = session().handle();
+    const PlainRows user =
+        session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+    const QString userId = user.isEmpty() ? QString() : user.first().first().toString();
+    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
+                           {key, userId});
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_ChargeWork WHERE IDNum = ? AND UserID = ?"),
+                           {key, userId});
+    session().plainExecute(
+        QStringLiteral("INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
+                       "LocationID, Description, Quantity, Amount, Position) "
+                       "SELECT b.IDNum, ?, ?, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, "
+                       "b.Amount, CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
+                       "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
+                       "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
+                       "FROM %1 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                       "WHERE b.IDNum = ?")
+            .arg(claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
+                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
+        {userId, QDateTime::currentDateTime(), key});
+    if (!h.commit()) throw db::DbError(h.lastError().text());
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    session().plain(
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbMedPackage "
+                       "WHERE Status = 1 ORDER BY PackageID"));
+    return {clock.seconds(), -1};
+}
+
 // The stored admission claims whose bill has the generator's long list of charge lines (300), in turn.
 QString nextLongBillKey() {
     static QStringList keys;
     static int n = 0;
     if (keys.isEmpty()) {
-        for (const QVariantList& row :
-             session().plain(QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
-                                            "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
-                                            "GROUP BY b.IDNum HAVING COUNT(*) >= 300 ORDER BY b.IDNum")))
+        for (const QVariantList& row : session().plain(
+                 QStringLiteral("SELECT b.IDNum FROM Billing.tbBillDailyBill b "
+                                "JOIN Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum "
+                                "GROUP BY b.IDNum HAVING COUNT(*) >= 300 AND COUNT(*) < 1000 ORDER BY b.IDNum")))
             keys << row.first().toString();
         if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim with 300 charge lines"));
     }
@@ -1181,6 +1231,61 @@ Timed floorEntryOpenLongBill() {
                        "Medicare.tbmedpackage_New "
                        "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"));
     return {clock.seconds(), -1};
+}
+
+// ---- the slashing screen: the item list of a claim with 2,000 charge lines, beside the plain reads of
+// the list's rows
+
+QString nextSlashingBillKey() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        for (const QVariantList& row : session().plain(
+                 QStringLiteral("SELECT IDNum FROM Billing.tbBillDailyBill GROUP BY IDNum HAVING COUNT(*) >= 2000 "
+                                "ORDER BY IDNum")))
+            keys << row.first().toString();
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no claim with 2,000 charge lines"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+Timed programSlashingList() {
+    session().window();
+    const QString key = nextSlashingBillKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmSlashingNew"), {{QStringLiteral("IdNum"), key},
+                                                          {QStringLiteral("CaseType"), QStringLiteral("O")},
+                                                          {QStringLiteral("MedType"), QStringLiteral(" 1")},
+                                                          {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                                                          {QStringLiteral("Department"), QStringLiteral("BILLING")},
+                                                          {QStringLiteral("Refreshed"), false},
+                                                          {QStringLiteral("NewCircularPatient"), true}});
+    auto* s = qobject_cast<frmSlashingNew*>(ui::screens().screen(QStringLiteral("frmSlashingNew")));
+    if (!s) throw db::DbError(QStringLiteral("the slashing screen is not built"));
+    const qint64 rows = s->grdCompensable->Rows() - 1;
+    if (rows < 2000) throw db::DbError(QStringLiteral("the slashing list of %1 has %2 rows").arg(key).arg(rows));
+    return {clock.seconds(), rows};
+}
+
+// The floor: the saved computation's owner, the bill's lines with their revenue codes and the claim's
+// tags, read plainly.
+Timed floorSlashingList() {
+    session().handle();
+    const QString key = nextSlashingBillKey();
+    Stopwatch clock;
+    session().plain(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+    const qint64 rows =
+        session()
+            .plain(
+                QStringLiteral("SELECT b.ItemID, r.ItemName, b.Amount, b.RevenueID, b.Quantity, r.LGRP, r.LocationID, "
+                               "b.RefNum FROM Billing.tbBillDailyBill b LEFT JOIN Build_File.tbcoRevenueCode r ON "
+                               "r.RevenueID = b.RevenueID WHERE b.IDNum = ? ORDER BY b.RevenueID, b.ItemID, b.RefNum"),
+                {key})
+            .size();
+    session().plain(QStringLiteral("SELECT Code, RevenueID, RefNum, isCompensable, UserID FROM "
+                                   "Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
+                    {key});
+    return {clock.seconds(), rows};
 }
 
 /// Up to 64 values of the first column of a query's rows, spread evenly over them, each once.
@@ -1729,6 +1834,112 @@ Timed floorPaymentList() {
     return {clock.seconds(), -1};
 }
 
+// ---- the payment entry: a receipt accepted in the receipt box (the claim's own receipts, the cashier's
+// look-up, what the receipt already paid), beside the plain reads of the same rows
+
+QString nextReceipt() {
+    static QStringList receipts;
+    static int n = 0;
+    if (receipts.isEmpty()) {
+        receipts = spreadSample(QStringLiteral("SELECT RefNum FROM Billing.tbCashORMaster ORDER BY RefNum"));
+        if (receipts.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no cashier receipt"));
+    }
+    return receipts[n++ % receipts.size()];
+}
+
+Timed programReceiptAccepted() {
+    session().window();
+    auto* w = static_cast<frmPayment*>(ui::screens().screen(QStringLiteral("frmPayment")));
+    static bool loaded = false;
+    if (!loaded) {
+        // a new payment of a claim that holds none of the receipts
+        w->IdNum = nextPaidKey();
+        w->EntryMode = 1;
+        w->ORNumber.clear();
+        w->Payment = 0;
+        w->DatePaid = QDate::currentDate();
+        w->loadScreen();
+        loaded = true;
+    }
+    const QString receipt = nextReceipt();
+    Stopwatch clock;
+    w->txtPayment->setText(receipt);
+    const bool accepted = w->receiptEntered();
+    const double seconds = clock.seconds();
+    if (!accepted) throw db::DbError(QStringLiteral("receipt %1 was not accepted").arg(receipt));
+    return {seconds, -1};
+}
+
+// The floor: the claim's payment under the receipt, the cashier's row of the receipt, and what the
+// receipt's payments and doctors' payments took of it.
+Timed floorReceiptAccepted() {
+    session().handle();
+    const QString key = nextPaidKey();
+    const QString receipt = nextReceipt();
+    Stopwatch clock;
+    plainMaps(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+              {key, receipt});
+    const QList<QVariantMap> cashier = plainMaps(
+        QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND IDNum IN ('PHIC', 'PHGS', "
+                       "'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"),
+        {receipt, g().AccountNum});
+    plainMaps(QStringLiteral("SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + (SELECT "
+                             "COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ?) AS Amount "
+                             "FROM Medicare.tbMedPayment WHERE ORNumber = ?"),
+              {receipt, receipt});
+    const double seconds = clock.seconds();
+    if (cashier.isEmpty()) throw db::DbError(QStringLiteral("receipt %1 not at the cashier").arg(receipt));
+    return {seconds, -1};
+}
+
+// ---- the receipt search: the insurer's receipts of the latest month with receipts
+
+std::pair<QDate, QDate> receiptMonth() {
+    static const QDate first = [] {
+        const QList<QVariantMap> rows = plainMaps(
+            QStringLiteral("SELECT MAX(TransDate) AS Latest FROM Billing.tbBillOPDailyOut WHERE IDNum = 'PHIC' AND "
+                           "RevenueID = 'CP'"),
+            {});
+        const QVariant v = rows.value(0).value(QStringLiteral("latest"));
+        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date()
+                                                                : QDate::fromString(v.toString().left(10), Qt::ISODate);
+        const QDate d = latest.isValid() ? latest : QDate::currentDate();
+        return QDate(d.year(), d.month(), 1).addMonths(-1);  // a whole month
+    }();
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+Timed programReceiptSearch() {
+    session().window();
+    auto* w = static_cast<frmSearchOR*>(ui::screens().screen(QStringLiteral("frmSearchOR")));
+    const auto [from, to] = receiptMonth();
+    {
+        const QSignalBlocker a(w->dpStart), b(w->dpEnd);
+        w->dpStart->setDate(from);
+        w->dpEnd->setDate(to);
+    }
+    w->grdOR->clear();
+    Stopwatch clock;
+    w->LoadReceipts();
+    w->InitReceiptGrid();
+    const double seconds = clock.seconds();
+    return {seconds, w->grdOR->topLevelItemCount()};
+}
+
+// The floor: the month's receipt lines of the insurer's payer codes, summed per payer and receipt.
+Timed floorReceiptSearch() {
+    session().handle();
+    const auto [from, to] = receiptMonth();
+    Stopwatch clock;
+    const qint64 rows =
+        plainMaps(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate, SUM(Amount) AS Amount FROM "
+                                 "Billing.tbBillOPDailyOut WHERE IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = "
+                                 "'CP' AND TransDate >= ? AND TransDate < ? GROUP BY IDNum, RefNum"),
+                  {dbDate(from), dbDate(to.addDays(1))})
+            .size();
+    return {clock.seconds(), rows};
+}
+
 const char* const kListNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
 const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "computed", "posted"};
 
@@ -1895,9 +2106,15 @@ void registerBenchmarks(const RunConfig& config) {
           programClaimForm2Pdf, floorClaimForm2Pdf, config);
     timed({QStringLiteral("entry.open"), QStringLiteral("claim entry screen: open a stored claim"), Measure::Time},
           programEntryOpen, floorEntryOpen, config);
+    timed({QStringLiteral("entry.newformat"), QStringLiteral("new-format claim entry screen: open a stored claim"),
+           Measure::Time},
+          programEntryNewFormatOpen, floorEntryNewFormatOpen, config);
     timed({QStringLiteral("entry.longbill"),
            QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
           programEntryOpenLongBill, floorEntryOpenLongBill, config);
+    timed({QStringLiteral("slashing.list"),
+           QStringLiteral("slashing screen: open the item list of a claim with 2,000 charge lines"), Measure::Time},
+          programSlashingList, floorSlashingList, config);
     timed({QStringLiteral("entry.member"), QStringLiteral("claim entry screen: a member found by the number typed"),
            Measure::Time},
           programMemberLookup, floorMemberLookup, config);
@@ -1966,6 +2183,13 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("payments.list"),
            QStringLiteral("payment list: open a paid claim (payments, hospital claim, status)"), Measure::Time},
           programPaymentList, floorPaymentList, config);
+    timed({QStringLiteral("payments.receipt"),
+           QStringLiteral("payment entry: a receipt accepted (the cashier's look-up, what it already paid)"),
+           Measure::Time},
+          programReceiptAccepted, floorReceiptAccepted, config);
+    timed({QStringLiteral("payments.receipts.month"),
+           QStringLiteral("receipt search: the insurer's receipts of a month"), Measure::Time},
+          programReceiptSearch, floorReceiptSearch, config);
     timed({QStringLiteral("report.logbook"),
            QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);

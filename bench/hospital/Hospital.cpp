@@ -52,6 +52,9 @@ constexpr qint64 kDay = 86400;
 // charge lines.
 constexpr int kLongBillEvery = 1000;
 constexpr int kLongBillLines = 300;
+// In each run of kLongBillEvery confinements, the first discharged admission after its middle has the
+// slashing bill: its medicines issued line by line, kSlashingBillLines lines in all.
+constexpr int kSlashingBillLines = 2000;
 
 qint64 wallOf(const QDateTime& t) { return t.date().toJulianDay() * kDay + t.time().msecsSinceStartOfDay() / 1000; }
 
@@ -537,14 +540,18 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     // the insurer's cheques as the cashier receipts them: one receipt (a 'CP' line) pays two to six
     // claims and their doctors
     BulkInsert& receipts = w("Billing.tbCashORMaster", cols("RefNum,RevenueID,IDNum,Amount"));
+    // and its line in the cashier's daily lines under the payer code, dated the day it was received
     struct Receipt {
         QString number;
-        qint64 total = 0;
+        qint64 total = 0, received = 0;
         int claims = 0, size = 0;
     } receipt;
     auto closeReceipt = [&] {
-        if (receipt.claims > 0)
+        if (receipt.claims > 0) {
             receipts.add({receipt.number, QStringLiteral("CP"), QStringLiteral("PHIC"), money(receipt.total)});
+            opBills.add({QStringLiteral("PHIC"), QStringLiteral("CP"), QStringLiteral("PHIC-CHECK"), receipt.number,
+                         money(receipt.total), 1, ts(receipt.received)});
+        }
         receipt = {};
     };
 
@@ -554,7 +561,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     };
     const int chunk = 25000;
     int refNum = 0, orNumber = 0, directs = 0;
-    bool longBillDue = false;  // the next discharged admission has the long bill
+    bool longBillDue = false;      // the next discharged admission has the long bill
+    bool slashingBillDue = false;  // the next discharged admission has the slashing bill
     // The backlog day: the claims that would have gone in the weeks before it are transmitted together
     // on it, about 1,000 at 200,000 claims (the electronic claims file of a large day). The days
     // before it are the ones whose claims (about 94% of a day's confinements) reach that count, at
@@ -628,11 +636,13 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                            QString::asprintf("R%08d", ++refNum), money(roomBoard), days});
                 const int drugQuantity = rnd.between(3, 30);
                 if (seq % kLongBillEvery == 1) longBillDue = true;
-                if (longBillDue && dcr) {
-                    // a long stay's bill: its medicines issued line by line, 300 lines in all with the
-                    // room, laboratory, X-ray and operating room lines (the same total)
-                    longBillDue = false;
-                    const int lines = kLongBillLines - 3 - (surgical ? 1 : 0);
+                if (seq % kLongBillEvery == kLongBillEvery / 2 + 1) slashingBillDue = true;
+                const bool longBill = longBillDue && dcr, slashingBill = !longBill && slashingBillDue && dcr;
+                if (longBill || slashingBill) {
+                    // a long stay's bill: its medicines issued line by line, 300 (or 2,000) lines in all
+                    // with the room, laboratory, X-ray and operating room lines (the same total)
+                    (longBill ? longBillDue : slashingBillDue) = false;
+                    const int lines = (longBill ? kLongBillLines : kSlashingBillLines) - 3 - (surgical ? 1 : 0);
                     for (int n = 0; n < lines; ++n)
                         bills.add({key, QStringLiteral("PH"), QString::asprintf("MED%04d", n % 120),
                                    QString::asprintf("P%08d", ++refNum),
@@ -713,6 +723,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 receipt.size = rnd.between(2, 6);
             }
             ++receipt.claims;
+            receipt.received = std::max(receipt.received, paid);
         }
         const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
         const int patientAge = int((adm - p.birth) / kDay / 365);

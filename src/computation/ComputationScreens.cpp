@@ -10,6 +10,7 @@
 #include "frmMedSOAFooter.h"
 #include "frmPHICAmountNew.h"
 #include "frmRecompute.h"
+#include "frmSlashingNew.h"
 
 namespace computation {
 
@@ -22,6 +23,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmManualComputation"), [] { return new frmManualComputation; });
     ui::screens().registerScreen(QStringLiteral("frmPHICAmountNew"), [] { return new frmPHICAmountNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedSOAFooter"), [] { return new frmMedSOAFooter; });
+    ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
 }
 
 }  // namespace computation

@@ -6,11 +6,13 @@
 #include "ComputationForm.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
+#include "SlashingReceiver.h"
 
 #include <QHash>
 #include <QLabel>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,9 @@ class PatientRecord;
 /// One claim's case-rate computation: its header, the actual charges by category, the two case-rate
 /// slots priced by the pricing procedures and the distribution of the hospital share over the
 /// categories. The pricing and the distribution are the widget-free computation core's.
-class frmMedComputationACR : public ui::Screen, public computation::CaseRateCaller {
+class frmMedComputationACR : public ui::Screen,
+                             public computation::CaseRateCaller,
+                             public computation::SlashingReceiver {
     Q_OBJECT
     Q_PROPERTY(QString FirstICDRVS READ FirstICDRVS WRITE setFirstICDRVS)
     Q_PROPERTY(QString SecondICDRVS READ SecondICDRVS WRITE setSecondICDRVS)
@@ -57,6 +61,12 @@ public:
     QString IdNum() const { return idNum_; }
     void setIdNum(const QString& v) { idNum_ = v; }
     bool SavedEntry() const { return mSavedEntry; }
+
+    // what a slashing screen hands back (frmMedComputationACRSlashing.cpp)
+    computation::CellTable& slashingCells() override;
+    void refreshSlashingCells() override;
+    void clearSlashingRefresh() override;
+    void lockAfterSlashingView() override;
 
     void loadScreen() override;
 
@@ -231,6 +241,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<computation::CellTable> slashingCells_;  // geCompute as the slashing screens see it
     const bool mOutPatient = false;
     // the builders, in the screen's reading order
     QGroupBox* buildPatientFrame();

@@ -4,6 +4,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
+#include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -23,6 +24,22 @@
 namespace {
 QString employee() { return CurrentUser().EmployeeCode(); }
 }  // namespace
+
+computation::CellTable& frmMedComputationACR::slashingCells() {
+    if (!slashingCells_) slashingCells_ = std::make_unique<computation::screen::GridCells>(geCompute);
+    return *slashingCells_;
+}
+
+void frmMedComputationACR::refreshSlashingCells() { geCompute->RefreshGrid(); }
+
+// the box's handler acts only when it becomes ticked: clearing it asks nothing
+void frmMedComputationACR::clearSlashingRefresh() { chkRecompute->setChecked(false); }
+
+void frmMedComputationACR::lockAfterSlashingView() {
+    cmdSave->setEnabled(false);
+    cmdDistribute->setEnabled(false);
+    cmdPrint34->setEnabled(false);
+}
 
 void frmMedComputationACR::chkRecompute_Click() {
     if (chkRecompute->isChecked()) form_.values.refreshSlashed = true;
@@ -71,6 +88,8 @@ void frmMedComputationACR::cmdSlashing_Click() {
         properties.insert(QStringLiteral("PatientType"), patientType());
     }
     properties.insert(QStringLiteral("NewCircularPatient"), true);
+    // the slashing screen writes its amounts back into this screen, whichever screen opened it
+    properties.insert(QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(this));
     ui::screens().open(screen, properties);
     // a slashing screen left in viewing mode changes nothing
     const bool viewingOnly = form != QLatin1String("2") && ui::screens().property(screen, "ViewingOnly").toBool();

@@ -104,6 +104,50 @@ QList<Column> frmEntryACRColumns() {
     return t;
 }
 
+// The new-format screen: the boxes and grid columns it shares with the all-case-rates screen.
+QList<Column> frmEntryColumns() {
+    const char* patient = "Medicare.tbMedPatient";
+    const char* member = "Medicare.tbMedMember";
+    const char* employer = "Medicare.tbMedEmployer";
+    const char* doctors = "Medicare.tbMedDoctors";
+    const char* diagnosis = "Medicare.tbMedDiagnosis";
+    return {
+        {"txtPatInfo0", patient, "IDNum"},
+        {"txtPatInfo1", patient, "HospNum"},
+        {"txtPatInfo2", patient, "LastName"},
+        {"txtPatInfo3", patient, "Street"},
+        {"txtPatInfo4", patient, "Barangay"},
+        {"txtPatInfo5", patient, "ZipCode"},
+        {"txtPatInfo6"},  // the zip code's place, shown
+        {"txtPatInfo7", patient, "Age"},
+        {"txtPatInfo8", patient, "FirstName"},
+        {"txtPatInfo9", patient, "MiddleName"},
+        {"txtDays", patient, "PatientDays"},
+        {"txtMemNumber", member, "MemberNumber"},
+        {"txtMember0", member, "LastName"},
+        {"txtMember1", member, "HouseStreet"},
+        {"txtMember2", member, "Barangay"},
+        {"txtMember3", member, "ZipCode"},
+        {"txtMember4"},  // the zip code's place, shown
+        {"txtMember5", employer, "Name"},
+        {"txtMember6", employer, "Address"},
+        {"txtMember7", member, "FirstName"},
+        {"txtMember8", member, "MiddleName"},
+        {"txtEmplrNumber", employer, "EmployerNum"},
+        {"txtMedCode", "Patient_Data.tbPatient", "MedicareType"},
+        {"txtMedDescription"},  // the member type's description, shown
+        {"txtAdmDx", patient, "AdmDiagnosis"},
+        {"txtIllnessCode", patient, "IllnessCode"},
+        {"txtRVS", patient, "RVS"},
+        {"geDx", 1, diagnosis, "Diagnosis", "final diagnosis"},
+        {"geDx", 2, diagnosis, "ICDCode", "ICD-10 code"},
+        {"geCharges"},  // amounts
+        {"geDoctors", 1, doctors, "DocCode", "doctor's code"},
+        {"geDoctors", 2, doctors, "DoctorName", "doctor's name"},
+        {"geDoctors", 6, doctors, "ServicePerformed", "services performed"},
+    };
+}
+
 // The doctors' working grid of the services screen: as the entry's doctors grids.
 QList<Column> frmDoctorServicesColumns() {
     const char* doctors = "Medicare.tbMedDoctors";
@@ -122,6 +166,7 @@ QList<Column> frmDoctorServicesColumns() {
 void limitColumns(QWidget* screen) {
     const QString name = screen->objectName();
     if (name == QLatin1String("frmEntryACR")) comp::fields::limit(screen, frmEntryACRColumns());
+    if (name == QLatin1String("frmEntry")) comp::fields::limit(screen, frmEntryColumns());
     // the claim shown above the doctors' order; the order typed over the grid
     if (name == QLatin1String("frmDoctorType"))
         comp::fields::limit(screen, {{"txtPatientName"},

@@ -1,6 +1,8 @@
 // The claim entry form without widgets: its options, load, checks and the save's named steps.
 #include "EntryForm.h"
 
+#include "EntryGrids.h"
+
 #include "AuditLog.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
@@ -12,23 +14,16 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "ProgramVersion.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
-
-#include <QCoreApplication>
-#include <QVersionNumber>
 
 namespace entry {
 
 namespace {
 
 QString caller(const QString& step) { return QStringLiteral("frmEntryACR.") + step; }
-
-QString programVersion() {
-    const QVersionNumber v = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-    return QStringLiteral("%1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
-}
 
 bool isWholeNumber(const QString& text) {
     bool ok = false;
@@ -53,16 +48,7 @@ QString paidByText(const std::array<bool, 3>& marks) {
 
 EntryOptions EntryOptions::allCaseRates() {
     EntryOptions o;
-    o.inPatientPlacement = {
-        {QStringLiteral("S"), 1, 2},   {QStringLiteral("S"), 4, 14},  {QStringLiteral("S2"), 2, 6},
-        {QStringLiteral("S2"), 3, 10}, {QStringLiteral("S3"), 3, 10}, {QStringLiteral("S4"), 4, 14},
-        {QStringLiteral("A"), 1, 4},   {QStringLiteral("A"), 4, 16},  {QStringLiteral("A2"), 2, 8},
-        {QStringLiteral("A3"), 3, 12}, {QStringLiteral("A4"), 3, 16}, {QStringLiteral("A4"), 4, 16},
-        {QStringLiteral("C"), 1, 3},   {QStringLiteral("C"), 4, 15},  {QStringLiteral("C2"), 2, 7},
-        {QStringLiteral("C3"), 3, 11}, {QStringLiteral("C4"), 3, 15}, {QStringLiteral("C4"), 4, 15},
-        {QStringLiteral("P2"), 2, 5},  {QStringLiteral("P3"), 3, 9},  {QStringLiteral("P4"), 3, 13},
-        {QStringLiteral("P4"), 4, 13},
-    };
+    o.inPatientPlacement = entrygrids::allCaseRatesPlacement();
     o.admittingTypeByFocusOnly = isClient({"YV"});
     o.handOverDischargeTime = isClient({"VULK"});
     o.stayDischargeTime = isClient({"VULK"});
@@ -79,6 +65,31 @@ EntryOptions EntryOptions::allCaseRates() {
     o.noHistoryDiagnosis = isClient({"JOT"});
     o.codedDiagnosesWithRvs = isClient({"KAJEL", "TANOK"});
     o.consentDateEmpty = isClient({"TANOK"});
+    return o;
+}
+
+EntryOptions EntryOptions::newFormat() {
+    EntryOptions o;
+    o.inPatientPlacement = entrygrids::newFormatPlacement();
+    o.doctorListPlacement = entrygrids::doctorListPlacement();
+    o.trimLastDiagnosisText = true;
+    o.patientFeeMakesActual = true;
+    o.chargesTotalFormat = QStringLiteral("#######.##");
+    o.packageTotalRow = isClient({"KAJEL", "ZUH"});
+    o.admissionTimeOpen = isClient({"ZEH"});
+    o.dischargeOpen = isClient({"ZEH", "TUVO", "VULK", "JOT"});
+    o.visitDischargeTimeOpen = isClient({"TUVO", "VULK", "JOT", "XEB", "QOFA", "ZEH"});
+    o.storedDischargeWins = isClient({"VULK"});
+    o.historyBeforeStoredDiagnoses = isClient({"TANOK"});
+    o.historyDiagnosisOldSplit = isClient({"XEB"});
+    o.noHistoryDiagnosis = isClient({"JOT"});
+    o.medicalRecordsCodesOnly = isClient({"JOT"});
+    o.medicalRecordsRereadHistory = isClient({"FARNEB"});
+    o.cashMedicinesOutOfTotal = isClient({"XEB"});
+    o.attendingServicesAsStay = isClient({"XEB"});
+    o.feesAddUp = isClient({"JOT"});
+    o.transmittalCategory = isClient({"ZUH"});
+    o.payOptions = isClient({"RAVO"});
     return o;
 }
 
@@ -573,7 +584,7 @@ void EntryForm::statement(Step step, const QString& key) {
         c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
                                  "Remarks, Module, Version) VALUES (?, ?, ") +
                       c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
-                  {hospitalNumber, claim, user, remark, programVersion()}, who);
+                  {hospitalNumber, claim, user, remark, app::programVersion()}, who);
     };
     switch (step) {
         case Step::DischargeDate:
@@ -606,8 +617,11 @@ void EntryForm::statement(Step step, const QString& key) {
                     {v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed()}, key);
             break;
         case Step::Form1MemberNumber:
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
-                      {memberNumber, key}, who);
+            // the Claim Form 1 row's stamp moves: a Claim Form 1 screen opened before cannot overwrite it
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ?, ChangeStamp = "
+                                     "COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = ") +
+                          c.dialect().serverNow() + QStringLiteral(" WHERE IDNum = ?"),
+                      {memberNumber, user, key}, who);
             break;
         case Step::Refiled:
             patient(QStringLiteral("TagRefiled = ?"), {v.refiled ? 1 : 0}, key);

@@ -41,6 +41,8 @@ struct EntryOptions {
     };
     /// In-patient placement of a listed doctor by type and position; a type not here places by kind.
     QVector<Placement> inPatientPlacement;
+    /// The placement of the doctors grid's reload from the claim's doctor list (Update Order).
+    QVector<Placement> doctorListPlacement;
     // ---- formats of the amounts the screen shows
     QString storedAmountFormat = QStringLiteral("#########0.00");
     QString newAmountFormat = QStringLiteral("########0.00");
@@ -62,9 +64,23 @@ struct EntryOptions {
     bool historyDiagnosisOldSplit = false;  // the history's final diagnosis splits by the older rule
     bool codedDiagnosesWithRvs = false;     // the coded diagnoses bring their RVS code and description
     bool consentDateEmpty = false;          // the consent date starts empty
+    // ---- what differs between the screens (the new-format screen's values in brackets)
+    bool trimLastDiagnosisText = false;  // the splits trim the last part's text [true]
+    bool patientFeeMakesActual = false;  // Enter in a doctor's patient share makes Actual the sum [true]
+    QString chargesTotalFormat = QStringLiteral("######0.00");  // the charges total row ["#######.##"]
+    // ---- client variants of the new-format screen
+    bool dischargeOpen = false;                 // an in-patient's discharge date and time may be changed
+    bool visitDischargeTimeOpen = false;        // a visit's discharge time may be changed
+    bool storedDischargeWins = false;           // a stored discharge after the admission stays (not the hospital's)
+    bool historyBeforeStoredDiagnoses = false;  // the medical records' diagnoses first, the stored ones over them
+    bool medicalRecordsCodesOnly = false;       // the medical-records command copies only the codes
+    bool medicalRecordsRereadHistory = false;   // the medical-records command reads the patient history again
 
     /// The all-case-rates screen, with the variants of the installation's client.
     static EntryOptions allCaseRates();
+    /// The new-format screen (admissions from the forms date to the day before the all-case-rates
+    /// date), with the variants of the installation's client.
+    static EntryOptions newFormat();
 };
 
 /// Which command the clerk gave: the checks and the steps differ.

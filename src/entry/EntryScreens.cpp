@@ -5,6 +5,7 @@
 #include "frmDiagnosis.h"
 #include "frmDoctorServices.h"
 #include "frmDoctorType.h"
+#include "frmEntry.h"
 #include "frmEntryACR.h"
 #include "frmMedType.h"
 #include "frmProcedures.h"
@@ -14,6 +15,7 @@ namespace entry {
 void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmEntryACR"), [] { return new frmEntryACR; });
+    host.registerScreen(QStringLiteral("frmEntry"), [] { return new frmEntry; });
     host.registerScreen(QStringLiteral("frmMedType"), [] { return new frmMedType; });
     host.registerScreen(QStringLiteral("frmDiagnosis"), [] { return new frmDiagnosis; });
     host.registerScreen(QStringLiteral("frmProcedures"), [] { return new frmProcedures; });

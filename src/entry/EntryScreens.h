@@ -2,7 +2,7 @@
 #pragma once
 
 namespace entry {
-/// Registers frmEntryACR and the dialogs other screens open by name: frmMedType, frmDiagnosis,
+/// Registers frmEntryACR, frmEntry and the dialogs other screens open by name: frmMedType, frmDiagnosis,
 /// frmProcedures, frmDoctorType, frmDoctorServices.
 void registerScreens();
 }  // namespace entry

@@ -7,6 +7,7 @@
 #include "Connection.h"
 #include "EntryColumns.h"
 #include "EntryForm.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -303,12 +304,7 @@ void frmEntryACR::cmdICDSearch_Click() {
     geDx->setCurrentRow(5);
 }
 
-QString frmEntryACR::GetICDDescription(const QString& code) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE UPPER(TRIM(Code)) = ?"),
-        {code.trimmed().toUpper()}, sqlCaller("GetICDDescription"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description"));
-}
+QString frmEntryACR::GetICDDescription(const QString& code) { return entrygrids::icdDescription(code); }
 
 void frmEntryACR::cmdMedDiag_Click() {
     // the viewer hands its admission diagnosis over when it loads and its diagnoses when it closes

@@ -22,6 +22,10 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
+namespace entryfields {
+struct MemberBoxes;
+}
+
 namespace entry {
 class EntryForm;
 struct EntryOptions;
@@ -388,6 +392,8 @@ private:
     void showLoadedDoctor(GridEntry* grid);
     /// Empties the current row of a doctors grid from the code on and puts the cursor on the code.
     void clearDoctorRow(GridEntry* grid);
+    /// The member and employer boxes, for the shared look-ups (EntryFields.h).
+    entryfields::MemberBoxes memberBoxes() const;
     /// Fills the employer fields from the employer the claim store found.
     void showFoundEmployer();
     /// The place name of a zip code into `place` when the zip code is known; true then.

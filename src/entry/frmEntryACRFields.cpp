@@ -4,6 +4,8 @@
 
 #include "Components.h"
 #include "DialogSupport.h"
+#include "EntryFields.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -196,18 +198,14 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- member
 
-void frmEntryACR::showFoundEmployer() {
-    const comp::ClaimEmployerRecord& employer = ClaimLibrary().ClaimMember().ClaimMemberEmployer();
-    txtEmplrNumber->setText(employer.ClaimEmployerNumber());
-    txtMember[5]->setText(employer.ClaimEmployerName());
-    txtMember[6]->setText(employer.ClaimEmployerAddress());
+entryfields::MemberBoxes frmEntryACR::memberBoxes() const {
+    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
 }
 
+void frmEntryACR::showFoundEmployer() { entryfields::showEmployer(memberBoxes()); }
+
 bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
-    comp::ZipCodeStore& zips = ZipCodeLibrary();
-    if (!zips.LoadZipCode(zipCode)) return false;
-    place->setText(zips.ZipPlaceName());
-    return true;
+    return entryfields::showPlaceName(zipCode, place);
 }
 
 void frmEntryACR::txtMemNumber_Enter() { lookUpMemberNumber(true); }
@@ -222,75 +220,31 @@ void frmEntryACR::lookUpMemberNumber(bool moveFocus) {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{lookingUpMember_};
-    if (ClaimLibrary().ClaimMember().OpenClaimMember(txtMemNumber->text())) {
-        fillMemberFields(true, true);
-        if (moveFocus) {
-            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
-            EmployerNumberFocusFlag = true;
-        }
-        return;
-    }
-    if (moveFocus) dtpBday->setFocus(Qt::OtherFocusReason);
-    if (!optRel[0]->isChecked())
-        for (int i = 0; i <= 4; ++i) txtMember[i]->clear();
+    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
+        EmployerNumberFocusFlag = true;
 }
 
-void frmEntryACR::cmdMemberList_Click() {
-    const int entry = cmbType->currentIndex();
-    const int code = MedicareTypeLibrary().MemberTypes().Item(entry >= 0 ? entry + 1 : 1).MemberTypeCode;
-    const QString number = MemberListLibrary().SearchMember(QString(), QString::number(code));
-    if (number.isEmpty()) {
-        cmdMemberList->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ClaimLibrary().ClaimMember().OpenClaimMember(number)) fillMemberFields(true, true);
-}
+void frmEntryACR::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 
-void frmEntryACR::txtMember3_Change() {
-    showPlaceName(txtMember[3]->text(), txtMember[4]);
-    if (txtMember[3]->text().isEmpty()) txtMember[4]->clear();
-}
+void frmEntryACR::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
 
 void frmEntryACR::txtMember3_Enter() {
-    if (!showPlaceName(txtMember[3]->text(), txtMember[4])) cmdMemFindZip_Click();
-    txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+    entryfields::memberZipEntered(memberBoxes());
     EmployerNumberFocusFlag = true;
 }
 
 void frmEntryACR::txtMember6_Enter() { stMed->setCurrentIndex(1); }
 
-void frmEntryACR::cmdMemFindZip_Click() {
-    const QString zip = ZipSearchLibrary().SearchZipCode(QString());
-    if (zip.isEmpty()) return;
-    txtMember[3]->setText(zip);
-    showPlaceName(zip, txtMember[4]);
-}
+void frmEntryACR::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes()); }
 
 // ---------------------------------------------------------------- employer
 
 void frmEntryACR::txtEmplrNumber_Enter() {
-    const QString number = txtEmplrNumber->text();
-    if (!number.isEmpty()) {
-        if (ClaimLibrary().ClaimMember().ClaimMemberEmployer().FindEmployer(number)) {
-            showFoundEmployer();
-            txtMember[6]->setFocus(Qt::OtherFocusReason);
-        } else {
-            txtMember[5]->clear();
-            txtMember[6]->clear();
-            txtMember[5]->setFocus(Qt::OtherFocusReason);
-        }
-    }
+    entryfields::employerNumberEntered(memberBoxes());
     EmployerNameFocusFlag = true;
 }
 
-void frmEntryACR::cmdEmployerList_Click() {
-    const QString number = EmployerList().ShowList();
-    if (number.isEmpty()) {
-        cmdEmployerList->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (ClaimLibrary().ClaimMember().ClaimMemberEmployer().FindEmployer(number)) showFoundEmployer();
-}
+void frmEntryACR::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes()); }
 
 // ---------------------------------------------------------------- relationship and patient
 
@@ -321,14 +275,9 @@ void frmEntryACR::cmdFindZip_Click() {
     if (showPlaceName(zip, txtPatInfo[6])) focusNextChild();
 }
 
-void frmEntryACR::UpDownAge_DownClick() {
-    const double age = fmt::leadingNumber(txtPatInfo[7]->text());
-    if (age > 0) txtPatInfo[7]->setText(fmt::shortest(age - 1));
-}
+void frmEntryACR::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
 
-void frmEntryACR::UpDownAge_UpClick() {
-    txtPatInfo[7]->setText(fmt::shortest(fmt::leadingNumber(txtPatInfo[7]->text()) + 1));
-}
+void frmEntryACR::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), 1)); }
 
 // ---------------------------------------------------------------- options, tabs and keys
 

@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryForm.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -31,10 +32,6 @@ namespace {
 
 const QString kChargesAmount = QStringLiteral("######0.00");
 const QString kFeeAmount = QStringLiteral("#########0.00");
-constexpr int kChargesTotalRow = 6;
-
-/// A charges cell as a number: a formatted amount exactly, any other text by its leading number.
-Money chargeValue(const QString& text) { return Money::fromDouble(fmt::amountElseLeading(text)); }
 
 }  // namespace
 
@@ -72,24 +69,14 @@ void frmEntryACR::connectGridHandlers() {
 // ---------------------------------------------------------------- charges
 
 void frmEntryACR::geCharges_AfterEdit() {
-    bool patientShare = g().isAllowEntryAutomaticCompute;
-    if (optPTBYes->isChecked())
-        patientShare = g().isAllowDirectAutomaticCompute;
-    else if (g().isAllowCashMeds)
-        patientShare = !chkCashMeds->isChecked() && g().isAllowEntryAutomaticCompute;
-    if (patientShare)
-        for (int r = 1; r <= 4; ++r)
-            geCharges->setCellText(
-                r, 3,
-                fmt::number(chargeValue(geCharges->CellText(r, 1)) - chargeValue(geCharges->CellText(r, 2)),
-                            kChargesAmount));
+    const entry::EntryOptions options = entry::EntryOptions::allCaseRates();
+    entrygrids::ChargesRule rule;
+    rule.patientShare = entrygrids::chargesRecomputeShare(optPTBYes->isChecked(), chkCashMeds->isChecked());
     // the purchases outside the hospital stay out of the total for XEB when cash medicines are ticked
-    const int last = entry::EntryOptions::allCaseRates().cashMedicinesOutOfTotal && chkCashMeds->isChecked() ? 4 : 5;
-    for (int c = 1; c <= 3; ++c) {
-        Money total;
-        for (int r = 1; r <= last; ++r) total += chargeValue(geCharges->CellText(r, c));
-        geCharges->setCellText(kChargesTotalRow, c, fmt::number(total, kChargesAmount));
-    }
+    rule.lastTotalledRow = options.cashMedicinesOutOfTotal && chkCashMeds->isChecked() ? 4 : 5;
+    rule.cellFormat = kChargesAmount;
+    rule.totalFormat = options.chargesTotalFormat;
+    entrygrids::recomputeCharges(geCharges, rule);
 }
 
 bool frmEntryACR::txtTotal_Validate(QLineEdit* box) {
@@ -174,7 +161,7 @@ void frmEntryACR::geDoctors_LookUp() { lookUpDoctor(geDoctors, false); }
 void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
     if (keyAscii != 13) return;
     GridEntry* grid = geDoctors;
-    const int r = grid->CurrentRow(), c = grid->CurrentColumn();
+    const int c = grid->CurrentColumn();
     comp::DoctorStore& doctors = DoctorLibrary();
     if (c == 1) {
         QString code = grid->CurrentText();
@@ -186,21 +173,15 @@ void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
         if (!code.isEmpty() && doctors.LoadDoctor(code)) showLoadedDoctor(grid);
         return;
     }
-    if (c == 3) {
-        int caseIndex = 3;
-        for (int i = 0; i < 3; ++i)
-            if (optCase[i]->isChecked()) caseIndex = i;
-        const Money share = entrysupport::proposedPhilHealthFee(caseIndex, cellValue(grid->CellText(r, 3)),
-                                                                fmt::leadingNumber(txtDays->text()));
-        grid->setCellText(r, 4, fmt::number(share, kFeeAmount));
-    } else if (c == 4) {
-        grid->setCellText(r, 5,
-                          fmt::number(cellValue(grid->CellText(r, 3)) - cellValue(grid->CellText(r, 4)), kFeeAmount));
-    }
-    if (entry::EntryOptions::allCaseRates().feesAddUp && (c == 4 || c == 5))
-        grid->setCellText(r, 3,
-                          fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)),
-                                      QStringLiteral("######0.00")));
+    int caseIndex = -1;
+    for (int i = 0; i < 4; ++i)
+        if (optCase[i]->isChecked()) caseIndex = i;
+    const entry::EntryOptions options = entry::EntryOptions::allCaseRates();
+    entrygrids::FeeKeys keys;
+    keys.format = kFeeAmount;
+    keys.feesAddUp = options.feesAddUp;
+    keys.patientMakesActual = options.patientFeeMakesActual;
+    entrygrids::feeCellEnter(grid, caseIndex, txtDays->text(), keys);
 }
 
 void frmEntryACR::geDoctors_ValidateCell() {

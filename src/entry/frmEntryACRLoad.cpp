@@ -7,7 +7,9 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
+#include "EntryFields.h"
 #include "EntryForm.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -44,52 +46,6 @@ QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLati
 /// client is a setting).
 entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
 
-/// The grid row of the n-th doctor (from 1) of a kind: k 1 physician, 2 surgeon, 3 cardiologist,
-/// 4 anesthesiologist; 0 past the fourth.
-int doctorRow(int n, int k) { return n >= 1 && n <= 4 ? 4 * (n - 1) + k : 0; }
-
-/// Tells the user that a doctor has no place in the fixed doctors grid.
-void reportUnplaced(const QString& code, const QString& name) {
-    ui::msg(QStringLiteral("The doctors grid holds four doctors of each kind; %1 (%2) is not shown there.")
-                .arg(name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
-            ui::Icon::Information, QStringLiteral("Medicare"));
-}
-
-/// The family of a doctor type of the claim's doctor list: 1 physician, 2 surgeon, 3 cardiologist,
-/// 4 anesthesiologist ("P" and every unknown code count as physician).
-int family(const QString& type) {
-    static const QStringList s = {QStringLiteral("S"), QStringLiteral("S2"), QStringLiteral("S3"),
-                                  QStringLiteral("S4")};
-    static const QStringList a = {QStringLiteral("A"), QStringLiteral("A2"), QStringLiteral("A3"),
-                                  QStringLiteral("A4")};
-    static const QStringList c = {QStringLiteral("C"), QStringLiteral("C2"), QStringLiteral("C3"),
-                                  QStringLiteral("C4")};
-    if (s.contains(type)) return 2;
-    if (a.contains(type)) return 4;
-    if (c.contains(type)) return 3;
-    return 1;
-}
-
-/// The in-patient placement of a listed doctor: type and position in its family → row (0: none).
-/// The fourth of a kind coded A4, C4 or P4 takes the kind's fourth row at position 4 (a list in rank
-/// order), as LoadCardiologists places C4, and still at position 3 (a list that skips a rank).
-int inPatientRow(const entry::EntryOptions& options, const QString& type, int p) {
-    for (const entry::EntryOptions::Placement& e : options.inPatientPlacement)
-        if (type == e.type && p == e.position) return e.row;
-    if (family(type) == 1 &&
-        !QStringList{QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")}.contains(type))
-        return doctorRow(p, 1);
-    return 0;
-}
-
-/// The out-patient placement: only the bare kind letters are told apart.
-int outPatientRow(const QString& type, int p) {
-    if (type == QLatin1String("S")) return doctorRow(p, 2);
-    if (type == QLatin1String("A")) return doctorRow(p, 4);
-    if (type == QLatin1String("C")) return doctorRow(p, 3);
-    return doctorRow(p, 1);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- grids
@@ -110,73 +66,14 @@ void frmEntryACR::setUpDiagnosisGrid() {
     geDx->SetColumnMaxLength(1, 250);
 }
 
-void frmEntryACR::setUpChargesGrid() {
-    geCharges->setRowCount(7);
-    geCharges->setColumnCount(4);
-    geCharges->setFixedRowCount(1);
-    geCharges->setFixedColumnCount(1);
-    geCharges->setHeaderFormat(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-                                QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-                                QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
-    for (int r = 1; r <= 5; ++r) geCharges->setCellText(r, 0, labels[r - 1]);
-    const int amountWidth = geCharges->Width() / 7;
-    geCharges->setColumnWidth(2, amountWidth);
-    geCharges->setColumnWidth(0, 4 * geCharges->ColumnWidth(1) - 175);
-    geCharges->setColumnWidth(1, amountWidth + 50);
-    geCharges->setColumnWidth(3, amountWidth);
-    for (int c = 1; c <= 3; ++c) {
-        geCharges->SetColumnKind(c, GridEntry::AmountKind);
-        geCharges->SetColumnMaxLength(c, 12);
-    }
-    geCharges->setScrollBarMode(0);
-    geCharges->LockRow(6, true);
-    const QString key = IdNum().trimmed();
-    const bool numeric = !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar ch) { return ch.isDigit(); });
-    geCharges->LockRow(1, !numeric);
-}
-
-/// What the two doctors grids' columns take: code (a look-up), name (locked), the three fees
-/// (amounts), the services and the date performed (open only where the hospital shows it).
-static void setUpDoctorColumns(GridEntry* grid, int dateLength) {
-    grid->SetColumnMaxLength(1, 10);
-    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
-    grid->SetColumnMaxLength(6, 500);
-    grid->SetColumnMaxLength(7, dateLength);
-    grid->SetColumnKind(1, GridEntry::CodeKind);
-    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
-    grid->SetColumnKind(6, GridEntry::CodeKind);
-    grid->LockColumn(2, true);
-    grid->LockColumn(7, !g().IsAllowShowPerformedDate);
-    grid->SetColumnLookup(1, 1);
-}
+void frmEntryACR::setUpChargesGrid() { entrygrids::setUpChargesGrid(geCharges, IdNum()); }
 
 void frmEntryACR::DoctorsGrid_Init() {
-    GridEntry* grid = geDoctors;
-    grid->setScrollBarMode(3);
-    grid->setColumnCount(8);
-    grid->setRowCount(17);
-    grid->setFixedRowCount(1);
-    grid->setFixedColumnCount(1);
-    grid->setHeaderFormat(
+    entrygrids::setUpFixedDoctorsGrid(
+        geDoctors,
         QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
-                       "|<Date Performed"));
-    setUpDoctorColumns(grid, 10);
-    // widths from the grid's own width, each read back as set
-    const int width = grid->Width();
-    grid->setColumnWidth(1, qRound(width / 10.0));
-    const int code = grid->ColumnWidth(1);
-    grid->setColumnWidth(0, 2 * code);
-    grid->setColumnWidth(2, 4 * code - 275);
-    for (int c = 3; c <= 5; ++c) grid->setColumnWidth(c, code);
-    grid->setColumnWidth(6, width - grid->ColumnWidth(0) - 2 * code);
-    grid->setColumnWidth(7, g().IsAllowShowPerformedDate ? 2 * code : 0);
-    const QStringList kinds = {QStringLiteral("Physician "), QStringLiteral("Surgeon "),
-                               QStringLiteral("Cardiologist "), QStringLiteral("Anesthesiologist ")};
-    for (int n = 1; n <= 4; ++n)
-        for (int k = 1; k <= 4; ++k)
-            grid->setCellText(doctorRow(n, k), 0,
-                              kinds[k - 1] + QString::number(n) + (n == 1 && k == 2 ? QStringLiteral(" ") : QString()));
+                       "|<Date Performed"),
+        g().IsAllowShowPerformedDate);
 }
 
 void frmEntryACR::DoctorsNewGrid_Init() {
@@ -189,7 +86,7 @@ void frmEntryACR::DoctorsNewGrid_Init() {
     grid->setHeaderFormat(
         QStringLiteral("<Specialization |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient "
                        "|<Services Performed |<Date Performed"));
-    setUpDoctorColumns(grid, 50);
+    entrygrids::setUpDoctorColumns(grid, 50, g().IsAllowShowPerformedDate);
     const int widths[] = {1500, 700, 4000, 1000, 1000, 1000, 2700, 1800};
     for (int c = 0; c < 8; ++c) grid->setColumnWidth(c, widths[c]);
     grid->setCellText(1, 0, QString());
@@ -236,31 +133,10 @@ void frmEntryACR::DoctorsNewGrid_Init() {
 int frmEntryACR::computedDays() const { return int(dtpAdm->date().daysTo(dtpDcr->date())); }
 
 void frmEntryACR::fillMemberFields(bool employerNumber, bool placeFromZipCode) {
-    comp::ClaimMemberRecord& member = ClaimLibrary().ClaimMember();
-    txtMemNumber->setText(member.ClaimMemberNumber());
-    txtMember[0]->setText(member.ClaimMemberLastName());
-    txtMember[7]->setText(member.ClaimMemberFirstName());
-    txtMember[8]->setText(member.ClaimMemberMiddleName());
-    txtMember[1]->setText(member.ClaimMemberStreet());
-    txtMember[2]->setText(member.ClaimMemberBarangay());
-    txtMember[3]->setText(member.ClaimMemberZipCode());
-    if (placeFromZipCode)
-        showPlaceName(txtMember[3]->text(), txtMember[4]);
-    else
-        txtMember[4]->setText(member.ClaimMemberProvince());
-    if (employerNumber) txtEmplrNumber->setText(member.ClaimMemberEmployer().ClaimEmployerNumber());
-    txtMember[5]->setText(member.ClaimMemberEmployer().ClaimEmployerName());
-    txtMember[6]->setText(member.ClaimMemberEmployer().ClaimEmployerAddress());
-    setPicker(dtpBday, QDateTime(member.ClaimMemberBirthDate(), QTime(0, 0)));
+    entryfields::showMember(memberBoxes(), employerNumber, placeFromZipCode);
 }
 
-void frmEntryACR::clearMemberFields(bool numbers) {
-    if (numbers) {
-        txtMemNumber->clear();
-        txtEmplrNumber->clear();
-    }
-    for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
-}
+void frmEntryACR::clearMemberFields(bool numbers) { entryfields::clearMember(memberBoxes(), numbers); }
 
 void frmEntryACR::writeSavedCharges(const QString& format, bool) {
     const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
@@ -471,47 +347,11 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
 // ---------------------------------------------------------------- doctors
 
 void frmEntryACR::fillStoredDoctors() {
-    comp::ClaimDoctorsRecord& doctors = ClaimLibrary().ClaimDoctors();
-    const struct {
-        comp::ClaimDoctorList* list;
-        int kind;
-        bool surgeon;
-    } lists[] = {{&doctors.ClaimPhysicians(), 1, false},
-                 {&doctors.ClaimSurgeons(), 2, true},
-                 {&doctors.ClaimAnesthesiologists(), 4, false}};
-    for (const auto& l : lists) {
-        for (int i = 1; i <= l.list->Count(); ++i) {
-            const comp::ClaimDoctorItem& item = l.list->Item(i);
-            const int r = doctorRow(i, l.kind);
-            if (r == 0) {
-                if (!item.ClaimDoctorCode().isEmpty()) reportUnplaced(item.ClaimDoctorCode(), item.ClaimDoctorName());
-                continue;
-            }
-            geDoctors->setCellText(r, 1, item.ClaimDoctorCode());
-            if (item.ClaimDoctorCode().isEmpty()) continue;
-            geDoctors->setCellText(r, 2, item.ClaimDoctorName());
-            if (item.ClaimDoctorActualPF() > Money())
-                geDoctors->setCellText(r, 3, plainAmount(item.ClaimDoctorActualPF()));
-            if (item.ClaimDoctorPhilHealthPF() > Money())
-                geDoctors->setCellText(r, 4, plainAmount(item.ClaimDoctorPhilHealthPF()));
-            if (item.ClaimDoctorPatientPF() > Money())
-                geDoctors->setCellText(r, 5, plainAmount(item.ClaimDoctorPatientPF()));
-            geDoctors->setCellText(r, 6, item.ClaimDoctorServices());
-            const QDate performed = l.surgeon ? item.ClaimSurgeonSecondDate() : item.ClaimDoctorDatePerformed();
-            // no stored date shows an empty cell, which the save stores as no date
-            geDoctors->setCellText(r, 7, dates::text(performed));
-        }
-    }
+    entrygrids::fillStoredDoctors(geDoctors, ClaimLibrary().ClaimDoctors(), entrygrids::reportUnplacedDoctor);
 }
 
 void frmEntryACR::newDoctorFees(int row) {
-    const QString code = geDoctors->CellText(row, 1);
-    geDoctors->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 1), options().feeFormat));
-    if (cellValue(geDoctors->CellText(row, 4)) == Money())
-        geDoctors->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(IdNum(), code, 2), options().feeFormat));
-    geDoctors->setCellText(row, 5,
-                           fmt::number(cellValue(geDoctors->CellText(row, 3)) - cellValue(geDoctors->CellText(row, 4)),
-                                       options().feeFormat));
+    entrygrids::writeListedDoctorFees(geDoctors, row, IdNum(), options().feeFormat);
 }
 
 void frmEntryACR::fillNewDoctors(bool inPatient) {
@@ -539,19 +379,19 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         geDoctors->setCellText(1, 6, services);
         return;
     }
-    int position[5] = {0, 1, 1, 1, 1};  // by family: physician, surgeon, cardiologist, anesthesiologist
+    entrygrids::DoctorCounters counters;
     for (int i = 0; i < list.rowCount(); ++i) {
         const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
         const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
-        const int f = family(type);
-        const int p = position[f]++;
         // a doctor the placement tables give no row is not written (never the header row, never a
         // row of another doctor); one past the fourth of its kind is reported
-        const int r = inPatient ? inPatientRow(options(), type, p) : outPatientRow(type, p);
+        const entrygrids::PlacedDoctor placed =
+            entrygrids::placeListedDoctor(options().inPatientPlacement, type, counters, inPatient);
+        const int p = placed.position, r = placed.row;
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(code)) continue;
         if (r == 0) {
-            if (p > 4) reportUnplaced(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            if (p > 4) entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
             continue;
         }
         if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
@@ -565,64 +405,4 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
     }
 }
 
-void frmEntryACR::LoadCardiologists() {
-    db::Connection& c = db::shared();
-    // the claim's cardiologists, at most five, in their order
-    const db::Recordset cardio = c.query(
-        QStringLiteral("SELECT d.DocCode, COALESCE(d.DoctorName, m.DoctorName, '') AS DocName, COALESCE(d.ActualPF, 0) "
-                       "AS ActualPF, "
-                       "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
-                       "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed "
-                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, "
-                       "COALESCE(d.OrderNum, 0), d.DocCode LIMIT 5"),
-        {IdNum().trimmed()}, caller("LoadCardiologists"));
-    if (!cardio.isEmpty()) {
-        for (int i = 0; i < cardio.rowCount(); ++i) {
-            const QString code = db::Recordset::toText(cardio.at(i, QStringLiteral("DocCode")));
-            const QString name = db::Recordset::toText(cardio.at(i, QStringLiteral("DocName")));
-            const int r = doctorRow(i + 1, 3);
-            if (r == 0) {
-                reportUnplaced(code, name);
-                continue;
-            }
-            geDoctors->setCellText(r, 1, code);
-            if (code.isEmpty()) continue;
-            geDoctors->setCellText(r, 2, name);
-            const char* fees[] = {"ActualPF", "MedicarePF", "PatientPF"};
-            for (int f = 0; f < 3; ++f) {
-                const Money fee = Money::fromVariant(cardio.at(i, QLatin1String(fees[f])));
-                if (fee > Money()) geDoctors->setCellText(r, 3 + f, plainAmount(fee));
-            }
-            geDoctors->setCellText(r, 6, db::Recordset::toText(cardio.at(i, QStringLiteral("ServicePerformed"))));
-            geDoctors->setCellText(
-                r, 7, dates::text(db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")))));
-        }
-        return;
-    }
-    const db::Recordset list = c.call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    int position = 1;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        if (family(type) != 3) continue;
-        const int p = position++;
-        int r = 0;
-        if (type == QLatin1String("C"))
-            r = p == 1 ? 3 : p == 4 ? 15 : 0;
-        else if (type == QLatin1String("C2"))
-            r = p == 2 ? 7 : 0;
-        else if (type == QLatin1String("C3"))
-            r = p == 3 ? 11 : 0;
-        else if (type == QLatin1String("C4"))
-            r = p == 4 ? 15 : 0;
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
-        if (r == 0) {
-            if (p > 4) reportUnplaced(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
-        newDoctorFees(r);
-    }
-}
+void frmEntryACR::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }

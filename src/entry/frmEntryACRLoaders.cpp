@@ -8,6 +8,7 @@
 #include "Connection.h"
 #include "DoctorStore.h"
 #include "EntryForm.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -75,86 +76,12 @@ bool frmEntryACR::WithICDCode() const {
     return false;
 }
 
-namespace {
-
-/// The number of ";"-separated parts of a final diagnosis (empty parts between two ";" count).
-int partCount(const QString& text) {
-    int n = 0;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        ++n;
-        const int at = rest.indexOf(QLatin1Char(';'));
-        rest = at < 0 ? QString() : rest.mid(at + 1).trimmed();
-    }
-    return n;
-}
-
-}  // namespace
-
 void frmEntryACR::LoadDiagnosticNew(QString& diagnosis) {
-    const int n = partCount(diagnosis);
-    int r = 1;
-    while (!diagnosis.isEmpty()) {
-        // the grid grows before a part would be written past its last row
-        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
-        const int at = diagnosis.indexOf(QLatin1Char(';'));
-        if (at >= 0) {
-            geDx->setCellText(r, 1, diagnosis.left(at).trimmed());
-            diagnosis = diagnosis.mid(at + 1).trimmed();
-            if (r == n - 1) geDx->setRowCount(n + 1);
-            ++r;
-        } else {
-            geDx->setCellText(r, 1, diagnosis);
-            geDx->setCurrentRow(r);
-            geDx->setRowCount(std::max(n + 1, 6));
-            geDx->setCurrentRow(geDx->RowCount() - 1);
-            diagnosis.clear();
-        }
-    }
-    if (geDx->RowCount() < 6) geDx->setRowCount(6);
+    entrygrids::splitDiagnosisRows(geDx, diagnosis, options().trimLastDiagnosisText);
 }
 
 void frmEntryACR::LoadDiagnostic(QString& diagnosis) {
-    const int n = partCount(diagnosis);
-    int r = 1;
-    while (!diagnosis.isEmpty()) {
-        if (r >= geDx->RowCount()) geDx->setRowCount(r + 1);
-        const int at = diagnosis.indexOf(QLatin1Char(';'));
-        if (at >= 0) {
-            const QString part = diagnosis.left(at).trimmed();
-            const int open = part.indexOf(QLatin1Char('('));
-            const int close = open >= 0 ? part.indexOf(QLatin1Char(')'), open + 1) : part.indexOf(QLatin1Char(')'));
-            if (close >= 0 && close > open) {
-                geDx->setCellText(r, 2, part.mid(open + 1, close - open - 1).trimmed());
-                DiagnosisHasCodes = true;
-                geDx->setCellText(r, 1, open > 0 ? part.left(open).trimmed() : QString());
-            } else {
-                geDx->setCellText(r, 2, open >= 0 ? part.mid(open + 1).trimmed() : QString());
-                DiagnosisHasCodes = false;
-                geDx->setCellText(r, 1, part);
-            }
-            diagnosis = diagnosis.mid(at + 1).trimmed();
-            if (r == n - 1) geDx->setRowCount(n + 1);
-            ++r;
-        } else {
-            const QString part = diagnosis.trimmed();
-            const int open = part.indexOf(QLatin1Char('('));
-            if (open >= 0) {
-                const int close = part.indexOf(QLatin1Char(')'), open + 1);
-                geDx->setCellText(r, 2,
-                                  (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
-                DiagnosisHasCodes = true;
-                geDx->setCellText(r, 1, part.left(open));
-            } else {
-                geDx->setCellText(r, 1, diagnosis);
-            }
-            geDx->setCurrentRow(r);
-            geDx->setRowCount(std::max(n + 1, 6));
-            geDx->setCurrentRow(geDx->RowCount() - 1);
-            diagnosis.clear();
-        }
-    }
-    if (geDx->RowCount() < 6) geDx->setRowCount(6);
+    entrygrids::splitDiagnosisWithCodes(geDx, diagnosis, DiagnosisHasCodes, options().trimLastDiagnosisText);
 }
 
 void frmEntryACR::GetPatientHistory() {

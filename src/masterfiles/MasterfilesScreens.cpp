@@ -5,6 +5,7 @@
 #include "frmBenefitList.h"
 #include "frmBuildCaseRate.h"
 #include "frmBuildFileLogs.h"
+#include "frmBuildFilePHICDoc.h"
 #include "frmBuildFiles.h"
 #include "frmCaserateTerms.h"
 #include "frmHospInfo.h"
@@ -27,6 +28,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmBuildFilesNew"), [] { return new frmBuildFiles(false); });
     host.registerScreen(QStringLiteral("frmBuildFiles"), [] { return new frmBuildFiles(true); });
     host.registerScreen(QStringLiteral("frmBuildFileLogs"), [] { return new frmBuildFileLogs; });
+    host.registerScreen(QStringLiteral("frmBuildFilePHICDoc"), [] { return new frmBuildFilePHICDoc; });
     host.registerScreen(QStringLiteral("frmSignatory"), [] { return new frmSignatory; });
     host.registerScreen(QStringLiteral("frmEntrySignatory"), [] { return new frmEntrySignatory; });
     host.registerScreen(QStringLiteral("frmHospInfo"), [] { return new frmHospInfo; });

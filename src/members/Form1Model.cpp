@@ -1,15 +1,22 @@
 // Claim Form 1's service operations.
 #include "Form1Model.h"
 
+#include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "MemberTypeStore.h"
+#include "OtherHospitalGrid.h"
+#include "PersonName.h"
+#include "ProgramVersion.h"
+#include "Transaction.h"
 #include "ZipCodeStore.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
+
+#include <algorithm>
 
 namespace form1 {
 
@@ -17,7 +24,124 @@ namespace {
 
 db::Recordset call(const QString& procedure, const QVariantList& args) { return db::shared().call(procedure, args); }
 
+const QString kSave = QStringLiteral("frmForm1Entry.SaveForm1");
+
+QString changedText(const QString& idNum, const QString& by, const QString& name, const QDateTime& at, bool removed) {
+    if (removed)
+        return QStringLiteral(
+                   "Claim Form 1 of %1 was not saved: it was removed on another workstation after you opened it.")
+            .arg(idNum);
+    QString who = QStringLiteral("on another workstation");
+    if (!by.trimmed().isEmpty())
+        who = name.trimmed().isEmpty() ? QStringLiteral("by %1").arg(by.trimmed())
+                                       : QStringLiteral("by %1 (%2)").arg(name.trimmed(), by.trimmed());
+    const QString when =
+        at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
+    return QStringLiteral(
+               "Claim Form 1 of %1 was saved %2%3, after you opened it. Your entries were not saved, "
+               "so that they do not overwrite that save; what you entered is kept. Open the form again "
+               "to see the other changes, then save yours.")
+        .arg(idNum, who, when);
+}
+
+// A stamp no row holds: checkStamp with it refuses, naming the row's last save.
+constexpr int kNoStamp = -2;
+
+QString withoutDashes(QString text) { return text.remove(QLatin1Char('-')); }
+
+// The Claim Form 1 row of the claim, locked for the save: raises Form1ChangedError unless its stamp is
+// still the one the form read (-1: the claim had no row, and still has none). Answers the stamp.
+int checkStamp(db::Connection& c, const QString& key, int opened) {
+    const db::Recordset row = c.query(
+        QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedForm1 WHERE IDNum = ?%1").arg(c.dialect().forUpdate()),
+        {key}, kSave);
+    if (row.isEmpty()) {
+        if (opened >= 0) throw Form1ChangedError(key, {}, {}, {}, true);
+        return -1;
+    }
+    const int stamp = row.integer(QStringLiteral("ChangeStamp"));
+    if (stamp == opened) return stamp;
+    const db::Recordset by =
+        c.query(QStringLiteral("SELECT f.ChangedBy, f.ChangedAt, %1 AS UserName FROM Medicare.tbMedForm1 f "
+                               "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = f.ChangedBy "
+                               "WHERE f.IDNum = ?")
+                    .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
+                {key}, kSave);
+    throw Form1ChangedError(key, by.text(QStringLiteral("ChangedBy")), by.text(QStringLiteral("UserName")),
+                            by.dateTime(QStringLiteral("ChangedAt")), false);
+}
+
 }  // namespace
+
+Form1ChangedError::Form1ChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
+                                     const QDateTime& changedAt, bool removed)
+    : db::DbError(changedText(idNum, changedBy, changedByName, changedAt, removed), {}, {}, kSave) {}
+
+int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user) {
+    const QString key = claimkey::normalized(v.idNum);
+    const QString memberNumber = v.member.memberNumber.trimmed();
+    if (key.isEmpty()) throw AppError(QStringLiteral("There is no claim to save Claim Form 1 for."));
+    if (memberNumber.isEmpty()) throw AppError(QStringLiteral("The member number is empty."));
+    const QString hospNum = v.hospNum.trimmed();
+    const QString who = user.trimmed();
+    const QString typeCode = QString::number(v.memberTypeCode);
+    const QString pin = withoutDashes(v.pxPin.trimmed());
+    const QString memberDigits = withoutDashes(memberNumber);
+    const MemberValues& m = v.member;
+
+    db::Connection& c = db::shared();
+    db::Transaction t(c, kSave, db::Transaction::Allocation);
+    const int opened = checkStamp(c, key, v.changeStamp);
+    const QDateTime savedAt = c.serverTime(kSave);
+
+    if (isClient({"XEB"}))
+        c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+               {key, modLookup::GetUserName(who), QStringLiteral("1"), memberNumber, who});
+    c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {key, memberNumber, who, typeCode});
+    // the stamp moves from what the form read (0 for a row this save made); a row another first save
+    // made meanwhile has moved on already
+    if (c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? "
+                                 "WHERE IDNum = ? AND ChangeStamp = ?"),
+                  {std::max(opened, 0) + 1, who, dates::toDb(savedAt), key, std::max(opened, 0)}, kSave) != 1)
+        checkStamp(c, key, kNoStamp);
+    c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
+           {memberNumber, typeCode, m.lastName.trimmed(), m.firstName.trimmed(), m.middleName.trimmed(),
+            m.street.trimmed(), m.barangay.trimmed(), m.zipCode.trimmed(), m.employerNumber.trimmed(),
+            dates::toDb(m.birthDate), m.employerName.trimmed(), m.employerAddress.trimmed(), hospNum,
+            m.female ? QStringLiteral("F") : QStringLiteral("M"), who});
+    // the claim's member number: the claim's own stamp moves, so that a claim screen opened before
+    // cannot overwrite it
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberNumber = ?, ChangeStamp = COALESCE(ChangeStamp, "
+                             "0) + 1, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
+              {memberNumber, who, dates::toDb(savedAt), key}, kSave);
+    SaveOtherInfo_New(c, grid, who, key, hospNum);
+    if (g().EnablePFPHICValidCF1)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
+                  {v.attendingDoctor.trimmed(), key}, kSave);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"),
+              {m.employerNumber.trimmed(), key}, kSave);
+    c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+              {pin, hospNum}, kSave);
+    c.execute(
+        QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
+        {memberDigits, key}, kSave);
+    c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, memberNumber, v.relationship});
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
+        {withoutDashes(m.employerContact), withoutDashes(m.employerNumber.trimmed())}, kSave);
+    modLookup::InsertUserLog(who, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Claim Form 1"), key);
+    const auto changeLog = [&](const QString& remark) {
+        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
+                                 "Remarks, Module, Version) VALUES (?, ?, ") +
+                      c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
+                  {hospNum, key, who, remark, app::programVersion()}, kSave);
+    };
+    changeLog(QStringLiteral("Update Own_PHICMemberNumber: ") + pin);
+    changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);
+    c.call(QStringLiteral("Medicare..Medic_SaveFooter"), {key, QStringLiteral("CF1"), v.footer.trimmed(), who});
+    t.commit();
+    return std::max(opened, 0) + 1;
+}
 
 std::optional<PatientHeader> LoadPatientInfo(const QString& selectedIdNum) {
     const db::Recordset rs = call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {selectedIdNum.trimmed()});
@@ -173,5 +297,101 @@ QList<MemberTypeEntry> memberTypeEntries() {
 }
 
 int entryOfMemberType(int code) { return MedicareTypeLibrary().MemberTypes().positionOf(code) - 1; }
+
+// ---- the attending doctor's accreditation ----
+
+AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QString& doctorName, const QDate& admission,
+                                          const QString& validFrom, const QString& expiry, const QDate& today,
+                                          int warningDays) {
+    const QString reminders = QStringLiteral("REMINDERS!!");
+    const QString doctor = doctorName.trimmed();
+    AccreditationVerdict v;
+    if (validFrom.isEmpty() || expiry.isEmpty()) {
+        if (doctorCode.isEmpty()) return v;  // no doctor: nothing to check
+        v.save = AccreditationVerdict::Save::Refused;
+        v.text = QStringLiteral("Dr. ") + doctor +
+                 QStringLiteral(" is a Non-Philhealth Accredited. No Philhealth Validity Period found.");
+        v.title = reminders;
+        v.icon = ui::Icon::Exclamation;
+        return v;
+    }
+    const QDate from = dates::parseDate(validFrom);
+    const QDate to = dates::parseDate(expiry);
+    // the empty date (and a text that reads as no date) is a validity period not filled in
+    if (dates::isEmptySentinel(validFrom) || dates::isEmptySentinel(expiry) || !from.isValid() || !to.isValid()) {
+        v.save = AccreditationVerdict::Save::Refused;
+        v.text = QStringLiteral("Invalid Validity Period! ") + QStringLiteral(" ") + validFrom +
+                 QStringLiteral(" to ") + expiry + QStringLiteral(". ") +
+                 QStringLiteral("Please Verify the Doctor's validation period in Build File.");
+        v.icon = ui::Icon::Information;
+        return v;
+    }
+    // an admission not found has the zero date: every real period starts after it
+    if (!admission.isValid() || from > admission || to < admission) {
+        v.text =
+            QStringLiteral("Patient's confinement is out of the  Philhealth Accreditation Validity Period of Dr. ") +
+            doctor + QStringLiteral(": ") + validFrom + QStringLiteral(" to ") + expiry;
+        v.title = reminders;
+        v.icon = ui::Icon::Exclamation;
+        return v;
+    }
+    const qint64 days = today.daysTo(to);
+    v.title = reminders;
+    v.icon = ui::Icon::Exclamation;
+    if (days < 0) {
+        v.save = AccreditationVerdict::Save::Refused;
+        v.text = QStringLiteral("PhilHealth Accreditation License for Dr. ") + doctor +
+                 QStringLiteral(" was already expired : ") + expiry;
+        return v;
+    }
+    v.save = AccreditationVerdict::Save::Enabled;
+    if (days < warningDays)
+        v.text = QStringLiteral("PhilHealth Accreditation License for Dr. ") + doctor +
+                 QStringLiteral(" will be expired on : ") + expiry;
+    return v;
+}
+
+AccreditationVerdict checkDoctorAccreditation(const QString& idNum, const QString& doctorCode,
+                                              const QString& doctorName) {
+    const QString key = claimkey::normalized(idNum);
+    comp::PatientRecord* record = nullptr;
+    bool found = false;
+    if (claimkey::isInPatient(key)) {
+        found = PatientLibrary().clsAdmission().OpenAdmission(key);
+        record = &PatientLibrary().clsAdmission();
+    } else {
+        found = PatientLibrary().clsOutPatient().OpenOutPatient(key);
+        record = &PatientLibrary().clsOutPatient();
+    }
+    QDate admission;
+    if (found) {
+        if (!record->AdmissionDate.isValid()) {
+            AccreditationVerdict v;
+            v.text = QStringLiteral("Invalid Admission Date! Please contact EDP personnel for assistance.");
+            v.icon = ui::Icon::Information;
+            return v;
+        }
+        admission = record->AdmissionDate.date();
+    }
+    const QString expiry = mdlMembers::GetDoctorPHICExpireDate(doctorCode);
+    const QString validFrom = mdlMembers::GetDoctorPHICValidFrom(doctorCode);
+    const int warningDays = int(fmt::leadingNumber(mdlMembers::GetDaysToPromptPFExpiry()));
+    const QDate today = db::shared().serverTime(QStringLiteral("frmForm1Entry.checkDoctorPHICAccreExpiryDate")).date();
+    return accreditationVerdict(doctorCode, doctorName, admission, validFrom, expiry, today, warningDays);
+}
+
+// ---- the online member check ----
+
+comp::MemberCheckRequest memberCheckRequest(const QString& memberNumber, const QString& idNum) {
+    comp::MemberCheckRequest r;
+    r.setMemberNumber(memberNumber);
+    r.MemberCheckHospitalCode = g().HospitalCode;
+    r.MemberCheckHospitalName = ClaimLibrary().ClaimHospitalInfo().HospitalInfoName();
+    r.MemberCheckTotalCharges = Money();
+    r.MemberCheckClaimAmount = Money();
+    r.MemberCheckOption = 0;
+    r.MemberCheckClaimKey = claimkey::normalized(idNum);
+    return r;
+}
 
 }  // namespace form1

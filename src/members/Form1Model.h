@@ -3,9 +3,13 @@
 // member and employer records, the patient as member, the lists). Every statement binds its values.
 #pragma once
 
+#include "DbError.h"
+#include "MemberCheck.h"
+#include "Messages.h"
 #include "Recordset.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +51,18 @@ struct Form1Values {
     QDate receivedDate;
     QString footer;
     QString admittingTypeCode;
+    QString pxPin;         // the patient's own PhilHealth number as typed
     int changeStamp = -1;  // the Claim Form 1 row's stamp when it was read; -1 when the claim had none
+};
+
+class OtherHospitalGrid;
+
+/// A save of Claim Form 1 refused because another workstation saved (or removed) the claim's form
+/// after this one read it: names who and when, as far as the row tells. Nothing was written.
+class Form1ChangedError : public db::DbError {
+public:
+    Form1ChangedError(const QString& idNum, const QString& changedBy, const QString& changedByName,
+                      const QDateTime& changedAt, bool removed);
 };
 
 /// The relationship codes in the order of the options "SELF", "SPOUSE", "CHILD", "PARENTS".
@@ -73,6 +88,16 @@ std::optional<int> LoadRelationship(const QString& idNum);
 std::pair<QString, QString> LoadAdmMedicareType(const QString& idNum);
 /// The description of an admitting type code; nothing when tbAdmPHICTable does not hold it.
 std::optional<QString> LoadMedicareType(const QString& code);
+/// The save of Claim Form 1: the Claim Form 1 row (its change stamp checked against
+/// `v.changeStamp` and moved on), the member record, the claim's member number (moving the claim's
+/// own stamp), the other-hospital rows of `grid`, the attending doctor (when `EnablePFPHICValidCF1`
+/// is on) and employer, the patient's own and used PhilHealth numbers with their change-log rows, the
+/// relationship, the employer's contact number, the audit row and the footer; client XEB first
+/// records the quality objective. One transaction: a failure writes nothing and raises DbError
+/// (Form1ChangedError for a form saved elsewhere meanwhile). `user` is the employee code of the
+/// save. Answers the form's new change stamp. An empty (or blank) member number or key raises AppError.
+int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString& user);
+
 /// Medic_UpdateAdmMedicareType.
 void UpdateMedicareType(const QString& idNum, const QString& code);
 /// The claim's footer remarks of the billing system; nothing without a row.
@@ -100,5 +125,42 @@ struct MemberTypeEntry {
 QList<MemberTypeEntry> memberTypeEntries();
 /// The list entry (from 0) of a stored member-type code, through the library; -1 when none holds it.
 int entryOfMemberType(int code);
+
+// ---- the attending doctor's accreditation ----
+
+/// What the accreditation check found: the message it shows (none when `text` is empty) and what
+/// becomes of the save button and the doctor.
+struct AccreditationVerdict {
+    enum class Save {
+        Kept,     // the save button keeps its state, the doctor stays
+        Refused,  // the save button is disabled and the doctor's code and name are emptied
+        Enabled,  // the doctor is accredited: the save button is enabled
+    };
+    Save save = Save::Kept;
+    QString text, title;
+    ui::Icon icon = ui::Icon::None;
+};
+
+/// The verdict on a doctor's accreditation from the values as read: the claim's admission day (the
+/// null date when the admission or visit was not found: no accreditation period holds it), the two
+/// dates as the doctor master's look-ups answer them ("mm/dd/yyyy", "" for none; an empty-date text
+/// is a validity not filled in), the server's day and the warning period in days.
+AccreditationVerdict accreditationVerdict(const QString& doctorCode, const QString& doctorName, const QDate& admission,
+                                          const QString& validFrom, const QString& expiry, const QDate& today,
+                                          int warningDays);
+
+/// The accreditation check of the claim's attending doctor: reads the claim's admission (or visit) day,
+/// the doctor's period (the expiry look-up shows its own message when the doctor has none), the
+/// warning period and the server's day, and answers the verdict. A claim whose admission or visit has
+/// no admission date gives "Invalid Admission Date! …" with the save kept.
+AccreditationVerdict checkDoctorAccreditation(const QString& idNum, const QString& doctorCode,
+                                              const QString& doctorName);
+
+// ---- the online member check ----
+
+/// What Claim Form 1 hands to the online member check after a save: the member number (slashes
+/// removed; once with its dashes, once without), the hospital's code and name, 0.00 charges and fees,
+/// the flag 0 and the trimmed claim key.
+comp::MemberCheckRequest memberCheckRequest(const QString& memberNumber, const QString& idNum);
 
 }  // namespace form1

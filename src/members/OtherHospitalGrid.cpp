@@ -1,9 +1,11 @@
 // The other-hospital confinements grid of Claim Form 1 entry, without widgets.
 #include "OtherHospitalGrid.h"
 
+#include "ClaimKey.h"
 #include "Connection.h"
 #include "Dialect.h"
 #include "Transaction.h"
+#include "modLookup.h"
 
 #include <QDate>
 
@@ -77,6 +79,16 @@ QString OtherHospitalGrid::cell(int row, int col) const {
 void OtherHospitalGrid::setCell(int row, int col, const QString& text) {
     if (row < 1 || row > int(rows_.size()) || col < 0 || col >= kColumns) return;
     rows_[row - 1][col] = text;
+}
+
+void OtherHospitalGrid::removeCurrentRow() {
+    if (RowCount() < 3) {
+        for (int c = colPeriod; c <= colCtr; ++c) rows_[row_ - 1][c].clear();
+        return;
+    }
+    rows_.removeAt(row_ - 1);
+    for (int r = row_; r <= lastRow(); ++r) rows_[r - 1][colNumber] = QString::number(r);
+    row_ = qMin(row_, lastRow());
 }
 
 void OtherHospitalGrid::setCursor(int row, int col) {
@@ -260,6 +272,34 @@ bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid) {
                            "SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
                        {member, order}, QStringLiteral("frmForm1Entry.CheckConfinementOtherHospital"))
                 .isEmpty();
+}
+
+bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, const QString& user) {
+    const QString caller = QStringLiteral("frmForm1Entry.cmdDelete");
+    const QString member = grid.cell(grid.row(), OtherHospitalGrid::colMember).trimmed();
+    bool number = false;
+    const int order = grid.cell(grid.row(), OtherHospitalGrid::colCtr).trimmed().toInt(&number);
+    if (!number) return false;
+    db::Connection& c = db::shared();
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    if (c.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                  {member, order}, caller) == 0)
+        return false;
+    const db::Recordset later = c.query(QStringLiteral("SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE "
+                                                       "MemberNumber = ? AND OrderNum > ? ORDER BY OrderNum"),
+                                        {member, order}, caller);
+    for (int i = 0; i < later.rowCount(); ++i) {
+        const int n = later.at(i, QStringLiteral("OrderNum")).toInt();
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? AND OrderNum = ?"),
+                  {n - 1, member, n}, caller);
+    }
+    const QString key = claimkey::normalized(idNum);
+    modLookup::InsertUserLog(
+        user.trimmed(),
+        QStringLiteral("Adm#: %1 - Delete Confinement in Other Hospital: %2 No. %3").arg(key, member).arg(order), key);
+    t.commit();
+    return true;
 }
 
 }  // namespace form1

@@ -117,6 +117,11 @@ public:
         Money physician, surgeon, anes;
         QString firstCode, secondCode, firstDx, secondDx, remarks;
     };
+    /// Takes the current row out of the grid: the only data row has its cells 1 to 17 emptied (and
+    /// stays); otherwise the row goes, the later rows are numbered again in column 0 and the cursor
+    /// stays on the same position (the new last row when it was the last).
+    void removeCurrentRow();
+
     /// The rows the save sends: every row whose hospital name, trimmed, is filled, in row order; cells
     /// trimmed; the order number the "Ctr" cell, else the row's number.
     QList<SavedRow> rowsToSave() const;
@@ -134,5 +139,10 @@ void SaveOtherInfo_New(db::Connection& c, const OtherHospitalGrid& grid, const Q
                        const QString& idNum, const QString& hospNum);
 /// True when a confinement is stored under the member number and order number of the current row.
 bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid);
+/// Deletes the stored confinement of the current row (its member number and order number), if any:
+/// in one transaction the existence check, the delete, the renumbering of that member's later stored
+/// confinements (each order number one less, in order) and the audit row of `user` on the claim
+/// `idNum`. True when a stored confinement was deleted; false (nothing written) for a row never saved.
+bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, const QString& user);
 
 }  // namespace form1

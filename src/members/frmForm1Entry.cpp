@@ -1,9 +1,12 @@
 // Claim Form 1 entry: loading, field entry and the other-hospital grid on screen.
 #include "frmForm1Entry.h"
 
+#include "AppSettings.h"
+#include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
 #include "CurrentUser.h"
+#include "Errors.h"
 #include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -11,9 +14,12 @@
 #include "ListGrid.h"
 #include "MembersColumns.h"
 #include "Messages.h"
+#include "Transaction.h"
+#include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,11 +27,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -69,23 +77,21 @@ void frmForm1Entry::connectHandlers() {
         connect(optRelative[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optRelative_Click(i);
         });
-    connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(cmdCheckMDR, &QPushButton::clicked, this, &frmForm1Entry::cmdCheckMDR_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmForm1Entry::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmForm1Entry::cmdClose_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &ui::Screen::unload);
-    connect(cmdUpdateMedicare, &QPushButton::clicked, this, [this] {
-        const QString key = txtPatInfo[0]->text().trimmed();
-        if (key.isEmpty()) return;
-        try {
-            const QString code = txtMedCode->text().trimmed().toUpper();
-            UpdateMedicareType(key, code);
-            modLookup::InsertUserLog(
-                employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
-                key);
-            ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
-            LoadAdmMedicareType();
-        } catch (const std::exception& e) {
-            ui::showError(e);
-        }
-    });
+    connect(btnRefresh, &QPushButton::clicked, this, &frmForm1Entry::btnRefresh_Click);
+    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmForm1Entry::cmdUpdateMedicare_Click);
+    connect(cmdMemberList, &QPushButton::clicked, this, &frmForm1Entry::cmdMemberList_Click);
+    connect(cmdMemberNumber, &QPushButton::clicked, this, &frmForm1Entry::cmdMemberNumber_Click);
+    connect(cmdEmployerList, &QPushButton::clicked, this, &frmForm1Entry::cmdEmployerList_Click);
+    connect(cmdMemFindZip, &QPushButton::clicked, this, &frmForm1Entry::cmdMemFindZip_Click);
+    connect(cmdAttdngDr, &QPushButton::clicked, this, &frmForm1Entry::cmdAttdngDr_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmForm1Entry::cmdHelp_Click);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmForm1Entry::cmdSearch_Click);
+    connect(cmdCal, &QPushButton::clicked, this, &frmForm1Entry::cmdCal_Click);
+    cmbType->onDropDown = [this] { cmbType_DropDown(); };
     // the grid: a click or a move of its cursor opens the editor on the cell
     connect(geList, &ListGrid::cellEntered, this, [this](int row, int col) {
         if (moving_ || row < 1) return;
@@ -138,6 +144,8 @@ void frmForm1Entry::resetControls() {
 void frmForm1Entry::loadScreen() {
     resetControls();
     try {
+        // the calculator is there when the settings name one
+        cmdCal->setVisible(!appSettings().value(QStringLiteral("programs/calculator")).toString().trimmed().isEmpty());
         // 1. the save's caption
         cmdCheckMDR->setText(g().ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save"));
         // 2. the other-hospital grid
@@ -365,7 +373,7 @@ void frmForm1Entry::txtMemNumber_Change() {
     }
 }
 
-void frmForm1Entry::setMemberFields(const form1::MemberValues& m) {
+void frmForm1Entry::setMemberFields(const form1::MemberValues& m, bool keepUnknownPlace) {
     txtMemNumber->setText(m.memberNumber);
     txtMember[12]->setText(m.lastName);
     txtMember[5]->setText(m.firstName);
@@ -373,7 +381,7 @@ void frmForm1Entry::setMemberFields(const form1::MemberValues& m) {
     txtMember[11]->setText(m.street);
     txtMember[10]->setText(m.barangay);
     txtMember[9]->setText(m.zipCode);
-    txtMember[6]->setText(m.placeName);
+    if (!keepUnknownPlace || !m.placeName.isEmpty()) txtMember[6]->setText(m.placeName);
     if (m.birthDate.isValid()) dtpBday->setDate(m.birthDate);
     txtEmplrNumber->setText(m.employerNumber);
     txtMember[14]->setText(m.employerName);
@@ -461,6 +469,300 @@ int frmForm1Entry::memberTypeCode() const {
     return cmbType->currentData().toInt();
 }
 
+// ---- the admitting type ----
+
+void frmForm1Entry::cmdUpdateMedicare_Click() {
+    const QString key = txtPatInfo[0]->text().trimmed();
+    if (key.isEmpty()) return;
+    try {
+        const QString code = txtMedCode->text().trimmed().toUpper();
+        // as the entry screen does: only a type of the admitting-type table is set
+        if (code.isEmpty() || !form1::LoadMedicareType(code)) {
+            ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
+                    QStringLiteral("MESSAGE"));
+            return;
+        }
+        if (form1::LoadAdmMedicareType(key).first.trimmed().toUpper() != code) {
+            db::Transaction t(db::shared(), QStringLiteral("frmForm1Entry.cmdUpdateMedicare"));
+            UpdateMedicareType(key, code);
+            modLookup::InsertUserLog(
+                employee(), QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code,
+                key);
+            t.commit();
+            ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+        }
+        LoadAdmMedicareType();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+// ---- look-ups ----
+
+QString frmForm1Entry::searchTypeCode() const {
+    const int chosen = cmbType->currentIndex();
+    if (chosen >= 0 && cmbType->currentText() == cmbType->itemText(chosen))
+        return QString::number(cmbType->itemData(chosen).toInt());
+    // none chosen: the library's first item
+    const QList<form1::MemberTypeEntry> types = form1::memberTypeEntries();
+    return types.isEmpty() ? QStringLiteral("1") : QString::number(types.first().code);
+}
+
+void frmForm1Entry::cmdMemberList_Click() {
+    try {
+        const QString number = MemberListLibrary().SearchMember(QString(), searchTypeCode());
+        if (number.isEmpty()) {
+            cmdMemberList->setFocus();
+            return;
+        }
+        if (const std::optional<form1::MemberValues> m = form1::findMember(number)) setMemberFields(*m, true);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::cmdMemberNumber_Click() {
+    try {
+        if (!txtMemberNumber->text().isEmpty()) {
+            SearchMemberAccount(txtMemberNumber->text());
+            return;
+        }
+        const QString number = MemberListLibrary().SearchMember(QString(), searchTypeCode());
+        if (number.isEmpty()) {
+            cmdMemberList->setFocus();
+            return;
+        }
+        SearchMemberAccount(number);
+        txtMemberNumber->setText(number);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::cmdEmployerList_Click() {
+    try {
+        const QString number = EmployerList().ShowList();
+        if (number.isEmpty()) {
+            cmdEmployerList->setFocus();
+            return;
+        }
+        if (const std::optional<form1::MemberValues> e = form1::findEmployer(number)) {
+            txtEmplrNumber->setText(e->employerNumber);
+            txtMember[14]->setText(e->employerName);
+            txtMember[13]->setText(e->employerAddress);
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::cmdMemFindZip_Click() {
+    try {
+        const QString zip = ZipSearchLibrary().SearchZipCode(QString());
+        if (zip.isEmpty()) return;
+        // the zip code's change shows its place name when the zip-code library knows it
+        txtMember[9]->setText(zip);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::cmdAttdngDr_Click() {
+    try {
+        const QString code = DoctorListLibrary().SearchDoctor(QString());
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!code.isEmpty() && doctors.LoadDoctor(code)) {
+            txtAttdngDrCode->setText(doctors.LoadedDoctorCode());
+            txtAttdngDr->setText(doctors.LoadedDoctorName());
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    checkDoctorPHICAccreExpiryDate();
+}
+
+void frmForm1Entry::checkDoctorPHICAccreExpiryDate() {
+    form1::AccreditationVerdict v;
+    try {
+        v = form1::checkDoctorAccreditation(txtPatInfo[0]->text(), txtAttdngDrCode->text(), txtAttdngDr->text());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    if (!v.text.isEmpty()) ui::msg(v.text, v.icon, v.title);
+    switch (v.save) {
+        case form1::AccreditationVerdict::Save::Kept:
+            break;
+        case form1::AccreditationVerdict::Save::Enabled:
+            cmdCheckMDR->setEnabled(true);
+            break;
+        case form1::AccreditationVerdict::Save::Refused:
+            cmdCheckMDR->setEnabled(false);
+            txtAttdngDrCode->clear();
+            txtAttdngDr->clear();
+            break;
+    }
+}
+
+void frmForm1Entry::cmdHelp_Click() {
+    ui::screens().open(QStringLiteral("frmMedType"));
+    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
+    if (code.trimmed().isEmpty()) return;
+    txtMedCode->setText(code);
+    txtMedDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
+    cmdUpdateMedicare_Click();
+}
+
+void frmForm1Entry::cmdSearch_Click() {
+    ui::screens().open(QStringLiteral("frmSearch"), {{QStringLiteral("Search"), TextSearch->text()}});
+    try {
+        ClearMemberFields();
+        if (g().Form1SelectionKey.isEmpty()) return;
+        LoadPatientInfo();
+        loadMemberInformation(g().Form1SelectedIDNum.trimmed(), txtPatInfo[1]->text().trimmed());
+        LoadRelationship();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::cmbType_DropDown() {
+    try {
+        LoadMemberInfo();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmForm1Entry::cmdCal_Click() {
+    const QString program = appSettings().value(QStringLiteral("programs/calculator")).toString().trimmed();
+    if (program.isEmpty()) return;
+    if (!QProcess::startDetached(program, {}))
+        ui::msg(QStringLiteral("The calculator \"%1\" could not be started. Set programs/calculator in the settings "
+                               "file.")
+                    .arg(program),
+                ui::Icon::Exclamation);
+}
+
+// ---- the online member check ----
+
+void frmForm1Entry::checkMember() {
+    const comp::MemberCheckRequest request = form1::memberCheckRequest(txtMemNumber->text(), txtPatInfo[0]->text());
+    comp::MemberCheckAnswer answer;
+    QString failure;
+    {
+        ui::Busy busy;
+        fraWait->show();
+        cmdCheckMDR->setEnabled(false);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        try {
+            answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
+            if (!answer) failure = answer.reason.isEmpty() ? QStringLiteral("no answer came back") : answer.reason;
+        } catch (const std::exception& e) {
+            failure = errorText(e);
+        }
+        fraWait->hide();
+        cmdCheckMDR->setEnabled(true);
+    }
+    // the screen keeps nothing of the answer
+    if (!failure.isEmpty())
+        ui::msg(QStringLiteral("The online member check did not complete: ") + failure +
+                    QStringLiteral(".\nThe form is saved; you can run the check again with the save button."),
+                ui::Icon::Information, QStringLiteral("MESSAGE"));
+}
+
+// ---- deleting a confinement in another hospital ----
+
+void frmForm1Entry::cmdDelete_Click() {
+    try {
+        closeEditors();
+        if (form1::DeleteConfinement(grid_, txtPatInfo[0]->text(), employee())) {
+            // the grid shows what is stored, order numbers included
+            const int row = grid_.row();
+            LoadOtherHospitalConfinements();
+            grid_.setCursor(row, 1);
+        } else {
+            grid_.removeCurrentRow();
+        }
+        showGrid();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+// ---- refresh and closing ----
+
+void frmForm1Entry::btnRefresh_Click() {
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        if (!revalidation::approve(QStringLiteral("Refresh Form 1"), txtPatInfo[0]->text())) return;
+    }
+    if (!ui::yesNo(QStringLiteral("Are you sure?"), QStringLiteral("WARNING"))) return;
+    try {
+        db::shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0]->text().trimmed()});
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    unload();
+}
+
+void frmForm1Entry::cmdClose_Click() {
+    try {
+        modLookup::InsertUserLog(employee(), QStringLiteral("Exit Claim Form 1"), txtPatInfo[0]->text().trimmed());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    unload();
+}
+
+// ---- the save ----
+
+void frmForm1Entry::cmdCheckMDR_Click() {
+    if (txtMedCode->text().isEmpty()) {
+        ui::msg(QStringLiteral("Please fill out the Admitting medicare type to proceed."), ui::Icon::None);
+        return;
+    }
+    const bool related =
+        std::any_of(optRelative.begin(), optRelative.end(), [](const QRadioButton* o) { return o->isChecked(); });
+    paint(Picture1, !related);
+    if (!related) return;
+    if (g().EnablePFPHICValidCF1 && txtAttdngDr->text().isEmpty()) {
+        txtAttdngDrCode->setFocus();
+        paint(lblAttdngDoc, true);
+        ui::msg(QStringLiteral("Attending Doctor is a required field! Please fill out to proceed."), ui::Icon::None);
+        return;
+    }
+    if (!SaveForm1()) return;
+    if (g().ActivatePhase1) {
+        checkMember();
+        return;
+    }
+    ui::msg(QStringLiteral("Form 1 entry has been successfully saved.."), ui::Icon::None);
+    unload();
+}
+
+bool frmForm1Entry::SaveForm1() {
+    if (g().IsAllowUserVerification) {
+        g().UserValidated = false;
+        if (!revalidation::approve(QStringLiteral("Save Form 1"), txtPatInfo[0]->text())) return false;
+    }
+    // a number of blanks is no number: nothing is written
+    if (txtMemNumber->text().trimmed().isEmpty()) {
+        txtMemNumber->setFocus();
+        paint(lblMember14, true);
+        return false;
+    }
+    try {
+        changeStamp_ = form1::SaveForm1(values(), grid_, employee());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return false;
+    }
+    return true;
+}
+
 form1::Form1Values frmForm1Entry::values() const {
     form1::Form1Values v;
     v.idNum = txtPatInfo[0]->text().trimmed();
@@ -488,6 +790,7 @@ form1::Form1Values frmForm1Entry::values() const {
     v.receivedDate = dtpReceived->date();
     v.footer = txtFooter_CF1->text();
     v.admittingTypeCode = txtMedCode->text().trimmed().toUpper();
+    v.pxPin = txtPxPIN->text();
     v.changeStamp = changeStamp_;
     return v;
 }

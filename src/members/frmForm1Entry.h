@@ -6,10 +6,11 @@
 #include "OtherHospitalGrid.h"
 #include "ScreenHost.h"
 
+#include <QComboBox>
 #include <array>
+#include <functional>
 
 class ListGrid;
-class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -17,6 +18,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+namespace members {
+/// A list box that tells when its list is about to open (before the list shows).
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onDropDown;
+    void showPopup() override {
+        if (onDropDown) onDropDown();
+        QComboBox::showPopup();
+    }
+};
+}  // namespace members
 
 /// One instance, opened modeless by the main window after it set Form1SelectionKey and
 /// Form1SelectedIDNum; the loading runs at each opening (the main window brings an open one forward
@@ -60,6 +74,53 @@ public:
     void vkCommand3_Click() { showTab(2); }
     void vkCommand4_Click() { showTab(3); }
 
+    /// The save button: the admitting type, relationship and attending-doctor checks, then SaveForm1;
+    /// after a carried-out save the message and the close, or, under ActivatePhase1, the online member
+    /// check with the screen left open.
+    void cmdCheckMDR_Click();
+    /// The save: re-validation "Save Form 1", the member number, then form1::SaveForm1. True when it
+    /// saved; a refused or failed save shows why (or nothing, for the re-validation) and keeps the entries.
+    bool SaveForm1();
+
+    /// "&Delete": the grid's current row goes; a stored confinement is deleted with its member's later
+    /// ones renumbered (form1::DeleteConfinement) and the grid reloaded from the database.
+    void cmdDelete_Click();
+
+    /// The admitting-type update ("Update", and at once after a pick): an empty code or one the
+    /// admitting-type table does not hold is refused; "Membership updated." when the admission changed.
+    void cmdUpdateMedicare_Click();
+
+    // ---- look-ups ----
+    /// The member search for the chosen type's code (the first type when none is chosen), then the
+    /// member record into the member and employer fields.
+    void cmdMemberList_Click();
+    /// The member's confinements here, for the typed number or one picked in the member search.
+    void cmdMemberNumber_Click();
+    /// The employer list, then the employer's number, name and address.
+    void cmdEmployerList_Click();
+    /// The zip-code search; the place name follows when the zip-code library knows the code.
+    void cmdMemFindZip_Click();
+    /// The doctor search, then the accreditation check on the code the box then holds.
+    void cmdAttdngDr_Click();
+    /// The type picker frmMedType; a pick is written to the admission at once.
+    void cmdHelp_Click();
+    /// The patient search frmSearch; the member fields are cleared and the chosen claim loaded.
+    void cmdSearch_Click();
+    /// Opening the type list: LoadMemberInfo (the first type selected again).
+    void cmbType_DropDown();
+    /// The attending doctor's accreditation check (form1::checkDoctorAccreditation): its message, then
+    /// the save button kept, enabled, or disabled with the doctor emptied.
+    void checkDoctorPHICAccreExpiryDate();
+    /// "&Calculator": starts the command of the settings file's programs/calculator.
+    void cmdCal_Click();
+    /// The member-type code the member search is given: the chosen entry's, else the first item's.
+    QString searchTypeCode() const;
+
+    /// "&Refresh": re-validation "Refresh Form 1", "Are you sure?", Medic_DeleteForm1Entry, close.
+    void btnRefresh_Click();
+    /// The bottom "&Close": the audit row "Exit Claim Form 1", then the screen closes.
+    void cmdClose_Click();
+
     /// The form's values as a save writes them.
     form1::Form1Values values() const;
     /// The grid's model (cells, rules, cursor).
@@ -80,13 +141,14 @@ public:
     QGroupBox* fraWait;
     QTabWidget* SSTab1;
     QGroupBox *fraMemberInfo, *fraEmployer, *Frame4, *Frame6;
+    QGroupBox* Picture1;  // "Relationship": its caption turns red while no option is chosen
     QLabel* lblMember14;
     QLineEdit* txtMemNumber;
     QPushButton* cmdMemberList;
     QPushButton* cmdMemFindZip;
     QDateEdit* dtpBday;
     std::array<QRadioButton*, 2> optPat{};
-    QComboBox* cmbType;
+    members::DropDownList* cmbType;
     QLineEdit *txtMedCode, *txtMedDescription;
     QPushButton *cmdHelp, *cmdUpdateMedicare;
     QLineEdit* txtEmplrNumber;
@@ -116,7 +178,10 @@ private:
     void applyLayout();
     void showTab(int tab);
     void connectHandlers();
-    void setMemberFields(const form1::MemberValues& m);
+    void setMemberFields(const form1::MemberValues& m, bool keepUnknownPlace = false);
+    /// The online member check after a save: the wait frame shown and the save disabled meanwhile;
+    /// nothing of the answer is kept (a failure says so).
+    void checkMember();
 
     // handlers
     void txtMemNumber_Change();

@@ -55,7 +55,7 @@ void frmForm1Entry::build() {
         optRelative[size_t(i)] = option(this, QStringLiteral("optRelative%1").arg(i), QString::fromLatin1(relNames[i]));
         relRow->addWidget(optRelative[size_t(i)]);
     }
-    QGroupBox* Picture1 = frame(this, QStringLiteral("Picture1"), QStringLiteral("Relationship"), relRow);
+    Picture1 = frame(this, QStringLiteral("Picture1"), QStringLiteral("Relationship"), relRow);
 
     // the patient header
     QGroupBox* fraMember = frame(this, QStringLiteral("fraMember"), QString());
@@ -114,7 +114,7 @@ void frmForm1Entry::build() {
     sexRow->addWidget(optPat[0]);
     sexRow->addWidget(optPat[1]);
     QGroupBox* fraSex = frame(fraMemberInfo, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"), sexRow);
-    cmbType = new QComboBox(fraMemberInfo);
+    cmbType = new members::DropDownList(fraMemberInfo);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setEditable(true);  // the text "NON-PHIC" stands for no membership
     cmbType->setInsertPolicy(QComboBox::NoInsert);

@@ -4,6 +4,10 @@
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "Globals.h"
+#include "modLookup.h"
+
+#include <cmath>
 
 namespace payments {
 
@@ -117,5 +121,131 @@ QString refundProblem(const QString& amountText, const QString& doctorText, cons
             .arg(dates::text(date), dates::text(serverToday));
     return {};
 }
+
+// ---- the receipt and package helpers ----
+
+bool ORExists(const QString& idNum, const QString& orNumber) {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+                           {idNum.trimmed(), orNumber.trimmed()}, QStringLiteral("frmPayment.ORExists"));
+    return !rs.isEmpty();
+}
+
+QString GetPaymentOrder(const QString& idNum, Money amount) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ? AND Amount = ? "
+                       "ORDER BY PaymentOrder"),
+        {idNum, db::money(amount)}, QStringLiteral("frmPayment.GetPaymentOrder"));
+    return rs.isEmpty() ? QStringLiteral("0") : rs.text(QStringLiteral("PaymentOrder"), QStringLiteral("0"));
+}
+
+bool PressedDecimal(const QString& text) { return text.trimmed().contains(QLatin1Char('.')); }
+
+bool BeforeDecimal(int caret, const QString& text) {
+    const qsizetype p = text.indexOf(QLatin1Char('.'));
+    return p >= 0 && caret < p + 1;
+}
+
+int PosAfterDecimal(const QString& text) {
+    const QString t = text.trimmed();
+    const qsizetype p = t.indexOf(QLatin1Char('.'));
+    return p < 0 ? -1 : int(t.size() - p - 1);
+}
+
+namespace {
+
+db::Recordset activePackage(const QString& packageId, const QString& caller) {
+    return db::shared().query(QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage "
+                                             "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                              {packageId.trimmed()}, caller);
+}
+
+}  // namespace
+
+Money LoadPackage(const QString& packageId) {
+    const db::Recordset rs = activePackage(packageId, QStringLiteral("frmPayment.LoadPackage"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+Money LoadPackageClaims(const QString& packageId) {
+    const db::Recordset rs = activePackage(packageId, QStringLiteral("frmPayment.LoadPackageClaims"));
+    if (rs.isEmpty()) return Money();
+    // A share at 100% is the share times 100 / 100: the stored share itself, as at any other percentage.
+    return rs.money(QStringLiteral("MedRoomBoard")) + rs.money(QStringLiteral("PF"));
+}
+
+namespace {
+
+/// n / d rounded to the nearest whole number, a half going to the even one (d > 0).
+std::int64_t divideHalfEven(std::int64_t n, std::int64_t d) {
+    std::int64_t q = n / d;
+    std::int64_t r = n % d;
+    if (r < 0) {
+        r += d;
+        --q;
+    }
+    if (2 * r > d || (2 * r == d && (q % 2 != 0))) ++q;
+    return q;
+}
+
+}  // namespace
+
+Money paymentTax(Money base) { return Money::fromCentavos(divideHalfEven(base.centavos() * 2, 100)); }
+
+Money wholePesosHalfEven(Money amount) { return Money::fromCentavos(divideHalfEven(amount.centavos(), 100) * 100); }
+
+Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultiplier, Money packageClaims) {
+    const Money first = Money::fromCentavos(packageAmount.centavos() * firstMultiplier);
+    const Money second = Money::fromCentavos(packageClaims.centavos() * secondMultiplier);
+    return wholePesosHalfEven(first) + wholePesosHalfEven(second);
+}
+
+QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal,
+                               const QString& admissionDate) {
+    if (!isClient({"FOY", "ZUH", "TANOK"})) return shown(breakdownTotal);
+    const QString key = idNum.trimmed();
+    const QDate admitted = dates::parseDate(admissionDate);
+    const QDate benefits = g().BenefitsImplementationDate;
+    const bool packageRule =
+        admitted.isValid() && (!benefits.isValid() || admitted > benefits) && modLookup::HasPackage(key);
+    if (!packageRule) return shown(savedTotal);
+    if (isClient({"FOY"})) {
+        const Money claim = foyPackageClaim(modLookup::GetFirstMultiplier(key),
+                                            LoadPackage(QString::number(modLookup::GetPackageID(key))),
+                                            modLookup::GetSecondMultiplier(key),
+                                            LoadPackageClaims(QString::number(modLookup::GetSecondaryPackageID(key))));
+        return QString::number(claim.centavos() / 100);
+    }
+    const db::Recordset rs =
+        activePackage(QString::number(modLookup::GetPackageID(key)), QStringLiteral("frmPayment.ShowPackageAmount"));
+    return rs.isEmpty() ? QString()
+                        : QStringLiteral(" ") + fmt::shortest(rs.money(QStringLiteral("Amount")).toDouble());
+}
+
+// ---- the doctors' fee payment ----
+
+DoctorFee doctorFee(Money payment, bool vatApplies, double rate) {
+    DoctorFee f;
+    f.payment = payment;
+    const std::int64_t whole = payment.centavos() < 0 ? -payment.centavos() : payment.centavos();
+    const std::int64_t taxable = vatApplies ? divideHalfEven(whole * 100, 112) : whole;
+    f.taxable = Money::fromCentavos(taxable);
+    f.vat = Money::fromCentavos(whole - taxable);
+    return withRate(f, rate);
+}
+
+DoctorFee withRate(DoctorFee f, double rate) {
+    f.rate = rate;
+    // the rate in hundredths of a percent, as its column holds it
+    const auto hundredths = std::int64_t(std::llround(rate * 100));
+    std::int64_t w = divideHalfEven(f.taxable.centavos() * hundredths, 10000);
+    if (w < 0) w = -w;
+    f.withholding = Money::fromCentavos(w);
+    const Money net = f.payment - f.withholding;
+    f.net = net < Money() ? -net : net;
+    return f;
+}
+
+QString feeText(Money m) { return fmt::shortest(m.toDouble()); }
 
 }  // namespace payments

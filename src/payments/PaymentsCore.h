@@ -61,4 +61,70 @@ std::optional<Money> refundAmount(const QString& text);
 QString refundProblem(const QString& amountText, const QString& doctorText, const QDate& date,
                       const QDate& serverToday);
 
+// ---- the receipt and package helpers of the payment entry screens (single and batch) ----
+
+/// Whether the claim already holds a payment under the receipt. The key and the receipt are bound as
+/// typed, trimmed: "777" and "OR777" are different receipts. A database error reaches the caller.
+bool ORExists(const QString& idNum, const QString& orNumber);
+
+/// The order of the claim's payment of exactly this amount, the lowest when several have it; "0"
+/// when none has. For the callers that know only the amount: a save uses the order its insert answers.
+QString GetPaymentOrder(const QString& idNum, Money amount);
+
+/// The decimal entry of an amount box: whether the trimmed text holds a ".".
+bool PressedDecimal(const QString& text);
+/// Whether the caret (the number of characters before it) stands before the first "." of the text;
+/// false when the text has none.
+bool BeforeDecimal(int caret, const QString& text);
+/// The number of characters after the first "." of the trimmed text; -1 when it has none.
+int PosAfterDecimal(const QString& text);
+
+/// The active package's amount (`tbMedPackage.Amount`, status 1); 0 when the package has no active row.
+Money LoadPackage(const QString& packageId);
+/// The active package's hospital share (`MedRoomBoard`) plus its professional-fee share (`PF`), an
+/// empty share counting 0 (at a percentage of 100 the share is taken whole, as stored otherwise); 0
+/// without an active row.
+Money LoadPackageClaims(const QString& packageId);
+
+/// The proposed tax of a payment: 2% of the base in whole centavos, a half centavo going to the even
+/// one (2% of 1000.25 is 20.00, of 1000.75 is 20.02).
+Money paymentTax(Money base);
+
+/// An amount rounded to whole pesos, a half going to the even peso (FOY's package products).
+Money wholePesosHalfEven(Money amount);
+
+/// FOY's package claim: first multiplier x the first package's amount plus second multiplier x the
+/// secondary package's two shares, each product in whole pesos (half to the even peso).
+Money foyPackageClaim(int firstMultiplier, Money packageAmount, int secondMultiplier, Money packageClaims);
+
+/// "Total Hospital Claim" of the payment entry, by client. `breakdownTotal` is the sum of the claim's
+/// five charge categories, `savedTotal` the four of its saved computation, `admissionDate` the
+/// claim's admission date ("mm/dd/yyyy"). FOY, ZUH and TANOK: a claim admitted after the benefits
+/// implementation date with a package shows its package (ZUH, TANOK: " " and the active package's
+/// amount in its shortest form, "" without an active row; FOY: its package claim as a whole number,
+/// without a blank), any other claim " " and the saved total. An empty or unreadable admission date
+/// is after no date; an unset implementation date is before every admission. The other clients: " "
+/// and the breakdown total.
+QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money savedTotal,
+                               const QString& admissionDate);
+
+// ---- the doctors' fee payment ----
+
+/// A doctor's share of a receipt: the payment, the VAT it contains, the taxable fee, the
+/// withholding-tax rate in percent, the withholding tax and the net due to the doctor.
+struct DoctorFee {
+    Money payment, vat, taxable;
+    double rate = 0;
+    Money withholding, net;
+};
+/// The row computation of a payment entered: with VAT, the taxable fee is |payment| / 1.12 to the
+/// centavo (a half to the even centavo) and the VAT the rest of |payment|, so the two add up; without,
+/// VAT 0 and the taxable fee |payment|. Then `withRate`.
+DoctorFee doctorFee(Money payment, bool vatApplies, double rate);
+/// The withholding tax |rate% x taxable| to the centavo (half to even) and the net |payment - it|
+/// (the VAT is not deducted).
+DoctorFee withRate(DoctorFee fee, double rate);
+/// A computed amount as the doctors' list writes it: its shortest plain form ("120", "107.14", "0").
+QString feeText(Money m);
+
 }  // namespace payments

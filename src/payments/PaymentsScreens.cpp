@@ -2,10 +2,13 @@
 #include "PaymentsScreens.h"
 
 #include "ScreenHost.h"
+#include "frmDoctorListPatient.h"
 #include "frmMedPaymentByPatient.h"
 #include "frmOREntry.h"
+#include "frmPayment.h"
 #include "frmPaymentList.h"
 #include "frmReason.h"
+#include "frmSearchOR.h"
 
 namespace payments {
 
@@ -15,6 +18,9 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmReason"), [] { return new frmReason; });
     host.registerScreen(QStringLiteral("frmOREntry"), [] { return new frmOREntry; });
     host.registerScreen(QStringLiteral("frmMedPaymentByPatient"), [] { return new frmMedPaymentByPatient; });
+    host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
+    host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });
+    host.registerScreen(QStringLiteral("frmDoctorListPatient"), [] { return new frmDoctorListPatient; });
 }
 
 }  // namespace payments

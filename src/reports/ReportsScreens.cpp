@@ -5,8 +5,6 @@
 
 namespace reports {
 
-void registerScreens() {
-    [[maybe_unused]] ui::ScreenHost& host = ui::screens();
-}
+void registerScreens() { [[maybe_unused]] ui::ScreenHost& host = ui::screens(); }
 
 }  // namespace reports

@@ -37,7 +37,7 @@ Medicare.tbMedDoctors idnum=1001 doccode=D11 doctype=P actualpf=5000.01 medicare
 Medicare.tbMedDoctors idnum=1001 doccode=D21 doctype=P2 actualpf=1000.01 medicarepf=0.01 patientpf=1000.01 serviceperformed=CONSULT ordernum=3
 Medicare.tbMedDoctors idnum=1001 doccode=D31 doctype=P actualpf=20000.01 medicarepf=15000.01 patientpf=5000.01 serviceperformed=APPENDECTOMY dateperformed=2024-03-03 ordernum=4 surgeonoperationdate=2024-03-03
 Medicare.tbMedDoctors idnum=1001 doccode=D41 doctype=P actualpf=8000.01 medicarepf=6000.01 patientpf=2000.01 serviceperformed=GA dateperformed=2024-03-03 ordernum=2
-Medicare.tbMedForm1 idnum=1001 membernumber=01-050000001-1 changestamp=0
+Medicare.tbMedForm1 idnum=1001 membernumber=01-050000001-1 changestamp=1 changedby=E01 changedat=<today>
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001 Data loginperiod=<today> idnum=1001
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001Update AdmDiagnosis: FEVER loginperiod=<today> idnum=1001
 Medicare.tbMedMember membernumber=01-050000001-1 sex=F membertype=2 lastname=DELA CRUZ1 firstname=PEDRO1 middlename=REYES1 housestreet=1 OSMENA BLVD barangay=CAPITOL1 zipcode=6011 birthdate=1970-01-01 employernum=20-000001-3 userid=E01
@@ -95,7 +95,7 @@ Medicare.tbMedDoctors idnum=1001 doccode=D11 doctype=P actualpf=5000.01 medicare
 Medicare.tbMedDoctors idnum=1001 doccode=D21 doctype=P2 actualpf=1000.01 medicarepf=0.01 patientpf=1000.01 serviceperformed=CONSULT ordernum=3
 Medicare.tbMedDoctors idnum=1001 doccode=D31 doctype=P actualpf=20000.01 medicarepf=15000.01 patientpf=5000.01 serviceperformed=APPENDECTOMY dateperformed=2024-03-03 ordernum=4 surgeonoperationdate=2024-03-03
 Medicare.tbMedDoctors idnum=1001 doccode=D41 doctype=P actualpf=8000.01 medicarepf=6000.01 patientpf=2000.01 serviceperformed=GA dateperformed=2024-03-03 ordernum=2
-Medicare.tbMedForm1 idnum=1001 membernumber=01-050000001-1 changestamp=0
+Medicare.tbMedForm1 idnum=1001 membernumber=01-050000001-1 changestamp=1 changedby=E01 changedat=<today>
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Print CF2 1001 loginperiod=<today> idnum=1001
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001 Generate Report loginperiod=<today> idnum=1001
 Medicare.tbMedLogs userid=E01 remarks=Data Entry: Updated 1001Update AdmDiagnosis: FEVER loginperiod=<today> idnum=1001

@@ -467,6 +467,8 @@ private slots:
         QCOMPARE(text("SELECT AprRelCode || '/' || AprReasonCode FROM Medicare.tbMedPatient WHERE IDNum = ?", k),
                  QString("I/I"));
         QCOMPARE(text("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?", k), QString("01-050000001-1"));
+        // the Claim Form 1 row's stamp moved: a Claim Form 1 screen opened before is refused
+        QCOMPARE(text("SELECT ChangeStamp FROM Medicare.tbMedForm1 WHERE IDNum = ?", k), QString("1"));
         QCOMPARE(text("SELECT Sex FROM Medicare.tbMedMember WHERE REPLACE(MemberNumber, '-', '') = '010500000011'"),
                  QString("F"));
         QCOMPARE(text("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE HospNum = 'H-1'"),

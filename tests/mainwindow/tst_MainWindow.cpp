@@ -1,5 +1,6 @@
 // The main window's loading, closing, expiring-licences indicator and claim notifications.
 #include "Connection.h"
+#include "DoctorAccreditation.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "ListGrid.h"
@@ -102,6 +103,23 @@ private slots:
             QCOMPARE(ui::screens().requests().last().name, QString("frmView2"));
             QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 40);
         }
+    }
+
+    // a new end of accreditation saved in the doctors' accreditation build file counts at the next loading
+    void expiringLicencesFollowTheBuildFile() {
+        fixture::insert("Build_File.tbcoDoctor",
+                        {{"DoctorID", "D1"}, {"DoctorName", "REYES"}, {"PHICExpireDate", today().addDays(10)}});
+        frmMedicare* w = window();
+        QVERIFY(w->lblExpire->isHidden());
+        masterfiles::accreditation::DoctorAccreditation a;
+        a.code = "D1";
+        a.number = "123456789012";
+        a.validFrom = today().date().addYears(-1);
+        a.validTo = today().date().addDays(60);
+        masterfiles::accreditation::save(a, "CLERK");
+        ui::screens().release("frmMedicare");
+        w = static_cast<frmMedicare*>(ui::screens().screen("frmMedicare"));
+        QVERIFY(!w->lblExpire->isHidden());
     }
 
     void closingAsks() {

@@ -2,6 +2,7 @@
 // by the key's kind, the refund checks.
 #include "Fixture.h"
 #include "Formats.h"
+#include "Globals.h"
 #include "Money.h"
 #include "PaymentsCore.h"
 #include "PaymentsFixture.h"
@@ -155,6 +156,228 @@ private slots:
         QVERIFY(payments::refundProblem("500", "x1", today, today).startsWith("The Doctor Refunded \"x1\""));
         QCOMPARE(payments::refundProblem("500", "", today.addDays(1), today),
                  QString("The date of the refund (06/02/2024) is after today (06/01/2024)."));
+    }
+
+    // the receipt as typed (trimmed): "777" and "OR777" are two receipts; other claims do not count
+    void orExists_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("receipt");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("as stored") << "2403000001"
+                                   << "777" << true;
+        QTest::newRow("trimmed key and receipt") << " 2403000001 "
+                                                 << " 777 " << true;
+        QTest::newRow("the OR form is another receipt") << "2403000001"
+                                                        << "OR777" << false;
+        QTest::newRow("another claim's receipt") << "2403000001"
+                                                 << "OR888" << false;
+        QTest::newRow("a quote in the receipt stays a value") << "2403000001"
+                                                              << "7' OR '1'='1" << false;
+    }
+    void orExists() {
+        QFETCH(QString, key);
+        QFETCH(QString, receipt);
+        payfix::payment("2403000001", 1, "777", "1000.00");
+        payfix::payment("2403000002", 1, "OR888", "500.00");
+        QTEST(payments::ORExists(key, receipt), "exists");
+    }
+
+    void paymentOrder_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("exact amount") << "1500.50"
+                                      << "3";
+        QTest::newRow("two of one amount: the lowest order") << "1000.00"
+                                                             << "2";
+        QTest::newRow("a centavo off") << "1500.49"
+                                       << "0";
+        QTest::newRow("none") << "1.00"
+                              << "0";
+    }
+    void paymentOrder() {
+        QFETCH(QString, amount);
+        payfix::payment("2403000001", 4, "OR1", "1000.00");
+        payfix::payment("2403000001", 2, "OR1", "1000.00");
+        payfix::payment("2403000001", 3, "OR2", "1500.50");
+        payfix::payment("2403000002", 1, "OR2", "1500.49");
+        QTEST(payments::GetPaymentOrder("2403000001", m(amount.toLatin1().constData())), "order");
+    }
+
+    // the decimal entry of an amount box
+    void decimalEntry_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("no point") << "125" << 3 << false << false << -1;
+        QTest::newRow("point last") << "125." << 4 << true << false << 0;
+        QTest::newRow("two decimals, caret at the end") << "125.50" << 6 << true << false << 2;
+        QTest::newRow("caret before the point") << "125.50" << 3 << true << true << 2;
+        QTest::newRow("caret just after the point") << "125.50" << 4 << true << false << 2;
+        QTest::newRow("blanks around") << " 12.5 " << 0 << true << true << 1;
+        QTest::newRow("empty") << "" << 0 << false << false << -1;
+        QTest::newRow("only a point") << "." << 0 << true << true << 0;
+    }
+    void decimalEntry() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QTEST(payments::PressedDecimal(text), "pressed");
+        QTEST(payments::BeforeDecimal(caret, text), "before");
+        QTEST(payments::PosAfterDecimal(text), "after");
+    }
+
+    // the active package's amount and its two shares
+    void packages_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("claims");
+        QTest::newRow("active, shares at 100%") << "P10"
+                                                << "40000.00"
+                                                << "42000.00";
+        QTest::newRow("active, other percentages, no PF") << " P11 "
+                                                          << "9000.50"
+                                                          << "6000.25";
+        QTest::newRow("inactive") << "P12"
+                                  << "0.00"
+                                  << "0.00";
+        QTest::newRow("unknown") << "P99"
+                                 << "0.00"
+                                 << "0.00";
+    }
+    void packages() {
+        QFETCH(QString, id);
+        fixture::insert("Medicare.tbMedPackage", {{"PackageID", "P10"},
+                                                  {"Amount", "40000.00"},
+                                                  {"PF", "12000.00"},
+                                                  {"MedRoomBoard", "30000.00"},
+                                                  {"HCIPercentage", "100"},
+                                                  {"PFPercentage", "100"},
+                                                  {"Status", 1}});
+        fixture::insert("Medicare.tbMedPackage", {{"PackageID", "P11"},
+                                                  {"Amount", "9000.50"},
+                                                  {"MedRoomBoard", "6000.25"},
+                                                  {"HCIPercentage", "70"},
+                                                  {"PFPercentage", "30"},
+                                                  {"Status", 1}});
+        fixture::insert("Medicare.tbMedPackage",
+                        {{"PackageID", "P12"}, {"Amount", "5000.00"}, {"PF", "100.00"}, {"Status", 0}});
+        QTEST(fmt::plain(payments::LoadPackage(id)), "amount");
+        QTEST(fmt::plain(payments::LoadPackageClaims(id)), "claims");
+    }
+
+    // 2% in whole centavos, a half to the even centavo; whole pesos, a half to the even peso
+    void roundings_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("half centavo down to even") << "1000.25"
+                                                   << "20.00"
+                                                   << "1000.00";
+        QTest::newRow("half centavo up to even") << "1000.75"
+                                                 << "20.02"
+                                                 << "1001.00";
+        QTest::newRow("above the half") << "1000.80"
+                                        << "20.02"
+                                        << "1001.00";
+        QTest::newRow("half peso to the even peso") << "32767.50"
+                                                    << "655.35"
+                                                    << "32768.00";
+        QTest::newRow("half peso stays even") << "40000.50"
+                                              << "800.01"
+                                              << "40000.00";
+        QTest::newRow("negative") << "-1000.75"
+                                  << "-20.02"
+                                  << "-1001.00";
+        QTest::newRow("zero") << "0"
+                              << "0.00"
+                              << "0.00";
+    }
+    void roundings() {
+        QFETCH(QString, amount);
+        QTEST(fmt::plain(payments::paymentTax(m(amount.toLatin1().constData()))), "tax");
+        QTEST(fmt::plain(payments::wholePesosHalfEven(m(amount.toLatin1().constData()))), "whole");
+    }
+
+    // "Total Hospital Claim" by client: breakdown, saved computation or the package
+    void totalHospitalClaim_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("admitted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("other client: the breakdown") << "TEST"
+                                                     << "2403000001"
+                                                     << "03/01/2024"
+                                                     << " 2000.00";
+        QTest::newRow("FOY package: whole pesos half-even, above 32767, no blank") << "FOY"
+                                                                                   << "2403000001"
+                                                                                   << "03/01/2024"
+                                                                                   << "86000";
+        QTest::newRow("ZUH package: the active amount") << "ZUH"
+                                                        << "2403000001"
+                                                        << "03/01/2024"
+                                                        << " 40000.25";
+        QTest::newRow("TANOK, inactive package: empty") << "TANOK"
+                                                        << "2403000002"
+                                                        << "03/01/2024"
+                                                        << "";
+        QTest::newRow("FOY admitted on the implementation date: saved") << "FOY"
+                                                                        << "2403000001"
+                                                                        << "01/01/2024"
+                                                                        << " 1500.00";
+        QTest::newRow("ZUH without a package: saved") << "ZUH"
+                                                      << "2403000003"
+                                                      << "03/01/2024"
+                                                      << " 1500.00";
+        QTest::newRow("TANOK without an admission date: saved") << "TANOK"
+                                                                << "2403000001"
+                                                                << ""
+                                                                << " 1500.00";
+    }
+    void totalHospitalClaim() {
+        QFETCH(QString, client);
+        QFETCH(QString, key);
+        QFETCH(QString, admitted);
+        g().ClientName = client;
+        g().BenefitsImplementationDate = QDate(2024, 1, 1);
+        fixture::insert("Medicare.tbMedPackage", {{"PackageID", "10"}, {"Amount", "40000.25"}, {"Status", 1}});
+        fixture::insert(
+            "Medicare.tbMedPackage",
+            {{"PackageID", "11"}, {"Amount", "1.00"}, {"MedRoomBoard", "5000.25"}, {"PF", "1000.00"}, {"Status", 1}});
+        fixture::insert("Medicare.tbMedPackage", {{"PackageID", "12"}, {"Amount", "7000.00"}, {"Status", 0}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000001"},
+                                                 {"PackageID", "10"},
+                                                 {"PackageIDSecondary", "11"},
+                                                 {"FirstMultiplier", 2},
+                                                 {"SecondMultiplier", 1}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000002"}, {"PackageID", "12"}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "2403000003"}, {"PackageID", "1"}});
+        QTEST(payments::totalHospitalClaimText(key, m("2000"), m("1500"), admitted), "expected");
+    }
+
+    // a doctor's share of a receipt: VAT to the centavo, the taxable fee the rest, then the tax and net
+    void doctorFees_data() {
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QStringList>("cells");  // VAT, Taxable PF, W/Tax, NET
+        QTest::newRow("VAT and rate 10, 1120") << "1120" << true << 10.0 << QStringList{"120", "1000", "100", "1020"};
+        QTest::newRow("no VAT, no rate, 1000") << "1000" << false << 0.0 << QStringList{"0", "1000", "0", "1000"};
+        QTest::newRow("then Tax Rate 2") << "1000" << false << 2.0 << QStringList{"0", "1000", "20", "980"};
+        QTest::newRow("VAT, 1000: the two add up")
+            << "1000" << true << 0.0 << QStringList{"107.14", "892.86", "0", "1000"};
+        QTest::newRow("negative payment") << "-1000" << false << 10.0 << QStringList{"0", "1000", "100", "1100"};
+        QTest::newRow("negative with VAT") << "-1120" << true << 10.0 << QStringList{"120", "1000", "100", "1220"};
+    }
+    void doctorFees() {
+        QFETCH(QString, payment);
+        QFETCH(bool, vat);
+        QFETCH(double, rate);
+        const payments::DoctorFee f = payments::doctorFee(Money::fromText(payment), vat, rate);
+        QTEST((QStringList{payments::feeText(f.vat), payments::feeText(f.taxable), payments::feeText(f.withholding),
+                           payments::feeText(f.net)}),
+              "cells");
+        QCOMPARE(f.vat + f.taxable, Money::fromText(payment.remove('-')));
     }
 };
 

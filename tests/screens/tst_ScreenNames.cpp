@@ -38,11 +38,14 @@ const OpenedName kOpened[] = {
     {"frmPaymentList", true},
     {"frmReason", true},
     // the payment list's
-    {"frmPayment", false},
+    {"frmPayment", true},
+    // the payment entry's
+    {"frmSearchOR", true},
+    {"frmDoctorListPatient", true},
     {"frmDeletePassword", true},
     {"frmDenied", true},
     {"frmEntryACR", true},
-    {"frmEntry", false},
+    {"frmEntry", true},
     {"frmOldEntry", false},
     {"frmMedComputation", false},
     {"frmMedComputationOP", false},
@@ -72,7 +75,7 @@ const OpenedName kOpened[] = {
     {"frmBuildFiles", true},
     {"frmBuildFilesNew", true},
     {"frmBuildFileLogs", true},
-    {"frmBuildFilePHICDoc", false},
+    {"frmBuildFilePHICDoc", true},
     {"frmSignatory", true},
     {"frmEntrySignatory", true},
     {"frmVwCompenseMed", false},
@@ -114,7 +117,9 @@ const OpenedName kOpened[] = {
     {"frmManualComputation", true},
     {"frmSlashing", false},
     {"frmNewSlashing", false},
-    {"frmSlashingNew", false},
+    {"frmSlashingNew", true},
+    // the slashing screen's
+    {"frmOverMedication", false},
     // the transmittal window's
     {"frmForTransmittal", true},
     {"frmXML", true},

@@ -283,12 +283,9 @@ void prepareCharges(db::Connection& c, const QString& key, const QString& user, 
             "INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, TransDate, RevenueID, ItemID, RefNum, "
             "LocationID, Description, Quantity, Amount, Position) "
             "SELECT b.IDNum, ?, %1, b.RevenueID, b.ItemID, b.RefNum, r.LocationID, r.ItemName, b.Quantity, b.Amount, "
-            "CASE WHEN r.LGRP IN ('1', '2', '3', '4') THEN r.LGRP "
-            "WHEN b.RevenueID IN ('MD', 'MF', 'CF', 'SS') THEN 'N' "
-            "WHEN r.LocationID = '20' THEN '2' ELSE '3' END "
-            "FROM %2 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+            "%3 FROM %2 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
             "WHERE b.IDNum = ?")
-            .arg(c.dialect().serverNow(), billTable),
+            .arg(c.dialect().serverNow(), billTable, chargeCategorySql()),
         {user, key}, caller);
     t.commit();
 }

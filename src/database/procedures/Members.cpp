@@ -189,6 +189,85 @@ Recordset sp_PHIC_OtherHospital(Connection& c, const ProcArgs& a) {
     return {};
 }
 
+// Claim Form 1's row of a claim: key, member number, user, member-type code. The first save makes the
+// row with its receiver (the user) and the server's time; later saves change the member number and
+// type and keep who received the form and when.
+Recordset Medic_InsertUpdateForm1(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("Medic_InsertUpdateForm1");
+    const QString key = claimkey::normalized(a.text(0));
+    const QString memberNumber = a.text(1).trimmed();
+    const QString type = QString::number(a.integer(3));
+    if (c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ?, MemberType = ? WHERE IDNum = ?"),
+                  {memberNumber, type, key}, caller) == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, "
+                                 "Form1date) VALUES (?, ?, ?, ?, ") +
+                      c.dialect().serverNow() + QStringLiteral(")"),
+                  {key, memberNumber, type, a.text(2).trimmed()}, caller);
+    return db::noRows();
+}
+
+// The member record and the member's employer: member number, type code, last, first and middle
+// name, street, barangay, zip code, employer number, birth date, employer name, employer address,
+// hospital number, sex, user. A member or employer already filed is found with or without dashes
+// and keeps its number as filed; an empty employer number files no employer.
+Recordset Medic_SaveMemberInfo(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("Medic_SaveMemberInfo");
+    const QString memberNumber = a.text(0).trimmed();
+    const QString employerNumber = a.text(8).trimmed();
+    const QVariantList member{QString::number(a.integer(1)), a.text(2).trimmed(),  a.text(3).trimmed(),
+                              a.text(4).trimmed(),           a.text(5).trimmed(),  a.text(6).trimmed(),
+                              a.text(7).trimmed(),           employerNumber,       dates::toDb(a.dateTime(9)),
+                              a.text(12).trimmed(),          a.text(13).trimmed(), a.text(14).trimmed()};
+    const QString columns = QStringLiteral(
+        "MemberType, LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, EmployerNum, BirthDate, "
+        "HospNum, Sex, UserID");
+    if (c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = ?, LastName = ?, FirstName = ?, "
+                                 "MiddleName = ?, HouseStreet = ?, Barangay = ?, ZipCode = ?, EmployerNum = ?, "
+                                 "BirthDate = ?, HospNum = ?, Sex = ?, UserID = ? "
+                                 "WHERE REPLACE(MemberNumber, '-', '') = ?"),
+                  member + QVariantList{QString(memberNumber).remove(QLatin1Char('-'))}, caller) == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, %1) VALUES "
+                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                      .arg(columns),
+                  QVariantList{memberNumber} + member, caller);
+    if (employerNumber.isEmpty()) return db::noRows();
+    const QVariantList employer{a.text(10).trimmed(), a.text(11).trimmed()};
+    if (c.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET Name = ?, Address = ? "
+                                 "WHERE REPLACE(EmployerNum, '-', '') = ?"),
+                  employer + QVariantList{QString(employerNumber).remove(QLatin1Char('-'))}, caller) == 0)
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, Name, Address) VALUES (?, ?, ?)"),
+                  QVariantList{employerNumber} + employer, caller);
+    return db::noRows();
+}
+
+// The patient's relationship to the member on a claim: key, member number, code ("", "S", "C", "P").
+Recordset Medic_SaveMemberRelationship(Connection& c, const ProcArgs& a) {
+    c.execute(
+        c.dialect().upsert(QStringLiteral("Medicare.tbMedRelationship"),
+                           {QStringLiteral("IDNum"), QStringLiteral("Relationship"), QStringLiteral("MemberNumber")},
+                           {QStringLiteral("IDNum")}),
+        {claimkey::normalized(a.text(0)), a.text(2).trimmed(), a.text(1).trimmed()},
+        QStringLiteral("Medic_SaveMemberRelationship"));
+    return db::noRows();
+}
+
+// A form's footer remarks: key, form ('CF1'), text, user. Claim Form 1's remarks are the billing
+// footer the form loads (Billing.tbBillFooter.Footer5); other forms keep none here.
+Recordset Medic_SaveFooter(Connection& c, const ProcArgs& a) {
+    if (a.text(1).trimmed().compare(QLatin1String("CF1"), Qt::CaseInsensitive) != 0) return db::noRows();
+    c.execute(c.dialect().upsert(QStringLiteral("Billing.tbBillFooter"),
+                                 {QStringLiteral("IDNUM"), QStringLiteral("Footer5")}, {QStringLiteral("IDNUM")}),
+              {claimkey::normalized(a.text(0)), a.text(2).trimmed()}, QStringLiteral("Medic_SaveFooter"));
+    return db::noRows();
+}
+
+// Removes a claim's Claim Form 1 row (the refresh of Claim Form 1 entry): key.
+Recordset Medic_DeleteForm1Entry(Connection& c, const ProcArgs& a) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {claimkey::normalized(a.text(0))},
+              QStringLiteral("Medic_DeleteForm1Entry"));
+    return db::noRows();
+}
+
 }  // namespace
 
 void registerMembers(db::ProcedureRegistry& r) {
@@ -198,6 +277,11 @@ void registerMembers(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_GetMemberAccount"), Medic_GetMemberAccount);
     r.add(QStringLiteral("Medic_GetOtherHospitalConfinement"), Medic_GetOtherHospitalConfinement);
     r.add(QStringLiteral("sp_PHIC_OtherHospital"), sp_PHIC_OtherHospital);
+    r.add(QStringLiteral("Medic_InsertUpdateForm1"), Medic_InsertUpdateForm1);
+    r.add(QStringLiteral("Medic_SaveMemberInfo"), Medic_SaveMemberInfo);
+    r.add(QStringLiteral("Medic_SaveMemberRelationship"), Medic_SaveMemberRelationship);
+    r.add(QStringLiteral("Medic_SaveFooter"), Medic_SaveFooter);
+    r.add(QStringLiteral("Medic_DeleteForm1Entry"), Medic_DeleteForm1Entry);
 }
 
 }  // namespace database::procedures

@@ -1,0 +1,205 @@
+// The slashing core: the item list's rules, the work rows' statements and the hand-back's cells.
+#include "SlashingCore.h"
+
+#include "Connection.h"
+#include "Dialect.h"
+#include "Formats.h"
+#include "Transaction.h"
+
+namespace computation::slashing {
+
+namespace {
+
+QString cell(const CellTable& t, int row, int col) { return t.text(row, col); }
+
+/// The number a typed cell starts with (0 when none).
+double typed(const QString& text) { return fmt::leadingNumber(text); }
+
+}  // namespace
+
+int columnWidth(int column) {
+    static const int widths[kItemColumns] = {250, 800, 5000, 1200, 1000, 1000, 1000, 0, 0, 0, 0, 0, 0, 0};
+    return column >= 0 && column < kItemColumns ? widths[column] : 0;
+}
+
+bool hiddenFor(const QString& department, const QString& location) {
+    const bool pharmacy = location == kPharmacyLocation;
+    if (department == kBilling) return pharmacy;
+    if (department == kPharmacy) return !pharmacy;
+    return false;
+}
+
+Totals totals(const CellTable& list, int dataRows) {
+    Totals t;
+    for (int r = 1; r <= dataRows; ++r) {
+        const Money amount = Money::fromDouble(typed(cell(list, r, Amount)));
+        if (cell(list, r, Tag) == QLatin1String("1"))
+            t.nonCompensable += amount;
+        else
+            t.compensable += amount;
+    }
+    return t;
+}
+
+QString totalText(Money m) { return fmt::number(m, QStringLiteral("###,##0.00")); }
+
+Opening openingOf(bool computed, const QString& postedBy, const QString& employee) {
+    if (!computed) return Opening::NotComputed;
+    return postedBy == employee ? Opening::OwnComputation : Opening::OthersPosting;
+}
+
+QString listUser(bool viewing, const QString& postedBy, const QString& employee) {
+    return viewing ? postedBy : employee;
+}
+
+QVariantList insertArguments(const CellTable& list, int row, const CopyContext& context) {
+    const QString position = cell(list, row, Position), rowUser = cell(list, row, User);
+    const QString user = !rowUser.isEmpty() && position == QLatin1String("2") ? rowUser : context.employee;
+    // the description keeps its apostrophes: every value is bound
+    return {cell(list, row, Code),
+            cell(list, row, Description),
+            typed(cell(list, row, Quantity)),
+            db::money(Money::fromDouble(typed(cell(list, row, Amount)))),
+            cell(list, row, Revenue),
+            position,
+            context.key,
+            user,
+            cell(list, row, ItemValue),
+            cell(list, row, Location),
+            context.caseType.trimmed(),
+            context.medType.trimmed(),
+            cell(list, row, RefNum)};
+}
+
+bool isTagged(const CellTable& list, int row) { return cell(list, row, Tag) != QLatin1String("0"); }
+
+Toggle toggle(CellTable& list, int row, bool viewing) {
+    if (viewing) return Toggle::ViewingOnly;
+    const QString position = cell(list, row, Position);
+    if (position == QLatin1String("1") || position == QLatin1String("4")) return Toggle::NotTaggable;
+    if (isTagged(list, row)) {
+        list.setText(row, Tag, QStringLiteral("0"));
+        return Toggle::Compensable;
+    }
+    list.setText(row, Tag, QStringLiteral("1"));
+    return Toggle::NonCompensable;
+}
+
+QString searchKind(int index) { return QString::number(index + 2); }
+
+bool searchAllowed(const QString& department, int index) {
+    const bool pharmacyKind = index == 0;
+    if (department == kPharmacy) return pharmacyKind;
+    if (department == kBilling) return !pharmacyKind;
+    return true;
+}
+
+QString postedBy(db::Connection& c, const QString& key, bool* computed) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
+                                     QStringLiteral("frmSlashingNew.CheckMedActual"));
+    if (computed) *computed = !rs.isEmpty();
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("UserID"));
+}
+
+bool hasWorkRows(db::Connection& c, const QString& key, const QString& user) {
+    return !c.query(QStringLiteral("SELECT 1 AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+                                   "LIMIT 1"),
+                    {key, user}, QStringLiteral("frmSlashingNew.CheckCompensable"))
+                .isEmpty();
+}
+
+bool hasDumpCharges(db::Connection& c, const QString& key, const QString& user) {
+    return !c.query(QStringLiteral("SELECT 1 AS n FROM Medicare.Medic_DumpCharges WHERE IDNum = ? AND UserID = ? "
+                                   "LIMIT 1"),
+                    {key, user}, QStringLiteral("frmSlashingNew.CheckDumpCharges"))
+                .isEmpty();
+}
+
+void copyItems(db::Connection& c, const CellTable& list, int dataRows, const CopyContext& context,
+               const std::function<void(int)>& progress) {
+    db::Transaction t(c, QStringLiteral("frmSlashingNew.InsertCompensableItems"));
+    for (int r = 1; r <= dataRows; ++r) {
+        c.call(QStringLiteral("Medicare..Medic_InsertCompensableNew"), insertArguments(list, r, context));
+        if (progress) progress(r);
+    }
+    t.commit();
+}
+
+void rebuild(db::Connection& c, const QString& key) {
+    const QString caller = QStringLiteral("frmSlashingNew.RebuildDumpCharges");
+    db::Transaction t(c, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {key});
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {key}, caller);
+    db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {key});
+    static const char* const kFields[] = {"code",         "Description",    "Quantity", "Amount",     "RevenueID",
+                                          "Position",     "IdNum",          "UserID",   "ActualDrug", "ActualOthers",
+                                          "PatDrug",      "PatOthers",      "MedDrug",  "MedOthers",  "TotalActualDed",
+                                          "ClaimMedDrug", "ClaimMedOthers", "Category", "counter",    "TotalAmount",
+                                          "PHIC AMount",  "PHIC Amount2"};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QVariantList args;
+        for (const char* field : kFields) args << rs.value(QLatin1String(field));
+        c.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), args);
+    }
+    t.commit();
+}
+
+void saveTag(db::Connection& c, const QString& key, const CellTable& list, int row) {
+    const QString caller = QStringLiteral("frmSlashingNew.grdCompensable_DblClick");
+    const bool nonCompensable = isTagged(list, row);
+    const QString code = cell(list, row, Code), revenue = cell(list, row, Revenue), refNum = cell(list, row, RefNum);
+    db::Transaction t(c, caller);
+    c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND Code = ? "
+                             "AND RevenueID = ? AND RefNum = ?"),
+              {nonCompensable ? 1 : 0, key, code, revenue, refNum}, caller);
+    const QVariant quantity = nonCompensable ? 0.0 : typed(cell(list, row, Quantity));
+    const Money amount = nonCompensable ? Money() : Money::fromDouble(typed(cell(list, row, Amount)));
+    c.execute(
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? WHERE Code = ? "
+                       "AND RevenueID = ? AND IDNum = ? AND RefNum = ?"),
+        {quantity, db::money(amount), code.trimmed(), revenue.trimmed(), key, refNum}, caller);
+    rebuild(c, key);
+    t.commit();
+}
+
+Money dumpChargeTotal(db::Connection& c, const QString& key, const QString& position) {
+    return c
+        .query(QStringLiteral("SELECT SUM(PHICAmount2) AS Amount FROM Medicare.Medic_DumpCharges WHERE Position = ? "
+                              "AND IDNum = ?"),
+               {position, key}, QStringLiteral("frmSlashingNew.ComputeDumpChargeTotals"))
+        .money(QStringLiteral("Amount"));
+}
+
+int categoryRow(bool inPatient, const QString& position) {
+    const int code = position.toInt();
+    if (code < 1 || code > 4) return -1;
+    const int row = inPatient ? code : code - 1;
+    return row >= 1 ? row : -1;
+}
+
+int totalsRow(bool inPatient) { return inPatient ? 5 : 4; }
+
+void writeTotals(CellTable& grid, bool inPatient) {
+    Money medicare, patient;
+    for (int r = 1; r < totalsRow(inPatient); ++r) {
+        medicare += cellAmount(grid.text(r, PhilHealth));
+        patient += cellAmount(grid.text(r, computation::Patient));
+    }
+    const QString pattern = QStringLiteral("###,###.00");
+    grid.setText(totalsRow(inPatient), PhilHealth, fmt::number(medicare, pattern));
+    grid.setText(totalsRow(inPatient), computation::Patient, fmt::number(patient, pattern));
+}
+
+void writeDumpChargeTotal(CellTable& grid, bool inPatient, const QString& position, Money amount) {
+    const bool drugs = position == QLatin1String("2");
+    if (!drugs && position != QLatin1String("3")) return;
+    const int r = categoryRow(inPatient, position);
+    grid.setText(r, PhilHealth,
+                 fmt::number(amount, drugs ? QStringLiteral("###,###.00") : QStringLiteral("###,##0.00")));
+    const Money patient = Money::fromDouble(fmt::leadingNumber(grid.text(r, ActualHB))) - amount;
+    grid.setText(r, computation::Patient,
+                 fmt::number(patient, drugs ? QStringLiteral("###,##0.00") : QStringLiteral("####,##0.00")));
+}
+
+}  // namespace computation::slashing

@@ -1,0 +1,417 @@
+// The grids and small rules every claim entry screen shares (docs/entry.md, "The shared grids and rules").
+#include "EntryGrids.h"
+
+#include "ClaimDoctors.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorStore.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "modLookup.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace entrygrids {
+
+namespace {
+
+Placement at(const char* type, int position, int row) { return {QLatin1String(type), position, row}; }
+
+/// The rows every in-patient table shares: each kind's numbered codes by rank, S4, A4 and C4 on their
+/// kind's fourth row.
+QVector<Placement> rankedRows() {
+    return {at("S", 1, 2),  at("S", 4, 14), at("S2", 2, 6),  at("S2", 3, 10), at("S3", 3, 10), at("S4", 4, 14),
+            at("A", 1, 4),  at("A", 4, 16), at("A2", 2, 8),  at("A3", 3, 12), at("A4", 4, 16), at("C", 1, 3),
+            at("C", 4, 15), at("C2", 2, 7), at("C3", 3, 11), at("C4", 4, 15), at("P2", 2, 5),  at("P3", 3, 9)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the fixed doctors grid
+
+int doctorRow(int n, int kind) { return n >= 1 && n <= 4 && kind >= 1 && kind <= 4 ? 4 * (n - 1) + kind : 0; }
+
+int doctorKind(const QString& type) {
+    static const QStringList kinds[] = {
+        {QStringLiteral("S"), QStringLiteral("S2"), QStringLiteral("S3"), QStringLiteral("S4")},
+        {QStringLiteral("C"), QStringLiteral("C2"), QStringLiteral("C3"), QStringLiteral("C4")},
+        {QStringLiteral("A"), QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("A4")},
+    };
+    if (kinds[0].contains(type)) return Surgeon;
+    if (kinds[1].contains(type)) return Cardiologist;
+    if (kinds[2].contains(type)) return Anesthesiologist;
+    return Physician;
+}
+
+int visitDoctorKind(const QString& type) {
+    if (type == QLatin1String("S")) return Surgeon;
+    if (type == QLatin1String("A")) return Anesthesiologist;
+    if (type == QLatin1String("C")) return Cardiologist;
+    return Physician;
+}
+
+QVector<Placement> allCaseRatesPlacement() {
+    // a list that skips a rank still places A4, C4 and P4 at position 3
+    QVector<Placement> t = rankedRows();
+    t << at("A4", 3, 16) << at("C4", 3, 15) << at("P4", 3, 13) << at("P4", 4, 13);
+    return t;
+}
+
+QVector<Placement> newFormatPlacement() {
+    QVector<Placement> t = rankedRows();
+    t << at("P4", 4, 13);
+    return t;
+}
+
+QVector<Placement> doctorListPlacement() {
+    // P4 is not named: it places by its position as any other physician code
+    return rankedRows();
+}
+
+QVector<Placement> cardiologistPlacement() {
+    return {at("C", 1, 3), at("C", 4, 15), at("C2", 2, 7), at("C3", 3, 11), at("C4", 4, 15)};
+}
+
+PlacedDoctor placeListedDoctor(const QVector<Placement>& table, const QString& type, DoctorCounters& counters,
+                               bool inPatient) {
+    PlacedDoctor placed;
+    placed.kind = inPatient ? doctorKind(type) : visitDoctorKind(type);
+    placed.position = counters.next[placed.kind]++;
+    if (!inPatient) {
+        placed.row = doctorRow(placed.position, placed.kind);
+        return placed;
+    }
+    bool named = false;
+    for (const Placement& p : table) {
+        if (p.type != type) continue;
+        named = true;
+        if (p.position == placed.position) {
+            placed.row = p.row;
+            return placed;
+        }
+    }
+    if (!named && placed.kind == Physician) placed.row = doctorRow(placed.position, Physician);
+    return placed;
+}
+
+QString doctorRowCaption(int row) {
+    static const char* kinds[] = {"Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
+    if (row < 1 || row > 16) return {};
+    const int n = (row - 1) / 4 + 1, k = (row - 1) % 4 + 1;
+    return QLatin1String(kinds[k - 1]) + QString::number(n) + (row == 2 ? QStringLiteral(" ") : QString());
+}
+
+void setUpDoctorColumns(GridEntry* grid, int dateLength, bool showDate) {
+    grid->SetColumnMaxLength(1, 10);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnMaxLength(c, 10);
+    grid->SetColumnMaxLength(6, 500);
+    grid->SetColumnMaxLength(7, dateLength);
+    grid->SetColumnKind(1, GridEntry::CodeKind);
+    for (int c = 3; c <= 5; ++c) grid->SetColumnKind(c, GridEntry::AmountKind);
+    grid->SetColumnKind(6, GridEntry::CodeKind);
+    grid->LockColumn(2, true);
+    grid->LockColumn(7, !showDate);
+    grid->SetColumnLookup(1, 1);
+}
+
+void setUpFixedDoctorsGrid(GridEntry* grid, const QString& header, bool showDate) {
+    grid->setScrollBarMode(3);
+    grid->setColumnCount(8);
+    grid->setRowCount(17);
+    grid->setFixedRowCount(1);
+    grid->setFixedColumnCount(1);
+    grid->setHeaderFormat(header);
+    setUpDoctorColumns(grid, 10, showDate);
+    // widths from the grid's own width, each read back as set
+    const int width = grid->Width();
+    grid->setColumnWidth(1, qRound(width / 10.0));
+    const int code = grid->ColumnWidth(1);
+    grid->setColumnWidth(0, 2 * code);
+    grid->setColumnWidth(2, 4 * code - 275);
+    for (int c = 3; c <= 5; ++c) grid->setColumnWidth(c, code);
+    grid->setColumnWidth(6, width - grid->ColumnWidth(0) - 2 * code);
+    grid->setColumnWidth(7, showDate ? 2 * code : 0);
+    for (int r = 1; r <= 16; ++r) grid->setCellText(r, 0, doctorRowCaption(r));
+}
+
+void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
+                       const std::function<void(const QString&, const QString&)>& unplaced) {
+    const struct {
+        const comp::ClaimDoctorList* list;
+        int kind;
+    } lists[] = {{&doctors.ClaimPhysicians(), Physician},
+                 {&doctors.ClaimSurgeons(), Surgeon},
+                 {&doctors.ClaimAnesthesiologists(), Anesthesiologist}};
+    for (const auto& l : lists) {
+        for (int i = 1; i <= l.list->Count(); ++i) {
+            const comp::ClaimDoctorItem& item = l.list->Item(i);
+            const int r = doctorRow(i, l.kind);
+            if (r == 0) {
+                if (!item.ClaimDoctorCode().isEmpty()) unplaced(item.ClaimDoctorCode(), item.ClaimDoctorName());
+                continue;
+            }
+            grid->setCellText(r, 1, item.ClaimDoctorCode());
+            if (item.ClaimDoctorCode().isEmpty()) continue;
+            grid->setCellText(r, 2, item.ClaimDoctorName());
+            if (item.ClaimDoctorActualPF() > Money())
+                grid->setCellText(r, 3, entrysupport::plainAmount(item.ClaimDoctorActualPF()));
+            if (item.ClaimDoctorPhilHealthPF() > Money())
+                grid->setCellText(r, 4, entrysupport::plainAmount(item.ClaimDoctorPhilHealthPF()));
+            if (item.ClaimDoctorPatientPF() > Money())
+                grid->setCellText(r, 5, entrysupport::plainAmount(item.ClaimDoctorPatientPF()));
+            grid->setCellText(r, 6, item.ClaimDoctorServices());
+            const QDate performed = l.kind == Surgeon ? item.ClaimSurgeonSecondDate() : item.ClaimDoctorDatePerformed();
+            // no stored date shows an empty cell, which the save stores as no date
+            grid->setCellText(r, 7, dates::text(performed));
+        }
+    }
+}
+
+void reportUnplacedDoctor(const QString& code, const QString& name) {
+    ui::msg(QStringLiteral("The doctors grid holds four doctors of each kind; %1 (%2) is not shown there.")
+                .arg(name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
+            ui::Icon::Information, QStringLiteral("Medicare"));
+}
+
+void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat) {
+    db::Connection& c = db::shared();
+    // the claim's cardiologists, at most five, in their order
+    const db::Recordset cardio = c.query(
+        QStringLiteral("SELECT d.DocCode, COALESCE(d.DoctorName, m.DoctorName, '') AS DocName, COALESCE(d.ActualPF, 0) "
+                       "AS ActualPF, "
+                       "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
+                       "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed "
+                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, "
+                       "COALESCE(d.OrderNum, 0), d.DocCode LIMIT 5"),
+        {key.trimmed()}, QStringLiteral("entry.LoadCardiologists"));
+    if (!cardio.isEmpty()) {
+        for (int i = 0; i < cardio.rowCount(); ++i) {
+            const QString code = db::Recordset::toText(cardio.at(i, QStringLiteral("DocCode")));
+            const QString name = db::Recordset::toText(cardio.at(i, QStringLiteral("DocName")));
+            const int r = doctorRow(i + 1, Cardiologist);
+            if (r == 0) {
+                reportUnplacedDoctor(code, name);
+                continue;
+            }
+            grid->setCellText(r, 1, code);
+            if (code.isEmpty()) continue;
+            grid->setCellText(r, 2, name);
+            const char* fees[] = {"ActualPF", "MedicarePF", "PatientPF"};
+            for (int f = 0; f < 3; ++f) {
+                const Money fee = Money::fromVariant(cardio.at(i, QLatin1String(fees[f])));
+                if (fee > Money()) grid->setCellText(r, 3 + f, entrysupport::plainAmount(fee));
+            }
+            grid->setCellText(r, 6, db::Recordset::toText(cardio.at(i, QStringLiteral("ServicePerformed"))));
+            grid->setCellText(r, 7,
+                              dates::text(db::Recordset::toDateTime(cardio.at(i, QStringLiteral("DatePerformed")))));
+        }
+        return;
+    }
+    const db::Recordset list = c.call(QStringLiteral("Medic_ListActualDoctor"), {key});
+    DoctorCounters counters;
+    const QVector<Placement> table = cardiologistPlacement();
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        if (doctorKind(type) != Cardiologist) continue;
+        const PlacedDoctor placed = placeListedDoctor(table, type, counters, true);
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
+        if (placed.row == 0) {
+            if (placed.position > 4) reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            continue;
+        }
+        grid->setCellText(placed.row, 1, doctors.LoadedDoctorCode());
+        grid->setCellText(placed.row, 2, doctors.LoadedDoctorName());
+        writeListedDoctorFees(grid, placed.row, key, feeFormat);
+    }
+}
+
+void writeListedDoctorFees(GridEntry* grid, int row, const QString& key, const QString& format) {
+    using entrysupport::cellValue;
+    const QString code = grid->CellText(row, 1);
+    grid->setCellText(row, 3, fmt::number(modLookup::GetDoctorPF(key, code, 1), format));
+    if (cellValue(grid->CellText(row, 4)) == Money())
+        grid->setCellText(row, 4, fmt::number(modLookup::GetDoctorPF(key, code, 2), format));
+    grid->setCellText(row, 5,
+                      fmt::number(cellValue(grid->CellText(row, 3)) - cellValue(grid->CellText(row, 4)), format));
+}
+
+void feeCellEnter(GridEntry* grid, int caseIndex, const QString& days, const FeeKeys& keys) {
+    using entrysupport::cellValue;
+    const int r = grid->CurrentRow(), c = grid->CurrentColumn();
+    if (c == 3) {
+        const Money share =
+            entrysupport::proposedPhilHealthFee(caseIndex, cellValue(grid->CellText(r, 3)), fmt::leadingNumber(days));
+        grid->setCellText(r, 4, fmt::number(share, keys.format));
+    } else if (c == 4) {
+        grid->setCellText(r, 5,
+                          fmt::number(cellValue(grid->CellText(r, 3)) - cellValue(grid->CellText(r, 4)), keys.format));
+    } else if (c == 5 && keys.patientMakesActual) {
+        grid->setCellText(r, 3,
+                          fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)), keys.format));
+    }
+    if (keys.feesAddUp && (c == 4 || c == 5))
+        grid->setCellText(
+            r, 3, fmt::number(cellValue(grid->CellText(r, 4)) + cellValue(grid->CellText(r, 5)), keys.sumFormat));
+}
+
+// ---------------------------------------------------------------- the diagnosis grid
+
+namespace {
+
+/// The number of ";"-separated parts of a final diagnosis (empty parts between two ";" count).
+int partCount(const QString& text) {
+    int n = 0;
+    QString rest = text;
+    while (!rest.isEmpty()) {
+        ++n;
+        const int at = rest.indexOf(QLatin1Char(';'));
+        rest = at < 0 ? QString() : rest.mid(at + 1).trimmed();
+    }
+    return n;
+}
+
+/// The last part written: its row current, the grid cut to the parts (at least five rows), the last
+/// row current.
+void endSplit(GridEntry* grid, int r, int n) {
+    grid->setCurrentRow(r);
+    grid->setRowCount(std::max(n + 1, 6));
+    grid->setCurrentRow(grid->RowCount() - 1);
+}
+
+}  // namespace
+
+void splitDiagnosisRows(GridEntry* grid, QString& text, bool trimLastText) {
+    const int n = partCount(text);
+    int r = 1;
+    while (!text.isEmpty()) {
+        // the grid grows before a part would be written past its last row
+        if (r >= grid->RowCount()) grid->setRowCount(r + 1);
+        const int at = text.indexOf(QLatin1Char(';'));
+        if (at >= 0) {
+            grid->setCellText(r, 1, text.left(at).trimmed());
+            text = text.mid(at + 1).trimmed();
+            if (r == n - 1) grid->setRowCount(n + 1);
+            ++r;
+        } else {
+            grid->setCellText(r, 1, trimLastText ? text.trimmed() : text);
+            endSplit(grid, r, n);
+            text.clear();
+        }
+    }
+    if (grid->RowCount() < 6) grid->setRowCount(6);
+}
+
+void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, bool trimLastText) {
+    if (text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')'))) hasCodes = true;
+    const int n = partCount(text);
+    int r = 1;
+    while (!text.isEmpty()) {
+        if (r >= grid->RowCount()) grid->setRowCount(r + 1);
+        const int at = text.indexOf(QLatin1Char(';'));
+        if (at >= 0) {
+            const QString part = text.left(at).trimmed();
+            const int open = part.indexOf(QLatin1Char('('));
+            const int close = open >= 0 ? part.indexOf(QLatin1Char(')'), open + 1) : part.indexOf(QLatin1Char(')'));
+            if (close >= 0 && close > open) {
+                grid->setCellText(r, 2, part.mid(open + 1, close - open - 1).trimmed());
+                hasCodes = true;
+                grid->setCellText(r, 1, open > 0 ? part.left(open).trimmed() : QString());
+            } else {
+                grid->setCellText(r, 2, open >= 0 ? part.mid(open + 1).trimmed() : QString());
+                hasCodes = false;
+                grid->setCellText(r, 1, part);
+            }
+            text = text.mid(at + 1).trimmed();
+            if (r == n - 1) grid->setRowCount(n + 1);
+            ++r;
+        } else {
+            const QString part = text.trimmed();
+            const int open = part.indexOf(QLatin1Char('('));
+            if (open >= 0) {
+                const int close = part.indexOf(QLatin1Char(')'), open + 1);
+                grid->setCellText(r, 2,
+                                  (close >= 0 ? part.mid(open + 1, close - open - 1) : part.mid(open + 1)).trimmed());
+                hasCodes = true;
+                grid->setCellText(r, 1, trimLastText ? part.left(open).trimmed() : part.left(open));
+            } else {
+                grid->setCellText(r, 1, trimLastText ? part : text);
+            }
+            endSplit(grid, r, n);
+            text.clear();
+        }
+    }
+    if (grid->RowCount() < 6) grid->setRowCount(6);
+}
+
+QString icdDescription(const QString& code) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE UPPER(TRIM(Code)) = ?"),
+        {code.trimmed().toUpper()}, QStringLiteral("entry.GetICDDescription"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description"));
+}
+
+// ---------------------------------------------------------------- the charges grid
+
+void setUpChargesGrid(GridEntry* grid, const QString& key) {
+    grid->setRowCount(7);
+    grid->setColumnCount(4);
+    grid->setFixedRowCount(1);
+    grid->setFixedColumnCount(1);
+    grid->setHeaderFormat(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    const QStringList labels = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+                                QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+                                QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    for (int r = 1; r <= 5; ++r) grid->setCellText(r, 0, labels[r - 1]);
+    const int amountWidth = grid->Width() / 7;
+    grid->setColumnWidth(2, amountWidth);
+    grid->setColumnWidth(0, 4 * grid->ColumnWidth(1) - 175);
+    grid->setColumnWidth(1, amountWidth + 50);
+    grid->setColumnWidth(3, amountWidth);
+    for (int c = 1; c <= 3; ++c) {
+        grid->SetColumnKind(c, GridEntry::AmountKind);
+        grid->SetColumnMaxLength(c, 12);
+    }
+    grid->setScrollBarMode(0);
+    grid->LockRow(6, true);
+    const QString k = key.trimmed();
+    const bool numeric = !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); });
+    grid->LockRow(1, !numeric);
+}
+
+bool chargesRecomputeShare(bool ptbYes, bool cashMedicinesTicked) {
+    if (ptbYes) return g().isAllowDirectAutomaticCompute;
+    if (g().isAllowCashMeds) return !cashMedicinesTicked && g().isAllowEntryAutomaticCompute;
+    return g().isAllowEntryAutomaticCompute;
+}
+
+Money chargeValue(const QString& text) { return Money::fromDouble(fmt::amountElseLeading(text)); }
+
+void recomputeCharges(GridEntry* grid, const ChargesRule& rule) {
+    if (rule.patientShare)
+        for (int r = 1; r <= 4; ++r)
+            grid->setCellText(
+                r, 3,
+                fmt::number(chargeValue(grid->CellText(r, 1)) - chargeValue(grid->CellText(r, 2)), rule.cellFormat));
+    for (int c = 1; c <= 3; ++c) {
+        Money total;
+        for (int r = 1; r <= rule.lastTotalledRow; ++r) total += chargeValue(grid->CellText(r, c));
+        grid->setCellText(6, c, fmt::number(total, rule.totalFormat));
+    }
+}
+
+// ---------------------------------------------------------------- small fields
+
+QString steppedAge(const QString& age, int step) {
+    const double value = fmt::leadingNumber(age);
+    if (step < 0 && value <= 0) return age;
+    return fmt::shortest(value + step);
+}
+
+}  // namespace entrygrids

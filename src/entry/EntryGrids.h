@@ -1,0 +1,141 @@
+// The grids and small rules every claim entry screen shares: the fixed doctors grid (its rows, the
+// placement tables of a doctor list, the cardiologists, the fee keys), the diagnosis splits, the
+// charges grid and its recompute, the age stepper. Each screen passes what differs (docs/entry.md,
+// "The shared grids and rules"); nothing here is a screen's own copy.
+#pragma once
+
+#include "EntryForm.h"
+#include "Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class GridEntry;
+
+namespace comp {
+class ClaimDoctorsRecord;
+}
+
+namespace entrygrids {
+
+// ---------------------------------------------------------------- the fixed doctors grid
+
+/// The kinds of the fixed doctors grid, in the order of its rows: the n-th doctor of kind k stands on
+/// row 4 × (n − 1) + k.
+enum DoctorKind { Physician = 1, Surgeon = 2, Cardiologist = 3, Anesthesiologist = 4 };
+/// The row of the n-th doctor (from 1) of a kind; 0 past the fourth or before the first.
+int doctorRow(int n, int kind);
+/// The kind of a type code of a claim's doctor list on the in-patient road: S…S4 surgeon, A…A4
+/// anesthesiologist, C…C4 cardiologist, every other code (P…P4 and unknown codes) physician.
+int doctorKind(const QString& type);
+/// The kind on the out-patient road: only the bare letters "S", "A" and "C" are told apart.
+int visitDoctorKind(const QString& type);
+
+/// A placement table: a listed doctor's row by its type code and its position within its kind.
+using Placement = entry::EntryOptions::Placement;
+/// The all-case-rates screen's table of a new claim's doctors (A4, C4 and P4 also at position 3).
+QVector<Placement> allCaseRatesPlacement();
+/// The new-format screen's table of a new claim's doctors.
+QVector<Placement> newFormatPlacement();
+/// The new-format screen's table of its doctor-list reload (Update Order): P4 places by position as an
+/// unlisted physician code; S4, A4 and C4 take their kind's fourth row.
+QVector<Placement> doctorListPlacement();
+/// The cardiologists' own table (a claim whose cardiologists are not stored yet).
+QVector<Placement> cardiologistPlacement();
+
+/// The position counters of one pass over a doctor list, one per kind, each from 1.
+struct DoctorCounters {
+    int next[5] = {0, 1, 1, 1, 1};
+};
+/// Where one listed doctor goes: its kind, its position in the kind, its row (0: none).
+struct PlacedDoctor {
+    int kind = 0;
+    int position = 0;
+    int row = 0;
+};
+/// Places the next doctor of a list and advances its kind's counter (also when it gets no row). In
+/// the table a type code places by its rows only; a physician code the table does not name places by
+/// its position (rows 1, 5, 9, 13). On the out-patient road (`inPatient` false) the bare letters
+/// place by position and every other code as a physician. No row past the fourth of a kind.
+PlacedDoctor placeListedDoctor(const QVector<Placement>& table, const QString& type, DoctorCounters& counters,
+                               bool inPatient);
+
+/// The captions of the fixed grid's rows ("Physician 1" … "Anesthesiologist 4"; "Surgeon 1 " with
+/// its trailing blank, as the forms know it).
+QString doctorRowCaption(int row);
+/// The columns of a doctors grid: lengths, kinds, the locked name, the date performed open only where
+/// the hospital shows it (`showDate`), the code column a look-up.
+void setUpDoctorColumns(GridEntry* grid, int dateLength, bool showDate);
+/// The fixed doctors grid: 17 rows, 8 columns, `header` its header format, widths from its own width,
+/// the sixteen captions.
+void setUpFixedDoctorsGrid(GridEntry* grid, const QString& header, bool showDate);
+
+/// The stored claim's physicians, surgeons and anesthesiologists into the fixed grid (fees above 0 as
+/// their plain text; a surgeon's date is the operation date). A doctor past the fourth of a kind is
+/// not written: `unplaced` is told its code and name.
+void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
+                       const std::function<void(const QString&, const QString&)>& unplaced);
+/// Tells the user that a doctor has no place in the fixed doctors grid.
+void reportUnplacedDoctor(const QString& code, const QString& name);
+/// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and
+/// order; fees above 0 as their plain text), else the cardiologists of the claim's doctor list by
+/// their own table, with the fees of the saved computation in `feeFormat`.
+void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat);
+/// The fees of a doctor the loading placed on `row` (its code in column 1): the actual fee, the
+/// insurer's share when the cell holds none, the patient's share, each in `format`.
+void writeListedDoctorFees(GridEntry* grid, int row, const QString& key, const QString& format);
+
+/// What Enter in a fee cell of the fixed grid does: in Actual the insurer's share by the case type
+/// (kCaseTypeFeeRates), in the insurer's share the patient's share, in Patient (with
+/// `patientMakesActual`) the actual fee as the sum of the two shares; with `feesAddUp` the actual
+/// fee is the sum of the shares after Enter in either share. `caseIndex` 0 A … 3 D, −1 none.
+struct FeeKeys {
+    bool patientMakesActual = false;
+    bool feesAddUp = false;
+    QString format = QStringLiteral("#########0.00");
+    QString sumFormat = QStringLiteral("######0.00");
+};
+void feeCellEnter(GridEntry* grid, int caseIndex, const QString& days, const FeeKeys& keys);
+
+// ---------------------------------------------------------------- the diagnosis grid
+
+/// The two splits of a final-diagnosis text into the diagnosis grid, part k into row k (the grid grows
+/// before a part would fall past its last row); both empty `text`. With `trimLastText` the last
+/// part's text is trimmed (the new-format screen); the all-case-rates screen keeps it as read.
+void splitDiagnosisRows(GridEntry* grid, QString& text, bool trimLastText);
+/// A code in parentheses goes to the code column; `hasCodes` is the screen's flag of the last split
+/// that found a code.
+void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, bool trimLastText);
+
+/// The description of an ICD-10 code in the code master ("" when it is not there).
+QString icdDescription(const QString& code);
+
+// ---------------------------------------------------------------- the charges grid
+
+/// The charges grid: 7 rows (five categories and the total), four columns, amounts of 12 characters,
+/// room and board closed for a key that is not an admission's, the total row closed.
+void setUpChargesGrid(GridEntry* grid, const QString& key);
+/// The patient's share is recomputed after an edit: PTB "Yes" by the direct-filing switch; else with
+/// the cash-medicines setting only while "Cash Meds" is unticked; and the entry switch.
+bool chargesRecomputeShare(bool ptbYes, bool cashMedicinesTicked);
+/// The recompute after a cell edit, as each screen writes it.
+struct ChargesRule {
+    bool patientShare = false;  // rows 1–4: patient = actual − hospital
+    int lastTotalledRow = 5;    // 4 leaves the outside purchases out of the total
+    QString cellFormat = QStringLiteral("######0.00");
+    QString totalFormat = QStringLiteral("######0.00");
+};
+void recomputeCharges(GridEntry* grid, const ChargesRule& rule);
+/// A charges cell as a number: a formatted amount whole ("1,250.00" is 1250), any other text by its
+/// leading number ("." and "" are 0).
+Money chargeValue(const QString& text);
+
+// ---------------------------------------------------------------- small fields
+
+/// The age stepper: the age's leading number plus `step` (down stops at 0: the text is kept).
+QString steppedAge(const QString& age, int step);
+
+}  // namespace entrygrids

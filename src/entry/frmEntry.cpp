@@ -1,0 +1,416 @@
+// The new-format claim entry screen: the design state, the load sequence, the filed flag, the footer
+// remarks, the transmittal category, the confinement days, the tabs, the keys, the closing and the
+// gate of a save or a print. The controls are built in frmEntryLayout.cpp.
+#include "frmEntry.h"
+
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Kit.h"
+#include "MemberTypeStore.h"
+#include "Messages.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+using ui::kit::setOption;
+
+namespace {
+
+QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
+const QString kRed = QStringLiteral("color: rgb(255, 0, 0)");
+
+}  // namespace
+
+QString frmEntry::IdNum() const { return g().CurrentIDNum; }
+void frmEntry::setIdNum(const QString& v) { g().CurrentIDNum = v; }
+
+// ---------------------------------------------------------------- design state
+
+void frmEntry::resetControls() {
+    const QSignalBlocker tabs(stMed);
+    for (QLineEdit* box : texts_) {
+        const QSignalBlocker block(box);
+        box->clear();
+    }
+    for (QCheckBox* box : checks_) {
+        const QSignalBlocker block(box);
+        box->setChecked(false);
+        box->setEnabled(true);
+    }
+    for (const QList<QRadioButton*>& group : optionGroups_)
+        for (QRadioButton* b : group) {
+            const QSignalBlocker block(b);
+            setOption(b, false);
+        }
+    for (QDateTimeEdit* box : dates_) {
+        const QSignalBlocker block(box);
+        box->setDateTime(emptyDate());
+        box->setEnabled(true);
+    }
+    for (QComboBox* box : {cmbType, cmbPackage, cmbPackageID}) {
+        const QSignalBlocker block(box);
+        box->clear();
+    }
+    txtFooter->clear();
+    lblStatus->clear();
+    // hidden as designed: the print options, the wait frame, the client frames, the tracking number,
+    // the online check and the package identifiers
+    for (QWidget* w :
+         {static_cast<QWidget*>(fraPrint), static_cast<QWidget*>(fraWait), static_cast<QWidget*>(fraPayService),
+          static_cast<QWidget*>(fraPayTo), static_cast<QWidget*>(fraTrans), static_cast<QWidget*>(lblTrackingNumber),
+          static_cast<QWidget*>(cmdChkMDR), static_cast<QWidget*>(cmbPackageID)})
+        w->hide();
+    fraTrans->setTitle(QStringLiteral("SSS - Transmittal Category"));
+    optOptions[2]->setText(QStringLiteral("Self Employed"));
+    cmdPrintClaim->show();
+    chkCashMeds->show();
+    chkprintTrackingNumberForm2->setEnabled(true);
+    fraCondition->setEnabled(true);
+    fraCase->setEnabled(true);
+    cmdMedDiag->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(Frame3), static_cast<QWidget*>(lblPatInfo14)}) w->setStyleSheet(QString());
+    // chosen and ticked as designed
+    setOption(OptPrint[1], true);
+    setOption(optHemo[0], true);
+    setOption(optPayTo[0], true);
+    setOption(optPayService[0], true);
+    setOption(optOptions[0], true);
+    chkHideDoctor->setChecked(true);
+    chkprintTrackingNumberForm2->setChecked(true);
+    stMed->setCurrentIndex(0);
+    for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == 0);
+    for (GridEntry* grid : {geDx, geCharges, geDoctors}) {
+        grid->setRowCount(1);
+        grid->ClearCells();
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void frmEntry::connectHandlers() {
+    // the filed flag is written only when the user changes the box: loading sets it without a write
+    connect(chkFiled, &QCheckBox::clicked, this, &frmEntry::chkFiled_Click);
+    connect(cmbType, &QComboBox::currentIndexChanged, this, &frmEntry::cmbType_Click);
+    connect(stMed, &QTabWidget::currentChanged, this, &frmEntry::stMed_Click);
+    connect(txtDays, &QLineEdit::textChanged, this, &frmEntry::txtDays_Change);
+    connect(cmbPackage, &QComboBox::currentIndexChanged, this,
+            [this](int index) { cmbPackageID->setCurrentIndex(index); });
+    connect(cmbPackage, &QComboBox::activated, this, &frmEntry::cmbPackage_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEntry::close);
+    connect(cmdSave, &QPushButton::clicked, this, &frmEntry::cmdSave_Click);
+    connect(cmdPrintClaim, &QPushButton::clicked, fraPrint, &QWidget::show);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmEntry::cmdPrint_Click);
+    connect(Command3, &QPushButton::clicked, fraPrint, &QWidget::hide);
+    connect(cmdCharges, &QPushButton::clicked, this, &frmEntry::cmdCharges_Click);
+    // the diagnosis tab
+    connect(geDx, &GridEntry::CellKeyPress, this, [this](int& key) { geDx_KeyPress(key); });
+    connect(geDx, &GridEntry::CellLeave, this, &frmEntry::geDx_ValidateCell);
+    connect(cmdICDSearch, &QPushButton::clicked, this, &frmEntry::cmdICDSearch_Click);
+    connect(cmdMedDiag, &QPushButton::clicked, this, &frmEntry::cmdMedDiag_Click);
+    connect(txtAdmDx, &QLineEdit::returnPressed, this, [this] { geDx->SetFocus(); });
+    // the charges and doctors tabs
+    connect(geCharges, &GridEntry::CellChanged, this, &frmEntry::geCharges_AfterEdit);
+    connect(geDoctors, &GridEntry::CellKeyPress, this, [this](int& key) { geDoctors_KeyPress(key); });
+    connect(geDoctors, &GridEntry::CellLeave, this, &frmEntry::geDoctors_ValidateCell);
+    connect(geDoctors, &GridEntry::CellLookup, this, &frmEntry::geDoctors_LookUp);
+    connect(cmdOrder, &QPushButton::clicked, this, &frmEntry::cmdOrder_Click);
+    connect(cmdServicesEntry, &QPushButton::clicked, this, &frmEntry::cmdServicesEntry_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmEntry::Command1_Click);
+    // member, employer, patient fields, the admitting type
+    connect(cmdMemberList, &QPushButton::clicked, this, &frmEntry::cmdMemberList_Click);
+    connect(cmdEmployerList, &QPushButton::clicked, this, &frmEntry::cmdEmployerList_Click);
+    connect(cmdMemFindZip, &QPushButton::clicked, this, &frmEntry::cmdMemFindZip_Click);
+    connect(cmdFindZip, &QPushButton::clicked, this, &frmEntry::cmdFindZip_Click);
+    connect(txtMember[3], &QLineEdit::textChanged, this, &frmEntry::txtMember3_Change);
+    connect(txtPatInfo[5], &QLineEdit::textChanged, this, &frmEntry::txtPatInfo5_Change);
+    for (QRadioButton* b : optRel) connect(b, &QRadioButton::clicked, this, &frmEntry::optRel_Click);
+    connect(UpDownAgeUp, &QToolButton::clicked, this, &frmEntry::UpDownAge_UpClick);
+    connect(UpDownAgeDown, &QToolButton::clicked, this, &frmEntry::UpDownAge_DownClick);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmEntry::cmdHelp_Click);
+    connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntry::cmdUpdateMedicare_Click);
+    // capitals in the patient's, the member's and the employer's fields; digits in the member's zip
+    // code; digits and one point in the days
+    const auto capitals = [](QLineEdit* box) {
+        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+            const int at = box->cursorPosition();
+            box->setText(text.toUpper());
+            box->setCursorPosition(at);
+        });
+    };
+    for (QLineEdit* box : txtPatInfo) capitals(box);
+    capitals(txtMemNumber);
+    for (int i = 0; i < 9; ++i)
+        if (i != 3) capitals(txtMember[i]);
+    txtMember[3]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtMember[3]));
+    txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtDays));
+    // keys and focus of the fields: the screen's event filter
+    for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
+                                                      txtPatInfo[5], txtMedCode, cmdEmployerList, cmbType, txtDays})
+        w->installEventFilter(this);
+    for (QLineEdit* box : texts_) box->installEventFilter(this);
+    for (QRadioButton* b : optRel) b->installEventFilter(this);
+}
+
+void frmEntry::chkFiled_Click() {
+    db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"),
+                      {IdNum(), chkFiled->isChecked() ? 1 : 0});
+}
+
+QString frmEntry::GetFooterRemarks(const QString& idNum) {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {idNum.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
+}
+
+void frmEntry::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
+    fraTrans->show();
+    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, caller("Medic_GetTransmittalCategory"));
+    if (rs.isEmpty()) return;
+    const QString type = rs.text(QStringLiteral("TransType"));
+    if (type == QLatin1String("E"))
+        setOption(optOptions[0], true);
+    else if (type == QLatin1String("P"))
+        setOption(optOptions[1], true);
+    else if (type == QLatin1String("S") || type == QLatin1String("I"))
+        setOption(optOptions[2], true);
+}
+
+void frmEntry::cmbType_Click() {
+    if (!options().transmittalCategory) return;
+    const QString type = cmbType->currentText();
+    fraTrans->show();
+    fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
+    if (type == QLatin1String("SSS"))
+        optOptions[2]->setText(QStringLiteral("Self Employed"));
+    else if (type == QLatin1String("GSIS"))
+        optOptions[2]->setText(QStringLiteral("Indigent"));
+    else
+        fraTrans->hide();
+}
+
+void frmEntry::txtDays_Change() {
+    QString days = txtDays->text();
+    while (days.endsWith(QLatin1Char(' '))) days.chop(1);
+    if (days.isEmpty()) {
+        Frame3->setStyleSheet(QStringLiteral("QGroupBox { ") + kRed + QStringLiteral(" }"));
+        lblPatInfo14->setStyleSheet(kRed);
+        FieldsValid = false;
+        MissingField = QStringLiteral("(Confinement Days)");
+    } else {
+        Frame3->setStyleSheet(QString());
+        lblPatInfo14->setStyleSheet(QString());
+    }
+}
+
+void frmEntry::CheckConfinementDays() {
+    FieldsValid = true;
+    txtDays_Change();
+}
+
+void frmEntry::stMed_Click() {
+    const int shown = stMed->currentIndex();
+    for (int i = 0; i < 4; ++i) frmMain[i]->setEnabled(i == shown);
+    moveTabFocus();
+}
+
+void frmEntry::moveTabFocus() {
+    if (SkipTabFocus) {
+        SkipTabFocus = false;
+        return;
+    }
+    switch (stMed->currentIndex()) {
+        case 0:
+            if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
+            break;
+        case 1:
+            if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
+            break;
+        case 2:
+            if (geCharges->CanFocus()) geCharges->SetFocus();
+            break;
+        case 3:
+            if (geDoctors->CanFocus()) geDoctors->SetFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- the gate of a save and a print
+
+bool frmEntry::passesGate(entry::Command command) {
+    const bool save = command == entry::Command::Save;
+    // the supervisor's re-validation, asked afresh at every press; its own dialog tells a refusal
+    if (g().IsAllowUserVerification)
+        ui::screens().open(
+            QStringLiteral("frmTransaction_UserValidation"),
+            {{QStringLiteral("Remarks"), save ? QStringLiteral("Save CF2") : QStringLiteral("Print CF2")}});
+    if (!g().UserValidated) return false;
+    if (!save) return true;  // a print does not look at the days
+    CheckConfinementDays();
+    if (!FieldsValid) {
+        ui::msg(QStringLiteral("Unable to save. Please check ") + MissingField + QStringLiteral("!"),
+                ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    return true;
+}
+
+void frmEntry::cmdSave_Click() {
+    if (!passesGate(entry::Command::Save)) return;
+    // the save itself comes with this screen's hand-over to the claim store; until then nothing is written
+    ui::msg(QStringLiteral("Saving from this screen is not available yet: nothing was saved."), ui::Icon::Information,
+            QStringLiteral("MESSAGE"));
+}
+
+void frmEntry::cmdPrint_Click() {
+    if (!passesGate(entry::Command::Print)) return;
+    ui::msg(QStringLiteral("Printing from this screen is not available yet: nothing was saved or printed."),
+            ui::Icon::Information, QStringLiteral("MESSAGE"));
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+void frmEntry::closeEvent(QCloseEvent* e) {
+    if (!EntrySaved && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"),
+                                  ui::Icon::Question)) {
+        e->ignore();
+        return;
+    }
+    ui::Screen::closeEvent(e);
+}
+
+void frmEntry::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Enter on a picker, an option of the patient frame or a text box moves on (the grids keep theirs)
+        QWidget* w = QApplication::focusWidget();
+        const QList<const QWidget*> movers = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
+                                              optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
+                                              optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
+                                              optRel[3],  cmbType};
+        if (w && (qobject_cast<QLineEdit*>(w) || movers.contains(w))) {
+            focusNextChild();
+            return;
+        }
+    }
+    ui::Screen::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- the load sequence
+
+void frmEntry::loadScreen() {
+    resetControls();
+    try {
+        // 1. the phase switch: the online check stands in place of the print
+        if (g().ActivatePhase1_2) {
+            chkprintTrackingNumberForm2->setChecked(true);
+            chkprintTrackingNumberForm2->setEnabled(false);
+            cmdPrintClaim->hide();
+            cmdChkMDR->show();
+            lblTrackingNumber->show();
+        }
+        // 2–4. the claim's charge work tables, for the computing user
+        const QString user = mdlMembers::GetActualUserID(IdNum());
+        ClaimLibrary().ClaimCharges().PrepareActualCharges(IdNum(), user);
+        // 5–6. the position
+        if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
+        fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
+        // 7. the screen state
+        blnEmployerNoFocus = false;
+        blnEmployerNameFocus = false;
+        blnCodeInDiagnosis = false;
+        SkipTabFocus = true;
+        EntrySaved = false;
+        FieldsValid = true;
+        MissingField.clear();
+        ComputedCaseType.clear();
+        ComputedPTBFlag.clear();
+        lblStatus->clear();
+        // 8–10. the grids
+        DiagnosisGrid_Init();
+        ChargesGrid_Init();
+        DoctorsGrid_Init();
+        // 11. the member types, the first chosen
+        {
+            const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+            const QSignalBlocker block(cmbType);
+            cmbType->clear();
+            for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
+            cmbType->setCurrentIndex(-1);
+        }
+        cmbType->setCurrentIndex(0);
+        // 12. the medical records' diagnoses
+        cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));
+        // 13. the packages
+        LoadPackageList();
+        SelectPackage(modLookup::GetFirstICDRVS(IdNum().trimmed()));
+        // 14–15. the claim
+        LoadInfo(IdNum());
+        cmbPackage_Click();
+        // 16–18. the filed flag (set, never written), the footer remarks, the admitting type
+        chkFiled->setChecked(modLookup::IsClaimFiled(IdNum()));
+        txtFooter->setPlainText(GetFooterRemarks(IdNum()));
+        LoadAdmMedicareType();
+        // 19. the first tab
+        stMed->setCurrentIndex(0);
+        // 20. cash medicines
+        if (!g().isAllowCashMeds) chkCashMeds->hide();
+        // 21. the transmittal tags
+        const db::Recordset tags = db::shared().query(
+            QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"), {IdNum()},
+            caller("TransmittalTags"));
+        if (!tags.isEmpty()) {
+            chkFiled->setChecked(tags.flag(QStringLiteral("TagTransmittal")));
+            chkrefile->setChecked(tags.flag(QStringLiteral("TagRefiled")));
+        }
+        // 22–23. the client frames
+        const entry::EntryOptions o = options();
+        if (o.transmittalCategory) {
+            Medic_GetTransmittalCategory(IdNum().trimmed(), cmbType->currentText().trimmed());
+            fraTrans->show();
+        }
+        if (o.payOptions) {
+            fraPayService->show();
+            fraPayTo->show();
+        }
+        // 24. the confinement days
+        CheckConfinementDays();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}

@@ -1,0 +1,263 @@
+// The new-format claim entry screen ("Medicare Data Entry", four tabs): its controls and the loading
+// of one claim. Its grids, placement tables, split rules and look-ups are the entry family's shared
+// ones (EntryGrids.h) under the options EntryOptions::newFormat() (docs/entry.md).
+#pragma once
+
+#include "EntryForm.h"
+#include "ScreenHost.h"
+
+#include <QDateTime>
+#include <array>
+
+class GridEntry;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+
+namespace entryfields {
+struct MemberBoxes;
+}
+
+/// Claim Form 2 data of one confinement or visit admitted from the forms date up to the day before the
+/// all-case-rates date. The main window sets `IdNum` (the program-wide current claim key) and shows the
+/// screen modally; loading fills it from the claim store, or from the hospital's admission or visit
+/// when the store does not know the claim, and writes nothing.
+class frmEntry : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+public:
+    explicit frmEntry(QWidget* parent = nullptr);
+
+    QString IdNum() const;
+    void setIdNum(const QString& v);
+    void loadScreen() override;
+
+    /// The options of this screen for the installation's client (read at each use: the client is a setting).
+    static entry::EntryOptions options() { return entry::EntryOptions::newFormat(); }
+
+    // ---- the spine: filed flag, footer remarks, transmittal category, days, tabs
+    QString GetFooterRemarks(const QString& idNum);
+    void Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType);
+    void chkFiled_Click();
+    void cmbType_Click();
+    void stMed_Click();
+    void txtDays_Change();
+    void CheckConfinementDays();
+
+    // ---- loading
+    void LoadInfo(const QString& idNum);
+    void GetRVSInfo(bool blnFound);
+    int GetStoredPatientDays(const QString& idNum);
+    QString GetCaseType();
+
+    // ---- the gate of a save and a print: the supervisor's re-validation (asked afresh each time; a
+    // refusal ends the command silently), then on a save the confinement days
+    bool passesGate(entry::Command command);
+    void cmdSave_Click();
+    void cmdPrint_Click();
+
+    // ---- the diagnosis grid and the medical records
+    void DiagnosisGrid_Init();
+    void geDx_KeyPress(int keyAscii);
+    void geDx_ValidateCell();
+    void cmdICDSearch_Click();
+    QString GetICDDescription(const QString& code);
+    bool WithICDCode() const;
+    bool GetDiagnosis(const QString& idNum);
+    void GetPatientHistory();
+    void SplitDiagnosisRows(QString& diagnosis);
+    void SplitDiagnosisWithCodes(QString& diagnosis);
+    void cmdMedDiag_Click();
+    void Command1_Click();
+
+    // ---- the doctors grid
+    void DoctorsGrid_Init();
+    void LoadDoctorInfo();
+    void LoadCardiologists();
+    void geDoctors_KeyPress(int keyAscii);
+    void geDoctors_ValidateCell();
+    void geDoctors_LookUp();
+    void cmdOrder_Click();
+    void cmdServicesEntry_Click();
+
+    // ---- the charges grid and the packages
+    void ChargesGrid_Init();
+    void geCharges_AfterEdit();
+    void LoadPackageList();
+    void SelectPackage(const QString& packageId);
+    void cmbPackage_Click();
+    void cmdCharges_Click();
+
+    // ---- member, employer, patient fields, admitting type
+    void txtMemNumber_Enter();
+    void txtMemNumber_Validate();
+    void cmdMemberList_Click();
+    void txtEmplrNumber_Enter();
+    void cmdEmployerList_Click();
+    void txtMember3_Change();
+    void txtMember3_Enter();
+    void cmdMemFindZip_Click();
+    void txtPatInfo5_Change();
+    void txtPatInfo5_Enter();
+    void cmdFindZip_Click();
+    void optRel_Click();
+    void UpDownAge_DownClick();
+    void UpDownAge_UpClick();
+    void UpdateMedicareType(const QString& idNum, const QString& code);
+    void LoadAdmMedicareType();
+    bool isExistsPHICTable(const QString& code);
+    void txtMedCode_Enter();
+    void cmdHelp_Click();
+    void cmdUpdateMedicare_Click();
+
+    /// The empty date of the pickers ("1900-01-01").
+    static QDateTime emptyDate();
+
+    // ---- screen state
+    bool EntrySaved = false;
+    bool FieldsValid = true;
+    QString MissingField;
+    bool SkipTabFocus = true;
+    bool blnEmployerNoFocus = false;
+    bool blnEmployerNameFocus = false;
+    bool blnCodeInDiagnosis = false;
+    QString ComputedCaseType;
+    QString ComputedPTBFlag;
+
+    // ---- the patient frame
+    QGroupBox* fraPatInfo;
+    std::array<QLineEdit*, 10> txtPatInfo;
+    QPushButton* cmdFindZip;
+    QToolButton* UpDownAgeUp;
+    QToolButton* UpDownAgeDown;
+    QDateTimeEdit* dtpAdm;
+    QDateTimeEdit* dpAdmTime;
+    QDateTimeEdit* dtpDcr;
+    QDateTimeEdit* dpDcrTime;
+    QGroupBox* Frame3;
+    QLineEdit* txtDays;
+    QLabel* lblPatInfo14;
+    QComboBox* cmbType;
+    QGroupBox* fraSex;
+    QRadioButton* optPatMale;
+    QRadioButton* optPatFemale;
+    QGroupBox* fraRelationship;
+    std::array<QRadioButton*, 4> optRel;
+    QGroupBox* fraCondition;
+    std::array<QRadioButton*, 2> optCondition;
+    QGroupBox* fraCase;
+    std::array<QRadioButton*, 4> optCase;
+    QGroupBox* fraPTB;
+    QRadioButton* optPTBYes;
+    QRadioButton* optPTBNo;
+    QCheckBox* chkCashMeds;
+    QCheckBox* chkFiled;
+
+    // ---- the tabs
+    QTabWidget* stMed;
+    std::array<QWidget*, 4> frmMain;
+    // tab 1: member
+    QGroupBox* fraMember;
+    QLineEdit* txtMemNumber;
+    QPushButton* cmdMemberList;
+    std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
+    QPushButton* cmdMemFindZip;
+    QDateTimeEdit* dtpBday;
+    QGroupBox* fraEmployer;
+    QLineEdit* txtEmplrNumber;
+    QPushButton* cmdEmployerList;
+    QGroupBox* fraAdmType;
+    QLineEdit* txtMedCode;
+    QLineEdit* txtMedDescription;
+    QPushButton* cmdHelp;
+    QPushButton* cmdUpdateMedicare;
+    QLabel* lblTrackingNumber;
+    QGroupBox* fraTrans;
+    std::array<QRadioButton*, 3> optOptions;
+    QGroupBox* fraPayTo;
+    std::array<QRadioButton*, 2> optPayTo;  // "Pay to the Doctor", "Pay to the Chief"
+    // tab 2: diagnosis
+    QGroupBox* fraAdmDx;
+    QLineEdit* txtAdmDx;
+    QGroupBox* fraDx;
+    GridEntry* geDx;
+    QLineEdit* txtIllnessCode;
+    QLineEdit* txtRVS;
+    QPushButton* cmdICDSearch;
+    QPushButton* cmdMedDiag;
+    // tab 3: charges
+    GridEntry* geCharges;
+    QPlainTextEdit* txtFooter;
+    // tab 4: doctors
+    QGroupBox* fraDoctors;
+    GridEntry* geDoctors;
+    QPushButton* cmdServicesEntry;
+    QPushButton* cmdOrder;
+    QPushButton* Command1;
+
+    // ---- below the tabs
+    QComboBox* cmbPackage;
+    QComboBox* cmbPackageID;
+    QCheckBox* chkMaternity;
+    QCheckBox* chkrefile;
+    QGroupBox* fraPayService;
+    std::array<QRadioButton*, 2> optPayService;  // "PAY", "SERVICE"
+    QLabel* lblStatus;
+    QPushButton* cmdSave;
+    QPushButton* cmdPrintClaim;
+    QPushButton* cmdChkMDR;
+    QPushButton* cmdCharges;
+    QPushButton* cmdCancel;
+    QGroupBox* fraPrint;
+    std::array<QRadioButton*, 2> OptPrint;  // "Pre-printed", "Printed"
+    std::array<QRadioButton*, 3> optHemo;   // "#1", "#2", "#3"
+    QCheckBox* chkHideDoctor;
+    QCheckBox* chkprintTrackingNumberForm2;
+    QPushButton* cmdPrint;
+    QPushButton* Command3;
+    QGroupBox* fraWait;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void buildHeader(QWidget* top);
+    void buildTabs();
+    void buildBottom(QWidget* bottom);
+    void connectHandlers();
+    void setReadingOrder();
+    /// Every control back to its design state: nothing of the claim opened before stays.
+    void resetControls();
+    void moveTabFocus();
+    // loading
+    void loadStoredClaim(bool inPatient);
+    void loadNewClaim(bool inPatient);
+    void fillMemberFields(bool employerNumber);
+    void storedDischarge();
+    void writeCharges(bool breakdown);
+    void fillListedDoctors(bool inPatient);
+    // fields
+    void lookUpMemberNumber(bool moveFocus);
+    /// The member and employer boxes, for the shared look-ups (EntryFields.h).
+    entryfields::MemberBoxes memberBoxes() const;
+    bool lookUpDiagnosisCode();
+    void showLoadedDoctor();
+    void clearDoctorRow();
+    int caseIndex() const;
+    bool lookingUpMember_ = false;
+
+    QList<QLineEdit*> texts_;
+    QList<QCheckBox*> checks_;
+    QList<QList<QRadioButton*>> optionGroups_;
+    QList<QDateTimeEdit*> dates_;
+};

@@ -1,0 +1,233 @@
+// The new-format claim entry screen: the member, employer and patient fields (the look-ups by number
+// and by list, the zip codes, the "Self" copy, the age stepper), their keys and focus rules, and the
+// admitting member type, which is written at once.
+#include "frmEntry.h"
+
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "EmployerStore.h"
+#include "EntryFields.h"
+#include "EntryGrids.h"
+#include "EntrySupport.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "MemberListSearch.h"
+#include "MemberTypeStore.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "ZipCodeStore.h"
+#include "ZipSearch.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
+bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+/// The focus left for another control of the screen (not for a message, a menu or another window).
+bool movesWithinScreen(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- keys and focus of the fields
+
+bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (isEnter(e)) {
+            if (watched == txtMemNumber) {
+                txtMemNumber_Enter();
+                return true;
+            }
+            if (watched == txtEmplrNumber) {
+                txtEmplrNumber_Enter();
+                return true;
+            }
+            if (watched == txtMember[3]) {
+                txtMember3_Enter();
+                return true;
+            }
+            if (watched == txtMember[6]) {
+                stMed->setCurrentIndex(1);
+                return true;
+            }
+            if (watched == txtPatInfo[5]) {
+                txtPatInfo5_Enter();
+                return true;
+            }
+            if (watched == txtMedCode) {
+                txtMedCode_Enter();
+                return true;
+            }
+        } else if (watched == cmbType && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+            return true;  // the type is chosen from the list
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (watched == cmdEmployerList && blnEmployerNoFocus) {
+            blnEmployerNoFocus = false;
+            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        if (watched == txtMember[6]) {
+            const bool redirect = blnEmployerNameFocus;
+            blnEmployerNameFocus = false;
+            if (redirect) {
+                txtMember[5]->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+        if (auto* b = qobject_cast<QRadioButton*>(watched);
+            b && optRel.end() != std::find(optRel.begin(), optRel.end(), b))
+            optRel_Click();
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
+        if (movesWithinScreen(static_cast<QFocusEvent*>(event)) && !lookingUpMember_) txtMemNumber_Validate();
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- the member, the employer, zip codes
+
+entryfields::MemberBoxes frmEntry::memberBoxes() const {
+    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
+}
+
+void frmEntry::lookUpMemberNumber(bool moveFocus) {
+    lookingUpMember_ = true;
+    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
+        blnEmployerNoFocus = true;
+    lookingUpMember_ = false;
+}
+
+void frmEntry::txtMemNumber_Enter() { lookUpMemberNumber(true); }
+void frmEntry::txtMemNumber_Validate() { lookUpMemberNumber(false); }
+void frmEntry::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
+
+void frmEntry::txtEmplrNumber_Enter() {
+    entryfields::employerNumberEntered(memberBoxes());
+    blnEmployerNameFocus = true;
+}
+
+void frmEntry::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes()); }
+
+void frmEntry::txtPatInfo5_Change() { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); }
+
+void frmEntry::txtPatInfo5_Enter() {
+    if (entryfields::showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
+        txtPatInfo[7]->setFocus(Qt::TabFocusReason);  // past the zip search
+    else
+        cmdFindZip_Click();
+}
+
+void frmEntry::cmdFindZip_Click() {
+    const QString zip = ZipSearchLibrary().SearchZipCode(txtPatInfo[5]->text().trimmed());
+    if (zip.isEmpty()) return;
+    txtPatInfo[5]->setText(zip);
+    if (entryfields::showPlaceName(zip, txtPatInfo[6])) txtPatInfo[7]->setFocus(Qt::TabFocusReason);
+}
+
+void frmEntry::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
+
+void frmEntry::txtMember3_Enter() {
+    entryfields::memberZipEntered(memberBoxes());
+    blnEmployerNoFocus = true;
+}
+
+void frmEntry::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes()); }
+
+// ---------------------------------------------------------------- "Self", the age
+
+void frmEntry::optRel_Click() {
+    if (!optRel[0]->isChecked()) return;
+    const std::pair<QLineEdit*, QLineEdit*> copies[] = {{txtMember[0], txtPatInfo[2]}, {txtMember[1], txtPatInfo[3]},
+                                                        {txtMember[2], txtPatInfo[4]}, {txtMember[3], txtPatInfo[5]},
+                                                        {txtMember[4], txtPatInfo[6]}, {txtMember[7], txtPatInfo[8]},
+                                                        {txtMember[8], txtPatInfo[9]}};
+    for (const auto& [member, patient] : copies)
+        if (member->text().isEmpty()) member->setText(patient->text());
+}
+
+void frmEntry::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
+void frmEntry::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), 1)); }
+
+// ---------------------------------------------------------------- the admitting member type
+
+void frmEntry::UpdateMedicareType(const QString& idNum, const QString& code) {
+    db::shared().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum, code});
+}
+
+void frmEntry::LoadAdmMedicareType() {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
+    txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
+    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
+}
+
+bool frmEntry::isExistsPHICTable(const QString& code) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
+                       caller("isExistsPHICTable"))
+                .isEmpty();
+}
+
+void frmEntry::txtMedCode_Enter() {
+    if (isExistsPHICTable(txtMedCode->text()))
+        cmdUpdateMedicare_Click();
+    else
+        cmdHelp_Click();
+}
+
+void frmEntry::cmdHelp_Click() {
+    ui::screens().open(QStringLiteral("frmMedType"));
+    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
+    if (code.trimmed().isEmpty()) return;
+    txtMedCode->setText(code);
+    txtMedDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
+    cmdUpdateMedicare_Click();
+}
+
+void frmEntry::cmdUpdateMedicare_Click() {
+    const QString code = txtMedCode->text().trimmed().toUpper();
+    // an admission is never put under an empty type or one the member type list does not know
+    if (code.isEmpty() || !isExistsPHICTable(code)) {
+        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
+                QStringLiteral("MESSAGE"));
+        return;
+    }
+    const QString key = IdNum().trimmed();
+    try {
+        // "updated" only when there is an admission or visit to update
+        const bool known = !db::shared()
+                                .query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
+                                           QStringLiteral(" WHERE IDNum = ?"),
+                                       {key}, caller("cmdUpdateMedicare_Click"))
+                                .isEmpty();
+        if (!known) {
+            ui::msg(QStringLiteral("No admission or visit %1 was found: the member type was not updated.").arg(key),
+                    ui::Icon::Information, QStringLiteral("MESSAGE"));
+            return;
+        }
+        UpdateMedicareType(key, code);
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+        return;
+    }
+    ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+    LoadAdmMedicareType();
+}

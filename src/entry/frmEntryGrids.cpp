@@ -1,0 +1,366 @@
+// The new-format claim entry screen: the diagnosis grid and the medical records' diagnoses, the doctors
+// grid with its dialogs, the charges grid, the packages and the statement of account. The rules are the
+// entry family's shared ones (EntryGrids.h) under this screen's options.
+#include "frmEntry.h"
+
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorStore.h"
+#include "EntryGrids.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "IcdSearch.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringListModel>
+
+#include <algorithm>
+
+namespace {
+
+QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
+constexpr int kDxDescription = 1, kDxCode = 2;
+
+/// A key that reads as a number as a whole: an admission's.
+bool isNumericKey(const QString& key) {
+    const QString k = key.trimmed();
+    return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the diagnosis grid
+
+void frmEntry::DiagnosisGrid_Init() {
+    geDx->setColumnCount(3);
+    geDx->setRowCount(30);
+    geDx->setFixedRowCount(1);
+    geDx->setFixedColumnCount(1);
+    geDx->setHeaderFormat(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    geDx->setColumnWidth(0, 500);
+    geDx->setColumnWidth(1, std::max(1500, geDx->Width() - 2100));
+    geDx->setColumnWidth(2, 1500);
+    for (int r = 1; r <= 25; ++r) geDx->setCellText(r, 0, QString::number(r));
+    geDx->SetColumnMaxLength(kDxDescription, 250);
+    geDx->SetColumnMaxLength(kDxCode, 20);
+    geDx->SetColumnKind(kDxDescription, GridEntry::TextKind);
+}
+
+bool frmEntry::lookUpDiagnosisCode() {
+    const int r = geDx->CurrentRow();
+    if (geDx->CurrentColumn() != kDxCode || !geDx->CellText(r, kDxDescription).trimmed().isEmpty() ||
+        geDx->CellText(r, kDxCode).trimmed().isEmpty())
+        return false;
+    comp::IcdSearch& icd = ICDSearch();
+    if (!icd.ValidateICDCode(geDx->CellText(r, kDxCode).toUpper(), QStringLiteral("Diagnosis"), db::shared()))
+        return false;
+    geDx->setCellText(r, kDxDescription, icd.clsICD().Description);
+    return true;
+}
+
+void frmEntry::geDx_KeyPress(int keyAscii) {
+    if (keyAscii != 13 || !lookUpDiagnosisCode()) return;
+    // the typed code shows in capitals, without surrounding blanks
+    const int r = geDx->CurrentRow();
+    const QString code = geDx->CellText(r, kDxCode).toUpper().trimmed();
+    geDx->setCellText(r, kDxCode, code);
+    geDx->setCurrentText(code);
+}
+
+void frmEntry::geDx_ValidateCell() { lookUpDiagnosisCode(); }
+
+void frmEntry::cmdICDSearch_Click() {
+    comp::IcdSearch& icd = ICDSearch();
+    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), db::shared())) return;
+    const QString code = icd.clsICD().ICDCode;
+    const int r = geDx->CurrentRow();
+    geDx->setCellText(r, kDxCode, code);
+    geDx->setCellText(r, kDxDescription, GetICDDescription(code));
+    geDx->setCurrentRow(std::min(5, geDx->RowCount() - 1));
+}
+
+QString frmEntry::GetICDDescription(const QString& code) { return entrygrids::icdDescription(code); }
+
+bool frmEntry::WithICDCode() const {
+    for (int r = 1; r < geDx->RowCount(); ++r)
+        if (!geDx->CellText(r, kDxCode).isEmpty()) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- the medical records' diagnoses
+
+bool frmEntry::GetDiagnosis(const QString& idNum) {
+    return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
+}
+
+void frmEntry::SplitDiagnosisRows(QString& diagnosis) {
+    entrygrids::splitDiagnosisRows(geDx, diagnosis, options().trimLastDiagnosisText);
+}
+
+void frmEntry::SplitDiagnosisWithCodes(QString& diagnosis) {
+    entrygrids::splitDiagnosisWithCodes(geDx, diagnosis, blnCodeInDiagnosis, options().trimLastDiagnosisText);
+}
+
+void frmEntry::GetPatientHistory() {
+    const entry::EntryOptions o = options();
+    db::Connection& c = db::shared();
+    const QString key = IdNum().trimmed();
+    if (!o.noHistoryDiagnosis) {
+        // an admission's final diagnosis, or a visit's findings with its code; another key has none
+        db::Recordset rs;
+        if (isNumericKey(key))
+            rs = c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                        "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                         {key}, caller("GetPatientHistory"));
+        else if (claimkey::isOutPatient(key))
+            rs = c.query(QStringLiteral("SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN "
+                                        "COALESCE(DiagnosisID1, '') = '' THEN '' ELSE '(' || DiagnosisID1 || ')' END "
+                                        "AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
+                         {key}, caller("GetPatientHistory"));
+        if (!rs.isEmpty()) {
+            QString text = rs.text(QStringLiteral("FinalDiagnosis"));
+            if (o.historyDiagnosisOldSplit)
+                SplitDiagnosisWithCodes(text);
+            else
+                SplitDiagnosisRows(text);
+        }
+    }
+    if (blnCodeInDiagnosis) return;
+    const db::Recordset coded = c.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
+    for (int i = 1; i <= coded.rowCount(); ++i) {
+        if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
+        geDx->setCellText(i, kDxCode, db::Recordset::toText(coded.at(i - 1, QStringLiteral("ICDCode"))).trimmed());
+    }
+}
+
+void frmEntry::cmdMedDiag_Click() {
+    const entry::EntryOptions o = options();
+    try {
+        ui::screens().open(QStringLiteral("frmDiagnosis"),
+                           {{QStringLiteral("OptView"), 0}, {QStringLiteral("IdNum"), IdNum()}});
+        // no codes in the grid yet: the viewer's five codes into rows 1 to 5, as it leaves them
+        if (!WithICDCode())
+            for (int i = 1; i <= 5 && i < geDx->RowCount(); ++i)
+                geDx->setCellText(i, kDxCode,
+                                  ui::screens()
+                                      .property("frmDiagnosis", QStringLiteral("ICD%1").arg(i).toLatin1().constData())
+                                      .toString());
+        if (!o.medicalRecordsCodesOnly) {
+            QString text = ui::screens().property("frmDiagnosis", "Diag1").toString();
+            if (o.historyDiagnosisOldSplit)
+                SplitDiagnosisWithCodes(text);
+            else
+                SplitDiagnosisRows(text);
+        }
+        if (o.medicalRecordsRereadHistory) GetPatientHistory();
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+void frmEntry::Command1_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}});
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+// ---------------------------------------------------------------- the doctors grid
+
+void frmEntry::DoctorsGrid_Init() {
+    entrygrids::setUpFixedDoctorsGrid(
+        geDoctors,
+        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
+                       "|<Date Performed"),
+        g().IsAllowShowPerformedDate);
+}
+
+void frmEntry::showLoadedDoctor() {
+    const int r = geDoctors->CurrentRow();
+    const comp::DoctorStore& doctors = DoctorLibrary();
+    geDoctors->setCurrentText(doctors.LoadedDoctorCode());
+    geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
+    geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
+}
+
+void frmEntry::clearDoctorRow() {
+    const int r = geDoctors->CurrentRow();
+    for (int c = 1; c < geDoctors->ColumnCount(); ++c) geDoctors->setCellText(r, c, QString());
+    geDoctors->setCurrentText(QString());
+    geDoctors->setCurrentColumn(1);
+}
+
+int frmEntry::caseIndex() const {
+    for (int i = 0; i < 4; ++i)
+        if (optCase[i]->isChecked()) return i;
+    return -1;
+}
+
+void frmEntry::geDoctors_KeyPress(int keyAscii) {
+    if (keyAscii != 13) return;
+    if (geDoctors->CurrentColumn() == 1) {
+        QString code = geDoctors->CurrentText();
+        if (code.isEmpty()) {
+            clearDoctorRow();
+            return;
+        }
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
+        if (!code.isEmpty() && doctors.LoadDoctor(code)) showLoadedDoctor();
+        return;
+    }
+    const entry::EntryOptions o = options();
+    entrygrids::FeeKeys keys;
+    keys.patientMakesActual = o.patientFeeMakesActual;
+    keys.feesAddUp = o.feesAddUp;
+    entrygrids::feeCellEnter(geDoctors, caseIndex(), txtDays->text(), keys);
+}
+
+void frmEntry::geDoctors_ValidateCell() {
+    QString code = geDoctors->CurrentText();
+    if (geDoctors->CurrentColumn() != 1 || code.isEmpty()) return;
+    const int r = geDoctors->CurrentRow();
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (!doctors.LoadDoctor(code)) {
+        code = DoctorListLibrary().SearchDoctor(code);
+        if (code.isEmpty()) {
+            geDoctors->setCurrentRow(r);
+            geDoctors->setCurrentColumn(1);
+            return;
+        }
+    }
+    if (doctors.LoadDoctor(code)) showLoadedDoctor();
+}
+
+void frmEntry::geDoctors_LookUp() {
+    const bool typed = !geDoctors->CurrentText().isEmpty();
+    if (!typed && !geDoctors->CellText(geDoctors->CurrentRow(), 1).isEmpty()) {
+        clearDoctorRow();
+        return;
+    }
+    // the search starts empty whatever was typed
+    const QString code = DoctorListLibrary().SearchDoctor(QString());
+    if (!code.isEmpty() && DoctorLibrary().LoadDoctor(code)) showLoadedDoctor();
+}
+
+void frmEntry::cmdOrder_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), IdNum()}});
+        // written or cancelled, the grid comes back from the claim's doctor list as the database holds it
+        geDoctors->setRowCount(1);
+        geDoctors->ClearCells();
+        DoctorsGrid_Init();
+        LoadDoctorInfo();
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+void frmEntry::cmdServicesEntry_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmDoctorServices"),
+                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
+                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+    }
+}
+
+// ---------------------------------------------------------------- the charges grid and the packages
+
+void frmEntry::ChargesGrid_Init() { entrygrids::setUpChargesGrid(geCharges, IdNum()); }
+
+void frmEntry::geCharges_AfterEdit() {
+    const entry::EntryOptions o = options();
+    entrygrids::ChargesRule rule;
+    rule.patientShare = entrygrids::chargesRecomputeShare(optPTBYes->isChecked(), chkCashMeds->isChecked());
+    rule.lastTotalledRow = o.cashMedicinesOutOfTotal && chkCashMeds->isChecked() ? 4 : 5;
+    rule.totalFormat = o.chargesTotalFormat;
+    entrygrids::recomputeCharges(geCharges, rule);
+}
+
+void frmEntry::LoadPackageList() {
+    const QSignalBlocker a(cmbPackage), b(cmbPackageID);
+    cmbPackage->clear();
+    cmbPackageID->clear();
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbMedPackage "
+                       "WHERE Status = 1 ORDER BY PackageID"),
+        {}, caller("LoadPackageList"));
+    QStringList ids, names;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        ids << db::Recordset::toText(rs.at(r, QStringLiteral("PackageID")));
+        names << db::Recordset::toText(rs.at(r, QStringLiteral("Package")));
+    }
+    cmbPackageID->addItems(ids);
+    cmbPackage->addItems(names);
+    cmbPackage->setCurrentIndex(-1);
+    cmbPackageID->setCurrentIndex(-1);
+}
+
+void frmEntry::SelectPackage(const QString& packageId) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+        {packageId.trimmed()}, caller("SelectPackage"));
+    if (rs.isEmpty()) return;  // a package not offered: no selection
+    const int index = cmbPackageID->findText(rs.text(QStringLiteral("PackageID")));
+    const QSignalBlocker block(cmbPackage);
+    cmbPackageID->setCurrentIndex(index);
+    cmbPackage->setCurrentIndex(index);
+}
+
+void frmEntry::cmbPackage_Click() {
+    cmbPackageID->setCurrentIndex(cmbPackage->currentIndex());
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(g().CurrentIDNum));
+    const QDate benefits = g().BenefitsImplementationDate;
+    // an admission date that cannot be read leaves the case frame as it is
+    if (!admitted.isValid() || !benefits.isValid() || admitted <= benefits) return;
+    fraCase->setEnabled(entrysupport::isNoPackage(cmbPackageID->currentText()));
+}
+
+void frmEntry::cmdCharges_Click() {
+    // the user's work rows of the claim exist only while the statement is shown
+    const QString key = IdNum();
+    const QString user = CurrentUser().EmployeeCode();
+    db::Connection& c = db::shared();
+    const auto clear = [&] { c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {key, user}); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lblStatus->setText(QStringLiteral("Gathering Data..."));
+    try {
+        clear();
+        c.call(isNumericKey(key) ? QStringLiteral("Medicare..Medic_ChargesPatient")
+                                 : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
+               {key, user});
+        lblStatus->setText(QStringLiteral("Generating Report"));
+        ui::screens().open(
+            QStringLiteral("frmView"),
+            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}});
+        lblStatus->clear();
+        clear();
+    } catch (const std::exception& e) {
+        lblStatus->clear();
+        QApplication::restoreOverrideCursor();
+        try {
+            clear();
+        } catch (const std::exception&) {
+            // the first failure is the one to tell
+        }
+        ui::showError(e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,385 @@
+// The new-format claim entry screen: loading one claim (LoadInfo), a stored one from the claim store or
+// a new one from the hospital's admission or visit, its saved computation, the member registry and the
+// claim's doctor list. Loading writes nothing.
+#include "frmEntry.h"
+
+#include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "DoctorStore.h"
+#include "EntryFields.h"
+#include "EntryGrids.h"
+#include "EntrySupport.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Kit.h"
+#include "PatientStore.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using entrysupport::setPicker;
+using ui::kit::setOption;
+
+namespace {
+
+QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
+const QStringList kCaseCodes = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+
+/// The server's time: the workstation's clock is never asked.
+QDateTime now() { return db::shared().serverTime(caller("LoadInfo")); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- LoadInfo
+
+void frmEntry::LoadInfo(const QString& idNum) {
+    const entry::EntryOptions o = options();
+    // the total row's caption, from the package chosen before the claim
+    geCharges->setCellText(6, 0,
+                           !o.packageTotalRow || entrysupport::isNoPackage(cmbPackageID->currentText())
+                               ? QStringLiteral("TOTAL")
+                               : QStringLiteral("Benefit Package"));
+    const bool inPatient = !claimkey::isOutPatient(idNum);
+    if (inPatient) {
+        dtpAdm->setEnabled(false);
+        dpAdmTime->setEnabled(o.admissionTimeOpen);
+        dtpDcr->setEnabled(o.dischargeOpen);
+        dpDcrTime->setEnabled(o.dischargeOpen);
+    } else {
+        dtpAdm->setEnabled(true);
+        dtpDcr->setEnabled(true);
+        dpAdmTime->setEnabled(true);
+        dpDcrTime->setEnabled(o.visitDischargeTimeOpen);
+    }
+    if (ClaimLibrary().OpenClaim(IdNum())) {
+        loadStoredClaim(inPatient);
+        LoadCardiologists();
+        GetRVSInfo(true);
+        return;
+    }
+    loadNewClaim(inPatient);
+}
+
+void frmEntry::storedDischarge() {
+    const comp::ClaimStore& store = ClaimLibrary();
+    const QString stored = store.ClaimDischargeDateTime();
+    const QString hospital = mdlMembers::GetDcrDate(IdNum());
+    const QDateTime storedValue = dates::parse(stored), hospitalValue = dates::parse(hospital);
+    QDateTime shown;
+    if (stored == hospital && storedValue.isValid()) {
+        shown = storedValue;
+    } else if (!storedValue.isValid() || storedValue < store.ClaimAdmissionDateTime()) {
+        // a discharge earlier than the admission (or none stored): the hospital's, else now
+        shown = hospitalValue.isValid() ? hospitalValue : now();
+    } else {
+        // a later one: the hospital's (one client keeps the stored one); without the hospital's, the stored
+        shown = options().storedDischargeWins || !hospitalValue.isValid() ? storedValue : hospitalValue;
+    }
+    setPicker(dtpDcr, shown);
+    setPicker(dpDcrTime, shown);
+}
+
+int frmEntry::GetStoredPatientDays(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, caller("GetStoredPatientDays"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
+}
+
+void frmEntry::fillMemberFields(bool employerNumber) {
+    // the place as the member file gives it
+    entryfields::showMember(memberBoxes(), employerNumber, false);
+}
+
+void frmEntry::writeCharges(bool breakdown) {
+    comp::ClaimComputationRecord& computation = ClaimLibrary().ClaimComputation();
+    // amounts whole, two decimals, no thousands separator; column by column
+    if (breakdown) {
+        const comp::ChargeBreakdownRecord& b = computation.ClaimChargeBreakdown();
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 5; ++row)
+                geCharges->setCellText(row, col,
+                                       fmt::number(b.amount(comp::ChargeBreakdownRecord::Column(col - 1),
+                                                            comp::ChargeBreakdownRecord::Category(row - 1)),
+                                                   options().storedAmountFormat));
+        return;
+    }
+    const comp::SavedComputationRecord& saved = computation.SavedComputation();
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 4; ++row)
+            geCharges->setCellText(row, col,
+                                   fmt::number(saved.amount(comp::SavedComputationRecord::Column(col - 1),
+                                                            comp::SavedComputationRecord::Category(row - 1)),
+                                               options().newAmountFormat));
+}
+
+void frmEntry::loadStoredClaim(bool inPatient) {
+    comp::ClaimStore& store = ClaimLibrary();
+    const entry::EntryOptions o = options();
+    txtPatInfo[0]->setText(store.ClaimIDNum());
+    txtPatInfo[1]->setText(store.ClaimHospitalNumber());
+    const QDateTime admitted = store.ClaimAdmissionDateTime();
+    setPicker(dtpAdm, admitted);
+    if (inPatient) {
+        storedDischarge();
+        setPicker(dpAdmTime, admitted);
+        const int stored = g().IsAllowEditPatientDays ? GetStoredPatientDays(IdNum()) : 0;
+        txtDays->setText(QString::number(stored > 0 ? stored : int(dtpAdm->date().daysTo(dtpDcr->date()))));
+    } else {
+        setPicker(dpAdmTime, admitted);
+        // a visit stored at noon shows the admission system's time (when it has one)
+        if (dates::timeText(admitted) == QLatin1String("12:00:00"))
+            entrysupport::setPickerTime(dpAdmTime, mdlMembers::GetAdmissionTime(IdNum()));
+        const QString discharged = store.ClaimDischargeDateTime();
+        const QDateTime dischargedValue = dates::parse(discharged);
+        if (discharged != dates::emptyDateText() && dischargedValue.isValid()) {
+            setPicker(dtpDcr, dischargedValue);
+            entrysupport::setPickerTime(dpDcrTime, store.ClaimDischargeTime());
+        } else {
+            setPicker(dtpDcr, admitted);
+        }
+        const int stored = g().IsAllowEditPatientDays ? GetStoredPatientDays(IdNum()) : 0;
+        txtDays->setText(QString::number(stored > 0 ? stored : int(dtpAdm->date().daysTo(dtpDcr->date()))));
+    }
+    txtPatInfo[2]->setText(store.ClaimLastName());
+    txtPatInfo[8]->setText(store.ClaimFirstName());
+    txtPatInfo[9]->setText(store.ClaimMiddleName());
+    txtPatInfo[3]->setText(store.ClaimStreet());
+    txtPatInfo[4]->setText(store.ClaimBarangay());
+    txtPatInfo[5]->setText(store.ClaimZipCode());
+    txtPatInfo[6]->setText(store.ClaimProvince());
+    const int type = int(fmt::leadingNumber(store.ClaimMember().ClaimMemberTypeCode()));
+    entrysupport::selectIndex(cmbType, type == 0 ? 0 : type - 1);
+    setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);
+    const int rel = QStringList{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(
+        store.ClaimRelationship());
+    if (rel >= 0) setOption(optRel[rel], true);
+    if (!inPatient) fraCondition->setEnabled(true);
+    setOption(store.ClaimCondition() == QLatin1String("D") ? optCondition[0] : optCondition[1], true);
+    const int caseIndex = kCaseCodes.indexOf(store.ClaimCaseCode());
+    if (caseIndex >= 0) setOption(optCase[caseIndex], true);
+    setOption(store.ClaimPTBFlag() != 0 ? optPTBYes : optPTBNo, true);
+    txtPatInfo[7]->setText(store.ClaimAge());
+    // the member and the employer
+    const QString member = store.ClaimMember().ClaimMemberNumber();
+    if (!member.isEmpty() && store.ClaimMember().OpenClaimMember(member)) {
+        fillMemberFields(true);
+    } else {
+        entryfields::clearMember(memberBoxes(), true);
+    }
+    // the diagnoses
+    txtAdmDx->setText(store.ClaimDiagnoses().ClaimAdmittingDiagnosis());
+    if (inPatient && txtAdmDx->text().trimmed().isEmpty())
+        txtAdmDx->setText(mdlMembers::GetAdmittingDiagnosis(IdNum()));
+    if (inPatient && o.historyBeforeStoredDiagnoses) GetPatientHistory();
+    const comp::ClaimDiagnosisList& list = store.ClaimDiagnoses().ClaimDiagnosisList();
+    if (!inPatient && list.Count() == 0) {
+        GetPatientHistory();
+    } else {
+        const int shown = inPatient ? list.Count() : std::min(list.Count(), 5);
+        for (int k = 1; k <= shown; ++k) {
+            if (k >= geDx->RowCount()) geDx->setRowCount(k + 1);
+            geDx->setCellText(k, 1, list.Item(k).DiagnosisText());
+            geDx->setCellText(k, 2, list.Item(k).DiagnosisCode());
+        }
+    }
+    if (g().isAllowCashMeds) chkCashMeds->setChecked(mdlMembers::IsCashMeds(IdNum()));
+    // the charges: the stored breakdown, else the saved computation
+    if (store.ClaimComputation().ClaimChargeBreakdown().LoadChargeBreakdown(IdNum()))
+        writeCharges(true);
+    else if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum()))
+        writeCharges(false);
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+    entrygrids::fillStoredDoctors(geDoctors, store.ClaimDoctors(), entrygrids::reportUnplacedDoctor);
+}
+
+void frmEntry::loadNewClaim(bool inPatient) {
+    comp::ClaimStore& store = ClaimLibrary();
+    comp::PatientRecord* record = nullptr;
+    if (inPatient) {
+        comp::Admission& adm = PatientLibrary().clsAdmission();
+        adm.OpenAdmission(IdNum());
+        if (adm.Found) record = &adm;
+    } else if (PatientLibrary().clsOutPatient().OpenOutPatient(IdNum())) {
+        record = &PatientLibrary().clsOutPatient();
+    }
+    if (!record) return;
+    txtPatInfo[0]->setText(record->IDNumber);
+    txtPatInfo[1]->setText(record->HospitalNumber);
+    setPicker(dtpAdm, record->AdmissionDate);
+    setPicker(dpAdmTime, record->AdmissionDate);
+    if (inPatient) {
+        // not discharged yet (or no readable discharge): now
+        const QDateTime hospital = dates::parse(mdlMembers::GetDcrDate(IdNum()));
+        const QDateTime discharge = hospital.isValid() ? hospital : now();
+        setPicker(dtpDcr, QDateTime(discharge.date(), QTime(0, 0)));
+        setPicker(dpDcrTime, discharge);
+        dtpDcr->setEnabled(false);
+        txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+    } else {
+        setPicker(dtpDcr, QDateTime(record->AdmissionDate.date(), QTime(0, 0)));
+        dtpDcr->setEnabled(false);
+        if (!modLookup::GetERTag(IdNum()).isEmpty() && record->DischargeDate.isValid())
+            setPicker(dpDcrTime, record->DischargeDate);
+    }
+    txtPatInfo[2]->setText(record->Patient.LastName);
+    txtPatInfo[8]->setText(record->Patient.FirstName);
+    txtPatInfo[9]->setText(record->Patient.MiddleName);
+    txtPatInfo[3]->setText(record->Patient.Address.HouseStreet);
+    txtPatInfo[4]->setText(record->Patient.Address.Barangay);
+    txtPatInfo[5]->setText(record->Patient.Address.ZipCode);
+    txtPatInfo[6]->setText(record->Patient.Address.Province);
+    setOption(record->Patient.Sex == QLatin1String("F") ? optPatFemale : optPatMale, true);
+    for (QRadioButton* b : optRel) setOption(b, false);
+    if (inPatient) {
+        setOption(PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? optCondition[1] : optCondition[0],
+                  true);
+    } else {
+        fraCondition->setEnabled(false);
+        setOption(optCondition[0], true);
+    }
+    ComputedCaseType = GetCaseType();
+    const int caseIndex = kCaseCodes.indexOf(ComputedCaseType);
+    if (caseIndex >= 0) setOption(optCase[caseIndex], true);
+    // the stored "N" selects "Yes"
+    setOption(ComputedPTBFlag == QLatin1String("N") ? optPTBYes : optPTBNo, true);
+    txtPatInfo[7]->setText(record->Patient.Age);
+    entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
+    const QString member = record->Patient.SSSGSIS;
+    if (!member.isEmpty() && store.ClaimMember().OpenClaimMember(member))
+        fillMemberFields(inPatient);
+    else
+        entryfields::clearMember(memberBoxes(), false);
+    txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis : QString());
+    GetPatientHistory();
+    if (modLookup::IsHemoPatient(IdNum().trimmed())) {
+        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
+        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
+        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
+    }
+    if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeCharges(false);
+    for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
+    if (mdlMembers::LoadMedRelationship(IdNum().trimmed())) {
+        const int rel =
+            QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(g().Relationship);
+        setOption(optRel[rel + 1], true);  // any other code, the empty one included, is Self
+    }
+    GetRVSInfo(false);
+    fillListedDoctors(inPatient);
+}
+
+QString frmEntry::GetCaseType() {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
+                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {IdNum()}, caller("GetCaseType"));
+    if (rs.isEmpty()) return QStringLiteral("O");
+    ComputedPTBFlag = rs.text(QStringLiteral("isPTB"));
+    const QString type = rs.text(QStringLiteral("CaseType"));
+    return type.isEmpty() ? QStringLiteral("O") : type;
+}
+
+void frmEntry::GetRVSInfo(bool blnFound) {
+    const db::Recordset rs =
+        blnFound ? db::shared().query(
+                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
+                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"))
+                 : db::shared().query(
+                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                       {IdNum().trimmed()}, caller("GetRVSInfo"));
+    if (rs.isEmpty()) return;
+    txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
+    if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
+}
+
+// ---------------------------------------------------------------- a new claim's doctors
+
+void frmEntry::fillListedDoctors(bool inPatient) {
+    const entry::EntryOptions o = options();
+    const db::Recordset list = db::shared().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
+    if (list.isEmpty()) {
+        // an admission without listed doctors: its attending doctor, his whole fee the patient's share
+        const comp::Admission& adm = PatientLibrary().clsAdmission();
+        const comp::AttendingDoctor& attending = adm.AttendingDoctor1;
+        if (!inPatient || attending.code.isEmpty()) return;
+        geDoctors->setCellText(1, 1, attending.code);
+        geDoctors->setCellText(1, 2, attending.CompleteName);
+        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), attending.code, 1), o.feeFormat));
+        geDoctors->setCellText(1, 3,
+                               fmt::number(entrysupport::cellValue(geDoctors->CellText(1, 5)) +
+                                               entrysupport::cellValue(geDoctors->CellText(1, 4)),
+                                           o.feeFormat));
+        QString services = QStringLiteral("Daily Visit");
+        if (o.attendingServicesAsStay) {
+            const QString end = adm.DischargeDate.isValid() && dates::parse(g().DcrDate).isValid()
+                                    ? dates::text(dates::parse(g().DcrDate).date())
+                                    : dates::text(now().date());
+            services = dates::text(adm.AdmissionDate.date()) + QStringLiteral("-") + end;
+        }
+        geDoctors->setCellText(1, 6, services);
+        return;
+    }
+    entrygrids::DoctorCounters counters;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
+        // a doctor the table gives no row is not written (never the header row, never another's row)
+        const entrygrids::PlacedDoctor placed =
+            entrygrids::placeListedDoctor(o.inPatientPlacement, type, counters, inPatient);
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(code)) continue;
+        if (placed.row == 0) {
+            if (placed.position > 4)
+                entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            continue;
+        }
+        const int r = placed.row;
+        if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
+        entrygrids::writeListedDoctorFees(geDoctors, r, IdNum(), o.feeFormat);
+        if (inPatient && placed.kind == entrygrids::Physician && geDoctors->CellText(r, 6).isEmpty()) {
+            const QString period = dates::text(dtpAdm->date()) + QStringLiteral("-") + dates::text(dtpDcr->date());
+            geDoctors->setCellText(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
+        }
+    }
+}
+
+void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }
+
+void frmEntry::LoadDoctorInfo() {
+    const entry::EntryOptions o = options();
+    const db::Recordset list = db::shared().call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
+    entrygrids::DoctorCounters counters;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        const entrygrids::PlacedDoctor placed =
+            entrygrids::placeListedDoctor(o.doctorListPlacement, type, counters, true);
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
+        if (placed.row == 0) {
+            if (placed.position > 4)
+                entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            continue;
+        }
+        const int r = placed.row;
+        if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
+        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
+        entrygrids::writeListedDoctorFees(geDoctors, r, IdNum(), o.feeFormat);
+        if (placed.kind == entrygrids::Physician && geDoctors->CellText(r, 6).isEmpty()) {
+            const QString period = dates::text(dtpAdm->date()) + QStringLiteral("-") + dates::text(dtpDcr->date());
+            geDoctors->setCellText(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
+        }
+    }
+}

@@ -1,0 +1,183 @@
+// The payment entry of a claim without widgets.
+#include "PaymentEntry.h"
+
+#include "AuditLog.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "PaymentWriter.h"
+#include "PaymentsCore.h"
+#include "Transaction.h"
+#include "mdlMembers.h"
+
+namespace payments {
+
+Money entryPayment(const Split& split, std::optional<Money> packageDoctors) {
+    return split.categories() - split.tax + packageDoctors.value_or(Money());
+}
+
+Money enterTax(const Split& split, std::optional<Money> packageDoctors) {
+    if (isClient({"TIRB"})) return Money();
+    return paymentTax(split.categories() + packageDoctors.value_or(Money()));
+}
+
+Money allocationTax(const Split& split) {
+    if (isClient({"TIRB"})) return Money();
+    return paymentTax(split.categories());
+}
+
+ReceiptCheck checkReceipt(const QString& idNum, const QString& typed) {
+    ReceiptCheck c;
+    c.boxText = typed.trimmed();
+    if (ORExists(idNum, c.boxText)) {
+        if (!c.boxText.startsWith(QLatin1String("OR"))) c.boxText.prepend(QLatin1String("OR"));
+        if (isClient({"RAVO"}) && !c.boxText.endsWith(QLatin1Char('N'))) c.boxText.append(QLatin1Char('N'));
+        c.answer = ReceiptAnswer::AskReuse;
+        return c;
+    }
+    QString cashierForm = c.boxText;
+    c.answer = mdlMembers::ValidateORNumber(cashierForm) ? ReceiptAnswer::Accepted : ReceiptAnswer::NotFound;
+    return c;
+}
+
+std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, const QString& idNum) {
+    QString cashierForm = receiptBox.trimmed();
+    if (cashierForm.isEmpty() || !mdlMembers::ValidateORNumber(cashierForm)) return std::nullopt;
+    const Money amount = Money::fromText(g().ORAmount);
+    return amount - mdlMembers::GetORPaymentTotal(receiptBox.trimmed(), edit ? idNum.trimmed() : QString());
+}
+
+bool HasPayment(const QString& idNum, const QString& orNumber, const QString& paymentOrder) {
+    if (!ORExists(idNum, orNumber)) return false;
+    bool ok = false;
+    const int order = paymentOrder.trimmed().toInt(&ok);
+    return ok && order > 1;
+}
+
+Money SumDoctorsPayment(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Amount FROM Medicare.tbMedDoctors "
+                       "WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPayment.SumDoctorsPayment"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QString& orNumber,
+                                                const QString& paymentOrder) {
+    bool ok = false;
+    const int order = paymentOrder.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, ChangeStamp "
+                       "FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? "
+                       "AND PaymentOrder = ?"),
+        {idNum.trimmed(), orNumber.trimmed(), order}, QStringLiteral("frmPayment.LoadPaymentDetails"));
+    if (rs.isEmpty()) return std::nullopt;
+    StoredPayment p;
+    p.split = Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
+                    rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
+                    rs.money(QStringLiteral("Tax"))};
+    p.voucher = rs.text(QStringLiteral("APVNum"));
+    p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
+    return p;
+}
+
+std::optional<Split> GetPaymentAllocation(const QString& idNum) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPayment.GetPaymentAllocation"));
+    if (rs.isEmpty()) return std::nullopt;
+    Split s{rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrug")),
+            rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR")), Money()};
+    s.tax = allocationTax(s);
+    return s;
+}
+
+QString saveProblem(bool edit, const QString& idNum, const QString& receiptBox, bool reuseConfirmed,
+                    const QDate& datePaid, const QDate& serverToday) {
+    if (!datePaid.isValid()) return QStringLiteral("Please give the payment date; no payment was saved.");
+    if (serverToday.isValid() && datePaid > serverToday)
+        return QStringLiteral("The payment date (%1) is after today (%2); no payment was saved.")
+            .arg(dates::text(datePaid), dates::text(serverToday));
+    if (!edit && !reuseConfirmed && ORExists(idNum, receiptBox))
+        return QStringLiteral(
+                   "OR # %1 is already on this claim. Press Enter in the OR Number box and answer Yes to add another "
+                   "payment under it; no payment was saved.")
+            .arg(receiptBox.trimmed());
+    return {};
+}
+
+bool locksSplit(Money remaining, const QString& receiptBox) {
+    return remaining.isZero() || receiptBox.trimmed().isEmpty();
+}
+
+bool saveEnabled(Money payment, const QString& receiptBox) {
+    return payment > Money() && !receiptBox.trimmed().isEmpty();
+}
+
+Money boxAmount(const QString& text) {
+    QString number;
+    bool point = false;
+    for (const QChar ch : text) {
+        if (ch.isSpace() && number.isEmpty()) continue;
+        if ((ch == QLatin1Char('-') || ch == QLatin1Char('+')) && number.isEmpty()) {
+            number += ch;
+        } else if (ch.isDigit()) {
+            number += ch;
+        } else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            number += ch;
+        } else {
+            break;
+        }
+    }
+    return Money::fromText(number);
+}
+
+SaveOutcome savePayment(const PaymentSave& s) {
+    namespace writer = database::payments;
+    const QString caller = QStringLiteral("frmPayment.cmdSave_Click");
+    const QString key = s.idNum.trimmed();
+    db::Connection& c = db::shared();
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    // one save spends a receipt at a time: the next waits here and then sees this one's payment
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    SaveOutcome out;
+    const std::optional<Money> remaining = receiptRemaining(s.receipt, s.edit, key);
+    if (remaining && s.payment > *remaining && !(s.acceptedRemaining && *remaining >= *s.acceptedRemaining)) {
+        t.rollback();
+        out.remaining = remaining;
+        return out;
+    }
+    writer::Payment p;
+    p.idNum = key;
+    p.amount = s.payment;
+    p.datePaid = s.datePaid;
+    p.orNumber = s.receipt;
+    p.user = s.user;
+    const bool foy = isClient({"FOY"});
+    if (!s.edit) {
+        p.tax = s.split.tax;
+        out.order = writer::insertPayment(c, p);
+        if (!foy) database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Individual"), key, caller);
+        if (s.redateReceipt) writer::updateAllPaymentsWithOR(c, s.datePaid, s.receipt);
+    } else {
+        if (foy) p.tax = s.split.tax;  // the others' edit leaves the tax to the split below
+        p.order = s.order;
+        p.stamp = s.stamp;
+        p.oldOrNumber = s.oldReceipt;
+        writer::editPayment(c, p);
+        out.order = s.order;
+    }
+    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
+           {key, s.receipt.trimmed(), db::money(s.split.roomBoard), db::money(s.split.drugs), db::money(s.split.others),
+            db::money(s.split.operatingRoom), db::money(s.split.tax), dates::toDb(s.datePaid), s.user,
+            QString::number(out.order), s.voucher.trimmed()});
+    database::writeAuditRow(c, s.user, QStringLiteral("Save Payment Entry"), key, caller);
+    t.commit();
+    out.saved = true;
+    return out;
+}
+
+}  // namespace payments

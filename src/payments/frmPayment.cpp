@@ -1,0 +1,496 @@
+// The payment entry of a claim.
+#include "frmPayment.h"
+
+#include "ClaimStore.h"
+#include "Components.h"
+#include "Connection.h"
+#include "CurrentUser.h"
+#include "FieldLimits.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Keys.h"
+#include "Kit.h"
+#include "Messages.h"
+#include "PaymentEntry.h"
+#include "PaymentsCore.h"
+#include "frmPaymentList.h"
+#include "frmTransaction_UserValidation.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kit = ui::kit;
+
+namespace {
+
+const QString kAmount = QStringLiteral("#######0.00");
+
+QString shown(const QString& value) { return QStringLiteral(" ") + value; }
+QString employee() { return CurrentUser().EmployeeCode(); }
+
+/// The discharge as the header shows it: the stored text read as a date, "mm/dd/yyyy".
+QString dischargeText(const QString& stored) {
+    const QDateTime d = dates::parse(stored);
+    return d.isValid() ? dates::text(d) : stored.trimmed();
+}
+
+bool isEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
+
+}  // namespace
+
+frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmPayment"));
+    setWindowTitle(QStringLiteral("Medicare Payment Entry"));
+
+    Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral(" Patient Information"));
+    for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(Frame1, {}, QStringLiteral("lblPatInfo_%1").arg(i));
+    for (int i = 0; i < 2; ++i) lblPayment[i] = kit::label(Frame1, {}, QStringLiteral("lblPayment_%1").arg(i));
+    kit::rows(Frame1,
+              {{QStringLiteral("Name"), lblPatInfo[0]},
+               {QStringLiteral("Hospital #"), lblPatInfo[1]},
+               {QStringLiteral("Confinement"), lblPatInfo[2]},
+               {QStringLiteral("Member"), lblPatInfo[3]},
+               {QStringLiteral("Number"), lblPatInfo[4]},
+               {QStringLiteral("Date of Claim"), lblPatInfo[5]},
+               {QStringLiteral("Total Hospital Claim"), lblPayment[0]},
+               {QStringLiteral("Total Payments"), lblPayment[1]}},
+              2);
+    lblDateOfClaim = kit::namedLabel(Frame1, QStringLiteral("Date of Claim"), QStringLiteral("lblDateOfClaim"));
+
+    Frame2 = kit::frame(this, QStringLiteral("Frame2"), QStringLiteral("Hospital Payment Entry"));
+    auto* receipt = new QWidget(Frame2);
+    auto* receiptRow = new QHBoxLayout(receipt);
+    receiptRow->setContentsMargins(0, 0, 0, 0);
+    txtPayment = kit::textBox(receipt, QStringLiteral("txtPayment"));
+    cmdSearch = kit::button(receipt, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    cmdSearch->setFixedWidth(30);
+    receiptRow->addWidget(txtPayment);
+    receiptRow->addWidget(cmdSearch);
+    txtEntry = kit::textBox(Frame2, QStringLiteral("txtEntry"), 10);
+    txtEntry->setReadOnly(true);
+    dtPayment = new QDateEdit(Frame2);
+    dtPayment->setObjectName(QStringLiteral("dtPayment"));
+    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtPayment->setCalendarPopup(true);
+    txtRoomBoard = kit::textBox(Frame2, QStringLiteral("txtRoomBoard"), 10);
+    txtDrugs = kit::textBox(Frame2, QStringLiteral("txtDrugs"), 10);
+    txtOthers = kit::textBox(Frame2, QStringLiteral("txtOthers"), 10);
+    txtORAmt = kit::textBox(Frame2, QStringLiteral("txtORAmt"), 10);
+    txtTax = kit::textBox(Frame2, QStringLiteral("txtTax"), 10);
+    txtORAmount = kit::textBox(Frame2, QStringLiteral("txtORAmount"), 10);
+    txtORAmount->setReadOnly(true);
+    txtAPVNum = kit::textBox(Frame2, QStringLiteral("txtAPVNum"));
+    cmdAutoAllocate = kit::button(Frame2, QStringLiteral("cmdAutoAllocate"), QStringLiteral("AutoAllocate"));
+    kit::rows(Frame2, {{QStringLiteral("&OR Number"), receipt},
+                       {QStringLiteral("&Payment"), txtEntry},
+                       {QStringLiteral("&Date"), dtPayment},
+                       {QStringLiteral("Room and Board "), txtRoomBoard},
+                       {QStringLiteral("Drugs "), txtDrugs},
+                       {QStringLiteral("Xray/Lab/Others "), txtOthers},
+                       {QStringLiteral("OR "), txtORAmt},
+                       {QStringLiteral("Tax"), txtTax},
+                       {QStringLiteral("OR Amount "), txtORAmount},
+                       {QStringLiteral("APV Number "), txtAPVNum},
+                       {QString(), cmdAutoAllocate}});
+    lblTax = kit::namedLabel(Frame2, QStringLiteral("Tax"), QStringLiteral("lblTax"));
+    ui::upperCaseInput(txtPayment);
+    ui::upperCaseInput(txtAPVNum);
+
+    cmdDoctorsPayment = kit::button(this, QStringLiteral("cmdDoctorsPayment"), QStringLiteral("View Doctor"));
+    cmdSave = kit::button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdCancel = kit::button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdDoctorsPayment);
+    commands->addStretch();
+    commands->addWidget(cmdSave);
+    commands->addWidget(cmdCancel);
+    layout->addLayout(commands);
+    kit::entryOrder({txtPayment, cmdSearch, txtEntry, dtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax,
+                     txtORAmount, txtAPVNum, cmdAutoAllocate, cmdDoctorsPayment, cmdSave, cmdCancel});
+    ui::resizeWithinScreen(this, QSize(520, 560));
+
+    for (QObject* o :
+         {static_cast<QObject*>(txtPayment), static_cast<QObject*>(txtRoomBoard), static_cast<QObject*>(txtDrugs),
+          static_cast<QObject*>(txtOthers), static_cast<QObject*>(txtORAmt), static_cast<QObject*>(txtTax),
+          static_cast<QObject*>(txtAPVNum), static_cast<QObject*>(dtPayment)})
+        o->installEventFilter(this);
+
+    // typing in the receipt box asks for the receipt to be accepted again
+    connect(txtPayment, &QLineEdit::textEdited, this, [this] { cmdSave->setEnabled(false); });
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt}) {
+        connect(b, &QLineEdit::textChanged, this, [this] {
+            SumORAmount();
+            if (isClient({"YV"}) && !filling_) ComputeTax();
+        });
+    }
+    connect(txtTax, &QLineEdit::textChanged, this, &frmPayment::SumORAmount);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmPayment::cmdSearch_Click);
+    connect(cmdAutoAllocate, &QPushButton::clicked, this, &frmPayment::cmdAutoAllocate_Click);
+    connect(cmdDoctorsPayment, &QPushButton::clicked, this, &frmPayment::cmdDoctorsPayment_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPayment::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPayment::cmdCancel_Click);
+
+    comp::fields::limit(this, {{"txtPayment", "Medicare.tbMedPayment", "ORNumber"},
+                               {"txtAPVNum", "Medicare.tbMedPayment", "APVNum"},
+                               {"txtEntry"},
+                               {"txtRoomBoard"},
+                               {"txtDrugs"},
+                               {"txtOthers"},
+                               {"txtORAmt"},
+                               {"txtTax"},
+                               {"txtORAmount"}});
+}
+
+std::optional<Money> frmPayment::packageDoctors() const {
+    if (!package_) return std::nullopt;
+    return payments::SumDoctorsPayment(key());
+}
+
+void frmPayment::loadScreen() {
+    filling_ = true;
+    locked_ = false;
+    stamp_ = -1;
+    ReceiptReuseConfirmed = false;
+    for (QLabel* l : lblPatInfo) l->clear();
+    for (QLabel* l : lblPayment) l->clear();
+    for (QLineEdit* b :
+         {txtPayment, txtEntry, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtORAmount, txtAPVNum}) {
+        b->clear();
+        b->setEnabled(true);
+    }
+    const bool yv = isClient({"YV"});
+    lblPatInfo[5]->setVisible(!yv);
+    if (lblDateOfClaim) lblDateOfClaim->setVisible(!yv);
+    const bool tirb = isClient({"TIRB"});
+    txtTax->setVisible(!tirb);
+    if (lblTax) lblTax->setVisible(!tirb);
+    cmdSearch->setEnabled(true);
+    cmdAutoAllocate->setEnabled(false);
+    try {
+        const QString admission = mdlMembers::GetAdmissionDate(IdNum);
+        const QDate today = g().ServerDate.isValid()
+                                ? g().ServerDate.date()
+                                : db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")).date();
+        dtPayment->setMaximumDate(today);
+        // a date after the server's shows as the server's; Save checks the date again
+        dtPayment->setDate(DatePaid.isValid() ? DatePaid : today);
+        package_ = modLookup::HasPackage(key());
+        comp::ClaimStore& store = ClaimLibrary();
+        if (store.OpenClaim(IdNum)) {
+            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
+            lblPatInfo[1]->setText(shown(store.ClaimHospitalNumber()));
+            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
+                                         dischargeText(store.ClaimDischargeDateTime())));
+            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
+            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
+            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            txtPayment->setText(ORNumber);
+            if (Payment > 0) {
+                txtEntry->setText(fmt::number(Payment, QStringLiteral("#########0.00")));
+                QString cashierForm = ORNumber;
+                if (mdlMembers::ValidateORNumber(cashierForm)) LoadORAmount(true);
+                if (const auto stored = payments::LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
+                    filling_ = true;
+                    const QString pattern = QStringLiteral("#######.00");
+                    txtRoomBoard->setText(fmt::number(stored->split.roomBoard, pattern));
+                    txtDrugs->setText(fmt::number(stored->split.drugs, pattern));
+                    txtOthers->setText(fmt::number(stored->split.others, pattern));
+                    txtORAmt->setText(fmt::number(stored->split.operatingRoom, pattern));
+                    txtTax->setText(fmt::number(stored->split.tax, pattern));
+                    txtAPVNum->setText(stored->voucher);
+                    stamp_ = stored->stamp;
+                }
+            }
+            const comp::ChargeBreakdownRecord& b = store.ClaimComputation().ClaimChargeBreakdown();
+            const Money breakdown = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() +
+                                    b.BreakdownHospitalOthers() + b.BreakdownHospitalOR() +
+                                    b.BreakdownHospitalOutside();
+            lblPayment[0]->setText(payments::totalHospitalClaimText(
+                IdNum, breakdown, store.ClaimComputation().SavedComputation().SavedHospitalClaim(), admission));
+            lblPayment[1]->setText(
+                shown(fmt::number(store.ClaimPayments().ClaimTotalPaid(), QStringLiteral("#########0.00"))));
+        }
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    filling_ = false;
+    cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty());
+    cmdAutoAllocate->setEnabled(false);
+}
+
+bool frmPayment::receiptEntered() {
+    try {
+        const payments::ReceiptCheck check = payments::checkReceipt(IdNum, txtPayment->text());
+        switch (check.answer) {
+            case payments::ReceiptAnswer::AskReuse:
+                txtPayment->setText(check.boxText);
+                if (!ui::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the "
+                                              "same OR #"),
+                               QStringLiteral("MESSAGE")))
+                    return false;
+                LoadORAmount();
+                ReceiptReuseConfirmed = true;
+                cmdSave->setEnabled(true);
+                return true;
+            case payments::ReceiptAnswer::Accepted:
+                cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
+                LoadORAmount(true);
+                cmdSave->setEnabled(true);
+                return true;
+            case payments::ReceiptAnswer::NotFound:
+                break;
+        }
+        ui::msg(QStringLiteral("OR Number does not exists!"), ui::Icon::None);
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    txtPayment->setFocus();
+    cmdSave->setEnabled(false);
+    return false;
+}
+
+void frmPayment::LoadORAmount(bool validated) {
+    const std::optional<Money> remaining =
+        validated ? std::optional<Money>(
+                        Money::fromText(g().ORAmount) -
+                        mdlMembers::GetORPaymentTotal(txtPayment->text().trimmed(), edit() ? key() : QString()))
+                  : payments::receiptRemaining(txtPayment->text(), edit(), IdNum);
+    // a receipt the cashier does not hold: nothing of it is there to spend
+    ReceiptBalance =
+        remaining ? *remaining
+                  : Money() - mdlMembers::GetORPaymentTotal(txtPayment->text().trimmed(), edit() ? key() : QString());
+    showBalance(payments::boxAmount(txtEntry->text()));
+    if (payments::locksSplit(ReceiptBalance, txtPayment->text())) lockSplit();
+}
+
+void frmPayment::lockSplit() {
+    locked_ = true;
+    cmdAutoAllocate->setEnabled(false);
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry}) b->setEnabled(false);
+}
+
+void frmPayment::showBalance(Money payment) { txtORAmount->setText(fmt::number(ReceiptBalance - payment, kAmount)); }
+
+void frmPayment::SumORAmount() {
+    try {
+        const payments::Split split{payments::boxAmount(txtRoomBoard->text()), payments::boxAmount(txtDrugs->text()),
+                                    payments::boxAmount(txtOthers->text()), payments::boxAmount(txtORAmt->text()),
+                                    payments::boxAmount(txtTax->text())};
+        const Money payment = payments::entryPayment(split, packageDoctors());
+        txtEntry->setText(fmt::number(payment, kAmount));
+        showBalance(payment);
+        cmdSave->setEnabled(payments::saveEnabled(payment, txtPayment->text()));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPayment::ComputeTax() {
+    const payments::Split split{payments::boxAmount(txtRoomBoard->text()),
+                                payments::boxAmount(txtDrugs->text()),
+                                payments::boxAmount(txtOthers->text()),
+                                payments::boxAmount(txtORAmt->text()),
+                                {}};
+    txtTax->setText(fmt::number(payments::allocationTax(split), kAmount));
+}
+
+void frmPayment::operatingRoomEntered() {
+    try {
+        const payments::Split split{payments::boxAmount(txtRoomBoard->text()),
+                                    payments::boxAmount(txtDrugs->text()),
+                                    payments::boxAmount(txtOthers->text()),
+                                    payments::boxAmount(txtORAmt->text()),
+                                    {}};
+        txtTax->setText(fmt::number(payments::enterTax(split, packageDoctors()), kAmount));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPayment::cmdSearch_Click() {
+    try {
+        ui::screens().open(QStringLiteral("frmSearchOR"));
+        if (ui::screens().property("frmSearchOR", "OK").toBool()) {
+            const QString receipt = ui::screens().property("frmSearchOR", "ORNumber").toString().trimmed();
+            const Money amount = Money::fromVariant(ui::screens().property("frmSearchOR", "ORAmount"));
+            txtPayment->setText(receipt);
+            // what is left of the receipt, not the whole receipt
+            ReceiptBalance = amount - mdlMembers::GetORPaymentTotal(receipt, edit() ? key() : QString());
+            showBalance(payments::boxAmount(txtEntry->text()));
+        }
+        cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPayment::cmdAutoAllocate_Click() {
+    try {
+        const std::optional<payments::Split> s = payments::GetPaymentAllocation(IdNum);
+        if (!s) return;
+        filling_ = true;
+        txtRoomBoard->setText(fmt::shortest(s->roomBoard.toDouble()));
+        txtDrugs->setText(fmt::shortest(s->drugs.toDouble()));
+        txtOthers->setText(fmt::shortest(s->others.toDouble()));
+        txtORAmt->setText(fmt::shortest(s->operatingRoom.toDouble()));
+        txtTax->setText(fmt::number(s->tax, kAmount));
+        filling_ = false;
+        const Money payment = s->categories() - s->tax;
+        txtEntry->setText(fmt::number(payment, kAmount));
+        showBalance(payment);
+        cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty());
+    } catch (const std::exception& e) {
+        filling_ = false;
+        ui::showError(e);
+    }
+}
+
+void frmPayment::cmdDoctorsPayment_Click() {
+    try {
+        modLookup::InsertUserLog(employee(), QStringLiteral("Click Doctors Payment"), key());
+        ui::screens().open(QStringLiteral("frmDoctorListPatient"), {{QStringLiteral("IDNumber"), key()},
+                                                                    {QStringLiteral("DatePaid"), dtPayment->date()},
+                                                                    {QStringLiteral("ORNumber"), txtPayment->text()}});
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+}
+
+void frmPayment::clearSplit() {
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum}) b->clear();
+}
+
+void frmPayment::cmdSave_Click() {
+    const QString caller = objectName() + QStringLiteral(".cmdSave_Click");
+    bool saved = false, failed = false;
+    if (revalidation::approve(QStringLiteral("Save/Edit Payment - Individual"), key())) {
+        const bool redate =
+            ui::yesNo(QStringLiteral("Do you want to update all payments with date ") + dates::text(dtPayment->date()) +
+                          QStringLiteral(" to OR # ") + txtPayment->text(),
+                      QStringLiteral("MESSAGE"));
+        try {
+            const QDate today = db::shared().serverTime(caller).date();
+            const QString problem = payments::saveProblem(edit(), key(), txtPayment->text(), ReceiptReuseConfirmed,
+                                                          dtPayment->date(), today);
+            if (!problem.isEmpty()) {
+                ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+                txtPayment->setFocus();
+            } else {
+                payments::PaymentSave s;
+                s.edit = edit();
+                s.idNum = key();
+                s.receipt = txtPayment->text();
+                s.oldReceipt = ORNumber;
+                s.order = PaymentOrder.trimmed().toInt();
+                s.stamp = stamp_;
+                s.split = payments::Split{payments::boxAmount(txtRoomBoard->text()),
+                                          payments::boxAmount(txtDrugs->text()), payments::boxAmount(txtOthers->text()),
+                                          payments::boxAmount(txtORAmt->text()), payments::boxAmount(txtTax->text())};
+                s.payment = payments::boxAmount(txtEntry->text());
+                s.datePaid = dtPayment->date();
+                s.voucher = txtAPVNum->text();
+                s.user = employee();
+                s.redateReceipt = redate && !edit();
+                for (;;) {
+                    const payments::SaveOutcome out = payments::savePayment(s);
+                    if (out.saved) {
+                        saved = true;
+                        PaymentOrder = QString::number(out.order);
+                        break;
+                    }
+                    // the receipt does not cover the payment: the clerk decides, knowing what is left
+                    if (!ui::yesNo(
+                            QStringLiteral("Only %1 is left of OR # %2, less than this payment of %3. Do you "
+                                           "want to save the payment all the same?")
+                                .arg(fmt::plain(*out.remaining), txtPayment->text().trimmed(), fmt::plain(s.payment)),
+                            QStringLiteral("MESSAGE"), ui::Icon::Exclamation))
+                        break;
+                    s.acceptedRemaining = *out.remaining;
+                }
+            }
+        } catch (const std::exception& e) {
+            failed = true;
+            ui::showError(e);
+        }
+    }
+    if (saved) {
+        clearSplit();
+        EntryChanged = true;
+        if (ui::screens().isLoaded(QStringLiteral("frmPaymentList"))) {
+            if (auto* list = qobject_cast<frmPaymentList*>(ui::screens().screen(QStringLiteral("frmPaymentList")))) {
+                try {
+                    list->LoadList();
+                } catch (const std::exception& e) {
+                    ui::showError(e);
+                }
+            }
+        }
+        if (!isClient({"ZEH"})) unload();
+        return;
+    }
+    // nothing saved: the attempt is on record all the same (a failed save leaves the database as it was)
+    if (!failed) {
+        try {
+            modLookup::InsertUserLog(employee(), QStringLiteral("Save Payment Entry"), key());
+        } catch (const std::exception& e) {
+            ui::showError(e);
+        }
+    }
+}
+
+void frmPayment::cmdCancel_Click() {
+    try {
+        modLookup::InsertUserLog(employee(), QStringLiteral("Exit Payment Entry"), QString());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    EntryChanged = false;
+    unload();
+}
+
+bool frmPayment::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return ui::Screen::eventFilter(o, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const int code = k->key();
+    if (o == txtPayment) {
+        if (isEnter(code)) {
+            if (receiptEntered()) focusNextChild();
+            return true;
+        }
+        if (code == Qt::Key_Tab) return !receiptEntered();  // a refused receipt keeps the focus
+        return false;
+    }
+    if (o == dtPayment || o == txtAPVNum) {
+        if (isEnter(code)) {
+            focusNextChild();
+            return true;
+        }
+        return false;
+    }
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (!box) return ui::Screen::eventFilter(o, e);
+    if (isEnter(code)) {
+        focusNextChild();
+        if (box == txtORAmt) operatingRoomEntered();
+        return true;
+    }
+    const QString text = k->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;  // Backspace, Delete, arrows, Tab
+    if (text.at(0).isDigit()) return false;
+    if (text == QLatin1String(".") && !box->text().contains(QLatin1Char('.'))) return false;
+    return true;  // any other character is dropped
+}

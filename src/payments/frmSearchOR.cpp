@@ -1,0 +1,173 @@
+// The receipt search.
+#include "frmSearchOR.h"
+
+#include "Connection.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "Kit.h"
+#include "Messages.h"
+#include "Money.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kit = ui::kit;
+
+frmSearchOR::frmSearchOR(QWidget* parent) : ui::Screen(parent) {
+    setObjectName(QStringLiteral("frmSearchOR"));
+    setWindowTitle(QStringLiteral("OR List"));
+
+    auto* title = new QHBoxLayout;
+    title->addWidget(kit::label(this, QStringLiteral("OR List")));
+    title->addStretch();
+    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("X"));
+
+    auto* period = new QHBoxLayout;
+    period->addWidget(kit::label(this, QStringLiteral("OR Period :")));
+    dpStart = new QDateEdit(this);
+    dpEnd = new QDateEdit(this);
+    dpStart->setObjectName(QStringLiteral("dpStart"));
+    dpEnd->setObjectName(QStringLiteral("dpEnd"));
+    for (QDateEdit* d : {dpStart, dpEnd}) {
+        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        d->setCalendarPopup(true);
+    }
+    period->addWidget(dpStart);
+    period->addWidget(kit::label(this, QStringLiteral("To")));
+    period->addWidget(dpEnd);
+    period->addStretch();
+
+    lblSelect = kit::button(this, QStringLiteral("lblSelect"), QStringLiteral("Select Item"));
+    lblSearch = kit::button(this, QStringLiteral("lblSearch"), QStringLiteral("Search Item"));
+    lblCancel = kit::button(this, QStringLiteral("lblCancel"), QStringLiteral("Cancel"));
+    for (QPushButton* b : {lblSelect, lblSearch, lblCancel}) b->setFlat(true);
+    auto* strip = new QHBoxLayout;
+    for (QPushButton* b : {lblSelect, lblSearch, lblCancel}) strip->addWidget(b);
+    strip->addStretch();
+
+    grdOR = new QTreeWidget(this);
+    grdOR->setObjectName(QStringLiteral("grdOR"));
+    grdOR->setRootIsDecorated(false);
+    grdOR->setSelectionMode(QAbstractItemView::SingleSelection);
+    lblResult = kit::label(this, QStringLiteral("Currently there are no search result to display."),
+                           QStringLiteral("lblResult"));
+    auto* hint = kit::label(this, QStringLiteral("Enter a term in the Search box above and press the search button."),
+                            QStringLiteral("Label3"));
+
+    auto* layout = new QVBoxLayout(this);
+    title->addWidget(cmdExit);
+    layout->addLayout(title);
+    layout->addLayout(period);
+    layout->addLayout(strip);
+    layout->addWidget(grdOR, 1);
+    layout->addWidget(lblResult);
+    layout->addWidget(hint);
+    kit::entryOrder({cmdExit, dpStart, dpEnd, lblSelect, lblSearch, lblCancel, grdOR});
+    ui::resizeWithinScreen(this, QSize(560, 420));
+    InitReceiptGrid();
+
+    connect(cmdExit, &QPushButton::clicked, this, &ui::Screen::unload);
+    connect(lblSelect, &QPushButton::clicked, this, &frmSearchOR::pick);
+    connect(lblCancel, &QPushButton::clicked, this, &frmSearchOR::lblCancel_Click);
+    connect(grdOR, &QTreeWidget::itemDoubleClicked, this, &frmSearchOR::pick);
+    connect(dpStart, &QDateEdit::dateChanged, this, [this] { periodChanged(dpStart); });
+    connect(dpEnd, &QDateEdit::dateChanged, this, [this] { periodChanged(dpEnd); });
+}
+
+void frmSearchOR::loadScreen() {
+    OK_ = false;
+    grdOR->clear();
+    const QDate today = QDate::currentDate();
+    {
+        const QSignalBlocker a(dpStart), b(dpEnd);
+        dpStart->setDate(today);
+        dpEnd->setDate(today);
+    }
+    try {
+        LoadReceipts();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    InitReceiptGrid();
+}
+
+void frmSearchOR::InitReceiptGrid() {
+    grdOR->setColumnCount(4);
+    grdOR->setHeaderLabels(
+        {QString(), QStringLiteral("OR NUMBER"), QStringLiteral("OR DATE"), QStringLiteral("OR AMOUNT")});
+    grdOR->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    const int widths[] = {300, 1800, 1800, 1800};
+    for (int i = 0; i < 4; ++i) grdOR->setColumnWidth(i, twips::toPixels(widths[i]));
+}
+
+void frmSearchOR::LoadReceipts() {
+    // the payer and revenue codes of the insurer's receipts, by client
+    QString filter;
+    QVariantList values;
+    if (isClient({"ZEH"})) {
+        filter = QStringLiteral("RevenueID IN (?, ?) AND IDNum = ?");
+        values = {QStringLiteral("MU"), QStringLiteral("PM"), QStringLiteral("CASH")};
+    } else if (isClient({"BELNIQ"})) {
+        filter = QStringLiteral("RevenueID = ? AND IDNum = ?");
+        values = {QStringLiteral("CP"), QStringLiteral("P12")};
+    } else {
+        filter = QStringLiteral("IDNum IN (?, ?, ?) AND RevenueID = ?");
+        values = {QStringLiteral("PHGS"), QStringLiteral("PHIC"), QStringLiteral("PHOW"), QStringLiteral("CP")};
+    }
+    values << dates::toDb(dates::periodStart(dpStart->date())) << dates::toDb(dates::periodEnd(dpEnd->date()));
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate, SUM(Amount) AS Amount "
+                                          "FROM Billing.tbBillOPDailyOut WHERE ") +
+                               filter + QStringLiteral(" AND TransDate >= ? AND TransDate < ? GROUP BY IDNum, RefNum"),
+                           values, objectName() + QStringLiteral(".LoadReceipts"));
+    if (rs.isEmpty()) return;  // the rows of the earlier period stay
+    grdOR->clear();
+    grdOR->setEnabled(true);
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        auto* row =
+            new QTreeWidgetItem(grdOR, {QString(), db::Recordset::toText(rs.at(r, QStringLiteral("RefNum"))),
+                                        dates::text(db::Recordset::toDateTime(rs.at(r, QStringLiteral("TransDate")))),
+                                        fmt::plain(Money::fromVariant(rs.at(r, QStringLiteral("Amount"))))});
+        row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    grdOR->setCurrentItem(grdOR->topLevelItem(0));
+}
+
+void frmSearchOR::periodChanged(QDateEdit* changed) {
+    if (dpStart->date() > dpEnd->date()) {
+        ui::msg(changed == dpStart ? QStringLiteral("Invalid Date! Start date must be lower than the end date.")
+                                   : QStringLiteral("Invalid Date! End date must be higher than the start date."),
+                ui::Icon::Information, QStringLiteral("OR LIST"));
+        const QSignalBlocker block(changed);
+        changed->setDate(QDate::currentDate());
+        changed->setFocus();
+        return;
+    }
+    try {
+        LoadReceipts();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+    }
+    InitReceiptGrid();
+}
+
+void frmSearchOR::pick() {
+    const QTreeWidgetItem* row = grdOR->currentItem();
+    if (!row || row->text(1).trimmed().isEmpty()) return;
+    ORNumber = row->text(1);
+    ORAmount = Money::fromText(row->text(3)).toDouble();
+    OK_ = true;
+    unload();
+}
+
+void frmSearchOR::lblCancel_Click() {
+    OK_ = false;
+    unload();
+}

@@ -1,0 +1,48 @@
+// The receipt search: the insurer's receipts of a period as the cashier recorded them.
+#pragma once
+
+#include "ScreenHost.h"
+
+#include <QVariant>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+/// "OR List": the receipts of the period of its two date pickers, one row per receipt and payer code,
+/// from the cashier's lines (`Billing.tbBillOPDailyOut`) by client. A double-click or "Select Item"
+/// picks the current row (`OK`, `ORNumber`, `ORAmount`); Cancel and the exit button pick nothing.
+class frmSearchOR : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(bool OK READ ok)
+    Q_PROPERTY(QString ORNumber MEMBER ORNumber)
+    Q_PROPERTY(double ORAmount MEMBER ORAmount)
+public:
+    explicit frmSearchOR(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    bool ok() const { return OK_; }
+    QString ORNumber;
+    double ORAmount = 0;
+
+    QPushButton* cmdExit;
+    QDateEdit* dpStart;
+    QDateEdit* dpEnd;
+    QPushButton* lblSelect;
+    QPushButton* lblSearch;
+    QPushButton* lblCancel;
+    QTreeWidget* grdOR;
+    QLabel* lblResult;
+
+    /// The receipts of the pickers' period; a period without receipts leaves the rows as they were.
+    void LoadReceipts();
+    void InitReceiptGrid();
+    /// Picks the current row (when its receipt is not empty) and closes.
+    void pick();
+    void lblCancel_Click();
+
+private:
+    void periodChanged(QDateEdit* changed);
+    bool OK_ = false;
+};

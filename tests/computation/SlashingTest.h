@@ -1,0 +1,62 @@
+// What the slashing tests share: the admission 3001 with its bill, and reads of its slashing rows.
+#pragma once
+
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "Formats.h"
+
+#include <QTest>
+#include <tuple>
+
+namespace slashingtest {
+
+using computationtest::kUser;
+
+/// The admission 3001: room, two drugs of the pharmacy, a laboratory exam, the operating room and a
+/// doctor's fee line (not a hospital charge).
+inline void bill() {
+    for (auto [id, group, location] : {std::tuple{"DR", "2", "20"}, {"LB", "3", "40"}, {"OR", "4", "50"}})
+        db::shared().execute(
+            QStringLiteral("UPDATE Build_File.tbcoRevenueCode SET LocationID = ?, LGRP = ? WHERE RevenueID = ?"),
+            {location, group, id});
+    fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
+                    {{"RevenueID", "MD"}, {"ItemName", "DOCTORS FEE"}, {"LGRP", "P"}, {"LocationID", "60"}});
+    fixture::insert(QStringLiteral("Build_File.tbcoMedicareItem"),
+                    {{"Centre", "DrugsSupplies"}, {"ItemID", "AMOX"}, {"Description", "CHILDREN'S AMOXICILLIN"}});
+    fixture::admission(QStringLiteral("3001"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+    const QVariantList lines[] = {{"RB", "WARD", "R1", 2000, 2}, {"DR", "AMOX", "P1", 1000, 10},
+                                  {"DR", "PARA", "P2", 500, 20}, {"LB", "CBC", "L1", 300, 1},
+                                  {"OR", "MINOR", "O1", 800, 1}, {"MD", "DOC1", "M1", 5000, 1}};
+    for (const QVariantList& l : lines)
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", "3001"},
+                                                                    {"RevenueID", l[0]},
+                                                                    {"ItemID", l[1]},
+                                                                    {"RefNum", l[2]},
+                                                                    {"Amount", l[3]},
+                                                                    {"Quantity", l[4]}});
+}
+
+/// The rows of a table that meet the condition.
+inline int count(const QString& table, const QString& where = QStringLiteral("IDNum = '3001'")) {
+    return db::shared()
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table + QStringLiteral(" WHERE ") + where)
+        .integer("n");
+}
+
+/// The claim's work rows of an item code, one per user in user order: the columns asked, each as an
+/// amount, joined by "/".
+inline QString workRow(const QString& code, const QString& columns) {
+    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT ") + columns +
+                                                    QStringLiteral(" FROM Medicare.Medic_DumpCompensable WHERE IDNum "
+                                                                   "= '3001' AND Code = ? ORDER BY UserID"),
+                                                {code});
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rs.columnCount(); ++c) cells << fmt::plain(Money::fromVariant(rs.at(r, c)));
+        out << cells.join(QLatin1Char('/'));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+}  // namespace slashingtest

@@ -1,0 +1,436 @@
+// Slashing of a claim's charge items: the core's rules through plain tables (the list's totals, tags,
+// copying arguments; the hand-back's cells), the slashing procedures on a claim's bill, and the
+// slashing screen driven with a fake computation screen as the receiver of its amounts.
+#include "Connection.h"
+#include "DbError.h"
+#include "Formats.h"
+#include "ListGrid.h"
+#include "Procedures.h"
+#include "SlashingCore.h"
+#include "SlashingReceiver.h"
+#include "SlashingTest.h"
+#include "TestMain.h"
+#include "frmSlashingNew.h"
+#include "procedures/Registration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <tuple>
+
+using namespace computationtest;
+using namespace slashingtest;
+namespace sl = computation::slashing;
+using computation::TextTable;
+
+namespace {
+
+/// A computation screen as the slashing screen meets it: its grid, refresh box and locked commands.
+class FakeComputation : public QObject, public computation::SlashingReceiver {
+public:
+    explicit FakeComputation(bool inPatient) : grid(inPatient ? 6 : 5, 6) {}
+    computation::CellTable& slashingCells() override { return grid; }
+    void refreshSlashingCells() override { ++refreshed; }
+    void clearSlashingRefresh() override { refreshCleared = true; }
+    void lockAfterSlashingView() override { locked = true; }
+    QStringList column(int col, int rows) const {
+        QStringList out;
+        for (int r = 1; r <= rows; ++r) out << grid.text(r, col);
+        return out;
+    }
+    TextTable grid;
+    int refreshed = 0;
+    bool refreshCleared = false, locked = false;
+};
+
+/// An item-list row: code, description, amount, revenue, quantity, position, tag, location, ref, user.
+QStringList item(const QString& code, const QString& description, const QString& amount, const QString& revenue,
+                 const QString& quantity, const QString& position, const QString& tag, const QString& location,
+                 const QString& refNum, const QString& user = {}) {
+    QStringList row(sl::kItemColumns);
+    row[sl::Code] = code;
+    row[sl::Description] = description;
+    row[sl::Amount] = amount;
+    row[sl::Revenue] = revenue;
+    row[sl::Quantity] = quantity;
+    row[sl::Position] = position;
+    row[sl::Tag] = tag;
+    row[sl::Location] = location;
+    row[sl::RefNum] = refNum;
+    row[sl::User] = user;
+    return row;
+}
+
+TextTable list(const QList<QStringList>& rows) {
+    TextTable t(int(rows.size()) + 1, sl::kItemColumns);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < sl::kItemColumns; ++c) t.setText(r + 1, c, rows[r][c]);
+    return t;
+}
+
+/// Selects the list row whose code is `code` and double-clicks it.
+void tag(frmSlashingNew* s, const QString& code) {
+    for (int r = 1; r < s->grdCompensable->Rows(); ++r)
+        if (s->grdCompensable->TextMatrix(r, sl::Code) == code) {
+            s->grdCompensable->setRow(r);
+            s->grdCompensable_DblClick();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no row ") + code));
+}
+
+}  // namespace
+
+class tst_Slashing : public QObject {
+    Q_OBJECT
+
+    /// Opens the slashing screen for 3001 with the fake receiver, running `script` while it is shown.
+    void open(FakeComputation& fake, const QString& department, std::function<void(frmSlashingNew*)> script,
+              bool refreshed = false) {
+        ui::screens().script(QStringLiteral("frmSlashingNew"),
+                             [script](QWidget* w) { script(qobject_cast<frmSlashingNew*>(w)); });
+        ui::screens().open(QStringLiteral("frmSlashingNew"),
+                           {{QStringLiteral("IdNum"), QStringLiteral("3001")},
+                            {QStringLiteral("CaseType"), QStringLiteral("O")},
+                            {QStringLiteral("MedType"), QStringLiteral(" 1")},
+                            {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                            {QStringLiteral("Department"), department},
+                            {QStringLiteral("Refreshed"), refreshed},
+                            {QStringLiteral("NewCircularPatient"), true},
+                            {QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(&fake)}});
+        ui::screens().unscript(QStringLiteral("frmSlashingNew"));
+    }
+
+private slots:
+    void init() {
+        setUp();
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+    }
+    void cleanup() { ui::screens().reset(); }
+
+    // ---- the hand-back's cells
+
+    void totalsRow_data() {
+        QTest::addColumn<bool>("inPatient");
+        QTest::addColumn<QStringList>("medicare");
+        QTest::addColumn<QStringList>("patient");
+        QTest::addColumn<QString>("medicareTotal");
+        QTest::addColumn<QString>("patientTotal");
+        QTest::newRow("in-patient") << true << QStringList{"1,000.00", "250.50", "0.00", "49.50"}
+                                    << QStringList{"10.00", "", " ", "5"} << "1,300.00"
+                                    << "15.00";
+        QTest::newRow("all zero") << true << QStringList{"0.00", "0.00", "0.00", "0.00"}
+                                  << QStringList{"0.00", "0.00", "0.00", "0.00"} << ".00"
+                                  << ".00";
+        QTest::newRow("out-patient, a blank cell")
+            << false << QStringList{"", "700.00", "8,000.00"} << QStringList{"1.50", "2.50", ""} << "8,700.00"
+            << "4.00";
+    }
+    void totalsRow() {
+        QFETCH(bool, inPatient);
+        QFETCH(QStringList, medicare);
+        QFETCH(QStringList, patient);
+        QFETCH(QString, medicareTotal);
+        QFETCH(QString, patientTotal);
+        TextTable grid(6, 6);
+        for (int r = 0; r < medicare.size(); ++r) {
+            grid.setText(r + 1, computation::PhilHealth, medicare[r]);
+            grid.setText(r + 1, computation::Patient, patient[r]);
+        }
+        sl::writeTotals(grid, inPatient);
+        const int total = inPatient ? 5 : 4;
+        QCOMPARE(grid.text(total, computation::PhilHealth), medicareTotal);
+        QCOMPARE(grid.text(total, computation::Patient), patientTotal);
+    }
+
+    void dumpChargeCells_data() {
+        QTest::addColumn<bool>("inPatient");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("row");  // the row written, -1 none
+        QTest::addColumn<QString>("medicare");
+        QTest::addColumn<QString>("patient");
+        QTest::newRow("drugs above the bill") << true << "2"
+                                              << "1500.00" << 2 << "1,500.00"
+                                              << "-300.00";
+        QTest::newRow("no drugs charges") << true << "2"
+                                          << "0" << 2 << ".00"
+                                          << "1,200.00";
+        QTest::newRow("no others charges") << true << "3"
+                                           << "0" << 3 << "0.00"
+                                           << "1,200.00";
+        QTest::newRow("out-patient drugs") << false << "2"
+                                           << "200.25" << 1 << "200.25"
+                                           << "999.75";
+        QTest::newRow("out-patient others") << false << "3"
+                                            << "1200" << 2 << "1,200.00"
+                                            << "0.00";
+        QTest::newRow("room and board") << true << "1"
+                                        << "100" << -1 << ""
+                                        << "";
+        QTest::newRow("operating room") << true << "4"
+                                        << "100" << -1 << ""
+                                        << "";
+    }
+    void dumpChargeCells() {
+        QFETCH(bool, inPatient);
+        QFETCH(QString, position);
+        QFETCH(QString, amount);
+        QFETCH(int, row);
+        QFETCH(QString, medicare);
+        QFETCH(QString, patient);
+        TextTable grid(6, 6), before(6, 6);
+        for (int r = 1; r <= 5; ++r) {
+            grid.setText(r, computation::ActualHB, QStringLiteral("1200.00"));
+            before.setText(r, computation::ActualHB, QStringLiteral("1200.00"));
+        }
+        sl::writeDumpChargeTotal(grid, inPatient, position, Money::fromText(amount));
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c) {
+                const bool written = r == row && (c == computation::PhilHealth || c == computation::Patient);
+                if (!written) QCOMPARE(grid.text(r, c), before.text(r, c));
+            }
+        if (row < 0) return;
+        QCOMPARE(grid.text(row, computation::PhilHealth), medicare);
+        QCOMPARE(grid.text(row, computation::Patient), patient);
+    }
+
+    // ---- the list's rules
+
+    void listTotalsCountHiddenRows() {
+        const TextTable t = list({item("A", "", "1000.50", "DR", "1", "2", "1", "20", "1"),
+                                  item("B", "", "250", "LB", "1", "3", "0", "40", "2"),
+                                  item("C", "", "12 pcs", "LB", "1", "3", "0", "40", "3"),
+                                  item("D", "", "", "RB", "1", "1", "0", "10", "4")});
+        const sl::Totals totals = sl::totals(t, 4);
+        QCOMPARE(sl::totalText(totals.nonCompensable), QString("1,000.50"));
+        QCOMPARE(sl::totalText(totals.compensable), QString("262.00"));
+        QCOMPARE(sl::totalText(sl::totals(list({}), 0).compensable), QString("0.00"));
+        // the pharmacy's row is billing's hidden row, and the pharmacy hides the others
+        QVERIFY(sl::hiddenFor(sl::kBilling, "20"));
+        QVERIFY(!sl::hiddenFor(sl::kBilling, "40"));
+        QVERIFY(!sl::hiddenFor(sl::kPharmacy, "20"));
+        QVERIFY(sl::hiddenFor(sl::kPharmacy, "40"));
+    }
+
+    void toggleAndSearchRules() {
+        TextTable t = list({item("A", "", "100", "DR", "1", "2", "0", "20", "1"),
+                            item("R", "", "100", "RB", "1", "1", "0", "10", "2"),
+                            item("O", "", "100", "OR", "1", "4", "1", "50", "3")});
+        QCOMPARE(sl::toggle(t, 1, true), sl::Toggle::ViewingOnly);
+        QCOMPARE(t.text(1, sl::Tag), QString("0"));
+        QCOMPARE(sl::toggle(t, 1, false), sl::Toggle::NonCompensable);
+        QCOMPARE(t.text(1, sl::Tag), QString("1"));
+        QCOMPARE(sl::toggle(t, 1, false), sl::Toggle::Compensable);
+        QCOMPARE(t.text(1, sl::Tag), QString("0"));
+        QCOMPARE(sl::toggle(t, 2, false), sl::Toggle::NotTaggable);
+        QCOMPARE(sl::toggle(t, 3, false), sl::Toggle::NotTaggable);
+        QCOMPARE(t.text(3, sl::Tag), QString("1"));
+        // search kinds: PHARMACY 2, OTHERS 3, OR 4, ALL 5
+        QCOMPARE(sl::searchKind(0), QString("2"));
+        QCOMPARE(sl::searchKind(3), QString("5"));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(sl::searchAllowed(sl::kBilling, i), i != 0);
+            QCOMPARE(sl::searchAllowed(sl::kPharmacy, i), i == 0);
+        }
+    }
+
+    void copyArguments() {
+        const TextTable t = list({item("AMOX", "CHILDREN'S SYRUP", "1000.50", "DR", "10", "2", "0", "20", "P1", "E09"),
+                                  item("CBC", "CBC", "300", "LB", "1", "3", "0", "40", "L1", "E09"),
+                                  item("PARA", "PARA", "500", "DR", "20", "2", "0", "20", "P2")});
+        const sl::CopyContext context{"3001", " O ", " 1", kUser};
+        const QVariantList first = sl::insertArguments(t, 1, context);
+        QCOMPARE(first.size(), 13);
+        QCOMPARE(first[1].toString(), QString("CHILDREN'S SYRUP"));  // kept: every value is bound
+        QCOMPARE(first[2].toDouble(), 10.0);
+        QCOMPARE(Money::fromVariant(first[3]), Money::fromText("1000.50"));
+        QCOMPARE(first[7].toString(), QString("E09"));  // a pharmacy item's own user
+        QCOMPARE(first[10].toString(), QString("O"));
+        QCOMPARE(first[11].toString(), QString("1"));
+        QCOMPARE(first[12].toString(), QString("P1"));
+        QCOMPARE(sl::insertArguments(t, 2, context)[7].toString(), kUser);  // not a pharmacy item
+        QCOMPARE(sl::insertArguments(t, 3, context)[7].toString(), kUser);  // a pharmacy item without a user
+    }
+
+    // ---- the screen, with a fake computation screen receiving its amounts
+
+    void activateTagAndHandBack() {
+        slashingtest::bill();
+        FakeComputation fake(true);
+        for (int r = 1; r <= 4; ++r) fake.grid.setText(r, computation::ActualHB, QStringLiteral("1200.00"));
+        QString hidden, afterActivation, afterTag, afterUntag;
+        open(fake, sl::kBilling, [&](frmSlashingNew* s) {
+            QCOMPARE(s->sbMode->text(), QString("Saving Mode..."));
+            QVERIFY(!s->fraCompensable->isEnabled());
+            QVERIFY(s->cmdActivate->isVisible());
+            // billing hides the pharmacy's rows; they count in the totals
+            for (int r = 1; r < s->grdCompensable->Rows(); ++r)
+                if (s->grdCompensable->RowHeightTwips(r) == 0) hidden += s->grdCompensable->TextMatrix(r, sl::Code);
+            QCOMPARE(s->lblTotal1->text(), QString("4,600.00"));
+            s->cmdActivate->click();
+            QVERIFY(!s->cmdActivate->isVisible());
+            QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 5);
+            afterActivation = QString::number(count("Medicare.Medic_DumpCharges"));
+            tag(s, "AMOX");
+            afterTag = workRow("AMOX", "isCompensable, QtyAllowed, AmountAllowed");
+            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
+            QCOMPARE(s->lblTotal1->text(), QString("3,600.00"));
+            // the drugs row of the receiver: the insurer's amount of the compensable drugs
+            QCOMPARE(fake.grid.text(2, computation::PhilHealth), QString("500.00"));
+            QCOMPARE(fake.grid.text(2, computation::Patient), QString("700.00"));
+            tag(s, "AMOX");
+            afterUntag = workRow("AMOX", "isCompensable, QtyAllowed, AmountAllowed");
+            QCOMPARE(fake.grid.text(2, computation::PhilHealth), QString("1,500.00"));
+            QCOMPARE(fake.grid.text(2, computation::Patient), QString("-300.00"));
+            tag(s, "WARD");
+            QCOMPARE(scripted::recorder().texts().last(), QString("This item is Viewing only!"));
+            QVERIFY(!s->IsUntouched);
+            s->cmdExit->click();
+        });
+        QCOMPARE(hidden, QString("AMOXPARA"));
+        QCOMPARE(afterActivation, QString("5"));
+        QCOMPARE(afterTag, QString("1.00/0.00/0.00"));        // non-compensable: nothing allowed
+        QCOMPARE(afterUntag, QString("0.00/10.00/1000.00"));  // compensable: its quantity and amount
+        QCOMPARE(fake.grid.text(5, computation::PhilHealth), QString("1,500.00"));
+        QVERIFY(fake.refreshCleared);
+        QVERIFY(!fake.locked);
+        QVERIFY(fake.refreshed > 0);
+        // the derived tables follow the last tag
+        QCOMPARE(count("Medicare.Medic_Compensable", "IDNum = '3001' AND isCompensable = 0"), 5);
+        QCOMPARE(Money::fromVariant(
+                     db::shared()
+                         .query("SELECT SUM(PHICAmount2) AS s FROM Medicare.Medic_DumpCharges WHERE IDNum = '3001'")
+                         .value("s")),
+                 Money::fromText("4600"));
+    }
+
+    void aTagThatFailsSavesNothing() {
+        slashingtest::bill();
+        FakeComputation fake(true);
+        open(fake, sl::kBilling, [&](frmSlashingNew* s) {
+            s->cmdActivate->click();
+            const int dumpRows = count("Medicare.Medic_DumpCharges");
+            // the rebuild fails after the tag's own statements ran
+            db::ProcedureRegistry::instance().add(
+                "Medic_GetDumpChargesNew",
+                [](db::Connection&, const db::ProcArgs&) -> db::Recordset { throw db::DbError("rebuild failed"); });
+            tag(s, "CBC");
+            database::procedures::registerSlashing(db::ProcedureRegistry::instance());
+            QVERIFY(scripted::recorder().texts().last().contains("rebuild failed"));
+            QCOMPARE(workRow("CBC", "isCompensable, AmountAllowed"), QString("0.00/300.00"));
+            QCOMPARE(count("Medicare.Medic_DumpCharges"), dumpRows);
+            QCOMPARE(s->lblTOTAL->text(), QString("0.00"));
+            int r = 1;
+            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("CBC")) ++r;
+            QCOMPARE(s->grdCompensable->TextMatrix(r, sl::Tag), QString("0"));
+            s->cmdExit->click();
+        });
+    }
+
+    void updateAndPrintCharges() {
+        slashingtest::bill();
+        g().IsAllowUserVerification = true;
+        FakeComputation fake(true);
+        QStringList opened;
+        const auto names = [] {
+            QStringList out;
+            for (const ui::ScreenRequest& r : ui::screens().requests()) out << r.name;
+            return out;
+        };
+        open(fake, sl::kBilling, [&](frmSlashingNew* s) {
+            QVERIFY(s->cmdPrint->isVisible());  // before the first reload, for every department
+            s->cmdActivate->click();
+            QVERIFY(!s->cmdPrint->isVisible());
+            ui::screens().clearRequests();
+            g().UserValidated = false;  // the supervisor refused
+            s->cmdUpdate->click();
+            opened << names();
+            ui::screens().clearRequests();
+            g().UserValidated = true;
+            s->cmdUpdate->click();
+            opened << names();
+            const ui::ScreenRequest update = ui::screens().requests().last();
+            QCOMPARE(update.properties.value("Department").toString(), sl::kBilling);
+            QCOMPARE(update.properties.value("IdNum").toString(), QString("3001"));
+            QCOMPARE(s->grdCompensable->Rows() - 1, 5);  // reloaded from the work rows
+            ui::screens().clearRequests();
+            s->cmdPrint->click();
+            QCOMPARE(ui::screens().requests().last().name, QString("frmView"));
+            QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 60);
+            s->cmdExit->click();
+        });
+        QCOMPARE(opened,
+                 (QStringList{"frmTransaction_UserValidation", "frmTransaction_UserValidation", "frmOverMedication"}));
+    }
+
+    void viewingAnotherUsersPosting() {
+        slashingtest::bill();
+        fixture::employee(QStringLiteral("E02"), QStringLiteral("pw"));
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", "3001"}, {"UserID", "E02"}});
+        FakeComputation fake(true);
+        scripted::recorder().answers.enqueue(true);
+        open(fake, sl::kBilling, [&](frmSlashingNew* s) {
+            QVERIFY(s->IsViewingOnly);
+            QCOMPARE(s->sbMode->text(), QString("Viewing Mode"));
+            QVERIFY(!s->cmdActivate->isVisible());
+            s->grdCompensable->setRow(2);
+            s->grdCompensable_DblClick();
+            s->cmdExit->click();
+        });
+        QVERIFY(scripted::recorder().asked.last().text.startsWith("Items already been post by "));
+        QCOMPARE(scripted::recorder().asked.last().title, QString("Notice"));
+        QCOMPARE(scripted::recorder().shown.last().text,
+                 QString("You are not allowed to slash! This is a Viewing Only!"));
+        QCOMPARE(scripted::recorder().shown.last().title, QString("Slashing Message"));
+        QVERIFY(fake.locked);
+        QVERIFY(!fake.refreshCleared);
+        QCOMPARE(fake.grid.text(5, computation::PhilHealth), QString());
+        QCOMPARE(count("Medicare.Medic_DumpCompensable"), 0);
+    }
+
+    void pharmacyClosesWithoutHandBack() {
+        slashingtest::bill();
+        FakeComputation fake(true);
+        open(fake, sl::kPharmacy, [&](frmSlashingNew* s) {
+            s->cmdActivate->click();
+            QVERIFY(s->cmdPrint->isVisible());
+            tag(s, "PARA");
+            s->cmbSearch->setCurrentIndex(1);
+            emit s->cmbSearch->activated(1);  // OTHERS: not the pharmacy's
+            QCOMPARE(scripted::recorder().texts().last(), QString("Sorry you cannot search this option!"));
+            s->cmdExit->click();
+        });
+        QCOMPARE(workRow("PARA", "isCompensable"), QString("1.00"));
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 1; c <= 5; ++c) QCOMPARE(fake.grid.text(r, c), QString());
+        QVERIFY(!fake.refreshCleared);
+    }
+
+    void computationScreenIsTheReceiver() {
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("2");
+        slashingtest::bill();
+        frmMedComputationACR* w = computationtest::open(QStringLiteral("3001"));
+        ui::screens().clearRequests();
+        w->cmdSlashing->setEnabled(true);
+        w->chkRecompute->setChecked(true);
+        computation::SlashingReceiver* seen = nullptr;
+        ui::screens().script(QStringLiteral("frmSlashingNew"), [&](QWidget* s) {
+            seen = dynamic_cast<computation::SlashingReceiver*>(qobject_cast<frmSlashingNew*>(s)->receiver());
+            qobject_cast<frmSlashingNew*>(s)->cmdExit->click();
+        });
+        w->cmdSlashing->click();
+        ui::screens().unscript(QStringLiteral("frmSlashingNew"));
+        QCOMPARE(seen, static_cast<computation::SlashingReceiver*>(w));
+        QVERIFY(!w->chkRecompute->isChecked());
+        w->hide();
+    }
+};
+
+PHIC_TEST(tst_Slashing)
+#include "tst_Slashing.moc"

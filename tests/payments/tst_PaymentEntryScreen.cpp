@@ -1,0 +1,560 @@
+// The payment entry screen: the receipt box, the amounts and the tax, AutoAllocate, the save in one
+// transaction (its order, audit rows, the receipt's dates, the change stamp, a failure at its last
+// statement), the receipt search and the doctors' fee payment.
+#include "Connection.h"
+#include "DbError.h"
+#include "Fixture.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "PaymentsFixture.h"
+#include "PaymentsScreens.h"
+#include "Procedures.h"
+#include "ScreenHost.h"
+#include "Screens.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmDoctorListPatient.h"
+#include "frmPayment.h"
+#include "frmSearchOR.h"
+#include "procedures/Registration.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kClaim = QStringLiteral("2403000001");
+const QString kOther = QStringLiteral("2403000002");
+
+void cashier(const QString& receipt, const QString& amount) {
+    fixture::insert("Billing.tbCashORMaster",
+                    {{"RefNum", receipt}, {"RevenueID", "CP"}, {"IDNum", "PHIC"}, {"Amount", amount}});
+}
+
+frmPayment* openEntry(int mode, const QString& receipt = {}, double payment = 0, const QString& order = {}) {
+    auto* w = static_cast<frmPayment*>(ui::screens().screen(QStringLiteral("frmPayment")));
+    w->IdNum = kClaim;
+    w->EntryMode = mode;
+    w->ORNumber = receipt;
+    w->Payment = payment;
+    w->DatePaid = QDate(2024, 4, 10);
+    w->PaymentOrder = order;
+    w->loadScreen();
+    return w;
+}
+
+void enter(QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }
+
+QStringList auditRemarks() {
+    const db::Recordset rs =
+        db::shared().query("SELECT remarks, IDNum FROM Medicare.tbMedLogs ORDER BY loginperiod, remarks");
+    QStringList rows;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        rows << db::Recordset::toText(rs.at(r, "remarks")) + "|" + db::Recordset::toText(rs.at(r, "IDNum"));
+    return rows;
+}
+
+/// The payments table and the audit rows as text, to compare before and after.
+QStringList snapshot() {
+    const db::Recordset rs = db::shared().query(
+        "SELECT IDNum, PaymentOrder, ORNumber, Amount, Tax, RoomBoardAmt, DatePaid, ChangeStamp FROM "
+        "Medicare.tbMedPayment ORDER BY IDNum, PaymentOrder");
+    QStringList rows;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 8; ++c) cells << db::Recordset::toText(rs.at(r, c));
+        rows << cells.join('|');
+    }
+    return rows + auditRemarks();
+}
+
+QString paymentValue(int order, const QString& column) {
+    const db::Recordset rs = db::shared().query(
+        QString("SELECT %1 AS v FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?").arg(column),
+        {kClaim, order});
+    return rs.isEmpty() ? QStringLiteral("<no row>") : rs.text("v");
+}
+
+/// An amount column of the claim's payment, "#########0.00"; "" when null.
+QString amountOf(int order, const QString& column) {
+    const QString v = paymentValue(order, column);
+    return v.isEmpty() || v.startsWith('<') ? v : fmt::plain(Money::fromText(v));
+}
+
+QDate datePaid(const QString& key, int order) {
+    const db::Recordset rs = db::shared().query(
+        "SELECT DatePaid FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ?", {key, order});
+    return rs.isEmpty() ? QDate() : db::Recordset::toDateTime(rs.at(0, "DatePaid")).date();
+}
+
+/// The message boxes shown, in order.
+QStringList shownTexts() { return scripted::recorder().texts(); }
+/// The questions asked, in order.
+QStringList askedTexts() {
+    QStringList t;
+    for (const scripted::Message& m : scripted::recorder().asked) t << m.text;
+    return t;
+}
+
+}  // namespace
+
+class tst_PaymentEntryScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        core::registerScreens();
+        payments::registerScreens();
+        ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
+        fixture::hospital();
+        fixture::employee("E01", "pw");
+        fixture::login("E01", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        payfix::claim(kClaim);
+        scripted::recorder().clear();
+    }
+
+    // The receipt box on Enter: the claim's own receipts as typed, the cashier's in the cashier's form.
+    void receiptBox_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("said");  // messages and questions
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("allocate");
+        const QString ask = "OR # already exists. Do you want to insert the new payment with the same OR #";
+        QTest::newRow("not at the cashier") << "TEST"
+                                            << "OR404"
+                                            << "OR404" << QStringList{"OR Number does not exists!"} << false << false;
+        QTest::newRow("777 on the claim: OR777 and the question") << "TEST"
+                                                                  << "777"
+                                                                  << "OR777" << QStringList{ask} << true << false;
+        QTest::newRow("RAVO: OR777N") << "RAVO"
+                                      << "777"
+                                      << "OR777N" << QStringList{ask} << true << false;
+        QTest::newRow("555 not on the claim: the cashier's OR555, the box keeps 555")
+            << "TEST"
+            << "555"
+            << "555" << QStringList{} << true << true;
+    }
+    void receiptBox() {
+        QFETCH(QString, client);
+        QFETCH(QString, typed);
+        g().ClientName = client;
+        payfix::payment(kClaim, 1, "777", "100.00");
+        cashier("OR555", "5000.00");
+        cashier("OR777", "5000.00");
+        frmPayment* w = openEntry(1);
+        QVERIFY(!w->cmdSave->isEnabled());
+        w->txtPayment->setText(typed);
+        enter(w->txtPayment);
+        QTEST(w->txtPayment->text(), "box");
+        QTEST(shownTexts() + askedTexts(), "said");
+        QTEST(w->cmdSave->isEnabled(), "save");
+        QTEST(w->cmdAutoAllocate->isEnabled(), "allocate");
+    }
+
+    // The payment and the receipt's balance follow the split; Enter in the OR box proposes the tax.
+    void amountsAndTax_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("package");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("payment");
+        QTest::addColumn<QString>("balance");
+        // split 1000.25 + 500 + 0 + 0; receipt 5000 of which another claim took 1000 (tax 0); doctors paid 300
+        QTest::newRow("2% half to even") << "TEST" << false << "30.00"
+                                         << "1470.25"
+                                         << "2529.75";
+        QTest::newRow("package: the doctors' payments in base and payment") << "TEST" << true << "36.00"
+                                                                            << "1764.25"
+                                                                            << "2235.75";
+        QTest::newRow("TIRB: no tax") << "TIRB" << false << "0.00"
+                                      << "1500.25"
+                                      << "2499.75";
+    }
+    void amountsAndTax() {
+        QFETCH(QString, client);
+        QFETCH(bool, package);
+        g().ClientName = client;
+        cashier("OR9", "5000.00");
+        payfix::payment(kOther, 1, "OR9", "1000.00");
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kClaim}, {"DocCode", "D1"}, {"Payment", "300.00"}});
+        if (package) fixture::insert("Medicare.tbMedActual", {{"IDNum", kClaim}, {"PackageID", 5}});
+        frmPayment* w = openEntry(1);
+        w->txtPayment->setText("OR9");
+        enter(w->txtPayment);
+        w->txtRoomBoard->setText("1000.25");
+        w->txtDrugs->setText("500");
+        w->txtTax->setText("99");  // Enter in the OR box replaces a typed tax
+        enter(w->txtORAmt);
+        QTEST(w->txtTax->text(), "tax");
+        QTEST(w->txtEntry->text(), "payment");
+        QTEST(w->txtORAmount->text(), "balance");
+        QVERIFY(w->cmdSave->isEnabled());
+        // letters are dropped from an amount box
+        QTest::keyClicks(w->txtOthers, "1a.5.");
+        QCOMPARE(w->txtOthers->text(), QString("1.5"));
+    }
+
+    void yvTaxFollowsEveryCategory() {
+        g().ClientName = "YV";
+        frmPayment* w = openEntry(1);
+        QVERIFY(w->lblPatInfo[5]->isHidden());
+        w->txtTax->setText("5");
+        w->txtRoomBoard->setText("1000.25");
+        QCOMPARE(w->txtTax->text(), QString("20.00"));
+        w->txtDrugs->setText("100.50");
+        QCOMPARE(w->txtTax->text(), QString("22.02"));
+        QCOMPARE(w->txtEntry->text(), QString("1078.73"));
+    }
+
+    // A remaining of exactly 0 locks the split and AutoAllocate; AutoAllocate reads the saved computation.
+    void lockAndAutoAllocate() {
+        cashier("OR9", "1000.00");
+        cashier("OR8", "5000.00");
+        payfix::payment(kOther, 1, "OR9", "1000.00");
+        fixture::insert("Medicare.tbMedActual",
+                        {{"IDNum", kClaim}, {"MedRoomBoard", "600.25"}, {"MedDrug", "400.00"}, {"MedOR", "0"}});
+        frmPayment* w = openEntry(1);
+        w->txtPayment->setText("OR9");
+        enter(w->txtPayment);
+        QCOMPARE(w->txtORAmount->text(), QString("0.00"));
+        QVERIFY(!w->txtRoomBoard->isEnabled());
+        QVERIFY(!w->cmdAutoAllocate->isEnabled());
+
+        w = openEntry(1);
+        QVERIFY(w->txtRoomBoard->isEnabled());
+        w->txtPayment->setText("OR8");
+        enter(w->txtPayment);
+        QVERIFY(w->cmdAutoAllocate->isEnabled());
+        w->cmdAutoAllocate->click();
+        QCOMPARE(w->txtRoomBoard->text(), QString("600.25"));
+        QCOMPARE(w->txtDrugs->text(), QString("400"));
+        QCOMPARE(w->txtTax->text(), QString("20.00"));
+        QCOMPARE(w->txtEntry->text(), QString("980.25"));
+        QCOMPARE(w->txtORAmount->text(), QString("4019.75"));
+    }
+
+    // A new payment: its answered order carries the split, the audit rows by client, the receipt's
+    // payments re-dated on Yes, the screen closes (ZEH: stays open, the split emptied).
+    void saveNew_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("audit");
+        QTest::addColumn<bool>("closes");
+        const QString key = "|" + kClaim;
+        QTest::newRow("TEST") << "TEST"
+                              << QStringList{"Click Save Payment By Individual" + key, "Save Payment Entry" + key}
+                              << true;
+        QTest::newRow("FOY: no individual row") << "FOY" << QStringList{"Save Payment Entry" + key} << true;
+        QTest::newRow("ZEH stays open") << "ZEH"
+                                        << QStringList{"Click Save Payment By Individual" + key,
+                                                       "Save Payment Entry" + key}
+                                        << false;
+    }
+    void saveNew() {
+        QFETCH(QString, client);
+        QFETCH(QStringList, audit);
+        QFETCH(bool, closes);
+        g().ClientName = client;
+        const QString receipt = "OR9";
+        fixture::insert("Billing.tbCashORMaster", {{"RefNum", receipt},
+                                                   {"RevenueID", client == "ZEH" ? "MU" : "CP"},
+                                                   {"IDNum", client == "ZEH" ? "CASH" : "PHIC"},
+                                                   {"Amount", "5000.00"}});
+        payfix::payment(kOther, 1, receipt, "1000.00");
+        // the claim already holds a payment of the same amount: the split must not go there
+        payfix::payment(kClaim, 1, "OR1", "980.00");
+        frmPayment* w = openEntry(1);
+        w->show();
+        w->txtPayment->setText(receipt);
+        enter(w->txtPayment);
+        w->txtRoomBoard->setText("1000");
+        enter(w->txtORAmt);
+        w->txtAPVNum->setText("APV-7");
+        w->dtPayment->setDate(QDate(2024, 5, 2));
+        scripted::recorder().answers.enqueue(true);  // re-date the receipt's payments
+        w->cmdSave->click();
+        QVERIFY2(shownTexts().isEmpty(), qPrintable(shownTexts().join("\n")));
+        QCOMPARE(askedTexts(), QStringList{"Do you want to update all payments with date 05/02/2024 to OR # OR9"});
+        QCOMPARE(w->PaymentOrder, QString("2"));
+        QCOMPARE(amountOf(2, "RoomBoardAmt"), QString("1000.00"));
+        QCOMPARE(amountOf(2, "Amount"), QString("980.00"));
+        QCOMPARE(amountOf(2, "Tax"), QString("20.00"));
+        QCOMPARE(paymentValue(2, "APVNum"), QString("APV-7"));
+        QCOMPARE(amountOf(1, "RoomBoardAmt"), QString());
+        QCOMPARE(datePaid(kOther, 1), QDate(2024, 5, 2));
+        QTEST(auditRemarks(), "audit");
+        QVERIFY(w->EntryChanged);
+        QCOMPARE(w->isVisible(), !closes);
+        w->hide();
+        if (!closes) {
+            QCOMPARE(w->txtRoomBoard->text(), QString());
+            QCOMPARE(w->txtEntry->text(), QString("0.00"));
+            QVERIFY(!w->cmdSave->isEnabled());
+        }
+    }
+
+    // An edit answered Yes re-dates nothing; it goes through only while the payment is as it was read.
+    void saveEdit() {
+        cashier("OR9", "5000.00");
+        payfix::payment(kClaim, 1, "OR9", "500.00");
+        payfix::payment(kOther, 1, "OR9", "100.00");
+        frmPayment* w = openEntry(2, "OR9", 500, "1");
+        w->txtRoomBoard->setText("800");
+        w->txtTax->setText("0");
+        w->cmdSave->click();
+        QCOMPARE(amountOf(1, "Amount"), QString("800.00"));
+        QCOMPARE(paymentValue(1, "ChangeStamp"), QString("1"));
+        QCOMPARE(datePaid(kOther, 1), QDate(2024, 4, 10));
+
+        // another workstation changes the payment after this one read it
+        QVERIFY(w->EntryChanged);
+        w = openEntry(2, "OR9", 800, "1");
+        db::shared().execute("UPDATE Medicare.tbMedPayment SET ChangeStamp = 5, ChangedBy = 'E77' WHERE IDNum = ?",
+                             {kClaim});
+        const QStringList before = snapshot();
+        scripted::recorder().clear();
+        w->txtRoomBoard->setText("900");
+        w->cmdSave->click();
+        QCOMPARE(snapshot(), before);
+        QVERIFY2(shownTexts().last().contains("was changed by E77"), qPrintable(shownTexts().join("\n")));
+    }
+
+    // A new payment under a receipt the claim holds, not confirmed in the receipt box, writes nothing
+    // but the audit row.
+    void unconfirmedReceiptOfTheClaimWritesNothing() {
+        cashier("OR9", "5000.00");
+        payfix::payment(kClaim, 1, "OR9", "500.00");
+        frmPayment* w = openEntry(1);
+        w->txtPayment->setText("OR9");  // as the search leaves it: no Enter
+        w->txtRoomBoard->setText("300");
+        w->cmdSave->click();
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 1);
+        QVERIFY(shownTexts().last().startsWith("OR # OR9 is already on this claim."));
+        QCOMPARE(auditRemarks(), QStringList{"Save Payment Entry|" + kClaim});
+    }
+
+    // A failure at the save's last statement leaves the database as it was.
+    void failureAtTheLastStatementWritesNothing() {
+        cashier("OR9", "5000.00");
+        payfix::payment(kOther, 1, "OR9", "1000.00");
+        frmPayment* w = openEntry(1);
+        w->txtPayment->setText("OR9");
+        enter(w->txtPayment);
+        w->txtRoomBoard->setText("1000");
+        const QStringList before = snapshot();
+        db::ProcedureRegistry& r = db::ProcedureRegistry::instance();
+        r.add("Medic_UpdatePaymentRoomDrugOthers", [](db::Connection&, const db::ProcArgs&) -> db::Recordset {
+            throw db::DbError("injected failure", {}, "the disk is full", "test");
+        });
+        scripted::recorder().answers.enqueue(true);
+        w->cmdSave->click();
+        database::procedures::registerClaimActions(r);
+        QCOMPARE(snapshot(), before);
+        QVERIFY2(shownTexts().last().contains("the disk is full"), qPrintable(shownTexts().join("\n")));
+        QCOMPARE(w->txtRoomBoard->text(), QString("1000"));
+        QVERIFY(!w->EntryChanged);
+    }
+
+    // What remains of the receipt is looked up again at Save: a payment above it is saved only after
+    // the clerk saw the figure.
+    void paymentAboveWhatRemains() {
+        cashier("OR9", "1000.00");
+        frmPayment* w = openEntry(1);
+        w->txtPayment->setText("OR9");
+        enter(w->txtPayment);
+        w->txtRoomBoard->setText("700");
+        // meanwhile another workstation spends 500 of the receipt
+        payfix::payment(kOther, 1, "OR9", "500.00");
+        scripted::recorder().answers.enqueue(false);  // no re-dating
+        scripted::recorder().answers.enqueue(false);  // not above the receipt
+        w->cmdSave->click();
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 0);
+        QCOMPARE(askedTexts().last(),
+                 QString("Only 500.00 is left of OR # OR9, less than this payment of 700.00. Do you want to save the "
+                         "payment all the same?"));
+        scripted::recorder().answers.enqueue(false);
+        scripted::recorder().answers.enqueue(true);
+        w->cmdSave->click();
+        QCOMPARE(amountOf(1, "Amount"), QString("700.00"));
+    }
+
+    // The receipt search: the period check, two payer codes, a pick, an empty period.
+    void receiptSearch() {
+        const QDate today = QDate::currentDate();
+        auto line = [](const QString& payer, const QString& receipt, const QString& item, const QString& amount,
+                       const QDate& day) {
+            fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", payer},
+                                                         {"RevenueID", "CP"},
+                                                         {"ItemID", item},
+                                                         {"RefNum", receipt},
+                                                         {"Amount", amount},
+                                                         {"TransDate", QDateTime(day, QTime(23, 59, 59))}});
+        };
+        line("PHIC", "OR5", "A", "1000.00", today);
+        line("PHIC", "OR5", "B", "250.50", today);
+        line("PHGS", "OR5", "A", "300.00", today);
+        line("CASH", "OR6", "A", "999.00", today);
+        auto* s = static_cast<frmSearchOR*>(ui::screens().screen("frmSearchOR"));
+        s->loadScreen();
+        QCOMPARE(s->grdOR->topLevelItemCount(), 2);
+        QStringList amounts;
+        for (int i = 0; i < 2; ++i) amounts << s->grdOR->topLevelItem(i)->text(3);
+        amounts.sort();
+        QCOMPARE(amounts, (QStringList{"1250.50", "300.00"}));
+        // an earlier period without receipts keeps the rows
+        s->dpStart->setDate(today.addDays(-40));
+        s->dpEnd->setDate(today.addDays(-30));
+        QCOMPARE(s->grdOR->topLevelItemCount(), 2);
+        s->dpStart->setDate(today.addDays(-20));
+        QCOMPARE(shownTexts(), QStringList{"Invalid Date! Start date must be lower than the end date."});
+        QCOMPARE(scripted::recorder().shown.first().title, QString("OR LIST"));
+        QCOMPARE(s->dpStart->date(), today);
+        // the pick
+        QTreeWidgetItem* big =
+            s->grdOR->topLevelItem(0)->text(3) == "1250.50" ? s->grdOR->topLevelItem(0) : s->grdOR->topLevelItem(1);
+        s->grdOR->setCurrentItem(big);
+        s->lblSelect->click();
+        QVERIFY(s->ok());
+        QCOMPARE(s->ORNumber, QString("OR5"));
+        QCOMPARE(s->ORAmount, 1250.5);
+
+        // the payment entry takes the pick with what remains of it
+        cashier("OR5", "1250.50");
+        payfix::payment(kOther, 1, "OR5", "250.50");
+        ui::screens().script("frmSearchOR", [](QWidget* w) {
+            auto* d = static_cast<frmSearchOR*>(w);
+            for (int i = 0; i < d->grdOR->topLevelItemCount(); ++i)
+                if (d->grdOR->topLevelItem(i)->text(3) == "1250.50")
+                    d->grdOR->setCurrentItem(d->grdOR->topLevelItem(i));
+            d->pick();
+        });
+        frmPayment* w = openEntry(1);
+        w->cmdSearch->click();
+        ui::screens().unscript("frmSearchOR");
+        QCOMPARE(w->txtPayment->text(), QString("OR5"));
+        QCOMPARE(w->txtORAmount->text(), QString("1000.00"));
+    }
+
+    // The doctors' fee payment: the row computation on Enter, Save of the entered rows only, the audit
+    // row also after a refused re-validation.
+    void doctorsFeePayment() {
+        fixture::insert("Build_File.tbcoDoctor",
+                        {{"DoctorID", "D1"}, {"DoctorName", "DR ONE"}, {"vat", 1}, {"taxwithheld", "10"}});
+        fixture::insert("Medicare.tbMedDoctors",
+                        {{"IDNum", kClaim}, {"DocCode", "D1"}, {"MedicarePF", "2000.00"}, {"OrderNum", 1}});
+        fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kClaim},
+                                                  {"DocCode", "D9"},
+                                                  {"MedicarePF", "500.00"},
+                                                  {"OrderNum", 2},
+                                                  {"OrNumber", "OR4"},
+                                                  {"Payment", "400.00"}});
+        db::shared().execute("UPDATE Medicare.tbMedHospital SET isAutoComputeVatPF = 1, isAutoComputeTaxPF = 1");
+        payfix::payment(kClaim, 1, "OR9", "15000.00", "300.00");
+        auto* d = static_cast<frmDoctorListPatient*>(ui::screens().screen("frmDoctorListPatient"));
+        d->IDNumber = kClaim;
+        d->ORNumber = "OR9";
+        d->DatePaid = QDate(2024, 4, 10);
+        d->loadScreen();
+        QCOMPARE(d->lblHospPayment->text(), QString("Hospital Payment: 15300"));
+        QCOMPARE(d->cmdAddPayment->text(), QString("Add Payment"));
+        QCOMPARE(d->gridDoctors->rowCount(), 2);
+        QCOMPARE(d->gridDoctors->item(1, 0)->text(), QString("D9"));
+        QVERIFY(!d->Frame2->isEnabled());
+        d->cmdAddPayment->click();
+        QVERIFY(d->Frame2->isEnabled());
+        d->txtDocAmount->setText("1120");
+        enter(d->txtDocAmount);
+        QStringList row;
+        for (int c = 3; c < 9; ++c) row << d->gridDoctors->item(0, c)->text();
+        QCOMPARE(row, (QStringList{"1120.00", "120", "1000", "10", "100", "1020"}));
+        QCOMPARE(d->gridDoctors->currentRow(), 1);  // moved down
+        // D9 lacks a master row: VAT 0 and rate 0 whatever the switches
+        d->txtDocAmount->setText("300");
+        enter(d->txtDocAmount);
+        QCOMPARE(d->gridDoctors->item(1, 4)->text(), QString("0"));
+        QCOMPARE(d->gridDoctors->item(1, 6)->text(), QString("0"));
+        QCOMPARE(d->gridDoctors->currentRow(), 1);  // the last row stays
+
+        // re-validation refused: nothing saved, the audit row written
+        g().IsAllowUserVerification = true;
+        g().UserValidated = false;
+        d->cmdSave->click();
+        QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "COUNT(Payment)"), QString("1"));
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        d->cmdSave->click();
+        const db::Recordset rs = db::shared().query(
+            "SELECT DocCode, OrNumber, Payment, VAT, TaxablePF, WTax, Net FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+            "ORDER BY DocCode",
+            {kClaim});
+        QCOMPARE(rs.text("OrNumber"), QString("OR9"));
+        QCOMPARE(rs.money("Payment"), Money::fromText("1120"));
+        QCOMPARE(rs.money("VAT"), Money::fromText("120"));
+        QCOMPARE(rs.money("TaxablePF"), Money::fromText("1000"));
+        QCOMPARE(rs.money("WTax"), Money::fromText("100"));
+        QCOMPARE(rs.money("Net"), Money::fromText("1020"));
+        QCOMPARE(db::Recordset::toText(rs.at(1, "OrNumber")), QString("OR9"));
+        QCOMPARE(Money::fromVariant(rs.at(1, "Payment")), Money::fromText("300"));
+        QCOMPARE(auditRemarks(), (QStringList{"Save Doctor Payment|" + kClaim, "Save Doctor Payment|" + kClaim}));
+        QVERIFY(!d->cmdSave->isEnabled());
+
+        // a doctor untouched in this showing and paid from another receipt keeps that payment
+        fixture::insert(
+            "Medicare.tbMedDoctors",
+            {{"IDNum", kClaim}, {"DocCode", "D5"}, {"OrNumber", "OR4"}, {"Payment", "50.00"}, {"OrderNum", 3}});
+        d->loadScreen();
+        QCOMPARE(d->cmdAddPayment->text(), QString("Edit Payment"));
+        d->cmdSave->click();
+        QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "SUM(CASE WHEN OrNumber = 'OR4' THEN 1 ELSE 0 END)"),
+                 QString("1"));
+
+        // no receipt: refused, audit row all the same
+        d->ORNumber = QString();
+        d->loadScreen();
+        QVERIFY(!d->cmdAddPayment->isEnabled());
+        d->cmdSave->click();
+        QCOMPARE(shownTexts().last(), QString("Payment Not Saved.. Provide ORNUMBER"));
+    }
+
+    // A doctor's row that cannot be written: nothing of the save stays, the error is shown.
+    void doctorsFeePaymentFailureWritesNothing() {
+        g().ClientName = "TANOK";  // the hospital's own record of each doctor's payment follows the row
+        for (const char* doctor : {"D1", "D2"})
+            fixture::insert("Medicare.tbMedDoctors", {{"IDNum", kClaim}, {"DocCode", doctor}, {"OrderNum", 1}});
+        db::ProcedureRegistry& r = db::ProcedureRegistry::instance();
+        r.add("Medic_SaveDoctorPFPayment", [](db::Connection&, const db::ProcArgs& a) -> db::Recordset {
+            if (a.text(1) == "D2") throw db::DbError("injected failure", {}, "the disk is full", "test");
+            return {};
+        });
+        auto* d = static_cast<frmDoctorListPatient*>(ui::screens().screen("frmDoctorListPatient"));
+        d->IDNumber = kClaim;
+        d->ORNumber = "OR9";
+        d->DatePaid = QDate(2024, 4, 10);
+        d->loadScreen();
+        d->cmdAddPayment->click();
+        for (const char* amount : {"100", "200"}) {
+            d->txtDocAmount->setText(amount);
+            enter(d->txtDocAmount);
+        }
+        d->cmdSave->click();
+        database::procedures::registerClaimActions(r);
+        QCOMPARE(payfix::value("Medicare.tbMedDoctors", kClaim, "COUNT(OrNumber)"), QString("0"));
+        QVERIFY2(shownTexts().last().startsWith("Payment Not Saved.. check your entries!"),
+                 qPrintable(shownTexts().join("\n")));
+        QCOMPARE(auditRemarks(), QStringList{"Save Doctor Payment|" + kClaim});
+        QVERIFY(d->cmdSave->isEnabled());
+    }
+};
+
+PHIC_TEST(tst_PaymentEntryScreen)
+
+#include "tst_PaymentEntryScreen.moc"
