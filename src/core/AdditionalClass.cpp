@@ -21,8 +21,11 @@ void AdditionalClass::InsertPettycash(const QString& idNum, const QString& orNum
                        db::money(refundAmount), db::money(payment), name.trimmed(), userId.trimmed()});
 }
 
-void AdditionalClass::PurgeData(const QString& key) {
-    db::shared().call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {key, CurrentUser().EmployeeCode()});
+bool AdditionalClass::PurgeData(const QString& key) {
+    if (key.trimmed().isEmpty()) return false;
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"),
+                                               {key, CurrentUser().EmployeeCode()});
+    return !rs.isEmpty() && db::Recordset::toText(rs.at(0, 0)) == QLatin1String("1");
 }
 
 bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orNumber, const QString& doctorCode,

@@ -16,8 +16,9 @@ public:
                          const QString& paymentFor, const QString& entry, Money refundAmount, Money payment,
                          const QString& name, const QString& userId);
     /// Deletes a claim tagged for purging (Medic_PurgeMarkedPermanently) with the current user's
-    /// code; the key is passed as given. Errors reach the caller.
-    void PurgeData(const QString& key);
+    /// code; the key is passed as given. True when the claim was purged: false for an empty key (no
+    /// call) and for a claim not tagged in the database. Errors reach the caller.
+    bool PurgeData(const QString& key);
     /// Writes the payment of a doctor's fee into the claim's doctor row (and, for TUVO and TANOK,
     /// Medic_SaveDoctorPFPayment) in one transaction. False when the claim has no such doctor row or
     /// a statement fails; then nothing is written.

@@ -10,6 +10,7 @@
 #include "frmCaserateTerms.h"
 #include "frmHospInfo.h"
 #include "frmLoadSignatory.h"
+#include "frmPurging.h"
 #include "frmRVS.h"
 #include "frmSignatory.h"
 #include "frmUserSetting.h"
@@ -33,6 +34,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmHospInfo"), [] { return new frmHospInfo; });
     host.registerScreen(QStringLiteral("frmLoadSignatory"), [] { return new frmLoadSignatory; });
     host.registerScreen(QStringLiteral("frmSignatoryList"), [] { return new frmSignatoryList; });
+    host.registerScreen(QStringLiteral("frmPurging"), [] { return new frmPurging; });
 }
 
 }  // namespace masterfiles

@@ -3,6 +3,8 @@
 
 #include "ScreenHost.h"
 #include "frmDoctorListPatient.h"
+#include "frmMedPaymentByPatient.h"
+#include "frmOREntry.h"
 #include "frmPayment.h"
 #include "frmPaymentList.h"
 #include "frmReason.h"
@@ -14,6 +16,8 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmPaymentList"), [] { return new frmPaymentList; });
     host.registerScreen(QStringLiteral("frmReason"), [] { return new frmReason; });
+    host.registerScreen(QStringLiteral("frmOREntry"), [] { return new frmOREntry; });
+    host.registerScreen(QStringLiteral("frmMedPaymentByPatient"), [] { return new frmMedPaymentByPatient; });
     host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
     host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });
     host.registerScreen(QStringLiteral("frmDoctorListPatient"), [] { return new frmDoctorListPatient; });

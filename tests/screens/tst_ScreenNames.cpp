@@ -57,7 +57,7 @@ const OpenedName kOpened[] = {
     {"frmPHICReceived", true},
     {"frmViewTransmittal", true},
     {"frmDeferredClaims", true},
-    {"frmPurging", false},
+    {"frmPurging", true},
     {"frmDeleteMember", true},
     {"frmPettyCash", false},
     {"frmPaymentBatchEntry", false},

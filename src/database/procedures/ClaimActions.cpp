@@ -91,15 +91,21 @@ Recordset Medic_UpdatePaymentRoomDrugOthers_Batch(Connection& c, const ProcArgs&
 }
 
 // Deletes for good a claim tagged for purging (ForPurging '1'): its rows in every claim table of
-// Medicare, in one transaction, with an audit row of the user. An untagged claim is left alone.
+// Medicare, in one transaction, with an audit row of the user. An untagged claim (or one untagged by
+// another workstation since it was listed) is left alone. Answers one row: Purged 1 or 0.
 Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("Medic_PurgeMarkedPermanently");
     const QString key = a.text(0);
-    db::Transaction t(c, QStringLiteral("Medic_PurgeMarkedPermanently"));
-    const bool tagged =
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND ForPurging = '1'"), {key},
-                 QStringLiteral("Medic_PurgeMarkedPermanently"))
-             .isEmpty();
-    if (!tagged) return db::noRows();
+    Recordset answer({QStringLiteral("Purged")});
+    db::Transaction t(c, caller);
+    // the claim's own row first, on its mark: the test and the delete are one statement, so a claim
+    // untagged meanwhile is not purged
+    if (key.trimmed().isEmpty() ||
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ? AND ForPurging = '1'"), {key},
+                  caller) == 0) {
+        answer.appendRow({0});
+        return answer;
+    }
     static const char* const tables[] = {"tbMedActual",
                                          "tbMedActual_Package",
                                          "tbMedActualDoctor",
@@ -120,17 +126,15 @@ Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
                                          "tbMedTransmittal",
                                          "tbQualityObjective",
                                          "Medic_DumpCompensable",
-                                         "Medic_Compensable",
-                                         "tbMedPatient"};
+                                         "Medic_Compensable"};
     for (const char* table : tables)
         c.execute(QStringLiteral("DELETE FROM Medicare.") + QLatin1String(table) + QStringLiteral(" WHERE IDNum = ?"),
-                  {key}, QStringLiteral("Medic_PurgeMarkedPermanently"));
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key},
-              QStringLiteral("Medic_PurgeMarkedPermanently"));
-    database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(),
-                            QStringLiteral("Medic_PurgeMarkedPermanently"));
+                  {key}, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key}, caller);
+    database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(), caller);
     t.commit();
-    return db::noRows();
+    answer.appendRow({1});
+    return answer;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Patient_Data.tbPatient, Patient_Data.tbOutPatient, Patient_Data.tbMaster.
 #include "ClaimKey.h"
 #include "ClaimNameSearch.h"
+#include "ClaimSql.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "PersonName.h"
@@ -20,10 +21,6 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-const QString kMasterName =
-    personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"), QStringLiteral("m.MiddleName"));
-const QString kClaimName = personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
-                                                  QStringLiteral("mp.MiddleName"));
 const QString kMemberName = personname::displaySql(QStringLiteral("mm.LastName"), QStringLiteral("mm.FirstName"),
                                                    QStringLiteral("mm.MiddleName"));
 
@@ -35,13 +32,10 @@ const char* kClaimJoins =
     "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
     "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = mp.MemberNumber ";
 
-QString patientName() {
-    return QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END").arg(kClaimName, kMasterName);
-}
+const QString& patientName() { return database::claimsql::patientName(); }
 
 /// The insurer's share of the claim's saved computation.
-const char* kClaimAmount =
-    "(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))";
+const QString kClaimAmount = database::claimsql::claimAmount();
 
 /// A member-type argument: "" or "0" (blanks aside) every type, else the type's code.
 QString memberTypeCondition(const QString& type, QVariantList& params) {
@@ -146,9 +140,9 @@ QString deniableClaims(Connection& c, const QString& kind, QVariantList& params)
     if (kind == QLatin1String("1"))
         kindCondition = QStringLiteral("%1 = 0").arg(paid);
     else
-        kindCondition = QStringLiteral("%1 > 0 AND %1 < %2 AND COALESCE(pay.BrokenDown, 0) %3 0")
-                            .arg(paid, QLatin1String(kClaimAmount),
-                                 kind == QLatin1String("2") ? QStringLiteral(">") : QStringLiteral("="));
+        kindCondition =
+            QStringLiteral("%1 > 0 AND %1 < %2 AND COALESCE(pay.BrokenDown, 0) %3 0")
+                .arg(paid, kClaimAmount, kind == QLatin1String("2") ? QStringLiteral(">") : QStringLiteral("="));
     return QStringLiteral(
                " FROM Medicare.tbMedPatient mp "
                "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
@@ -176,7 +170,7 @@ Recordset MedicRep_GetListofDeniedClaims(Connection& c, const ProcArgs& a) {
                                "mp.HospNum) AS HospNum, "
                                "mp.IDNum, mp.TransDate, %2 AS Claim, COALESCE(pay.Paid, 0) AS Paid, a.MedRoomBoard, "
                                "a.MedDrug, a.MedOthers, a.MedOR")
-                        .arg(patientName(), QLatin1String(kClaimAmount)) +
+                        .arg(patientName(), kClaimAmount) +
                     from + QStringLiteral(" ORDER BY 1, 5"),
                 params, QStringLiteral("MedicRep_GetListofDeniedClaims"));
     Recordset out({QString(), QStringLiteral("Patient Name"), QStringLiteral("Confinement"),
@@ -204,7 +198,7 @@ Recordset MedicRep_GetTotalOfDeniedClaims(Connection& c, const ProcArgs& a) {
     const QString from = deniableClaims(c, a.text(0).trimmed(), params);
     Recordset rs =
         c.query(QStringLiteral("SELECT COUNT(*) AS ctr, SUM(%1) AS Claim, SUM(COALESCE(pay.Paid, 0)) AS Paid")
-                        .arg(QLatin1String(kClaimAmount)) +
+                        .arg(kClaimAmount) +
                     from,
                 params, QStringLiteral("MedicRep_GetTotalOfDeniedClaims"));
     const Money claim = rs.money(QStringLiteral("Claim")), paid = rs.money(QStringLiteral("Paid"));

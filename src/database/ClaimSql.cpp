@@ -1,0 +1,28 @@
+// Pieces of SQL the claim lists share.
+#include "ClaimSql.h"
+
+#include "PersonName.h"
+
+namespace database::claimsql {
+
+const QString& patientName() {
+    static const QString sql =
+        QStringLiteral("CASE WHEN m.HospNum IS NULL THEN %1 ELSE %2 END")
+            .arg(personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                        QStringLiteral("mp.MiddleName")),
+                 personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
+                                        QStringLiteral("m.MiddleName")));
+    return sql;
+}
+
+QString claimAmount() {
+    return QStringLiteral(
+        "(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))");
+}
+
+QString paidAmount() {
+    return QStringLiteral(
+        "COALESCE((SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0)");
+}
+
+}  // namespace database::claimsql

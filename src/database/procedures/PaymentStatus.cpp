@@ -1,0 +1,143 @@
+// Procedures of the payment-status lists: the claims paid in a period, under-paid, over-paid or paid in
+// full, written into Medicare.Medic_Underpaid for the user who asked (each user's rows apart).
+// Tables: Medicare.Medic_Underpaid (written), Medicare.tbMedPatient, tbMedActual, tbMedPayment,
+// tbMedForm1, tbMedMember, Patient_Data.tbPatient, tbOutPatient, tbMaster (read).
+#include "ClaimKey.h"
+#include "ClaimSql.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Procedures.h"
+#include "Registration.h"
+#include "Transaction.h"
+
+namespace database::procedures {
+
+namespace {
+
+using db::Connection;
+using db::ProcArgs;
+using db::Recordset;
+
+enum class Paid { Under, Over, Fully };
+enum class Group { Both, Individual, Company };
+
+/// A period bound: a date value, or "mm/dd/yyyy" text; no day for anything else.
+QDate dayArgument(const ProcArgs& a, int i) {
+    const QVariant v = a.at(i);
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return dates::parseDate(a.text(i));
+}
+
+/// Fills the user's rows of Medic_Underpaid (replacing them, in one transaction) with the claims that
+/// have a payment dated in the period [start, end] and whose payments stand to the insurer's share
+/// claimed as `paid` says (to the centavo): of one member type (its code; "0" or empty every type) or
+/// of all, of the patient type (1 every claim, 2 admissions, 3 out-patient visits, 4 direct filings)
+/// and of the group (individual: the claim's member has no employer; company: it has one).
+/// Columns written: the key, the patient's name, the claim, the payments, the balance (claim less
+/// payments), the confinement ("mm/dd/yyyy - mm/dd/yyyy": admitted first, discharged last) and the
+/// member number.
+Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& start, const QDate& end,
+                            const QString& memberType, int patientType, const QString& user, const QString& caller) {
+    const QString claim = database::claimsql::claimAmount(), payments = database::claimsql::paidAmount();
+    QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
+    QString sql = QStringLiteral(
+                      "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
+                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
+                      "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate, "
+                      "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
+                      "FROM Medicare.tbMedPatient mp "
+                      "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+                      "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
+                      "mp.MemberNumber) "
+                      "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum "
+                      "AND y.DatePaid >= ? AND y.DatePaid <= ?)")
+                      .arg(database::claimsql::patientName(), claim, payments);
+    const QString balance = QStringLiteral("ROUND(%1 - %2, 2)").arg(payments, claim);
+    switch (paid) {
+        case Paid::Under:
+            sql += QStringLiteral(" AND %1 < 0").arg(balance);
+            break;
+        case Paid::Over:
+            sql += QStringLiteral(" AND %1 > 0").arg(balance);
+            break;
+        case Paid::Fully:
+            sql += QStringLiteral(" AND %1 = 0").arg(balance);
+            break;
+    }
+    const QString code = memberType.trimmed();
+    if (!code.isEmpty() && code != QLatin1String("0")) {
+        sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
+        params << code;
+    }
+    if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
+    if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
+    if (patientType == 4) sql += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
+    const QString employer =
+        QStringLiteral("COALESCE(NULLIF(TRIM(f.employernum), ''), NULLIF(TRIM(mm.EmployerNum), ''))");
+    if (group == Group::Individual) sql += QStringLiteral(" AND %1 IS NULL").arg(employer);
+    if (group == Group::Company) sql += QStringLiteral(" AND %1 IS NOT NULL").arg(employer);
+    const Recordset rs = c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller);
+
+    db::Transaction t(c, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user}, caller);
+    const QString insert = QStringLiteral(
+        "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
+        "MemberNumber, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const Money claimed = Money::fromVariant(rs.at(i, QStringLiteral("Claim")));
+        const Money paidAmount = Money::fromVariant(rs.at(i, QStringLiteral("Paid")));
+        const QString confinement = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate")))) +
+                                    QStringLiteral(" - ") +
+                                    dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate"))));
+        c.execute(insert,
+                  {rs.at(i, QStringLiteral("IDNum")), rs.at(i, QStringLiteral("PatientName")), db::money(claimed),
+                   db::money(paidAmount), db::money(claimed - paidAmount), confinement,
+                   rs.at(i, QStringLiteral("MemberNumber")), user},
+                  caller);
+    }
+    t.commit();
+    return db::noRows();
+}
+
+/// One of the nine procedures of a member type: start, end, member type code, user, patient type.
+db::Procedure oneType(Paid paid, Group group, const QString& name) {
+    return [=](Connection& c, const ProcArgs& a) {
+        return fillPaymentStatus(c, paid, group, dayArgument(a, 0), dayArgument(a, 1), a.text(2), a.integer(4, 1),
+                                 a.text(3).trimmed(), name);
+    };
+}
+/// One of the nine procedures of every member type: start, end, patient type, user.
+db::Procedure allTypes(Paid paid, Group group, const QString& name) {
+    return [=](Connection& c, const ProcArgs& a) {
+        return fillPaymentStatus(c, paid, group, dayArgument(a, 0), dayArgument(a, 1), QString(), a.integer(2, 1),
+                                 a.text(3).trimmed(), name);
+    };
+}
+
+}  // namespace
+
+void registerPaymentStatus(db::ProcedureRegistry& r) {
+    const struct {
+        Paid paid;
+        const char* word;
+    } kinds[] = {{Paid::Under, "UnderPaid"}, {Paid::Over, "OverPaid"}, {Paid::Fully, "FullyPaid"}};
+    const struct {
+        Group group;
+        const char* suffix;
+    } groups[] = {{Group::Both, ""}, {Group::Individual, "ByIndividual"}, {Group::Company, "ByCompany"}};
+    for (const auto& k : kinds)
+        for (const auto& g : groups) {
+            const QString one = QStringLiteral("MedicRep_GetPayment") + QLatin1String(k.word) + QLatin1String(g.suffix);
+            const QString all = QStringLiteral("MedicRep_GetPayment") + QLatin1String(k.word) + QStringLiteral("All") +
+                                QLatin1String(g.suffix);
+            r.add(one, oneType(k.paid, g.group, one));
+            r.add(all, allTypes(k.paid, g.group, all));
+        }
+}
+
+}  // namespace database::procedures

@@ -1,0 +1,97 @@
+// Procedures of the purging screen: the claims of a category and period that may be purged.
+// Tables: Medicare.tbMedPatient, tbMedActual, tbMedPayment, Patient_Data.tbPatient, tbOutPatient,
+// tbMaster (read).
+#include "ClaimNameSearch.h"
+#include "ClaimSql.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Procedures.h"
+#include "Registration.h"
+
+namespace database::procedures {
+
+namespace {
+
+using db::Connection;
+using db::ProcArgs;
+using db::Recordset;
+
+/// A period bound: a date value, or "mm/dd/yyyy" text; no day for anything else.
+QDate dayArgument(const ProcArgs& a, int i) {
+    const QVariant v = a.at(i);
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    return dates::parseDate(a.text(i));
+}
+
+/// What each purge category selects among the claims of the period:
+/// 1 fully paid (the payments equal the insurer's share the claim asks for), 2 refundable (paid
+/// above it), 3 under-paid (paid, below it), 4 disapproved (denied), 5 every claim tagged for
+/// purging. Amounts are compared to the centavo.
+QString categoryCondition(int purgeType) {
+    const QString balance =
+        QStringLiteral("ROUND(%1 - %2, 2)").arg(database::claimsql::paidAmount(), database::claimsql::claimAmount());
+    switch (purgeType) {
+        case 1:
+            return QStringLiteral("a.IDNum IS NOT NULL AND %1 > 0 AND %2 = 0")
+                .arg(database::claimsql::paidAmount(), balance);
+        case 2:
+            return QStringLiteral("a.IDNum IS NOT NULL AND %1 > 0").arg(balance);
+        case 3:
+            return QStringLiteral("a.IDNum IS NOT NULL AND %1 > 0 AND %2 < 0")
+                .arg(database::claimsql::paidAmount(), balance);
+        case 4:
+            return QStringLiteral("COALESCE(mp.PaymentDenied, 0) = 1");
+        case 5:
+            return QStringLiteral("mp.ForPurging = '1'");
+        default:
+            return {};
+    }
+}
+
+// The claims of a purge category discharged in a period: start, end (date values or "mm/dd/yyyy"),
+// category (1-5, see categoryCondition), the start of the patient's name (may be empty). Five
+// columns: the mark ("*" tagged for purging), the claim key, the hospital number, the patient's
+// name and the confinement ("mm/dd/yyyy - mm/dd/yyyy"); by name, then key. No row for an unknown
+// category or a period without both days.
+Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("Medic_PatientLoadForPurging");
+    Recordset out({QStringLiteral("Marked"), QStringLiteral("ADM #"), QStringLiteral("Hosp #"),
+                   QStringLiteral("Full Name"), QStringLiteral("Confinement")});
+    const QDate start = dayArgument(a, 0), end = dayArgument(a, 1);
+    const QString category = categoryCondition(a.integer(2));
+    if (!start.isValid() || !end.isValid() || category.isEmpty()) return out;
+    QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
+    QString sql = QStringLiteral(
+                      "SELECT CASE WHEN mp.ForPurging = '1' THEN '*' ELSE '' END AS Marked, mp.IDNum, "
+                      "COALESCE(p.HospNum, o.HospNum, mp.HospNum) AS HospNum, %1 AS FullName, "
+                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
+                      "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate "
+                      "FROM Medicare.tbMedPatient mp "
+                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+                      "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+                      "WHERE COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
+                      "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) <= ? AND %2")
+                      .arg(database::claimsql::patientName(), category);
+    sql += database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), database::claimsql::patientName(),
+                                        a.text(3).trimmed(), params);
+    const Recordset rs = c.query(sql + QStringLiteral(" ORDER BY 4, 2"), params, caller);
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const QString admitted = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate"))));
+        const QString discharged = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate"))));
+        out.appendRow({rs.at(i, QStringLiteral("Marked")), rs.at(i, QStringLiteral("IDNum")),
+                       rs.at(i, QStringLiteral("HospNum")), rs.at(i, QStringLiteral("FullName")),
+                       admitted + QStringLiteral(" - ") + discharged});
+    }
+    return out;
+}
+
+}  // namespace
+
+void registerPurging(db::ProcedureRegistry& r) {
+    r.add(QStringLiteral("Medic_PatientLoadForPurging"), Medic_PatientLoadForPurging);
+}
+
+}  // namespace database::procedures

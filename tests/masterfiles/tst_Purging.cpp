@@ -1,0 +1,223 @@
+// Purging: what each category lists, the tag, and the purge of the tagged rows only.
+#include "AdditionalClass.h"
+#include "AppSettings.h"
+#include "Claims.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "ListGrid.h"
+#include "Lookup.h"
+#include "MasterfilesScreens.h"
+#include "Purging.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmPurging.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace purging = masterfiles::purging;
+
+namespace {
+const QDate kDay(2024, 3, 10);
+
+/// A claim of an admission discharged on `discharged`, its computation claiming `claim` and paid
+/// `paid` (no payment row for 0), with the given flags.
+void claim(const QString& key, const QString& last, const QDate& discharged, double claimed, double paid,
+           const QString& forPurging = QStringLiteral("0"), int denied = 0) {
+    const QString hosp = QStringLiteral("H") + key;
+    claims::patient(hosp, last, QStringLiteral("ANA"));
+    claims::admission(key, hosp, QDateTime(discharged.addDays(-3), QTime(8, 0)), QDateTime(discharged, QTime(10, 0)));
+    fixture::insert("Medicare.tbMedPatient",
+                    {{"IDNum", key}, {"HospNum", hosp}, {"ForPurging", forPurging}, {"PaymentDenied", denied}});
+    fixture::insert("Medicare.tbMedActual", {{"IDNum", key}, {"MedRoomBoard", claimed - 100}, {"MedDrug", 100}});
+    if (paid > 0)
+        fixture::insert("Medicare.tbMedPayment", {{"IDNum", key},
+                                                  {"PaymentOrder", 1},
+                                                  {"ORNumber", "OR" + key},
+                                                  {"Amount", paid},
+                                                  {"DatePaid", QDateTime(discharged.addDays(20), QTime(9, 0))}});
+}
+
+QStringList keys(const db::Recordset& rs) {
+    QStringList out;
+    for (int i = 0; i < rs.rowCount(); ++i) out << db::Recordset::toText(rs.at(i, 1));
+    return out;
+}
+
+QString mark(const QString& key) {
+    return db::lookupText("SELECT ForPurging AS m FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}, "m");
+}
+}  // namespace
+
+class tst_Purging : public QObject {
+    Q_OBJECT
+    frmPurging* w = nullptr;
+
+    void open() {
+        w = static_cast<frmPurging*>(ui::screens().screen("frmPurging"));
+        w->show();
+        w->loadScreen();
+        w->DTstart->setMaximumDate(QDate(2100, 1, 1));  // the fixtures' days lie in the past anyway
+        w->DTstart->setDate(QDate(2024, 3, 1));
+        w->DTend->setDate(QDate(2024, 3, 31));
+    }
+    QStringList marks() const {
+        QStringList out;
+        for (int r = 1; r < w->gridPurging->Rows(); ++r)
+            out << w->gridPurging->TextMatrix(r, 2) + ":" + w->gridPurging->TextMatrix(r, 1);
+        return out;
+    }
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        masterfiles::registerScreens();
+        fixture::employee("CLERK", "pw");
+        fixture::login("CLERK", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        claim("100", "ABAD", kDay, 1000, 1000);                  // fully paid
+        claim("200", "BAUTISTA", kDay, 1000, 1200.5);            // refundable
+        claim("300", "CRUZ", kDay, 1000, 400);                   // under-paid
+        claim("400", "DIAZ", kDay, 1000, 0);                     // not paid: in no payment category
+        claim("500", "ESPINO", kDay, 1000, 0, "0", 1);           // disapproved
+        claim("600", "FLORES", kDay, 1000, 1000, "1");           // fully paid, tagged
+        claim("700", "GARCIA", kDay.addMonths(-2), 1000, 1000);  // fully paid, discharged before the period
+    }
+    void cleanup() {
+        if (w) w->hide();
+        w = nullptr;
+    }
+
+    void categoriesList_data() {
+        QTest::addColumn<int>("purgeType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("fully paid") << 1 << "" << QStringList{"100", "600"};
+        QTest::newRow("refundable") << 2 << "" << QStringList{"200"};
+        QTest::newRow("under-paid") << 3 << "" << QStringList{"300"};
+        QTest::newRow("disapproved") << 4 << "" << QStringList{"500"};
+        QTest::newRow("tagged") << 5 << "" << QStringList{"600"};
+        QTest::newRow("by last name") << 1 << "flo" << QStringList{"600"};
+        QTest::newRow("unknown category") << 9 << "" << QStringList{};
+    }
+    void categoriesList() {
+        QFETCH(int, purgeType);
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        const db::Recordset rs = purging::load(db::shared(), QDate(2024, 3, 1), QDate(2024, 3, 31), purgeType, name);
+        QCOMPARE(keys(rs), expected);
+        if (purgeType == 5) {
+            QCOMPARE(db::Recordset::toText(rs.at(0, 0)), QString("*"));
+            QCOMPARE(db::Recordset::toText(rs.at(0, 2)), QString("H600"));
+            QCOMPARE(db::Recordset::toText(rs.at(0, 3)), QString("FLORES, ANA"));
+            QCOMPARE(db::Recordset::toText(rs.at(0, 4)), QString("03/07/2024 - 03/10/2024"));
+        }
+    }
+
+    // The combo's entries send their category; a search without rows says so and empties the list.
+    void searchSendsTheCategory() {
+        open();
+        QCOMPARE(w->cmbPurging->count(), 5);
+        QCOMPARE(w->cmbPurging->itemText(0), QString("ALL ITEMS MARKED FOR PURGING"));
+        const int expected[] = {5, 1, 2, 3, 4};
+        for (int i = 0; i < 5; ++i) {
+            w->cmbPurging->setCurrentIndex(i);
+            w->cmdSearch->click();
+            QCOMPARE(w->PurgeType, expected[i]);
+        }
+        w->cmbPurging->setCurrentIndex(1);
+        w->cmdSearch->click();
+        QCOMPARE(marks(), (QStringList{"100:", "600:*"}));
+        w->cmbPurging->setEditText("SOMETHING TYPED");  // no entry chosen: the category stays
+        w->cmdSearch->click();
+        QCOMPARE(w->PurgeType, 1);
+        w->DTend->setDate(QDate(2024, 3, 2));
+        scripted::recorder().shown.clear();
+        w->cmdSearch->click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QCOMPARE(scripted::recorder().shown[0].text, QString("No record found."));
+        QCOMPARE(w->gridPurging->Rows(), 1);
+    }
+
+    // Tagging a row that shows "*" untags it; the mark and the employee are written.
+    void tagToggles() {
+        open();
+        w->cmbPurging->setCurrentIndex(1);
+        w->cmdSearch->click();
+        w->gridPurging->setRow(1);
+        w->cmdTag->click();
+        QCOMPARE(marks(), (QStringList{"100:*", "600:*"}));
+        QCOMPARE(mark("100"), QString("1"));
+        QCOMPARE(db::lookupText("SELECT UpdateUserID AS u FROM Medicare.tbMedPatient WHERE IDNum = '100'", {}, "u"),
+                 QString("CLERK"));
+        w->gridPurging->setRow(2);
+        scripted::recorder().answers.enqueue(false);  // "Cancelled": nothing written
+        w->cmdTag->click();
+        QCOMPARE(mark("600"), QString("1"));
+        w->cmdTag->click();
+        QCOMPARE(marks(), (QStringList{"100:*", "600:"}));
+        QCOMPARE(mark("600"), QString("0"));
+    }
+
+    // Delete on an untagged row asks nothing; Delete All purges the tagged rows only and counts them,
+    // a claim untagged by another workstation since the list was loaded included in neither.
+    void deleteAllPurgesTheTaggedRowsOnly() {
+        open();
+        w->cmbPurging->setCurrentIndex(1);
+        w->cmdSearch->click();
+        w->gridPurging->setRow(1);
+        scripted::recorder().asked.clear();
+        w->cmdDelete->click();
+        QVERIFY(scripted::recorder().asked.isEmpty());
+        QCOMPARE(claims::rows("Medicare.tbMedPatient", "100"), 1);
+
+        for (const QString key : {"100", "200", "300"}) purging::tag(db::shared(), key, true, "CLERK");
+        w->cmbPurging->setCurrentIndex(0);  // every claim tagged: 100, 200, 300, 600
+        w->cmdSearch->click();
+        QCOMPARE(marks(), (QStringList{"100:*", "200:*", "300:*", "600:*"}));
+        purging::tag(db::shared(), "300", false, "OTHER");  // another workstation untags it
+        scripted::recorder().shown.clear();
+        w->cmdDeleteAll->click();
+        QCOMPARE(scripted::recorder().shown.first().text, QString("3  Record Deleted!"));
+        for (const QString key : {"100", "200", "600"}) QCOMPARE(claims::rows("Medicare.tbMedPatient", key), 0);
+        QCOMPARE(claims::rows("Medicare.tbMedPatient", "300"), 1);
+        QCOMPARE(claims::rows("Medicare.tbMedActual", "300"), 1);
+        QCOMPARE(claims::rows("Medicare.tbMedActual", "100"), 0);
+        // the list is loaded again: nothing tagged is left
+        QCOMPARE(w->gridPurging->Rows(), 1);
+        // an empty key is never handed to the purge
+        QVERIFY(!AdditionalClass::shared().PurgeData("  "));
+    }
+
+    // The deleted-claims logbook is for the employees of the setting; it shows the period's report 26.
+    void reportIsForTheSettingsEmployees() {
+        open();
+        QVERIFY(w->cmdReport->isHidden());
+        appSettings().setValue("purging/reportEmployees", "7315, CLERK");
+        open();
+        QVERIFY(!w->cmdReport->isHidden());
+        ui::screens().registerScreen("frmView", [] {
+            auto* s = new ui::Screen;
+            s->setObjectName("frmView");
+            return s;
+        });
+        ui::screens().clearRequests();
+        w->cmdReport->click();
+        QCOMPARE(ui::screens().requests().size(), 1);
+        const QVariantMap p = ui::screens().requests().first().properties;
+        QCOMPARE(p["WhatReport"].toInt(), 26);
+        QCOMPARE(p["StartDate"].toString(), QString("03/01/2024"));
+        QCOMPARE(p["EndDate"].toString(), QString("03/31/2024"));
+        QVERIFY(!purging::mayPrintReport(""));
+    }
+};
+
+PHIC_TEST(tst_Purging)
+#include "tst_Purging.moc"

@@ -1,0 +1,64 @@
+// The receipt-number prompt: OK follows the box, and opens the receipt's payment summary trimmed.
+#include "Fixture.h"
+#include "PaymentsScreens.h"
+#include "ScreenHost.h"
+#include "TestMain.h"
+#include "frmOREntry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class tst_OREntry : public QObject {
+    Q_OBJECT
+    frmOREntry* w = nullptr;
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        payments::registerScreens();
+        ui::screens().registerScreen("frmView2", [] {
+            auto* s = new ui::Screen;
+            s->setObjectName("frmView2");
+            return s;
+        });
+        w = static_cast<frmOREntry*>(ui::screens().screen("frmOREntry"));
+        w->show();
+        w->loadScreen();
+        ui::screens().clearRequests();
+    }
+    void cleanup() { w->hide(); }
+
+    void okFollowsTheBox() {
+        QVERIFY(!w->cmdOptions[0]->isEnabled());
+        QTest::keyClicks(w->txtORNumber, " ");
+        QVERIFY(!w->cmdOptions[0]->isEnabled());
+        QTest::keyClicks(w->txtORNumber, "7");
+        QVERIFY(w->cmdOptions[0]->isEnabled());
+        w->txtORNumber->clear();
+        QVERIFY(!w->cmdOptions[0]->isEnabled());
+    }
+
+    void okOpensTheSummaryOfTheTrimmedReceipt_data() {
+        QTest::addColumn<int>("reportType");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("payment summary") << 1 << 1;
+        QTest::newRow("any other type: nothing") << 2 << 0;
+    }
+    void okOpensTheSummaryOfTheTrimmedReceipt() {
+        QFETCH(int, reportType);
+        QFETCH(int, requests);
+        w->ReportType = reportType;
+        w->txtORNumber->setText("  OR-123 ");
+        w->cmdOptions[0]->click();
+        QCOMPARE(ui::screens().requests().size(), requests);
+        if (requests == 0) return;
+        const ui::ScreenRequest r = ui::screens().requests().first();
+        QCOMPARE(r.name, QString("frmView2"));
+        QCOMPARE(r.properties["WhatReport"].toInt(), 15);
+        QCOMPARE(r.properties["ORNumber"].toString(), QString("OR-123"));
+    }
+};
+
+PHIC_TEST(tst_OREntry)
+#include "tst_OREntry.moc"
