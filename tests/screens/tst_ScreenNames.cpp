@@ -116,9 +116,9 @@ const OpenedName kOpened[] = {
     {"frmReportLogOthers", false},
     {"frmReportLogNew", false},
     {"frmReportLogZUH", false},
-    {"frmOREntry", false},
+    {"frmOREntry", true},
     {"frmORList", false},
-    {"frmMedPaymentByPatient", false},
+    {"frmMedPaymentByPatient", true},
     {"frmMonthlySummary", true},
     {"frmGenerateQO", true},
     // the report viewers
