@@ -101,18 +101,37 @@ QVariantMap period(int number, const QVariantMap& more = {}) {
 
 class tst_Viewers23 : public QObject {
     Q_OBJECT
+    QString lastFunction_;
+
+    /// The hospital, the claims and the settings of every test.
+    void settings() {
+        g().IsAllowPart23Signatory = true;
+        g().FormsImplementationDate = QDate(2012, 1, 1);
+        g().ClientName = "TEST";
+        appSettings().setValue("reports/exportFolder", home() + "/exports");
+        scripted::recorder().clear();
+    }
+
 private slots:
     void init() {
-        start();
-        recordReportProcedures();
-        catalogueClaims();
-        ui::screens().registerScreen("frmPettyCash", [] { return new PettyCashStandIn; });
-        db::shared().execute("UPDATE Medicare.tbMedHospital SET MSSD = 'MS. LUZ REYES'");
-        ClaimLibrary().ClaimSignatory().setSignatoryCapacity("MEDICAL DIRECTOR");
-        g().IsAllowPart23Signatory = true;
-        appSettings().setValue("reports/exportFolder", home() + "/exports");
+        // the rows of a table that only reads share one fixture: the viewer is one window for the run
+        static const QStringList readOnly{
+            "eachNumberOpensItsFileWithItsValuesAndRendersToPdf", "aNumberWithoutAReportShowsTheMessageInAnEmptyWindow",
+            "theExportOfferFollowsEachViewersRule", "report26PrintsTheSignatoryFromTheFormsDateWhereAllowed"};
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        const bool same = function == lastFunction_ && readOnly.contains(function);
+        lastFunction_ = function;
+        if (!same) {
+            start();
+            recordReportProcedures();
+            catalogueClaims();
+            ui::screens().registerScreen("frmPettyCash", [] { return new PettyCashStandIn; });
+            db::shared().execute("UPDATE Medicare.tbMedHospital SET MSSD = 'MS. LUZ REYES'");
+            ClaimLibrary().ClaimSignatory().setSignatoryCapacity("MEDICAL DIRECTOR");
+        }
+        settings();
     }
-    void cleanup() { ui::screens().unregisterScreen("frmPettyCash"); }
+    void cleanupTestCase() { ui::screens().unregisterScreen("frmPettyCash"); }
 
     void eachNumberOpensItsFileWithItsValuesAndRendersToPdf_data();
     void eachNumberOpensItsFileWithItsValuesAndRendersToPdf() {
