@@ -261,6 +261,15 @@ private slots:
         QVERIFY(QFile::exists(QDir(folder).filePath(stem + QDate::currentDate().toString("MMddyyyy") + ".xlsx")));
     }
 
+    void anEmptyOptionOrRefiledIsItsDefault() {
+        const Shown s = show("frmView2", period(27, {{"ReportOption", ""}, {"Refiled", ""}}));
+        QCOMPARE(s.failure, QString());
+        QVERIFY(s.viewing);
+        auto* v = static_cast<frmView*>(ui::screens().screen("frmView2"));
+        QCOMPARE(v->get_ReportOption(), short(0));
+        QCOMPARE(v->get_Refiled(), false);
+    }
+
     void theExportStemIsMadeSafeForAFileName() {
         QCOMPARE(frmView::safeFileName("Form 2/3: \"A\"*?"), QString("Form 2_3_ _A___"));
         QCOMPARE(frmView::safeFileName("../up"), QString("___up"));
