@@ -2,7 +2,8 @@
 // search), the peak memory of the largest list, the rights editor, the claim store's open and save,
 // a stored claim opened in the claim entry screen, a claim opened and priced in the computation screen,
 // the electronic claims file of a transmittal date, a year's untransmitted claims laid out by the
-// report viewer, the PhilHealth logbook of a month (report 25).
+// report viewer, the PhilHealth logbook of a month (report 25), the second viewer's claims without
+// payments (its report 28).
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
@@ -24,6 +25,7 @@
 #include "Hospital.h"
 #include "ListGrid.h"
 #include "Memory.h"
+#include "Messages.h"
 #include "NumberSearch.h"
 #include "PersonName.h"
 #include "Report.h"
@@ -2106,6 +2108,65 @@ Timed floorUntransmittedReport() {
     return {clock.seconds(), rows.size()};
 }
 
+// ---- the second viewer's report 28: every transmitted claim without a payment, opened and laid out
+
+/// Answers No to every question while it lives (the viewer's export offer of report 28 is not timed).
+class AnswerNo : public ui::MessageService {
+public:
+    AnswerNo() : previous_(&ui::messages()) { ui::setMessageService(this); }
+    ~AnswerNo() override { ui::setMessageService(previous_); }
+    AnswerNo(const AnswerNo&) = delete;
+    AnswerNo& operator=(const AnswerNo&) = delete;
+    void show(const QString& text, const QString& title, ui::Icon icon) override { previous_->show(text, title, icon); }
+    bool ask(const QString&, const QString&, ui::Icon) override { return false; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString inputText(const QString&, const QString&, const QString&, bool* ok) override {
+        if (ok) *ok = false;
+        return {};
+    }
+
+private:
+    ui::MessageService* previous_;
+};
+
+Timed programClaimsWithoutPayments() {
+    session().window();
+    if (!ui::screens().isRegistered(QStringLiteral("frmView2"))) printing::registerScreens();
+    const QString appPath = g().AppPath;
+    g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
+    qint64 rows = -1;
+    const ScopedScript script(QStringLiteral("frmView2"), [&rows](QWidget* w) {
+        if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
+    });
+    const AnswerNo no;
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmView2"), {{QStringLiteral("WhatReport"), 28}});
+    const double seconds = clock.seconds();
+    g().AppPath = appPath;
+    if (rows < 0) throw db::DbError(QStringLiteral("report 28 of the second viewer was not laid out"));
+    return {seconds, rows};
+}
+
+Timed floorClaimsWithoutPayments() {
+    session().handle();
+    Stopwatch clock;
+    const QList<QVariantMap> rows = plainMaps(
+        QStringLiteral(
+            "SELECT p.IDNum, %1 AS PatientName, p.TransmittalNum, p.TransDate, "
+            "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) "
+            "AS Claim, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS "
+            "PF "
+            "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
+            "WHERE COALESCE(p.TransmittalNum, '') <> '' AND COALESCE(p.PaymentDenied, 0) = 0 "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) "
+            "ORDER BY p.TransDate, p.IDNum")
+            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                        QStringLiteral("p.MiddleName"))),
+        {});
+    return {clock.seconds(), rows.size()};
+}
+
 // ---- Claim Form 1 entry: a member number typed character by character; every keystroke reloads the
 // confinements in other hospitals and the member's account at this hospital, beside the same two reads
 
@@ -2349,6 +2410,10 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("report.untransmitted"),
            QStringLiteral("report 70: a year's untransmitted claims, opened and laid out"), Measure::Time},
           programUntransmittedReport, floorUntransmittedReport, config);
+    timed({QStringLiteral("report.withoutpayments"),
+           QStringLiteral("second viewer's report 28: every transmitted claim without a payment, opened and laid out"),
+           Measure::Time},
+          programClaimsWithoutPayments, floorClaimsWithoutPayments, config);
     timed(
         {QStringLiteral("computation.save"), QStringLiteral("computation screen: save an admission's computation"),
          Measure::Time},

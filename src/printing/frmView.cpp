@@ -3,6 +3,7 @@
 
 #include "modLookup.h"
 
+#include "AppSettings.h"
 #include "BatchPartsPrint.h"
 #include "Busy.h"
 #include "ClaimForm2Print.h"
@@ -20,6 +21,7 @@
 #include "frmClaimForm3.h"
 #include "frmForm2.h"
 #include "frmReportViewer.h"
+#include "frmView2.h"
 #include "frmViewForm2.h"
 
 #include <QCloseEvent>
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QMetaProperty>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,9 +87,11 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QString& th
 
 }  // namespace
 
-frmView::frmView(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmView"));
-    setWindowTitle(QStringLiteral("Form1"));
+frmView::frmView(QWidget* parent) : frmView(Options{}, parent) {}
+
+frmView::frmView(Options options, QWidget* parent) : ui::Screen(parent), options_(std::move(options)) {
+    setObjectName(options_.name);
+    setWindowTitle(options_.designCaption);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     ui::resizeWithinScreen(this, QSize(900, 700));
 
@@ -144,7 +149,9 @@ frmView::frmView(QWidget* parent) : ui::Screen(parent) {
             [this] { exportTo(int(report::ExportFormat::Excel), QStringLiteral("Microsof Excel (*.xlsx)")); });
     connect(imgRTF, &QToolButton::clicked, this,
             [this] { exportTo(int(report::ExportFormat::RichText), QStringLiteral("Rich Text Format (*.rtf)")); });
-    connect(CRViewer1, &report::ReportViewer::printButtonClicked, this, [this](bool*) { LogPrintedForm(); });
+    connect(CRViewer1, &report::ReportViewer::printButtonClicked, this, [this](bool*) {
+        if (options_.logsPrints) LogPrintedForm();
+    });
     placeControls();
 }
 
@@ -184,7 +191,7 @@ void frmView::startOpening() {
         if (!given_.contains(QLatin1String(p.name()))) p.write(this, QVariant(p.metaType()));
     }
     given_.clear();
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(options_.designCaption);
     Set_Nothing();
     CRViewer1->setDisplayGroupTree(true);  // the control's default; a case may turn it off
     databaseName_ = QStringLiteral("Medicare");
@@ -197,7 +204,9 @@ void frmView::loadScreen() {
         ui::Busy busy;
         try {
             const int n = WhatReport;
-            if ((n >= 1 && n <= 64) || n == 73) {
+            if (options_.caseOf) {
+                if (const Case c = options_.caseOf(n)) c(*this);
+            } else if ((n >= 1 && n <= 64) || n == 73) {
                 if (const Case c = loadCases().value(n)) c(*this);
             } else if ((n >= 65 && n <= 72) || (n >= 74 && n <= 96)) {
                 LoadReportByNumber(n);
@@ -211,9 +220,11 @@ void frmView::loadScreen() {
     // what the load itself wrote is no caller's value for the next opening
     given_.clear();
     if (failure.isEmpty()) return;
-    ui::msg(failure, ui::Icon::None, QString());
-    // the error alone answers the request: no empty viewer is left that looks like a report
-    if (!CRViewer1->isViewing()) unload();
+    ui::msg(options_.failurePrefix + (options_.failureDescription ? failure : QString()),
+            options_.failureIconInformation ? ui::Icon::Information : ui::Icon::None, QString());
+    // the error alone answers the request: no empty viewer is left that looks like a report (the second
+    // and third viewers open empty under the caption they had, with no report in the control)
+    if (!CRViewer1->isViewing() && !options_.keepsEmptyWindow) unload();
 }
 
 void frmView::LoadReportByNumber(int number) {
@@ -229,9 +240,10 @@ void frmView::commonTail() {
     CRViewer1->setReportSource(Report_.get());
     CRViewer1->setDisplayToolbar(true);
     CRViewer1->setEnablePrintButton(true);
-    if ((isClient({"TANOK"}) && ReportType == 4 && WhatReport == 5) ||
-        (isClient({"ZUH"}) && WhatReport == 24 && PaymentRegisterByDate))
-        OfferExportToExcel(windowTitle());
+    const bool offer = options_.offersExport ? options_.offersExport(*this)
+                                             : (isClient({"TANOK"}) && ReportType == 4 && WhatReport == 5) ||
+                                                   (isClient({"ZUH"}) && WhatReport == 24 && PaymentRegisterByDate);
+    if (offer) OfferExportToExcel(windowTitle());
     CRViewer1->viewReport();
     if (Direct) CRViewer1->printReport();
 }
@@ -281,6 +293,17 @@ void frmView::FillParameters(report::Report& r, const QList<QPair<QString, QVari
     }
 }
 
+void frmView::FillParametersLazily(report::Report& r, const QList<QPair<QString, std::function<QVariant()>>>& values) {
+    for (report::ParameterField* field : r.parameterFields()) {
+        const QString name = field->name().trimmed().toUpper();
+        for (const auto& [listed, value] : values) {
+            if (listed != name) continue;
+            field->addCurrentValue(value());
+            break;
+        }
+    }
+}
+
 report::Report& frmView::OpenSubreport(int slot, const QString& name, const QList<QPair<QString, QVariant>>& values) {
     if (!Report_) throw report::ReportError(QStringLiteral("There is no report to open %1 in.").arg(name));
     if (slot < 1 || slot > int(subReports_.size()))
@@ -303,23 +326,43 @@ void frmView::OfferExportToExcel(const QString& stem) {
     if (!ui::yesNo(QStringLiteral("Do you wish to export the report?"), QStringLiteral("Export Report to Disk"),
                    ui::Icon::None))
         return;
-    const QString file =
-        QDir(g().AppPath)
-            .filePath(stem + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
+    const QString folder = options_.exportsToExportFolder ? exportFolder() : g().AppPath;
+    if (!QDir().mkpath(folder))
+        throw report::ReportError(
+            QStringLiteral("Cannot make the export folder %1.").arg(QDir::toNativeSeparators(folder)));
+    const QString file = QDir(folder).filePath(
+        safeFileName(stem) + QDate::currentDate().toString(QStringLiteral("MMddyyyy")) + QStringLiteral(".xlsx"));
     Report_->exportOptions() = {report::ExportFormat::Excel, file};
     Report_->exportReport();
     ui::msg(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(file),
             ui::Icon::Information, QStringLiteral("Information"));
 }
 
+QString frmView::exportFolder() {
+    const QString set = appSettings().value(QStringLiteral("reports/exportFolder")).toString().trimmed();
+    if (!set.isEmpty()) return set;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString frmView::safeFileName(const QString& text) {
+    QString out = text.trimmed();
+    static const QString refused = QStringLiteral("\\/:*?\"<>|");
+    for (QChar& c : out)
+        if (refused.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    if (out.contains(QStringLiteral(".."))) out.replace(QStringLiteral(".."), QStringLiteral("__"));
+    return out;
+}
+
 void frmView::exportTo(int format, const QString& filter) {
+    // cancelling the file dialog cancels the export
     const QString file = ui::messages().saveFileName(QString(), QString(), filter);
     if (file.isEmpty() || !Report_) return;
     try {
         Report_->exportOptions() = {report::ExportFormat(format), file};
         Report_->exportReport();
-    } catch (const std::exception&) {
-        return;  // a failed export ends without a message
+    } catch (const std::exception& e) {
+        if (options_.showsExportFailures) ui::showError(e, {});
+        return;  // frmView: a failed export ends without a message
     }
     ui::msg(QStringLiteral("Report was successfully exported to ") + file, ui::Icon::Information,
             QStringLiteral("Information"));
@@ -417,6 +460,8 @@ void frmView::closeEvent(QCloseEvent* e) {
 namespace printing {
 void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmView"), [] { return new frmView; });
+    ui::screens().registerScreen(QStringLiteral("frmView2"), [] { return new frmView2; });
+    ui::screens().registerScreen(QStringLiteral("frmView3"), [] { return new frmView3; });
     ui::screens().registerScreen(QStringLiteral("frmViewForm2"), [] { return new frmViewForm2; });
     ui::screens().registerScreen(QStringLiteral("frmForm2"), [] { return new frmForm2; });
     ui::screens().registerScreen(QStringLiteral("frmContinuousPrint"), [] { return new frmContinuousPrint; });

@@ -184,6 +184,33 @@ class frmView : public ui::Screen {
     FRMVIEW_VALUE(QString, strMedicareType)
 
 public:
+    /// A case opens, fills and names the report of its number (the case pattern).
+    using Case = std::function<void(frmView&)>;
+
+    /// What sets one report viewer apart from another (frmView, frmView2, frmView3 share this code):
+    /// its name and design caption, its catalogue, its export offer and how it answers a failed load.
+    struct Options {
+        QString name = QStringLiteral("frmView");
+        QString designCaption = QStringLiteral("Form1");
+        /// The case of a number; null: the viewer's own cases (load and LoadReportByNumber).
+        std::function<Case(int)> caseOf;
+        /// A failed load shows `failurePrefix` followed by the failure's description (when
+        /// `failureDescription`), with `failureIcon`.
+        QString failurePrefix;
+        bool failureDescription = true;
+        bool failureIconInformation = false;
+        /// A failed load leaves the window open, empty, under the caption it had (else it closes).
+        bool keepsEmptyWindow = false;
+        /// When the load offers the Excel export (null: frmView's own rule).
+        std::function<bool(const frmView&)> offersExport;
+        /// The offered export goes to the export folder setting (else the program folder).
+        bool exportsToExportFolder = false;
+        /// A user's export that fails shows why (else it ends silently).
+        bool showsExportFailures = false;
+        /// Prints are noted in the print log (frmView's numbers only).
+        bool logsPrints = true;
+    };
+
     explicit frmView(QWidget* parent = nullptr);
     ~frmView() override;
 
@@ -197,8 +224,6 @@ public:
     /// The opening by number: runs at every show, after the caller's properties are set.
     void loadScreen() override;
 
-    /// A case opens, fills and names the report of its number (the case pattern).
-    using Case = std::function<void(frmView&)>;
     /// The cases of the numbers the load handles itself (1 to 64 and 73) and those of
     /// LoadReportByNumber (65 to 72, 74 to 96). A number without a case opens no report.
     static void setLoadCase(int number, Case c);
@@ -215,6 +240,8 @@ public:
     /// Gives each parameter field whose trimmed, upper-cased name is listed one current value
     /// (the first listed match); a field no name matches gets nothing.
     static void FillParameters(report::Report& r, const QList<QPair<QString, QVariant>>& values);
+    /// The same with values worked out only when a field of their name is reached (lookups).
+    static void FillParametersLazily(report::Report& r, const QList<QPair<QString, std::function<QVariant()>>>& values);
     /// Opens a subreport of the main report by name into a slot (1 to 7) and fills its fields.
     report::Report& OpenSubreport(int slot, const QString& name, const QList<QPair<QString, QVariant>>& values);
     /// Opens "<program folder>/Reports/<ClientName>/<file>": the client report folder named by the client
@@ -231,8 +258,15 @@ public:
     /// The database the report's tables are read from (as a rule "Medicare").
     void SetDatabaseName(const QString& name) { databaseName_ = name; }
 
-    /// Asks whether to export to Excel and writes "<program folder>/<stem><MMddyyyy>.xlsx".
+    /// Asks whether to export to Excel and writes "<stem><MMddyyyy>.xlsx" (the stem made safe for a
+    /// file name) into the program folder, or the export folder setting where the viewer says so.
     void OfferExportToExcel(const QString& stem);
+    /// The folder the offered exports of frmView2 and frmView3 go to: the setting "reports/exportFolder",
+    /// else the user's documents folder.
+    static QString exportFolder();
+    /// A text made fit to stand in a file name (characters a file system refuses become "_").
+    static QString safeFileName(const QString& text);
+    const Options& options() const { return options_; }
     /// The print log: the remark of WhatReport and ReportType into the audit log (none for others).
     void LogPrintedForm();
     /// The print-log remark of a report number and type; empty when printing it is not logged.
@@ -257,6 +291,9 @@ public:
     QLabel* Label3;
 
 protected:
+    frmView(Options options, QWidget* parent);
+    QSet<QString> given_;  // the properties a caller gave in this opening
+
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -267,9 +304,9 @@ private:
     void placeControls();
     void report1();
 
+    Options options_;
     QVariant CaptionName_{QString()};
     int iswHB_ = 0;
-    QSet<QString> given_;
     std::unique_ptr<report::Report> Report_;
     std::array<report::Report*, 7> subReports_{};
     QString databaseName_ = QStringLiteral("Medicare");

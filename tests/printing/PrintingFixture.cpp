@@ -48,6 +48,11 @@ PrintRecorder& start() {
     const QDir source(QStringLiteral(PHIC_REPORTS_DIR));
     for (const QString& f : source.entryList({QStringLiteral("*.rpt")}, QDir::Files))
         QFile::copy(source.filePath(f), reports.filePath(f));
+    // the layouts the definitions share
+    QDir().mkpath(reports.filePath(QStringLiteral("Layouts")));
+    const QDir layouts(source.filePath(QStringLiteral("Layouts")));
+    for (const QString& f : layouts.entryList({QStringLiteral("*.json")}, QDir::Files))
+        QFile::copy(layouts.filePath(f), reports.filePath(QStringLiteral("Layouts/") + f));
     // the client report folder of the test client, a copy of the demo hospital's
     QDir().mkpath(reports.filePath(QStringLiteral("TEST")));
     const QDir demo(source.filePath(QStringLiteral("DEMO")));

@@ -123,8 +123,8 @@ const OpenedName kOpened[] = {
     {"frmGenerateQO", true},
     // the report viewers
     {"frmView", true},
-    {"frmView2", false},
-    {"frmView3", false},
+    {"frmView2", true},
+    {"frmView3", true},
     {"frmViewForm2", true},
     {"frmForm2", true},
     {"frmMedSOAFooter", true},

@@ -126,13 +126,16 @@ public:
         return size;
     }
 
-    std::shared_ptr<const Definition> read(const QByteArray& json) {
+    /// The file's JSON object; the fault names the file.
+    QJsonObject parse(const QByteArray& json) const {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
         if (doc.isNull() || !doc.isObject())
             fail(QStringLiteral("%1 at character %2").arg(error.errorString()).arg(error.offset));
-        const QJsonObject o = doc.object();
+        return doc.object();
+    }
 
+    std::shared_ptr<const Definition> read(const QJsonObject& o) {
         auto def = std::make_shared<Definition>();
         def->path = QFileInfo(path_).absoluteFilePath();
         def->folder = QFileInfo(path_).absolutePath();
@@ -211,13 +214,78 @@ private:
     double k_ = 1.0;
 };
 
+/// The formulas of a base and of the file laid over it: a formula of the file replaces the base's
+/// formula of its name, the others follow the base's.
+QJsonArray formulasLaidOver(const QJsonArray& base, const QJsonArray& over) {
+    QJsonArray out = base;
+    for (const QJsonValue& f : over) {
+        const QString name = f.toObject().value(QLatin1String("name")).toString();
+        qsizetype at = 0;
+        while (at < out.size() && out.at(at).toObject().value(QLatin1String("name")).toString() != name) ++at;
+        if (at < out.size())
+            out.replace(at, f);
+        else
+            out.append(f);
+    }
+    return out;
+}
+
+/// `over` laid over `base`: an object of both is merged key by key, the formulas by name, any other
+/// value of `over` wins.
+QJsonObject laidOver(const QJsonObject& base, const QJsonObject& over) {
+    QJsonObject out = base;
+    for (auto it = over.begin(); it != over.end(); ++it) {
+        const QJsonValue below = out.value(it.key());
+        if (it.key() == QLatin1String("formulas") && it.value().isArray() && below.isArray())
+            out.insert(it.key(), formulasLaidOver(below.toArray(), it.value().toArray()));
+        else if (it.value().isObject() && below.isObject())
+            out.insert(it.key(), laidOver(below.toObject(), it.value().toObject()));
+        else
+            out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
+QByteArray fileText(const QString& path, const QString& what) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("Cannot open the %1 %2.").arg(what, QDir::toNativeSeparators(path)));
+    return file.readAll();
+}
+
+/// The definition's object with its shared parts: a "base" names a file (relative to the folder of the
+/// file that names it) whose object lies under this one; a base may have a base of its own. `texts`
+/// collects the text of every file read, in order.
+QJsonObject withBases(const QString& path, const QByteArray& json, QByteArray& texts) {
+    Reader reader(path);
+    QJsonObject o = reader.parse(json);
+    QString at = path;
+    for (int depth = 0; o.contains(QLatin1String("base")); ++depth) {
+        if (depth == 8) reader.fail(QStringLiteral("its shared parts name each other"));
+        const QString base = QFileInfo(at).dir().filePath(o.value(QLatin1String("base")).toString());
+        o.remove(QLatin1String("base"));
+        const QByteArray text = fileText(base, QStringLiteral("shared report part"));
+        texts += '\0' + text;
+        const QJsonObject under = Reader(base).parse(text);
+        o = laidOver(under, o);
+        // the base's own base lies beside it
+        if (under.contains(QLatin1String("base"))) {
+            o.insert(QLatin1String("base"), under.value(QLatin1String("base")));
+            at = base;
+        }
+    }
+    return o;
+}
+
 }  // namespace
 
 std::shared_ptr<const Definition> readDefinition(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("Cannot open the report file %1.").arg(QDir::toNativeSeparators(path)));
-    const QByteArray json = file.readAll();
+    const QByteArray fileJson = fileText(path, QStringLiteral("report file"));
+    // a definition with shared parts is kept while every file it is made of holds the same text
+    QByteArray json = fileJson;
+    QJsonObject object;
+    const bool hasBase = fileJson.contains("\"base\"");
+    if (hasBase) object = withBases(path, fileJson, json);
     // A definition is parsed once and kept while its file holds the same text: printing claims one
     // after the other opens the same forms again and again, and parsing a form costs more than
     // filling it. A definition is never changed once read, so every report of the file shares it.
@@ -233,7 +301,8 @@ std::shared_ptr<const Definition> readDefinition(const QString& path) {
         const auto it = kept.constFind(key);
         if (it != kept.constEnd() && it->json == json) return it->definition;
     }
-    auto definition = Reader(path).read(json);
+    Reader reader(path);
+    auto definition = reader.read(hasBase ? object : reader.parse(fileJson));
     QMutexLocker lock(&mutex);
     kept.insert(key, Kept{json, definition});
     return definition;

@@ -198,7 +198,10 @@ public:
         std::stable_sort(detailFields.begin(), detailFields.end(),
                          [](const Element& a, const Element& b) { return a.rect.x() < b.rect.x(); });
         detailFields_ = detailFields;
-        for (const Element& e : detailFields_) doc_->detailHeadings << e.heading;
+        // a heading may be a template (a shared layout's heading from a formula of the report)
+        for (const Element& e : detailFields_)
+            doc_->detailHeadings << (e.heading.contains(QLatin1Char('{')) ? evalTemplate(e.heading, Ctx{&main_})
+                                                                          : e.heading);
 
         QVector<Instance> flow;
         generate(main_, mainRows_, def_.margins.left(), flow, true, 0);
