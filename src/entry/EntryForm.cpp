@@ -14,6 +14,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "MemberCheck.h"
 #include "ProgramVersion.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
@@ -90,6 +91,14 @@ EntryOptions EntryOptions::newFormat() {
     o.feesAddUp = isClient({"JOT"});
     o.transmittalCategory = isClient({"ZUH"});
     o.payOptions = isClient({"RAVO"});
+    // the save: the claim store, then the screen's own statements
+    o.saveSteps = EntryOptions::Steps::NewFormat;
+    o.physicianInfoRows = {9, 13};
+    o.cardiologistInfoRows = {3, 7, 11, 15};
+    o.transmittalByChosenType = true;
+    o.handOverDischargeTime = isClient({"VULK"});
+    o.qualityObjectiveTrail = isClient({"XEB"});
+    o.askUnprintedList = isClient({"XEB"});
     return o;
 }
 
@@ -258,19 +267,46 @@ const QVector<Step>& EntryForm::steps(Command command) {
     return command == Command::Save ? save : print;
 }
 
+const QVector<Step>& EntryForm::stepsFor(Command command) const {
+    if (options_.saveSteps == EntryOptions::Steps::AllCaseRates) return steps(command);
+    // the new format: the claim store, then the screen's own statements (the print saves the
+    // physicians before the diagnosis rows, and registers the print before the footer remarks)
+    static const QVector<Step> save = {
+        Step::HandOver,
+        Step::StoreClaim,
+        Step::DiagnosisRows,
+        Step::PhysicianInfo,
+        Step::CardiologistInfo,
+        Step::FooterRemarks,
+        Step::QualityObjective,
+        Step::CashMedicines,
+        Step::IllnessCode,
+        Step::PackageId,
+        Step::Refiled,
+        Step::PatientDays,
+        Step::TransmittalCategory,
+    };
+    static const QVector<Step> print = {
+        Step::HandOver,      Step::StoreClaim,  Step::PhysicianInfo, Step::DiagnosisRows, Step::CardiologistInfo,
+        Step::CashMedicines, Step::IllnessCode, Step::RegisterPrint, Step::FooterRemarks, Step::PackageId,
+        Step::Refiled,       Step::PatientDays, Step::MarkPrinted,
+    };
+    return command == Command::Save ? save : print;
+}
+
 void EntryForm::save(db::Transaction& t, Command command, bool markPrinted) {
     Q_UNUSED(t)  // the steps run inside the caller's transaction
     storeSaved_ = false;
     markPrinted_ = markPrinted;
     notices_.clear();
-    for (Step step : steps(command)) run(step, command);
+    for (Step step : stepsFor(command)) run(step, command);
 }
 
 /// The claim key a statement addresses: the print addresses the claim by its admission number where
 /// the system did (the discharge, the patient days, the footer remarks).
 QString EntryForm::sqlKey(Step step, Command command) const {
     const QString key = values.key.trimmed();
-    if (command == Command::Print &&
+    if (command == Command::Print && options_.saveSteps == EntryOptions::Steps::AllCaseRates &&
         (step == Step::DischargeDate || step == Step::PatientDays || step == Step::FooterRemarks ||
          step == Step::RegisterPrint || step == Step::MarkPrinted))
         return values.admissionNumber.trimmed();
@@ -300,6 +336,15 @@ void EntryForm::run(Step step, Command command) {
             return;
         case Step::FooterRemarks:
             saveFooterRemarks(sqlKey(step, command));
+            return;
+        case Step::DiagnosisRows:
+            saveDiagnosisRows();
+            return;
+        case Step::PhysicianInfo:
+            saveDoctorInfo(QStringLiteral("Medicare..Medic_SavePhysicianInfo"), options_.physicianInfoRows);
+            return;
+        case Step::CardiologistInfo:
+            saveDoctorInfo(QStringLiteral("Medicare..Medic_SaveCardiologistInfo"), options_.cardiologistInfoRows);
             return;
         case Step::RegisterPrint:
             ClaimLibrary().RegisterClaimPrint(sqlKey(step, command), CurrentUser().EmployeeCode());
@@ -479,6 +524,37 @@ void EntryForm::saveDiagnoses() {
     db::shared().call(QStringLiteral("Medicare..Medic_SaveDiagnosis_New"), args);
 }
 
+void EntryForm::saveDiagnosisRows() {
+    // rows 6 to 20, texts and codes as they stand (a row past the grid's last is empty); Claim Form 2
+    // prints them from the shared fields
+    core::ClaimForm2Values& form = core::claimForm2Values();
+    QStringList texts, codes;
+    for (int r = 6; r <= 20; ++r) {
+        const DiagnosisRow d = values.diagnoses.value(r - 1);
+        form.DiagnosisRowFields[size_t(r - 1)][0] = d.diagnosis;
+        form.DiagnosisRowFields[size_t(r - 1)][1] = d.icdCode;
+        texts << d.diagnosis;
+        codes << d.icdCode;
+    }
+    // the key, the texts and codes of rows 6 to 15, then those of rows 16 to 20
+    QVariantList args{values.admissionNumber.trimmed()};
+    for (const QString& t : texts.mid(0, 10)) args << t;
+    for (const QString& c : codes.mid(0, 10)) args << c;
+    for (const QString& t : texts.mid(10)) args << t;
+    for (const QString& c : codes.mid(10)) args << c;
+    db::shared().call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
+}
+
+void EntryForm::saveDoctorInfo(const QString& procedure, const QVector<int>& rows) {
+    // one call for every row of the list, a doctor in it or not (an empty row: no code, no date, zeros)
+    for (int row : rows) {
+        const DoctorRow d = values.fixedDoctors.value(row - 1);
+        db::shared().call(procedure,
+                          {values.admissionNumber, d.code, d.services, dates::toDb(performedDate(d.datePerformed, row)),
+                           db::money(d.actual), db::money(d.philHealth), db::money(d.patient), row});
+    }
+}
+
 void EntryForm::saveConfinementInfo() {
     const EntryValues& v = values;
     QString disposition = QStringLiteral("T");
@@ -623,6 +699,10 @@ void EntryForm::statement(Step step, const QString& key) {
                           c.dialect().serverNow() + QStringLiteral(" WHERE IDNum = ?"),
                       {memberNumber, user, key}, who);
             break;
+        case Step::PackageId:
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                      {v.packageId.trimmed(), key}, QStringLiteral("frmEntry.cmdSave_Click"));
+            break;
         case Step::Refiled:
             patient(QStringLiteral("TagRefiled = ?"), {v.refiled ? 1 : 0}, key);
             break;
@@ -693,8 +773,10 @@ void EntryForm::statement(Step step, const QString& key) {
             break;
         case Step::TransmittalCategory: {
             if (!options_.transmittalCategory) break;
-            // the member type the database held when the claim was handed over
-            const QString type = v.memberTypeNames.value(storedMemberType_).trimmed();
+            // the member type the database held when the claim was handed over, or the one chosen
+            const QString type =
+                v.memberTypeNames.value(options_.transmittalByChosenType ? v.memberTypeIndex : storedMemberType_)
+                    .trimmed();
             QString code;
             if (v.transmittalOption == QLatin1String("E") || v.transmittalOption == QLatin1String("P"))
                 code = v.transmittalOption;
@@ -709,6 +791,40 @@ void EntryForm::statement(Step step, const QString& key) {
         default:
             break;
     }
+}
+
+}  // namespace entry
+
+namespace entry {
+
+int form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity) {
+    maternity.reset();
+    if (variant == 0) {
+        maternity = maternityTicked;
+        if (prePrinted) return maternityTicked ? 6 : 4;
+        return maternityTicked ? 5 : 3;
+    }
+    if (variant == 1) return prePrinted ? 9 : 10;
+    return prePrinted ? 11 : 12;
+}
+
+MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
+                                     Money claimAmount) {
+    comp::MemberCheckRequest request;
+    request.setMemberNumber(memberNumber);
+    request.MemberCheckTotalCharges = totalCharges;
+    request.MemberCheckClaimAmount = claimAmount;
+    request.MemberCheckOption = 1;
+    request.MemberCheckHospitalCode = g().HospitalCode;
+    request.MemberCheckHospitalName = ClaimLibrary().ClaimHospitalInfo().HospitalInfoName();
+    request.MemberCheckClaimKey = key;
+    const comp::MemberCheckAnswer answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
+    const QString number = answer ? answer.storedNumber().trimmed() : QString();
+    if (number.isEmpty())
+        return {false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                         {number, key}, QStringLiteral("entry.checkMemberOnline"));
+    return {true, {}};
 }
 
 }  // namespace entry

@@ -75,6 +75,16 @@ struct EntryOptions {
     bool historyBeforeStoredDiagnoses = false;  // the medical records' diagnoses first, the stored ones over them
     bool medicalRecordsCodesOnly = false;       // the medical-records command copies only the codes
     bool medicalRecordsRereadHistory = false;   // the medical-records command reads the patient history again
+    // ---- the save of the screens before the all-case-rates period
+    /// Which lists of steps a save and a print run.
+    enum class Steps { AllCaseRates, NewFormat };
+    Steps saveSteps = Steps::AllCaseRates;
+    /// Rows of the fixed doctors grid the screen's own statements save: the physicians past the ones
+    /// the claim store takes [9, 13] and the cardiologists [3, 7, 11, 15].
+    QVector<int> physicianInfoRows;
+    QVector<int> cardiologistInfoRows;
+    /// The transmittal category reads the member type chosen on the screen (not the one stored before).
+    bool transmittalByChosenType = false;
 
     /// The all-case-rates screen, with the variants of the installation's client.
     static EntryOptions allCaseRates();
@@ -138,6 +148,7 @@ struct EntryValues {
     QString employerNumber, employerName, employerAddress;
     QString admittingTypeCode, admittingTypeDescription;
     QString transmittalOption;  // "E", "P" or "" (the transmittal category frame's first two options)
+    QString packageId;          // the package id list's text, as shown
     // ---- referral, disposition, accommodation
     bool referred = false, notReferred = false;
     QString referredAccreditationCode, referredHCIName;
@@ -240,6 +251,10 @@ enum class Step {
     AdmittingDiagnosisChangeLog,  // [S21]
     AdmittingDiagnosisAudit,      // [S22]
     TransmittalCategory,          // the member's transmittal category (client option)
+    DiagnosisRows,                // the new format's own record of diagnosis rows 6 to 20 (texts and codes)
+    PhysicianInfo,                // the new format's physicians past the claim store's (their grid rows)
+    CardiologistInfo,             // the new format's cardiologists (their grid rows)
+    PackageId,                    // the computation's package id
     RegisterPrint,                // the claim store's print register
     MarkPrinted,                  // off the unprinted list (when the clerk said so)
     AuditGenerateReport,
@@ -278,8 +293,10 @@ public:
     /// The diagnosis rows past the ones saved in full that hold procedure details (grid row numbers).
     QStringList rowsNotSavedInFull() const;
 
-    /// The steps of a save or a print, in the system's order.
+    /// The steps of a save or a print of the all-case-rates screen, in the system's order.
     static const QVector<Step>& steps(Command command);
+    /// The steps of a save or a print under this form's options (EntryOptions::saveSteps).
+    const QVector<Step>& stepsFor(Command command) const;
     /// Runs the steps of `command` inside the caller's transaction. `markPrinted`: the print takes the
     /// claim off the unprinted list. Raises the first failure; notices() holds the steps that failed
     /// without stopping it; storeSaved() says whether the claim store's save had gone through.
@@ -302,6 +319,8 @@ private:
     void saveDoctors();
     void saveConsent();
     void saveFooterRemarks(const QString& key);
+    void saveDiagnosisRows();
+    void saveDoctorInfo(const QString& procedure, const QVector<int>& rows);
     void statement(Step step, const QString& key);
     QString sqlKey(Step step, Command command) const;
 
@@ -314,5 +333,22 @@ private:
 
 /// A "Date Performed" cell as a date: empty gives no date; a text that is no date is refused (row `row`).
 QDate performedDate(const QString& cell, int row);
+
+/// The Claim Form 2 layout of the print options: paper pre-printed or plain, variant 0 "#1", 1 "#2",
+/// anything else "#3", the maternity box (read for "#1" only). `maternity` is the value the print
+/// gives IsMaternityPackage: set for "#1", left empty (the value stays as it was) otherwise.
+int form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
+
+/// What the online member check came to: the tracking number stored (without dashes), or why not.
+struct MemberCheckOutcome {
+    bool stored = false;
+    QString reason;  // when nothing was stored
+};
+/// The online member check of claim `key` (the admission number, trimmed): the check gets the member
+/// number as typed, the two totals and the hospital's code and name, nothing else; a tracking number
+/// it gives is stored on the claim without its dashes. A failure, a cancel or a number without digits
+/// stores nothing (a stored number is never replaced by an empty one).
+MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
+                                     Money claimAmount);
 
 }  // namespace entry

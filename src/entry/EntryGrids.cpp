@@ -32,6 +32,18 @@ QVector<Placement> rankedRows() {
 
 }  // namespace
 
+entry::DoctorRow gridDoctor(const GridEntry* grid, int r) {
+    entry::DoctorRow d;
+    d.specialization = grid->CellText(r, 0);
+    d.code = grid->CellText(r, 1);
+    d.actual = entrysupport::cellValue(grid->CellText(r, 3));
+    d.philHealth = entrysupport::cellValue(grid->CellText(r, 4));
+    d.patient = entrysupport::cellValue(grid->CellText(r, 5));
+    d.services = grid->CellText(r, 6);
+    d.datePerformed = grid->CellText(r, 7);
+    return d;
+}
+
 // ---------------------------------------------------------------- the fixed doctors grid
 
 int doctorRow(int n, int kind) { return n >= 1 && n <= 4 && kind >= 1 && kind <= 4 ? 4 * (n - 1) + kind : 0; }

@@ -28,6 +28,9 @@ namespace entrygrids {
 enum DoctorKind { Physician = 1, Surgeon = 2, Cardiologist = 3, Anesthesiologist = 4 };
 /// The row of the n-th doctor (from 1) of a kind; 0 past the fourth or before the first.
 int doctorRow(int n, int kind);
+/// Row `r` of a doctors grid as a save reads it: column 0 the specialization, 1 the code, 3 to 5 the
+/// fees (each by its leading number), 6 the services, 7 the date performed.
+entry::DoctorRow gridDoctor(const GridEntry* grid, int r);
 /// The kind of a type code of a claim's doctor list on the in-patient road: S…S4 surgeon, A…A4
 /// anesthesiologist, C…C4 cardiologist, every other code (P…P4 and unknown codes) physician.
 int doctorKind(const QString& type);

@@ -119,9 +119,10 @@ void frmEntry::connectHandlers() {
     connect(cmbPackage, &QComboBox::activated, this, &frmEntry::cmbPackage_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEntry::close);
     connect(cmdSave, &QPushButton::clicked, this, &frmEntry::cmdSave_Click);
-    connect(cmdPrintClaim, &QPushButton::clicked, fraPrint, &QWidget::show);
+    connect(cmdPrintClaim, &QPushButton::clicked, this, &frmEntry::cmdPrintClaim_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmEntry::cmdPrint_Click);
-    connect(Command3, &QPushButton::clicked, fraPrint, &QWidget::hide);
+    connect(Command3, &QPushButton::clicked, this, &frmEntry::Command3_Click);
+    connect(cmdChkMDR, &QPushButton::clicked, this, &frmEntry::cmdChkMDR_Click);
     connect(cmdCharges, &QPushButton::clicked, this, &frmEntry::cmdCharges_Click);
     // the diagnosis tab
     connect(geDx, &GridEntry::CellKeyPress, this, [this](int& key) { geDx_KeyPress(key); });
@@ -285,19 +286,6 @@ bool frmEntry::passesGate(entry::Command command) {
         return false;
     }
     return true;
-}
-
-void frmEntry::cmdSave_Click() {
-    if (!passesGate(entry::Command::Save)) return;
-    // the save itself comes with this screen's hand-over to the claim store; until then nothing is written
-    ui::msg(QStringLiteral("Saving from this screen is not available yet: nothing was saved."), ui::Icon::Information,
-            QStringLiteral("MESSAGE"));
-}
-
-void frmEntry::cmdPrint_Click() {
-    if (!passesGate(entry::Command::Print)) return;
-    ui::msg(QStringLiteral("Printing from this screen is not available yet: nothing was saved or printed."),
-            ui::Icon::Information, QStringLiteral("MESSAGE"));
 }
 
 // ---------------------------------------------------------------- keys and closing

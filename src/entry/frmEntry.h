@@ -64,6 +64,23 @@ public:
     void cmdSave_Click();
     void cmdPrint_Click();
 
+    // ---- the hand-over, the save, the print, the online member check (frmEntrySave.cpp)
+    QString GetSex() const;
+    QString GetRelationship() const;
+    QString GetCondition() const;
+    QString GetCase() const;
+    bool GetPTB() const;
+    static QString GetRelString(const QString& code);
+    static QString GetCaseString(const QString& code);
+    /// The screen's values as the form model saves them.
+    entry::EntryValues formValues() const;
+    /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
+    /// for one client, the discharge picker the discharge time).
+    void LoadSaveInfo();
+    void cmdPrintClaim_Click();
+    void Command3_Click();
+    void cmdChkMDR_Click();
+
     // ---- the diagnosis grid and the medical records
     void DiagnosisGrid_Init();
     void geDx_KeyPress(int keyAscii);
@@ -254,6 +271,8 @@ private:
     void showLoadedDoctor();
     void clearDoctorRow();
     int caseIndex() const;
+    void showNotices(const entry::EntryForm& form);
+    void afterFailedSave(int typeIndex, bool storeSaved);
     bool lookingUpMember_ = false;
 
     QList<QLineEdit*> texts_;

@@ -9,6 +9,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryForm.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Errors.h"
 #include "FieldLimits.h"
@@ -73,17 +74,7 @@ QString letters(std::initializer_list<std::pair<const QCheckBox*, char>> boxes) 
     return out;
 }
 
-entry::DoctorRow doctorRow(const GridEntry* grid, int r) {
-    entry::DoctorRow d;
-    d.specialization = grid->CellText(r, 0);
-    d.code = grid->CellText(r, 1);
-    d.actual = cellValue(grid->CellText(r, 3));
-    d.philHealth = cellValue(grid->CellText(r, 4));
-    d.patient = cellValue(grid->CellText(r, 5));
-    d.services = grid->CellText(r, 6);
-    d.datePerformed = grid->CellText(r, 7);
-    return d;
-}
+entry::DoctorRow doctorRow(const GridEntry* grid, int r) { return entrygrids::gridDoctor(grid, r); }
 
 }  // namespace
 
@@ -379,14 +370,7 @@ void frmEntryACR::cmdSave_Click() {
 // ---------------------------------------------------------------- Print
 
 int frmEntryACR::Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity) {
-    maternity.reset();
-    if (variant == 0) {
-        maternity = maternityTicked;
-        if (prePrinted) return maternityTicked ? 6 : 4;
-        return maternityTicked ? 5 : 3;
-    }
-    if (variant == 1) return prePrinted ? 9 : 10;
-    return prePrinted ? 11 : 12;
+    return entry::form2Layout(prePrinted, variant, maternityTicked, maternity);
 }
 
 void frmEntryACR::cmdPrint_Click() {
@@ -462,22 +446,12 @@ void frmEntryACR::cmdChkMDR_Click() {
     };
     fraWait->show();
     cmdChkMDR->setEnabled(false);
-    comp::MemberCheckAnswer answer;
     const QString key = txtPatInfo[0]->text().trimmed();
+    entry::MemberCheckOutcome outcome;
     try {
         ui::Busy busy;
-        comp::MemberCheckRequest request;
-        request.setMemberNumber(txtMemNumber->text());
-        request.MemberCheckTotalCharges = cellValue(geCharges->CellText(6, 1));
-        request.MemberCheckClaimAmount = cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2));
-        request.MemberCheckOption = 1;
-        request.MemberCheckHospitalCode = g().HospitalCode;
-        request.MemberCheckHospitalName = ClaimLibrary().ClaimHospitalInfo().HospitalInfoName();
-        request.MemberCheckClaimKey = key;
-        answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
-        if (answer && !answer.storedNumber().trimmed().isEmpty())
-            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                                 {answer.storedNumber().trimmed(), key}, caller("cmdChkMDR_Click"));
+        outcome = entry::checkMemberOnline(key, txtMemNumber->text(), cellValue(geCharges->CellText(6, 1)),
+                                           cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2)));
     } catch (const std::exception& e) {
         restore();
         ui::msg(QStringLiteral("The online member check did not give a tracking number: ") + errorText(e) +
@@ -485,10 +459,9 @@ void frmEntryACR::cmdChkMDR_Click() {
                 ui::Icon::Information, QStringLiteral("MESSAGE"));
         return;
     }
-    if (!answer || answer.storedNumber().trimmed().isEmpty()) {
+    if (!outcome.stored) {
         restore();
-        const QString why = answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason;
-        ui::msg(QStringLiteral("The online member check did not give a tracking number: ") + why +
+        ui::msg(QStringLiteral("The online member check did not give a tracking number: ") + outcome.reason +
                     QStringLiteral(".\nNothing was stored; you can run the check again."),
                 ui::Icon::Information, QStringLiteral("MESSAGE"));
         return;
