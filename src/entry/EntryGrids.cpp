@@ -207,7 +207,8 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
 }
 
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
-                       const std::function<void(const QString&, const QString&)>& unplaced) {
+                       const std::function<void(const QString&, const QString&)>& unplaced,
+                       const DoctorGridShape& shape) {
     const struct {
         const comp::ClaimDoctorList* list;
         int kind;
@@ -217,7 +218,7 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
     for (const auto& l : lists) {
         for (int i = 1; i <= l.list->Count(); ++i) {
             const comp::ClaimDoctorItem& item = l.list->Item(i);
-            const int r = doctorRow(i, l.kind);
+            const int r = shape.row(i, l.kind);
             if (r == 0) {
                 if (!item.ClaimDoctorCode().isEmpty()) unplaced(item.ClaimDoctorCode(), item.ClaimDoctorName());
                 continue;

@@ -108,9 +108,11 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
 
 /// The stored claim's physicians, surgeons and anesthesiologists into the fixed grid (fees above 0 as
 /// their plain text; a surgeon's date is the operation date). A doctor past the fourth of a kind is
-/// not written: `unplaced` is told its code and name.
+/// not written: `unplaced` is told its code and name. `shape` places them (the old-format grid: P, S,
+/// A × 5, the fifth of a kind on rows 13 to 15).
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
-                       const std::function<void(const QString&, const QString&)>& unplaced);
+                       const std::function<void(const QString&, const QString&)>& unplaced,
+                       const DoctorGridShape& shape = DoctorGridShape());
 /// Tells the user that a doctor has no place in the fixed doctors grid.
 void reportUnplacedDoctor(const QString& code, const QString& name);
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and

@@ -1,6 +1,7 @@
 // The old-format entry screen's grids as options of the shared entry code: its doctor placement
 // tables on the P, S, A × 5 grid, its diagnosis splits and coded fill, its charges grid and the age
 // stepper, each a table of cases.
+#include "ClaimDoctors.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
 #include "Fixture.h"
@@ -91,6 +92,34 @@ private slots:
         entrygrids::setUpFixedDoctorsGrid(&fixed, QStringLiteral("<Category |<Code"), false);
         QCOMPARE(fixed.RowCount(), 17);
         QCOMPARE(fixed.CellText(3, 0), QString("Cardiologist 1"));
+    }
+
+    void storedDoctors() {
+        GridEntry grid;
+        const entrygrids::DoctorGridShape shape = entrygrids::DoctorGridShape::of(entry::EntryOptions::oldFormat());
+        entrygrids::setUpDoctorsGrid(&grid, QStringLiteral("<Category |<Code"), true, shape);
+        comp::ClaimDoctorsRecord doctors;
+        for (int i = 1; i <= 6; ++i)
+            doctors.ClaimPhysicians().Add(i, QStringLiteral("D%1").arg(i), QStringLiteral("Doctor %1").arg(i), {}, {},
+                                          Money(), Money(), Money(), {}, {});
+        doctors.ClaimSurgeons().Add(3, QStringLiteral("S3"), QStringLiteral("Surgeon"), QStringLiteral("Appendectomy"),
+                                    {}, Money::fromDouble(1500), Money::fromDouble(1000.5), Money(), {}, {});
+        doctors.ClaimAnesthesiologists().Add(1, QString(), QString(), {}, {}, Money(), Money(), Money(), {}, {});
+        grid.setCellText(3, 1, QStringLiteral("OLD"));
+        grid.setCellText(3, 2, QStringLiteral("Kept"));
+        QStringList unplaced;
+        entrygrids::fillStoredDoctors(
+            &grid, doctors, [&](const QString& code, const QString&) { unplaced << code; }, shape);
+        QCOMPARE(column(grid, 1, 1, 1) + column(grid, 1, 4, 4) + column(grid, 1, 7, 7) + column(grid, 1, 10, 10) +
+                     column(grid, 1, 13, 13),
+                 QStringList({"D1", "D2", "D3", "D4", "D5"}));
+        QCOMPARE(unplaced, QStringList{"D6"});  // a sixth physician has no row: skipped
+        // the third surgeon on row 8, fees as their plain text, a fee of 0 leaves its cell
+        const QStringList third = {grid.CellText(8, 1), grid.CellText(8, 3), grid.CellText(8, 4), grid.CellText(8, 5)};
+        QCOMPARE(third, QStringList({"S3", "1500", "1000.5", ""}));
+        QCOMPARE(grid.CellText(8, 6), QString("Appendectomy"));
+        // an item with an empty code empties the code cell and keeps the rest of its row
+        QCOMPARE(QStringList({grid.CellText(3, 1), grid.CellText(3, 2)}), QStringList({"", "Kept"}));
     }
 
     void optionsRows() {
