@@ -102,6 +102,32 @@ EntryOptions EntryOptions::newFormat() {
     return o;
 }
 
+EntryOptions EntryOptions::oldFormat() {
+    EntryOptions o;
+    // rows 1 to 19 reach the claim store; the sixth and later also the diagnosis statement
+    o.diagnosisRowsSaved = 19;
+    // physicians 3 and 4 (rows 7 and 10) are saved by their own statement; rows 13 to 15 are not saved
+    o.physicianRows = {1, 4};
+    o.surgeonRows = {2, 5, 8, 11};
+    o.anesthesiologistRows = {3, 6, 9, 12};
+    o.doctorRankKinds = {1, 2, 4};
+    o.doctorRanks = 5;
+    o.listedPhysicianRanks = 5;
+    o.inPatientPlacement = entrygrids::oldFormatPlacement();
+    o.doctorListPlacement = entrygrids::oldFormatListPlacement();
+    o.storedAmountFormat = QStringLiteral("########0.00");
+    o.diagnosisCodeNeedsOpening = true;
+    o.codedDiagnosesJoinTexts = !isClient({"TANOK"});
+    o.historyDiagnosisOldSplit = isClient({"XEB"});
+    o.noHistoryDiagnosis = isClient({"JOT"});
+    o.medicalRecordsCodesOnly = isClient({"JOT"});
+    o.medicalRecordsRereadHistory = isClient({"FARNEB"});
+    o.feesAddUp = isClient({"JOT"});
+    o.qualityObjectiveTrail = isClient({"XEB"});
+    o.transmittalCategory = isClient({"ZUH"});
+    return o;
+}
+
 QString DiagnosisRow::lateralityCode() const {
     static const char* codes[] = {"L", "R", "B", "N"};
     for (size_t i = 0; i < laterality.size(); ++i)

@@ -86,11 +86,24 @@ struct EntryOptions {
     /// The transmittal category reads the member type chosen on the screen (not the one stored before).
     bool transmittalByChosenType = false;
 
+    // ---- the old-format screen (the other screens' values in brackets)
+    /// The kinds of one rank of the fixed doctors grid in row order (1 physician, 2 surgeon,
+    /// 3 cardiologist, 4 anesthesiologist) and its ranks [P, S, C, A × 4].
+    QVector<int> doctorRankKinds{1, 2, 3, 4};
+    int doctorRanks = 4;
+    /// Physicians a listed doctor's position places where the table names no row [4].
+    int listedPhysicianRanks = 4;
+    bool diagnosisCodeNeedsOpening = false;  // the codes split takes a code only after a "(" [false]
+    bool codedDiagnosesJoinTexts = false;    // a coded diagnosis past the texts joins the row before's code
+
     /// The all-case-rates screen, with the variants of the installation's client.
     static EntryOptions allCaseRates();
     /// The new-format screen (admissions from the forms date to the day before the all-case-rates
     /// date), with the variants of the installation's client.
     static EntryOptions newFormat();
+    /// The old-format screen (confinements before the forms date): physicians, surgeons and
+    /// anesthesiologists × 5, with the variants of the installation's client.
+    static EntryOptions oldFormat();
 };
 
 /// Which command the clerk gave: the checks and the steps differ.

@@ -111,6 +111,69 @@ PlacedDoctor placeListedDoctor(const QVector<Placement>& table, const QString& t
     return placed;
 }
 
+QVector<Placement> oldFormatPlacement() {
+    return {at("S", 1, 2),   at("S", 4, 11), at("S2", 2, 5), at("S2", 3, 8),  at("S3", 3, 8), at("S4", 4, 11),
+            at("S5", 5, 14), at("A", 1, 3),  at("A", 4, 12), at("A2", 2, 6),  at("A3", 3, 9), at("A4", 4, 12),
+            at("A5", 5, 15), at("P2", 2, 4), at("P3", 3, 7), at("P4", 4, 10), at("P5", 5, 13)};
+}
+
+QVector<Placement> oldFormatListPlacement() {
+    return {at("S", 1, 2),  at("S", 4, 11), at("S2", 2, 5), at("S2", 3, 8), at("S3", 3, 8), at("A", 1, 3),
+            at("A", 4, 12), at("A2", 2, 6), at("A3", 3, 9), at("P2", 2, 4), at("P3", 3, 7)};
+}
+
+int DoctorGridShape::row(int n, int kind) const {
+    const int slot = int(kinds.indexOf(kind));
+    if (slot < 0 || n < 1 || n > ranks) return 0;
+    return int(kinds.size()) * (n - 1) + slot + 1;
+}
+
+QString DoctorGridShape::caption(int row) const {
+    static const char* names[] = {"", "Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
+    const int per = int(kinds.size());
+    if (row < 1 || row > rows() || per == 0) return {};
+    const int n = (row - 1) / per + 1;
+    if (n > 4) return {};
+    return QLatin1String(names[kinds[(row - 1) % per]]) + QString::number(n) +
+           (row == 2 ? QStringLiteral(" ") : QString());
+}
+
+DoctorGridShape DoctorGridShape::of(const entry::EntryOptions& options) {
+    DoctorGridShape shape;
+    shape.kinds = options.doctorRankKinds;
+    shape.ranks = options.doctorRanks;
+    return shape;
+}
+
+PlacedDoctor placeOnGrid(const DoctorGridShape& shape, const QVector<Placement>& table, const QString& type,
+                         DoctorCounters& counters, bool inPatient, int byPosition) {
+    PlacedDoctor placed;
+    placed.kind = Physician;
+    bool named = false;
+    if (inPatient) {
+        for (const Placement& p : table) {
+            if (p.type != type) continue;
+            const int per = int(shape.kinds.size());
+            if (per > 0 && p.row >= 1) placed.kind = shape.kinds.value((p.row - 1) % per, Physician);
+            named = true;
+            break;
+        }
+    } else {
+        // the bare letter of each kind the grid has ("S", "C", "A"); every other code is a physician
+        static const char* letters[] = {"", "P", "S", "C", "A"};
+        for (int kind : shape.kinds)
+            if (kind != Physician && type == QLatin1String(letters[kind])) placed.kind = kind;
+    }
+    placed.position = counters.next[placed.kind]++;
+    if (named) {
+        for (const Placement& p : table)
+            if (p.type == type && p.position == placed.position) placed.row = p.row;
+        return placed;
+    }
+    if (placed.position <= byPosition) placed.row = shape.row(placed.position, placed.kind);
+    return placed;
+}
+
 QString doctorRowCaption(int row) {
     static const char* kinds[] = {"Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
     if (row < 1 || row > 16) return {};
@@ -132,9 +195,13 @@ void setUpDoctorColumns(GridEntry* grid, int dateLength, bool showDate) {
 }
 
 void setUpFixedDoctorsGrid(GridEntry* grid, const QString& header, bool showDate) {
+    setUpDoctorsGrid(grid, header, showDate, DoctorGridShape());
+}
+
+void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, const DoctorGridShape& shape) {
     grid->setScrollBarMode(3);
     grid->setColumnCount(8);
-    grid->setRowCount(17);
+    grid->setRowCount(shape.rows() + 1);
     grid->setFixedRowCount(1);
     grid->setFixedColumnCount(1);
     grid->setHeaderFormat(header);
@@ -148,11 +215,12 @@ void setUpFixedDoctorsGrid(GridEntry* grid, const QString& header, bool showDate
     for (int c = 3; c <= 5; ++c) grid->setColumnWidth(c, code);
     grid->setColumnWidth(6, width - grid->ColumnWidth(0) - 2 * code);
     grid->setColumnWidth(7, showDate ? 2 * code : 0);
-    for (int r = 1; r <= 16; ++r) grid->setCellText(r, 0, doctorRowCaption(r));
+    for (int r = 1; r <= shape.rows(); ++r) grid->setCellText(r, 0, shape.caption(r));
 }
 
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
-                       const std::function<void(const QString&, const QString&)>& unplaced) {
+                       const std::function<void(const QString&, const QString&)>& unplaced,
+                       const DoctorGridShape& shape) {
     const struct {
         const comp::ClaimDoctorList* list;
         int kind;
@@ -162,7 +230,7 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
     for (const auto& l : lists) {
         for (int i = 1; i <= l.list->Count(); ++i) {
             const comp::ClaimDoctorItem& item = l.list->Item(i);
-            const int r = doctorRow(i, l.kind);
+            const int r = shape.row(i, l.kind);
             if (r == 0) {
                 if (!item.ClaimDoctorCode().isEmpty()) unplaced(item.ClaimDoctorCode(), item.ClaimDoctorName());
                 continue;
@@ -320,7 +388,7 @@ void splitDiagnosisRows(GridEntry* grid, QString& text, bool trimLastText) {
     if (grid->RowCount() < 6) grid->setRowCount(6);
 }
 
-void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, bool trimLastText) {
+void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, bool trimLastText, bool codeNeedsOpening) {
     if (text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')'))) hasCodes = true;
     const int n = partCount(text);
     int r = 1;
@@ -330,7 +398,9 @@ void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, boo
         if (at >= 0) {
             const QString part = text.left(at).trimmed();
             const int open = part.indexOf(QLatin1Char('('));
-            const int close = open >= 0 ? part.indexOf(QLatin1Char(')'), open + 1) : part.indexOf(QLatin1Char(')'));
+            const int close = open >= 0          ? part.indexOf(QLatin1Char(')'), open + 1)
+                              : codeNeedsOpening ? -1
+                                                 : part.indexOf(QLatin1Char(')'));
             if (close >= 0 && close > open) {
                 grid->setCellText(r, 2, part.mid(open + 1, close - open - 1).trimmed());
                 hasCodes = true;
@@ -360,6 +430,40 @@ void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, boo
         }
     }
     if (grid->RowCount() < 6) grid->setRowCount(6);
+}
+
+void fillCodedDiagnoses(GridEntry* grid, const QStringList& codes, bool joinTexts) {
+    for (int k = 0; k < codes.size(); ++k) {
+        const int c = k + 1;
+        if (c >= grid->RowCount()) grid->setRowCount(c + 1);
+        const QString code = codes[k].trimmed();
+        if (!joinTexts || !grid->CellText(c, 1).isEmpty()) {
+            grid->setCellText(c, 2, code);
+        } else {
+            const int r = std::max(k, 1);
+            grid->setCellText(r, 2, grid->CellText(r, 2) + QLatin1Char(' ') + code);
+        }
+    }
+}
+
+void setUpOldFormatDiagnosisGrid(GridEntry* grid) {
+    grid->setColumnCount(3);
+    grid->setRowCount(20);
+    grid->setFixedRowCount(1);
+    grid->setFixedColumnCount(1);
+    grid->setHeaderFormat(QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    grid->setColumnWidth(0, 500);
+    grid->setColumnWidth(1, grid->Width() - 2100);
+    grid->setColumnWidth(2, 1500);
+    for (int r = 1; r <= 5; ++r) grid->setCellText(r, 0, QString::number(r));
+    const int current = grid->CurrentRow();
+    if (current >= 1 && current < grid->RowCount()) {
+        grid->setCellText(current, 1, QString());
+        grid->setCellText(current, 2, QString());
+    }
+    grid->SetColumnMaxLength(1, 250);
+    grid->SetColumnMaxLength(2, 20);
+    grid->SetColumnKind(1, GridEntry::TextKind);
 }
 
 QString icdDescription(const QString& code) {
@@ -395,6 +499,11 @@ void setUpChargesGrid(GridEntry* grid, const QString& key) {
     const QString k = key.trimmed();
     const bool numeric = !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); });
     grid->LockRow(1, !numeric);
+}
+
+void setUpOldFormatChargesGrid(GridEntry* grid, const QString& key) {
+    setUpChargesGrid(grid, key);
+    grid->setCellText(6, 0, QStringLiteral("TOTAL"));
 }
 
 bool chargesRecomputeShare(bool ptbYes, bool cashMedicinesTicked) {

@@ -66,6 +66,37 @@ struct PlacedDoctor {
 PlacedDoctor placeListedDoctor(const QVector<Placement>& table, const QString& type, DoctorCounters& counters,
                                bool inPatient);
 
+/// The old-format screen's table of a new claim's doctors (physicians, surgeons, anesthesiologists to
+/// the fifth; S4, A4, P4 and the fifth codes by their rank).
+QVector<Placement> oldFormatPlacement();
+/// The old-format screen's table of its doctor-list reload (Update Order): S4 and A4 are not named, so
+/// they count and place as physicians.
+QVector<Placement> oldFormatListPlacement();
+
+/// The shape of a fixed doctors grid: the kinds of one rank in row order and the number of ranks.
+/// The all-case-rates and new-format grids are P, S, C, A × 4; the old-format grid P, S, A × 5.
+struct DoctorGridShape {
+    QVector<int> kinds{Physician, Surgeon, Cardiologist, Anesthesiologist};
+    int ranks = 4;
+    /// The row of the n-th doctor (from 1) of a kind; 0 when the grid has no such row.
+    int row(int n, int kind) const;
+    /// The rows under the heading row.
+    int rows() const { return ranks * int(kinds.size()); }
+    /// The caption of a row: the kind and its rank, the first four ranks only ("Surgeon 1 " with its
+    /// trailing blank).
+    QString caption(int row) const;
+    /// The shape of a screen's options.
+    static DoctorGridShape of(const entry::EntryOptions& options);
+};
+
+/// Places the next doctor of a list on a grid of any shape by a table alone and advances its kind's
+/// counter (also when it gets no row). A type the table names is of the kind of the rows it names and
+/// places by them only; any other type is a physician and places by its position up to `byPosition`
+/// ranks. On the out-patient road (`inPatient` false) only the bare letters of the shape's kinds are
+/// told apart and every doctor places by its position up to `byPosition` ranks.
+PlacedDoctor placeOnGrid(const DoctorGridShape& shape, const QVector<Placement>& table, const QString& type,
+                         DoctorCounters& counters, bool inPatient, int byPosition);
+
 /// The captions of the fixed grid's rows ("Physician 1" … "Anesthesiologist 4"; "Surgeon 1 " with
 /// its trailing blank, as the forms know it).
 QString doctorRowCaption(int row);
@@ -75,12 +106,16 @@ void setUpDoctorColumns(GridEntry* grid, int dateLength, bool showDate);
 /// The fixed doctors grid: 17 rows, 8 columns, `header` its header format, widths from its own width,
 /// the sixteen captions.
 void setUpFixedDoctorsGrid(GridEntry* grid, const QString& header, bool showDate);
+/// The same on a grid of any shape (the old-format grid: 16 rows, rows 13 to 15 without a caption).
+void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, const DoctorGridShape& shape);
 
 /// The stored claim's physicians, surgeons and anesthesiologists into the fixed grid (fees above 0 as
 /// their plain text; a surgeon's date is the operation date). A doctor past the fourth of a kind is
-/// not written: `unplaced` is told its code and name.
+/// not written: `unplaced` is told its code and name. `shape` places them (the old-format grid: P, S,
+/// A × 5, the fifth of a kind on rows 13 to 15).
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
-                       const std::function<void(const QString&, const QString&)>& unplaced);
+                       const std::function<void(const QString&, const QString&)>& unplaced,
+                       const DoctorGridShape& shape = DoctorGridShape());
 /// Tells the user that a doctor has no place in the fixed doctors grid.
 void reportUnplacedDoctor(const QString& code, const QString& name);
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and
@@ -111,7 +146,19 @@ void feeCellEnter(GridEntry* grid, int caseIndex, const QString& days, const Fee
 void splitDiagnosisRows(GridEntry* grid, QString& text, bool trimLastText);
 /// A code in parentheses goes to the code column; `hasCodes` is the screen's flag of the last split
 /// that found a code.
-void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, bool trimLastText);
+/// With `codeNeedsOpening` (the old-format screen) a ")" without a "(" before it is no code: the part
+/// keeps its whole text and no code.
+void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, bool trimLastText,
+                             bool codeNeedsOpening = false);
+
+/// The medical records' coded diagnoses into the code column, the k-th code (from 0) into row k + 1
+/// (the grid grows a row when it would fall on its row count). With `joinTexts` a code whose row has
+/// no diagnosis text joins the code of row k (row 1 for the first) after a blank.
+void fillCodedDiagnoses(GridEntry* grid, const QStringList& codes, bool joinTexts);
+
+/// The old-format screen's diagnosis grid: 20 rows, "No.", the text (250 characters, the width less
+/// 2100 twips) and the ICD-10 code (20), rows 1 to 5 numbered, the current row's cells emptied.
+void setUpOldFormatDiagnosisGrid(GridEntry* grid);
 
 /// The description of an ICD-10 code in the code master ("" when it is not there).
 QString icdDescription(const QString& code);
@@ -121,6 +168,8 @@ QString icdDescription(const QString& code);
 /// The charges grid: 7 rows (five categories and the total), four columns, amounts of 12 characters,
 /// room and board closed for a key that is not an admission's, the total row closed.
 void setUpChargesGrid(GridEntry* grid, const QString& key);
+/// The old-format screen's charges grid: the same, the total row captioned "TOTAL".
+void setUpOldFormatChargesGrid(GridEntry* grid, const QString& key);
 /// The patient's share is recomputed after an edit: PTB "Yes" by the direct-filing switch; else with
 /// the cash-medicines setting only while "Cash Meds" is unticked; and the entry switch.
 bool chargesRecomputeShare(bool ptbYes, bool cashMedicinesTicked);
