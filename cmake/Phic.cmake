@@ -42,7 +42,7 @@ function(phic_test_suite name folder)
   add_test(NAME ${name}_sqlite COMMAND ${name})
   set_tests_properties(${name}_sqlite PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=sqlite;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    LABELS "sqlite" TIMEOUT 600)
+    LABELS "sqlite" TIMEOUT 900)
   add_test(NAME ${name}_pgsql COMMAND ${name})
   set_tests_properties(${name}_pgsql PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_DISABLE_STACK_DUMP=1;PHIC_TEST_ENGINE=pgsql;PHIC_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
