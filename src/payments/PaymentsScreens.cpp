@@ -4,6 +4,7 @@
 #include "ScreenHost.h"
 #include "frmDoctorListPatient.h"
 #include "frmPayment.h"
+#include "frmPaymentBatchEntry.h"
 #include "frmPaymentList.h"
 #include "frmReason.h"
 #include "frmSearchOR.h"
@@ -16,6 +17,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmReason"), [] { return new frmReason; });
     host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
     host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });
+    host.registerScreen(QStringLiteral("frmPaymentBatchEntry"), [] { return new frmPaymentBatchEntry; });
     host.registerScreen(QStringLiteral("frmDoctorListPatient"), [] { return new frmDoctorListPatient; });
 }
 

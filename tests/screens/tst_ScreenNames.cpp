@@ -60,7 +60,7 @@ const OpenedName kOpened[] = {
     {"frmPurging", false},
     {"frmDeleteMember", false},
     {"frmPettyCash", false},
-    {"frmPaymentBatchEntry", false},
+    {"frmPaymentBatchEntry", true},
     {"frmContinuousPrint", true},
     {"frmFiledClaimsPrint", true},
     {"frmMemberAccount", false},
@@ -93,6 +93,7 @@ const OpenedName kOpened[] = {
     {"frmLoadSignatory", true},
     {"frmSignatoryList", true},
     {"frmReportOthers", false},
+    {"frmReportRange", false},
     {"frmClaimForm3", true},
     // the master files' own dialogs
     {"frmCaserateTerms", true},
