@@ -6,6 +6,7 @@
 #include "frmPayment.h"
 #include "frmPaymentBatchEntry.h"
 #include "frmPaymentList.h"
+#include "frmPettyCash.h"
 #include "frmReason.h"
 #include "frmSearchOR.h"
 
@@ -18,6 +19,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
     host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });
     host.registerScreen(QStringLiteral("frmPaymentBatchEntry"), [] { return new frmPaymentBatchEntry; });
+    host.registerScreen(QStringLiteral("frmPettyCash"), [] { return new frmPettyCash; });
     host.registerScreen(QStringLiteral("frmDoctorListPatient"), [] { return new frmDoctorListPatient; });
 }
 

@@ -59,7 +59,7 @@ const OpenedName kOpened[] = {
     {"frmDeferredClaims", true},
     {"frmPurging", false},
     {"frmDeleteMember", false},
-    {"frmPettyCash", false},
+    {"frmPettyCash", true},
     {"frmPaymentBatchEntry", true},
     {"frmContinuousPrint", true},
     {"frmFiledClaimsPrint", true},
