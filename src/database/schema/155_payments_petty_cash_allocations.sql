@@ -1,7 +1,8 @@
 -- Payments: the over-payment entry adds one allocation of a claim's refund at each save, so the
 -- allocations are keyed by the claim and the allocation's number (the claim alone kept one row,
 -- which each save replaced). The rows kept become each claim's allocation 1.
-CREATE TABLE IF NOT EXISTS Medicare.tbmedpettycash_byalloc (
+ALTER TABLE Medicare.tbmedpettycash RENAME TO tbmedpettycash_byclaim;
+CREATE TABLE Medicare.tbmedpettycash (
     IDNum VARCHAR(20) NOT NULL,
     AllocationNo INTEGER NOT NULL,
     ORNumber VARCHAR(30),
@@ -14,7 +15,6 @@ CREATE TABLE IF NOT EXISTS Medicare.tbmedpettycash_byalloc (
     UserID VARCHAR(20),
     PRIMARY KEY (IDNum, AllocationNo)
 );
-INSERT INTO Medicare.tbmedpettycash_byalloc (IDNum, AllocationNo, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, PatientName, UserID)
-    SELECT IDNum, 1, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, PatientName, UserID FROM Medicare.tbmedpettycash;
-DROP TABLE Medicare.tbmedpettycash;
-ALTER TABLE Medicare.tbmedpettycash_byalloc RENAME TO tbmedpettycash;
+INSERT INTO Medicare.tbmedpettycash (IDNum, AllocationNo, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, PatientName, UserID)
+    SELECT IDNum, 1, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, PatientName, UserID FROM Medicare.tbmedpettycash_byclaim;
+DROP TABLE Medicare.tbmedpettycash_byclaim;
