@@ -168,6 +168,18 @@ void updatePaymentRefund(db::Connection& c, const Refund& r) {
                           {}, {}, caller);
 }
 
+void updateOverPayment(db::Connection& c, const QString& idNum, int order, Money overPayment) {
+    const QString caller = QStringLiteral("frmPaymentBatchEntry.cmdSave_Click");
+    const int rows = c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPayment SET RefundAmount = ? WHERE IDNum = ? AND PaymentOrder = ?"),
+        {db::money(overPayment), idNum.trimmed(), order}, caller);
+    if (rows == 0)
+        throw db::DbError(QStringLiteral("Payment %1 of claim %2 is not stored; the over payment was not saved.")
+                              .arg(order)
+                              .arg(idNum.trimmed()),
+                          {}, {}, caller);
+}
+
 int updateAllPaymentsWithOR(db::Connection& c, const QDate& datePaid, const QString& orNumber) {
     return c.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET DatePaid = ? WHERE ORNumber = ?"),
                      {dates::toDb(datePaid), orNumber.trimmed()}, QStringLiteral("Medic_UpdateAllPaymentsWithOR"));

@@ -83,6 +83,11 @@ struct Refund {
 /// `DebitMemo`, `DoctorRefunded`. A claim that is not there is an error.
 void updatePaymentRefund(db::Connection& c, const Refund& r);
 
+/// Stores the over payment of a claim as the `RefundAmount` of that payment only (the batch entry's
+/// saved payment), so that the reports summing it per payment count it once. A payment that is not
+/// there is an error.
+void updateOverPayment(db::Connection& c, const QString& idNum, int order, Money overPayment);
+
 /// Gives every payment under the receipt that date paid; answers the number changed.
 int updateAllPaymentsWithOR(db::Connection& c, const QDate& datePaid, const QString& orNumber);
 

@@ -95,6 +95,27 @@ void seedTransmittalCounter(db::Connection& c) {
             "TransNumFFS, RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate) VALUES (0, ?, 1, 1, 1, 1, 1, 1, 1)"),
         {c.serverTime(caller).date().year()}, caller);
 }
+// Payments: the over-payment entry adds one allocation of a claim's refund at each save, so the
+// allocations are keyed by the claim and the allocation's number (the claim alone kept one row, which
+// each save replaced); the rows kept become each claim's allocation 1. The table is rebuilt under
+// its own name, which no script may create a second time.
+void keyPettyCashByAllocation(db::Connection& c) {
+    const QString caller = QStringLiteral("schema petty-cash allocations");
+    c.execute(QStringLiteral("ALTER TABLE Medicare.tbmedpettycash RENAME TO tbmedpettycash_byclaim"), {}, caller);
+    c.execute(c.dialect().ddl(QStringLiteral(
+                  "CREATE TABLE Medicare.tbmedpettycash (IDNum VARCHAR(20) NOT NULL, AllocationNo INTEGER NOT NULL, "
+                  "ORNumber VARCHAR(30), DatePaid @TS@, paymentfor VARCHAR(100), Entry VARCHAR(50), "
+                  "RefundAmount NUMERIC(14,2), Payment NUMERIC(14,2), PatientName VARCHAR(150), UserID VARCHAR(20), "
+                  "PRIMARY KEY (IDNum, AllocationNo))")),
+              {}, caller);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbmedpettycash (IDNum, AllocationNo, ORNumber, DatePaid, paymentfor, "
+                       "Entry, RefundAmount, Payment, PatientName, UserID) SELECT IDNum, 1, ORNumber, DatePaid, "
+                       "paymentfor, Entry, RefundAmount, Payment, PatientName, UserID "
+                       "FROM Medicare.tbmedpettycash_byclaim"),
+        {}, caller);
+    c.execute(QStringLiteral("DROP TABLE Medicare.tbmedpettycash_byclaim"), {}, caller);
+}
 }  // namespace
 
 QList<ScriptStep> scriptSteps() {
@@ -123,6 +144,7 @@ QList<db::UpgradeStep> upgradeSteps() {
     steps << db::UpgradeStep{62, QStringLiteral("last name indexes"), indexLastNames};
     steps << db::UpgradeStep{131, QStringLiteral("transmittal counter row"), seedTransmittalCounter};
     steps << db::UpgradeStep{166, QStringLiteral("member last name index"), indexMemberLastNames};
+    steps << db::UpgradeStep{155, QStringLiteral("payments petty cash allocations"), keyPettyCashByAllocation};
     std::sort(steps.begin(), steps.end(),
               [](const db::UpgradeStep& a, const db::UpgradeStep& b) { return a.number < b.number; });
     return steps;

@@ -6,7 +6,9 @@
 #include "frmMedPaymentByPatient.h"
 #include "frmOREntry.h"
 #include "frmPayment.h"
+#include "frmPaymentBatchEntry.h"
 #include "frmPaymentList.h"
+#include "frmPettyCash.h"
 #include "frmReason.h"
 #include "frmSearchOR.h"
 
@@ -20,6 +22,8 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmMedPaymentByPatient"), [] { return new frmMedPaymentByPatient; });
     host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
     host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });
+    host.registerScreen(QStringLiteral("frmPaymentBatchEntry"), [] { return new frmPaymentBatchEntry; });
+    host.registerScreen(QStringLiteral("frmPettyCash"), [] { return new frmPettyCash; });
     host.registerScreen(QStringLiteral("frmDoctorListPatient"), [] { return new frmDoctorListPatient; });
 }
 

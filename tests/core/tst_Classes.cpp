@@ -97,8 +97,9 @@ private slots:
         AdditionalClass::shared().InsertPettycash("100", "OR6", "03/02/2024", "REFUND", "E2", Money::fromDouble(1500),
                                                   Money(), "X", "E01");
         const db::Recordset rs = db::shared().query(
-            "SELECT IDNum, ORNumber, DatePaid, paymentfor, RefundAmount, PatientName FROM Medicare.tbmedpettycash");
-        QCOMPARE(rs.rowCount(), 1);  // one allocation per claim, replaced
+            "SELECT IDNum, ORNumber, DatePaid, paymentfor, RefundAmount, PatientName FROM Medicare.tbmedpettycash "
+            "ORDER BY AllocationNo DESC");
+        QCOMPARE(rs.rowCount(), 2);  // the allocations add up, the latest first
         QCOMPARE(rs.text("ORNumber"), QString("OR6"));
         QCOMPARE(rs.money("RefundAmount"), Money::fromDouble(1500));
         QCOMPARE(rs.date("DatePaid"), QDate(2024, 3, 2));

@@ -44,17 +44,18 @@ int widthOf(const QString& declared) {
 
 // Boxes whose screen keeps a lower maximum of its own than their column's width.
 const QSet<QString> ownLimits{
-    QStringLiteral("frmEntryACR.txtMember1"),          // the member's street: 60
-    QStringLiteral("frmEntryACR.txtMember2"),          // the member's barangay: 60
-    QStringLiteral("frmEntryACR.txtMember3"),          // the member's zip code: 4
-    QStringLiteral("frmEntryACR.txtMember5"),          // the employer's name: 60
-    QStringLiteral("frmEntryACR.txtMember6"),          // the employer's address: 100
-    QStringLiteral("frmEntry.txtMember1"),             // the member's street: 60
-    QStringLiteral("frmEntry.txtMember2"),             // the member's barangay: 60
-    QStringLiteral("frmEntry.txtMember3"),             // the member's zip code: 4
-    QStringLiteral("frmEntry.txtMember5"),             // the employer's name: 60
-    QStringLiteral("frmEntry.txtMember6"),             // the employer's address: 70
-    QStringLiteral("frmTransmittalReport.txtAdmNum"),  // an admission number: 10
+    QStringLiteral("frmEntryACR.txtMember1"),           // the member's street: 60
+    QStringLiteral("frmEntryACR.txtMember2"),           // the member's barangay: 60
+    QStringLiteral("frmEntryACR.txtMember3"),           // the member's zip code: 4
+    QStringLiteral("frmEntryACR.txtMember5"),           // the employer's name: 60
+    QStringLiteral("frmEntryACR.txtMember6"),           // the employer's address: 100
+    QStringLiteral("frmEntry.txtMember1"),              // the member's street: 60
+    QStringLiteral("frmEntry.txtMember2"),              // the member's barangay: 60
+    QStringLiteral("frmEntry.txtMember3"),              // the member's zip code: 4
+    QStringLiteral("frmEntry.txtMember5"),              // the employer's name: 60
+    QStringLiteral("frmEntry.txtMember6"),              // the employer's address: 70
+    QStringLiteral("frmTransmittalReport.txtAdmNum"),   // an admission number: 10
+    QStringLiteral("frmPaymentBatchEntry.txtPayment"),  // the receipt: 15
 };
 
 }  // namespace

@@ -59,8 +59,8 @@ const OpenedName kOpened[] = {
     {"frmDeferredClaims", true},
     {"frmPurging", true},
     {"frmDeleteMember", true},
-    {"frmPettyCash", false},
-    {"frmPaymentBatchEntry", false},
+    {"frmPettyCash", true},
+    {"frmPaymentBatchEntry", true},
     {"frmContinuousPrint", true},
     {"frmFiledClaimsPrint", true},
     {"frmMemberAccount", true},
@@ -93,6 +93,7 @@ const OpenedName kOpened[] = {
     {"frmLoadSignatory", true},
     {"frmSignatoryList", true},
     {"frmReportOthers", false},
+    {"frmReportRange", false},
     {"frmClaimForm3", true},
     // the master files' own dialogs
     {"frmCaserateTerms", true},

@@ -28,17 +28,27 @@ Recordset Medic_UpdateLateSubmission(Connection& c, const ProcArgs& a) {
     return db::noRows();
 }
 
-// Records the refund allocation of a claim (one row per claim, replaced on each save): claim, OR
-// number, date paid, payment for, entry, refund amount, payment, patient name, user.
+// Adds an allocation of a claim's refund as the claim's next allocation number (allocated under the
+// table's write lock, so two saves of one claim get two numbers): claim, OR number, date paid,
+// payment for, entry, refund amount, payment, patient name, user.
 Recordset Medic_InsertPettyCash(Connection& c, const ProcArgs& a) {
-    const QStringList columns{
-        QStringLiteral("IDNum"),      QStringLiteral("ORNumber"),    QStringLiteral("DatePaid"),
-        QStringLiteral("paymentfor"), QStringLiteral("Entry"),       QStringLiteral("RefundAmount"),
-        QStringLiteral("Payment"),    QStringLiteral("PatientName"), QStringLiteral("UserID")};
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbmedpettycash"), columns, {QStringLiteral("IDNum")}),
-              {a.text(0).trimmed(), a.text(1).trimmed(), dates::toDb(a.dateTime(2)), a.text(3).trimmed(),
-               a.text(4).trimmed(), amount(a, 5), amount(a, 6), a.text(7).trimmed(), a.text(8).trimmed()},
-              QStringLiteral("Medic_InsertPettyCash"));
+    const QString caller = QStringLiteral("Medic_InsertPettyCash");
+    const QString key = a.text(0).trimmed();
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbmedpettycash"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    const int next =
+        c.query(QStringLiteral("SELECT COALESCE(MAX(AllocationNo), 0) + 1 AS n FROM Medicare.tbmedpettycash "
+                               "WHERE IDNum = ?"),
+                {key}, caller)
+            .integer(QStringLiteral("n"), 1);
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbmedpettycash (IDNum, AllocationNo, ORNumber, DatePaid, paymentfor, "
+                       "Entry, RefundAmount, Payment, PatientName, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {key, next, a.text(1).trimmed(), dates::toDb(a.dateTime(2)), a.text(3).trimmed(), a.text(4).trimmed(),
+         amount(a, 5), amount(a, 6), a.text(7).trimmed(), a.text(8).trimmed()},
+        caller);
+    t.commit();
     return db::noRows();
 }
 

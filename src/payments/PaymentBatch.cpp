@@ -1,0 +1,250 @@
+// The batch payment entry without widgets.
+#include "PaymentBatch.h"
+
+#include "AuditLog.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "PaymentWriter.h"
+#include "PaymentsCore.h"
+#include "Transaction.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+namespace payments::batch {
+
+namespace {
+
+QVector<ListRow> rowsOf(const db::Recordset& rs) {
+    QVector<ListRow> rows;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        const auto cell = [&](int col) { return db::Recordset::toText(rs.at(r, col)); };
+        ListRow row{cell(1), cell(2), cell(3), cell(4), cell(5), cell(6), cell(7), 0};
+        if (rs.columnCount() > 8) row.order = rs.at(r, 8).toInt();
+        rows.append(row);
+    }
+    return rows;
+}
+
+Money sumOf(const QString& sql, const QVariantList& params, const QString& caller) {
+    const db::Recordset rs = db::shared().query(sql, params, caller);
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+}  // namespace
+
+std::optional<ValidReceipt> ValidateOR(const QString& receipt) {
+    const db::Recordset rs =
+        db::shared().call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {receipt.trimmed()});
+    if (rs.isEmpty()) return std::nullopt;
+    return ValidReceipt{rs.text(QStringLiteral("ORNumber")).trimmed(), rs.date(QStringLiteral("DatePaid"))};
+}
+
+QVector<ListRow> LoadORListPayments(const QString& receipt, const QDate& datePaid) {
+    return rowsOf(db::shared().call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
+                                    {receipt.trimmed(), dates::toDb(datePaid)}));
+}
+
+QVector<ListRow> searchList(const QString& receipt, const QString& filter) {
+    return rowsOf(db::shared().call(QStringLiteral("Medicare..Medic_LoadListORPayment_Search"),
+                                    {receipt.trimmed(), filter.trimmed()}));
+}
+
+Money LoadORPFPayment(const QString& receipt) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LoadORPFPayment"), {receipt.trimmed()});
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("PFClaim"));
+}
+
+Money listTotal(const QVector<ListRow>& rows, Money doctorFees) {
+    Money total = doctorFees;
+    for (const ListRow& r : rows)
+        if (!r.idNum.trimmed().isEmpty()) total += readWhole(r.amount).value_or(Money());
+    return total;
+}
+
+Money listRemaining(Money receiptAmount, const QVector<ListRow>& rows, Money doctorFees) {
+    Money spent = doctorFees;
+    for (const ListRow& r : rows)
+        if (!r.idNum.trimmed().isEmpty()) spent += boxAmount(r.claim);
+    return receiptAmount - spent;
+}
+
+Money wamRemaining(Money receiptAmount, Money claimPayments, Money doctorPayments) {
+    const Money doctors = doctorPayments.times(0.2 / 100);
+    const Money claims = claimPayments.times(0.02 / 100);
+    return receiptAmount - (claimPayments - claims) - (doctorPayments - doctors);
+}
+
+Money receiptClaimPayments(const QString& receipt) {
+    return sumOf(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount FROM Medicare.tbMedPayment "
+                                "WHERE ORNumber = ?"),
+                 {receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPayment"));
+}
+
+Money receiptDoctorPayments(const QString& receipt) {
+    return sumOf(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Amount FROM Medicare.tbMedDoctors "
+                                "WHERE OrNumber = ?"),
+                 {receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPaymentDoctor"));
+}
+
+Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int exceptOrder) {
+    QString cashierForm = receipt.trimmed();
+    const Money amount =
+        !cashierForm.isEmpty() && mdlMembers::ValidateORNumber(cashierForm) ? Money::fromText(g().ORAmount) : Money();
+    const QString key = exceptIdNum.trimmed();
+    if (isClient({"WAM"})) {
+        Money claims = receiptClaimPayments(receipt);
+        if (!key.isEmpty())
+            claims -= sumOf(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount "
+                                           "FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ? "
+                                           "AND ORNumber = ?"),
+                            {key, exceptOrder, receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadORAmount"));
+        return wamRemaining(amount, claims, receiptDoctorPayments(receipt));
+    }
+    QVector<ListRow> rows = LoadORListPayments(receipt, QDate());
+    if (!key.isEmpty())
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const ListRow& r) { return r.idNum.trimmed() == key && r.order == exceptOrder; }),
+                   rows.end());
+    return listRemaining(amount, rows, LoadORPFPayment(receipt));
+}
+
+Money entryTotal(const Split& split, Money overPayment) { return split.categories() + overPayment; }
+
+bool isPackageClaim(const QString& idNum) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT 1 AS Found FROM Medicare.tbMedPackage a JOIN Medicare.tbMedActual b "
+                                      "ON a.PackageID = b.PackageID WHERE b.IDNum = ?"),
+                       {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPAllocation"))
+                .isEmpty();
+}
+
+Money totalClaim(const QString& idNum, Money breakdownFive) {
+    const QString key = idNum.trimmed();
+    const long package = modLookup::GetPackageID(key);
+    if (package > 30) {
+        const Money first = LoadPackage(QString::number(package));
+        const Money second = LoadPackageClaims(QString::number(modLookup::GetSecondaryPackageID(key)));
+        return Money::fromCentavos(first.centavos() * modLookup::GetFirstMultiplier(key) +
+                                   second.centavos() * modLookup::GetSecondMultiplier(key));
+    }
+    return breakdownFive + modLookup::GetMedicarePF(key);
+}
+
+Money autoComputeTax(bool packageClaim, Money breakdownFour, Money totalClaimAmount) {
+    if (!packageClaim) return paymentTax(breakdownFour);
+    if (isClient({"TIRB"})) return Money();
+    return paymentTax(totalClaimAmount);
+}
+
+std::optional<Split> proposedAllocation(const QString& idNum) {
+    const std::optional<Split> shares = GetPaymentAllocation(idNum);
+    if (!shares) return std::nullopt;
+    const db::Recordset paid = db::shared().query(
+        QStringLiteral("SELECT COALESCE(SUM(COALESCE(RoomBoardAmt, 0)), 0) AS RA, "
+                       "COALESCE(SUM(COALESCE(DrugAmt, 0)), 0) AS Drug, "
+                       "COALESCE(SUM(COALESCE(OthersAmt, 0)), 0) AS Others, "
+                       "COALESCE(SUM(COALESCE(ORAmt, 0)), 0) AS ORA FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.Load_Allocated_PHIC"));
+    Split s = *shares;
+    if (!paid.isEmpty()) {
+        s.roomBoard -= paid.money(QStringLiteral("RA"));
+        s.drugs -= paid.money(QStringLiteral("Drug"));
+        s.others -= paid.money(QStringLiteral("Others"));
+        s.operatingRoom -= paid.money(QStringLiteral("ORA"));
+    }
+    s.tax = Money();
+    return s;
+}
+
+std::optional<Money> storedOverPayment(const QString& idNum) {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(COALESCE(RefundAmount, 0)), 0) AS Amount "
+                                          "FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+                           {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadPatientClaim"));
+    if (rs.isEmpty() || rs.integer(QStringLiteral("n")) == 0) return std::nullopt;
+    return rs.money(QStringLiteral("Amount"));
+}
+
+std::optional<BatchPayment> loadBatchPayment(const QString& idNum, const QString& receipt) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, Amount, RefundAmount, "
+                       "PaymentOrder, ChangeStamp FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? "
+                       "ORDER BY PaymentOrder"),
+        {idNum.trimmed(), receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadPaymentDetails"));
+    if (rs.isEmpty()) return std::nullopt;
+    BatchPayment p;
+    p.split = Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
+                    rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
+                    rs.money(QStringLiteral("Tax"))};
+    p.voucher = rs.text(QStringLiteral("APVNum"));
+    p.amount = rs.money(QStringLiteral("Amount"));
+    p.overPayment = rs.money(QStringLiteral("RefundAmount"));
+    p.order = rs.integer(QStringLiteral("PaymentOrder"));
+    p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
+    return p;
+}
+
+std::optional<Money> readWhole(const QString& text) { return refundAmount(text); }
+
+BatchOutcome saveBatch(const BatchSave& s) {
+    namespace writer = database::payments;
+    const QString caller = QStringLiteral("frmPaymentBatchEntry.cmdSave_Click");
+    const QString key = s.idNum.trimmed();
+    const QString receipt = s.receipt.trimmed();
+    db::Connection& c = db::shared();
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    // one save spends a receipt at a time: the next waits here and then sees this one's payment
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    BatchOutcome out;
+    const Money remaining = receiptRemaining(receipt, s.update ? key : QString(), s.update ? s.order : 0);
+    if (remaining.isZero() && s.payment >= remaining) {
+        t.rollback();
+        out.result = BatchOutcome::ReceiptUsedUp;
+        return out;
+    }
+    writer::Payment p;
+    p.idNum = key;
+    p.amount = s.payment;
+    p.tax = s.split.tax;
+    p.datePaid = s.datePaid;
+    p.orNumber = receipt;
+    p.user = s.user;
+    if (!s.update) {
+        if (ORExists(key, receipt)) {
+            t.rollback();
+            out.result = BatchOutcome::AlreadyPaid;
+            return out;
+        }
+        out.order = writer::insertPayment(c, p);
+    } else {
+        p.order = s.order;
+        p.stamp = s.stamp;
+        writer::editPayment(c, p);
+        out.order = s.order;
+    }
+    database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Batch"), key, caller);
+    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch"),
+           {key, receipt, db::money(s.split.roomBoard), db::money(s.split.drugs), db::money(s.split.others),
+            db::money(s.split.operatingRoom), db::money(s.split.tax), dates::toDb(s.datePaid), s.user,
+            QString::number(out.order), s.voucher.trimmed(), db::money(s.overPayment), db::money(s.payment)});
+    writer::updateOverPayment(c, key, out.order, s.overPayment);
+    t.commit();
+    out.result = BatchOutcome::Saved;
+    return out;
+}
+
+int deleteBatch(const QString& idNum, const QString& receipt, int order, const QString& searchedIdNum,
+                const QString& user) {
+    const QString caller = QStringLiteral("frmPaymentBatchEntry.cmdDelete_Click");
+    db::Connection& c = db::shared();
+    db::Transaction t(c, caller);
+    const int removed = database::payments::deletePayments(c, idNum.trimmed(), receipt.trimmed(), order);
+    database::writeAuditRow(c, user, QStringLiteral("Delete Payment By Batch ") + receipt.trimmed(),
+                            searchedIdNum.trimmed(), caller);
+    t.commit();
+    return removed;
+}
+
+}  // namespace payments::batch

@@ -1,0 +1,97 @@
+// The over-payment entry screen: the claim's load, Save & Print only after a save, the message of a
+// claim without a payment, and the list of over payments asked for by name.
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "PaymentsFixture.h"
+#include "PaymentsScreens.h"
+#include "ScreenHost.h"
+#include "Screens.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmPettyCash.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+const QString kClaim = QStringLiteral("2403000001");
+
+frmPettyCash* openPetty() {
+    auto* w = static_cast<frmPettyCash*>(ui::screens().screen(QStringLiteral("frmPettyCash")));
+    w->loadScreen();
+    return w;
+}
+
+int requestsOf(const QString& name) {
+    int n = 0;
+    for (const ui::ScreenRequest& r : ui::screens().requests()) n += r.name == name;
+    return n;
+}
+}  // namespace
+
+class tst_PettyCashScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        core::registerScreens();
+        payments::registerScreens();
+        ui::screens().registerScreen("frmTransaction_UserValidation", [] { return new ui::Screen; });
+        fixture::hospital();
+        fixture::employee("E01", "pw");
+        fixture::login("E01", "pw");
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+        payfix::claim(kClaim);
+        scripted::recorder().clear();
+    }
+
+    void saveAndPrint() {
+        payfix::payment(kClaim, 1, "OR1", "5000.00", "100.00");
+        db::shared().execute("UPDATE Medicare.tbMedPayment SET RefundAmount = 1000 WHERE IDNum = ?", {kClaim});
+        frmPettyCash* w = openPetty();
+        w->setProperty("txtSearch", kClaim);
+        w->setProperty("txtOR", "OR9001");
+        w->cmdSearch_Click();
+        QVERIFY(w->cmdSave->isEnabled());
+        QCOMPARE(w->txtOriginalRefund->text(), QString("1000.00"));
+        QCOMPARE(w->txtRefund->text(), QString("1000.00"));
+        QCOMPARE(w->txtOR->text(), QString("OR9001"));
+        w->txtRefund->setText("900");
+        ui::screens().clearRequests();
+        scripted::recorder().answers.enqueue(false);
+        w->cmdSavePrint_Click();  // No: nothing stored, nothing printed
+        QCOMPARE(requestsOf("frmView2"), 0);
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
+        w->cmdSavePrint_Click();
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 1);
+        QCOMPARE(requestsOf("frmView2"), 1);
+        const ui::ScreenRequest& r = ui::screens().requests().last();
+        QCOMPARE(r.properties.value("WhatReport").toInt(), 30);
+        QCOMPARE(r.properties.value("Amount").toDouble(), 900.0);
+        QCOMPARE(r.properties.value("ORandDate").toString(), QString("OR9001"));
+        QVERIFY(scripted::recorder().texts().contains("Successfully save!"));
+        QVERIFY(!w->cmdSave->isEnabled());
+    }
+
+    void claimWithoutPayment() {
+        frmPettyCash* w = openPetty();
+        w->txtSearch->setText(kClaim);
+        w->cmdSearch_Click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Unable to load data without payment transaction!"});
+        QVERIFY(!w->cmdSave->isEnabled());
+        ui::screens().clearRequests();
+        w->cmdPrint_Click();
+        QCOMPARE(ui::screens().requests().last().properties.value("ReportType").toInt(), 47);
+        QCOMPARE(ui::screens().requests().last().properties.value("windowTitle").toString(),
+                 QString("List of Over Payment"));
+    }
+};
+
+PHIC_TEST(tst_PettyCashScreen)
+
+#include "tst_PettyCashScreen.moc"
