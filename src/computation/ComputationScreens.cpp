@@ -8,6 +8,8 @@
 #include "frmMedComputationACR.h"
 #include "frmMedComputationOPACR.h"
 #include "frmMedSOAFooter.h"
+#include "frmOverMedication.h"
+#include "frmOverMedicationNew.h"
 #include "frmPHICAmountNew.h"
 #include "frmRecompute.h"
 #include "frmSlashingNew.h"
@@ -24,6 +26,8 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmPHICAmountNew"), [] { return new frmPHICAmountNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedSOAFooter"), [] { return new frmMedSOAFooter; });
     ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
+    ui::screens().registerScreen(QStringLiteral("frmOverMedication"), [] { return new frmOverMedication; });
+    ui::screens().registerScreen(QStringLiteral("frmOverMedicationNew"), [] { return new frmOverMedicationNew; });
 }
 
 }  // namespace computation

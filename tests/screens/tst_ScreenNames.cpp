@@ -119,7 +119,7 @@ const OpenedName kOpened[] = {
     {"frmNewSlashing", false},
     {"frmSlashingNew", true},
     // the slashing screen's
-    {"frmOverMedication", false},
+    {"frmOverMedication", true},
     // the transmittal window's
     {"frmForTransmittal", true},
     {"frmXML", true},
