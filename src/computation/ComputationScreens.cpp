@@ -8,6 +8,7 @@
 #include "frmMedComputationACR.h"
 #include "frmMedComputationOPACR.h"
 #include "frmMedSOAFooter.h"
+#include "frmNewSlashing.h"
 #include "frmOverMedication.h"
 #include "frmOverMedicationNew.h"
 #include "frmPHICAmountNew.h"
@@ -26,6 +27,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmPHICAmountNew"), [] { return new frmPHICAmountNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedSOAFooter"), [] { return new frmMedSOAFooter; });
     ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
+    ui::screens().registerScreen(QStringLiteral("frmNewSlashing"), [] { return new frmNewSlashing; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedication"), [] { return new frmOverMedication; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedicationNew"), [] { return new frmOverMedicationNew; });
 }

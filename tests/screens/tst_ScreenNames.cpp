@@ -116,7 +116,7 @@ const OpenedName kOpened[] = {
     {"frmPHICAmountNew", true},
     {"frmManualComputation", true},
     {"frmSlashing", false},
-    {"frmNewSlashing", false},
+    {"frmNewSlashing", true},
     {"frmSlashingNew", true},
     // the slashing screen's
     {"frmOverMedication", true},
