@@ -13,6 +13,7 @@
 #include "frmOverMedicationNew.h"
 #include "frmPHICAmountNew.h"
 #include "frmRecompute.h"
+#include "frmSlashing.h"
 #include "frmSlashingNew.h"
 
 namespace computation {
@@ -27,6 +28,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmPHICAmountNew"), [] { return new frmPHICAmountNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedSOAFooter"), [] { return new frmMedSOAFooter; });
     ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
+    ui::screens().registerScreen(QStringLiteral("frmSlashing"), [] { return new frmSlashing; });
     ui::screens().registerScreen(QStringLiteral("frmNewSlashing"), [] { return new frmNewSlashing; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedication"), [] { return new frmOverMedication; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedicationNew"), [] { return new frmOverMedicationNew; });

@@ -8,6 +8,7 @@
 #include "SlashingTest.h"
 #include "TestMain.h"
 #include "frmNewSlashing.h"
+#include "frmSlashing.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +82,19 @@ class tst_SlashingPerUser : public QObject {
                             {QStringLiteral("NewCircularPatient"), true},
                             {QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(&fake)}});
         ui::screens().unscript(QStringLiteral("frmNewSlashing"));
+    }
+
+    void openFirst(FakeComputation& fake, std::function<void(frmSlashing*)> script) {
+        ui::screens().script(QStringLiteral("frmSlashing"),
+                             [script](QWidget* w) { script(qobject_cast<frmSlashing*>(w)); });
+        ui::screens().open(QStringLiteral("frmSlashing"),
+                           {{QStringLiteral("IdNum"), QStringLiteral("3001")},
+                            {QStringLiteral("CaseType"), QStringLiteral("O")},
+                            {QStringLiteral("MedType"), QStringLiteral(" 1")},
+                            {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                            {QStringLiteral("NewCircularPatient"), true},
+                            {QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(&fake)}});
+        ui::screens().unscript(QStringLiteral("frmSlashing"));
     }
 
 private slots:
@@ -238,6 +252,40 @@ private slots:
             QCOMPARE(s->grdCompensable->Rows(), rows);
             s->cmdExit->click();
         });
+    }
+
+    void firstScreenTagsTheUsersOwnRows() {
+        // an empty claim: ACTIVATE only reloads the list
+        FakeComputation empty(true);
+        openFirst(empty, [&](frmSlashing* s) {
+            QVERIFY(!s->HasItemRows);
+            QCOMPARE(s->grdCompensable->Rows(), 2);
+            s->cmdActivate->click();
+            QVERIFY(s->cmdActivate->isVisible());
+            QVERIFY(!s->cmdDx->isVisible());
+            s->cmdExit->click();
+        });
+        slashingtest::bill();
+        workRow("E02", "AMOX", "DR", "P1", 10, 1000);
+        g().isAllowUpdateSlashingCharges = false;
+        FakeComputation fake(true);
+        openFirst(fake, [&](frmSlashing* s) {
+            QVERIFY(s->HasItemRows);
+            s->cmdActivate->click();
+            QVERIFY(s->cmdDx->isVisible());
+            QVERIFY(!s->cmdUpdate->isVisible());
+            int r = 1;
+            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
+            s->grdCompensable->setRow(r);
+            s->grdCompensable_DblClick();
+            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
+            s->cmdExit->click();
+        });
+        // the current user's row only, its allowed values kept
+        QCOMPARE(lines("AMOX"), QString("E01:P1=1/10.00/1000.00 E02:P1=0/10.00/1000.00"));
+        QVERIFY(count("Medicare.Medic_Compensable") > 0);
+        QVERIFY(fake.refreshCleared);
+        QVERIFY(!fake.locked);
     }
 };
 

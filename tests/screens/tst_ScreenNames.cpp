@@ -115,7 +115,7 @@ const OpenedName kOpened[] = {
     {"frmListOtherHospital", true},
     {"frmPHICAmountNew", true},
     {"frmManualComputation", true},
-    {"frmSlashing", false},
+    {"frmSlashing", true},
     {"frmNewSlashing", true},
     {"frmSlashingNew", true},
     // the slashing screen's
