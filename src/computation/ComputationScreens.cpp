@@ -15,6 +15,7 @@
 #include "frmRecompute.h"
 #include "frmSlashing.h"
 #include "frmSlashingNew.h"
+#include "frmVwCompenseMed.h"
 
 namespace computation {
 
@@ -30,6 +31,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
     ui::screens().registerScreen(QStringLiteral("frmSlashing"), [] { return new frmSlashing; });
     ui::screens().registerScreen(QStringLiteral("frmNewSlashing"), [] { return new frmNewSlashing; });
+    ui::screens().registerScreen(QStringLiteral("frmVwCompenseMed"), [] { return new frmVwCompenseMed; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedication"), [] { return new frmOverMedication; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedicationNew"), [] { return new frmOverMedicationNew; });
 }

@@ -101,6 +101,15 @@ QString caseCode(const QString& option) {
     return QStringLiteral("O");
 }
 
+int findMedicine(const CellTable& list, int dataRows, const QString& text) {
+    bool numeric = false;
+    text.trimmed().toDouble(&numeric);
+    const int column = numeric ? 1 : 2;  // item id, description
+    for (int r = 1; r <= dataRows; ++r)
+        if (list.text(r, column).startsWith(text, Qt::CaseSensitive)) return r;
+    return -1;
+}
+
 QString searchKind(int index) { return QString::number(index + 2); }
 
 bool searchAllowed(const QString& department, int index) {

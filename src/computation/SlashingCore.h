@@ -99,6 +99,10 @@ QString caseOption(const QString& recorded);
 /// The case type recorded for an option: "A" "O", "B" "I", "C" "C", "D" "D".
 QString caseCode(const QString& option);
 
+/// The compensable-medicines checklist's search: the first data row whose item id (a numeric text) or
+/// description (any other text) begins with the text exactly; -1 when none does.
+int findMedicine(const CellTable& list, int dataRows, const QString& text);
+
 // ---- the database, each write in one transaction
 
 /// The user who saved the claim's computation; `computed` false when it has none.

@@ -9,7 +9,9 @@
 #include "TestMain.h"
 #include "frmNewSlashing.h"
 #include "frmSlashing.h"
+#include "frmVwCompenseMed.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -286,6 +288,36 @@ private slots:
         QVERIFY(count("Medicare.Medic_Compensable") > 0);
         QVERIFY(fake.refreshCleared);
         QVERIFY(!fake.locked);
+    }
+
+    void medicineSearch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::newRow("empty: the first row") << "" << 1;
+        QTest::newRow("an item id prefix") << "20" << 2;
+        QTest::newRow("a description prefix") << "PARA" << 2;
+        QTest::newRow("digits search item ids only") << "1" << 1;
+        QTest::newRow("no item id") << "3" << -1;
+        QTest::newRow("case counts") << "para" << -1;
+        QTest::newRow("longer than the cell") << "AMOXICILLINS" << -1;
+    }
+    void medicineSearch() {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        for (auto [id, description, type] :
+             {std::tuple{"1001", "AMOXICILLIN", "A"}, {"2002", "PARACETAMOL", "B"}, {"Z9", "ZINC", "C"}})
+            fixture::insert(QStringLiteral("Medicare.tbMedCompensableMed"),
+                            {{"ItemID", id}, {"Description", description}, {"MedType", type}, {"GenericName", ""}});
+        ui::screens().script(QStringLiteral("frmVwCompenseMed"), [&](QWidget* w) {
+            auto* s = qobject_cast<frmVwCompenseMed*>(w);
+            QCOMPARE(s->grdCompenseMed->TextMatrix(3, 0), QString(" 3"));
+            QCOMPARE(s->grdCompenseMed->TextMatrix(0, 2), QString(" Description "));
+            s->grdCompenseMed->setRow(3);
+            s->txtSearch->setText(text);
+            s->search();
+            QCOMPARE(s->grdCompenseMed->Row(), row > 0 ? row : 3);
+        });
+        ui::screens().open(QStringLiteral("frmVwCompenseMed"));
     }
 };
 

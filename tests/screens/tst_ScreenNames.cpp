@@ -78,7 +78,7 @@ const OpenedName kOpened[] = {
     {"frmBuildFilePHICDoc", true},
     {"frmSignatory", true},
     {"frmEntrySignatory", true},
-    {"frmVwCompenseMed", false},
+    {"frmVwCompenseMed", true},
     {"frmSearchLogs", false},
     {"frmHospInfo", true},
     {"frmRecompute", true},
