@@ -14,6 +14,7 @@
 #include "frmPHICAmountNew.h"
 #include "frmRecompute.h"
 #include "frmSlashing.h"
+#include "frmSlashingInfo.h"
 #include "frmSlashingNew.h"
 #include "frmVwCompenseMed.h"
 
@@ -31,6 +32,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
     ui::screens().registerScreen(QStringLiteral("frmSlashing"), [] { return new frmSlashing; });
     ui::screens().registerScreen(QStringLiteral("frmNewSlashing"), [] { return new frmNewSlashing; });
+    ui::screens().registerScreen(QStringLiteral("frmSlashingInfo"), [] { return new frmSlashingInfo; });
     ui::screens().registerScreen(QStringLiteral("frmVwCompenseMed"), [] { return new frmVwCompenseMed; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedication"), [] { return new frmOverMedication; });
     ui::screens().registerScreen(QStringLiteral("frmOverMedicationNew"), [] { return new frmOverMedicationNew; });

@@ -9,8 +9,10 @@
 #include "TestMain.h"
 #include "frmNewSlashing.h"
 #include "frmSlashing.h"
+#include "frmSlashingInfo.h"
 #include "frmVwCompenseMed.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -318,6 +320,59 @@ private slots:
             QCOMPARE(s->grdCompenseMed->Row(), row > 0 ? row : 3);
         });
         ui::screens().open(QStringLiteral("frmVwCompenseMed"));
+    }
+
+    void pharmacyEntry() {
+        fixture::admission(QStringLiteral("3001"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        workRow(kUser, "AMOX", "DR", "P1", 10, 1000);
+        workRow("E02", "AMOX", "DR", "P1", 10, 1000);
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "3001"},
+                                                                           {"UserID", kUser},
+                                                                           {"Code", "CBC"},
+                                                                           {"RevenueID", "LB"},
+                                                                           {"RefNum", "L1"},
+                                                                           {"LocationID", "40"}});
+        const auto run = [](const QString& key, std::function<void(frmSlashingInfo*)> script) {
+            ui::screens().script(QStringLiteral("frmSlashingInfo"),
+                                 [script](QWidget* w) { script(qobject_cast<frmSlashingInfo*>(w)); });
+            ui::screens().open(QStringLiteral("frmSlashingInfo"), {{QStringLiteral("IdNum"), key}});
+            ui::screens().unscript(QStringLiteral("frmSlashingInfo"));
+        };
+        run("3001", [&](frmSlashingInfo* s) {
+            // no recorded case type: "A" shown, "O" recorded
+            QVERIFY(s->optOrdinary->isChecked());
+            s->cmdSlashing->click();
+            QCOMPARE(db::shared()
+                         .query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'")
+                         .text("CaseType"),
+                     QString("O"));
+            QCOMPARE(count("Medicare.Medic_DumpCompensable"), 3);  // not refreshed: nothing deleted
+            const ui::ScreenRequest slashing = ui::screens().requests().last();
+            QCOMPARE(slashing.name, QString("frmSlashingNew"));
+            QCOMPARE(slashing.properties.value("Department").toString(), QString("PHARMA"));
+            QCOMPARE(slashing.properties.value("IdNum").toString(), QString("3001"));
+            QCOMPARE(slashing.properties.value("PatientType").toString(), QString("INPATIENT"));
+            QVERIFY(!slashing.properties.value("Refreshed").toBool());
+            // the refresh box: the claim's pharmacy rows of every user go, the others stay
+            s->optIntensive->click();
+            s->ChkRecompute->setChecked(true);
+            s->cmdSlashing->click();
+            QCOMPARE(count("Medicare.Medic_DumpCompensable"), 1);
+            QVERIFY(ui::screens().requests().last().properties.value("Refreshed").toBool());
+            s->cmdExit->click();
+        });
+        QCOMPARE(
+            db::shared().query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'").text("CaseType"),
+            QString("I"));
+        // an admission that cannot be found is refused: no empty key goes on
+        ui::screens().clearRequests();
+        run("9999", [&](frmSlashingInfo* s) {
+            s->cmdSlashing->click();
+            QCOMPARE(scripted::recorder().texts().last(), QString("Admission not found!"));
+            s->cmdExit->click();
+        });
+        QCOMPARE(ui::screens().requests().size(), 1);  // the entry itself
+        QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 0);
     }
 };
 

@@ -34,7 +34,7 @@ const OpenedName kOpened[] = {
     {"ClaimForm5", false},
     {"frmCF4Entry", true},
     {"frmMaternity", false},
-    {"frmSlashingInfo", false},
+    {"frmSlashingInfo", true},
     {"frmPaymentList", true},
     {"frmReason", true},
     // the payment list's
