@@ -52,6 +52,11 @@ void limitColumns(QWidget* screen) {
     // amounts typed over their grids
     if (name == QLatin1String("frmManualComputation")) comp::fields::limit(screen, {{"txtPHICAmount"}});
     if (name == QLatin1String("frmPHICAmountNew")) comp::fields::limit(screen, {{"txtEntry"}});
+    // a search text of the compensable-medicines checklist
+    if (name == QLatin1String("frmVwCompenseMed")) comp::fields::limit(screen, {{"txtSearch"}});
+    // allowed quantities and amounts typed over the over-medication grid
+    if (name == QLatin1String("frmOverMedication") || name == QLatin1String("frmOverMedicationNew"))
+        comp::fields::limit(screen, {{"txtEntry"}});
 }
 
 }  // namespace computation

@@ -9,9 +9,15 @@
 #include "frmMedComputationNew.h"
 #include "frmMedComputationOPACR.h"
 #include "frmMedSOAFooter.h"
+#include "frmNewSlashing.h"
+#include "frmOverMedication.h"
+#include "frmOverMedicationNew.h"
 #include "frmPHICAmountNew.h"
 #include "frmRecompute.h"
+#include "frmSlashing.h"
+#include "frmSlashingInfo.h"
 #include "frmSlashingNew.h"
+#include "frmVwCompenseMed.h"
 
 namespace computation {
 
@@ -26,6 +32,12 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmPHICAmountNew"), [] { return new frmPHICAmountNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedSOAFooter"), [] { return new frmMedSOAFooter; });
     ui::screens().registerScreen(QStringLiteral("frmSlashingNew"), [] { return new frmSlashingNew; });
+    ui::screens().registerScreen(QStringLiteral("frmSlashing"), [] { return new frmSlashing; });
+    ui::screens().registerScreen(QStringLiteral("frmNewSlashing"), [] { return new frmNewSlashing; });
+    ui::screens().registerScreen(QStringLiteral("frmSlashingInfo"), [] { return new frmSlashingInfo; });
+    ui::screens().registerScreen(QStringLiteral("frmVwCompenseMed"), [] { return new frmVwCompenseMed; });
+    ui::screens().registerScreen(QStringLiteral("frmOverMedication"), [] { return new frmOverMedication; });
+    ui::screens().registerScreen(QStringLiteral("frmOverMedicationNew"), [] { return new frmOverMedicationNew; });
 }
 
 }  // namespace computation

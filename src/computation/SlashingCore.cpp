@@ -29,9 +29,11 @@ bool hiddenFor(const QString& department, const QString& location) {
     return false;
 }
 
-Totals totals(const CellTable& list, int dataRows) {
+Totals totals(const CellTable& list, int dataRows, bool codedOnly) {
     Totals t;
     for (int r = 1; r <= dataRows; ++r) {
+        if (codedOnly && cell(list, r, Code).isEmpty() && cell(list, r, Revenue).trimmed() != QLatin1String("RA"))
+            continue;
         const Money amount = Money::fromDouble(typed(cell(list, r, Amount)));
         if (cell(list, r, Tag) == QLatin1String("1"))
             t.nonCompensable += amount;
@@ -54,7 +56,8 @@ QString listUser(bool viewing, const QString& postedBy, const QString& employee)
 
 QVariantList insertArguments(const CellTable& list, int row, const CopyContext& context) {
     const QString position = cell(list, row, Position), rowUser = cell(list, row, User);
-    const QString user = !rowUser.isEmpty() && position == QLatin1String("2") ? rowUser : context.employee;
+    const QString user =
+        !context.currentUserOnly && !rowUser.isEmpty() && position == QLatin1String("2") ? rowUser : context.employee;
     // the description keeps its apostrophes: every value is bound
     return {cell(list, row, Code),
             cell(list, row, Description),
@@ -85,6 +88,28 @@ Toggle toggle(CellTable& list, int row, bool viewing) {
     return Toggle::NonCompensable;
 }
 
+QString caseOption(const QString& recorded) {
+    const QString code = recorded.trimmed();
+    if (code == QLatin1String("I")) return QStringLiteral("B");
+    if (code == QLatin1String("C") || code == QLatin1String("D")) return code;
+    return QStringLiteral("A");
+}
+
+QString caseCode(const QString& option) {
+    if (option == QLatin1String("B")) return QStringLiteral("I");
+    if (option == QLatin1String("C") || option == QLatin1String("D")) return option;
+    return QStringLiteral("O");
+}
+
+int findMedicine(const CellTable& list, int dataRows, const QString& text) {
+    bool numeric = false;
+    text.trimmed().toDouble(&numeric);
+    const int column = numeric ? 1 : 2;  // item id, description
+    for (int r = 1; r <= dataRows; ++r)
+        if (list.text(r, column).startsWith(text, Qt::CaseSensitive)) return r;
+    return -1;
+}
+
 QString searchKind(int index) { return QString::number(index + 2); }
 
 bool searchAllowed(const QString& department, int index) {
@@ -108,6 +133,17 @@ bool hasWorkRows(db::Connection& c, const QString& key, const QString& user) {
                 .isEmpty();
 }
 
+QDateTime slashedDate(db::Connection& c, const QString& key, const QString& user) {
+    const QString caller = QStringLiteral("frmNewSlashing.CheckCompensable");
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT SlashedDate FROM Medicare.Medic_DumpCompensable WHERE IDNum "
+                               "= ? AND UserID = ? ORDER BY Code, RevenueID, RefNum"),
+                {key, user}, caller);
+    if (rs.isEmpty()) return {};
+    const QDateTime when = rs.dateTime(QStringLiteral("SlashedDate"));
+    return when.isValid() ? when : c.serverTime(caller);
+}
+
 bool hasDumpCharges(db::Connection& c, const QString& key, const QString& user) {
     return !c.query(QStringLiteral("SELECT 1 AS n FROM Medicare.Medic_DumpCharges WHERE IDNum = ? AND UserID = ? "
                                    "LIMIT 1"),
@@ -118,8 +154,10 @@ bool hasDumpCharges(db::Connection& c, const QString& key, const QString& user) 
 void copyItems(db::Connection& c, const CellTable& list, int dataRows, const CopyContext& context,
                const std::function<void(int)>& progress) {
     db::Transaction t(c, QStringLiteral("frmSlashingNew.InsertCompensableItems"));
+    const QString procedure = context.currentUserOnly ? QStringLiteral("Medicare..Medic_InsertCompensable")
+                                                      : QStringLiteral("Medicare..Medic_InsertCompensableNew");
     for (int r = 1; r <= dataRows; ++r) {
-        c.call(QStringLiteral("Medicare..Medic_InsertCompensableNew"), insertArguments(list, r, context));
+        c.call(procedure, insertArguments(list, r, context));
         if (progress) progress(r);
     }
     t.commit();
@@ -160,6 +198,58 @@ void saveTag(db::Connection& c, const QString& key, const CellTable& list, int r
                        "AND RevenueID = ? AND IDNum = ? AND RefNum = ?"),
         {quantity, db::money(amount), code.trimmed(), revenue.trimmed(), key, refNum}, caller);
     rebuild(c, key);
+    t.commit();
+}
+
+void rebuildCompensable(db::Connection& c, const QString& key, const QString& user) {
+    const QString caller = QStringLiteral("frmSlashing.AutoComputeCompensable");
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {key, user});
+}
+
+void saveUserTag(db::Connection& c, const QString& key, const QString& user, const CellTable& list, int row) {
+    const QString caller = QStringLiteral("frmSlashing.grdCompensable_DblClick");
+    db::Transaction t(c, caller);
+    c.execute(
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? "
+                       "AND Code = ? AND RevenueID = ? AND RefNum = ?"),
+        {isTagged(list, row) ? 1 : 0, key, user, cell(list, row, Code), cell(list, row, Revenue),
+         cell(list, row, RefNum)},
+        caller);
+    rebuildCompensable(c, key, user);
+    t.commit();
+}
+
+void saveListed(db::Connection& c, const QString& key, const QString& user, const CellTable& list, int dataRows) {
+    const QString caller = QStringLiteral("frmNewSlashing.cmdSave_Click");
+    db::Transaction t(c, caller);
+    for (int r = 1; r <= dataRows; ++r) {
+        const bool nonCompensable = cell(list, r, Tag) != QLatin1String("0");
+        const QString code = cell(list, r, Code).trimmed(), revenue = cell(list, r, Revenue).trimmed();
+        const QString refNum = cell(list, r, RefNum).trimmed();
+        const double quantity = nonCompensable ? 0.0 : fmt::leadingNumber(cell(list, r, Quantity));
+        const Money amount = nonCompensable ? Money() : Money::fromDouble(fmt::leadingNumber(cell(list, r, Amount)));
+        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
+                                 "AmountAllowed = ? WHERE IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
+                                 "AND RefNum = ?"),
+                  {nonCompensable ? 1 : 0, quantity, db::money(amount), key, user, code, revenue, refNum}, caller);
+    }
+    t.commit();
+}
+
+void discardWorkRows(db::Connection& c, const QString& key, const QString& user) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {key, user},
+              QStringLiteral("frmNewSlashing.cmdRecompute_Click"));
+}
+
+void recordCaseType(db::Connection& c, const QString& key, const QString& code, bool clearPharmacy,
+                    const QString& workKey) {
+    const QString caller = QStringLiteral("frmSlashingInfo.cmdSlashing_Click");
+    db::Transaction t(c, caller);
+    c.call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {key, code});
+    if (clearPharmacy)
+        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = ?"),
+                  {workKey, kPharmacyLocation}, caller);
     t.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "CaseRateCore.h"
 #include "Money.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -48,8 +49,9 @@ struct Totals {
     Money nonCompensable, compensable;
 };
 /// The totals over the data rows 1 to `dataRows` (hidden rows included): each row's amount (the
-/// number its cell starts with) to the side of its tag.
-Totals totals(const CellTable& list, int dataRows);
+/// number its cell starts with) to the side of its tag. With `codedOnly` (the saving slashing screen) a
+/// row counts only when it has an item code or its revenue code is "RA".
+Totals totals(const CellTable& list, int dataRows, bool codedOnly = false);
 /// A total as the screen shows it ("###,##0.00").
 QString totalText(Money m);
 
@@ -67,6 +69,8 @@ QString listUser(bool viewing, const QString& postedBy, const QString& employee)
 /// What the copying gives every row besides its cells.
 struct CopyContext {
     QString key, caseType, medType, employee;
+    /// The per-user slashing screens: every row copied for the current user (Medic_InsertCompensable).
+    bool currentUserOnly = false;
 };
 /// The arguments of Medic_InsertCompensableNew for a data row: its cells, the key, the user (the
 /// row's own user for a pharmacy item that names one, else the current user), the case and member type.
@@ -89,12 +93,25 @@ QString searchKind(int index);
 /// Whether a department may search that kind (the pharmacy only "PHARMACY", billing all but it).
 bool searchAllowed(const QString& department, int index);
 
+/// The case-type option ("A" to "D") of a recorded case type: "I" "B", "C" "C", "D" "D", anything else
+/// (none recorded, "O") "A".
+QString caseOption(const QString& recorded);
+/// The case type recorded for an option: "A" "O", "B" "I", "C" "C", "D" "D".
+QString caseCode(const QString& option);
+
+/// The compensable-medicines checklist's search: the first data row whose item id (a numeric text) or
+/// description (any other text) begins with the text exactly; -1 when none does.
+int findMedicine(const CellTable& list, int dataRows, const QString& text);
+
 // ---- the database, each write in one transaction
 
 /// The user who saved the claim's computation; `computed` false when it has none.
 QString postedBy(db::Connection& c, const QString& key, bool* computed);
 /// True when the user has work rows of the claim.
 bool hasWorkRows(db::Connection& c, const QString& key, const QString& user);
+/// When the user's work rows of the claim were made (the first row's slashed date; the server's present
+/// time when it has none); a null value when the user has no rows.
+QDateTime slashedDate(db::Connection& c, const QString& key, const QString& user);
 /// True when the user has dump charges of the claim.
 bool hasDumpCharges(db::Connection& c, const QString& key, const QString& user);
 /// Copies every data row (hidden ones included) as a work row, in one transaction; `progress` hears
@@ -107,6 +124,22 @@ void rebuild(db::Connection& c, const QString& key);
 /// non-compensable with nothing allowed, or compensable with the row's quantity and amount allowed;
 /// then the rebuild; all in one transaction.
 void saveTag(db::Connection& c, const QString& key, const CellTable& list, int row);
+/// Writes the row's tag (turned by toggle()) into the user's work row of that charge line only (its
+/// allowed values stay) and rebuilds the claim's compensable items from the user's rows; one transaction.
+void saveUserTag(db::Connection& c, const QString& key, const QString& user, const CellTable& list, int row);
+/// Rebuilds the claim's compensable items from the user's work rows (Medic_AutoComputeCompensable).
+void rebuildCompensable(db::Connection& c, const QString& key, const QString& user);
+/// Saves the tag and allowed values of every listed data row into the user's work row of that charge
+/// line (code, revenue code and reference number, so a repeated item keeps each line's own tag):
+/// non-compensable with nothing allowed, else the row's quantity and amount; one transaction.
+void saveListed(db::Connection& c, const QString& key, const QString& user, const CellTable& list, int dataRows);
+/// Deletes the user's work rows of the claim (a recompute's fresh start).
+void discardWorkRows(db::Connection& c, const QString& key, const QString& user);
+/// Records the claim's case type and, when `clearPharmacy`, deletes the claim's pharmacy work rows of
+/// every user (under `workKey`, the admission number shown); one transaction.
+void recordCaseType(db::Connection& c, const QString& key, const QString& code, bool clearPharmacy,
+                    const QString& workKey);
+
 /// The insurer's amount of the claim's dump charges of a position (0 when none).
 Money dumpChargeTotal(db::Connection& c, const QString& key, const QString& position);
 

@@ -20,6 +20,9 @@ public:
     virtual void clearSlashingRefresh() = 0;
     /// Viewing mode: the opener's Save, Distribute and Part 3 and 4 commands are disabled.
     virtual void lockAfterSlashingView() = 0;
+    /// The opener's commands that the per-user slashing screens enable or disable one by one.
+    enum class Command { Save, Part34 };
+    virtual void setSlashingCommand(Command which, bool enabled) = 0;
 };
 
 }  // namespace computation

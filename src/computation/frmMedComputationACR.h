@@ -67,6 +67,7 @@ public:
     void refreshSlashingCells() override;
     void clearSlashingRefresh() override;
     void lockAfterSlashingView() override;
+    void setSlashingCommand(Command which, bool enabled) override;
 
     void loadScreen() override;
 

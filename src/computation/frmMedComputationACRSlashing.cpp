@@ -41,6 +41,10 @@ void frmMedComputationACR::lockAfterSlashingView() {
     cmdPrint34->setEnabled(false);
 }
 
+void frmMedComputationACR::setSlashingCommand(Command which, bool enabled) {
+    (which == Command::Save ? cmdSave : cmdPrint34)->setEnabled(enabled);
+}
+
 void frmMedComputationACR::chkRecompute_Click() {
     if (chkRecompute->isChecked()) form_.values.refreshSlashed = true;
 }

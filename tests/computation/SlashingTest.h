@@ -4,13 +4,35 @@
 #include "ComputationTest.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "SlashingReceiver.h"
 
+#include <QObject>
 #include <QTest>
 #include <tuple>
 
 namespace slashingtest {
 
 using computationtest::kUser;
+
+/// A computation screen as the slashing screen meets it: its grid, refresh box and locked commands.
+class FakeComputation : public QObject, public computation::SlashingReceiver {
+public:
+    explicit FakeComputation(bool inPatient) : grid(inPatient ? 6 : 5, 6) {}
+    computation::CellTable& slashingCells() override { return grid; }
+    void refreshSlashingCells() override { ++refreshed; }
+    void clearSlashingRefresh() override { refreshCleared = true; }
+    void lockAfterSlashingView() override { locked = true; }
+    void setSlashingCommand(Command which, bool enabled) override { commands[int(which)] = enabled ? 1 : 0; }
+    int commands[2] = {-1, -1};  // Save, Part 3 and 4: -1 untouched
+    QStringList column(int col, int rows) const {
+        QStringList out;
+        for (int r = 1; r <= rows; ++r) out << grid.text(r, col);
+        return out;
+    }
+    computation::TextTable grid;
+    int refreshed = 0;
+    bool refreshCleared = false, locked = false;
+};
 
 /// The admission 3001: room, two drugs of the pharmacy, a laboratory exam, the operating room and a
 /// doctor's fee line (not a hospital charge).

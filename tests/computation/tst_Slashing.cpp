@@ -28,24 +28,6 @@ using computation::TextTable;
 
 namespace {
 
-/// A computation screen as the slashing screen meets it: its grid, refresh box and locked commands.
-class FakeComputation : public QObject, public computation::SlashingReceiver {
-public:
-    explicit FakeComputation(bool inPatient) : grid(inPatient ? 6 : 5, 6) {}
-    computation::CellTable& slashingCells() override { return grid; }
-    void refreshSlashingCells() override { ++refreshed; }
-    void clearSlashingRefresh() override { refreshCleared = true; }
-    void lockAfterSlashingView() override { locked = true; }
-    QStringList column(int col, int rows) const {
-        QStringList out;
-        for (int r = 1; r <= rows; ++r) out << grid.text(r, col);
-        return out;
-    }
-    TextTable grid;
-    int refreshed = 0;
-    bool refreshCleared = false, locked = false;
-};
-
 /// An item-list row: code, description, amount, revenue, quantity, position, tag, location, ref, user.
 QStringList item(const QString& code, const QString& description, const QString& amount, const QString& revenue,
                  const QString& quantity, const QString& position, const QString& tag, const QString& location,

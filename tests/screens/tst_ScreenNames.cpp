@@ -34,7 +34,7 @@ const OpenedName kOpened[] = {
     {"ClaimForm5", true},
     {"frmCF4Entry", true},
     {"frmMaternity", true},
-    {"frmSlashingInfo", false},
+    {"frmSlashingInfo", true},
     {"frmPaymentList", true},
     {"frmReason", true},
     // the payment list's
@@ -78,7 +78,7 @@ const OpenedName kOpened[] = {
     {"frmBuildFilePHICDoc", true},
     {"frmSignatory", true},
     {"frmEntrySignatory", true},
-    {"frmVwCompenseMed", false},
+    {"frmVwCompenseMed", true},
     {"frmSearchLogs", true},
     {"frmHospInfo", true},
     {"frmRecompute", true},
@@ -140,11 +140,11 @@ const OpenedName kOpened[] = {
     {"frmListOtherHospital", true},
     {"frmPHICAmountNew", true},
     {"frmManualComputation", true},
-    {"frmSlashing", false},
-    {"frmNewSlashing", false},
+    {"frmSlashing", true},
+    {"frmNewSlashing", true},
     {"frmSlashingNew", true},
     // the slashing screen's
-    {"frmOverMedication", false},
+    {"frmOverMedication", true},
     // the transmittal window's
     {"frmForTransmittal", true},
     {"frmXML", true},

@@ -57,7 +57,10 @@ const QString kItemOrder = QStringLiteral(" ORDER BY w.Position, w.RevenueID, w.
 /// The claim's hospital charge lines in the item-list layout (14 columns), each with the tag, allowed
 /// values and user of the claim's work rows of that line when it has any; the pharmacy's lines only
 /// when `pharmacyOnly`. The description is the charge-item master's, else the revenue code's name.
-Recordset chargeItems(Connection& c, const QString& key, bool pharmacyOnly, const QString& caller) {
+/// Given a user: that user's work rows only, 13 columns (no user column); `lateOnly` keeps the lines
+/// without a work row.
+Recordset chargeItems(Connection& c, const QString& key, bool pharmacyOnly, const QString& caller,
+                      const QString& user = {}, bool lateOnly = false) {
     const QString category = database::claimentry::chargeCategorySql();
     return c.query(
         QStringLiteral(
@@ -66,13 +69,15 @@ Recordset chargeItems(Connection& c, const QString& key, bool pharmacyOnly, cons
             "b.RevenueID, COALESCE(b.Quantity, 0) AS Quantity, %1 AS Position, "
             "CASE WHEN w.isCompensable = 1 THEN '1' ELSE '0' END AS isCompensable, COALESCE(w.ItemValue, '') AS "
             "ItemValue, COALESCE(w.QtyAllowed, b.Quantity, 0) AS QtyAllowed, COALESCE(r.LocationID, '') AS LocationID, "
-            "b.RefNum, COALESCE(w.AmountAllowed, b.Amount, 0) AS AmountAllowed, COALESCE(w.UserID, '') AS UserID "
+            "b.RefNum, COALESCE(w.AmountAllowed, b.Amount, 0) AS AmountAllowed%5 "
             "FROM %2 b LEFT OUTER JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
             "LEFT OUTER JOIN %3 ON w.Code = b.ItemID AND w.RevenueID = b.RevenueID AND w.RefNum = b.RefNum "
             "WHERE b.IDNum = ? AND %1 <> 'N'%4 ORDER BY 7, b.RevenueID, b.ItemID, b.RefNum")
-            .arg(category, billTable(key), workLines(false),
-                 pharmacyOnly ? QStringLiteral(" AND COALESCE(r.LocationID, '') = '20'") : QString()),
-        {key, key}, caller);
+            .arg(category, billTable(key), workLines(!user.isEmpty()),
+                 QString(pharmacyOnly ? QStringLiteral(" AND COALESCE(r.LocationID, '') = '20'") : QString()) +
+                     (lateOnly ? QStringLiteral(" AND w.Code IS NULL") : QString()),
+                 user.isEmpty() ? QStringLiteral(", COALESCE(w.UserID, '') AS UserID") : QString()),
+        user.isEmpty() ? QVariantList{key, key} : QVariantList{key, user, key}, caller);
 }
 
 // The slashing list of a refreshed slashing (key, '1' billing: every hospital charge line; '2' the
@@ -110,6 +115,43 @@ Recordset Medic_GetSearchCompensable(Connection& c, const ProcArgs& a) {
     }
     return c.query(itemColumns(true) + workLines(true) + where + kItemOrder, params,
                    QStringLiteral("Medic_GetSearchCompensable"));
+}
+
+// The slashing list of one user (key, user): every hospital charge line of the claim with the tag and
+// allowed values of the user's work row of it (compensable, its quantity and amount, without one);
+// 13 columns.
+Recordset Medic_GetCompensable(Connection& c, const ProcArgs& a) {
+    const QString user = a.text(1).trimmed();
+    return chargeItems(c, claimkey::normalized(a.text(0)), false, QStringLiteral("Medic_GetCompensable"),
+                       user.isEmpty() ? QStringLiteral(" ") : user);
+}
+
+// The user's work rows of a charge category (key, user, kind): '1' to '4' a position, '0' (or any
+// other) all; 13 columns.
+Recordset Medic_SearchCompensable(Connection& c, const ProcArgs& a) {
+    const QString kind = a.text(2).trimmed();
+    QVariantList params{claimkey::normalized(a.text(0)), a.text(1).trimmed()};
+    QString where;
+    if (QStringList{"1", "2", "3", "4"}.contains(kind)) {
+        where = QStringLiteral(" WHERE w.Position = ?");
+        params << kind;
+    }
+    return c.query(itemColumns(false) + workLines(true) + where + kItemOrder, params,
+                   QStringLiteral("Medic_SearchCompensable"));
+}
+
+// The late charges of a user's slashing (key, user, slashed date): the claim's hospital charge lines
+// that came after it, that is the lines without a work row of the user while the user has work rows
+// (bill lines carry no charge time, so the slashed date selects nothing further); 13 columns.
+Recordset Medic_GetLateCompensable(Connection& c, const ProcArgs& a) {
+    const QString key = claimkey::normalized(a.text(0)), user = a.text(1).trimmed();
+    const QString caller = QStringLiteral("Medic_GetLateCompensable");
+    const Recordset late = chargeItems(c, key, false, caller, user.isEmpty() ? QStringLiteral(" ") : user, true);
+    const bool slashed =
+        !c.query(QStringLiteral("SELECT 1 AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
+                 {key, user}, caller)
+             .isEmpty();
+    return slashed ? late : Recordset(late.columns());
 }
 
 // One charge line as a work row of the claim for a user: code, description, quantity, amount, revenue
@@ -344,6 +386,9 @@ void registerSlashing(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("Medic_GetDumpChargesNew"), Medic_GetDumpChargesNew);
     r.add(QStringLiteral("Medic_InsertDumpCharges"), Medic_InsertDumpCharges);
     r.add(QStringLiteral("Medic_LoadCompensable"), Medic_LoadCompensable);
+    r.add(QStringLiteral("Medic_GetCompensable"), Medic_GetCompensable);
+    r.add(QStringLiteral("Medic_SearchCompensable"), Medic_SearchCompensable);
+    r.add(QStringLiteral("Medic_GetLateCompensable"), Medic_GetLateCompensable);
 }
 
 }  // namespace database::procedures

@@ -1,0 +1,43 @@
+// frmSlashingInfo: "Pharmacy's Slashing ", the pharmacy's way into slashing a claim's pharmacy items.
+#pragma once
+
+#include "ScreenHost.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+/// Shows the claim's patient header (`IdNum`), lets the pharmacy confirm the member type and the case
+/// type, records the case type (clearing the claim's pharmacy work rows when asked, in the same
+/// transaction) and opens the slashing screen for the pharmacy.
+class frmSlashingInfo : public ui::Screen {
+    Q_OBJECT
+    Q_PROPERTY(QString IdNum MEMBER IdNum)
+public:
+    explicit frmSlashingInfo(QWidget* parent = nullptr);
+    void loadScreen() override;
+
+    QString IdNum;
+    std::array<QLabel*, 5> lblPatInfo{};  // Name, Adm. Date, Disch. Date, Adm. #, Account #
+    QRadioButton* optOrdinary = nullptr;
+    QRadioButton* optIntensive = nullptr;
+    QRadioButton* optCatastrophic = nullptr;
+    QRadioButton* optD = nullptr;
+    QComboBox* cmbType = nullptr;
+    QCheckBox* ChkRecompute = nullptr;
+    QPushButton* cmdSlashing = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    void LoadInfo();
+    void LoadCaseType();
+    /// The case type recorded for the chosen option.
+    QString caseCode() const;
+    void cmdSlashing_Click();
+
+private:
+    bool found_ = false;
+};

@@ -1,0 +1,380 @@
+// The per-user slashing: the saving screen's totals rule, the case-type rule of the pharmacy's entry,
+// the per-user tag and the Save by charge line through plain tables and a claim's work rows, and the
+// saving slashing screen (frmNewSlashing) with a fake computation screen as its opener.
+#include "Connection.h"
+#include "ListGrid.h"
+#include "Scripted.h"
+#include "SlashingCore.h"
+#include "SlashingTest.h"
+#include "TestMain.h"
+#include "frmNewSlashing.h"
+#include "frmSlashing.h"
+#include "frmSlashingInfo.h"
+#include "frmVwCompenseMed.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+
+using namespace computationtest;
+using namespace slashingtest;
+namespace sl = computation::slashing;
+using computation::TextTable;
+
+namespace {
+
+/// A work row of the claim 3001, compensable with its quantity and amount allowed.
+void workRow(const QString& user, const QString& code, const QString& revenue, const QString& refNum, double quantity,
+             double amount) {
+    fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "3001"},
+                                                                       {"UserID", user},
+                                                                       {"Code", code},
+                                                                       {"RevenueID", revenue},
+                                                                       {"RefNum", refNum},
+                                                                       {"LocationID", "20"},
+                                                                       {"Quantity", quantity},
+                                                                       {"Amount", amount},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0},
+                                                                       {"QtyAllowed", quantity},
+                                                                       {"AmountAllowed", amount}});
+}
+
+/// The tag and allowed values of the claim's work rows of a code, by user and reference number.
+QString lines(const QString& code) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed FROM "
+                       "Medicare.Medic_DumpCompensable WHERE IDNum = '3001' AND Code = ? ORDER BY UserID, RefNum"),
+        {code});
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << rs.at(r, 0).toString() + QLatin1Char(':') + rs.at(r, 1).toString() + QLatin1Char('=') +
+                   QString::number(rs.at(r, 2).toInt()) + QLatin1Char('/') +
+                   fmt::plain(Money::fromVariant(rs.at(r, 3))) + QLatin1Char('/') +
+                   fmt::plain(Money::fromVariant(rs.at(r, 4)));
+    return out.join(QLatin1Char(' '));
+}
+
+/// A 13-column list row: code, amount, revenue, quantity, tag, ref.
+void listRow(TextTable& t, int r, const QString& code, const QString& amount, const QString& revenue,
+             const QString& quantity, const QString& tag, const QString& refNum = {}) {
+    t.setText(r, sl::Code, code);
+    t.setText(r, sl::Amount, amount);
+    t.setText(r, sl::Revenue, revenue);
+    t.setText(r, sl::Quantity, quantity);
+    t.setText(r, sl::Position, QStringLiteral("2"));
+    t.setText(r, sl::Tag, tag);
+    t.setText(r, sl::RefNum, refNum);
+}
+
+}  // namespace
+
+class tst_SlashingPerUser : public QObject {
+    Q_OBJECT
+
+    void open(FakeComputation& fake, std::function<void(frmNewSlashing*)> script) {
+        ui::screens().script(QStringLiteral("frmNewSlashing"),
+                             [script](QWidget* w) { script(qobject_cast<frmNewSlashing*>(w)); });
+        ui::screens().open(QStringLiteral("frmNewSlashing"),
+                           {{QStringLiteral("IdNum"), QStringLiteral("3001")},
+                            {QStringLiteral("CaseType"), QStringLiteral("O")},
+                            {QStringLiteral("MedType"), QStringLiteral(" 1")},
+                            {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                            {QStringLiteral("NewCircularPatient"), true},
+                            {QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(&fake)}});
+        ui::screens().unscript(QStringLiteral("frmNewSlashing"));
+    }
+
+    void openFirst(FakeComputation& fake, std::function<void(frmSlashing*)> script) {
+        ui::screens().script(QStringLiteral("frmSlashing"),
+                             [script](QWidget* w) { script(qobject_cast<frmSlashing*>(w)); });
+        ui::screens().open(QStringLiteral("frmSlashing"),
+                           {{QStringLiteral("IdNum"), QStringLiteral("3001")},
+                            {QStringLiteral("CaseType"), QStringLiteral("O")},
+                            {QStringLiteral("MedType"), QStringLiteral(" 1")},
+                            {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")},
+                            {QStringLiteral("NewCircularPatient"), true},
+                            {QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(&fake)}});
+        ui::screens().unscript(QStringLiteral("frmSlashing"));
+    }
+
+private slots:
+    void init() {
+        setUp();
+        g().IsAllowUserVerification = false;
+        g().UserValidated = true;
+    }
+    void cleanup() { ui::screens().reset(); }
+
+    void totalsCountCodedRows_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("revenue");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("nonCompensable");
+        QTest::addColumn<QString>("compensable");
+        QTest::newRow("an item") << "AMOX"
+                                 << "DR"
+                                 << "1"
+                                 << "250.00"
+                                 << "100.00";
+        QTest::newRow("no code, RA") << ""
+                                     << " RA "
+                                     << "0"
+                                     << "0.00"
+                                     << "350.00";
+        QTest::newRow("no code, another revenue") << ""
+                                                  << "LB"
+                                                  << "1"
+                                                  << "0.00"
+                                                  << "100.00";
+        QTest::newRow("an empty tag is compensable") << "CBC"
+                                                     << "LB"
+                                                     << ""
+                                                     << "0.00"
+                                                     << "350.00";
+    }
+    void totalsCountCodedRows() {
+        QFETCH(QString, code);
+        QFETCH(QString, revenue);
+        QFETCH(QString, tag);
+        QFETCH(QString, nonCompensable);
+        QFETCH(QString, compensable);
+        TextTable t(3, 13);
+        listRow(t, 1, "PARA", "100.00", "DR", "1", "0");
+        listRow(t, 2, code, "250.00", revenue, "1", tag);
+        const sl::Totals totals = sl::totals(t, 2, true);
+        QCOMPARE(sl::totalText(totals.nonCompensable), nonCompensable);
+        QCOMPARE(sl::totalText(totals.compensable), compensable);
+    }
+
+    void caseTypeRule_data() {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("none recorded") << ""
+                                       << "A"
+                                       << "O";
+        QTest::newRow("ordinary") << "O"
+                                  << "A"
+                                  << "O";
+        QTest::newRow("intensive") << "I"
+                                   << "B"
+                                   << "I";
+        QTest::newRow("catastrophic") << "C"
+                                      << "C"
+                                      << "C";
+        QTest::newRow("D") << "D"
+                           << "D"
+                           << "D";
+        QTest::newRow("unknown") << "X"
+                                 << "A"
+                                 << "O";
+    }
+    void caseTypeRule() {
+        QFETCH(QString, recorded);
+        QFETCH(QString, option);
+        QFETCH(QString, code);
+        QCOMPARE(sl::caseOption(recorded), option);
+        QCOMPARE(sl::caseCode(sl::caseOption(recorded)), code);
+    }
+
+    void aUserTagLeavesOtherUsersAlone() {
+        workRow(kUser, "AMOX", "DR", "P1", 10, 1000);
+        workRow("E02", "AMOX", "DR", "P1", 10, 1000);
+        TextTable t(2, 13);
+        listRow(t, 1, "AMOX", "1000.00", "DR", "10", "1", "P1");
+        sl::saveUserTag(db::shared(), "3001", kUser, t, 1);
+        // the tag only: the allowed values stay
+        QCOMPARE(lines("AMOX"), QString("E01:P1=1/10.00/1000.00 E02:P1=0/10.00/1000.00"));
+        QCOMPARE(count("Medicare.Medic_Compensable"), 1);
+    }
+
+    void saveKeepsEachLinesTag() {
+        workRow(kUser, "AMOX", "DR", "P1", 10, 1000);
+        workRow(kUser, "AMOX", "DR", "P3", 5, 500);
+        workRow("E02", "AMOX", "DR", "P1", 10, 1000);
+        TextTable t(3, 13);
+        listRow(t, 1, "AMOX", "1000.00", "DR", "10", "1", "P1");
+        listRow(t, 2, "AMOX", "500.00", "DR", "5", "0", "P3");
+        sl::saveListed(db::shared(), "3001", kUser, t, 2);
+        QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00 E01:P3=0/5.00/500.00 E02:P1=0/10.00/1000.00"));
+    }
+
+    void activateTagSaveAndExit() {
+        slashingtest::bill();
+        FakeComputation fake(true);
+        open(fake, [&](frmNewSlashing* s) {
+            QCOMPARE(s->sbMode->text(), QString("Saving Mode..."));
+            QVERIFY(s->cmdActivate->isVisible());
+            QVERIFY(!s->picButton->isEnabled());
+            QCOMPARE(s->lblTotal1->text(), QString("4,600.00"));
+            s->cmdActivate->click();
+            QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 5);
+            int r = 1;
+            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
+            s->grdCompensable->setRow(r);
+            s->grdCompensable_DblClick();
+            QVERIFY(!s->IsSaved);
+            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
+            // nothing reaches the database before Save
+            QCOMPARE(lines("AMOX"), QString("E01:P1=0/10.00/1000.00"));
+            s->cmdSave->click();
+            QCOMPARE(scripted::recorder().texts().last(), QString("Data saved successfully!"));
+            QVERIFY(s->IsSaved);
+            QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00"));
+            // an unsaved tag: the exit asks once; No saves nothing
+            s->grdCompensable->setRow(r);
+            s->grdCompensable_DblClick();
+            scripted::recorder().asked.clear();
+            scripted::recorder().answers.enqueue(false);
+            s->cmdExit->click();
+        });
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Changes have been made! Do you want to save it?"));
+        QCOMPARE(lines("AMOX"), QString("E01:P1=1/0.00/0.00"));
+        QCOMPARE(fake.commands[0], 1);
+        QCOMPARE(fake.commands[1], 1);
+        QVERIFY(!fake.locked);
+    }
+
+    void searchAndRecompute() {
+        slashingtest::bill();
+        FakeComputation fake(true);
+        open(fake, [&](frmNewSlashing* s) {
+            s->cmdActivate->click();
+            s->OptSearch[2]->click();  // drugs
+            QCOMPARE(s->grdCompensable->Rows() - 1, 2);
+            s->cmdRecompute->click();
+            QCOMPARE(count("Medicare.Medic_DumpCompensable", "IDNum = '3001' AND UserID = 'E01'"), 0);
+            QVERIFY(s->IsActivationPending);
+            QVERIFY(s->cmdActivate->isVisible());
+            const int rows = s->grdCompensable->Rows();
+            s->OptSearch[3]->click();  // pending activation: nothing happens
+            QCOMPARE(s->grdCompensable->Rows(), rows);
+            s->cmdExit->click();
+        });
+    }
+
+    void firstScreenTagsTheUsersOwnRows() {
+        // an empty claim: ACTIVATE only reloads the list
+        FakeComputation empty(true);
+        openFirst(empty, [&](frmSlashing* s) {
+            QVERIFY(!s->HasItemRows);
+            QCOMPARE(s->grdCompensable->Rows(), 2);
+            s->cmdActivate->click();
+            QVERIFY(s->cmdActivate->isVisible());
+            QVERIFY(!s->cmdDx->isVisible());
+            s->cmdExit->click();
+        });
+        slashingtest::bill();
+        workRow("E02", "AMOX", "DR", "P1", 10, 1000);
+        g().isAllowUpdateSlashingCharges = false;
+        FakeComputation fake(true);
+        openFirst(fake, [&](frmSlashing* s) {
+            QVERIFY(s->HasItemRows);
+            s->cmdActivate->click();
+            QVERIFY(s->cmdDx->isVisible());
+            QVERIFY(!s->cmdUpdate->isVisible());
+            int r = 1;
+            while (s->grdCompensable->TextMatrix(r, sl::Code) != QLatin1String("AMOX")) ++r;
+            s->grdCompensable->setRow(r);
+            s->grdCompensable_DblClick();
+            QCOMPARE(s->lblTOTAL->text(), QString("1,000.00"));
+            s->cmdExit->click();
+        });
+        // the current user's row only, its allowed values kept
+        QCOMPARE(lines("AMOX"), QString("E01:P1=1/10.00/1000.00 E02:P1=0/10.00/1000.00"));
+        QVERIFY(count("Medicare.Medic_Compensable") > 0);
+        QVERIFY(fake.refreshCleared);
+        QVERIFY(!fake.locked);
+    }
+
+    void medicineSearch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::newRow("empty: the first row") << "" << 1;
+        QTest::newRow("an item id prefix") << "20" << 2;
+        QTest::newRow("a description prefix") << "PARA" << 2;
+        QTest::newRow("digits search item ids only") << "1" << 1;
+        QTest::newRow("no item id") << "3" << -1;
+        QTest::newRow("case counts") << "para" << -1;
+        QTest::newRow("longer than the cell") << "AMOXICILLINS" << -1;
+    }
+    void medicineSearch() {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        for (auto [id, description, type] :
+             {std::tuple{"1001", "AMOXICILLIN", "A"}, {"2002", "PARACETAMOL", "B"}, {"Z9", "ZINC", "C"}})
+            fixture::insert(QStringLiteral("Medicare.tbMedCompensableMed"),
+                            {{"ItemID", id}, {"Description", description}, {"MedType", type}, {"GenericName", ""}});
+        ui::screens().script(QStringLiteral("frmVwCompenseMed"), [&](QWidget* w) {
+            auto* s = qobject_cast<frmVwCompenseMed*>(w);
+            QCOMPARE(s->grdCompenseMed->TextMatrix(3, 0), QString(" 3"));
+            QCOMPARE(s->grdCompenseMed->TextMatrix(0, 2), QString(" Description "));
+            s->grdCompenseMed->setRow(3);
+            s->txtSearch->setText(text);
+            s->search();
+            QCOMPARE(s->grdCompenseMed->Row(), row > 0 ? row : 3);
+        });
+        ui::screens().open(QStringLiteral("frmVwCompenseMed"));
+    }
+
+    void pharmacyEntry() {
+        fixture::admission(QStringLiteral("3001"), QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 1), QTime(8, 0)));
+        workRow(kUser, "AMOX", "DR", "P1", 10, 1000);
+        workRow("E02", "AMOX", "DR", "P1", 10, 1000);
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", "3001"},
+                                                                           {"UserID", kUser},
+                                                                           {"Code", "CBC"},
+                                                                           {"RevenueID", "LB"},
+                                                                           {"RefNum", "L1"},
+                                                                           {"LocationID", "40"}});
+        const auto run = [](const QString& key, std::function<void(frmSlashingInfo*)> script) {
+            ui::screens().script(QStringLiteral("frmSlashingInfo"),
+                                 [script](QWidget* w) { script(qobject_cast<frmSlashingInfo*>(w)); });
+            ui::screens().open(QStringLiteral("frmSlashingInfo"), {{QStringLiteral("IdNum"), key}});
+            ui::screens().unscript(QStringLiteral("frmSlashingInfo"));
+        };
+        run("3001", [&](frmSlashingInfo* s) {
+            // no recorded case type: "A" shown, "O" recorded
+            QVERIFY(s->optOrdinary->isChecked());
+            s->cmdSlashing->click();
+            QCOMPARE(db::shared()
+                         .query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'")
+                         .text("CaseType"),
+                     QString("O"));
+            QCOMPARE(count("Medicare.Medic_DumpCompensable"), 3);  // not refreshed: nothing deleted
+            const ui::ScreenRequest slashing = ui::screens().requests().last();
+            QCOMPARE(slashing.name, QString("frmSlashingNew"));
+            QCOMPARE(slashing.properties.value("Department").toString(), QString("PHARMA"));
+            QCOMPARE(slashing.properties.value("IdNum").toString(), QString("3001"));
+            QCOMPARE(slashing.properties.value("PatientType").toString(), QString("INPATIENT"));
+            QVERIFY(!slashing.properties.value("Refreshed").toBool());
+            // the refresh box: the claim's pharmacy rows of every user go, the others stay
+            s->optIntensive->click();
+            s->ChkRecompute->setChecked(true);
+            s->cmdSlashing->click();
+            QCOMPARE(count("Medicare.Medic_DumpCompensable"), 1);
+            QVERIFY(ui::screens().requests().last().properties.value("Refreshed").toBool());
+            s->cmdExit->click();
+        });
+        QCOMPARE(
+            db::shared().query("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '3001'").text("CaseType"),
+            QString("I"));
+        // an admission that cannot be found is refused: no empty key goes on
+        ui::screens().clearRequests();
+        run("9999", [&](frmSlashingInfo* s) {
+            s->cmdSlashing->click();
+            QCOMPARE(scripted::recorder().texts().last(), QString("Admission not found!"));
+            s->cmdExit->click();
+        });
+        QCOMPARE(ui::screens().requests().size(), 1);  // the entry itself
+        QCOMPARE(count("Medicare.tbMedPatientCase", "IDNum = '9999'"), 0);
+    }
+};
+
+PHIC_TEST(tst_SlashingPerUser)
+#include "tst_SlashingPerUser.moc"
