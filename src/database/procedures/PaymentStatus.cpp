@@ -21,14 +21,6 @@ using db::Recordset;
 enum class Paid { Under, Over, Fully };
 enum class Group { Both, Individual, Company };
 
-/// A period bound: a date value, or "mm/dd/yyyy" text; no day for anything else.
-QDate dayArgument(const ProcArgs& a, int i) {
-    const QVariant v = a.at(i);
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return dates::parseDate(a.text(i));
-}
-
 /// Fills the user's rows of Medic_Underpaid (replacing them, in one transaction) with the claims that
 /// have a payment dated in the period [start, end] and whose payments stand to the insurer's share
 /// claimed as `paid` says (to the centavo): of one member type (its code; "0" or empty every type) or
@@ -107,14 +99,14 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
 /// One of the nine procedures of a member type: start, end, member type code, user, patient type.
 db::Procedure oneType(Paid paid, Group group, const QString& name) {
     return [=](Connection& c, const ProcArgs& a) {
-        return fillPaymentStatus(c, paid, group, dayArgument(a, 0), dayArgument(a, 1), a.text(2), a.integer(4, 1),
+        return fillPaymentStatus(c, paid, group, a.dateTime(0).date(), a.dateTime(1).date(), a.text(2), a.integer(4, 1),
                                  a.text(3).trimmed(), name);
     };
 }
 /// One of the nine procedures of every member type: start, end, patient type, user.
 db::Procedure allTypes(Paid paid, Group group, const QString& name) {
     return [=](Connection& c, const ProcArgs& a) {
-        return fillPaymentStatus(c, paid, group, dayArgument(a, 0), dayArgument(a, 1), QString(), a.integer(2, 1),
+        return fillPaymentStatus(c, paid, group, a.dateTime(0).date(), a.dateTime(1).date(), QString(), a.integer(2, 1),
                                  a.text(3).trimmed(), name);
     };
 }

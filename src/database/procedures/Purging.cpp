@@ -16,14 +16,6 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-/// A period bound: a date value, or "mm/dd/yyyy" text; no day for anything else.
-QDate dayArgument(const ProcArgs& a, int i) {
-    const QVariant v = a.at(i);
-    if (v.typeId() == QMetaType::QDate) return v.toDate();
-    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
-    return dates::parseDate(a.text(i));
-}
-
 /// What each purge category selects among the claims of the period:
 /// 1 fully paid (the payments equal the insurer's share the claim asks for), 2 refundable (paid
 /// above it), 3 under-paid (paid, below it), 4 disapproved (denied), 5 every claim tagged for
@@ -58,7 +50,7 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
     const QString caller = QStringLiteral("Medic_PatientLoadForPurging");
     Recordset out({QStringLiteral("Marked"), QStringLiteral("ADM #"), QStringLiteral("Hosp #"),
                    QStringLiteral("Full Name"), QStringLiteral("Confinement")});
-    const QDate start = dayArgument(a, 0), end = dayArgument(a, 1);
+    const QDate start = a.dateTime(0).date(), end = a.dateTime(1).date();
     const QString category = categoryCondition(a.integer(2));
     if (!start.isValid() || !end.isValid() || category.isEmpty()) return out;
     QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
