@@ -31,15 +31,7 @@ namespace purging = masterfiles::purging;
 namespace {
 constexpr int kMarkCol = 1, kKeyCol = 2, kNameCol = 4;
 const QString kTitle = QStringLiteral("Message");
-
-/// Runs a command; a statement that fails is shown, and the screen stays as it was.
-void safely(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
-}
+using ui::safely;
 }  // namespace
 
 frmPurging::frmPurging(QWidget* parent) : ui::Screen(parent) {

@@ -88,14 +88,7 @@ frmMedPaymentByPatient::frmMedPaymentByPatient(QWidget* parent) : ui::Screen(par
 
     entryOrder({cmbType, cmbPatientType, chkViewAll, dpStart, dpEnd, cmdSearch, grdMedPayment, cmdPrint, cmdClose});
     comp::fields::limit(this, {});
-    auto safely = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const std::exception& e) {
-            ui::showError(e);
-        }
-    };
-    connect(cmdSearch, &QPushButton::clicked, this, [this, safely] { safely([this] { cmdSearch_Click(); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { ui::safely([this] { cmdSearch_Click(); }); });
     connect(grdMedPayment, &ListGrid::rowClicked, this, [this](int) { grdMedPayment_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });

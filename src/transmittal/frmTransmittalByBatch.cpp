@@ -178,7 +178,7 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     connect(cmbType, qOverload<int>(&QComboBox::activated), this, [this] { reload(); });
     connect(chkRefile, &QCheckBox::clicked, this, [this] { reload(); });
     for (QRadioButton* o : optRefiled) connect(o, &QRadioButton::clicked, this, [this] { reload(); });
-    connect(grdBatch, &ListGrid::rowClicked, this, [this](int row) { safely([=] { grdBatch_Click(row); }); });
+    connect(grdBatch, &ListGrid::rowClicked, this, [this](int row) { ui::safely([=] { grdBatch_Click(row); }); });
     connect(grdBatch2, &ListGrid::rowClicked, this, [this](int row) { grdBatch2_Click(row); });
     connect(grdTransmittalList, &ListGrid::rowClicked, this, [this](int row) { grdTransmittalList_Click(row); });
     connect(grdTransmittalList2, &ListGrid::rowClicked, this, [this](int row) { grdTransmittalList2_Click(row); });
@@ -187,14 +187,6 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     connect(cmdSaveSubmit, &QPushButton::clicked, this, [this] { cmdSaveSubmit_Click(); });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { cmdGenerate_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
-}
-
-void frmTransmittalByBatch::safely(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
 }
 
 bool frmTransmittalByBatch::caseTypes() const { return isClient({"RAVO", "PEL"}); }
@@ -260,7 +252,7 @@ void frmTransmittalByBatch::reload() {
     TransDate = dpTransDate->date();
     const std::array<ListGrid*, 4> grids{grdBatch, grdBatch2, grdTransmittalList, grdTransmittalList2};
     for (ListGrid* g : grids) g->setRedraw(false);
-    safely([this] {
+    ui::safely([this] {
         ClearGrid();
         ClearGrid_Transnum();
         LoadGrid();
@@ -514,7 +506,7 @@ void frmTransmittalByBatch::cmdUpdate_Click() {
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);
-        safely([this] {
+        ui::safely([this] {
             LoadTransmittalList2();
             Init_Grid2();
         });
@@ -522,7 +514,7 @@ void frmTransmittalByBatch::cmdUpdate_Click() {
     }
     for (int r = 1; r < grdBatch->Rows(); ++r) setTick(grdBatch, r, kBatchFlag, r == numberRow);
     if (numberRow < grdBatch->Rows()) grdBatch->setRow(numberRow);
-    safely([this] {
+    ui::safely([this] {
         LoadTransmittalList2();
         Init_Grid2();
         LoadTransmittalList();
@@ -536,7 +528,7 @@ void frmTransmittalByBatch::chkSubmitDate_Click() {
     const bool on = chkSubmitDate->isChecked();
     dtSubmitDate->setEnabled(on);
     cmdSaveSubmit->setEnabled(on);
-    if (on) safely([this] { SubmissionDate(); });
+    if (on) ui::safely([this] { SubmissionDate(); });
 }
 
 void frmTransmittalByBatch::SubmissionDate() {

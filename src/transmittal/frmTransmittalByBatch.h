@@ -106,8 +106,6 @@ public:
     void cmdGenerate_Click();
 
 private:
-    /// Runs a handler; a failing statement shows its message.
-    static void safely(const std::function<void()>& handler);
     bool caseTypes() const;
     int chosenView() const;  // the ticked patient-type option, -1 none
     QString refileCode() const;

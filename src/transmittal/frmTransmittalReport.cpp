@@ -180,7 +180,7 @@ void frmTransmittalReport::connectHandlers() {
             if (on && !loading_) handler();
         });
     };
-    for (int i : {1, 2, 5}) onChosen(optTransType[i], [this, i] { safely([this, i] { optTransType_Click(i); }); });
+    for (int i : {1, 2, 5}) onChosen(optTransType[i], [this, i] { ui::safely([this, i] { optTransType_Click(i); }); });
     for (int i = 0; i < 5; ++i) onChosen(OptCancer[i], [this] { refresh(); });
     for (int i = 0; i < 5; ++i) onChosen(optAll[i], [this, i] { viewOptionClicked(i); });
     for (int i = 0; i < 2; ++i)
@@ -189,15 +189,16 @@ void frmTransmittalReport::connectHandlers() {
             refresh();
         });
     for (int i = 0; i < 3; ++i)
-        onChosen(optOptions[i],
-                 [this] { safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); }); });
+        onChosen(optOptions[i], [this] {
+            ui::safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); });
+        });
     for (QCheckBox* b : {chkAlphabetically, chkVoluntary, chkHemo, chkEClaims})
         connect(b, &QCheckBox::toggled, this, [this] {
             if (!loading_) refresh();
         });
     connect(chkTransmitted, &QCheckBox::toggled, this, [this](bool on) {
         if (!loading_ && on && transmittal::globals().TransmittalType == 5)
-            safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); });
+            ui::safely([this] { LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled)); });
     });
     connect(chkRefiled, &QCheckBox::toggled, this, [this](bool on) {
         Frame9->setEnabled(on);
@@ -221,7 +222,8 @@ void frmTransmittalReport::connectHandlers() {
         if (cmdAdd->text() == QLatin1String("&Add")) cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
     });
     connect(cmdAdd, &QPushButton::clicked, this, &frmTransmittalReport::cmdAdd_Click);
-    connect(cmdForTransmittal, &QPushButton::clicked, this, [this] { safely([this] { cmdForTransmittal_Click(); }); });
+    connect(cmdForTransmittal, &QPushButton::clicked, this,
+            [this] { ui::safely([this] { cmdForTransmittal_Click(); }); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmTransmittalReport::cmdDelete_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmTransmittalReport::cmdClear_Click);
     connect(cmdReprint, &QPushButton::clicked, this, &frmTransmittalReport::cmdReprint_Click);
@@ -231,16 +233,8 @@ void frmTransmittalReport::connectHandlers() {
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void frmTransmittalReport::safely(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
-}
-
 void frmTransmittalReport::refresh() {
-    safely([this] { optTransType_Click(transmittal::globals().TransmittalType); });
+    ui::safely([this] { optTransType_Click(transmittal::globals().TransmittalType); });
 }
 
 bool frmTransmittalReport::isTicked(const QCheckBox* box) { return box->isChecked(); }
@@ -284,7 +278,7 @@ void frmTransmittalReport::loadScreen() {
     dpTransDate->setDate(today);
 
     cmbType->clear();
-    safely([this, caseTypes] { loadTypes(caseTypes); });
+    ui::safely([this, caseTypes] { loadTypes(caseTypes); });
     txtAdmNum->clear();
     BatchStatus.clear();
     BatchIndexNumber.clear();

@@ -140,8 +140,6 @@ private:
     static bool isTicked(const QCheckBox* box);
     /// The refresh with the current type; a failing statement is shown, not thrown into the event loop.
     void refresh();
-    /// Runs a handler; a failing statement shows its message.
-    static void safely(const std::function<void()>& handler);
     /// Un-chooses an option of an exclusive group (the group may then have none chosen).
     static void unchoose(QRadioButton* option);
     int chosenView() const;  // index of the View List option chosen, -1 none

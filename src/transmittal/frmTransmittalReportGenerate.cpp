@@ -172,7 +172,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     for (const QString& key : keys) pendingClears_.remove(key);
     BatchIndexNumber.clear();  // the next generation gives its own index number
 
-    safely([this, &letterNumber] { showLetter(letterNumber, true); });
+    ui::safely([this, &letterNumber] { showLetter(letterNumber, true); });
 
     // after the letter: the transmitted claims leave the staging table
     try {
@@ -233,7 +233,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
         ui::msg(errorText(e), ui::Icon::None, QString());
         return;
     }
-    safely([this] { showLetter(QString(), false); });
+    ui::safely([this] { showLetter(QString(), false); });
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdGenerateNew"));
         transmittal::takeOffLetter(c, madeForLetter, employee);

@@ -113,18 +113,12 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     ui::upperCaseInput(txtSearch);
     ui::upperCaseInput(txtSearch2);
 
-    const auto safely = [this](void (frmViewTransmittal::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const std::exception& e) {
-                ui::showError(e);
-            }
-        };
+    const auto guarded = [this](void (frmViewTransmittal::*handler)()) {
+        return [this, handler] { ui::safely([this, handler] { (this->*handler)(); }); };
     };
-    connect(cmdSearch, &QPushButton::clicked, this, safely(&frmViewTransmittal::cmdSearch_Click));
-    connect(cmdSearch2, &QPushButton::clicked, this, safely(&frmViewTransmittal::cmdSearch2_Click));
-    connect(cmdSearch3, &QPushButton::clicked, this, safely(&frmViewTransmittal::cmdSearch3_Click));
+    connect(cmdSearch, &QPushButton::clicked, this, guarded(&frmViewTransmittal::cmdSearch_Click));
+    connect(cmdSearch2, &QPushButton::clicked, this, guarded(&frmViewTransmittal::cmdSearch2_Click));
+    connect(cmdSearch3, &QPushButton::clicked, this, guarded(&frmViewTransmittal::cmdSearch3_Click));
     connect(cmdSave, &QPushButton::clicked, this, &frmViewTransmittal::cmdSave_Click);
     connect(grdPHICReceived, &ListGrid::rowClicked, this, &frmViewTransmittal::grdPHICReceived_Click);
     connect(chkSelectAll, &QCheckBox::toggled, this, &frmViewTransmittal::chkSelectAll_Click);

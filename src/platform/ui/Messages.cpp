@@ -65,6 +65,14 @@ void msg(const QString& text, Icon icon, const QString& title) { messages().show
 bool yesNo(const QString& text, const QString& title, Icon icon) { return messages().ask(text, title, icon); }
 void showError(const std::exception& e, const QString& title) { msg(errorText(e), Icon::Critical, title); }
 
+void safely(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
 QString appTitle() { return QStringLiteral("PHIC Claims"); }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -37,6 +38,9 @@ void msg(const QString& text, Icon icon = Icon::Information, const QString& titl
 bool yesNo(const QString& text, const QString& title = QStringLiteral("MESSAGE"), Icon icon = Icon::Question);
 /// A critical box with the text of an error (errorText(): the program's own message, or what()).
 void showError(const std::exception& e, const QString& title = QStringLiteral("Error"));
+/// Runs a command of a screen; an error it throws (a statement that failed, a refused value) is
+/// shown with showError, and the screen stays as it was.
+void safely(const std::function<void()>& command);
 
 /// The program's name, shown as the title of boxes that have none.
 QString appTitle();
