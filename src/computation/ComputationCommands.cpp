@@ -3,24 +3,31 @@
 
 #include "Busy.h"
 #include "Components.h"
+#include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Messages.h"
+#include "PatientStore.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QWidget>
 
 namespace computation::screen {
 
 namespace {
-
-QString employee() { return CurrentUser().EmployeeCode(); }
 
 void show(const Failure& refused, QWidget* screen) {
     ui::msg(refused.message, refused.icon, refused.title);
@@ -35,6 +42,81 @@ QString partsAmount(const db::Recordset& rs, const QString& column) {
 }
 
 }  // namespace
+
+void bindClaim(ComputationForm& form, const QString& key, bool emergencyVisit, const comp::PatientRecord& patient,
+               GridEntry* compute) {
+    ComputationValues& v = form.values;
+    form.setClients(ClientRules::current());
+    v.key = key;
+    v.emergencyVisit = emergencyVisit;
+    v.hospitalNumber = patient.HospitalNumber;
+    v.visitKey = patient.IDNumber;
+    const Policy policy = form.policy();
+    v.categories = categoriesOf(GridCells(compute), policy);
+    v.philHealthTotal = cellAmount(compute->CellText(policy.totalRow(), PhilHealth));
+}
+
+void bindOptions(ComputationValues& v, const OptionControls& c) {
+    v.hospitalClaim = c.hospitalClaimYes->isChecked();
+    v.late = c.late->checkState() != Qt::Unchecked;
+    v.package = c.package->checkState() == Qt::Checked;
+    v.maximize = c.maximize->checkState() != Qt::Unchecked;
+    v.cataract = c.cataractYes->isChecked();
+    // the last chosen of minor, medium and major
+    v.operationSize = c.major->isChecked()    ? QStringLiteral("3")
+                      : c.medium->isChecked() ? QStringLiteral("2")
+                      : c.minor->isChecked()  ? QStringLiteral("1")
+                                              : QString();
+    v.memberType = c.memberType->currentIndex() + 1;
+    v.creditMemo = c.creditMemo->checkState() == Qt::Checked;
+    v.creditMemoNumber = c.creditMemoNumber->text().trimmed();
+    v.relativeValue = fmt::leadingNumber(c.ruv->text());
+    v.rvs = c.rvs->text().trimmed();
+}
+
+void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool& loading) {
+    const auto noMemo = [&] {
+        form.values.creditMemoAmounts = {};
+        c.number->clear();
+        c.frame->setEnabled(false);
+    };
+    if (!c.box->isChecked()) return noMemo();
+    if (loading) {
+        loading = false;
+        return;
+    }
+    if (!ui::yesNo(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"),
+                   ui::Icon::Question)) {
+        const QSignalBlocker quiet(c.box);
+        c.box->setChecked(false);
+        return noMemo();
+    }
+    const Policy policy = form.policy();
+    GridEntry* g = c.compute;
+    for (int kind = 0; kind <= 3; ++kind) {
+        const int r = policy.rowOf(kind);
+        Money& taken = form.values.creditMemoAmounts[size_t(kind)];
+        taken = r < 0 ? Money() : cellAmount(g->CellText(r, PhilHealth));
+        if (r < 0) continue;
+        if (c.visit) g->setCellText(r, Actual, fmt::shortest(taken.toDouble()));
+        g->setCellText(r, PhilHealth, QStringLiteral("0.00"));
+        g->setCellText(r, Patient, g->CellText(r, ActualHB));
+    }
+    const int total = policy.totalRow();
+    if (c.visit) {
+        // the visit's TOTAL row as well, then the totals of Actual HB, Philhealth and Patient
+        g->setCellText(total, PhilHealth, QStringLiteral("0.00"));
+        g->setCellText(total, Patient, g->CellText(total, ActualHB));
+        g->TotalColumn(ActualHB, total, Patient);
+    } else {
+        g->TotalColumn(PhilHealth, total, Actual);
+    }
+    for (int r = 1; r < c.doctors->RowCount(); ++r) c.doctors->setCellText(r, 3, QString());
+    g->setEditingEnabled(false);
+    c.doctors->setEditingEnabled(false);
+    c.frame->setEnabled(true);
+    c.number->setFocus();
+}
 
 bool approved(const QString& remark, const QString& key) {
     if (!g().IsAllowUserVerification) return true;

@@ -9,13 +9,63 @@
 
 #include <functional>
 
+class GridEntry;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QWidget;
+
+namespace comp {
+class PatientRecord;
+}
 
 namespace computation::screen {
 
 /// How a save ended: its rows committed, refused by a check or the re-validation (nothing of the
 /// computation written), or failed (rolled back, the error shown).
 enum class SaveOutcome { Saved, Refused, Failed };
+
+/// Binds what every computation screen binds alike: the claim (key, the emergency visit with its own
+/// record, the hospital number), the grid's category amounts and insurer's TOTAL.
+void bindClaim(ComputationForm& form, const QString& key, bool emergencyVisit, const comp::PatientRecord& patient,
+               GridEntry* compute);
+
+/// The option controls every computation screen binds alike.
+struct OptionControls {
+    const QRadioButton* hospitalClaimYes;
+    const QCheckBox* late;
+    const QCheckBox* package;
+    const QCheckBox* maximize;
+    const QRadioButton* cataractYes;
+    const QRadioButton* minor;
+    const QRadioButton* medium;
+    const QRadioButton* major;
+    const QComboBox* memberType;
+    const QCheckBox* creditMemo;
+    const QLineEdit* creditMemoNumber;
+    const QLabel* ruv;
+    const QLabel* rvs;
+};
+void bindOptions(ComputationValues& v, const OptionControls& c);
+
+/// The credit-memo box of a computation screen.
+struct CreditMemoControls {
+    QCheckBox* box;
+    QGroupBox* frame;
+    QLineEdit* number;
+    GridEntry* compute;
+    GridEntry* doctors;
+    bool visit;  // the visit's Actual column keeps the shares the memo takes, its TOTAL row is written
+};
+/// The box changed (ticked or cleared, by the clerk or by code). Cleared: no memo (amounts 0, number
+/// emptied, the frame disabled; the grid keeps its amounts). Ticked while `loading`: a saved memo being
+/// restored (the flag is cleared). Otherwise, confirmed: the insurer's shares go into the memo, the
+/// patient bears the bill, the doctors' insurer fees are emptied and both grids are locked; refused:
+/// the box is cleared again.
+void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool& loading);
 
 /// The re-validation of a guarded command: with the installation's switch on, a supervisor approves
 /// the action (`remark`) for this call; without it the command goes on.

@@ -37,16 +37,12 @@ std::array<computation::CategoryAmounts, 4> frmMedComputationACR::gridAmounts() 
 }
 
 void frmMedComputationACR::bindValues() {
+    const bool emergency = emergencyVisit();
+    computation::screen::bindClaim(
+        form_, idNum_, emergency,
+        emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient()) : patientRecord(),
+        geCompute);
     computation::ComputationValues& v = form_.values;
-    form_.setClients(computation::ClientRules::current());
-    v.key = idNum_;
-    v.emergencyVisit = emergencyVisit();
-    const comp::PatientRecord& patient =
-        v.emergencyVisit ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient()) : patientRecord();
-    v.hospitalNumber = patient.HospitalNumber;
-    v.visitKey = patient.IDNumber;
-    v.categories = gridAmounts();
-    v.philHealthTotal = computation::cellAmount(geCompute->CellText(totalRow(), 2));
     const std::array<QLineEdit*, 2> codes{txtIcdCode1, txtIcdCode2};
     for (size_t i = 0; i < 2; ++i) {
         computation::CaseRateSlot& slot = v.caseRates[i];
@@ -55,21 +51,9 @@ void frmMedComputationACR::bindValues() {
         slot.hospital = computation::cellAmount(txtTotalPackageAmount[i]->text());
         slot.fee = computation::cellAmount(txtPF[i]->text());
     }
-    v.hospitalClaim = optPTB[1]->isChecked();
-    v.late = chkLate->checkState() != Qt::Unchecked;
-    v.package = chkPackage->checkState() == Qt::Checked;
-    v.maximize = chkMaximize->checkState() != Qt::Unchecked;
-    v.cataract = optCataract[0]->isChecked();
+    computation::screen::bindOptions(v, {optPTB[1], chkLate, chkPackage, chkMaximize, optCataract[0], optMinor,
+                                         optMedium, optMajor, cmbType, chkCM, txtCM, lblRUV, lblRVS});
     v.caseType = GetCase();
-    v.operationSize = optMajor->isChecked()    ? QStringLiteral("3")
-                      : optMedium->isChecked() ? QStringLiteral("2")
-                      : optMinor->isChecked()  ? QStringLiteral("1")
-                                               : QString();
-    v.memberType = cmbType->currentIndex() + 1;
-    v.creditMemo = chkCM->checkState() == Qt::Checked;
-    v.creditMemoNumber = txtCM->text().trimmed();
-    v.relativeValue = fmt::leadingNumber(lblRUV->text());
-    v.rvs = lblRVS->text().trimmed();
     v.totalActualPF = computation::cellAmount(txtTotalActualPF->text());
     v.doctors.clear();
     for (int r = 1; r < geDoctor->RowCount(); ++r) {

@@ -61,6 +61,9 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
     optCataract[1]->setChecked(true);
     connectHandlers();
     comp::fields::limit(this, {{"txtDays"},
+                               {"lblZBenefits"},
+                               {"lblCaseRates"},
+                               {"grdBenefits"},
                                {"txtCM", "Medicare.tbMedCM", "CMNumber"},
                                {"geCompute"},
                                {"geDoctor", 0, "Medicare.tbMedActualDoctor", "DoctorID", "doctor's code"},

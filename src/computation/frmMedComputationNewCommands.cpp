@@ -142,32 +142,9 @@ bool frmMedComputationNew::CheckisDistribute() {
 
 // ---- the credit memo
 
-void frmMedComputationNew::chkCM_Toggled(bool ticked) {
-    if (!ticked) {
-        form_.values.creditMemoAmounts = {};
-        txtCM->clear();
-        fraCM->setEnabled(false);
-        return;
-    }
-    if (isLoading_) {
-        // the opening restores a saved memo (its amounts come from the memo's row)
-        isLoading_ = false;
-        return;
-    }
-    if (!ui::yesNo(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"),
-                   ui::Icon::Question)) {
-        chkCM->setChecked(false);
-        return;
-    }
-    for (int r = 1; r <= 4; ++r) {
-        form_.values.creditMemoAmounts[size_t(r - 1)] = computation::cellAmount(geCompute->CellText(r, 2));
-        geCompute->setCellText(r, 2, QStringLiteral("0.00"));
-        geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
-    }
-    geCompute->TotalColumn(2, 5, 4);
-    for (int r = 1; r < geDoctor->RowCount(); ++r) geDoctor->setCellText(r, 3, QString());
-    fraCM->setEnabled(true);
-    txtCM->setFocus();
+void frmMedComputationNew::chkCM_Toggled(bool) {
+    // while loading, the tick restores a saved memo (its amounts come from the memo's row)
+    creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, false}, isLoading_);
 }
 
 // ---- the allocation hand-offs
@@ -202,36 +179,17 @@ void frmMedComputationNew::cmdDistribute_Click() {
 // ---- the save
 
 void frmMedComputationNew::bindValues() {
+    const bool emergency = emergencyVisit();
+    bindClaim(form_, idNum_.trimmed(), emergency,
+              emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
+                        : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission()),
+              geCompute);
     computation::ComputationValues& v = form_.values;
-    form_.setClients(computation::ClientRules::current());
-    v.key = idNum_.trimmed();
-    v.emergencyVisit = emergencyVisit();
-    const comp::PatientRecord& patient = v.emergencyVisit
-                                             ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
-                                             : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission());
-    v.hospitalNumber = patient.HospitalNumber;
-    v.visitKey = patient.IDNumber;
-    const GridCells cells(geCompute);
-    v.categories = computation::categoriesOf(cells, form_.options().grid);
-    v.philHealthTotal = computation::cellAmount(geCompute->CellText(5, 2));
     v.caseRates = {};
     v.caseRates[0].packageId = cmbPackageID->currentText().trimmed();
-    v.hospitalClaim = optPTB[1]->isChecked();
-    v.late = chkLate->isChecked();
-    v.package = chkPackage->isChecked();
-    v.maximize = chkMaximize->isChecked();
-    v.cataract = optCataract[0]->isChecked();
+    bindOptions(v, {optPTB[1], chkLate, chkPackage, chkMaximize, optCataract[0], optMinor, optMedium, optMajor, cmbType,
+                    chkCM, txtCM, lblRUV, lblRVS});
     v.caseType = GetCase();
-    // the last chosen of minor, medium, major
-    v.operationSize = optMajor->isChecked()    ? QStringLiteral("3")
-                      : optMedium->isChecked() ? QStringLiteral("2")
-                      : optMinor->isChecked()  ? QStringLiteral("1")
-                                               : QString();
-    v.memberType = cmbType->currentIndex() + 1;
-    v.creditMemo = chkCM->isChecked();
-    v.creditMemoNumber = txtCM->text().trimmed();
-    v.relativeValue = fmt::leadingNumber(lblRUV->text());
-    v.rvs = lblRVS->text().trimmed();
     v.totalActualPF = Money();
     v.refreshSlashed = recomputeTicked_;
     v.doctors.clear();

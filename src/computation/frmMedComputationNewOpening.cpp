@@ -214,6 +214,9 @@ void frmMedComputationNew::resetState() {
     cmbPackageID->setEditText(QStringLiteral("1"));
     for (QLineEdit* kind : {lblCaseRates, lblZBenefits}) kind->setStyleSheet(QString());
     fraBenefitsLeft->setVisible(false);
+    // a credit memo of the last claim locked the grids
+    geCompute->setEditingEnabled(true);
+    geDoctor->setEditingEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute, chkCM, fraCM, Frame5,
                                                       fraOperation, chkPackage, cmdTentative, cmdManual,
                                                       findChild<QWidget*>(QStringLiteral("fraCompute0"))}) {

@@ -36,6 +36,16 @@ inline void setUp() {
     fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
 }
 
+/// A rate row of the dated schedule for member type 1, in force from 04/05/2009.
+inline void datedRate(const QString& letter, double room, double drugs, double others) {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},
+                                                               {"Category", letter},
+                                                               {"AppliedDate", QDateTime(QDate(2009, 4, 5), QTime())},
+                                                               {"RoomAndBoard", room},
+                                                               {"Drugs", drugs},
+                                                               {"Others", others}});
+}
+
 /// The screen opened for the claim and shown.
 inline frmMedComputationACR* open(const QString& key) {
     ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});

@@ -26,15 +26,6 @@ namespace {
 
 const QString kClaim = QStringLiteral("2001");
 
-void rate(const QString& letter, double room, double drugs, double others) {
-    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},
-                                                               {"Category", letter},
-                                                               {"AppliedDate", QDateTime(QDate(2009, 4, 5), QTime())},
-                                                               {"RoomAndBoard", room},
-                                                               {"Drugs", drugs},
-                                                               {"Others", others}});
-}
-
 /// An admission of June 2010 with its bill: room and board 500, drugs 300, laboratory 200, no O.R.
 void admitted(const QString& key) {
     fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
@@ -99,7 +90,7 @@ private slots:
         setUp();
         g().ServerDate = QDateTime(QDate(2010, 6, 10), QTime(10, 0));
         fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
-        rate("O", 100, 150, 100);
+        datedRate("O", 100, 150, 100);
         admitted(kClaim);
         package(QStringLiteral("1"), QStringLiteral("NONE"), 0, 0);
         package(QStringLiteral("5"), QStringLiteral("NORMAL DELIVERY"), 1500, 500);
