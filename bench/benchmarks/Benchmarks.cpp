@@ -21,6 +21,7 @@
 #include "Document.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "GridEntry.h"
 #include "Globals.h"
 #include "Hospital.h"
 #include "ListGrid.h"
@@ -1772,11 +1773,16 @@ Timed programDatedComputationSave() {
     ui::screens().open(QStringLiteral("frmMedComputationNew"), {{QStringLiteral("IdNum"), key}});
     auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(QStringLiteral("frmMedComputationNew")));
     if (!s) throw db::DbError(QStringLiteral("the dated-rate computation screen is not built"));
+    // the insurer's shares within the bill, as a save the clerk can make
+    for (int r = 1; r <= 4; ++r) s->geCompute->setCellText(r, 2, s->geCompute->CellText(r, 1));
+    s->RecomputeGrid();
     s->cmdSave->setEnabled(true);
     Stopwatch clock;
     s->cmdSave->click();
     const double seconds = clock.seconds();
-    if (!s->SavedEntry()) throw db::DbError(QStringLiteral("the dated-rate computation of %1 was not saved").arg(key));
+    if (!s->SavedEntry())
+        throw db::DbError(QStringLiteral("the dated-rate computation of %1 was not saved: %2")
+                              .arg(key, session().takeErrors().join(QStringLiteral("; "))));
     return {seconds, -1};
 }
 
