@@ -362,6 +362,55 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    void slashingHandsTheClaimOver_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rowsLeft");  // of the claim's three items after a Refresh
+        QTest::addColumn<QString>("medType");
+        QTest::newRow("\"2\": the pharmacy's items stay") << "2"
+                                                          << "frmSlashingNew" << 1 << "0";
+        QTest::newRow("\"1\": every item cleared") << "1"
+                                                   << "frmSlashing" << 0 << "1";
+        QTest::newRow("\"3\": nothing cleared") << "3"
+                                                << "frmNewSlashing" << 3 << "1";
+    }
+    void slashingHandsTheClaimOver() {
+        QFETCH(QString, form);
+        QFETCH(QString, screen);
+        QFETCH(int, rowsLeft);
+        QFETCH(QString, medType);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        frmMedComputationNew* w = openDated(kClaim);
+        const char* locations[] = {"20", "30", "40"};
+        for (int i = 0; i < 3; ++i)
+            fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
+                            {{"IDNum", kClaim},
+                             {"UserID", kUser},
+                             {"Code", QString("I%1").arg(i)},
+                             {"RevenueID", "DR"},
+                             {"RefNum", "R"},
+                             {"LocationID", QLatin1String(locations[i])},
+                             {"Position", "2"},
+                             {"isCompensable", 0},
+                             {"Amount", 100}});
+        w->cmbType->setCurrentIndex(-1);
+        w->chkRecompute->setEnabled(true);
+        w->chkRecompute->setChecked(true);
+        ui::screens().clearRequests();
+        w->cmdSlashing->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_F4);
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), rowsLeft);
+        const auto request = ui::screens().requests().first();
+        QCOMPARE(request.name, screen);
+        QCOMPARE(request.properties.value("IdNum").toString(), kClaim);
+        QCOMPARE(request.properties.value("CaseType").toString(), QString("O"));
+        QCOMPARE(request.properties.value("MedType").toString(), medType);
+        QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
+        QVERIFY(w->cmdPrint34->isEnabled() && w->cmdDistribute->isEnabled());
+        w->hide();
+    }
+
     // The slashing screen writes into this screen through its receiver; viewing mode locks the commands.
     void slashingReceiver() {
         frmMedComputationNew* w = openDated(kClaim);
