@@ -31,15 +31,7 @@ void admitted(const QString& key) {
     fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
                        QDateTime(QDate(2010, 6, 6), QTime(10, 0)));
     fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
-    const char* revenues[] = {"RB", "DR", "LB", "OR"};
-    const double amounts[] = {500, 300, 200, 0};
-    for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
-                                                                    {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"},
-                                                                    {"RefNum", "R1"},
-                                                                    {"Amount", amounts[i]},
-                                                                    {"Quantity", 1}});
+    charges(key, {"500", "300", "200", "0"});
 }
 
 void package(const QString& id, const QString& name, double amount, double pf, bool slashing = false) {
