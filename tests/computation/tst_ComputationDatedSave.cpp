@@ -221,6 +221,24 @@ private slots:
         QVERIFY(w->SavedEntry());
     }
 
+    // Another workstation saved the claim after this screen opened it: refused, nothing written.
+    void aSaveFromAnotherWorkstationMeanwhileIsRefused() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", kClaim}, {"UserID", kUser}, {"CaseType", "O"}, {"ChangeStamp", 2}});
+        frmMedComputationNew* w = openDated(kClaim);
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET ChangeStamp = 3, ChangedBy = 'E02' WHERE IDNum = ?"),
+            {kClaim});
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), kClaim);
+        QCOMPARE(actual.integer("ChangeStamp"), 3);
+        QCOMPARE(actual.text("isPTB"), QString());
+        w->hide();
+    }
+
     void printAndDistributeStopAfterARefusedSave_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("screen");
