@@ -52,6 +52,14 @@ struct FormOptions {
     /// The patient's shares follow the one switch of the installation, whatever "Hosp Claim" says
     /// (the visit); otherwise the claim's path chooses the switch.
     bool patientSharesOneSwitch = false;
+    /// The claim carries case-rate slots (codes, multipliers, package ids, amounts, the split case):
+    /// the all-case-rates screens. Off: the save writes the package id alone and no case rate.
+    bool caseRateSlots = true;
+    /// The save first refuses an insurer's share above its row's actual charge (the dated schedule).
+    bool sharesWithinActualCheck = false;
+    /// A claim the hospital does not claim, or with no insurer's share, loses its statement-of-account
+    /// rows when the hospital slashes (the dated schedule).
+    bool statementRemovedUnlessClaimed = false;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
@@ -71,6 +79,7 @@ struct ClientRules {
     bool companyAccountsListed = false;         // VULK: a company account is one of the list
     bool categoryAmountsFromProcedure = false;  // YV: the insurer's column from the pricing procedure
     bool manualAllocation = false;              // ZUH: manual allocation, the split-case grid, the saved amounts
+    bool tentativeMemberType = false;           // ZUH: the tentative rows carry the member type and maximize
     static ClientRules current();
 };
 
@@ -129,6 +138,10 @@ struct ComputationValues {
     bool refreshSlashed = false;  // Refresh asked (the computation log's remark)
 };
 
+/// The category amounts of a computation grid (Actual HB, insurer, patient by charge kind; a kind
+/// without a row is 0), each cell read with cellAmount.
+std::array<CategoryAmounts, 4> categoriesOf(const CellTable& grid, const Policy& policy);
+
 /// A check that refuses the save: the message as the system shows it and the field to focus ("" none).
 struct Failure {
     QString message;
@@ -173,6 +186,9 @@ public:
     /// The credit memo's amounts saved with the claim, kept for the next save; nothing without a memo.
     void loadCreditMemo(const QString& key);
 
+    /// The check before any question or write (FormOptions::sharesWithinActualCheck): the first category
+    /// whose insurer's share exceeds its actual charge.
+    std::optional<Failure> sharesWithinActual() const;
     /// The first check that refuses the save, in the system's order: an endorsed account, then (on the
     /// patient's own claim) an unpaid bill.
     std::optional<Failure> checks() const;
@@ -194,13 +210,18 @@ public:
     /// (values.stamp), so that a screen left open saves again as the last writer.
     int save(db::Transaction& t);
 
+    /// The tentative Parts III and IV: the values on the screen (unsaved) as the user's work row of
+    /// Medic_DumpActual, under the admission's key and hospital number and the RVS caption as shown.
+    void writeTentative(const QString& key, const QString& hospitalNumber, const QString& rvsCaption);
+
+    /// The claim's compensable items were distributed (the distribution dialog's amounts).
+    bool distributed() const;
+
     /// The late code of the save: 2 when late and the installation marks late submissions (or, on the
     /// visit, when the hospital does not claim it), else 1.
     int lateCode() const;
 
 private:
-    /// The claim's compensable items were distributed (the distribution dialog's amounts).
-    bool distributed() const;
     // the save's steps
     struct Locked {
         int stamp = -1;

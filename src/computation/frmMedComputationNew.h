@@ -2,13 +2,16 @@
 // (In-Patient)"; for RAVO's emergency visit "Automatic Computation (ER-Patient)").
 #pragma once
 
+#include "ComputationCommands.h"
 #include "ComputationForm.h"
 #include "DatedRateCore.h"
 #include "ScreenHost.h"
+#include "SlashingReceiver.h"
 
 #include <QString>
 #include <QVector>
 #include <array>
+#include <memory>
 
 class GridEntry;
 class QCheckBox;
@@ -24,7 +27,7 @@ class QRadioButton;
 /// days and date capped at the actual charges, the grid's edits and re-capping, the doctors' fees of
 /// the operation's relative value units and the doctor-type menu. The rules are the computation core's
 /// (CaseRateCore, DatedRateCore); the screen shows them and runs them in the system's order.
-class frmMedComputationNew : public ui::Screen {
+class frmMedComputationNew : public ui::Screen, public computation::SlashingReceiver {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
@@ -64,6 +67,29 @@ public:
     /// The claim's RVS code and units into the labels; false without them.
     Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
 
+    // packages, credit memo and the allocation hand-offs
+    /// The offered packages into the five parallel lists.
+    Q_INVOKABLE void LoadPackageList();
+    /// The package of that id made the lists' current entry (the grid is not touched).
+    Q_INVOKABLE void LoadPackageByID(const QString& packageId);
+    /// The chosen package's hospital share split over the four rows in proportion to the Actual HB.
+    Q_INVOKABLE void ApplyPackageAmount();
+    /// The claim's saved insurer amounts and its slashed actual amounts into the grid.
+    Q_INVOKABLE void LoadSavedMedicareAmounts(const QString& key);
+    /// The statement of account's insurer share split over drugs, others and O.R.
+    Q_INVOKABLE void LoadSOAPhicAmount();
+    /// The claim's compensable items carry a stored distribution.
+    Q_INVOKABLE bool CheckisDistribute();
+    /// The Save command; its outcome (Distribute and Part 3 and 4 go on only after a completed save).
+    computation::screen::SaveOutcome save();
+
+    // what a slashing screen reaches of this screen
+    computation::CellTable& slashingCells() override;
+    void refreshSlashingCells() override;
+    void clearSlashingRefresh() override;
+    void lockAfterSlashingView() override;
+    void setSlashingCommand(Command which, bool enabled) override;
+
     // controls, in reading order
     std::array<QLabel*, 6> lblPatInfo{};
     QGroupBox* Frame2 = nullptr;
@@ -85,7 +111,13 @@ public:
     QPushButton* UpDownUp = nullptr;
     QPushButton* UpDownDown = nullptr;
     QComboBox* cmbType = nullptr;
-    QComboBox* cmbPackageID = nullptr;  // the chosen package ("1" none), kept by the package commands
+    QComboBox* cmbPackage = nullptr;             // the package names, shown
+    QComboBox* cmbPackageID = nullptr;           // hidden, parallel: the package ids ("1" none)
+    QComboBox* cmbPackageSlashing = nullptr;     // hidden, parallel: "True"/"False", slashing allowed
+    QComboBox* txtTotalPackageAmount = nullptr;  // hidden, parallel: the hospital share as a plain number
+    QComboBox* cmbzbenefit = nullptr;            // hidden, parallel: "True"/"False", a Z-benefit
+    QLineEdit* lblCaseRates = nullptr;
+    QLineEdit* lblZBenefits = nullptr;
     std::array<QRadioButton*, 2> optCataract{};
     QPushButton* cmdManual = nullptr;
     std::array<QRadioButton*, 2> optPTB{};  // 0 "No", 1 "Yes"
@@ -118,6 +150,14 @@ public:
     QPushButton* cmdOP = nullptr;
     QGroupBox* Frame1 = nullptr;
     QMenu* mnuDoctors = nullptr;
+    // the confinement-history panels (the in-patient screen never shows the notices)
+    QWidget* Picture1 = nullptr;
+    QPushButton* cmdDetails = nullptr;
+    QWidget* Picture2 = nullptr;
+    QPushButton* cmdlist = nullptr;
+    QGroupBox* fraBenefitsLeft = nullptr;
+    GridEntry* grdBenefits = nullptr;
+    QPushButton* cmdBenefitsExit = nullptr;
 
     /// The surgeons' and anesthesiologists' Medicare fees of the units in lblRUV.
     Q_INVOKABLE void ComputeRVUProfessionalFees();
@@ -131,6 +171,20 @@ protected:
 
 private:
     QWidget* buildHeader();
+    QWidget* buildHistory();
+    // packages and credit memo
+    void cmbPackage_Click();
+    void setPackagePosition(int position);
+    void packageButtons();
+    void chkCM_Toggled(bool ticked);
+    void cmdManual_Click();
+    void cmdDistribute_Click();
+    // save, slashing, prints
+    void bindValues();
+    void cmdSlashing_Click();
+    void cmdRecompute_Click();
+    void cmdTentative_Click();
+    void cmdPrint34_Click();
     QWidget* buildOptions();
     QWidget* buildDoctors();
     QWidget* buildCommands();
@@ -188,4 +242,5 @@ private:
     /// The actual fee of each doctor row as loaded, and as the right click filled it (by row − 1).
     QVector<double> loadedActualPF_;
     QVector<double> filledActualPF_;
+    std::unique_ptr<computation::CellTable> slashingCells_;  // geCompute as the slashing screens see it
 };

@@ -47,18 +47,8 @@ frmMedComputationACR* open(const QString& key) {
 }
 
 /// Billing lines of an admission: room and board, drugs, laboratory, operating room.
-void charges(const QString& key, const QStringList& amounts) {
-    const char* revenues[] = {"RB", "DR", "LB", "OR"};
-    for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
-                                                                    {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"},
-                                                                    {"RefNum", "R1"},
-                                                                    {"Amount", amounts[i]},
-                                                                    {"Quantity", 1}});
-}
-
 using computationtest::caseRate;
+using computationtest::charges;
 using computationtest::pick;
 
 /// Scripts the search to pick that case rate (or to close without a pick when `code` is empty); as
