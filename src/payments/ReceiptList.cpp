@@ -11,9 +11,7 @@ namespace {
 
 QVariant dateArg(const QDate& d) { return dates::isEmptySentinelDay(d) ? dates::toDb(QDate()) : dates::toDb(d); }
 
-QString agency(bool allTypes, const QString& typeName) {
-    return allTypes ? QStringLiteral("ALL - ") : typeName;
-}
+QString agency(bool allTypes, const QString& typeName) { return allTypes ? QStringLiteral("ALL - ") : typeName; }
 
 }  // namespace
 
@@ -55,7 +53,8 @@ Query detailsQuery(Mode mode, bool allReceipts, bool allTypes, bool dateTicked, 
         if (allTypes) return {QStringLiteral("Medicare.dbo.Medic_APVBreakDownListAll"), {trimmed}};
         return {QStringLiteral("Medicare.dbo.Medic_APVBreakDownList"), {trimmed, memberType}};
     }
-    if (allReceipts) return {QStringLiteral("Medicare.dbo.Medic_ORBreakDownList"), {memberType.trimmed(), QStringLiteral("1")}};
+    if (allReceipts)
+        return {QStringLiteral("Medicare.dbo.Medic_ORBreakDownList"), {memberType.trimmed(), QStringLiteral("1")}};
     if (allTypes && dateTicked)
         return {QStringLiteral("Medicare.dbo.Medic_ORBreakdownListAll_WDateRange"),
                 {trimmed, dateArg(start), dateArg(end)}};
@@ -111,12 +110,10 @@ Report generateRavo(const Selection& s, double receiptAmount) {
 }
 
 QString ravoMemberType(const QString& name) {
-    static const QHash<QString, QString> codes{{QStringLiteral("SSS"), QStringLiteral("1")},
-                                               {QStringLiteral("GSIS"), QStringLiteral("2")},
-                                               {QStringLiteral("Indigent"), QStringLiteral("3")},
-                                               {QStringLiteral("OWP"), QStringLiteral("4")},
-                                               {QStringLiteral("Voluntary"), QStringLiteral("5")},
-                                               {QStringLiteral("Lifetime"), QStringLiteral("6")}};
+    static const QHash<QString, QString> codes{
+        {QStringLiteral("SSS"), QStringLiteral("1")},       {QStringLiteral("GSIS"), QStringLiteral("2")},
+        {QStringLiteral("Indigent"), QStringLiteral("3")},  {QStringLiteral("OWP"), QStringLiteral("4")},
+        {QStringLiteral("Voluntary"), QStringLiteral("5")}, {QStringLiteral("Lifetime"), QStringLiteral("6")}};
     return codes.value(name, name);
 }
 

@@ -149,7 +149,7 @@ frmORList::frmORList(QWidget* parent) : ui::Screen(parent) {
     connect(optByAPV, &QRadioButton::clicked, this, guarded(&frmORList::optByAPV_Click));
     connect(OptByDate, &QRadioButton::clicked, this, guarded(&frmORList::OptByDate_Click));
     connect(flexMSHORList, &ListGrid::currentCellChanged, this, [this, guarded](int row, int, int previousRow, int) {
-        if (row != previousRow && row >= 1) guarded(&frmORList::flexMSHORList_EnterCell)();
+        if (row != previousRow && row >= 0) guarded (&frmORList::flexMSHORList_EnterCell)();
     });
     connect(cmdGenerate, &QPushButton::clicked, this, [this] { ui::safely([this] { cmdGenerate_Click(); }); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
@@ -165,8 +165,8 @@ void frmORList::loadScreen() {
         c->setVisible(true);
         c->setEnabled(true);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{OptByOR, optByAPV, OptByDate, txtSearch, dpStart, dpEnd,
-                                                      cmbType, flexMSHORList}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{OptByOR, optByAPV, OptByDate, txtSearch, dpStart, dpEnd, cmbType,
+                                                      flexMSHORList}) {
         w->setVisible(true);
         w->setEnabled(true);
     }
@@ -314,8 +314,8 @@ void frmORList::showDetails(const receiptlist::Query& q) {
 
 void frmORList::LoadORList(const QString& memberType, const QString& searchKey, const QDate& start, const QDate& end) {
     ui::Busy busy;
-    showList(receiptlist::listQuery(chkDate->isChecked(), chkAll->isChecked(), mode(), memberType, searchKey, start,
-                                    end));
+    showList(
+        receiptlist::listQuery(chkDate->isChecked(), chkAll->isChecked(), mode(), memberType, searchKey, start, end));
 }
 
 void frmORList::LoadORDetails(const QString& number, const QString& memberType) {

@@ -68,10 +68,11 @@ Recordset numberList(Connection& c, Number n, const std::optional<QString>& memb
     Recordset out({n == Number::Receipt ? QStringLiteral("OR. #") : QStringLiteral("APV #"), QStringLiteral("Date"),
                    QStringLiteral("Claims"), QStringLiteral("Amount")});
     for (int i = 0; i < rs.rowCount(); ++i)
-        out.appendRow({Recordset::toText(rs.at(i, QStringLiteral("Number"))).trimmed(),
-                       dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DatePaid")))),
-                       rs.at(i, QStringLiteral("Claims")).toInt(),
-                       fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Amount"))), QStringLiteral("#,##0.00"))});
+        out.appendRow(
+            {Recordset::toText(rs.at(i, QStringLiteral("Number"))).trimmed(),
+             dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DatePaid")))),
+             rs.at(i, QStringLiteral("Claims")).toInt(),
+             fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Amount"))), QStringLiteral("#,##0.00"))});
     return out;
 }
 
@@ -100,8 +101,7 @@ Recordset breakdown(Connection& c, Number n, const QString& number, const std::o
         out.appendRow({Recordset::toText(rs.at(i, QStringLiteral("IDNum"))).trimmed(),
                        rs.at(i, QStringLiteral("PatientName")),
                        fmt::number(Money::fromVariant(rs.at(i, QStringLiteral("Amount"))), QStringLiteral("#,##0.00")),
-                       dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate")))) +
-                           QStringLiteral(" - ") +
+                       dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate")))) + QStringLiteral(" - ") +
                            dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate")))),
                        rs.at(i, QStringLiteral("PaymentOrder")).toInt()});
     return out;
@@ -121,8 +121,7 @@ db::Procedure list(Number n, bool byType, bool byPeriod, const QString& name) {
 db::Procedure details(Number n, bool byType, bool byPeriod, const QString& name) {
     return [=](Connection& c, const ProcArgs& a) {
         const std::optional<QString> type = byType ? std::optional<QString>(a.text(1)) : std::nullopt;
-        return breakdown(c, n, a.text(0), type, byPeriod ? a.at(1) : QVariant(), byPeriod ? a.at(2) : QVariant(),
-                         name);
+        return breakdown(c, n, a.text(0), type, byPeriod ? a.at(1) : QVariant(), byPeriod ? a.at(2) : QVariant(), name);
     };
 }
 
@@ -133,11 +132,13 @@ void registerReceiptLists(db::ProcedureRegistry& r) {
         const QString prefix = QStringLiteral("Medic_") + QLatin1String(word);
         const auto add = [&](const QString& name, db::Procedure p) { r.add(name, std::move(p)); };
         add(prefix + QStringLiteral("List"), list(n, true, false, prefix + QStringLiteral("List")));
-        add(prefix + QStringLiteral("ListByDateRange"), list(n, true, true, prefix + QStringLiteral("ListByDateRange")));
+        add(prefix + QStringLiteral("ListByDateRange"),
+            list(n, true, true, prefix + QStringLiteral("ListByDateRange")));
         add(prefix + QStringLiteral("ListAll"), list(n, false, false, prefix + QStringLiteral("ListAll")));
         add(prefix + QStringLiteral("ListAllByDateRange"),
             list(n, false, true, prefix + QStringLiteral("ListAllByDateRange")));
-        add(prefix + QStringLiteral("BreakDownList"), details(n, true, false, prefix + QStringLiteral("BreakDownList")));
+        add(prefix + QStringLiteral("BreakDownList"),
+            details(n, true, false, prefix + QStringLiteral("BreakDownList")));
         add(prefix + QStringLiteral("BreakDownListAll"),
             details(n, false, false, prefix + QStringLiteral("BreakDownListAll")));
     }
