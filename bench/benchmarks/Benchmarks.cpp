@@ -2356,8 +2356,7 @@ Timed floorReceiptList(bool month) {
         params << dbDate(from) << dbDate(to.addDays(1));
     }
     Stopwatch clock;
-    const QList<QVariantMap> receipts =
-        plainMaps(sql + QStringLiteral(" GROUP BY ORNumber ORDER BY ORNumber"), params);
+    const QList<QVariantMap> receipts = plainMaps(sql + QStringLiteral(" GROUP BY ORNumber ORDER BY ORNumber"), params);
     if (receipts.isEmpty()) throw db::DbError(QStringLiteral("no receipt"));
     QVariantList first{receipts.first().value(QStringLiteral("ornumber"))};
     QString details = QStringLiteral(
@@ -2411,7 +2410,7 @@ Timed floorPaymentsByPatient() {
             "(SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum HAVING "
             "MAX(CASE WHEN DatePaid >= ? AND DatePaid < ? THEN 1 ELSE 0 END) = 1) y "
             "JOIN Medicare.tbMedPatient mp ON mp.IDNum = y.IDNum JOIN Medicare.tbMedActual a ON a.IDNum = y.IDNum "
-            "WHERE y.Paid < a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR"),
+            "WHERE ROUND(y.Paid - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) < 0"),
         {dbDate(from), dbDate(to.addDays(1))});
     h.transaction();
     session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
@@ -2454,14 +2453,15 @@ Timed floorPurgeList() {
     const auto [from, to] = reportYear();
     Stopwatch clock;
     const qint64 rows =
-        plainMaps(QStringLiteral(
-                      "SELECT mp.ForPurging, mp.IDNum, mp.HospNum, mp.LastName, mp.FirstName, mp.MiddleName, "
-                      "mp.AdmDate, mp.DcrDate FROM Medicare.tbMedPatient mp "
-                      "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "JOIN (SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum) y "
-                      "ON y.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND mp.DcrDate < ? "
-                      "AND y.Paid = a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR ORDER BY mp.LastName"),
-                  {dbDate(from), dbDate(to.addDays(1))})
+        plainMaps(
+            QStringLiteral("SELECT mp.ForPurging, mp.IDNum, mp.HospNum, mp.LastName, mp.FirstName, mp.MiddleName, "
+                           "mp.AdmDate, mp.DcrDate FROM Medicare.tbMedPatient mp "
+                           "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+                           "JOIN (SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum) y "
+                           "ON y.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND mp.DcrDate < ? "
+                           "AND ROUND(y.Paid - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) = 0 "
+                           "ORDER BY mp.LastName"),
+            {dbDate(from), dbDate(to.addDays(1))})
             .size();
     return {clock.seconds(), rows};
 }
@@ -2677,14 +2677,13 @@ void registerBenchmarks(const RunConfig& config) {
         [] { return programReceiptList(false); }, [] { return floorReceiptList(false); }, config);
     timed(
         {QStringLiteral("payments.orlist.month"),
-         QStringLiteral("payment register's receipt list: the receipts of a month, every member type"),
-         Measure::Time},
+         QStringLiteral("payment register's receipt list: the receipts of a month, every member type"), Measure::Time},
         [] { return programReceiptList(true); }, [] { return floorReceiptList(true); }, config);
     timed({QStringLiteral("payments.bypatient.year"),
            QStringLiteral("payments by patient: the under-paid claims of a year, every member type"), Measure::Time},
           programPaymentsByPatient, floorPaymentsByPatient, config);
-    timed({QStringLiteral("purging.list.year"),
-           QStringLiteral("purging: the claims paid in full discharged in a year"), Measure::Time},
+    timed({QStringLiteral("purging.list.year"), QStringLiteral("purging: the claims paid in full discharged in a year"),
+           Measure::Time},
           programPurgeList, floorPurgeList, config);
     timed({QStringLiteral("payments.batch.ok"),
            QStringLiteral("batch payment entry: OK on a receipt that paid 50 claims"), Measure::Time},

@@ -554,8 +554,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     // Vouchers, refunds and purge marks draw from their own sequence, so the rest of the hospital stays
     // as it was: the insurer's accounts-payable voucher covers one to three receipts in a row; one
     // receipt in 200 pays 50 claims (a batch payment); 3% of the paid claims were over-paid, half of
-    // those refunded, a third of those with an allocation; 4% of the paid and of the denied claims are
-    // tagged for purging.
+    // those refunded, a third of those with an allocation, and 8% of the others under-paid; 4% of the
+    // paid and of the denied claims are tagged for purging.
     Random payRnd(options.seed ^ 0xA9B0CE5ULL);
     int voucherNumber = 0, vouchersLeft = 0, receiptCount = 0;
     auto closeReceipt = [&] {
@@ -748,6 +748,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         const qint64 overPayment = overPaid ? qint64(payRnd.between(100, 5000)) * 100 : 0;
         const qint64 refunded = overPaid && payRnd.chance(0.5) ? capNow(paid + 30 * kDay) : 0;
         const bool allocated = refunded && payRnd.chance(0.34);
+        const bool underPaid = paid && !overPaid && payRnd.chance(0.08);
         const bool purgeMark = (paid || denied) && payRnd.chance(0.04);
         const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
         const int patientAge = int((adm - p.birth) / kDay / 365);
@@ -906,10 +907,12 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         // payments under the claim's receipt: the hospital's share and, for one in ten, the doctors' fees apart
         if (paid) {
             // an over payment is the batch entry's: in the payment's amount and recorded on its row
-            payments.add({key, 1, receipt.number, money(hospitalShare + overPayment), money(hospitalShare / 50),
-                          money(mRB), money(mDrug), money(mOthers), money(mOR), ts(paid), clerk, receipt.voucher,
-                          overPaid ? QVariant(money(overPayment)) : QVariant()});
-            receipt.total += hospitalShare + overPayment;
+            // an under-paid claim lacks a tenth of its room and board
+            const qint64 shortfall = underPaid ? std::max<qint64>(100, mRB / 10) : 0;
+            payments.add({key, 1, receipt.number, money(hospitalShare + overPayment - shortfall),
+                          money(hospitalShare / 50), money(mRB - shortfall), money(mDrug), money(mOthers), money(mOR),
+                          ts(paid), clerk, receipt.voucher, overPaid ? QVariant(money(overPayment)) : QVariant()});
+            receipt.total += hospitalShare + overPayment - shortfall;
             if (allocated)
                 allocations.add({key, 1, receipt.number, ts(refunded), QStringLiteral("REFUND OF OVER PAYMENT"),
                                  QStringLiteral("PETTY CASH"), money(overPayment), money(hospitalShare + overPayment),
