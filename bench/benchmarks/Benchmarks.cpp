@@ -2456,10 +2456,9 @@ Timed floorPurgeList() {
         plainMaps(
             QStringLiteral("SELECT mp.ForPurging, mp.IDNum, mp.HospNum, mp.LastName, mp.FirstName, mp.MiddleName, "
                            "mp.AdmDate, mp.DcrDate FROM Medicare.tbMedPatient mp "
-                           "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                           "JOIN (SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum) y "
-                           "ON y.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND mp.DcrDate < ? "
-                           "AND ROUND(y.Paid - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) = 0 "
+                           "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND "
+                           "mp.DcrDate < ? AND ROUND((SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE "
+                           "y.IDNum = mp.IDNum) - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) = 0 "
                            "ORDER BY mp.LastName"),
             {dbDate(from), dbDate(to.addDays(1))})
             .size();

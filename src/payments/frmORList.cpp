@@ -82,17 +82,10 @@ frmORList::frmORList(QWidget* parent) : ui::Screen(parent) {
     ui::upperCaseInput(txtSearch);
     searchRows->addWidget(txtSearch);
     auto* period = new QHBoxLayout;
-    auto picker = [search](const QString& name) {
-        auto* d = new QDateEdit(search);
-        d->setObjectName(name);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
     lblFrom = label(search, QStringLiteral("From"), QStringLiteral("lblFrom"));
-    dpStart = picker(QStringLiteral("dpStart"));
+    dpStart = datePicker(search, QStringLiteral("dpStart"));
     lblTo = label(search, QStringLiteral("To"), QStringLiteral("lblTo"));
-    dpEnd = picker(QStringLiteral("dpEnd"));
+    dpEnd = datePicker(search, QStringLiteral("dpEnd"));
     period->addWidget(lblFrom);
     period->addWidget(dpStart, 1);
     period->addWidget(lblTo);

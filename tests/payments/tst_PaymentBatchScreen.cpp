@@ -5,7 +5,6 @@
 #include "Fixture.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "PasswordDialog.h"
 #include "PaymentsFixture.h"
 #include "PaymentsScreens.h"
 #include "Report.h"
@@ -38,16 +37,6 @@ int logs(const QString& remark) {
     return db::shared()
         .query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = ?", {remark})
         .integer(QStringLiteral("n"));
-}
-
-/// The deletion password dialog answers with a typed password.
-void scriptDeletePassword(const QString& password) {
-    ui::screens().script("frmDeletePassword", [password](QWidget* w) {
-        auto* d = static_cast<PasswordDialog*>(w);
-        d->txtUserID->setText("E01");
-        d->txtPassword->setText(password);
-        d->cmdEnter_Click();
-    });
 }
 
 QStringList listedKeys(frmPaymentBatchEntry* w) {
@@ -229,7 +218,7 @@ private slots:
         w->cmdOK_Click();
         w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(1));
         const QString chosen = w->flexMSHList->topLevelItem(1)->text(1);
-        scriptDeletePassword("wrong");
+        payfix::scriptDeletePassword("wrong");
         scripted::recorder().clear();
         w->cmdDelete_Click();
         QCOMPARE(scripted::recorder().texts(),
@@ -239,7 +228,7 @@ private slots:
         QCOMPARE(logs("Delete Payment By Batch " + kReceipt), 0);
 
         w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(1));
-        scriptDeletePassword("pw");
+        payfix::scriptDeletePassword("pw");
         w->cmdDelete_Click();
         QCOMPARE(payfix::count("Medicare.tbMedPayment", chosen), 0);
         QCOMPARE(listedKeys(w).size(), 2);

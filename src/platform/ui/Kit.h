@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class QDateEdit;
 
 namespace ui::kit {
 
@@ -33,6 +34,8 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength = 0);
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
+/// A date picker named `name` showing "MM/dd/yyyy", with its calendar.
+QDateEdit* datePicker(QWidget* parent, const QString& name);
 
 /// A captioned frame named `name`; with `layout`, the frame takes it with the house's narrow margins.
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, QLayout* layout = nullptr);
