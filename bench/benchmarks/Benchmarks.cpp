@@ -2405,12 +2405,11 @@ Timed floorPaymentsByPatient() {
     Stopwatch clock;
     const QList<QVariantMap> claims = plainMaps(
         QStringLiteral(
-            "SELECT mp.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, mp.AdmDate, mp.DcrDate, mp.MemberNumber, "
-            "a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR AS Claim, y.Paid FROM "
-            "(SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum HAVING "
-            "MAX(CASE WHEN DatePaid >= ? AND DatePaid < ? THEN 1 ELSE 0 END) = 1) y "
-            "JOIN Medicare.tbMedPatient mp ON mp.IDNum = y.IDNum JOIN Medicare.tbMedActual a ON a.IDNum = y.IDNum "
-            "WHERE ROUND(y.Paid - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) < 0"),
+            "SELECT * FROM (SELECT mp.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, mp.AdmDate, mp.DcrDate, "
+            "mp.MemberNumber, a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR AS Claim, (SELECT SUM(y.Amount) "
+            "FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum) AS Paid FROM Medicare.tbMedPatient mp "
+            "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.IDNum IN (SELECT IDNum FROM "
+            "Medicare.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ?)) c WHERE ROUND(Paid - Claim, 2) < 0"),
         {dbDate(from), dbDate(to.addDays(1))});
     h.transaction();
     session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
