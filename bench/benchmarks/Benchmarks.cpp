@@ -42,8 +42,12 @@
 #include "frmLookUp.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
+#include "frmMedPaymentByPatient.h"
 #include "frmMedicare.h"
+#include "frmORList.h"
 #include "frmPayment.h"
+#include "frmPaymentBatchEntry.h"
+#include "frmPurging.h"
 #include "frmReportList.h"
 #include "frmSearchOR.h"
 #include "frmSlashingNew.h"
@@ -55,6 +59,7 @@
 #include "frmXML.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -2320,6 +2325,229 @@ Timed floorMemberAccountLoad() {
     return {clock.seconds(), -1};
 }
 
+// ---- the receipt list of the payment register: every receipt of every member type, and those of
+// one month, each shown with the patients of the first receipt
+
+/// The latest whole month with payments: its first and last day.
+std::pair<QDate, QDate> paymentMonth() {
+    static const QDate first = [] {
+        const QList<QVariantMap> rows =
+            plainMaps(QStringLiteral("SELECT MAX(DatePaid) AS Latest FROM Medicare.tbMedPayment"), {});
+        const QVariant v = rows.value(0).value(QStringLiteral("latest"));
+        const QDate latest = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date()
+                                                                : QDate::fromString(v.toString().left(10), Qt::ISODate);
+        const QDate d = latest.isValid() ? latest : QDate::currentDate();
+        return QDate(d.year(), d.month(), 1).addMonths(-1);
+    }();
+    return {first, first.addMonths(1).addDays(-1)};
+}
+
+Timed programReceiptList(bool month) {
+    session().window();
+    auto* w = static_cast<frmORList*>(ui::screens().screen(QStringLiteral("frmORList")));
+    const auto [from, to] = paymentMonth();
+    {
+        const QSignalBlocker a(w->chkAll), b(w->chkDate), c(w->chkAllOR), d(w->dpStart), e(w->dpEnd);
+        w->OptByOR->setChecked(true);
+        w->chkAllOR->setChecked(false);
+        w->chkAll->setChecked(true);  // every member type
+        w->chkDate->setChecked(month);
+        w->dpStart->setDate(from);
+        w->dpEnd->setDate(to);
+    }
+    Stopwatch clock;
+    w->LoadORList(QStringLiteral("1"), QString(), month ? from : QDate(), month ? to : QDate());
+    const double seconds = clock.seconds();
+    const qint64 rows = w->flexMSHORList->Rows() - 1;
+    if (rows < 1 || w->flexMSHORList->TextMatrix(1, 0).isEmpty())
+        throw db::DbError(QStringLiteral("the receipt list shows no receipt"));
+    return {seconds, rows};
+}
+
+// The floor: the receipts grouped from the payments (of the month), and the first one's payments
+// with their patients.
+Timed floorReceiptList(bool month) {
+    session().handle();
+    const auto [from, to] = paymentMonth();
+    QVariantList params;
+    QString sql = QStringLiteral(
+        "SELECT ORNumber, MIN(DatePaid) AS DatePaid, COUNT(DISTINCT IDNum) AS Claims, SUM(Amount) AS Amount "
+        "FROM Medicare.tbMedPayment WHERE ORNumber <> ''");
+    if (month) {
+        sql += QStringLiteral(" AND DatePaid >= ? AND DatePaid < ?");
+        params << dbDate(from) << dbDate(to.addDays(1));
+    }
+    Stopwatch clock;
+    const QList<QVariantMap> receipts = plainMaps(sql + QStringLiteral(" GROUP BY ORNumber ORDER BY ORNumber"), params);
+    if (receipts.isEmpty()) throw db::DbError(QStringLiteral("no receipt"));
+    QVariantList first{receipts.first().value(QStringLiteral("ornumber"))};
+    QString details = QStringLiteral(
+        "SELECT y.IDNum, y.PaymentOrder, y.Amount, m.LastName, m.FirstName, m.MiddleName, mp.LastName AS L, "
+        "mp.FirstName AS F, mp.MiddleName AS M, COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
+        "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate FROM Medicare.tbMedPayment y "
+        "JOIN Medicare.tbMedPatient mp ON mp.IDNum = y.IDNum "
+        "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = y.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = y.IDNum "
+        "LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) WHERE y.ORNumber = ?");
+    if (month) {
+        details += QStringLiteral(" AND y.DatePaid >= ? AND y.DatePaid < ?");
+        first << dbDate(from) << dbDate(to.addDays(1));
+    }
+    plainMaps(details + QStringLiteral(" ORDER BY m.LastName, y.IDNum"), first);
+    return {clock.seconds(), receipts.size()};
+}
+
+// ---- payments by patient: the under-paid claims of a year (every member type) written into the
+// clerk's rows of the payment-status table and listed
+
+Timed programPaymentsByPatient() {
+    session().window();
+    auto* w = static_cast<frmMedPaymentByPatient*>(ui::screens().screen(QStringLiteral("frmMedPaymentByPatient")));
+    const auto [from, to] = reportYear();
+    w->ReportType = QStringLiteral("1");
+    w->FromReport = false;
+    w->loadScreen();
+    w->chkViewAll->setChecked(true);
+    w->dpStart->setMaximumDate(to);
+    w->dpEnd->setMaximumDate(to);
+    w->dpStart->setDate(from);
+    w->dpEnd->setDate(to);
+    Stopwatch clock;
+    w->cmdSearch_Click();
+    const double seconds = clock.seconds();
+    return {seconds, w->grdMedPayment->Rows() - 1};
+}
+
+// The floor: the year's under-paid claims read bare, the clerk's rows replaced by them in one
+// transaction (one prepared insert), and read back.
+Timed floorPaymentsByPatient() {
+    QSqlDatabase h = session().handle();
+    const auto [from, to] = reportYear();
+    const QString user = QLatin1String(kBenchUser);
+    Stopwatch clock;
+    const QList<QVariantMap> claims = plainMaps(
+        QStringLiteral(
+            "SELECT * FROM (SELECT mp.IDNum, mp.LastName, mp.FirstName, mp.MiddleName, mp.AdmDate, mp.DcrDate, "
+            "mp.MemberNumber, a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR AS Claim, (SELECT SUM(y.Amount) "
+            "FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum) AS Paid FROM Medicare.tbMedPatient mp "
+            "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.IDNum IN (SELECT IDNum FROM "
+            "Medicare.tbMedPayment WHERE DatePaid >= ? AND DatePaid < ?)) c WHERE ROUND(Paid - Claim, 2) < 0"),
+        {dbDate(from), dbDate(to.addDays(1))});
+    h.transaction();
+    session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
+    for (const QVariantMap& c : claims) {
+        QSqlQuery& q = session().kept(
+            QStringLiteral("INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, "
+                           "Balance, Confinement, MemberNumber, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {c.value("idnum"), c.value("lastname"), c.value("claim"), c.value("paid"), c.value("claim"),
+             c.value("admdate").toString(), c.value("membernumber"), user});
+        q.finish();
+    }
+    h.commit();
+    const qint64 rows =
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.Medic_Underpaid WHERE UserID = ? ORDER BY PatientName"),
+                  {user})
+            .size();
+    return {clock.seconds(), rows};
+}
+
+// ---- the purge list: the claims paid in full discharged in a year
+
+Timed programPurgeList() {
+    session().window();
+    auto* w = static_cast<frmPurging*>(ui::screens().screen(QStringLiteral("frmPurging")));
+    const auto [from, to] = reportYear();
+    w->loadScreen();
+    w->cmbPurging->setCurrentIndex(w->cmbPurging->findText(QStringLiteral("FULLY PAID"), Qt::MatchStartsWith));
+    w->DTstart->setDate(from);
+    w->DTend->setDate(to);
+    Stopwatch clock;
+    w->cmdSearch_Click();
+    const double seconds = clock.seconds();
+    return {seconds, w->gridPurging->Rows() - 1};
+}
+
+// The floor: the year's discharged claims whose payments equal the insurer's share claimed, with
+// their mark, patient and confinement.
+Timed floorPurgeList() {
+    session().handle();
+    const auto [from, to] = reportYear();
+    Stopwatch clock;
+    const qint64 rows =
+        plainMaps(
+            QStringLiteral("SELECT mp.ForPurging, mp.IDNum, mp.HospNum, mp.LastName, mp.FirstName, mp.MiddleName, "
+                           "mp.AdmDate, mp.DcrDate FROM Medicare.tbMedPatient mp "
+                           "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND "
+                           "mp.DcrDate < ? AND ROUND((SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE "
+                           "y.IDNum = mp.IDNum) - (a.MedRoomBoard + a.MedDrug + a.MedOthers + a.MedOR), 2) = 0 "
+                           "ORDER BY mp.LastName"),
+            {dbDate(from), dbDate(to.addDays(1))})
+            .size();
+    return {clock.seconds(), rows};
+}
+
+// ---- the batch payment entry: OK on a receipt that paid 50 claims (the cashier's look-up, the
+// receipt's payments with their claims' status, the doctors' fees, what remains, the audit row)
+
+QString batchReceipt() {
+    static const QString receipt = [] {
+        const QList<QVariantMap> rows =
+            plainMaps(QStringLiteral("SELECT ORNumber FROM Medicare.tbMedPayment WHERE PaymentOrder = 1 GROUP BY "
+                                     "ORNumber HAVING COUNT(*) = 50 ORDER BY ORNumber"),
+                      {});
+        if (rows.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no receipt of 50 claims"));
+        return rows.first().value(QStringLiteral("ornumber")).toString();
+    }();
+    return receipt;
+}
+
+Timed programBatchReceipt() {
+    session().window();
+    auto* w = static_cast<frmPaymentBatchEntry*>(ui::screens().screen(QStringLiteral("frmPaymentBatchEntry")));
+    const QString receipt = batchReceipt();
+    w->loadScreen();
+    w->txtPayment->setText(receipt);
+    Stopwatch clock;
+    w->cmdOK_Click();
+    const double seconds = clock.seconds();
+    const qint64 rows = w->flexMSHList->topLevelItemCount();
+    if (rows < 50) throw db::DbError(QStringLiteral("receipt %1 lists %2 payments").arg(receipt).arg(rows));
+    return {seconds, rows};
+}
+
+// The floor: the cashier's row, the receipt's first date, its payments with their patients, each
+// claim's payments and share, the doctors' fees, and the audit row.
+Timed floorBatchReceipt() {
+    session().handle();
+    const QString receipt = batchReceipt();
+    Stopwatch clock;
+    plainMaps(QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND IDNum IN ('PHIC', "
+                             "'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)"),
+              {receipt, g().AccountNum});
+    plainMaps(QStringLiteral("SELECT MIN(DatePaid) AS DatePaid FROM Medicare.tbMedPayment WHERE ORNumber = ?"),
+              {receipt});
+    const qint64 rows =
+        plainMaps(QStringLiteral(
+                      "SELECT p.IDNum, p.PaymentOrder, p.DatePaid, p.Amount, p.Tax, m.LastName, m.FirstName, "
+                      "m.MiddleName, m.AdmDate, m.DcrDate, q.Paid, a.MedRoomBoard + a.MedDrug + a.MedOthers + "
+                      "a.MedOR AS Share FROM Medicare.tbMedPayment p "
+                      "LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = p.IDNum "
+                      "LEFT JOIN (SELECT IDNum, SUM(Amount + Tax) AS Paid FROM Medicare.tbMedPayment WHERE IDNum IN "
+                      "(SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = ?) GROUP BY IDNum) q "
+                      "ON q.IDNum = p.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+                      "WHERE p.ORNumber = ? ORDER BY m.LastName, m.FirstName, p.IDNum, p.PaymentOrder"),
+                  {receipt, receipt})
+            .size();
+    plainMaps(QStringLiteral("SELECT SUM(Payment) AS PFClaim FROM Medicare.tbMedDoctors WHERE OrNumber = ?"),
+              {receipt});
+    QSqlQuery& log = session().kept(
+        QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?, ?, "
+                       "CURRENT_TIMESTAMP, '')"),
+        {QLatin1String(kBenchUser), QStringLiteral("OR#:") + receipt + QStringLiteral(" - Click Ok OR# By Batch")});
+    log.finish();
+    return {clock.seconds(), rows};
+}
+
 void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time},
           programStartup, floorStartup, config);
@@ -2467,6 +2695,23 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("payments.receipts.month"),
            QStringLiteral("receipt search: the insurer's receipts of a month"), Measure::Time},
           programReceiptSearch, floorReceiptSearch, config);
+    timed(
+        {QStringLiteral("payments.orlist.all"),
+         QStringLiteral("payment register's receipt list: every receipt, every member type"), Measure::Time},
+        [] { return programReceiptList(false); }, [] { return floorReceiptList(false); }, config);
+    timed(
+        {QStringLiteral("payments.orlist.month"),
+         QStringLiteral("payment register's receipt list: the receipts of a month, every member type"), Measure::Time},
+        [] { return programReceiptList(true); }, [] { return floorReceiptList(true); }, config);
+    timed({QStringLiteral("payments.bypatient.year"),
+           QStringLiteral("payments by patient: the under-paid claims of a year, every member type"), Measure::Time},
+          programPaymentsByPatient, floorPaymentsByPatient, config);
+    timed({QStringLiteral("purging.list.year"), QStringLiteral("purging: the claims paid in full discharged in a year"),
+           Measure::Time},
+          programPurgeList, floorPurgeList, config);
+    timed({QStringLiteral("payments.batch.ok"),
+           QStringLiteral("batch payment entry: OK on a receipt that paid 50 claims"), Measure::Time},
+          programBatchReceipt, floorBatchReceipt, config);
     timed({QStringLiteral("report.logbook"),
            QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);

@@ -508,7 +508,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                "AdmDiagnosis,isFiled,"
                "TagTransmittal,TransmittalNum,TransDate,TransUserID,TransBatch,PHICReceived,PaymentDenied,DateDenied,"
                "ReasonDenied,"
-               "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason"));
+               "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason,"
+               "isRefunded,RefundDate,TotalRefunded,VoucherNum,ForPurging"));
     BulkInsert& relationships = w("Medicare.tbMedRelationship", cols("IDNum,Relationship,MemberNumber"));
     BulkInsert& form1 = w("Medicare.tbMedForm1", cols("IDNum,MemberNumber,MemberType,employernum,Form1User,Form1date"));
     BulkInsert& otherHospitals =
@@ -536,16 +537,27 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                                  cols("IDNum,TransmittalNum,TransDate,UserID,isRefiled,BatchKind,TransmittalKind"));
     BulkInsert& payments =
         w("Medicare.tbMedPayment", cols("IDNum,PaymentOrder,ORNumber,Amount,Tax,RoomBoardAmt,DrugAmt,OthersAmt,ORAmt,"
-                                        "DatePaid,UserID"));
+                                        "DatePaid,UserID,APVNum,RefundAmount"));
+    // the over payments allocated for refund (the over-payment entry's petty cash)
+    BulkInsert& allocations =
+        w("Medicare.tbmedpettycash", cols("IDNum,AllocationNo,ORNumber,DatePaid,paymentfor,Entry,RefundAmount,Payment,"
+                                          "PatientName,UserID"));
     // the insurer's cheques as the cashier receipts them: one receipt (a 'CP' line) pays two to six
     // claims and their doctors
     BulkInsert& receipts = w("Billing.tbCashORMaster", cols("RefNum,RevenueID,IDNum,Amount"));
     // and its line in the cashier's daily lines under the payer code, dated the day it was received
     struct Receipt {
-        QString number;
+        QString number, voucher;
         qint64 total = 0, received = 0;
         int claims = 0, size = 0;
     } receipt;
+    // Vouchers, refunds and purge marks draw from their own sequence, so the rest of the hospital stays
+    // as it was: the insurer's accounts-payable voucher covers one to three receipts in a row; one
+    // receipt in 200 pays 50 claims (a batch payment); 3% of the paid claims were over-paid, half of
+    // those refunded, a third of those with an allocation, and 8% of the others under-paid; 4% of the
+    // paid and of the denied claims are tagged for purging.
+    Random payRnd(options.seed ^ 0xA9B0CE5ULL);
+    int voucherNumber = 0, vouchersLeft = 0, receiptCount = 0;
     auto closeReceipt = [&] {
         if (receipt.claims > 0) {
             receipts.add({receipt.number, QStringLiteral("CP"), QStringLiteral("PHIC"), money(receipt.total)});
@@ -721,10 +733,23 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                 closeReceipt();
                 receipt.number = QString::asprintf("OR%08d", ++orNumber);
                 receipt.size = rnd.between(2, 6);
+                if (++receiptCount % 200 == 0) receipt.size = 50;
+                if (vouchersLeft == 0) {
+                    ++voucherNumber;
+                    vouchersLeft = payRnd.between(1, 3);
+                }
+                --vouchersLeft;
+                receipt.voucher = QString::asprintf("APV%07d", voucherNumber);
             }
             ++receipt.claims;
             receipt.received = std::max(receipt.received, paid);
         }
+        const bool overPaid = paid && payRnd.chance(0.03);
+        const qint64 overPayment = overPaid ? qint64(payRnd.between(100, 5000)) * 100 : 0;
+        const qint64 refunded = overPaid && payRnd.chance(0.5) ? capNow(paid + 30 * kDay) : 0;
+        const bool allocated = refunded && payRnd.chance(0.34);
+        const bool underPaid = paid && !overPaid && payRnd.chance(0.08);
+        const bool purgeMark = (paid || denied) && payRnd.chance(0.04);
         const qint64 encoded = capNow(dcr + rnd.below(2 * int(kDay)));
         const int patientAge = int((adm - p.birth) / kDay / 365);
         const bool late = !transmitted && age > 60;
@@ -768,7 +793,12 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                        refiled ? QVariant(refiledNum) : QVariant(),
                        tsOrNull(refiled),
                        late ? 1 : 0,
-                       direct ? QVariant(QStringLiteral("CONFINED IN ANOTHER HOSPITAL")) : QVariant()});
+                       direct ? QVariant(QStringLiteral("CONFINED IN ANOTHER HOSPITAL")) : QVariant(),
+                       refunded ? 1 : 0,
+                       tsOrNull(refunded),
+                       refunded ? QVariant(money(overPayment)) : QVariant(),
+                       refunded ? QVariant(QString::asprintf("RV%07d", seq)) : QVariant(),
+                       purgeMark ? QStringLiteral("1") : QStringLiteral("0")});
         relationships.add({key, p.relationship, p.memberNumber});
         if (rnd.chance(0.98))
             form1.add({key, p.memberNumber, QString::number(p.memberType),
@@ -876,12 +906,20 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
 
         // payments under the claim's receipt: the hospital's share and, for one in ten, the doctors' fees apart
         if (paid) {
-            payments.add({key, 1, receipt.number, money(hospitalShare), money(hospitalShare / 50), money(mRB),
-                          money(mDrug), money(mOthers), money(mOR), ts(paid), clerk});
-            receipt.total += hospitalShare;
+            // an over payment is the batch entry's: in the payment's amount and recorded on its row
+            // an under-paid claim lacks a tenth of its room and board
+            const qint64 shortfall = underPaid ? std::max<qint64>(100, mRB / 10) : 0;
+            payments.add({key, 1, receipt.number, money(hospitalShare + overPayment - shortfall),
+                          money(hospitalShare / 50), money(mRB - shortfall), money(mDrug), money(mOthers), money(mOR),
+                          ts(paid), clerk, receipt.voucher, overPaid ? QVariant(money(overPayment)) : QVariant()});
+            receipt.total += hospitalShare + overPayment - shortfall;
+            if (allocated)
+                allocations.add({key, 1, receipt.number, ts(refunded), QStringLiteral("REFUND OF OVER PAYMENT"),
+                                 QStringLiteral("PETTY CASH"), money(overPayment), money(hospitalShare + overPayment),
+                                 p.last + QStringLiteral(", ") + p.first, clerk});
             if (rnd.chance(0.1)) {
                 payments.add({key, 2, receipt.number, money(doctorFees), money(doctorFees / 10), money(0), money(0),
-                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk});
+                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk, receipt.voucher, QVariant()});
                 receipt.total += doctorFees;
             }
         }

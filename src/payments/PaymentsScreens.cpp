@@ -5,6 +5,7 @@
 #include "frmDoctorListPatient.h"
 #include "frmMedPaymentByPatient.h"
 #include "frmOREntry.h"
+#include "frmORList.h"
 #include "frmPayment.h"
 #include "frmPaymentBatchEntry.h"
 #include "frmPaymentList.h"
@@ -19,6 +20,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmPaymentList"), [] { return new frmPaymentList; });
     host.registerScreen(QStringLiteral("frmReason"), [] { return new frmReason; });
     host.registerScreen(QStringLiteral("frmOREntry"), [] { return new frmOREntry; });
+    host.registerScreen(QStringLiteral("frmORList"), [] { return new frmORList; });
     host.registerScreen(QStringLiteral("frmMedPaymentByPatient"), [] { return new frmMedPaymentByPatient; });
     host.registerScreen(QStringLiteral("frmPayment"), [] { return new frmPayment; });
     host.registerScreen(QStringLiteral("frmSearchOR"), [] { return new frmSearchOR; });

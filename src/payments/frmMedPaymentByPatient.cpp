@@ -51,15 +51,8 @@ frmMedPaymentByPatient::frmMedPaymentByPatient(QWidget* parent) : ui::Screen(par
     chkViewAll = checkBox(this, QStringLiteral("chkViewAll"), QStringLiteral("View All Member Type"));
     auto* periodRow = new QHBoxLayout;
     QGroupBox* period = frame(this, QStringLiteral("fraPeriod"), QStringLiteral("Period"), periodRow);
-    auto dateBox = [period](const QString& name) {
-        auto* d = new QDateEdit(period);
-        d->setObjectName(name);
-        d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-        d->setCalendarPopup(true);
-        return d;
-    };
-    dpStart = dateBox(QStringLiteral("dpStart"));
-    dpEnd = dateBox(QStringLiteral("dpEnd"));
+    dpStart = datePicker(period, QStringLiteral("dpStart"));
+    dpEnd = datePicker(period, QStringLiteral("dpEnd"));
     periodRow->addWidget(label(period, QStringLiteral("From")));
     periodRow->addWidget(dpStart, 1);
     periodRow->addWidget(label(period, QStringLiteral("To")));

@@ -500,7 +500,9 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString& key) {
                                      record->Patient.FirstName.trimmed() + QLatin1Char(' ') +
                                      record->Patient.MiddleName.trimmed()));
         IdNum = record->IDNumber;
-        txtSearch->setText(admission ? shown(record->IDNumber) : record->IDNumber);
+        // the key without the label's leading blank: with it, a ten-character key would lose its last
+        // character to the box's length
+        txtSearch->setText(record->IDNumber.trimmed());
         lblPatInfo[1]->setText(admission ? record->HospitalNumber.trimmed() : record->HospitalNumber);
         if (!admission) lblPatInfo[2]->setText(shown(dates::text(record->AdmissionDate)));
     }

@@ -40,13 +40,6 @@ T* named(T* w, const char* name) {
     return w;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = named(new QDateEdit(parent), name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 /// One tab of the screen: a row of filters above a list and a row of commands below it.
 QWidget* tab(QTabWidget* tabs, const QString& caption, const QList<QWidget*>& filters, ListGrid* grid,
              const QList<QWidget*>& commands) {
@@ -72,8 +65,8 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     tabTransmittal = named(new QTabWidget(this), "tabTransmittal");
 
     cmbMedType = named(new QComboBox(this), "cmbMedType");
-    dtpDate1 = datePicker(this, "dtpDate1");
-    dtpDate5 = datePicker(this, "dtpDate5");
+    dtpDate1 = ui::kit::datePicker(this, QStringLiteral("dtpDate1"));
+    dtpDate5 = ui::kit::datePicker(this, QStringLiteral("dtpDate5"));
     cmdSearch = kit::button(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     grdTransmit = named(new ListGrid(this), "grdTransmit");
     txtSearch = kit::textBox(this, QStringLiteral("txtSearch"));
@@ -82,8 +75,8 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
         {new QLabel(QStringLiteral("Search:"), this), txtSearch, nullptr, cmdExit});
 
     cmbMedType2 = named(new QComboBox(this), "cmbMedType2");
-    dtpDate2 = datePicker(this, "dtpDate2");
-    dtpDate4 = datePicker(this, "dtpDate4");
+    dtpDate2 = ui::kit::datePicker(this, QStringLiteral("dtpDate2"));
+    dtpDate4 = ui::kit::datePicker(this, QStringLiteral("dtpDate4"));
     cmdSearch2 = kit::button(this, QStringLiteral("cmdSearch2"), QStringLiteral("Search"));
     grdUntransmit = named(new ListGrid(this), "grdUntransmit");
     txtSearch2 = kit::textBox(this, QStringLiteral("txtSearch2"));
@@ -91,7 +84,7 @@ frmViewTransmittal::frmViewTransmittal(QWidget* parent) : ui::Screen(parent) {
     tab(tabTransmittal, QStringLiteral("Untransmitted Claims"), {cmbMedType2, dtpDate2, dtpDate4, cmdSearch2},
         grdUntransmit, {new QLabel(QStringLiteral("Search:"), this), txtSearch2, nullptr, cmdExit2});
 
-    dtpDate3 = datePicker(this, "dtpDate3");
+    dtpDate3 = ui::kit::datePicker(this, QStringLiteral("dtpDate3"));
     cmbMedType3 = named(new QComboBox(this), "cmbMedType3");
     cmdSearch3 = kit::button(this, QStringLiteral("cmdSearch3"), QStringLiteral("..."));
     txtSearch3 = kit::textBox(this, QStringLiteral("txtSearch3"));

@@ -121,6 +121,27 @@ private slots:
         }
     }
 
+    // The period ends at the midnight after its last day; a claim without an admission or a visit is found
+    // by its own discharge.
+    void periodBounds() {
+        const QDate last(2024, 3, 31);
+        claim("800", "HIZON", last, 1000, 1000);
+        db::shared().execute("UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = '800'",
+                             {QDateTime(last, QTime(23, 59, 59))});
+        claim("900", "IBARRA", last, 1000, 1000);
+        db::shared().execute("UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = '900'",
+                             {QDateTime(last.addDays(1), QTime(0, 0))});
+        fixture::insert("Medicare.tbMedPatient", {{"IDNum", "950D"},
+                                                  {"LastName", "JACINTO"},
+                                                  {"FirstName", "ANA"},
+                                                  {"DcrDate", QDateTime(QDate(2024, 3, 15), QTime(9, 0))}});
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "950D"}, {"MedRoomBoard", 1000}});
+        fixture::insert("Medicare.tbMedPayment",
+                        {{"IDNum", "950D"}, {"PaymentOrder", 1}, {"ORNumber", "OR950"}, {"Amount", 1000}});
+        const db::Recordset rs = purging::load(db::shared(), QDate(2024, 3, 1), last, 1, QString());
+        QCOMPARE(keys(rs), (QStringList{"100", "600", "800", "950D"}));
+    }
+
     // The combo's entries send their category; a search without rows says so and empties the list.
     void searchSendsTheCategory() {
         open();

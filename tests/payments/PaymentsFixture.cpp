@@ -4,8 +4,11 @@
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "PasswordDialog.h"
+#include "ScreenHost.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 
 namespace payfix {
 
@@ -81,6 +84,15 @@ int count(const QString& table, const QString& key) {
     return db::shared()
         .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {key})
         .integer(QStringLiteral("n"));
+}
+
+void scriptDeletePassword(const QString& password) {
+    ui::screens().script(QStringLiteral("frmDeletePassword"), [password](QWidget* w) {
+        auto* d = static_cast<PasswordDialog*>(w);
+        d->txtUserID->setText(QStringLiteral("E01"));
+        d->txtPassword->setText(password);
+        d->cmdEnter_Click();
+    });
 }
 
 }  // namespace payfix

@@ -23,5 +23,7 @@ void savedComputation(const QString& key, const QString& amount);
 QString value(const QString& table, const QString& key, const QString& column);
 /// Rows of a table of the claim.
 int count(const QString& table, const QString& key);
+/// The deletion password dialog answers with employee E01 and the typed password.
+void scriptDeletePassword(const QString& password);
 
 }  // namespace payfix

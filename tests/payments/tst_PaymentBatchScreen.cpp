@@ -1,17 +1,20 @@
 // The batch payment entry screen: the receipt's OK, the claim search, a save through the screen, the
 // update by double click and the requests of the other screens and reports.
+#include "ComponentData.h"
 #include "Connection.h"
 #include "Fixture.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "PaymentsFixture.h"
 #include "PaymentsScreens.h"
+#include "Report.h"
 #include "ScreenHost.h"
 #include "Screens.h"
 #include "Scripted.h"
 #include "TestMain.h"
 #include "frmPaymentBatchEntry.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +37,21 @@ int logs(const QString& remark) {
     return db::shared()
         .query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = ?", {remark})
         .integer(QStringLiteral("n"));
+}
+
+QStringList listedKeys(frmPaymentBatchEntry* w) {
+    QStringList keys;
+    for (int i = 0; i < w->flexMSHList->topLevelItemCount(); ++i) keys << w->flexMSHList->topLevelItem(i)->text(1);
+    return keys;
+}
+
+/// The receipt paid three claims: two of March, one of April.
+void threeClaimsPaid() {
+    const char* keys[] = {"2403000001", "2403000002", "2404000003"};
+    for (const char* key : keys) {
+        payfix::claim(key);
+        payfix::payment(key, 1, kReceipt, "1000.00", "0", QDate(2024, 4, 9));
+    }
 }
 
 const ui::ScreenRequest* lastRequest(const QString& name) {
@@ -189,6 +207,145 @@ private slots:
         QVERIFY(petty);
         QCOMPARE(petty->properties.value("txtSearch").toString(), QString("2403000001"));
         QCOMPARE(petty->properties.value("txtOR").toString(), kReceipt);
+    }
+
+    // Delete asks the deletion password: a wrong one keeps the payment and reloads the list; the right one
+    // removes the selected row's payment only, with its audit row
+    void deleteAsksThePassword() {
+        threeClaimsPaid();
+        frmPaymentBatchEntry* w = openBatch();
+        w->txtPayment->setText(kReceipt);
+        w->cmdOK_Click();
+        w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(1));
+        const QString chosen = w->flexMSHList->topLevelItem(1)->text(1);
+        payfix::scriptDeletePassword("wrong");
+        scripted::recorder().clear();
+        w->cmdDelete_Click();
+        QCOMPARE(scripted::recorder().texts(),
+                 (QStringList{"Password not valid!", "Sorry.. you are not allowed to remove payments."}));
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", chosen), 1);
+        QCOMPARE(w->flexMSHList->topLevelItemCount(), 3);
+        QCOMPARE(logs("Delete Payment By Batch " + kReceipt), 0);
+
+        w->flexMSHList->setCurrentItem(w->flexMSHList->topLevelItem(1));
+        payfix::scriptDeletePassword("pw");
+        w->cmdDelete_Click();
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", chosen), 0);
+        QCOMPARE(listedKeys(w).size(), 2);
+        QVERIFY(!listedKeys(w).contains(chosen));
+        QCOMPARE(logs("Delete Payment By Batch " + kReceipt), 1);
+        QCOMPARE(w->txtTotalAmount->text(), QString("2,000.00"));
+    }
+
+    // the list filter: the start of a key or of a last name, bound as typed
+    void listFilter_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("empty: every payment") << "" << QStringList{"2403000001", "2403000002", "2404000003"};
+        QTest::newRow("start of a key") << "2404" << QStringList{"2404000003"};
+        QTest::newRow("start of the last name") << "SANT" << QStringList{"2403000001", "2403000002", "2404000003"};
+        QTest::newRow("a quote is text") << "x' OR '1'='1" << QStringList{};
+    }
+    void listFilter() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, keys);
+        threeClaimsPaid();
+        frmPaymentBatchEntry* w = openBatch();
+        w->txtPayment->setText(kReceipt);
+        w->cmdOK_Click();
+        w->txtSearchList->setText(filter);
+        w->cmdSearchlist_Click();
+        QCOMPARE(listedKeys(w), keys);
+        QCOMPARE(w->flexMSHList->isEnabled(), !keys.isEmpty());
+    }
+
+    // "No Deductions" finds the patient in the patient records (an admission, a visit) and fills the
+    // labels; an unknown key leaves them empty without a message
+    void noDeductions() {
+        fixture::patient("H-9", "REYES", "MARIA", "LOPEZ");
+        fixture::admission("2405000009", "H-9", QDateTime(QDate(2024, 5, 1), QTime(8, 0)));
+        fixture::visit("240500010B", "H-9", QDateTime(QDate(2024, 5, 6), QTime(9, 0)));
+        frmPaymentBatchEntry* w = openBatch();
+        w->txtPayment->setText(kReceipt);
+        w->cmdOK_Click();
+        scripted::recorder().clear();
+        w->txtEntry->setText("500");
+        w->txtRoomBoard->setText("500");
+        w->txtSearch->setText("2405000009");
+        w->chkRefunded->click();
+        QCOMPARE(w->lblPatInfo[0]->text(), QString(" REYES, MARIA LOPEZ"));
+        QCOMPARE(w->lblPatInfo[1]->text(), QString("H-9"));
+        QCOMPARE(w->txtSearch->text(), QString("2405000009"));  // the whole key
+        QCOMPARE(w->txtRoomBoard->text(), QString("500"));      // the allocation is not touched
+
+        w->txtSearch->setText("240500010B");
+        w->searchEntered();
+        QCOMPARE(w->lblPatInfo[0]->text(), QString(" REYES, MARIA LOPEZ"));
+        QCOMPARE(w->lblPatInfo[2]->text(), QString(" 05/06/2024"));
+        QCOMPARE(w->txtSearch->text(), QString("240500010B"));
+
+        w->txtSearch->setText("2405999999");
+        w->searchEntered();
+        QVERIFY(w->lblPatInfo[0]->text().isEmpty());
+        QVERIFY(scripted::recorder().texts().isEmpty());
+
+        // unticked, or with a text of one character, ticking searches nothing
+        w->chkRefunded->click();
+        w->txtSearch->setText("2");
+        w->chkRefunded->click();
+        QVERIFY(w->lblPatInfo[0]->text().isEmpty());
+    }
+
+    // Clear empties the claim's boxes and labels and runs OK again on the receipt
+    void clear() {
+        threeClaimsPaid();
+        payfix::claim("2405000004");
+        fixture::insert("Medicare.tbMedActual", {{"IDNum", "2405000004"}, {"MedRoomBoard", "600"}});
+        frmPaymentBatchEntry* w = openBatch();
+        w->txtPayment->setText(kReceipt);
+        w->cmdOK_Click();
+        w->txtSearch->setText("2405000004");
+        w->searchEntered();
+        w->txtTax->setText("12.00");
+        w->txtOverPayment->setText("50");
+        QVERIFY(!w->lblPatInfo[0]->text().trimmed().isEmpty());
+        w->cmdClear_Click();
+        for (QLineEdit* b : {w->txtEntry, w->txtSearch, w->txtRoomBoard, w->txtDrugs, w->txtOthers, w->txtORAmt,
+                             w->txtTax, w->txtOverPayment, w->txtAPVNum})
+            QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+        QVERIFY(w->lblPatInfo[0]->text().trimmed().isEmpty());
+        QCOMPARE(logs("OR#:" + kReceipt + " - Click Ok OR# By Batch"), 2);
+        QCOMPARE(w->flexMSHList->topLevelItemCount(), 3);
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", "2405000004"), 0);
+    }
+
+    // report 27 lays out the receipt's claims with their split and the totals, from the values Print passes
+    void report27LaysOutTheReceipt() {
+        threeClaimsPaid();
+        db::shared().execute(
+            "UPDATE Medicare.tbMedPayment SET RoomBoardAmt = 600, DrugAmt = 300, OthersAmt = 100, "
+            "ORAmt = 0 WHERE ORNumber = ?",
+            {kReceipt});
+        payfix::payment("2405000004", 1, "OR-OTHER", "777.00");
+        frmPaymentBatchEntry* w = openBatch();
+        w->txtPayment->setText(kReceipt);
+        w->cmdOK_Click();
+        ui::screens().clearRequests();
+        w->cmdPrint_Click();
+        const ui::ScreenRequest* view = lastRequest("frmView");
+        QVERIFY(view);
+        const std::unique_ptr<report::Report> r =
+            report::Report::open(QStringLiteral(PHIC_REPORTS_DIR "/MedicarePaymentReportDetails.rpt"));
+        r->findParameter("@ORNUMBER")->setCurrentValue(view->properties.value("ORNumber"));
+        r->findParameter("@ORDATE")->setCurrentValue(view->properties.value("ReportDate"));
+        const QStringList texts = r->layout().texts(1);
+        const QString page = texts.join(" / ");
+        QVERIFY2(page.contains("O.R. No. " + kReceipt + " dated 04/09/2024"), qPrintable(page));
+        for (const char* key : {"2403000001", "2403000002", "2404000003"}) QVERIFY2(texts.contains(key), key);
+        QVERIFY(!page.contains("777.00"));
+        QVERIFY(texts.contains("1,800.00"));  // the room and board of the three
+        QVERIFY(texts.contains("3,000.00"));  // the amounts
+        QVERIFY2(page.contains("Number of records: 3"), qPrintable(page));
     }
 };
 

@@ -5,7 +5,6 @@
 #include "Fixture.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "PasswordDialog.h"
 #include "PaymentsFixture.h"
 #include "PaymentsScreens.h"
 #include "ScreenHost.h"
@@ -57,16 +56,6 @@ QStringList auditRows() {
         rows << db::Recordset::toText(rs.at(r, "userid")) + "|" + db::Recordset::toText(rs.at(r, "remarks")) + "|" +
                     db::Recordset::toText(rs.at(r, "IDNum"));
     return rows;
-}
-
-/// The deletion password dialog answers with a typed password.
-void scriptDeletePassword(const QString& password) {
-    ui::screens().script("frmDeletePassword", [password](QWidget* w) {
-        auto* d = static_cast<PasswordDialog*>(w);
-        d->txtUserID->setText("E01");
-        d->txtPassword->setText(password);
-        d->cmdEnter_Click();
-    });
 }
 
 void selectRow(frmPaymentList* w, int row) {
@@ -193,7 +182,7 @@ private slots:
         frmPaymentList* w = openList(kClaim);
         selectRow(w, 0);
         QVERIFY(w->cmdDelete->isEnabled());
-        scriptDeletePassword("wrong");
+        payfix::scriptDeletePassword("wrong");
         scripted::recorder().clear();
         w->cmdDelete->click();
         QCOMPARE(scripted::recorder().texts(),
@@ -213,7 +202,7 @@ private slots:
         frmPaymentList* w = openList(kClaim);
         QVERIFY(!w->cmdDelete->isEnabled());
         selectRow(w, 1);
-        scriptDeletePassword("pw");
+        payfix::scriptDeletePassword("pw");
         w->cmdDelete->click();
         QCOMPARE(lastRequest("frmTransaction_UserValidation").value("Remarks"), QVariant("Delete Payment"));
         const db::Recordset rs =

@@ -90,6 +90,59 @@ private slots:
         QCOMPARE(ui::screens().requests().last().properties.value("windowTitle").toString(),
                  QString("List of Over Payment"));
     }
+
+    // Delete: nothing loaded is refused; No keeps the allocations; a refused re-validation deletes nothing;
+    // approved, every allocation of the claim goes with the audit row
+    void deleteAllocations() {
+        payfix::payment(kClaim, 1, "OR1", "5000.00", "100.00");
+        payfix::claim("2403000002");
+        db::shared().execute("UPDATE Medicare.tbMedPayment SET RefundAmount = 1000 WHERE IDNum = ?", {kClaim});
+        fixture::insert("Medicare.tbmedpettycash",
+                        {{"IDNum", "2403000002"}, {"AllocationNo", 1}, {"RefundAmount", 50}});
+        frmPettyCash* w = openPetty();
+        w->setProperty("txtSearch", kClaim);
+        w->setProperty("txtOR", "OR1");
+        w->cmdSearch_Click();
+        w->cmdDelete_Click();  // no allocation yet
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Unable to delete no data from database!"});
+        for (const char* amount : {"300", "200"}) {
+            w->txtRefund->setText(amount);
+            QVERIFY(w->cmdSave_Click());
+            w->txtSearch->setText(kClaim);  // the save empties the screen
+            w->cmdSearch_Click();
+        }
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
+        QCOMPARE(w->txtLastAmountEnter->text(), QString("500.00"));
+
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(false);
+        w->cmdDelete_Click();
+        QCOMPARE(scripted::recorder().asked.size(), 1);
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Do you want to delete previous allocations?"));
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
+
+        g().IsAllowUserVerification = true;
+        g().UserValidated = false;
+        ui::screens().clearRequests();
+        w->cmdDelete_Click();
+        QCOMPARE(ui::screens().requests().last().name, QString("frmTransaction_UserValidation"));
+        QCOMPARE(ui::screens().requests().last().properties.value("Remarks").toString(),
+                 QString("Delete Over Payment"));
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 2);
+
+        g().UserValidated = true;
+        scripted::recorder().clear();
+        w->cmdDelete_Click();
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", kClaim), 0);
+        QCOMPARE(payfix::count("Medicare.tbmedpettycash", "2403000002"), 1);  // another claim's stays
+        QVERIFY(scripted::recorder().texts().contains("Successfully delete!"));
+        QCOMPARE(db::shared()
+                     .query("SELECT COUNT(*) AS n FROM Medicare.tbMedLogs WHERE Remarks = 'Delete Over Payment' "
+                            "AND IDNum = ?",
+                            {kClaim})
+                     .integer("n"),
+                 1);
+    }
 };
 
 PHIC_TEST(tst_PettyCashScreen)

@@ -118,7 +118,7 @@ const OpenedName kOpened[] = {
     {"frmReportLogNew", false},
     {"frmReportLogZUH", false},
     {"frmOREntry", true},
-    {"frmORList", false},
+    {"frmORList", true},
     {"frmMedPaymentByPatient", true},
     {"frmMonthlySummary", true},
     {"frmGenerateQO", true},

@@ -46,8 +46,8 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
                       "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
                       "mp.MemberNumber) "
-                      "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum "
-                      "AND y.DatePaid >= ? AND y.DatePaid <= ?)")
+                      "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y "
+                      "WHERE y.DatePaid >= ? AND y.DatePaid < ?)")
                       .arg(database::claimsql::patientName(), claim, payments);
     const QString balance = QStringLiteral("ROUND(%1 - %2, 2)").arg(payments, claim);
     switch (paid) {

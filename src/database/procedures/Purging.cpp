@@ -53,7 +53,10 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
     const QDate start = a.dateTime(0).date(), end = a.dateTime(1).date();
     const QString category = categoryCondition(a.integer(2));
     if (!start.isValid() || !end.isValid() || category.isEmpty()) return out;
-    QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
+    // the claims discharged in the period by any of the three dates are found through their indexes
+    // first; the discharge the list shows (the admission's, else the visit's, else the claim's) decides
+    QVariantList params;
+    for (int i = 0; i < 4; ++i) params << dates::toDb(dates::periodStart(start)) << dates::toDb(dates::periodEnd(end));
     QString sql = QStringLiteral(
                       "SELECT CASE WHEN mp.ForPurging = '1' THEN '*' ELSE '' END AS Marked, mp.IDNum, "
                       "COALESCE(p.HospNum, o.HospNum, mp.HospNum) AS HospNum, %1 AS FullName, "
@@ -64,8 +67,11 @@ Recordset Medic_PatientLoadForPurging(Connection& c, const ProcArgs& a) {
                       "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
                       "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
                       "LEFT OUTER JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "WHERE COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
-                      "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) <= ? AND %2")
+                      "WHERE mp.IDNum IN (SELECT IDNum FROM Patient_Data.tbPatient WHERE DcrDate >= ? AND DcrDate < ? "
+                      "UNION SELECT IDNum FROM Patient_Data.tbOutPatient WHERE DcrDate >= ? AND DcrDate < ? "
+                      "UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE DcrDate >= ? AND DcrDate < ?) "
+                      "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) >= ? "
+                      "AND COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) < ? AND %2")
                       .arg(database::claimsql::patientName(), category);
     sql += database::claimNameCondition(c.dialect(), QStringLiteral("mp.IDNum"), database::claimsql::patientName(),
                                         a.text(3).trimmed(), params);
