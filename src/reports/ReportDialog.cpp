@@ -72,9 +72,12 @@ void ReportDialog::fillMemberTypes(QComboBox* combo) {
 
 void ReportDialog::applyCallerSettings() {
     if (!Caption.isEmpty()) setWindowTitle(Caption);
-    const auto each = [this](const QStringList& names, const auto& apply) {
+    // Control names are matched as the system matches them, whatever their case.
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    const auto each = [&controls](const QStringList& names, const auto& apply) {
         for (const QString& n : names)
-            if (auto* w = findChild<QWidget*>(n)) apply(w);
+            for (QWidget* w : controls)
+                if (w->objectName().compare(n, Qt::CaseInsensitive) == 0) apply(w);
     };
     each(HiddenControls, [](QWidget* w) { w->setVisible(false); });
     each(ShownControls, [](QWidget* w) { w->setVisible(true); });

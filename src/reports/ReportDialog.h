@@ -56,6 +56,7 @@ public:
 protected:
     /// Puts the description frame at the end of the dialog's layout.
     void addDescription(QBoxLayout* layout);
-    /// The caller's Caption, HiddenControls, ShownControls and EnabledControls, applied over the load.
+    /// The caller's Caption, HiddenControls, ShownControls and EnabledControls (names in any case), applied
+    /// over the load.
     void applyCallerSettings();
 };
