@@ -12,7 +12,9 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -53,6 +55,18 @@ QDateEdit* ReportDialog::datePicker(QWidget* parent, const QString& name) {
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+QGroupBox* ReportDialog::periodFrame(QWidget* parent, const QString& caption, QDateEdit*& start, QDateEdit*& end) {
+    auto* grid = new QGridLayout;
+    QGroupBox* frame = ui::kit::frame(parent, QStringLiteral("Period"), caption, grid);
+    start = datePicker(frame, QStringLiteral("dpStart"));
+    end = datePicker(frame, QStringLiteral("dpEnd"));
+    grid->addWidget(ui::kit::label(frame, QStringLiteral("From"), QStringLiteral("Label1")), 0, 0);
+    grid->addWidget(start, 0, 1);
+    grid->addWidget(ui::kit::label(frame, QStringLiteral("To"), QStringLiteral("Label2")), 1, 0);
+    grid->addWidget(end, 1, 1);
+    return frame;
 }
 
 void ReportDialog::startPeriod(std::initializer_list<QDateEdit*> pickers) {

@@ -48,6 +48,8 @@ public:
 
     /// A date picker "MM/dd/yyyy" with a calendar.
     static QDateEdit* datePicker(QWidget* parent, const QString& name);
+    /// The frame `Period` with the pickers `dpStart` ("From", `Label1`) and `dpEnd` ("To", `Label2`).
+    static QGroupBox* periodFrame(QWidget* parent, const QString& caption, QDateEdit*& start, QDateEdit*& end);
     /// The pickers show the workstation's date and allow no later one.
     static void startPeriod(std::initializer_list<QDateEdit*> pickers);
     /// The names of the member types in code order; the first chosen.

@@ -23,13 +23,9 @@ frmDailyReport::frmDailyReport(QWidget* parent)
     row->addWidget(kit::label(Period, QStringLiteral("Date:"), QStringLiteral("Label1")));
     row->addWidget(dpStart, 1);
     layout->addWidget(Period);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     cmdGenerate1 = kit::button(this, QStringLiteral("cmdGenerate_1"), QStringLiteral("Generate Report"));
     cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    buttons->addWidget(cmdGenerate1);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    kit::commandRow(layout, {cmdGenerate1, cmdClose});
     frmDescription->setVisible(false);  // this dialog shows no description
     connect(cmdGenerate1, &QPushButton::clicked, this, &frmDailyReport::cmdGenerate_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDailyReport::unload);

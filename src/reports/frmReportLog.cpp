@@ -32,14 +32,7 @@ LogbookDialog::LogbookDialog(Kind kind, const QString& name, QWidget* parent)
     txtNumber->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtNumber));
     Frame1->layout()->addWidget(txtNumber);
 
-    auto* grid = new QGridLayout;
-    Period = kit::frame(this, QStringLiteral("Period"), QStringLiteral("&Report Period"), grid);
-    dpStart = datePicker(Period, QStringLiteral("dpStart"));
-    dpEnd = datePicker(Period, QStringLiteral("dpEnd"));
-    grid->addWidget(kit::label(Period, QStringLiteral("From"), QStringLiteral("Label1")), 0, 0);
-    grid->addWidget(dpStart, 0, 1);
-    grid->addWidget(kit::label(Period, QStringLiteral("To"), QStringLiteral("Label2")), 1, 0);
-    grid->addWidget(dpEnd, 1, 1);
+    Period = periodFrame(this, QStringLiteral("&Report Period"), dpStart, dpEnd);
     layout->addWidget(Period);
     layout->addWidget(Frame1);
     if (kind == Kind::LogOthers) {

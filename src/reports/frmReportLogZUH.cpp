@@ -23,14 +23,7 @@ frmReportLogZUH::frmReportLogZUH(QWidget* parent)
     : ReportDialog(QStringLiteral("frmReportLogZUH"), QStringLiteral("Medicare Logbook"), parent) {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* grid = new QGridLayout;
-    Period = kit::frame(this, QStringLiteral("Period"), QStringLiteral("&Report Period"), grid);
-    dpStart = datePicker(Period, QStringLiteral("dpStart"));
-    dpEnd = datePicker(Period, QStringLiteral("dpEnd"));
-    grid->addWidget(kit::label(Period, QStringLiteral("From"), QStringLiteral("Label1")), 0, 0);
-    grid->addWidget(dpStart, 0, 1);
-    grid->addWidget(kit::label(Period, QStringLiteral("To"), QStringLiteral("Label2")), 1, 0);
-    grid->addWidget(dpEnd, 1, 1);
+    Period = periodFrame(this, QStringLiteral("&Report Period"), dpStart, dpEnd);
     top->addWidget(Period, 1);
     Frame2 = kit::frame(this, QStringLiteral("Frame2"), QString(), new QVBoxLayout);
     Animation1 = new QLabel(Frame2);
@@ -58,13 +51,9 @@ frmReportLogZUH::frmReportLogZUH(QWidget* parent)
     starting->addWidget(txtStartPage, 1, 1);
     layout->addWidget(Frame3);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     cmdGenerate0 = kit::button(this, QStringLiteral("cmdGenerate_0"), QStringLiteral("&Generate"));
     cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    buttons->addWidget(cmdGenerate0);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    kit::commandRow(layout, {cmdGenerate0, cmdClose});
     frmDescription->setVisible(false);  // this dialog shows no description
 
     // A click on either option sets the laboratory logbook's caption, whatever the kind.

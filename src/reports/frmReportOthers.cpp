@@ -26,14 +26,8 @@ frmReportOthers::frmReportOthers(QWidget* parent)
     frmRefnum->layout()->addWidget(txtRefnum);
     layout->addWidget(frmRefnum);
 
-    auto* grid = new QGridLayout;
-    Period = kit::frame(this, QStringLiteral("Period"), QStringLiteral("&Report Period"), grid);
-    dpStart = datePicker(Period, QStringLiteral("dpStart"));
-    dpEnd = datePicker(Period, QStringLiteral("dpEnd"));
-    grid->addWidget(kit::label(Period, QStringLiteral("From"), QStringLiteral("Label1")), 0, 0);
-    grid->addWidget(dpStart, 0, 1);
-    grid->addWidget(kit::label(Period, QStringLiteral("To"), QStringLiteral("Label2")), 1, 0);
-    grid->addWidget(dpEnd, 1, 1);
+    Period = periodFrame(this, QStringLiteral("&Report Period"), dpStart, dpEnd);
+    auto* grid = static_cast<QGridLayout*>(Period->layout());
     frmPatientTypeNew =
         kit::frame(Period, QStringLiteral("frmPatientTypeNew"), QStringLiteral("Type"), new QVBoxLayout);
     cmbPatientTypeNew = new QComboBox(frmPatientTypeNew);
@@ -58,13 +52,9 @@ frmReportOthers::frmReportOthers(QWidget* parent)
     grid->addWidget(fraType, 4, 0, 1, 2);
     layout->addWidget(Period);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     cmdGenerate1 = kit::button(this, QStringLiteral("cmdGenerate_1"), QStringLiteral("Generate Report"));
     cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    buttons->addWidget(cmdGenerate1);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    kit::commandRow(layout, {cmdGenerate1, cmdClose});
     addDescription(layout);
 
     connect(cmbType, &QComboBox::currentTextChanged, this,

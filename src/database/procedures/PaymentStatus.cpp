@@ -24,6 +24,33 @@ using db::Recordset;
 enum class Paid { Under, Over, Fully, Un };
 enum class Group { Both, Individual, Company };
 
+/// The computed claims `mp` (with `a` their computation) as the status lists read them: IDNum, PatientName,
+/// Claim, Paid (the expression `paid`), AdmDate, DcrDate (the expression `discharged`), MemberNumber; with the
+/// admission `p`, visit `o`, patient `m`, Claim Form 1 `f` and member `mm` joined. The caller adds WHERE.
+QString claimRows(const QString& paid, const QString& discharged) {
+    return QStringLiteral(
+               "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
+               "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, %4 AS DcrDate, "
+               "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
+               "FROM Medicare.tbMedPatient mp "
+               "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+               "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
+               "mp.MemberNumber) ")
+        .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), paid, discharged);
+}
+
+/// Narrows `sql` to the claims of a member type code ("0" or empty: every type).
+void ofMemberType(QString& sql, QVariantList& params, const QString& memberType) {
+    const QString code = memberType.trimmed();
+    if (code.isEmpty() || code == QLatin1String("0")) return;
+    sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
+    params << code;
+}
+
 /// Replaces the user's rows of Medic_Underpaid with `rs` (IDNum, PatientName, Claim, Paid, AdmDate, DcrDate,
 /// MemberNumber) in one transaction: the balance is the claim less the payments, the confinement
 /// "mm/dd/yyyy - mm/dd/yyyy" (admitted, discharged).
@@ -62,22 +89,10 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
                             const QString& memberType, int patientType, const QString& user, const QString& caller) {
     const QString claim = database::claimsql::claimAmount(), payments = database::claimsql::paidAmount();
     QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
-    QString sql = QStringLiteral(
-                      "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
-                      "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate, "
-                      "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
-                      "FROM Medicare.tbMedPatient mp "
-                      "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                      "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
-                      "mp.MemberNumber) "
+    QString sql = claimRows(payments, QStringLiteral("COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate)")) +
+                  QStringLiteral(
                       "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum "
-                      "AND y.DatePaid >= ? AND y.DatePaid <= ?)")
-                      .arg(database::claimsql::patientName(), claim, payments);
+                      "AND y.DatePaid >= ? AND y.DatePaid <= ?)");
     const QString balance = QStringLiteral("ROUND(%1 - %2, 2)").arg(payments, claim);
     switch (paid) {
         case Paid::Under:
@@ -93,11 +108,7 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
             sql += QStringLiteral(" AND %1 = 0").arg(payments);
             break;
     }
-    const QString code = memberType.trimmed();
-    if (!code.isEmpty() && code != QLatin1String("0")) {
-        sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
-        params << code;
-    }
+    ofMemberType(sql, params, memberType);
     if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
     if (patientType == 4) sql += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
@@ -142,23 +153,9 @@ Recordset fillReceivableStatus(Connection& c, Paid status, bool updated, const Q
         params << until;
     }
     params << dates::toDb(dates::periodStart(start)) << until;
-    QString sql = QStringLiteral(
-                      "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, mp.DcrDate, "
-                      "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
-                      "FROM Medicare.tbMedPatient mp "
-                      "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                      "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
-                      "WHERE mp.DcrDate >= ? AND mp.DcrDate <= ?")
-                      .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), paid);
-    const QString code = memberType.trimmed();
-    if (!code.isEmpty() && code != QLatin1String("0")) {
-        sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
-        params << code;
-    }
+    QString sql =
+        claimRows(paid, QStringLiteral("mp.DcrDate")) + QStringLiteral("WHERE mp.DcrDate >= ? AND mp.DcrDate <= ?");
+    ofMemberType(sql, params, memberType);
     writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller,
               [status](Money claim, Money paidSoFar) { return stands(status, claim, paidSoFar); });
     return db::noRows();
