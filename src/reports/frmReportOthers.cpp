@@ -83,8 +83,9 @@ void frmReportOthers::loadScreen() {
         fraType->setVisible(false);
         for (QRadioButton* o : {optOptIn, optOut, OptAll}) o->setVisible(false);
     }
-    if (ReportType >= 13 && ReportType <= 17) {
+    if (ReportType >= 13 && ReportType <= 17) {  // the short window, which cuts the description off
         frmMedType->setVisible(false);
+        frmDescription->setVisible(false);
         resize(width(), twips::toPixels(2520));
     }
     fillMemberTypes(cmbType);
