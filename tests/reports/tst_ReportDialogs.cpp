@@ -194,6 +194,43 @@ private slots:
         QTest::newRow("50")
             << 50 << "frmView2 37|EndDate=03/15/2024;ReportType=0;StartDate=03/01/2024|prep:|clear:|hourglass";
         QTest::newRow("51") << 51 << "frmView 79|" + p + ";UserID=U1|prep:|clear:|hourglass";
+        // The rows that hand on the period alone.
+        const struct {
+            int type;
+            const char* target;
+        } periodOnly[] = {{3, "frmView 9"},    {5, "frmView 13"},   {8, "frmView 28"},   {9, "frmView 32"},
+                          {10, "frmView 33"},  {11, "frmView 36"},  {19, "frmView 59"},  {20, "frmView 63"},
+                          {26, "frmView 71"},  {27, "frmView2 12"}, {30, "frmView2 20"}, {31, "frmView2 21"},
+                          {34, "frmView3 2"},  {35, "frmView3 3"},  {36, "frmView3 4"},  {41, "frmView3 10"},
+                          {42, "frmView2 32"}, {46, "frmView2 33"}, {47, "frmView2 34"}};
+        for (const auto& r : periodOnly)
+            QTest::addRow("%d", r.type) << r.type << QLatin1String(r.target) + "|" + p + "|prep:|clear:|hourglass";
+        QTest::newRow("7") << 7 << "frmView 19|" + p + ";intPatientType=3|prep:|clear:|hourglass";
+        QTest::newRow("14") << 14 << "frmView 47|" + p + ";Title=UNTAGGED CLAIMS|prep:|clear:|hourglass";
+        QTest::newRow("15") << 15
+                            << "frmView 49|CaptionName=UNPRINTED CLAIMS;EndDate=03/15/2024;ReportType=2;"
+                               "StartDate=03/01/2024;Title=1|prep:|clear:|hourglass";
+        QTest::newRow("17") << 17
+                            << "frmView 49|CaptionName=UNTRANSMITTED CLAIMS;EndDate=03/15/2024;ReportType=1;"
+                               "StartDate=03/01/2024;Title=2|prep:|clear:|hourglass";
+        QTest::newRow("18") << 18
+                            << "frmView 50|EndDate=03/15/2024;ReportType=3;StartDate=03/01/2024|prep:|clear:|hourglass";
+        for (int type : {22, 23})
+            QTest::addRow("%d", type) << type
+                                      << QStringLiteral(
+                                             "frmView 68|EndDate=03/15/2024;Month=03/15/2024;ReportType=%1;"
+                                             "StartDate=03/01/2024|prep:|clear:|hourglass")
+                                             .arg(type - 20);
+        QTest::newRow("24") << 24
+                            << "frmView 70|EndDate=03/15/2024;ReportType=1;StartDate=03/01/2024|prep:|clear:|default";
+        QTest::newRow("28") << 28 << "frmView2 5|" + p + ";Title=UNRECEIVED CLAIMS|prep:|clear:|hourglass";
+        for (int type : {38, 40})
+            QTest::addRow("%d", type) << type
+                                      << QStringLiteral(
+                                             "frmView3 %1|EndDate=03/15/2024;ReportType=3;StartDate=03/01/2024|"
+                                             "prep:|clear:|hourglass")
+                                             .arg(type - 32);
+        QTest::newRow("49") << 49 << "frmView2 36|ReportType=0;mvarPackageRefnum=PKG-01|prep:|clear:|hourglass";
         QTest::newRow("0 nothing") << 0 << "none";
         QTest::newRow("52 nothing") << 52 << "none";
     }
