@@ -600,6 +600,18 @@ private slots:
         QCOMPARE(ui::screens().requests().last().properties.value("PreviousMonth").toInt(), 4);
     }
 
+    void startingNumberTakesDigitsOnly() {
+        ui::screens().open(QStringLiteral("frmReportLog"), {{"ReportType", 3}});
+        auto* w = static_cast<LogbookDialog*>(ui::screens().screen(QStringLiteral("frmReportLog")));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Operating Logbook"));
+        QCOMPARE(w->txtNumber->text(), QStringLiteral("1"));
+        w->txtNumber->clear();
+        QTest::keyClicks(w->txtNumber, QStringLiteral("a-.0x07"));
+        QTest::keyClick(w->txtNumber, Qt::Key_Backspace);
+        QTest::keyClicks(w->txtNumber, QStringLiteral("7"));
+        QCOMPARE(w->txtNumber->text(), QStringLiteral("007"));
+    }
+
     // ---- the procedures ----
 
     void receivableStatus_data() {
