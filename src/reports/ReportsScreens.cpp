@@ -2,11 +2,16 @@
 #include "ReportsScreens.h"
 
 #include "ScreenHost.h"
+#include "frmDailyReport.h"
 #include "frmGenerateQO.h"
 #include "frmMandatory.h"
 #include "frmMonthlySummary.h"
 #include "frmReasonsQualityObj.h"
+#include "frmReport.h"
 #include "frmReportList.h"
+#include "frmReportLog.h"
+#include "frmReportLogZUH.h"
+#include "frmReportOthers.h"
 #include "frmSearchLogs.h"
 #include "frmStatistics.h"
 
@@ -21,6 +26,14 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmGenerateQO"), [] { return new frmGenerateQO; });
     host.registerScreen(QStringLiteral("frmStatistics"), [] { return new frmStatistics; });
     host.registerScreen(QStringLiteral("frmReasonsQualityObj"), [] { return new frmReasonsQualityObj; });
+    host.registerScreen(QStringLiteral("frmReportOthers"), [] { return new frmReportOthers; });
+    host.registerScreen(QStringLiteral("frmReportLog"), [] { return new frmReportLog; });
+    host.registerScreen(QStringLiteral("frmReportLogNew"), [] { return new frmReportLogNew; });
+    host.registerScreen(QStringLiteral("frmReportLogOthers"), [] { return new frmReportLogOthers; });
+    host.registerScreen(QStringLiteral("frmReportLogZUH"), [] { return new frmReportLogZUH; });
+    host.registerScreen(QStringLiteral("frmDailyReport"), [] { return new frmDailyReport; });
+    host.registerScreen(QStringLiteral("frmReport"), [] { return new frmReport; });
+    host.registerScreen(QStringLiteral("frmReportWPatienttype"), [] { return new frmReportWPatienttype; });
 }
 
 }  // namespace reports

@@ -304,6 +304,16 @@ Recordset MedicRep_MonthlySummaryActivity(Connection& c, const ProcArgs& a) {
                    {dayOf(a, 0), QLatin1String(f->code)}, QStringLiteral("MedicRep_MonthlySummaryActivity"));
 }
 
+// The patients still admitted when the month of the date began (its figure '5', counted now): one row
+// "No. PrevMonth"; no row for a date that does not read as one.
+Recordset Medic_GetRemainingPreviousMonth(Connection& c, const ProcArgs& a) {
+    const QDateTime day = dayOf(a, 0);
+    if (!day.isValid()) return Recordset();
+    const int count =
+        monthFigure(c, QStringLiteral("5"), day.date(), QStringLiteral("Medic_GetRemainingPreviousMonth"));
+    return Recordset({QStringLiteral("No. PrevMonth")}, {{count}});
+}
+
 // Adds to tbmedQO the claims discharged in the month of the date: the encoding and the transmittal with
 // the days from discharge to transmittal.
 Recordset MedicRep_GenerateQualityObjective(Connection& c, const ProcArgs& a) {
@@ -351,6 +361,7 @@ void registerMonthlyStatistics(db::ProcedureRegistry& r) {
     r.add(QStringLiteral("MedicRep_InsertMonthlySummaryActivity"), MedicRep_InsertMonthlySummaryActivity);
     r.add(QStringLiteral("MedicRep_MonthlySummaryActivity"), MedicRep_MonthlySummaryActivity);
     r.add(QStringLiteral("MedicRep_GenerateQualityObjective"), MedicRep_GenerateQualityObjective);
+    r.add(QStringLiteral("Medic_GetRemainingPreviousMonth"), Medic_GetRemainingPreviousMonth);
 }
 
 }  // namespace database::procedures

@@ -1,5 +1,6 @@
 // Procedures of the payment-status lists: the claims paid in a period, under-paid, over-paid or paid in
-// full, written into Medicare.Medic_Underpaid for the user who asked (each user's rows apart).
+// full, and the receivable status (unpaid, under-paid, over-paid, fully paid) of the claims discharged in
+// a period, written into Medicare.Medic_Underpaid for the user who asked (each user's rows apart).
 // Tables: Medicare.Medic_Underpaid (written), Medicare.tbMedPatient, tbMedActual, tbMedPayment,
 // tbMedForm1, tbMedMember, Patient_Data.tbPatient, tbOutPatient, tbMaster (read).
 #include "ClaimKey.h"
@@ -10,6 +11,8 @@
 #include "Registration.h"
 #include "Transaction.h"
 
+#include <functional>
+
 namespace database::procedures {
 
 namespace {
@@ -18,8 +21,61 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-enum class Paid { Under, Over, Fully };
+enum class Paid { Under, Over, Fully, Un };
 enum class Group { Both, Individual, Company };
+
+/// The computed claims `mp` (with `a` their computation) as the status lists read them: IDNum, PatientName,
+/// Claim, Paid (the expression `paid`), AdmDate, DcrDate (the expression `discharged`), MemberNumber; with the
+/// admission `p`, visit `o`, patient `m`, Claim Form 1 `f` and member `mm` joined. The caller adds WHERE.
+QString claimRows(const QString& paid, const QString& discharged) {
+    return QStringLiteral(
+               "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
+               "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, %4 AS DcrDate, "
+               "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
+               "FROM Medicare.tbMedPatient mp "
+               "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
+               "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
+               "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
+               "mp.MemberNumber) ")
+        .arg(database::claimsql::patientName(), database::claimsql::claimAmount(), paid, discharged);
+}
+
+/// Narrows `sql` to the claims of a member type code ("0" or empty: every type).
+void ofMemberType(QString& sql, QVariantList& params, const QString& memberType) {
+    const QString code = memberType.trimmed();
+    if (code.isEmpty() || code == QLatin1String("0")) return;
+    sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
+    params << code;
+}
+
+/// Replaces the user's rows of Medic_Underpaid with `rs` (IDNum, PatientName, Claim, Paid, AdmDate, DcrDate,
+/// MemberNumber) in one transaction: the balance is the claim less the payments, the confinement
+/// "mm/dd/yyyy - mm/dd/yyyy" (admitted, discharged).
+void writeRows(Connection& c, const Recordset& rs, const QString& user, const QString& caller,
+               const std::function<bool(Money claim, Money paid)>& keep = {}) {
+    db::Transaction t(c, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user}, caller);
+    const QString insert = QStringLiteral(
+        "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
+        "MemberNumber, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const Money claimed = Money::fromVariant(rs.at(i, QStringLiteral("Claim")));
+        const Money paidAmount = Money::fromVariant(rs.at(i, QStringLiteral("Paid")));
+        if (keep && !keep(claimed, paidAmount)) continue;
+        const QString confinement = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate")))) +
+                                    QStringLiteral(" - ") +
+                                    dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate"))));
+        c.execute(insert,
+                  {rs.at(i, QStringLiteral("IDNum")), rs.at(i, QStringLiteral("PatientName")), db::money(claimed),
+                   db::money(paidAmount), db::money(claimed - paidAmount), confinement,
+                   rs.at(i, QStringLiteral("MemberNumber")), user},
+                  caller);
+    }
+    t.commit();
+}
 
 /// Fills the user's rows of Medic_Underpaid (replacing them, in one transaction) with the claims that
 /// have a payment dated in the period [start, end] and whose payments stand to the insurer's share
@@ -33,22 +89,10 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
                             const QString& memberType, int patientType, const QString& user, const QString& caller) {
     const QString claim = database::claimsql::claimAmount(), payments = database::claimsql::paidAmount();
     QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
-    QString sql = QStringLiteral(
-                      "SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-                      "COALESCE(p.AdmDate, o.AdmDate, mp.AdmDate) AS AdmDate, "
-                      "COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate) AS DcrDate, "
-                      "COALESCE(f.MemberNumber, mp.MemberNumber) AS MemberNumber "
-                      "FROM Medicare.tbMedPatient mp "
-                      "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbOutPatient o ON o.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = COALESCE(p.HospNum, o.HospNum) "
-                      "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = mp.IDNum "
-                      "LEFT OUTER JOIN Medicare.tbMedMember mm ON mm.MemberNumber = COALESCE(f.MemberNumber, "
-                      "mp.MemberNumber) "
+    QString sql = claimRows(payments, QStringLiteral("COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate)")) +
+                  QStringLiteral(
                       "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y "
-                      "WHERE y.DatePaid >= ? AND y.DatePaid < ?)")
-                      .arg(database::claimsql::patientName(), claim, payments);
+                      "WHERE y.DatePaid >= ? AND y.DatePaid < ?)");
     const QString balance = QStringLiteral("ROUND(%1 - %2, 2)").arg(payments, claim);
     switch (paid) {
         case Paid::Under:
@@ -60,12 +104,11 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
         case Paid::Fully:
             sql += QStringLiteral(" AND %1 = 0").arg(balance);
             break;
+        case Paid::Un:
+            sql += QStringLiteral(" AND %1 = 0").arg(payments);
+            break;
     }
-    const QString code = memberType.trimmed();
-    if (!code.isEmpty() && code != QLatin1String("0")) {
-        sql += QStringLiteral(" AND TRIM(COALESCE(mp.MemberType, '')) = ?");
-        params << code;
-    }
+    ofMemberType(sql, params, memberType);
     if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
     if (patientType == 4) sql += QStringLiteral(" AND ") + claimkey::sqlIsDirectFiling(QStringLiteral("mp.IDNum"));
@@ -73,26 +116,48 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
         QStringLiteral("COALESCE(NULLIF(TRIM(f.employernum), ''), NULLIF(TRIM(mm.EmployerNum), ''))");
     if (group == Group::Individual) sql += QStringLiteral(" AND %1 IS NULL").arg(employer);
     if (group == Group::Company) sql += QStringLiteral(" AND %1 IS NOT NULL").arg(employer);
-    const Recordset rs = c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller);
+    writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller);
+    return db::noRows();
+}
 
-    db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user}, caller);
-    const QString insert = QStringLiteral(
-        "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
-        "MemberNumber, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        const Money claimed = Money::fromVariant(rs.at(i, QStringLiteral("Claim")));
-        const Money paidAmount = Money::fromVariant(rs.at(i, QStringLiteral("Paid")));
-        const QString confinement = dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("AdmDate")))) +
-                                    QStringLiteral(" - ") +
-                                    dates::text(Recordset::toDateTime(rs.at(i, QStringLiteral("DcrDate"))));
-        c.execute(insert,
-                  {rs.at(i, QStringLiteral("IDNum")), rs.at(i, QStringLiteral("PatientName")), db::money(claimed),
-                   db::money(paidAmount), db::money(claimed - paidAmount), confinement,
-                   rs.at(i, QStringLiteral("MemberNumber")), user},
-                  caller);
+/// Whether a claim of `claim` with `paid` paid so far stands as `status` says: unpaid (nothing paid),
+/// under-paid (something, less than the claim), over-paid (more than the claim), fully paid (a claim
+/// above zero paid to the centavo).
+bool stands(Paid status, Money claim, Money paid) {
+    switch (status) {
+        case Paid::Un:
+            return paid == Money();
+        case Paid::Under:
+            return paid > Money() && paid < claim;
+        case Paid::Over:
+            return paid > claim;
+        case Paid::Fully:
+            return claim > Money() && paid == claim;
     }
-    t.commit();
+    return false;
+}
+
+/// The receivable status of the computed claims discharged in [start, end], written into the user's rows
+/// of Medic_Underpaid: of one member type (its code; "0" or empty every type). A plain list counts the
+/// payments dated up to the end of the period (the status the period closed with); an updated list
+/// counts every payment made so far.
+Recordset fillReceivableStatus(Connection& c, Paid status, bool updated, const QDate& start, const QDate& end,
+                               const QString& memberType, const QString& user, const QString& caller) {
+    const QVariant until = dates::toDb(dates::periodEnd(end));
+    QVariantList params;
+    QString paid = database::claimsql::paidAmount();
+    if (!updated) {
+        paid = QStringLiteral(
+            "COALESCE((SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum "
+            "AND y.DatePaid < ?), 0)");
+        params << until;
+    }
+    params << dates::toDb(dates::periodStart(start)) << until;
+    QString sql =
+        claimRows(paid, QStringLiteral("mp.DcrDate")) + QStringLiteral("WHERE mp.DcrDate >= ? AND mp.DcrDate < ?");
+    ofMemberType(sql, params, memberType);
+    writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller,
+              [status](Money claim, Money paidSoFar) { return stands(status, claim, paidSoFar); });
     return db::noRows();
 }
 
@@ -130,6 +195,29 @@ void registerPaymentStatus(db::ProcedureRegistry& r) {
             r.add(one, oneType(k.paid, g.group, one));
             r.add(all, allTypes(k.paid, g.group, all));
         }
+    // The receivable-status lists: start, end, member type code (the "All" lists are sent it too and take
+    // every type; the "updated" lists take "0" for every type), user.
+    const struct {
+        Paid paid;
+        const char* word;
+    } statuses[] = {
+        {Paid::Un, "UnPaid"}, {Paid::Under, "UnderPaid"}, {Paid::Over, "OverPaid"}, {Paid::Fully, "FullyPaid"}};
+    for (const auto& k : statuses)
+        for (const char* variant : {"", "All", "Updated"}) {
+            const QString name = QStringLiteral("MedicRep_Get") + QLatin1String(k.word) + QLatin1String(variant);
+            const bool all = QLatin1String(variant) == QLatin1String("All");
+            const bool updated = QLatin1String(variant) == QLatin1String("Updated");
+            r.add(name, [=, paid = k.paid](Connection& c, const ProcArgs& a) {
+                return fillReceivableStatus(c, paid, updated, a.dateTime(0).date(), a.dateTime(1).date(),
+                                            all ? QString() : a.text(2), a.text(3).trimmed(), name);
+            });
+        }
+    // Clears the user's rows (argument: the user).
+    r.add(QStringLiteral("MedicRep_DeleteUnderPaid"), [](Connection& c, const ProcArgs& a) {
+        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {a.text(0).trimmed()},
+                  QStringLiteral("MedicRep_DeleteUnderPaid"));
+        return db::noRows();
+    });
 }
 
 }  // namespace database::procedures
