@@ -23,8 +23,9 @@ class QTabWidget;
 class QToolButton;
 
 namespace entryfields {
+struct HeaderBoxes;
 struct MemberBoxes;
-}
+}  // namespace entryfields
 
 /// Claim Form 2 data of one confinement or visit admitted from the forms date up to the day before the
 /// all-case-rates date. The main window sets `IdNum` (the program-wide current claim key) and shows the
@@ -267,6 +268,8 @@ private:
     void lookUpMemberNumber(bool moveFocus);
     /// The member and employer boxes, for the shared look-ups (EntryFields.h).
     entryfields::MemberBoxes memberBoxes() const;
+    /// The patient header's boxes, for the shared readings and fillings (EntryFields.h).
+    entryfields::HeaderBoxes headerBoxes() const;
     bool lookUpDiagnosisCode();
     void showLoadedDoctor();
     void clearDoctorRow();

@@ -23,8 +23,9 @@ class QToolButton;
 class QWidget;
 
 namespace entryfields {
+struct HeaderBoxes;
 struct MemberBoxes;
-}
+}  // namespace entryfields
 
 namespace entry {
 class EntryForm;
@@ -394,6 +395,8 @@ private:
     void clearDoctorRow(GridEntry* grid);
     /// The member and employer boxes, for the shared look-ups (EntryFields.h).
     entryfields::MemberBoxes memberBoxes() const;
+    /// The patient header's boxes, for the shared readings and fillings (EntryFields.h).
+    entryfields::HeaderBoxes headerBoxes() const;
     /// Fills the employer fields from the employer the claim store found.
     void showFoundEmployer();
     /// The place name of a zip code into `place` when the zip code is known; true then.
