@@ -93,6 +93,10 @@ QRadioButton* ControlMaker::option(QWidget* parent, const QString& name, const Q
     return ui::kit::option(parent, name, caption);
 }
 
+QGroupBox* ControlMaker::frame(QWidget* parent, const QString& name, const QString& caption) {
+    return ui::kit::frame(parent, name, caption);
+}
+
 void lineOf(QWidget* frame, const QList<QWidget*>& widgets) {
     auto* box = new QHBoxLayout(frame);
     for (QWidget* w : widgets) box->addWidget(w);

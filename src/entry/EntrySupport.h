@@ -55,6 +55,18 @@ QString optionCode(const Group& group, std::initializer_list<const char*> codes)
     return out;
 }
 
+/// The widgets side by side in a row of their own, the row's space after them, as the layout of
+/// `frame`.
+void lineOf(QWidget* frame, const QList<QWidget*>& widgets);
+/// An option group side by side in `frame`, with `extra` after it when given.
+template <size_t N>
+void optionLine(QWidget* frame, const std::array<QRadioButton*, N>& group, QWidget* extra = nullptr) {
+    QList<QWidget*> widgets;
+    for (QRadioButton* b : group) widgets << b;
+    if (extra) widgets << extra;
+    lineOf(frame, widgets);
+}
+
 /// Builds an entry screen's controls with the screen kit and keeps them, by kind, for the reset to
 /// the design state (the text boxes, check boxes, option groups and pickers in creation order).
 struct ControlMaker {
@@ -87,6 +99,15 @@ struct ControlMaker {
         options(group, parent, names, captions);
     }
 
+    /// A frame `frameName` captioned `caption` holding a numbered option group side by side.
+    template <size_t N>
+    QGroupBox* optionFrame(std::array<QRadioButton*, N>& group, QWidget* parent, const QString& frameName,
+                           const QString& caption, const QString& optionName, const QStringList& captions) {
+        QGroupBox* box = frame(parent, frameName, caption);
+        numberedOptions(group, box, optionName, captions);
+        optionLine(box, group);
+        return box;
+    }
     /// Every kept control back to its design state without running its handlers: texts empty (with
     /// `enableTexts` enabled too), boxes clear and enabled, no option chosen, pickers on the empty
     /// date and enabled.
@@ -94,19 +115,8 @@ struct ControlMaker {
 
 private:
     static QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
+    static QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption);
 };
-
-/// The widgets side by side in a row of their own, the row's space after them, as the layout of
-/// `frame`.
-void lineOf(QWidget* frame, const QList<QWidget*>& widgets);
-/// An option group side by side in `frame`, with `extra` after it when given.
-template <size_t N>
-void optionLine(QWidget* frame, const std::array<QRadioButton*, N>& group, QWidget* extra = nullptr) {
-    QList<QWidget*> widgets;
-    for (QRadioButton* b : group) widgets << b;
-    if (extra) widgets << extra;
-    lineOf(frame, widgets);
-}
 
 /// The age's up and down arrows (`UpDownAge`, `UpDownAgeUp`, `UpDownAgeDown`): side by side, no
 /// focus, with their accessible names and tooltips.

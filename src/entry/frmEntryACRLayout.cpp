@@ -111,14 +111,12 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     optPatMale->setObjectName(QStringLiteral("optPatMale"));
     optPatFemale->setObjectName(QStringLiteral("optPatFemale"));
     optionLine(fraSex, sex);
-    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"));
-    m.numberedOptions(optCondition, fraCondition, QStringLiteral("optCondition"),
-                      {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    optionLine(fraCondition, optCondition);
-    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"));
-    m.numberedOptions(optCase, fraCase, QStringLiteral("optCase"),
+    fraCondition =
+        m.optionFrame(optCondition, fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"),
+                      QStringLiteral("optCondition"), {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    fraCase =
+        m.optionFrame(optCase, fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"), QStringLiteral("optCase"),
                       {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    optionLine(fraCase, optCase);
     // the PTB frame places its options itself: without the cash-medicines box they move up
     fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
     fraPTB->setMinimumSize(twips::toPixels(2200), twips::toPixels(900));
@@ -260,10 +258,8 @@ void frmEntryACR::buildMemberTab() {
     dtpBday = m.date(fraMember, QStringLiteral("dtpBday"));
     cmdMemberList = button(fraMember, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
     cmdMemFindZip = button(fraMember, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-    fraMemberSex = frame(fraMember, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"));
-    m.numberedOptions(optPat, fraMemberSex, QStringLiteral("optPat"),
-                      {QStringLiteral("Male"), QStringLiteral("Female")});
-    optionLine(fraMemberSex, optPat);
+    fraMemberSex = m.optionFrame(optPat, fraMember, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"),
+                                 QStringLiteral("optPat"), {QStringLiteral("Male"), QStringLiteral("Female")});
     fraRelationship = frame(fraMember, QStringLiteral("fraRelationship"), QStringLiteral("Relationship"));
     m.numberedOptions(
         optRel, fraRelationship, QStringLiteral("optRel"),
@@ -348,16 +344,15 @@ void frmEntryACR::buildMemberTab() {
     lblMember[10] = namedLabel(Frame14[0], QStringLiteral("Reason/s for Referral : "), QStringLiteral("lblMember10"));
     grid->addWidget(Frame14[0], 2, 1);
 
-    Frame14[1] = frame(frmMain[0], QStringLiteral("Frame14_1"), QStringLiteral("Type of Accommodation"));
-    m.numberedOptions(optAccomodation, Frame14[1], QStringLiteral("optAccomodation"),
-                      {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
-    optionLine(Frame14[1], optAccomodation);
+    Frame14[1] = m.optionFrame(optAccomodation, frmMain[0], QStringLiteral("Frame14_1"),
+                               QStringLiteral("Type of Accommodation"), QStringLiteral("optAccomodation"),
+                               {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
     grid->addWidget(Frame14[1], 3, 0);
 
-    fraTrans = frame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
-    m.numberedOptions(optOptions, fraTrans, QStringLiteral("optOptions"),
+    fraTrans =
+        m.optionFrame(optOptions, frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
+                      QStringLiteral("optOptions"),
                       {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
-    optionLine(fraTrans, optOptions);
     grid->addWidget(fraTrans, 3, 1);
 
     fraAdmType = frame(frmMain[0], QStringLiteral("fraAdmType"), QStringLiteral("Update Admitting Medicare Type"));
@@ -665,14 +660,13 @@ void frmEntryACR::buildConsentTab() {
                       {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
     optionLine(fraConsent[1], optResonForSigning);
     txtReasonforSigning = m.text(Frame24, QStringLiteral("txtReasonforSigning"));
-    fraConsent[2] = frame(Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmarked by"));
-    m.numberedOptions(optThumbMark, fraConsent[2], QStringLiteral("optThumbMark"),
+    fraConsent[2] =
+        m.optionFrame(optThumbMark, Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmarked by"),
+                      QStringLiteral("optThumbMark"),
                       {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
-    optionLine(fraConsent[2], optThumbMark);
-    fraConsent[3] = frame(Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"));
-    m.numberedOptions(OptConsentSB, fraConsent[3], QStringLiteral("OptConsentSB"),
-                      {QStringLiteral("Patient"), QStringLiteral("Representative")});
-    optionLine(fraConsent[3], OptConsentSB);
+    fraConsent[3] =
+        m.optionFrame(OptConsentSB, Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"),
+                      QStringLiteral("OptConsentSB"), {QStringLiteral("Patient"), QStringLiteral("Representative")});
     txtConsentARName = m.text(Frame24, QStringLiteral("txtConsentARName"));
     g->addWidget(fraConsent[0], 1, 0, 1, 2);
     g->addWidget(txtRelationshipDescription, 2, 1);

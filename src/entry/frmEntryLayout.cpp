@@ -95,14 +95,12 @@ void frmEntry::buildHeader(QWidget* top) {
         optRel, fraRelationship, QStringLiteral("optRel"),
         {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
     optionLine(fraRelationship, optRel);
-    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"));
-    m.numberedOptions(optCondition, fraCondition, QStringLiteral("optCondition"),
-                      {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    optionLine(fraCondition, optCondition);
-    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
-    m.numberedOptions(optCase, fraCase, QStringLiteral("optCase"),
-                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    optionLine(fraCase, optCase);
+    fraCondition =
+        m.optionFrame(optCondition, fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"),
+                      QStringLiteral("optCondition"), {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    fraCase = m.optionFrame(optCase, fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"),
+                            QStringLiteral("optCase"),
+                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
     std::array<QRadioButton*, 2> ptb{};
     m.options(ptb, fraPTB, {QStringLiteral("optPTBYes"), QStringLiteral("optPTBNo")},
