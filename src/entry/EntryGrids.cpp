@@ -12,6 +12,7 @@
 #include "GridEntry.h"
 #include "IcdSearch.h"
 #include "Messages.h"
+#include "ScreenHost.h"
 #include "modLookup.h"
 
 #include <QLineEdit>
@@ -258,6 +259,30 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors) {
     fillStoredDoctors(grid, doctors,
                       [](const QString& code, const QString& name) { reportUnplacedDoctor(code, name); });
+}
+
+void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
+                     const QString& key, const QString& format, const QString& period) {
+    DoctorCounters counters;
+    for (int i = 0; i < list.rowCount(); ++i) {
+        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
+        const PlacedDoctor placed = placeListedDoctor(table, type, counters, inPatient);
+        comp::DoctorStore& doctors = DoctorLibrary();
+        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
+        if (placed.row == 0) {
+            if (placed.position > 4) reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            continue;
+        }
+        writeListedDoctor(grid, placed.row, inPatient && placed.kind == Physician, key, format, period);
+    }
+}
+
+void openDoctorServices(const QString& admissionNumber, GridEntry* grid) {
+    ui::safely([&] {
+        ui::screens().open(QStringLiteral("frmDoctorServices"),
+                           {{QStringLiteral("IdNum"), admissionNumber},
+                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(grid)}});
+    });
 }
 
 void reportUnplacedDoctor(const QString& code, const QString& name) {

@@ -19,6 +19,9 @@ class QLineEdit;
 namespace comp {
 class ClaimDoctorsRecord;
 }
+namespace db {
+class Recordset;
+}
 
 namespace entrygrids {
 
@@ -122,6 +125,14 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
                        const DoctorGridShape& shape = DoctorGridShape());
 /// The same, each doctor past the fourth of a kind told to the user (reportUnplacedDoctor).
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors);
+/// The doctors of a claim's doctor list (rows of `DocType` and `DoctorID`) onto the fixed grid by the
+/// placement table, each with its fees (writeListedDoctor); a physician's empty services on an
+/// `inPatient` claim read `period`. A doctor the table gives no row is not written (never the header
+/// row, never another's row); one past the fourth of its kind is told to the user.
+void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
+                     const QString& key, const QString& format, const QString& period);
+/// The doctors' services dialog (`frmDoctorServices`) on the claim `admissionNumber` and `grid`.
+void openDoctorServices(const QString& admissionNumber, GridEntry* grid);
 /// Tells the user that a doctor has no place in the fixed doctors grid.
 void reportUnplacedDoctor(const QString& code, const QString& name);
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and

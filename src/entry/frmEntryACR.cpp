@@ -258,15 +258,7 @@ void frmEntryACR::Command1_Click() {
     ui::safely([this] { ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}}); });
 }
 
-void frmEntryACR::cmdServicesEntry_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmDoctorServices"),
-                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
-}
+void frmEntryACR::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }
 
 void frmEntryACR::cmdAddDoc_Click() {
     GridEntry* grid = geDoctorsNew;

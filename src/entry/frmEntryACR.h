@@ -430,7 +430,6 @@ private:
     void clearMemberFields(bool numbers);
     void fillStoredDoctors();
     void fillNewDoctors(bool inPatient);
-    void newDoctorFees(int row);
     void writeSavedCharges(const QString& format, bool outsideRow);
     int computedDays() const;
 

@@ -306,10 +306,6 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
 
 void frmEntryACR::fillStoredDoctors() { entrygrids::fillStoredDoctors(geDoctors, ClaimLibrary().ClaimDoctors()); }
 
-void frmEntryACR::newDoctorFees(int row) {
-    entrygrids::writeListedDoctorFees(geDoctors, row, IdNum(), options().feeFormat);
-}
-
 void frmEntryACR::fillNewDoctors(bool inPatient) {
     const db::Recordset list = db::shared().call(
         inPatient ? QStringLiteral("Medic_ListActualDoctor") : QStringLiteral("Medicare..Medic_ListActualDoctor"),
@@ -335,25 +331,8 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         geDoctors->setCellText(1, 6, services);
         return;
     }
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
-        // a doctor the placement tables give no row is not written (never the header row, never a
-        // row of another doctor); one past the fourth of its kind is reported
-        const entrygrids::PlacedDoctor placed =
-            entrygrids::placeListedDoctor(options().inPatientPlacement, type, counters, inPatient);
-        const int p = placed.position, r = placed.row;
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(code)) continue;
-        if (r == 0) {
-            if (p > 4) entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        // a physician's row of an admission reads the stay when its services are empty
-        entrygrids::writeListedDoctor(geDoctors, r, inPatient && (r == 1 || r == 5 || r == 9 || r == 13), IdNum(),
-                                      options().feeFormat, entrysupport::stayPeriod(dtpAdm, dtpDcr));
-    }
+    entrygrids::writeDoctorList(geDoctors, list, options().inPatientPlacement, inPatient, IdNum(), options().feeFormat,
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
 }
 
 void frmEntryACR::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }

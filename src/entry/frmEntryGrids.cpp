@@ -175,15 +175,7 @@ void frmEntry::cmdOrder_Click() {
     }
 }
 
-void frmEntry::cmdServicesEntry_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmDoctorServices"),
-                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
-}
+void frmEntry::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }
 
 // ---------------------------------------------------------------- the charges grid and the packages
 

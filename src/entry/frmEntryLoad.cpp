@@ -265,23 +265,8 @@ void frmEntry::fillListedDoctors(bool inPatient) {
         geDoctors->setCellText(1, 6, services);
         return;
     }
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
-        // a doctor the table gives no row is not written (never the header row, never another's row)
-        const entrygrids::PlacedDoctor placed =
-            entrygrids::placeListedDoctor(o.inPatientPlacement, type, counters, inPatient);
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(code)) continue;
-        if (placed.row == 0) {
-            if (placed.position > 4)
-                entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        entrygrids::writeListedDoctor(geDoctors, placed.row, inPatient && placed.kind == entrygrids::Physician, IdNum(),
-                                      o.feeFormat, entrysupport::stayPeriod(dtpAdm, dtpDcr));
-    }
+    entrygrids::writeDoctorList(geDoctors, list, o.inPatientPlacement, inPatient, IdNum(), o.feeFormat,
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
 }
 
 void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }
@@ -289,19 +274,6 @@ void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, Id
 void frmEntry::LoadDoctorInfo() {
     const entry::EntryOptions o = options();
     const db::Recordset list = db::shared().call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const entrygrids::PlacedDoctor placed =
-            entrygrids::placeListedDoctor(o.doctorListPlacement, type, counters, true);
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
-        if (placed.row == 0) {
-            if (placed.position > 4)
-                entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        entrygrids::writeListedDoctor(geDoctors, placed.row, placed.kind == entrygrids::Physician, IdNum(), o.feeFormat,
-                                      entrysupport::stayPeriod(dtpAdm, dtpDcr));
-    }
+    entrygrids::writeDoctorList(geDoctors, list, o.doctorListPlacement, true, IdNum(), o.feeFormat,
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
 }
