@@ -150,6 +150,23 @@ QString relationshipName(const QString& code);
 /// A case code's letter ("O" "A", "I" "B", "C" and "D" themselves; else "").
 QString caseLetter(const QString& code);
 
+/// The option codes as the entry screens name them (`GetSex` … `GetCaseString`), for a screen whose
+/// header carries the family's names (headerBoxesOf): the screen derives from `HeaderCodes<Screen>`.
+template <class Screen>
+class HeaderCodes {
+public:
+    QString GetSex() const { return sexCode(boxes()); }
+    QString GetRelationship() const { return relationshipCode(boxes()); }
+    QString GetCondition() const { return conditionCode(boxes()); }
+    QString GetCase() const { return caseCode(boxes()); }
+    bool GetPTB() const { return ptbChosen(boxes()); }
+    static QString GetRelString(const QString& code) { return relationshipName(code); }
+    static QString GetCaseString(const QString& code) { return caseLetter(code); }
+
+private:
+    HeaderBoxes boxes() const { return headerBoxesOf(static_cast<const Screen&>(*this)); }
+};
+
 /// The header's and the member tab's values as the form model saves them (every entry screen
 /// reads them the same way; the PIN only where the screen has its box).
 void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& v);

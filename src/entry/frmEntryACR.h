@@ -1,6 +1,7 @@
 // The all-case-rates claim entry screen ("Medicare Data Entry"): layout and the loading of one claim.
 #pragma once
 
+#include "EntryFields.h"
 #include "ScreenHost.h"
 
 #include <QDateTime>
@@ -22,11 +23,6 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-namespace entryfields {
-struct HeaderBoxes;
-struct MemberBoxes;
-}  // namespace entryfields
-
 namespace entry {
 class EntryForm;
 struct EntryOptions;
@@ -39,7 +35,7 @@ enum class Command;
 /// window sets `IdNum` (the program-wide current claim key) and shows the screen modally; loading
 /// fills it from the claim store, or from the hospital's admission or visit when the store does not
 /// know the claim. Control arrays of the system carry their index in the name (`txtPatInfo0`).
-class frmEntryACR : public ui::Screen {
+class frmEntryACR : public ui::Screen, public entryfields::HeaderCodes<frmEntryACR> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
 public:
@@ -98,13 +94,6 @@ public:
     void cmdPrint_Click();
     void cmdPrintClaim_Click() { cmdPrint_Click(); }
     void cmdChkMDR_Click();
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-    static QString GetRelString(const QString& code);
-    static QString GetCaseString(const QString& code);
     void UpdateMedicareType(const QString& idNum, const QString& code);
 
     // the admitting member type and the dialog buttons

@@ -63,16 +63,6 @@ entry::DoctorRow doctorRow(const GridEntry* grid, int r) { return entrygrids::gr
 
 }  // namespace
 
-// ---------------------------------------------------------------- codes of the options
-
-QString frmEntryACR::GetSex() const { return entryfields::sexCode(headerBoxes()); }
-QString frmEntryACR::GetRelationship() const { return entryfields::relationshipCode(headerBoxes()); }
-QString frmEntryACR::GetCondition() const { return entryfields::conditionCode(headerBoxes()); }
-QString frmEntryACR::GetCase() const { return entryfields::caseCode(headerBoxes()); }
-bool frmEntryACR::GetPTB() const { return entryfields::ptbChosen(headerBoxes()); }
-QString frmEntryACR::GetRelString(const QString& code) { return entryfields::relationshipName(code); }
-QString frmEntryACR::GetCaseString(const QString& code) { return entryfields::caseLetter(code); }
-
 // ---------------------------------------------------------------- the form's values
 
 entry::EntryValues frmEntryACR::formValues() const {

@@ -36,16 +36,6 @@ QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1S
 
 }  // namespace
 
-// ---------------------------------------------------------------- codes of the options
-
-QString frmEntry::GetSex() const { return entryfields::sexCode(headerBoxes()); }
-QString frmEntry::GetRelationship() const { return entryfields::relationshipCode(headerBoxes()); }
-QString frmEntry::GetCondition() const { return entryfields::conditionCode(headerBoxes()); }
-QString frmEntry::GetCase() const { return entryfields::caseCode(headerBoxes()); }
-bool frmEntry::GetPTB() const { return entryfields::ptbChosen(headerBoxes()); }
-QString frmEntry::GetRelString(const QString& code) { return entryfields::relationshipName(code); }
-QString frmEntry::GetCaseString(const QString& code) { return entryfields::caseLetter(code); }
-
 // ---------------------------------------------------------------- the form's values
 
 entry::EntryValues frmEntry::formValues() const {
