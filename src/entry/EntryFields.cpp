@@ -247,6 +247,17 @@ void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool i
     }
 }
 
+void showStoredPatient(const HeaderBoxes& h) {
+    const comp::ClaimStore& store = ClaimLibrary();
+    h.patient[2]->setText(store.ClaimLastName());
+    h.patient[8]->setText(store.ClaimFirstName());
+    h.patient[9]->setText(store.ClaimMiddleName());
+    h.patient[3]->setText(store.ClaimStreet());
+    h.patient[4]->setText(store.ClaimBarangay());
+    h.patient[5]->setText(store.ClaimZipCode());
+    h.patient[6]->setText(store.ClaimProvince());
+}
+
 void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag) {
     const int caseIndex = kCaseCodes.indexOf(caseType);
     if (caseIndex >= 0) ui::kit::setOption(h.caseType[size_t(caseIndex)], true);

@@ -178,6 +178,8 @@ void showAdmission(const HeaderBoxes& h, const comp::PatientRecord& record);
 /// A new claim's patient from the hospital's record: name, address, sex; no relationship chosen; the
 /// condition (an admission's "4" expired, else discharged; a visit's discharged, its frame disabled).
 void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool inPatient);
+/// A stored claim's patient name and address from the claim store (the claim it opened).
+void showStoredPatient(const HeaderBoxes& h);
 /// The saved computation's case type and PTB flag into the options (the stored "N" selects "Yes").
 void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag);
 /// The member's relationship of the claim's relationship record, when there is one (any other code,

@@ -4,6 +4,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Kit.h"
 #include "Messages.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -101,6 +103,21 @@ void lineOf(QWidget* frame, const QList<QWidget*>& widgets) {
     auto* box = new QHBoxLayout(frame);
     for (QWidget* w : widgets) box->addWidget(w);
     box->addStretch();
+}
+
+void entryScreenFrame(QWidget* screen, const QString& name, QWidget*& top, QTabWidget*& tabs, QWidget*& bottom) {
+    screen->setObjectName(name);
+    screen->setWindowTitle(QStringLiteral("Medicare Data Entry"));
+    // within the screen it opens on; the tabs scroll where the screen is smaller than their fields
+    ui::resizeWithinScreen(screen, QSize(twips::toPixels(14600), twips::toPixels(10400)));
+    auto* layout = new QVBoxLayout(screen);
+    top = new QWidget(screen);
+    layout->addWidget(top);
+    tabs = new QTabWidget(screen);
+    tabs->setObjectName(QStringLiteral("stMed"));
+    layout->addWidget(tabs, 1);
+    bottom = new QWidget(screen);
+    layout->addWidget(bottom);
 }
 
 QWidget* ageArrows(QWidget* parent, QToolButton*& up, QToolButton*& down) {

@@ -20,6 +20,7 @@ class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLayout;
+class QTabWidget;
 class QToolButton;
 class QLabel;
 class QLineEdit;
@@ -118,6 +119,9 @@ private:
     static QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption);
 };
 
+/// The frame of an entry screen named `name`: "Medicare Data Entry" at its designed size within the
+/// screen it opens on, a top part, the tabs `stMed` and a bottom part, one above the other.
+void entryScreenFrame(QWidget* screen, const QString& name, QWidget*& top, QTabWidget*& tabs, QWidget*& bottom);
 /// The age's up and down arrows (`UpDownAge`, `UpDownAgeUp`, `UpDownAgeDown`): side by side, no
 /// focus, with their accessible names and tooltips.
 QWidget* ageArrows(QWidget* parent, QToolButton*& up, QToolButton*& down);

@@ -57,19 +57,8 @@ using entrysupport::optionLine;
 }  // namespace
 
 frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmEntryACR"));
-    setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    // within the screen it opens on; the tabs scroll where the screen is smaller than their fields
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    layout->addWidget(top);
-    stMed = new QTabWidget(this);
-    stMed->setObjectName(QStringLiteral("stMed"));
-    layout->addWidget(stMed, 1);
-    auto* bottom = new QWidget(this);
-    layout->addWidget(bottom);
+    QWidget *top = nullptr, *bottom = nullptr;
+    entrysupport::entryScreenFrame(this, QStringLiteral("frmEntryACR"), top, stMed, bottom);
 
     buildOutside(top, bottom);
     buildMemberTab();

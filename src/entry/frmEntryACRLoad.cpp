@@ -205,13 +205,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         }
         const int storedDays = g().IsAllowEditPatientDays ? LoadPatientDays(IdNum()) : 0;
         txtDays->setText(QString::number(storedDays > 0 ? storedDays : computedDays()));
-        txtPatInfo[2]->setText(store.ClaimLastName());
-        txtPatInfo[8]->setText(store.ClaimFirstName());
-        txtPatInfo[9]->setText(store.ClaimMiddleName());
-        txtPatInfo[3]->setText(store.ClaimStreet());
-        txtPatInfo[4]->setText(store.ClaimBarangay());
-        txtPatInfo[5]->setText(store.ClaimZipCode());
-        txtPatInfo[6]->setText(store.ClaimProvince());
+        entryfields::showStoredPatient(headerBoxes());
         const int type = store.ClaimMember().ClaimMemberTypeCode().trimmed().toInt();
         entrysupport::selectIndex(cmbType, type <= 0 ? 0 : type - 1);
         setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);

@@ -39,18 +39,8 @@ using entrysupport::optionLine;
 QDateTime frmEntry::emptyDate() { return entrysupport::emptyDate(); }
 
 frmEntry::frmEntry(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmEntry"));
-    setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    layout->addWidget(top);
-    stMed = new QTabWidget(this);
-    stMed->setObjectName(QStringLiteral("stMed"));
-    layout->addWidget(stMed, 1);
-    auto* bottom = new QWidget(this);
-    layout->addWidget(bottom);
+    QWidget *top = nullptr, *bottom = nullptr;
+    entrysupport::entryScreenFrame(this, QStringLiteral("frmEntry"), top, stMed, bottom);
 
     buildHeader(top);
     buildTabs();

@@ -137,13 +137,7 @@ void frmEntry::loadStoredClaim(bool inPatient) {
         const int stored = g().IsAllowEditPatientDays ? GetStoredPatientDays(IdNum()) : 0;
         txtDays->setText(QString::number(stored > 0 ? stored : int(dtpAdm->date().daysTo(dtpDcr->date()))));
     }
-    txtPatInfo[2]->setText(store.ClaimLastName());
-    txtPatInfo[8]->setText(store.ClaimFirstName());
-    txtPatInfo[9]->setText(store.ClaimMiddleName());
-    txtPatInfo[3]->setText(store.ClaimStreet());
-    txtPatInfo[4]->setText(store.ClaimBarangay());
-    txtPatInfo[5]->setText(store.ClaimZipCode());
-    txtPatInfo[6]->setText(store.ClaimProvince());
+    entryfields::showStoredPatient(headerBoxes());
     const int type = int(fmt::leadingNumber(store.ClaimMember().ClaimMemberTypeCode()));
     entrysupport::selectIndex(cmbType, type == 0 ? 0 : type - 1);
     setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);
