@@ -200,6 +200,15 @@ void SlashingScreen::ComputeSlashingTotals() {
     lblTotal1->setText(sl::totalText(t.compensable));
 }
 
+void SlashingScreen::searchList(int index) {
+    ui::safely([&] {
+        bindList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
+                 {IdNum.trimmed(), listUser(), sl::searchKind(index)});
+        ShowCompensableMarks();
+        ComputeSlashingTotals();
+    });
+}
+
 void SlashingScreen::resetProgress() {
     pb1->setMinimum(0);
     pb1->setMaximum(std::max(1, dataRows()));

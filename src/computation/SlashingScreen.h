@@ -126,6 +126,10 @@ protected:
     bool bindListOrEmpty(const QString& procedure, const QVariantList& args);
     void ComputeSlashingTotals();
     void resetProgress();
+    /// The list user's work rows of a search kind (the search list's entry `index`), marked and totalled.
+    void searchList(int index);
+    /// The tags of the listed rows as the screen marks them.
+    virtual void ShowCompensableMarks() = 0;
 
     // ---- opening, tagging, closing
     /// The state of every opening: the user's initials, "Saving Mode...", no posting, zero totals.

@@ -50,7 +50,7 @@ protected:
 private:
     void fillList();
     void LoadSavedCompensable();
-    void ShowCompensableMarks();
+    void ShowCompensableMarks() override;
     void SearchCompensable(const QString& user, const QString& kind);
     void InitLateChargesGrid();
     void LoadLateCharges(const QString& user);

@@ -191,25 +191,14 @@ void frmSlashing::grdCompensable_DblClick() {
 
 void frmSlashing::cmbSearch_Click(int index) {
     if (index < 0) return;
-    try {
-        bindList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
-                 {IdNum.trimmed(), listUser(), sl::searchKind(index)});
-        ShowCompensableMarks();
-        ComputeSlashingTotals();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    searchList(index);
 }
 
 void frmSlashing::cmdUpdate_Click() {
     if (!revalidation::approve(QStringLiteral("Update Charges"), IdNum)) return;
     ui::screens().open(QStringLiteral("frmOverMedicationNew"),
                        {{QStringLiteral("UserID"), listUser()}, {QStringLiteral("IdNum"), IdNum}});
-    try {
-        reloadSaved();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    ui::safely([this] { reloadSaved(); });
 }
 
 void frmSlashing::cmdDx_Click() { openDiagnoses(); }

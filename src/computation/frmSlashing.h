@@ -35,6 +35,6 @@ private:
     void loadList();
     void LoadCompensableGrid();
     void LoadSavedCompensable();
-    void ShowCompensableMarks();
+    void ShowCompensableMarks() override;
     void reloadSaved();
 };

@@ -254,25 +254,14 @@ void frmSlashingNew::cmbSearch_Click(int index) {
         ui::msg(QStringLiteral("Sorry you cannot search this option!"), ui::Icon::Information, QString());
         return;
     }
-    try {
-        bindList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
-                 {IdNum.trimmed(), listUser(), sl::searchKind(index)});
-        ShowCompensableMarks();
-        ComputeSlashingTotals();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    searchList(index);
 }
 
 void frmSlashingNew::cmdUpdate_Click() {
     if (!revalidation::approve(QStringLiteral("Update Charges"))) return;
     ui::screens().open(QStringLiteral("frmOverMedication"),
                        {{QStringLiteral("Department"), Department}, {QStringLiteral("IdNum"), IdNum}});
-    try {
-        reloadSaved();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    ui::safely([this] { reloadSaved(); });
 }
 
 void frmSlashingNew::cmdPrint_Click() {

@@ -42,7 +42,7 @@ public:
 private:
     void LoadCompensableGrid();
     void LoadSavedCompensable();
-    void ShowCompensableMarks();
+    void ShowCompensableMarks() override;
     void HideOtherDepartmentRows();
     void ShowPrint();
     void AutoComputation();
