@@ -91,8 +91,9 @@ void SlashingScreen::addStatusBar(QVBoxLayout* layout) {
     layout->addWidget(sbSlashing);
 }
 
-QPushButton* SlashingScreen::buildSearchListScreen(QGroupBox*& activateFrame, QComboBox*& search,
-                                                   const SearchListLayout& design) {
+QPushButton* SlashingScreen::buildSearchListScreen(const SearchListLayout& design) {
+    QGroupBox*& activateFrame = fraActivate;
+    QComboBox*& search = cmbSearch;
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -144,7 +145,21 @@ QPushButton* SlashingScreen::buildSearchListScreen(QGroupBox*& activateFrame, QC
     kit::entryOrder(order);
     ui::resizeWithinScreen(this, QSize(twips::toPixels(design.widthTwips), twips::toPixels(7500)));
     connectCommands();
+    connect(cmbSearch, qOverload<int>(&QComboBox::activated), this, [this](int index) { cmbSearch_Click(index); });
     return extra;
+}
+
+void SlashingScreen::openSearchList(std::initializer_list<QPushButton*> commands) {
+    startOpening();
+    fraActivate->setVisible(true);
+    for (QPushButton* b : commands) {
+        b->setVisible(true);
+        b->setEnabled(true);
+    }
+    fraCompensable->setEnabled(false);
+    cmbSearch->setEnabled(false);
+    cmbSearch->setCurrentIndex(-1);
+    pb1->setVisible(false);
 }
 
 void SlashingScreen::connectCommands() {

@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <initializer_list>
+
 class ListGrid;
 class QBoxLayout;
 class QComboBox;
@@ -60,6 +62,9 @@ public:
     QPushButton* cmdActivate = nullptr;
     QPushButton* cmdUpdate = nullptr;
     QPushButton* cmdExit = nullptr;
+    // the search-list screens' (frmSlashingNew, frmSlashing): the activation frame and the search list
+    QGroupBox* fraActivate = nullptr;
+    QComboBox* cmbSearch = nullptr;
     QGroupBox* fraCompensable = nullptr;
     ListGrid* grdCompensable = nullptr;
     QLabel* lblTOTAL = nullptr;
@@ -75,6 +80,8 @@ public:
     virtual void cmdActivate_Click() = 0;
     virtual void cmdUpdate_Click() = 0;
     virtual void cmdExit_Click() = 0;
+    /// A pick in the search list (the search-list screens).
+    virtual void cmbSearch_Click(int index) { Q_UNUSED(index) }
 
 protected:
     SlashingScreen(const QString& name, const QString& caption, Options options, QWidget* parent);
@@ -104,7 +111,10 @@ protected:
     /// the list, the legend and totals below it, the progress bar, the commands (Activate, Update
     /// Charges, the screen's own, Close), the status bar; the reading order and the designed width.
     /// Answers the screen's own command.
-    QPushButton* buildSearchListScreen(QGroupBox*& activateFrame, QComboBox*& search, const SearchListLayout& layout);
+    QPushButton* buildSearchListScreen(const SearchListLayout& layout);
+    /// The opening state of a search-list screen: startOpening, the activation frame shown, the
+    /// `commands` shown and enabled, the list and the search list disabled (no kind chosen), no progress.
+    void openSearchList(std::initializer_list<QPushButton*> commands);
     /// Activate, Update Charges and Close (or Exit) run their handlers.
     void connectCommands();
 

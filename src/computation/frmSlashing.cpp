@@ -43,25 +43,14 @@ frmSlashing::frmSlashing(QWidget* parent)
     : SlashingScreen(QStringLiteral("frmSlashing"), QStringLiteral("SLASHING OF ITEMS"),
                      {{250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0}}, parent) {
     cmdDx = buildSearchListScreen(
-        fraActivate, cmbSearch,
         {QStringLiteral("ACTIVATE"), QStringLiteral("cmdDx"), QStringLiteral("IC&&D"), true, 12500});
-    connect(cmbSearch, qOverload<int>(&QComboBox::activated), this, &frmSlashing::cmbSearch_Click);
     connect(cmdDx, &QPushButton::clicked, this, &frmSlashing::cmdDx_Click);
 }
 
 void frmSlashing::loadScreen() {
-    startOpening();
-    fraActivate->setVisible(true);
-    for (QPushButton* b : {cmdActivate, cmdExit}) {
-        b->setVisible(true);
-        b->setEnabled(true);
-    }
+    openSearchList({cmdActivate, cmdExit});
     cmdDx->setVisible(false);
     cmdUpdate->setVisible(false);
-    fraCompensable->setEnabled(false);
-    cmbSearch->setEnabled(false);
-    cmbSearch->setCurrentIndex(-1);
-    pb1->setVisible(false);
     try {
         bool computed = false;
         PostedBy = sl::postedBy(db::shared(), IdNum.trimmed(), &computed);

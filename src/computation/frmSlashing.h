@@ -20,16 +20,14 @@ public:
     bool IsUntouched = true;
     bool HasItemRows = false;
 
-    QGroupBox* fraActivate = nullptr;
     QPushButton* cmdDx = nullptr;
-    QComboBox* cmbSearch = nullptr;
 
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
     void cmdDx_Click();
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
-    void cmbSearch_Click(int index);
+    void cmbSearch_Click(int index) override;
 
 private:
     void loadList();

@@ -50,24 +50,13 @@ computation::SlashingScreen::Options listOptions() {
 frmSlashingNew::frmSlashingNew(QWidget* parent)
     : SlashingScreen(QStringLiteral("frmSlashingNew"), QStringLiteral("Slashing of Items"), listOptions(), parent) {
     cmdPrint = buildSearchListScreen(
-        fraActivate, cmbSearch,
         {QStringLiteral("Activate"), QStringLiteral("cmdPrint"), QStringLiteral("Print Charges"), false, 11500});
-    connect(cmbSearch, qOverload<int>(&QComboBox::activated), this, &frmSlashingNew::cmbSearch_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSlashingNew::cmdPrint_Click);
 }
 
 void frmSlashingNew::loadScreen() {
     // the screen's state at every opening
-    startOpening();
-    fraActivate->setVisible(true);
-    for (QPushButton* b : {cmdActivate, cmdUpdate, cmdPrint, cmdExit}) {
-        b->setVisible(true);
-        b->setEnabled(true);
-    }
-    fraCompensable->setEnabled(false);
-    cmbSearch->setEnabled(false);
-    cmbSearch->setCurrentIndex(-1);
-    pb1->setVisible(false);
+    openSearchList({cmdActivate, cmdUpdate, cmdPrint, cmdExit});
     try {
         bool computed = false;
         PostedBy = sl::postedBy(db::shared(), IdNum.trimmed(), &computed);

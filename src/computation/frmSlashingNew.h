@@ -26,16 +26,14 @@ public:
     // screen state
     bool IsUntouched = true;
 
-    QGroupBox* fraActivate = nullptr;
     QPushButton* cmdPrint = nullptr;
-    QComboBox* cmbSearch = nullptr;
 
     void cmdActivate_Click() override;
     void cmdUpdate_Click() override;
     void cmdPrint_Click();
     void cmdExit_Click() override;
     void grdCompensable_DblClick() override;
-    void cmbSearch_Click(int index);
+    void cmbSearch_Click(int index) override;
     /// The insurer's amount of a position's dump charges into the receiving grid.
     void ComputeDumpChargeTotals(const QString& position);
 
