@@ -168,6 +168,15 @@ void SlashingScreen::connectCommands() {
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
+void SlashingScreen::showSearchListForViewing() {
+    cmdActivate->setEnabled(false);
+    cmdActivate->setVisible(false);
+    cmdExit->setEnabled(true);
+    fraCompensable->setEnabled(true);
+    cmbSearch->setEnabled(true);
+    fraActivate->setVisible(false);
+}
+
 // ---------------------------------------------------------------- the list
 
 int SlashingScreen::dataRows() const { return grdCompensable->Rows() - 1; }

@@ -115,6 +115,9 @@ protected:
     /// The opening state of a search-list screen: startOpening, the activation frame shown, the
     /// `commands` shown and enabled, the list and the search list disabled (no kind chosen), no progress.
     void openSearchList(std::initializer_list<QPushButton*> commands);
+    /// Viewing another user's posting on a search-list screen: no activation, the list and the search
+    /// list open, Close enabled.
+    void showSearchListForViewing();
     /// Activate, Update Charges and Close (or Exit) run their handlers.
     void connectCommands();
 

@@ -65,12 +65,7 @@ void frmSlashing::loadScreen() {
             case sl::Opening::OthersPosting:
                 if (viewsOthersPosting()) {
                     loadList();
-                    cmdActivate->setEnabled(false);
-                    cmdActivate->setVisible(false);
-                    cmdExit->setEnabled(true);
-                    fraCompensable->setEnabled(true);
-                    cmbSearch->setEnabled(true);
-                    fraActivate->setVisible(false);
+                    showSearchListForViewing();
                 } else {
                     loadList();
                     // the opener cannot save over another user's posting

@@ -87,12 +87,7 @@ void frmSlashingNew::loadScreen() {
         }
         IsUntouched = true;
         if (viewing) {
-            cmdActivate->setEnabled(false);
-            cmdActivate->setVisible(false);
-            cmdExit->setEnabled(true);
-            fraCompensable->setEnabled(true);
-            cmbSearch->setEnabled(true);
-            fraActivate->setVisible(false);
+            showSearchListForViewing();
         } else {
             resetProgress();
         }
