@@ -2,6 +2,7 @@
 // question, the viewing-mode refusals and the hand-back of the totals.
 #include "SlashingScreen.h"
 
+#include "Busy.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fit.h"
@@ -269,6 +270,34 @@ bool SlashingScreen::refusedInViewingMode() const {
 
 void SlashingScreen::sayNotTaggable() {
     ui::msg(QStringLiteral("This item is Viewing only!"), ui::Icon::None, QString());
+}
+
+void SlashingScreen::tagAndSave(const std::function<void(CellTable&, int)>& save,
+                                const std::function<void(int, bool)>& shown) {
+    const int r = grdCompensable->Row();
+    if (r < 1 || r > dataRows()) return;
+    ListGridCells cells(grdCompensable);
+    grdCompensable->setRedraw(false);
+    ui::Busy busy;
+    const sl::Toggle toggled = sl::toggle(cells, r, false);
+    if (toggled == sl::Toggle::NotTaggable) {
+        sayNotTaggable();
+    } else {
+        const bool tagged = toggled == sl::Toggle::NonCompensable;
+        try {
+            save(cells, r);
+            grdCompensable->setCellPicture(r, sl::Mark,
+                                           tagged ? style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon());
+            if (shown) shown(r, tagged);
+        } catch (const std::exception& e) {
+            // nothing was saved: the row keeps its tag
+            cells.setText(r, sl::Tag, tagged ? QStringLiteral("0") : QStringLiteral("1"));
+            ui::showError(e);
+        }
+        ComputeSlashingTotals();
+        grdCompensable->setRow(r);
+    }
+    grdCompensable->setRedraw(true);
 }
 
 void SlashingScreen::openDiagnoses() const {

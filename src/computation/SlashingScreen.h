@@ -12,6 +12,7 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
 #include <initializer_list>
 
 class ListGrid;
@@ -153,6 +154,11 @@ protected:
     bool refusedInViewingMode() const;
     /// "This item is Viewing only!" (room and board, the operating room).
     static void sayNotTaggable();
+    /// The tag of the current row turned and saved at once: `save` writes the row's tag, then the
+    /// row shows the cross (or no picture) and `shown` paints what the screen adds; a save that fails
+    /// leaves the row as it was and shows the error. Then the totals. Room and board and the
+    /// operating room refuse.
+    void tagAndSave(const std::function<void(CellTable&, int)>& save, const std::function<void(int, bool)>& shown);
     /// The claim's diagnoses (`frmDiagnosis`).
     void openDiagnoses() const;
     /// Close's hand-back: in viewing mode the opener's Save, Distribute and Part 3 and 4 locked, else

@@ -148,28 +148,10 @@ void frmSlashing::cmdActivate_Click() {
 
 void frmSlashing::grdCompensable_DblClick() {
     if (refusedInViewingMode()) return;
-    const int r = grdCompensable->Row();
-    if (r >= 1 && r <= dataRows()) {
-        ListCells cells(grdCompensable);
-        ui::Busy busy;
-        const sl::Toggle toggled = sl::toggle(cells, r, false);
-        if (toggled == sl::Toggle::NotTaggable) {
-            sayNotTaggable();
-        } else {
-            const bool tagged = toggled == sl::Toggle::NonCompensable;
-            try {
-                sl::saveUserTag(db::shared(), IdNum.trimmed(), employee(), cells, r);
-                grdCompensable->setCellPicture(r, sl::Mark,
-                                               tagged ? style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon());
-            } catch (const std::exception& e) {
-                // nothing was saved: the row keeps its tag
-                cells.setText(r, sl::Tag, tagged ? QStringLiteral("0") : QStringLiteral("1"));
-                ui::showError(e);
-            }
-            ComputeSlashingTotals();
-            grdCompensable->setRow(r);
-        }
-    }
+    // the current user's row of the line only, the compensable items rebuilt from that user's rows
+    tagAndSave([this](computation::CellTable& cells,
+                      int r) { sl::saveUserTag(db::shared(), IdNum.trimmed(), employee(), cells, r); },
+               nullptr);
     IsUntouched = false;
 }
 

@@ -201,34 +201,14 @@ void frmSlashingNew::ComputeDumpChargeTotals(const QString& position) {
 
 void frmSlashingNew::grdCompensable_DblClick() {
     if (refusedInViewingMode()) return;
-    const int r = grdCompensable->Row();
-    if (r >= 1 && r <= dataRows()) {
-        ListCells cells(grdCompensable);
-        grdCompensable->setRedraw(false);
-        ui::Busy busy;
-        const sl::Toggle toggled = sl::toggle(cells, r, false);
-        if (toggled == sl::Toggle::NotTaggable) {
-            sayNotTaggable();
-        } else {
-            const bool tagged = toggled == sl::Toggle::NonCompensable;
-            try {
-                sl::saveTag(db::shared(), IdNum.trimmed(), cells, r);
-                // the cross on light green, or the column's check mark on white
-                grdCompensable->setCellPicture(r, sl::Mark,
-                                               tagged ? style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon());
-                grdCompensable->setRowColors(r, QColor(), tagged ? kNonCompensable : QColor(Qt::white));
-                grdCompensable->setCellBackColor(r, sl::Mark, QColor());
-                if (Department != sl::kPharmacy) ComputeDumpChargeTotals(cells.text(r, sl::Position));
-            } catch (const std::exception& e) {
-                // nothing was saved: the row keeps its tag
-                cells.setText(r, sl::Tag, tagged ? QStringLiteral("0") : QStringLiteral("1"));
-                ui::showError(e);
-            }
-            ComputeSlashingTotals();
-            grdCompensable->setRow(r);
-        }
-        grdCompensable->setRedraw(true);
-    }
+    tagAndSave([this](computation::CellTable& cells, int r) { sl::saveTag(db::shared(), IdNum.trimmed(), cells, r); },
+               [this](int r, bool tagged) {
+                   // the cross on light green, or the column's check mark on white
+                   grdCompensable->setRowColors(r, QColor(), tagged ? kNonCompensable : QColor(Qt::white));
+                   grdCompensable->setCellBackColor(r, sl::Mark, QColor());
+                   if (Department != sl::kPharmacy)
+                       ComputeDumpChargeTotals(grdCompensable->TextMatrix(r, sl::Position));
+               });
     IsUntouched = false;
 }
 
