@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListGridCells.h"
 #include "Messages.h"
 #include "PersonName.h"
 #include "Recordset.h"
@@ -27,15 +28,7 @@ namespace om = computation::overmed;
 namespace {
 
 /// The grid seen by the over-medication core.
-class GridCells : public computation::CellTable {
-public:
-    explicit GridCells(ListGrid* g) : g_(g) {}
-    QString text(int row, int col) const override { return g_->TextMatrix(row, col); }
-    void setText(int row, int col, const QString& t) override { g_->setTextMatrix(row, col, t); }
-
-private:
-    ListGrid* g_;
-};
+using GridCells = computation::ListGridCells;
 
 }  // namespace
 

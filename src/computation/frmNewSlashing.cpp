@@ -36,26 +36,13 @@ namespace sl = computation::slashing;
 
 namespace {
 
-constexpr int kColumns = 13;
-const int kWidths[kColumns] = {250, 800, 4750, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0};
-
-class ListCells : public computation::CellTable {
-public:
-    explicit ListCells(ListGrid* g) : g_(g) {}
-    QString text(int row, int col) const override { return g_->TextMatrix(row, col); }
-    void setText(int row, int col, const QString& t) override { g_->setTextMatrix(row, col, t); }
-
-private:
-    ListGrid* g_;
-};
-
-QString employee() { return CurrentUser().EmployeeCode(); }
+using ListCells = computation::ListGridCells;
 
 }  // namespace
 
-frmNewSlashing::frmNewSlashing(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmNewSlashing"));
-    setWindowTitle(QStringLiteral("SLASHING OF ITEMS"));
+frmNewSlashing::frmNewSlashing(QWidget* parent)
+    : SlashingScreen(QStringLiteral("frmNewSlashing"), QStringLiteral("SLASHING OF ITEMS"),
+                     {{250, 800, 4750, 1200, 900, 1000, 1000, 0, 0, 0, 0, 0, 0}, true}, parent) {
     auto* layout = new QVBoxLayout(this);
 
     auto* strip = new QHBoxLayout;
@@ -70,29 +57,17 @@ frmNewSlashing::frmNewSlashing(QWidget* parent) : ui::Screen(parent) {
     strip->addStretch(1);
     auto* totals = new QVBoxLayout;
     auto* nonCompensable = new QHBoxLayout;
-    nonCompensable->addWidget(kit::label(this, QStringLiteral("TOTAL OF NONCOMPENSABLE")));
-    lblTOTAL = kit::label(this, QStringLiteral("0.00"), QStringLiteral("lblTOTAL"));
-    nonCompensable->addWidget(lblTOTAL);
     auto* compensable = new QHBoxLayout;
-    compensable->addWidget(kit::label(this, QStringLiteral("TOTAL OF COMPENSABLE")));
-    lblTotal1 = kit::label(this, QStringLiteral("0.00"), QStringLiteral("lblTotal1"));
-    compensable->addWidget(lblTotal1);
+    addTotals(nonCompensable, compensable);
     totals->addLayout(nonCompensable);
     totals->addLayout(compensable);
     strip->addLayout(totals);
     layout->addLayout(strip);
 
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName(QStringLiteral("pb1"));
+    addProgress(layout);
     pb1->setMaximumHeight(twips::toPixels(150));
-    layout->addWidget(pb1);
 
-    fraCompensable =
-        kit::frame(this, QStringLiteral("fraCompensable"), QStringLiteral("List of Slashed Items"), new QVBoxLayout);
-    grdCompensable = new ListGrid(fraCompensable);
-    grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
-    fraCompensable->layout()->addWidget(grdCompensable);
-    layout->addWidget(fraCompensable, 3);
+    buildList(layout, QStringLiteral("List of Slashed Items"), 3);
     fraLateCharges = kit::frame(this, QStringLiteral("fraLateCharges"),
                                 QStringLiteral("List of Late Charges After Slashing"), new QVBoxLayout);
     grdLateCharges = new ListGrid(fraLateCharges);
@@ -101,15 +76,10 @@ frmNewSlashing::frmNewSlashing(QWidget* parent) : ui::Screen(parent) {
     layout->addWidget(fraLateCharges, 1);
 
     auto* bottom = new QHBoxLayout;
-    const auto picture = [this](const QString& name, QStyle::StandardPixmap which) {
-        QLabel* l = kit::label(this, QString(), name);
-        l->setPixmap(style()->standardIcon(which).pixmap(16, 16));
-        return l;
-    };
     bottom->addWidget(kit::label(this, QStringLiteral("Legend:")));
-    bottom->addWidget(picture(QStringLiteral("imgCheck"), QStyle::SP_DialogApplyButton));
+    bottom->addWidget(legendPicture(QStringLiteral("imgCheck"), QStyle::SP_DialogApplyButton));
     bottom->addWidget(kit::label(this, QStringLiteral("Compensable")));
-    bottom->addWidget(picture(QStringLiteral("imgCross"), QStyle::SP_DialogCancelButton));
+    bottom->addWidget(legendPicture(QStringLiteral("imgCross"), QStyle::SP_DialogCancelButton));
     bottom->addWidget(kit::label(this, QStringLiteral("Non Compensable")));
     bottom->addWidget(kit::label(this, QStringLiteral("Double Click the selected Items to tag Non-Compensable  Item")),
                       1);
@@ -130,47 +100,16 @@ frmNewSlashing::frmNewSlashing(QWidget* parent) : ui::Screen(parent) {
     bottom->addWidget(picButton);
     layout->addLayout(bottom);
 
-    sbSlashing = new QStatusBar(this);
-    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
-    sbSlashing->setSizeGripEnabled(false);
-    sbInitials = kit::label(sbSlashing, QString(), QStringLiteral("sbInitials"));
-    sbMode = kit::label(sbSlashing, QString(), QStringLiteral("sbMode"));
-    sbSlashing->addWidget(kit::label(sbSlashing, QString()), 1);
-    sbSlashing->addWidget(sbInitials);
-    sbSlashing->addWidget(sbMode, 1);
-    layout->addWidget(sbSlashing);
+    addStatusBar(layout);
 
     kit::entryOrder({OptSearch[0], OptSearch[1], OptSearch[2], OptSearch[3], OptSearch[4], cmdActivate, grdCompensable,
                      grdLateCharges, cmdDx, cmdUpdate, cmdRecompute, cmdSave, cmdExit});
     ui::resizeWithinScreen(this, QSize(twips::toPixels(11500), twips::toPixels(8000)));
 
-    grdCompensable->installEventFilter(this);
-    connect(grdCompensable, &ListGrid::rowDoubleClicked, this, [this] { grdCompensable_DblClick(); });
-    connect(cmdActivate, &QPushButton::clicked, this, &frmNewSlashing::cmdActivate_Click);
+    connectCommands();
     connect(cmdDx, &QPushButton::clicked, this, &frmNewSlashing::cmdDx_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmNewSlashing::cmdUpdate_Click);
     connect(cmdRecompute, &QPushButton::clicked, this, &frmNewSlashing::cmdRecompute_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmNewSlashing::cmdSave_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmNewSlashing::cmdExit_Click);
-}
-
-bool frmNewSlashing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grdCompensable && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        grdCompensable_DblClick();
-        return true;
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-int frmNewSlashing::dataRows() const { return grdCompensable->Rows() - 1; }
-
-QString frmNewSlashing::listUser() const { return sl::listUser(IsViewingOnly, PostedBy, employee()); }
-
-void frmNewSlashing::resetProgress() {
-    pb1->setMinimum(0);
-    pb1->setMaximum(std::max(1, dataRows()));
-    pb1->setValue(0);
 }
 
 void frmNewSlashing::setActivated() {
@@ -182,14 +121,11 @@ void frmNewSlashing::setActivated() {
 }
 
 void frmNewSlashing::loadScreen() {
-    sbInitials->setText(CurrentUser().Initials());
-    IsViewingOnly = false;
+    startOpening();
     IsSaved = true;
     IsActivationPending = false;
     handedBack_ = false;
-    PostedBy.clear();
     SlashedDate = QDateTime();
-    sbMode->setText(QStringLiteral("Saving Mode..."));
     kit::setOption(OptSearch[0], true);
     cmdActivate->setVisible(true);
     pb1->setVisible(false);
@@ -197,8 +133,6 @@ void frmNewSlashing::loadScreen() {
     fraLateCharges->setEnabled(false);
     picButton->setEnabled(false);
     for (QPushButton* b : {cmdDx, cmdUpdate, cmdRecompute, cmdSave, cmdExit}) b->setEnabled(true);
-    lblTOTAL->setText(QStringLiteral("0.00"));
-    lblTotal1->setText(QStringLiteral("0.00"));
     grdLateCharges->Clear();
     grdLateCharges->setRows(1);
     try {
@@ -220,11 +154,7 @@ void frmNewSlashing::loadScreen() {
                 LoadLateCharges(PostedBy);
                 break;
             case sl::Opening::OthersPosting:
-                if (ui::yesNo(QStringLiteral("Items already been post by ") + modLookup::GetUserName(PostedBy) +
-                                  QStringLiteral(". Do you want to view?"),
-                              QStringLiteral("Notice"), ui::Icon::Question)) {
-                    sbMode->setText(QStringLiteral("Viewing Mode"));
-                    IsViewingOnly = true;
+                if (viewsOthersPosting()) {
                     fillList();
                     cmdExit->setEnabled(true);
                     fraCompensable->setEnabled(true);
@@ -253,18 +183,6 @@ void frmNewSlashing::fillList() {
     ComputeSlashingTotals();
 }
 
-void frmNewSlashing::InitCompensableGrid() {
-    grdCompensable->setCols(kColumns);
-    for (int c = 0; c < kColumns; ++c) grdCompensable->setColWidthTwips(c, kWidths[c]);
-}
-
-void frmNewSlashing::bindList(const QString& procedure, const QVariantList& args) {
-    const db::Recordset rs = db::shared().call(procedure, args);
-    grdCompensable->bind(rs);
-    for (int c = 0; c < kColumns; ++c) grdCompensable->setColWidthTwips(c, kWidths[c]);
-    grdCompensable->setEnabled(!rs.isEmpty());
-}
-
 void frmNewSlashing::LoadSavedCompensable() {
     bindList(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {IdNum.trimmed(), listUser()});
 }
@@ -283,23 +201,8 @@ void frmNewSlashing::ShowCompensableMarks() {
     grdCompensable->setRedraw(true);
 }
 
-void frmNewSlashing::ComputeSlashingTotals() {
-    const sl::Totals t = sl::totals(ListCells(grdCompensable), dataRows(), true);
-    lblTOTAL->setText(sl::totalText(t.nonCompensable));
-    lblTotal1->setText(sl::totalText(t.compensable));
-}
-
 void frmNewSlashing::SearchCompensable(const QString& user, const QString& kind) {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_SearchCompensable"), {IdNum.trimmed(), user.trimmed(), kind});
-    if (rs.isEmpty()) {
-        grdCompensable->Clear();
-        grdCompensable->setRows(2);
-    } else {
-        grdCompensable->setEnabled(true);
-        grdCompensable->bind(rs);
-    }
-    for (int c = 0; c < kColumns; ++c) grdCompensable->setColWidthTwips(c, kWidths[c]);
+    bindListOrEmpty(QStringLiteral("Medicare..Medic_SearchCompensable"), {IdNum.trimmed(), user.trimmed(), kind});
     ShowCompensableMarks();
     ComputeSlashingTotals();
 }
@@ -307,10 +210,10 @@ void frmNewSlashing::SearchCompensable(const QString& user, const QString& kind)
 void frmNewSlashing::InitLateChargesGrid() {
     grdLateCharges->Clear();
     grdLateCharges->setRows(1);
-    grdLateCharges->setCols(kColumns);
+    grdLateCharges->setCols(int(options_.columnWidths.size()));
     grdLateCharges->setFormatString(
         QStringLiteral("^# |<Code |<Description |<Amount |<Revenue ID |<Quantity |<Position"));
-    for (int c = 0; c < kColumns; ++c) grdLateCharges->setColWidthTwips(c, kWidths[c]);
+    setColumnWidths(grdLateCharges);
 }
 
 void frmNewSlashing::LoadLateCharges(const QString& user) {
@@ -322,7 +225,7 @@ void frmNewSlashing::LoadLateCharges(const QString& user) {
     grdLateCharges->bind(rs);
     grdLateCharges->setFormatString(
         QStringLiteral("^# |<Code |<Description |<Amount |<Revenue ID |<Quantity |<Position"));
-    for (int c = 0; c < kColumns; ++c) grdLateCharges->setColWidthTwips(c, kWidths[c]);
+    setColumnWidths(grdLateCharges);
     cmdRecompute->setEnabled(true);
 }
 
@@ -346,17 +249,13 @@ void frmNewSlashing::cmdActivate_Click() {
 }
 
 void frmNewSlashing::grdCompensable_DblClick() {
-    if (IsViewingOnly) {
-        ui::msg(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Icon::None,
-                QStringLiteral("Slashing Message"));
-        return;
-    }
+    if (refusedInViewingMode()) return;
     const int r = grdCompensable->Row();
     if (r < 1 || r > dataRows()) return;
     ListCells cells(grdCompensable);
     const sl::Toggle toggled = sl::toggle(cells, r, false);
     if (toggled == sl::Toggle::NotTaggable) {
-        ui::msg(QStringLiteral("This item is Viewing only!"), ui::Icon::None, QString());
+        sayNotTaggable();
         return;
     }
     grdCompensable->setCellPicture(
@@ -439,14 +338,12 @@ void frmNewSlashing::cmdUpdate_Click() {
     }
 }
 
-void frmNewSlashing::cmdDx_Click() {
-    ui::screens().open(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), IdNum}});
-}
+void frmNewSlashing::cmdDx_Click() { openDiagnoses(); }
 
 void frmNewSlashing::handBack() {
     if (handedBack_) return;
     handedBack_ = true;
-    auto* receiver = dynamic_cast<computation::SlashingReceiver*>(receiver_.data());
+    computation::SlashingReceiver* receiver = receiving();
     using Command = computation::SlashingReceiver::Command;
     if (IsViewingOnly) {
         if (receiver) {

@@ -35,136 +35,22 @@ namespace sl = computation::slashing;
 
 namespace {
 
-constexpr int kColumns = 13;
-const int kWidths[kColumns] = {250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0};
-
-class ListCells : public computation::CellTable {
-public:
-    explicit ListCells(ListGrid* g) : g_(g) {}
-    QString text(int row, int col) const override { return g_->TextMatrix(row, col); }
-    void setText(int row, int col, const QString& t) override { g_->setTextMatrix(row, col, t); }
-
-private:
-    ListGrid* g_;
-};
-
-QString employee() { return CurrentUser().EmployeeCode(); }
+using ListCells = computation::ListGridCells;
 
 }  // namespace
 
-frmSlashing::frmSlashing(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmSlashing"));
-    setWindowTitle(QStringLiteral("SLASHING OF ITEMS"));
-    auto* layout = new QVBoxLayout(this);
-
-    auto* top = new QHBoxLayout;
-    fraActivate = kit::frame(this, QStringLiteral("fraActivate"), QString(), new QHBoxLayout);
-    fraActivate->layout()->addWidget(kit::label(fraActivate, QStringLiteral("Click Activate to proceed")));
-    top->addWidget(fraActivate);
-    top->addStretch(1);
-    top->addWidget(kit::label(this, QStringLiteral("SEARCH")));
-    cmbSearch = new QComboBox(this);
-    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    cmbSearch->addItems(
-        {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
-    top->addWidget(cmbSearch);
-    layout->addLayout(top);
-
-    fraCompensable = kit::frame(this, QStringLiteral("fraCompensable"), QString(), new QVBoxLayout);
-    grdCompensable = new ListGrid(fraCompensable);
-    grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
-    fraCompensable->layout()->addWidget(grdCompensable);
-    layout->addWidget(fraCompensable, 1);
-
-    auto* legend = new QHBoxLayout;
-    const auto picture = [this](const QString& name, QStyle::StandardPixmap which) {
-        QLabel* l = kit::label(this, QString(), name);
-        l->setPixmap(style()->standardIcon(which).pixmap(16, 16));
-        return l;
-    };
-    legend->addWidget(picture(QStringLiteral("imgCross"), QStyle::SP_DialogCancelButton));
-    legend->addWidget(kit::label(this, QStringLiteral("Non Compensable")));
-    legend->addWidget(picture(QStringLiteral("imgCheck"), QStyle::SP_DialogApplyButton));
-    legend->addWidget(kit::label(this, QStringLiteral("Compensable")));
-    legend->addStretch(1);
-    legend->addWidget(kit::label(this, QStringLiteral("TOTAL OF NONCOMPENSABLE")));
-    lblTOTAL = kit::label(this, QStringLiteral("0.00"), QStringLiteral("lblTOTAL"));
-    legend->addWidget(lblTOTAL);
-    legend->addSpacing(twips::toPixels(300));
-    legend->addWidget(kit::label(this, QStringLiteral("TOTAL OF COMPENSABLE")));
-    lblTotal1 = kit::label(this, QStringLiteral("0.00"), QStringLiteral("lblTotal1"));
-    legend->addWidget(lblTotal1);
-    layout->addLayout(legend);
-    layout->addWidget(
-        kit::label(this, QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item")));
-
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName(QStringLiteral("pb1"));
-    layout->addWidget(pb1);
-
-    cmdActivate = kit::button(this, QStringLiteral("cmdActivate"), QStringLiteral("ACTIVATE"));
-    cmdDx = kit::button(this, QStringLiteral("cmdDx"), QStringLiteral("IC&&D"));
-    cmdUpdate = kit::button(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update Charges"));
-    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Close"));
-    kit::commandRow(layout, {cmdActivate, cmdDx, cmdUpdate, cmdExit});
-
-    sbSlashing = new QStatusBar(this);
-    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
-    sbSlashing->setSizeGripEnabled(false);
-    sbInitials = kit::label(sbSlashing, QString(), QStringLiteral("sbInitials"));
-    sbMode = kit::label(sbSlashing, QString(), QStringLiteral("sbMode"));
-    sbSlashing->addWidget(kit::label(sbSlashing, QString()), 1);
-    sbSlashing->addWidget(sbInitials);
-    sbSlashing->addWidget(sbMode, 1);
-    layout->addWidget(sbSlashing);
-
-    kit::entryOrder({cmbSearch, grdCompensable, cmdActivate, cmdDx, cmdUpdate, cmdExit});
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(12500), twips::toPixels(7500)));
-
-    grdCompensable->installEventFilter(this);
-    connect(grdCompensable, &ListGrid::rowDoubleClicked, this, [this] { grdCompensable_DblClick(); });
-    connect(cmbSearch, qOverload<int>(&QComboBox::activated), this, &frmSlashing::cmbSearch_Click);
-    connect(cmdActivate, &QPushButton::clicked, this, &frmSlashing::cmdActivate_Click);
+frmSlashing::frmSlashing(QWidget* parent)
+    : SlashingScreen(QStringLiteral("frmSlashing"), QStringLiteral("SLASHING OF ITEMS"),
+                     {{250, 800, 6000, 1200, 1200, 1000, 1000, 0, 0, 0, 0, 0, 0}}, parent) {
+    cmdDx = buildSearchListScreen(
+        {QStringLiteral("ACTIVATE"), QStringLiteral("cmdDx"), QStringLiteral("IC&&D"), true, 12500});
     connect(cmdDx, &QPushButton::clicked, this, &frmSlashing::cmdDx_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmSlashing::cmdUpdate_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmSlashing::cmdExit_Click);
-}
-
-bool frmSlashing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grdCompensable && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        grdCompensable_DblClick();
-        return true;
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-int frmSlashing::dataRows() const { return grdCompensable->Rows() - 1; }
-
-QString frmSlashing::listUser() const { return sl::listUser(IsViewingOnly, PostedBy, employee()); }
-
-computation::SlashingReceiver* frmSlashing::receiving() const {
-    return dynamic_cast<computation::SlashingReceiver*>(receiver_.data());
 }
 
 void frmSlashing::loadScreen() {
-    sbInitials->setText(CurrentUser().Initials());
-    IsViewingOnly = false;
-    PostedBy.clear();
-    sbMode->setText(QStringLiteral("Saving Mode..."));
-    fraActivate->setVisible(true);
-    for (QPushButton* b : {cmdActivate, cmdExit}) {
-        b->setVisible(true);
-        b->setEnabled(true);
-    }
+    openSearchList({cmdActivate, cmdExit});
     cmdDx->setVisible(false);
     cmdUpdate->setVisible(false);
-    fraCompensable->setEnabled(false);
-    cmbSearch->setEnabled(false);
-    cmbSearch->setCurrentIndex(-1);
-    pb1->setVisible(false);
-    lblTOTAL->setText(QStringLiteral("0.00"));
-    lblTotal1->setText(QStringLiteral("0.00"));
     try {
         bool computed = false;
         PostedBy = sl::postedBy(db::shared(), IdNum.trimmed(), &computed);
@@ -177,18 +63,9 @@ void frmSlashing::loadScreen() {
                 loadList();
                 break;
             case sl::Opening::OthersPosting:
-                if (ui::yesNo(QStringLiteral("Items already been post by ") + modLookup::GetUserName(PostedBy) +
-                                  QStringLiteral(". Do you want to view?"),
-                              QStringLiteral("Notice"), ui::Icon::Question)) {
-                    sbMode->setText(QStringLiteral("Viewing Mode"));
-                    IsViewingOnly = true;
+                if (viewsOthersPosting()) {
                     loadList();
-                    cmdActivate->setEnabled(false);
-                    cmdActivate->setVisible(false);
-                    cmdExit->setEnabled(true);
-                    fraCompensable->setEnabled(true);
-                    cmbSearch->setEnabled(true);
-                    fraActivate->setVisible(false);
+                    showSearchListForViewing();
                 } else {
                     loadList();
                     // the opener cannot save over another user's posting
@@ -198,9 +75,7 @@ void frmSlashing::loadScreen() {
                 break;
         }
         IsUntouched = true;
-        pb1->setMinimum(0);
-        pb1->setMaximum(std::max(1, dataRows()));
-        pb1->setValue(0);
+        resetProgress();
     } catch (const std::exception& e) {
         ui::showError(e);
     }
@@ -213,30 +88,8 @@ void frmSlashing::loadList() {
     if (HasItemRows) ComputeSlashingTotals();
 }
 
-void frmSlashing::InitCompensableGrid() {
-    grdCompensable->setCols(kColumns);
-    for (int c = 0; c < kColumns; ++c) grdCompensable->setColWidthTwips(c, kWidths[c]);
-}
-
-void frmSlashing::bindList(const QString& procedure, const QVariantList& args) {
-    const db::Recordset rs = db::shared().call(procedure, args);
-    grdCompensable->bind(rs);
-    for (int c = 0; c < kColumns; ++c) grdCompensable->setColWidthTwips(c, kWidths[c]);
-    grdCompensable->setEnabled(!rs.isEmpty());
-}
-
 void frmSlashing::LoadCompensableGrid() {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_GetCompensable"), {IdNum.trimmed(), listUser()});
-    HasItemRows = !rs.isEmpty();
-    if (HasItemRows) {
-        grdCompensable->setEnabled(true);
-        grdCompensable->bind(rs);
-    } else {
-        grdCompensable->Clear();
-        grdCompensable->setRows(2);
-    }
-    for (int c = 0; c < kColumns; ++c) grdCompensable->setColWidthTwips(c, kWidths[c]);
+    HasItemRows = bindListOrEmpty(QStringLiteral("Medicare..Medic_GetCompensable"), {IdNum.trimmed(), listUser()});
 }
 
 void frmSlashing::LoadSavedCompensable() {
@@ -252,12 +105,6 @@ void frmSlashing::ShowCompensableMarks() {
         if (hasRows && grdCompensable->TextMatrix(r, sl::Tag) == QLatin1String("1"))
             grdCompensable->setCellPicture(r, sl::Mark, cross);
     grdCompensable->setRedraw(true);
-}
-
-void frmSlashing::ComputeSlashingTotals() {
-    const sl::Totals t = sl::totals(ListCells(grdCompensable), dataRows());
-    lblTOTAL->setText(sl::totalText(t.nonCompensable));
-    lblTotal1->setText(sl::totalText(t.compensable));
 }
 
 void frmSlashing::reloadSaved() {
@@ -300,71 +147,29 @@ void frmSlashing::cmdActivate_Click() {
 }
 
 void frmSlashing::grdCompensable_DblClick() {
-    if (IsViewingOnly) {
-        ui::msg(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Icon::None,
-                QStringLiteral("Slashing Message"));
-        return;
-    }
-    const int r = grdCompensable->Row();
-    if (r >= 1 && r <= dataRows()) {
-        ListCells cells(grdCompensable);
-        ui::Busy busy;
-        const sl::Toggle toggled = sl::toggle(cells, r, false);
-        if (toggled == sl::Toggle::NotTaggable) {
-            ui::msg(QStringLiteral("This item is Viewing only!"), ui::Icon::None, QString());
-        } else {
-            const bool tagged = toggled == sl::Toggle::NonCompensable;
-            try {
-                sl::saveUserTag(db::shared(), IdNum.trimmed(), employee(), cells, r);
-                grdCompensable->setCellPicture(r, sl::Mark,
-                                               tagged ? style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon());
-            } catch (const std::exception& e) {
-                // nothing was saved: the row keeps its tag
-                cells.setText(r, sl::Tag, tagged ? QStringLiteral("0") : QStringLiteral("1"));
-                ui::showError(e);
-            }
-            ComputeSlashingTotals();
-            grdCompensable->setRow(r);
-        }
-    }
+    if (refusedInViewingMode()) return;
+    // the current user's row of the line only, the compensable items rebuilt from that user's rows
+    tagAndSave([this](computation::CellTable& cells,
+                      int r) { sl::saveUserTag(db::shared(), IdNum.trimmed(), employee(), cells, r); },
+               nullptr);
     IsUntouched = false;
 }
 
 void frmSlashing::cmbSearch_Click(int index) {
     if (index < 0) return;
-    try {
-        bindList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
-                 {IdNum.trimmed(), listUser(), sl::searchKind(index)});
-        ShowCompensableMarks();
-        ComputeSlashingTotals();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    searchList(index);
 }
 
 void frmSlashing::cmdUpdate_Click() {
     if (!revalidation::approve(QStringLiteral("Update Charges"), IdNum)) return;
     ui::screens().open(QStringLiteral("frmOverMedicationNew"),
                        {{QStringLiteral("UserID"), listUser()}, {QStringLiteral("IdNum"), IdNum}});
-    try {
-        reloadSaved();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    ui::safely([this] { reloadSaved(); });
 }
 
-void frmSlashing::cmdDx_Click() {
-    ui::screens().open(QStringLiteral("frmDiagnosis"), {{QStringLiteral("IdNum"), IdNum}});
-}
+void frmSlashing::cmdDx_Click() { openDiagnoses(); }
 
 void frmSlashing::cmdExit_Click() {
-    if (computation::SlashingReceiver* receiver = receiving()) {
-        if (IsViewingOnly) {
-            receiver->lockAfterSlashingView();
-        } else {
-            sl::writeTotals(receiver->slashingCells(), PatientType == QLatin1String("INPATIENT"));
-            receiver->clearSlashingRefresh();
-        }
-    }
+    handBackTotals();
     unload();
 }

@@ -37,135 +37,26 @@ namespace {
 
 const QColor kNonCompensable(192, 255, 192);
 
-/// The item list seen by the slashing core.
-class ListCells : public computation::CellTable {
-public:
-    explicit ListCells(ListGrid* g) : g_(g) {}
-    QString text(int row, int col) const override { return g_->TextMatrix(row, col); }
-    void setText(int row, int col, const QString& t) override { g_->setTextMatrix(row, col, t); }
+using ListCells = computation::ListGridCells;
 
-private:
-    ListGrid* g_;
-};
-
-QString employee() { return CurrentUser().EmployeeCode(); }
+computation::SlashingScreen::Options listOptions() {
+    computation::SlashingScreen::Options o;
+    for (int c = 0; c < sl::kItemColumns; ++c) o.columnWidths << sl::columnWidth(c);
+    return o;
+}
 
 }  // namespace
 
-frmSlashingNew::frmSlashingNew(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmSlashingNew"));
-    setWindowTitle(QStringLiteral("Slashing of Items"));
-    auto* layout = new QVBoxLayout(this);
-
-    auto* top = new QHBoxLayout;
-    fraActivate = kit::frame(this, QStringLiteral("fraActivate"), QString(), new QHBoxLayout);
-    fraActivate->layout()->addWidget(kit::label(fraActivate, QStringLiteral("Click Activate to proceed")));
-    top->addWidget(fraActivate);
-    top->addStretch(1);
-    top->addWidget(kit::label(this, QStringLiteral("SEARCH")));
-    cmbSearch = new QComboBox(this);
-    cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
-    cmbSearch->addItems(
-        {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
-    top->addWidget(cmbSearch);
-    layout->addLayout(top);
-
-    fraCompensable = kit::frame(this, QStringLiteral("fraCompensable"), QString(), new QVBoxLayout);
-    grdCompensable = new ListGrid(fraCompensable);
-    grdCompensable->setObjectName(QStringLiteral("grdCompensable"));
-    fraCompensable->layout()->addWidget(grdCompensable);
-    layout->addWidget(fraCompensable, 1);
-
-    auto* legend = new QHBoxLayout;
-    const auto picture = [this](const QString& name, QStyle::StandardPixmap which) {
-        QLabel* l = kit::label(this, QString(), name);
-        l->setPixmap(style()->standardIcon(which).pixmap(16, 16));
-        return l;
-    };
-    legend->addWidget(picture(QStringLiteral("imgCross"), QStyle::SP_DialogCancelButton));
-    legend->addWidget(kit::label(this, QStringLiteral("Non Compensable")));
-    legend->addWidget(picture(QStringLiteral("imgCheck"), QStyle::SP_DialogApplyButton));
-    legend->addWidget(kit::label(this, QStringLiteral("Compensable")));
-    legend->addStretch(1);
-    legend->addWidget(kit::label(this, QStringLiteral("TOTAL OF NONCOMPENSABLE")));
-    lblTOTAL = kit::label(this, QStringLiteral("0.00"), QStringLiteral("lblTOTAL"));
-    legend->addWidget(lblTOTAL);
-    legend->addSpacing(twips::toPixels(300));
-    legend->addWidget(kit::label(this, QStringLiteral("TOTAL OF COMPENSABLE")));
-    lblTotal1 = kit::label(this, QStringLiteral("0.00"), QStringLiteral("lblTotal1"));
-    legend->addWidget(lblTotal1);
-    layout->addLayout(legend);
-    layout->addWidget(
-        kit::label(this, QStringLiteral("Double Click the selected items to tag as Non-Compensable  Item")));
-
-    pb1 = new QProgressBar(this);
-    pb1->setObjectName(QStringLiteral("pb1"));
-    layout->addWidget(pb1);
-
-    cmdActivate = kit::button(this, QStringLiteral("cmdActivate"), QStringLiteral("Activate"));
-    cmdUpdate = kit::button(this, QStringLiteral("cmdUpdate"), QStringLiteral("Update Charges"));
-    cmdPrint = kit::button(this, QStringLiteral("cmdPrint"), QStringLiteral("Print Charges"));
-    cmdExit = kit::button(this, QStringLiteral("cmdExit"), QStringLiteral("Close"));
-    kit::commandRow(layout, {cmdActivate, cmdUpdate, cmdPrint, cmdExit});
-
-    sbSlashing = new QStatusBar(this);
-    sbSlashing->setObjectName(QStringLiteral("sbSlashing"));
-    sbSlashing->setSizeGripEnabled(false);
-    sbInitials = kit::label(sbSlashing, QString(), QStringLiteral("sbInitials"));
-    sbMode = kit::label(sbSlashing, QString(), QStringLiteral("sbMode"));
-    sbSlashing->addWidget(kit::label(sbSlashing, QString()), 1);
-    sbSlashing->addWidget(sbInitials);
-    sbSlashing->addWidget(sbMode, 1);
-    layout->addWidget(sbSlashing);
-
-    kit::entryOrder({cmbSearch, grdCompensable, cmdActivate, cmdUpdate, cmdPrint, cmdExit});
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(11500), twips::toPixels(7500)));
-
-    grdCompensable->installEventFilter(this);
-    connect(grdCompensable, &ListGrid::rowDoubleClicked, this, [this] { grdCompensable_DblClick(); });
-    connect(cmbSearch, qOverload<int>(&QComboBox::activated), this, &frmSlashingNew::cmbSearch_Click);
-    connect(cmdActivate, &QPushButton::clicked, this, &frmSlashingNew::cmdActivate_Click);
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmSlashingNew::cmdUpdate_Click);
+frmSlashingNew::frmSlashingNew(QWidget* parent)
+    : SlashingScreen(QStringLiteral("frmSlashingNew"), QStringLiteral("Slashing of Items"), listOptions(), parent) {
+    cmdPrint = buildSearchListScreen(
+        {QStringLiteral("Activate"), QStringLiteral("cmdPrint"), QStringLiteral("Print Charges"), false, 11500});
     connect(cmdPrint, &QPushButton::clicked, this, &frmSlashingNew::cmdPrint_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &frmSlashingNew::cmdExit_Click);
 }
-
-bool frmSlashingNew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grdCompensable && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-        grdCompensable_DblClick();
-        return true;
-    }
-    return ui::Screen::eventFilter(watched, event);
-}
-
-int frmSlashingNew::dataRows() const { return grdCompensable->Rows() - 1; }
-
-QString frmSlashingNew::listUser() const { return sl::listUser(IsViewingOnly, PostedBy, employee()); }
-
-computation::SlashingReceiver* frmSlashingNew::receiving() const {
-    return dynamic_cast<computation::SlashingReceiver*>(receiver_.data());
-}
-
-bool frmSlashingNew::inPatient() const { return PatientType == QLatin1String("INPATIENT"); }
 
 void frmSlashingNew::loadScreen() {
     // the screen's state at every opening
-    sbInitials->setText(CurrentUser().Initials());
-    IsViewingOnly = false;
-    PostedBy.clear();
-    sbMode->setText(QStringLiteral("Saving Mode..."));
-    fraActivate->setVisible(true);
-    for (QPushButton* b : {cmdActivate, cmdUpdate, cmdPrint, cmdExit}) {
-        b->setVisible(true);
-        b->setEnabled(true);
-    }
-    fraCompensable->setEnabled(false);
-    cmbSearch->setEnabled(false);
-    cmbSearch->setCurrentIndex(-1);
-    pb1->setVisible(false);
-    lblTOTAL->setText(QStringLiteral("0.00"));
-    lblTotal1->setText(QStringLiteral("0.00"));
+    openSearchList({cmdActivate, cmdUpdate, cmdPrint, cmdExit});
     try {
         bool computed = false;
         PostedBy = sl::postedBy(db::shared(), IdNum.trimmed(), &computed);
@@ -186,13 +77,7 @@ void frmSlashingNew::loadScreen() {
                 ComputeSlashingTotals();
                 break;
             case sl::Opening::OthersPosting:
-                viewing = ui::yesNo(QStringLiteral("Items already been post by ") + modLookup::GetUserName(PostedBy) +
-                                        QStringLiteral(". Do you want to view?"),
-                                    QStringLiteral("Notice"), ui::Icon::Question);
-                if (viewing) {
-                    sbMode->setText(QStringLiteral("Viewing Mode"));
-                    IsViewingOnly = true;
-                }
+                viewing = viewsOthersPosting();
                 InitCompensableGrid();
                 LoadCompensableGrid();
                 ShowCompensableMarks();
@@ -202,34 +87,14 @@ void frmSlashingNew::loadScreen() {
         }
         IsUntouched = true;
         if (viewing) {
-            cmdActivate->setEnabled(false);
-            cmdActivate->setVisible(false);
-            cmdExit->setEnabled(true);
-            fraCompensable->setEnabled(true);
-            cmbSearch->setEnabled(true);
-            fraActivate->setVisible(false);
+            showSearchListForViewing();
         } else {
-            pb1->setMinimum(0);
-            pb1->setMaximum(std::max(1, dataRows()));
-            pb1->setValue(0);
+            resetProgress();
         }
     } catch (const std::exception& e) {
         ui::showError(e);
     }
     Refreshed = false;
-}
-
-void frmSlashingNew::InitCompensableGrid() {
-    grdCompensable->setCols(sl::kItemColumns);
-    for (int c = 0; c < sl::kItemColumns; ++c) grdCompensable->setColWidthTwips(c, sl::columnWidth(c));
-}
-
-void frmSlashingNew::bindList(const QString& procedure, const QVariantList& args) {
-    const db::Recordset rs = db::shared().call(procedure, args);
-    grdCompensable->bind(rs);
-    // the grid's hidden columns stay hidden whatever the binding resets
-    for (int c = 0; c < sl::kItemColumns; ++c) grdCompensable->setColWidthTwips(c, sl::columnWidth(c));
-    grdCompensable->setEnabled(!rs.isEmpty());
 }
 
 void frmSlashingNew::LoadCompensableGrid() {
@@ -262,12 +127,6 @@ void frmSlashingNew::ShowCompensableMarks() {
         grdCompensable->setCellBackColor(r, sl::Mark, QColor());
     }
     grdCompensable->setRedraw(true);
-}
-
-void frmSlashingNew::ComputeSlashingTotals() {
-    const sl::Totals t = sl::totals(ListCells(grdCompensable), dataRows());
-    lblTOTAL->setText(sl::totalText(t.nonCompensable));
-    lblTotal1->setText(sl::totalText(t.compensable));
 }
 
 void frmSlashingNew::HideOtherDepartmentRows() {
@@ -341,39 +200,15 @@ void frmSlashingNew::ComputeDumpChargeTotals(const QString& position) {
 }
 
 void frmSlashingNew::grdCompensable_DblClick() {
-    if (IsViewingOnly) {
-        ui::msg(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Icon::None,
-                QStringLiteral("Slashing Message"));
-        return;
-    }
-    const int r = grdCompensable->Row();
-    if (r >= 1 && r <= dataRows()) {
-        ListCells cells(grdCompensable);
-        grdCompensable->setRedraw(false);
-        ui::Busy busy;
-        const sl::Toggle toggled = sl::toggle(cells, r, false);
-        if (toggled == sl::Toggle::NotTaggable) {
-            ui::msg(QStringLiteral("This item is Viewing only!"), ui::Icon::None, QString());
-        } else {
-            const bool tagged = toggled == sl::Toggle::NonCompensable;
-            try {
-                sl::saveTag(db::shared(), IdNum.trimmed(), cells, r);
-                // the cross on light green, or the column's check mark on white
-                grdCompensable->setCellPicture(r, sl::Mark,
-                                               tagged ? style()->standardIcon(QStyle::SP_DialogCancelButton) : QIcon());
-                grdCompensable->setRowColors(r, QColor(), tagged ? kNonCompensable : QColor(Qt::white));
-                grdCompensable->setCellBackColor(r, sl::Mark, QColor());
-                if (Department != sl::kPharmacy) ComputeDumpChargeTotals(cells.text(r, sl::Position));
-            } catch (const std::exception& e) {
-                // nothing was saved: the row keeps its tag
-                cells.setText(r, sl::Tag, tagged ? QStringLiteral("0") : QStringLiteral("1"));
-                ui::showError(e);
-            }
-            ComputeSlashingTotals();
-            grdCompensable->setRow(r);
-        }
-        grdCompensable->setRedraw(true);
-    }
+    if (refusedInViewingMode()) return;
+    tagAndSave([this](computation::CellTable& cells, int r) { sl::saveTag(db::shared(), IdNum.trimmed(), cells, r); },
+               [this](int r, bool tagged) {
+                   // the cross on light green, or the column's check mark on white
+                   grdCompensable->setRowColors(r, QColor(), tagged ? kNonCompensable : QColor(Qt::white));
+                   grdCompensable->setCellBackColor(r, sl::Mark, QColor());
+                   if (Department != sl::kPharmacy)
+                       ComputeDumpChargeTotals(grdCompensable->TextMatrix(r, sl::Position));
+               });
     IsUntouched = false;
 }
 
@@ -383,25 +218,14 @@ void frmSlashingNew::cmbSearch_Click(int index) {
         ui::msg(QStringLiteral("Sorry you cannot search this option!"), ui::Icon::Information, QString());
         return;
     }
-    try {
-        bindList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
-                 {IdNum.trimmed(), listUser(), sl::searchKind(index)});
-        ShowCompensableMarks();
-        ComputeSlashingTotals();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    searchList(index);
 }
 
 void frmSlashingNew::cmdUpdate_Click() {
     if (!revalidation::approve(QStringLiteral("Update Charges"))) return;
     ui::screens().open(QStringLiteral("frmOverMedication"),
                        {{QStringLiteral("Department"), Department}, {QStringLiteral("IdNum"), IdNum}});
-    try {
-        reloadSaved();
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    ui::safely([this] { reloadSaved(); });
 }
 
 void frmSlashingNew::cmdPrint_Click() {
@@ -410,14 +234,6 @@ void frmSlashingNew::cmdPrint_Click() {
 }
 
 void frmSlashingNew::cmdExit_Click() {
-    computation::SlashingReceiver* receiver = receiving();
-    if (Department != sl::kPharmacy && receiver) {
-        if (IsViewingOnly) {
-            receiver->lockAfterSlashingView();
-        } else {
-            sl::writeTotals(receiver->slashingCells(), inPatient());
-            receiver->clearSlashingRefresh();
-        }
-    }
+    if (Department != sl::kPharmacy) handBackTotals();
     unload();
 }

@@ -7,6 +7,7 @@
 #include "Formats.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListGridCells.h"
 #include "Messages.h"
 #include "SlashingCore.h"
 
@@ -21,15 +22,7 @@ namespace kit = ui::kit;
 
 namespace {
 
-class ListCells : public computation::CellTable {
-public:
-    explicit ListCells(ListGrid* g) : g_(g) {}
-    QString text(int row, int col) const override { return g_->TextMatrix(row, col); }
-    void setText(int row, int col, const QString& t) override { g_->setTextMatrix(row, col, t); }
-
-private:
-    ListGrid* g_;
-};
+using ListCells = computation::ListGridCells;
 
 }  // namespace
 

@@ -1,18 +1,35 @@
 // The member, employer and zip-code look-ups every entry screen shares.
 #include "EntryFields.h"
 
+#include "Busy.h"
+#include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
 #include "Components.h"
 #include "EmployerStore.h"
+#include "EntryForm.h"
 #include "EntrySupport.h"
+#include "Errors.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Kit.h"
 #include "MemberListSearch.h"
 #include "MemberTypeStore.h"
+#include "Messages.h"
+#include "PatientStore.h"
+#include "ScreenHost.h"
 #include "ZipCodeStore.h"
 #include "ZipSearch.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace entryfields {
 
@@ -117,6 +134,333 @@ void searchMemberZip(const MemberBoxes& b) {
     if (zip.isEmpty()) return;
     b.member[3]->setText(zip);
     showPlaceName(zip, b.member[4]);
+}
+
+void copyPatientIntoMember(const MemberBoxes& b, const std::array<QLineEdit*, 10>& patient) {
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, from] : copies)
+        if (b.member[size_t(member)]->text().isEmpty())
+            b.member[size_t(member)]->setText(patient[size_t(from)]->text());
+}
+
+// ---------------------------------------------------------------- the patient header
+
+namespace {
+
+const QStringList kCaseCodes = {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")};
+
+}  // namespace
+
+QString sexCode(const HeaderBoxes& h) { return h.female->isChecked() ? QStringLiteral("F") : QStringLiteral("M"); }
+QString relationshipCode(const HeaderBoxes& h) { return entrysupport::optionCode(h.relationship, {"", "S", "C", "P"}); }
+QString conditionCode(const HeaderBoxes& h) { return entrysupport::optionCode(h.condition, {"D", "E"}); }
+QString caseCode(const HeaderBoxes& h) { return entrysupport::optionCode(h.caseType, {"O", "I", "C", "D"}); }
+bool ptbChosen(const HeaderBoxes& h) { return h.ptbYes->isChecked() && !h.ptbNo->isChecked(); }
+
+QString relationshipName(const QString& code) {
+    if (code == QLatin1String("S")) return QStringLiteral("Spouse");
+    if (code == QLatin1String("C")) return QStringLiteral("Child");
+    if (code == QLatin1String("P")) return QStringLiteral("Parent");
+    return {};
+}
+
+QString caseLetter(const QString& code) {
+    if (code == QLatin1String("O")) return QStringLiteral("A");
+    if (code == QLatin1String("I")) return QStringLiteral("B");
+    if (code == QLatin1String("C") || code == QLatin1String("D")) return code;
+    return {};
+}
+
+void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& v) {
+    v.admissionNumber = h.patient[0]->text();
+    v.hospitalNumber = h.patient[1]->text();
+    v.lastName = h.patient[2]->text();
+    v.firstName = h.patient[8]->text();
+    v.middleName = h.patient[9]->text();
+    v.street = h.patient[3]->text();
+    v.barangay = h.patient[4]->text();
+    v.zipCode = h.patient[5]->text();
+    v.age = h.patient[7]->text();
+    if (h.patient[10]) v.patientPin = h.patient[10]->text();
+    v.admitted = QDateTime(h.admitted->date(), h.admittedTime->time());
+    v.dischargeDate = h.discharged->date();
+    v.dischargeTime = h.dischargedTime->time();
+    v.sex = sexCode(h);
+    v.relationship = relationshipCode(h);
+    v.condition = conditionCode(h);
+    v.caseCode = caseCode(h);
+    v.ptb = ptbChosen(h);
+    v.confinementDays = h.days->text();
+
+    v.memberNumber = m.number->text();
+    v.memberTypeIndex = h.memberType->currentIndex();
+    for (int i = 0; i < h.memberType->count(); ++i) v.memberTypeNames << h.memberType->itemText(i);
+    v.memberLastName = m.member[0]->text();
+    v.memberFirstName = m.member[7]->text();
+    v.memberMiddleName = m.member[8]->text();
+    v.memberStreet = m.member[1]->text();
+    v.memberBarangay = m.member[2]->text();
+    v.memberZipCode = m.member[3]->text();
+    v.memberPlace = m.member[4]->text();
+    v.memberBirthDate = entrysupport::pickerDate(m.birthDate);
+    v.employerNumber = m.employerNumber->text();
+    v.employerName = m.member[5]->text();
+    v.employerAddress = m.member[6]->text();
+    v.admittingTypeCode = h.admittingCode->text();
+    v.admittingTypeDescription = h.admittingDescription->text();
+    v.transmittalOption = entrysupport::optionCode(h.transmittal, {"E", "P"});
+}
+
+comp::PatientRecord* openPatientRecord(const QString& key, bool inPatient) {
+    if (inPatient) {
+        comp::Admission& adm = PatientLibrary().clsAdmission();
+        adm.OpenAdmission(key);
+        return adm.Found ? &adm : nullptr;
+    }
+    if (PatientLibrary().clsOutPatient().OpenOutPatient(key)) return &PatientLibrary().clsOutPatient();
+    return nullptr;
+}
+
+void showAdmission(const HeaderBoxes& h, const comp::PatientRecord& record) {
+    h.patient[0]->setText(record.IDNumber);
+    h.patient[1]->setText(record.HospitalNumber);
+    entrysupport::setPicker(h.admitted, record.AdmissionDate);
+    entrysupport::setPicker(h.admittedTime, record.AdmissionDate);
+}
+
+void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool inPatient) {
+    h.patient[2]->setText(record.Patient.LastName);
+    h.patient[8]->setText(record.Patient.FirstName);
+    h.patient[9]->setText(record.Patient.MiddleName);
+    h.patient[3]->setText(record.Patient.Address.HouseStreet);
+    h.patient[4]->setText(record.Patient.Address.Barangay);
+    h.patient[5]->setText(record.Patient.Address.ZipCode);
+    h.patient[6]->setText(record.Patient.Address.Province);
+    ui::kit::setOption(record.Patient.Sex == QLatin1String("F") ? h.female : h.male, true);
+    for (QRadioButton* b : h.relationship) ui::kit::setOption(b, false);
+    if (inPatient) {
+        ui::kit::setOption(
+            PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? h.condition[1] : h.condition[0], true);
+    } else {
+        h.conditionFrame->setEnabled(false);
+        ui::kit::setOption(h.condition[0], true);
+    }
+}
+
+void showStoredPatient(const HeaderBoxes& h) {
+    const comp::ClaimStore& store = ClaimLibrary();
+    h.patient[2]->setText(store.ClaimLastName());
+    h.patient[8]->setText(store.ClaimFirstName());
+    h.patient[9]->setText(store.ClaimMiddleName());
+    h.patient[3]->setText(store.ClaimStreet());
+    h.patient[4]->setText(store.ClaimBarangay());
+    h.patient[5]->setText(store.ClaimZipCode());
+    h.patient[6]->setText(store.ClaimProvince());
+}
+
+void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag) {
+    const int caseIndex = kCaseCodes.indexOf(caseType);
+    if (caseIndex >= 0) ui::kit::setOption(h.caseType[size_t(caseIndex)], true);
+    // the stored "N" selects "Yes"
+    ui::kit::setOption(ptbFlag == QLatin1String("N") ? h.ptbYes : h.ptbNo, true);
+}
+
+void showStoredRelationship(const HeaderBoxes& h, const QString& key) {
+    if (!mdlMembers::LoadMedRelationship(key)) return;
+    const int rel =
+        QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(g().Relationship);
+    ui::kit::setOption(h.relationship[size_t(rel + 1)], true);  // any other code, the empty one included, is Self
+}
+
+void showTransmittalFrame(const HeaderBoxes& h, const QString& caption, const QString& memberType) {
+    h.transmittalFrame->show();
+    h.transmittalFrame->setTitle(caption + QStringLiteral(" - Transmittal Category"));
+    if (memberType == QLatin1String("SSS"))
+        h.transmittal[2]->setText(QStringLiteral("Self Employed"));
+    else if (memberType == QLatin1String("GSIS"))
+        h.transmittal[2]->setText(QStringLiteral("Indigent"));
+    else
+        h.transmittalFrame->hide();
+}
+
+void loadTransmittalCategory(const HeaderBoxes& h, const QString& key) {
+    const std::optional<QString> type = entrysupport::transmittalType(key);
+    if (!type) return;
+    if (*type == QLatin1String("E"))
+        ui::kit::setOption(h.transmittal[0], true);
+    else if (*type == QLatin1String("P"))
+        ui::kit::setOption(h.transmittal[1], true);
+    else if (*type == QLatin1String("S") || *type == QLatin1String("I"))
+        ui::kit::setOption(h.transmittal[2], true);
+}
+
+bool markConfinementDays(QLineEdit* days, QGroupBox* frame, QLabel* caption) {
+    QString text = days->text();
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    if (text.isEmpty()) {
+        const QString red = QStringLiteral("color: rgb(255, 0, 0)");
+        frame->setStyleSheet(QStringLiteral("QGroupBox { ") + red + QStringLiteral(" }"));
+        caption->setStyleSheet(red);
+        return false;
+    }
+    frame->setStyleSheet(QString());
+    caption->setStyleSheet(QString());
+    return true;
+}
+
+void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QLineEdit* admittingDiagnosis, GridEntry* charges,
+                   GridEntry* doctors) {
+    if (skipOnce) {
+        skipOnce = false;
+        return;
+    }
+    switch (tab) {
+        case 0:
+            if (memberNumber->isEnabled()) memberNumber->setFocus(Qt::TabFocusReason);
+            break;
+        case 1:
+            if (admittingDiagnosis->isEnabled()) admittingDiagnosis->setFocus(Qt::TabFocusReason);
+            break;
+        case 2:
+            if (charges->CanFocus()) charges->SetFocus();
+            break;
+        case 3:
+            if (doctors->CanFocus()) doctors->SetFocus();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- after a save
+
+void showNotices(const entry::EntryForm& form) {
+    for (const entry::Notice& n : form.notices()) ui::msg(n.text, ui::Icon::Critical, n.title);
+}
+
+void restoreAfterFailedSave(QLabel* status, QComboBox* memberType, int typeIndex, bool storeSaved) {
+    status->clear();
+    if (storeSaved) try {
+            ClaimLibrary().SaveRolledBack();
+        } catch (const std::exception&) {
+            // the next save hands everything over again
+        }
+    const QSignalBlocker block(memberType);
+    memberType->setCurrentIndex(typeIndex);
+}
+
+// ---------------------------------------------------------------- Claim Form 2
+
+void printClaimForm2(const PrintBoxes& b, const entry::EntryOptions& options, const QString& key) {
+    core::ClaimForm2Values& form = core::claimForm2Values();
+    form.PayToText =
+        b.payToDoctor->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
+    form.PayServiceText = b.pay->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
+    b.status->setText(QStringLiteral("Generating Form II..."));
+    core::setPrintTrackingNumberForm2(b.trackingNumber->isChecked());
+    form.IsPrePrinted = b.prePrinted->isChecked();
+    int variant = -1;
+    for (int i = 0; i < 3; ++i)
+        if (b.variants[size_t(i)]->isChecked()) variant = i;
+    const int layout =
+        entry::form2Layout(options, form.IsPrePrinted, variant, b.maternity->isChecked(), form.IsMaternityPackage);
+    const core::ClaimForm2Printing& printing = core::claimForm2Printing();
+    // the print goes on to Parts III and IV of the claim when the hospital asks for them
+    if (printing.PrintClaimForm2) printing.PrintClaimForm2(key, layout, b.hideDoctor->isChecked());
+    b.status->clear();
+    b.frame->hide();
+}
+
+void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComboBox* memberType, int typeIndex,
+                 const std::exception& e) {
+    if (!saved) {
+        showNotices(form);
+        restoreAfterFailedSave(status, memberType, typeIndex, form.storeSaved());
+    }
+    status->clear();
+    ui::showError(e, QString());
+}
+
+// ---------------------------------------------------------------- the online member check
+
+bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QString& memberNumber, Money totalCharges,
+                       Money claimAmount) {
+    const auto restore = [&b] {
+        b.wait->hide();
+        b.check->setEnabled(true);
+    };
+    const auto nothingStored = [&restore](QString why) {
+        restore();
+        if (!why.endsWith(QLatin1Char('.'))) why += QLatin1Char('.');
+        ui::msg(QStringLiteral("The online member check did not give a tracking number: ") + why +
+                    QStringLiteral("\nNothing was stored; you can run the check again."),
+                ui::Icon::Information, QStringLiteral("MESSAGE"));
+    };
+    b.wait->show();
+    b.check->setEnabled(false);
+    entry::MemberCheckOutcome outcome;
+    try {
+        ui::Busy busy;
+        outcome = entry::checkMemberOnline(key, memberNumber, totalCharges, claimAmount);
+    } catch (const std::exception& e) {
+        nothingStored(errorText(e));
+        return false;
+    }
+    if (!outcome.stored) {
+        nothingStored(outcome.reason);
+        return false;
+    }
+    b.check->hide();
+    b.print->show();
+    restore();
+    return true;
+}
+
+// ---------------------------------------------------------------- the admitting member type
+
+void loadAdmittingType(const HeaderBoxes& h, const QString& key) {
+    const auto [code, description] = entrysupport::admittingType(key);
+    h.admittingCode->setText(code);
+    h.admittingDescription->setText(description);
+}
+
+bool pickAdmittingType(const HeaderBoxes& h) {
+    ui::screens().open(QStringLiteral("frmMedType"));
+    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
+    if (code.trimmed().isEmpty()) return false;
+    h.admittingCode->setText(code);
+    h.admittingDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
+    return true;
+}
+
+bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules) {
+    const QString code = h.admittingCode->text().trimmed().toUpper();
+    // an admission is never put under an empty type or one the member type list does not know
+    if (code.isEmpty() || !entrysupport::isAdmittingTypeCode(code)) {
+        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
+                QStringLiteral("MESSAGE"));
+        return false;
+    }
+    try {
+        if (!rules.requireAdmission) {
+            entrysupport::setAdmittingType(key, code);
+        } else if (!entrysupport::updateAdmittingType(key, code)) {
+            // "updated" only when there is an admission or visit to update
+            ui::msg(QStringLiteral("No admission or visit %1 was found: the member type was not updated.").arg(key),
+                    ui::Icon::Information, QStringLiteral("MESSAGE"));
+            return false;
+        }
+        if (rules.auditTrail)
+            modLookup::InsertUserLog(
+                CurrentUser().EmployeeCode(),
+                QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code, key);
+    } catch (const std::exception& ex) {
+        ui::showError(ex);
+        return false;
+    }
+    ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
+    loadAdmittingType(h, key);
+    return true;
 }
 
 }  // namespace entryfields

@@ -3,13 +3,32 @@
 // screen hands its boxes over and keeps its own focus flags (docs/entry.md, "The shared grids and rules").
 #pragma once
 
+#include "Money.h"
+
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <exception>
 
+class GridEntry;
+class QCheckBox;
+class QComboBox;
 class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+
+namespace comp {
+class PatientRecord;
+}
+namespace entry {
+class EntryForm;
+struct EntryOptions;
+struct EntryValues;
+}  // namespace entry
 
 namespace entryfields {
 
@@ -56,5 +75,196 @@ void searchEmployer(const MemberBoxes& b);
 void memberZipEntered(const MemberBoxes& b);
 /// The member's zip search (it starts empty): a pick sets the zip code and its place.
 void searchMemberZip(const MemberBoxes& b);
+
+/// The patient is the member: each empty member box takes the patient's (last name, street,
+/// barangay, zip code, place, first and middle name; `patient` the header's boxes 0 to 9).
+void copyPatientIntoMember(const MemberBoxes& b, const std::array<QLineEdit*, 10>& patient);
+
+// ---------------------------------------------------------------- the patient header
+
+/// The patient header of an entry screen: the patient boxes, the stay's pickers, the option groups,
+/// the days, the member type list, the admitting type and the transmittal category.
+struct HeaderBoxes {
+    /// 0 admission number, 1 hospital number, 2 last name, 3 street, 4 barangay, 5 zip code, 6 place,
+    /// 7 age, 8 first name, 9 middle name, 10 the patient's PIN (none on the screens without it).
+    std::array<QLineEdit*, 11> patient{};
+    QDateTimeEdit* admitted = nullptr;
+    QDateTimeEdit* admittedTime = nullptr;
+    QDateTimeEdit* discharged = nullptr;
+    QDateTimeEdit* dischargedTime = nullptr;
+    QRadioButton* male = nullptr;
+    QRadioButton* female = nullptr;
+    std::array<QRadioButton*, 4> relationship{};  // Self, Spouse, Child, Parent
+    QGroupBox* conditionFrame = nullptr;
+    std::array<QRadioButton*, 2> condition{};  // discharged, expired
+    std::array<QRadioButton*, 4> caseType{};   // A, B, C, D
+    QRadioButton* ptbYes = nullptr;
+    QRadioButton* ptbNo = nullptr;
+    QLineEdit* days = nullptr;
+    QComboBox* memberType = nullptr;
+    QLineEdit* admittingCode = nullptr;
+    QLineEdit* admittingDescription = nullptr;
+    QGroupBox* transmittalFrame = nullptr;
+    std::array<QRadioButton*, 3> transmittal{};  // employed, individually paying, self-employed or indigent
+};
+
+/// The header boxes of a screen whose controls carry the entry family's names (`txtPatInfo`,
+/// `dtpAdm`, `dpAdmTime`, `dtpDcr`, `dpDcrTime`, `optPatMale`, `optPatFemale`, `optRel`,
+/// `fraCondition`, `optCondition`, `optCase`, `optPTBYes`, `optPTBNo`, `txtDays`, `cmbType`,
+/// `txtMedCode`, `txtMedDescription`, `fraTrans`, `optOptions`); a `txtPatInfo` without the PIN
+/// leaves box 10 empty.
+template <class Screen>
+HeaderBoxes headerBoxesOf(const Screen& s) {
+    HeaderBoxes h;
+    std::copy(s.txtPatInfo.begin(), s.txtPatInfo.end(), h.patient.begin());
+    h.admitted = s.dtpAdm;
+    h.admittedTime = s.dpAdmTime;
+    h.discharged = s.dtpDcr;
+    h.dischargedTime = s.dpDcrTime;
+    h.male = s.optPatMale;
+    h.female = s.optPatFemale;
+    h.relationship = s.optRel;
+    h.conditionFrame = s.fraCondition;
+    h.condition = s.optCondition;
+    h.caseType = s.optCase;
+    h.ptbYes = s.optPTBYes;
+    h.ptbNo = s.optPTBNo;
+    h.days = s.txtDays;
+    h.memberType = s.cmbType;
+    h.admittingCode = s.txtMedCode;
+    h.admittingDescription = s.txtMedDescription;
+    h.transmittalFrame = s.fraTrans;
+    h.transmittal = s.optOptions;
+    return h;
+}
+
+/// The codes of the header's options: sex "M"/"F", relationship "" (Self) "S" "C" "P", condition
+/// "D"/"E", case "O" "I" "C" "D" ("" when none is chosen), PTB "Yes".
+QString sexCode(const HeaderBoxes& h);
+QString relationshipCode(const HeaderBoxes& h);
+QString conditionCode(const HeaderBoxes& h);
+QString caseCode(const HeaderBoxes& h);
+bool ptbChosen(const HeaderBoxes& h);
+/// A relationship code's name ("S" "Spouse", "C" "Child", "P" "Parent"; else "").
+QString relationshipName(const QString& code);
+/// A case code's letter ("O" "A", "I" "B", "C" and "D" themselves; else "").
+QString caseLetter(const QString& code);
+
+/// The option codes as the entry screens name them (`GetSex` … `GetCaseString`), for a screen whose
+/// header carries the family's names (headerBoxesOf): the screen derives from `HeaderCodes<Screen>`.
+template <class Screen>
+class HeaderCodes {
+public:
+    QString GetSex() const { return sexCode(boxes()); }
+    QString GetRelationship() const { return relationshipCode(boxes()); }
+    QString GetCondition() const { return conditionCode(boxes()); }
+    QString GetCase() const { return caseCode(boxes()); }
+    bool GetPTB() const { return ptbChosen(boxes()); }
+    static QString GetRelString(const QString& code) { return relationshipName(code); }
+    static QString GetCaseString(const QString& code) { return caseLetter(code); }
+
+private:
+    HeaderBoxes boxes() const { return headerBoxesOf(static_cast<const Screen&>(*this)); }
+};
+
+/// The header's and the member tab's values as the form model saves them (every entry screen
+/// reads them the same way; the PIN only where the screen has its box).
+void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& v);
+
+/// A new claim's admission (`inPatient`) or visit from the hospital's records; null when there is none.
+comp::PatientRecord* openPatientRecord(const QString& key, bool inPatient);
+/// A new claim's numbers and admission from the hospital's record: boxes 0 and 1, the admission pickers.
+void showAdmission(const HeaderBoxes& h, const comp::PatientRecord& record);
+/// A new claim's patient from the hospital's record: name, address, sex; no relationship chosen; the
+/// condition (an admission's "4" expired, else discharged; a visit's discharged, its frame disabled).
+void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool inPatient);
+/// A stored claim's patient name and address from the claim store (the claim it opened).
+void showStoredPatient(const HeaderBoxes& h);
+/// The saved computation's case type and PTB flag into the options (the stored "N" selects "Yes").
+void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag);
+/// The member's relationship of the claim's relationship record, when there is one (any other code,
+/// the empty one included, is Self).
+void showStoredRelationship(const HeaderBoxes& h, const QString& key);
+
+/// The transmittal category frame for a member type: shown captioned "TYPE - Transmittal Category"
+/// (`caption` the list's text) for SSS ("Self Employed") and GSIS ("Indigent"), hidden for any other.
+void showTransmittalFrame(const HeaderBoxes& h, const QString& caption, const QString& memberType);
+/// The claim's stored transmittal category chosen in the frame ("E", "P", "S" or "I"; else nothing).
+void loadTransmittalCategory(const HeaderBoxes& h, const QString& key);
+
+/// The confinement days' red mark: an empty days box (trailing blanks ignored) paints `frame` and
+/// `caption` red and answers false; otherwise both are cleared and the answer is true.
+bool markConfinementDays(QLineEdit* days, QGroupBox* frame, QLabel* caption);
+
+/// A tab's first field takes the focus (tab 0 the member number, 1 the admitting diagnosis, 2 the
+/// charges grid, 3 the doctors grid), unless `skipOnce` is set (loading's own tab change): then
+/// `skipOnce` is cleared and the focus stays.
+void focusTabField(bool& skipOnce, int tab, QLineEdit* memberNumber, QLineEdit* admittingDiagnosis, GridEntry* charges,
+                   GridEntry* doctors);
+
+// ---------------------------------------------------------------- after a save
+
+/// The notices of a save or print (the steps that failed without stopping it), each in its box.
+void showNotices(const entry::EntryForm& form);
+/// A save that failed: the status cleared; when the failure came after the claim store's own save
+/// (`storeSaved`, which the rollback undid) the store reads the claim again, so that it answers what
+/// is stored and keeps the stamp it held before (a refusal of the store itself leaves it as it was,
+/// so that saving again is refused again); the member type list back to the typed choice.
+void restoreAfterFailedSave(QLabel* status, QComboBox* memberType, int typeIndex, bool storeSaved);
+
+// ---------------------------------------------------------------- Claim Form 2
+
+/// The print options of an entry screen.
+struct PrintBoxes {
+    QRadioButton* payToDoctor = nullptr;      // "Pay to the Doctor" (else "Pay to the Chief")
+    QRadioButton* pay = nullptr;              // "PAY" (else "SERVICE")
+    QCheckBox* trackingNumber = nullptr;      // "w/ Tracking Number"
+    QRadioButton* prePrinted = nullptr;       // "Pre-printed" (else "Printed")
+    std::array<QRadioButton*, 3> variants{};  // "#1", "#2", "#3"
+    QCheckBox* maternity = nullptr;           // "Maternity Care Package"
+    QCheckBox* hideDoctor = nullptr;
+    QLabel* status = nullptr;
+    QGroupBox* frame = nullptr;  // the print options' frame, hidden after the print
+};
+/// Claim Form 2 of the claim `key` printed after its saves: the pay texts, "Generating Form II...",
+/// the per-user tracking-number setting, the paper and the layout (entry::form2Layout under the
+/// screen's options), then the form; the status cleared and the options' frame hidden.
+void printClaimForm2(const PrintBoxes& b, const entry::EntryOptions& options, const QString& key);
+
+/// A print that failed: a failure before its saves were committed shows their notices and puts the
+/// screen back as after a failed save; then the status is cleared and the error shown.
+void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComboBox* memberType, int typeIndex,
+                 const std::exception& e);
+
+// ---------------------------------------------------------------- the online member check
+
+/// The online member check's controls: the wait frame, "E-Claims" and "&Print Form 2".
+struct MemberCheckBoxes {
+    QGroupBox* wait = nullptr;
+    QPushButton* check = nullptr;
+    QPushButton* print = nullptr;
+};
+/// "E-Claims": the wait frame shown and the command disabled while entry::checkMemberOnline runs;
+/// a stored tracking number swaps the command for "&Print Form 2"; a failure, a cancel or no number
+/// says "The online member check did not give a tracking number: REASON. Nothing was stored; you can
+/// run the check again." Either way the wait frame goes and the command is enabled. True when stored.
+bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QString& memberNumber, Money totalCharges,
+                       Money claimAmount);
+
+// ---------------------------------------------------------------- the admitting member type
+
+/// How "Update" of the admitting member type goes on a screen.
+struct AdmittingTypeRules {
+    bool requireAdmission = false;  // a key without an admission or visit is refused (nothing updated)
+    bool auditTrail = false;        // the change is written to the user log
+};
+/// The admission's or visit's admitting member type: its code and description into the boxes ("" when
+/// none).
+void loadAdmittingType(const HeaderBoxes& h, const QString& key);
+/// The member type list (`frmMedType`): a pick fills the code and description; true then.
+bool pickAdmittingType(const HeaderBoxes& h);
+/// "Update": an empty code or one the table does not know is refused with a message; otherwise the
+/// member type is updated ("Membership updated.") and read back into the boxes. True when updated.
+bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules);
 
 }  // namespace entryfields

@@ -96,6 +96,7 @@ EntryOptions EntryOptions::newFormat() {
     o.physicianInfoRows = {9, 13};
     o.cardiologistInfoRows = {3, 7, 11, 15};
     o.transmittalByChosenType = true;
+    o.otherVariantsKeepMaternity = true;
     o.handOverDischargeTime = isClient({"VULK"});
     o.qualityObjectiveTrail = isClient({"XEB"});
     o.askUnprintedList = isClient({"XEB"});
@@ -832,6 +833,16 @@ int form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optiona
     }
     if (variant == 1) return prePrinted ? 9 : 10;
     return prePrinted ? 11 : 12;
+}
+
+int form2Layout(const EntryOptions& options, bool prePrinted, int variant, bool maternityTicked, bool& maternity) {
+    std::optional<bool> set;
+    const int layout = form2Layout(prePrinted, variant, maternityTicked, set);
+    if (set)
+        maternity = *set;
+    else if (!options.otherVariantsKeepMaternity)
+        maternity = false;
+    return layout;
 }
 
 MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,

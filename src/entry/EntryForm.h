@@ -85,6 +85,10 @@ struct EntryOptions {
     QVector<int> cardiologistInfoRows;
     /// The transmittal category reads the member type chosen on the screen (not the one stored before).
     bool transmittalByChosenType = false;
+    /// A Claim Form 2 print of variant "#2" or "#3" leaves IsMaternityPackage as an earlier print set
+    /// it [true]; the all-case-rates screen clears it (a value of an earlier print would print a wrong
+    /// form).
+    bool otherVariantsKeepMaternity = false;
 
     // ---- the old-format screen (the other screens' values in brackets)
     /// The kinds of one rank of the fixed doctors grid in row order (1 physician, 2 surgeon,
@@ -343,6 +347,11 @@ private:
     int storedMemberType_ = -1;
     QList<Notice> notices_;
 };
+
+/// The Claim Form 2 layout of a print and the IsMaternityPackage it leaves: `maternity` holds the
+/// value before the print and is set for "#1" (the box ticked); for "#2" and "#3" the screen's
+/// `otherVariantsKeepMaternity` keeps it, else it is cleared.
+int form2Layout(const EntryOptions& options, bool prePrinted, int variant, bool maternityTicked, bool& maternity);
 
 /// A "Date Performed" cell as a date: empty gives no date; a text that is no date is refused (row `row`).
 QDate performedDate(const QString& cell, int row);

@@ -14,9 +14,13 @@
 #include <functional>
 
 class GridEntry;
+class QLineEdit;
 
 namespace comp {
 class ClaimDoctorsRecord;
+}
+namespace db {
+class Recordset;
 }
 
 namespace entrygrids {
@@ -106,6 +110,9 @@ void setUpDoctorColumns(GridEntry* grid, int dateLength, bool showDate);
 /// The fixed doctors grid: 17 rows, 8 columns, `header` its header format, widths from its own width,
 /// the sixteen captions.
 void setUpFixedDoctorsGrid(GridEntry* grid, const QString& header, bool showDate);
+/// The header format of a fixed doctors grid whose insurer's share column is captioned `share`
+/// ("PhilHealth", "Medicare").
+QString fixedDoctorsHeader(const QString& share);
 /// The same on a grid of any shape (the old-format grid: 16 rows, rows 13 to 15 without a caption).
 void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, const DoctorGridShape& shape);
 
@@ -116,6 +123,16 @@ void setUpDoctorsGrid(GridEntry* grid, const QString& header, bool showDate, con
 void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors,
                        const std::function<void(const QString&, const QString&)>& unplaced,
                        const DoctorGridShape& shape = DoctorGridShape());
+/// The same, each doctor past the fourth of a kind told to the user (reportUnplacedDoctor).
+void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors);
+/// The doctors of a claim's doctor list (rows of `DocType` and `DoctorID`) onto the fixed grid by the
+/// placement table, each with its fees (writeListedDoctor); a physician's empty services on an
+/// `inPatient` claim read `period`. A doctor the table gives no row is not written (never the header
+/// row, never another's row); one past the fourth of its kind is told to the user.
+void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
+                     const QString& key, const QString& format, const QString& period);
+/// The doctors' services dialog (`frmDoctorServices`) on the claim `admissionNumber` and `grid`.
+void openDoctorServices(const QString& admissionNumber, GridEntry* grid);
 /// Tells the user that a doctor has no place in the fixed doctors grid.
 void reportUnplacedDoctor(const QString& code, const QString& name);
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and
@@ -156,6 +173,10 @@ void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, boo
 /// no diagnosis text joins the code of row k (row 1 for the first) after a blank.
 void fillCodedDiagnoses(GridEntry* grid, const QStringList& codes, bool joinTexts);
 
+/// The hemodialysis default of a new claim: "ESRD ON HD" with "N-18.0" on the diagnosis grid's first
+/// row and as the admitting diagnosis.
+void showHemodialysisDiagnosis(GridEntry* grid, QLineEdit* admittingDiagnosis);
+
 /// The old-format screen's diagnosis grid: 20 rows, "No.", the text (250 characters, the width less
 /// 2100 twips) and the ICD-10 code (20), rows 1 to 5 numbered, the current row's cells emptied.
 void setUpOldFormatDiagnosisGrid(GridEntry* grid);
@@ -189,5 +210,36 @@ Money chargeValue(const QString& text);
 
 /// The age stepper: the age's leading number plus `step` (down stops at 0: the text is kept).
 QString steppedAge(const QString& age, int step);
+
+// ---------------------------------------------------------------- the grids' handlers
+
+/// The doctor the doctor library loaded last onto the current row of a doctors grid (code and name).
+void showLoadedDoctor(GridEntry* grid);
+/// Empties the current row of a doctors grid and puts the cursor in its code column.
+void clearDoctorRow(GridEntry* grid);
+/// Enter in the code column: an empty code empties the row; a code the library does not know opens
+/// the doctor search on it; a known or picked doctor fills the row.
+void doctorCodeEntered(GridEntry* grid);
+/// Leaving a typed code cell: looked up as Enter does; a cancelled search puts the cursor back.
+void doctorCodeLeft(GridEntry* grid);
+/// The look-up request: an emptied code on a filled row empties it, else the search opens empty.
+void doctorLookUp(GridEntry* grid);
+/// A listed doctor (the one the library loaded last) onto row `row` with its fees in `format`, and on
+/// a physician row with empty services the stay `period` ("DAILY VISIT " before it on row 1).
+void writeListedDoctor(GridEntry* grid, int row, bool physician, const QString& key, const QString& format,
+                       const QString& period);
+
+/// An ICD-10 code typed in a row without a diagnosis text: its description into the text (true when
+/// the code search knows it); only in the code column.
+bool lookUpDiagnosisCode(GridEntry* grid);
+/// Enter in the diagnosis grid: the code looked up and shown in capitals, without blanks.
+void diagnosisKeyEnter(GridEntry* grid);
+/// The ICD-10 search: a picked code and its description into the current row, then the cursor to row 5.
+void icdSearch(GridEntry* grid);
+/// True when any row of the diagnosis grid holds an ICD-10 code.
+bool hasIcdCode(const GridEntry* grid);
+
+/// Tells the user that a doctor has no place in a doctors grid of `ranks` doctors of each kind.
+void reportUnplacedDoctor(const QString& code, const QString& name, int ranks);
 
 }  // namespace entrygrids

@@ -6,6 +6,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryFields.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -38,7 +39,6 @@ using ui::kit::setOption;
 namespace {
 
 QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
-const QString kRed = QStringLiteral("color: rgb(255, 0, 0)");
 
 }  // namespace
 
@@ -49,25 +49,7 @@ void frmEntry::setIdNum(const QString& v) { g().CurrentIDNum = v; }
 
 void frmEntry::resetControls() {
     const QSignalBlocker tabs(stMed);
-    for (QLineEdit* box : texts_) {
-        const QSignalBlocker block(box);
-        box->clear();
-    }
-    for (QCheckBox* box : checks_) {
-        const QSignalBlocker block(box);
-        box->setChecked(false);
-        box->setEnabled(true);
-    }
-    for (const QList<QRadioButton*>& group : optionGroups_)
-        for (QRadioButton* b : group) {
-            const QSignalBlocker block(b);
-            setOption(b, false);
-        }
-    for (QDateTimeEdit* box : dates_) {
-        const QSignalBlocker block(box);
-        box->setDateTime(emptyDate());
-        box->setEnabled(true);
-    }
+    entrysupport::ControlMaker{texts_, checks_, optionGroups_, dates_}.reset(false);
     for (QComboBox* box : {cmbType, cmbPackage, cmbPackageID}) {
         const QSignalBlocker block(box);
         box->clear();
@@ -174,64 +156,25 @@ void frmEntry::connectHandlers() {
     for (QRadioButton* b : optRel) b->installEventFilter(this);
 }
 
-void frmEntry::chkFiled_Click() {
-    db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"),
-                      {IdNum(), chkFiled->isChecked() ? 1 : 0});
-}
+void frmEntry::chkFiled_Click() { entrysupport::setFiled(IdNum(), chkFiled->isChecked()); }
 
-QString frmEntry::GetFooterRemarks(const QString& idNum) {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {idNum.trimmed()});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
-}
+QString frmEntry::GetFooterRemarks(const QString& idNum) { return entrysupport::footerRemarks(idNum); }
 
 void frmEntry::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
-    fraTrans->show();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->hide();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum}, caller("Medic_GetTransmittalCategory"));
-    if (rs.isEmpty()) return;
-    const QString type = rs.text(QStringLiteral("TransType"));
-    if (type == QLatin1String("E"))
-        setOption(optOptions[0], true);
-    else if (type == QLatin1String("P"))
-        setOption(optOptions[1], true);
-    else if (type == QLatin1String("S") || type == QLatin1String("I"))
-        setOption(optOptions[2], true);
+    const entryfields::HeaderBoxes h = headerBoxes();
+    entryfields::showTransmittalFrame(h, cmbType->currentText(), memberType);
+    entryfields::loadTransmittalCategory(h, idNum);
 }
 
 void frmEntry::cmbType_Click() {
     if (!options().transmittalCategory) return;
-    const QString type = cmbType->currentText();
-    fraTrans->show();
-    fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
-    if (type == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (type == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->hide();
+    entryfields::showTransmittalFrame(headerBoxes(), cmbType->currentText(), cmbType->currentText());
 }
 
 void frmEntry::txtDays_Change() {
-    QString days = txtDays->text();
-    while (days.endsWith(QLatin1Char(' '))) days.chop(1);
-    if (days.isEmpty()) {
-        Frame3->setStyleSheet(QStringLiteral("QGroupBox { ") + kRed + QStringLiteral(" }"));
-        lblPatInfo14->setStyleSheet(kRed);
-        FieldsValid = false;
-        MissingField = QStringLiteral("(Confinement Days)");
-    } else {
-        Frame3->setStyleSheet(QString());
-        lblPatInfo14->setStyleSheet(QString());
-    }
+    if (entryfields::markConfinementDays(txtDays, Frame3, lblPatInfo14)) return;
+    FieldsValid = false;
+    MissingField = QStringLiteral("(Confinement Days)");
 }
 
 void frmEntry::CheckConfinementDays() {
@@ -246,26 +189,7 @@ void frmEntry::stMed_Click() {
 }
 
 void frmEntry::moveTabFocus() {
-    if (SkipTabFocus) {
-        SkipTabFocus = false;
-        return;
-    }
-    switch (stMed->currentIndex()) {
-        case 0:
-            if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
-            break;
-        case 1:
-            if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
-            break;
-        case 2:
-            if (geCharges->CanFocus()) geCharges->SetFocus();
-            break;
-        case 3:
-            if (geDoctors->CanFocus()) geDoctors->SetFocus();
-            break;
-        default:
-            break;
-    }
+    entryfields::focusTabField(SkipTabFocus, stMed->currentIndex(), txtMemNumber, txtAdmDx, geCharges, geDoctors);
 }
 
 // ---------------------------------------------------------------- the gate of a save and a print

@@ -3,6 +3,7 @@
 // ones (EntryGrids.h) under the options EntryOptions::newFormat() (docs/entry.md).
 #pragma once
 
+#include "EntryFields.h"
 #include "EntryForm.h"
 #include "ScreenHost.h"
 
@@ -22,15 +23,11 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
-namespace entryfields {
-struct MemberBoxes;
-}
-
 /// Claim Form 2 data of one confinement or visit admitted from the forms date up to the day before the
 /// all-case-rates date. The main window sets `IdNum` (the program-wide current claim key) and shows the
 /// screen modally; loading fills it from the claim store, or from the hospital's admission or visit
 /// when the store does not know the claim, and writes nothing.
-class frmEntry : public ui::Screen {
+class frmEntry : public ui::Screen, public entryfields::HeaderCodes<frmEntry> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
 public:
@@ -65,13 +62,6 @@ public:
     void cmdPrint_Click();
 
     // ---- the hand-over, the save, the print, the online member check (frmEntrySave.cpp)
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-    static QString GetRelString(const QString& code);
-    static QString GetCaseString(const QString& code);
     /// The screen's values as the form model saves them.
     entry::EntryValues formValues() const;
     /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
@@ -267,6 +257,8 @@ private:
     void lookUpMemberNumber(bool moveFocus);
     /// The member and employer boxes, for the shared look-ups (EntryFields.h).
     entryfields::MemberBoxes memberBoxes() const;
+    /// The patient header's boxes, for the shared readings and fillings (EntryFields.h).
+    entryfields::HeaderBoxes headerBoxes() const;
     bool lookUpDiagnosisCode();
     void showLoadedDoctor();
     void clearDoctorRow();

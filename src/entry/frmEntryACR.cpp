@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryColumns.h"
+#include "EntryFields.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
@@ -54,32 +55,13 @@ QString sqlCaller(const char* step) { return QStringLiteral("frmEntryACR.") + QL
 
 }  // namespace
 
-QDateTime frmEntryACR::emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
+QDateTime frmEntryACR::emptyDate() { return entrysupport::emptyDate(); }
 
 // ---------------------------------------------------------------- design state
 
 void frmEntryACR::resetControls() {
     const QSignalBlocker tabs(stMed);
-    for (QLineEdit* box : texts_) {
-        const QSignalBlocker block(box);
-        box->clear();
-        box->setEnabled(true);
-    }
-    for (QCheckBox* box : checks_) {
-        const QSignalBlocker block(box);
-        box->setChecked(false);
-        box->setEnabled(true);
-    }
-    for (const QList<QRadioButton*>& group : optionGroups_)
-        for (QRadioButton* b : group) {
-            const QSignalBlocker block(b);
-            setOption(b, false);
-        }
-    for (QDateTimeEdit* box : dates_) {
-        const QSignalBlocker block(box);
-        box->setDateTime(emptyDate());
-        box->setEnabled(true);
-    }
+    entrysupport::ControlMaker{texts_, checks_, optionGroups_, dates_}.reset(true);
     for (QComboBox* box : {cmbType, cmbpackage[0], cmbpackage[1], cmbPackageID[0], cmbPackageID[1], cmbTotalPF[0],
                            cmbTotalPF[1], cmbTotalMedicare[0], cmbTotalMedicare[1]}) {
         const QSignalBlocker block(box);
@@ -198,34 +180,13 @@ void frmEntryACR::txtMedCode_Enter() {
 }
 
 void frmEntryACR::cmdHelp_Click() {
-    ui::screens().open(QStringLiteral("frmMedType"));
-    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
-    if (code.trimmed().isEmpty()) return;
-    txtMedCode->setText(code);
-    txtMedDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
-    cmdUpdateMedicare_Click();
+    if (entryfields::pickAdmittingType(headerBoxes())) cmdUpdateMedicare_Click();
 }
 
 void frmEntryACR::cmdUpdateMedicare_Click() {
-    const QString code = txtMedCode->text().trimmed().toUpper();
-    // an admission is never put under an empty type or one the member type list does not know
-    if (code.isEmpty() || !isExistsPHICTable(code)) {
-        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return;
-    }
-    const QString key = IdNum().trimmed();
-    try {
-        UpdateMedicareType(key, code);
-        modLookup::InsertUserLog(
-            CurrentUser().EmployeeCode(),
-            QStringLiteral("Data Entry: Update ") + key + QStringLiteral(" MedicareType to ") + code, key);
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-        return;
-    }
-    ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
-    LoadAdmMedicareType();
+    entryfields::AdmittingTypeRules rules;
+    rules.auditTrail = true;
+    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), rules);
 }
 
 // ---------------------------------------------------------------- the diagnosis grid
@@ -235,17 +196,7 @@ constexpr int kDxDescription = 1, kDxCode = 2, kDxFirstSide = 6, kDxLastSide = 9
 const QString kMarked = QStringLiteral("X");
 }  // namespace
 
-bool frmEntryACR::lookUpDiagnosisCode() {
-    const int r = geDx->CurrentRow();
-    if (geDx->CurrentColumn() != kDxCode || !geDx->CellText(r, kDxDescription).trimmed().isEmpty() ||
-        geDx->CellText(r, kDxCode).trimmed().isEmpty())
-        return false;
-    comp::IcdSearch& icd = ICDSearch();
-    if (!icd.ValidateICDCode(geDx->CellText(r, kDxCode).toUpper(), QStringLiteral("Diagnosis"), db::shared()))
-        return false;
-    geDx->setCellText(r, kDxDescription, icd.clsICD().Description);
-    return true;
-}
+bool frmEntryACR::lookUpDiagnosisCode() { return entrygrids::lookUpDiagnosisCode(geDx); }
 
 bool frmEntryACR::rowAboveAllowsLaterality() const {
     const int r = geDx->CurrentRow() - 1;
@@ -277,12 +228,7 @@ void frmEntryACR::toggleLaterality() {
 }
 
 void frmEntryACR::geDx_KeyPress(int keyAscii) {
-    if (keyAscii == 13 && lookUpDiagnosisCode()) {
-        const int r = geDx->CurrentRow(), c = geDx->CurrentColumn();
-        const QString code = geDx->CellText(r, c).toUpper().trimmed();
-        geDx->setCellText(r, c, code);
-        geDx->setCurrentText(code);
-    }
+    if (keyAscii == 13) entrygrids::diagnosisKeyEnter(geDx);
     if (g().isAllowFieldsCF2) return;
     geDx_Click();
 }
@@ -294,15 +240,7 @@ void frmEntryACR::geDx_Click() {
 
 void frmEntryACR::geDx_ValidateCell() { lookUpDiagnosisCode(); }
 
-void frmEntryACR::cmdICDSearch_Click() {
-    comp::IcdSearch& icd = ICDSearch();
-    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), db::shared())) return;
-    const QString code = icd.clsICD().ICDCode;
-    const int r = geDx->CurrentRow();
-    geDx->setCellText(r, kDxCode, code);
-    geDx->setCellText(r, kDxDescription, GetICDDescription(code));
-    geDx->setCurrentRow(5);
-}
+void frmEntryACR::cmdICDSearch_Click() { entrygrids::icdSearch(geDx); }
 
 QString frmEntryACR::GetICDDescription(const QString& code) { return entrygrids::icdDescription(code); }
 
@@ -317,22 +255,10 @@ void frmEntryACR::cmdMedDiag_Click() {
 }
 
 void frmEntryACR::Command1_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}});
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
+    ui::safely([this] { ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}}); });
 }
 
-void frmEntryACR::cmdServicesEntry_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmDoctorServices"),
-                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
-}
+void frmEntryACR::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }
 
 void frmEntryACR::cmdAddDoc_Click() {
     GridEntry* grid = geDoctorsNew;
@@ -382,22 +308,11 @@ void frmEntryACR::cmdMD_Click() {
     ui::screens().open(QStringLiteral("frmDoctorsFee"), {{QStringLiteral("IdNum"), IdNum()}});
 }
 
-void frmEntryACR::chkFiled_Click() {
-    db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"),
-                      {IdNum(), chkFiled->isChecked() ? 1 : 0});
-}
+void frmEntryACR::chkFiled_Click() { entrysupport::setFiled(IdNum(), chkFiled->isChecked()); }
 
 void frmEntryACR::cmbType_Click() {
     if (!entry::EntryOptions::allCaseRates().transmittalCategory) return;
-    const QString type = cmbType->currentText();
-    fraTrans->show();
-    fraTrans->setTitle(type + QStringLiteral(" - Transmittal Category"));
-    if (type == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (type == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->hide();
+    entryfields::showTransmittalFrame(headerBoxes(), cmbType->currentText(), cmbType->currentText());
 }
 
 void frmEntryACR::chkNewbornCP_Click(int) {
@@ -424,18 +339,9 @@ void frmEntryACR::stMed_Click() {
 }
 
 void frmEntryACR::txtDays_Change() {
-    QString days = txtDays->text();
-    while (days.endsWith(QLatin1Char(' '))) days.chop(1);
-    if (days.isEmpty()) {
-        const QString red = QStringLiteral("color: rgb(255, 0, 0)");
-        Frame3->setStyleSheet(QStringLiteral("QGroupBox { ") + red + QStringLiteral(" }"));
-        lblPatInfo14->setStyleSheet(red);
-        FieldsValid = false;
-        MissingFieldText = QStringLiteral("(Confinement Days)");
-    } else {
-        Frame3->setStyleSheet(QString());
-        lblPatInfo14->setStyleSheet(QString());
-    }
+    if (entryfields::markConfinementDays(txtDays, Frame3, lblPatInfo14)) return;
+    FieldsValid = false;
+    MissingFieldText = QStringLiteral("(Confinement Days)");
 }
 
 void frmEntryACR::CheckConfinementDays() {

@@ -1,6 +1,7 @@
 // The all-case-rates claim entry screen ("Medicare Data Entry"): layout and the loading of one claim.
 #pragma once
 
+#include "EntryFields.h"
 #include "ScreenHost.h"
 
 #include <QDateTime>
@@ -22,10 +23,6 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 
-namespace entryfields {
-struct MemberBoxes;
-}
-
 namespace entry {
 class EntryForm;
 struct EntryOptions;
@@ -38,7 +35,7 @@ enum class Command;
 /// window sets `IdNum` (the program-wide current claim key) and shows the screen modally; loading
 /// fills it from the claim store, or from the hospital's admission or visit when the store does not
 /// know the claim. Control arrays of the system carry their index in the name (`txtPatInfo0`).
-class frmEntryACR : public ui::Screen {
+class frmEntryACR : public ui::Screen, public entryfields::HeaderCodes<frmEntryACR> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
 public:
@@ -97,13 +94,6 @@ public:
     void cmdPrint_Click();
     void cmdPrintClaim_Click() { cmdPrint_Click(); }
     void cmdChkMDR_Click();
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
-    static QString GetRelString(const QString& code);
-    static QString GetCaseString(const QString& code);
     void UpdateMedicareType(const QString& idNum, const QString& code);
 
     // the admitting member type and the dialog buttons
@@ -394,6 +384,8 @@ private:
     void clearDoctorRow(GridEntry* grid);
     /// The member and employer boxes, for the shared look-ups (EntryFields.h).
     entryfields::MemberBoxes memberBoxes() const;
+    /// The patient header's boxes, for the shared readings and fillings (EntryFields.h).
+    entryfields::HeaderBoxes headerBoxes() const;
     /// Fills the employer fields from the employer the claim store found.
     void showFoundEmployer();
     /// The place name of a zip code into `place` when the zip code is known; true then.
@@ -427,7 +419,6 @@ private:
     void clearMemberFields(bool numbers);
     void fillStoredDoctors();
     void fillNewDoctors(bool inPatient);
-    void newDoctorFees(int row);
     void writeSavedCharges(const QString& format, bool outsideRow);
     int computedDays() const;
 

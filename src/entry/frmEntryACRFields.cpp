@@ -202,6 +202,8 @@ entryfields::MemberBoxes frmEntryACR::memberBoxes() const {
     return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
 }
 
+entryfields::HeaderBoxes frmEntryACR::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
+
 void frmEntryACR::showFoundEmployer() { entryfields::showEmployer(memberBoxes()); }
 
 bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
@@ -249,11 +251,11 @@ void frmEntryACR::cmdEmployerList_Click() { entryfields::searchEmployer(memberBo
 // ---------------------------------------------------------------- relationship and patient
 
 void frmEntryACR::optRel_Click() {
-    if (!optRel[0]->isChecked()) return;
     // the patient is the member: the member fields still empty take the patient's
-    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
-    for (const auto& [member, patient] : copies)
-        if (txtMember[member]->text().isEmpty()) txtMember[member]->setText(txtPatInfo[patient]->text());
+    if (!optRel[0]->isChecked()) return;
+    std::array<QLineEdit*, 10> patient{};
+    std::copy_n(txtPatInfo.begin(), patient.size(), patient.begin());
+    entryfields::copyPatientIntoMember(memberBoxes(), patient);
 }
 
 void frmEntryACR::txtPatInfo5_Change() {
@@ -294,27 +296,9 @@ void frmEntryACR::optTBDots_DblClick() {
 }
 
 void frmEntryACR::moveTabFocus() {
-    if (SkipTabFocusOnce) {
-        SkipTabFocusOnce = false;
-        return;
-    }
-    switch (stMed->currentIndex()) {
-        case 0:
-            if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
-            break;
-        case 1:
-            if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
-            break;
-        case 2:
-            if (geCharges->CanFocus()) geCharges->SetFocus();
-            break;
-        case 3:
-            // the fixed doctors grid lies hidden under the specialization grid: that one takes the keys
-            if (geDoctorsNew->CanFocus()) geDoctorsNew->SetFocus();
-            break;
-        default:
-            break;
-    }
+    // the fixed doctors grid lies hidden under the specialization grid: that one takes the keys
+    entryfields::focusTabField(SkipTabFocusOnce, stMed->currentIndex(), txtMemNumber, txtAdmDx, geCharges,
+                               geDoctorsNew);
 }
 
 bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {

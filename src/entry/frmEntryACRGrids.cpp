@@ -89,54 +89,14 @@ bool frmEntryACR::txtTotal_Validate(QLineEdit* box) {
 }
 
 void frmEntryACR::cmdCharges_Click() {
-    // the user's work rows of the claim exist only while the statement is shown
-    const QString key = IdNum();
-    const QString user = CurrentUser().EmployeeCode();
-    db::Connection& c = db::shared();
-    const auto clear = [&] { c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {key, user}); };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    try {
-        clear();
-        c.call(claimkey::isInPatient(key) ? QStringLiteral("Medicare..Medic_ChargesPatient")
-                                          : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
-               {key, user});
-        lblStatus->setText(QStringLiteral("Generating Report"));
-        ui::screens().open(
-            QStringLiteral("frmView"),
-            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}});
-        lblStatus->clear();
-        clear();
-    } catch (const std::exception& e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        try {
-            clear();
-        } catch (const std::exception&) {
-            // the first failure is the one to tell
-        }
-        ui::showError(e);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
+    entrysupport::showChargesStatement(IdNum(), lblStatus, claimkey::isInPatient(IdNum()));
 }
 
 // ---------------------------------------------------------------- both doctors grids
 
-void frmEntryACR::showLoadedDoctor(GridEntry* grid) {
-    const int r = grid->CurrentRow();
-    const comp::DoctorStore& doctors = DoctorLibrary();
-    grid->setCurrentText(doctors.LoadedDoctorCode());
-    grid->setCellText(r, 1, doctors.LoadedDoctorCode());
-    grid->setCellText(r, 2, doctors.LoadedDoctorName());
-}
+void frmEntryACR::showLoadedDoctor(GridEntry* grid) { entrygrids::showLoadedDoctor(grid); }
 
-void frmEntryACR::clearDoctorRow(GridEntry* grid) {
-    const int r = grid->CurrentRow();
-    for (int c = 1; c < grid->ColumnCount(); ++c) grid->setCellText(r, c, QString());
-    grid->setCurrentText(QString());
-    grid->setCurrentColumn(1);
-}
+void frmEntryACR::clearDoctorRow(GridEntry* grid) { entrygrids::clearDoctorRow(grid); }
 
 void frmEntryACR::lookUpDoctor(GridEntry* grid, bool zeroFees) {
     const int r = grid->CurrentRow();
@@ -162,15 +122,8 @@ void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
     if (keyAscii != 13) return;
     GridEntry* grid = geDoctors;
     const int c = grid->CurrentColumn();
-    comp::DoctorStore& doctors = DoctorLibrary();
     if (c == 1) {
-        QString code = grid->CurrentText();
-        if (code.isEmpty()) {
-            clearDoctorRow(grid);
-            return;
-        }
-        if (!doctors.LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
-        if (!code.isEmpty() && doctors.LoadDoctor(code)) showLoadedDoctor(grid);
+        entrygrids::doctorCodeEntered(grid);
         return;
     }
     int caseIndex = -1;
@@ -184,22 +137,7 @@ void frmEntryACR::geDoctors_KeyPress(int keyAscii) {
     entrygrids::feeCellEnter(grid, caseIndex, txtDays->text(), keys);
 }
 
-void frmEntryACR::geDoctors_ValidateCell() {
-    GridEntry* grid = geDoctors;
-    QString code = grid->CurrentText();
-    if (grid->CurrentColumn() != 1 || code.isEmpty()) return;
-    const int r = grid->CurrentRow();
-    comp::DoctorStore& doctors = DoctorLibrary();
-    if (!doctors.LoadDoctor(code)) {
-        code = DoctorListLibrary().SearchDoctor(code);
-        if (code.isEmpty()) {
-            grid->setCurrentRow(r);
-            grid->setCurrentColumn(1);
-            return;
-        }
-    }
-    if (doctors.LoadDoctor(code)) showLoadedDoctor(grid);
-}
+void frmEntryACR::geDoctors_ValidateCell() { entrygrids::doctorCodeLeft(geDoctors); }
 
 // ---------------------------------------------------------------- the specialization doctors grid
 

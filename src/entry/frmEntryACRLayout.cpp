@@ -51,67 +51,14 @@ using ui::kit::setOption;
 
 namespace {
 
-/// Builds the controls of one frame and keeps them for the reset to the design state.
-struct Maker {
-    QList<QLineEdit*>& texts;
-    QList<QCheckBox*>& checks;
-    QList<QList<QRadioButton*>>& groups;
-    QList<QDateTimeEdit*>& dates;
-
-    QLineEdit* text(QWidget* parent, const QString& name, int maxLength = 0) {
-        QLineEdit* box = ui::kit::textBox(parent, name, maxLength);
-        texts << box;
-        return box;
-    }
-    QCheckBox* check(QWidget* parent, const QString& name, const QString& caption) {
-        QCheckBox* box = ui::kit::checkBox(parent, name, caption);
-        checks << box;
-        return box;
-    }
-    QDateTimeEdit* date(QWidget* parent, const QString& name, const char* format = "MM/dd/yyyy") {
-        auto* box = new QDateTimeEdit(parent);
-        box->setObjectName(name);
-        box->setDisplayFormat(QLatin1String(format));
-        box->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
-        box->setDateTime(frmEntryACR::emptyDate());
-        dates << box;
-        return box;
-    }
-    template <size_t N>
-    void options(std::array<QRadioButton*, N>& group, QWidget* parent, const QString& name,
-                 const QStringList& captions) {
-        QList<QRadioButton*> list;
-        for (size_t i = 0; i < N; ++i) {
-            group[i] = ui::kit::option(parent, name + QString::number(int(i)), captions.value(int(i)));
-            list << group[i];
-        }
-        groups << list;
-    }
-};
-
-template <size_t N>
-void line(QWidget* frame, const std::array<QRadioButton*, N>& group) {
-    auto* box = new QHBoxLayout(frame);
-    for (QRadioButton* b : group) box->addWidget(b);
-    box->addStretch();
-}
+using Maker = entrysupport::ControlMaker;
+using entrysupport::optionLine;
 
 }  // namespace
 
 frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmEntryACR"));
-    setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    // within the screen it opens on; the tabs scroll where the screen is smaller than their fields
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    layout->addWidget(top);
-    stMed = new QTabWidget(this);
-    stMed->setObjectName(QStringLiteral("stMed"));
-    layout->addWidget(stMed, 1);
-    auto* bottom = new QWidget(this);
-    layout->addWidget(bottom);
+    QWidget *top = nullptr, *bottom = nullptr;
+    entrysupport::entryScreenFrame(this, QStringLiteral("frmEntryACR"), top, stMed, bottom);
 
     buildOutside(top, bottom);
     buildMemberTab();
@@ -134,65 +81,36 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     topLayout->addWidget(fraPatInfo, 1);
     for (int i = 0; i < 11; ++i) txtPatInfo[i] = m.text(fraPatInfo, QStringLiteral("txtPatInfo%1").arg(i));
     cmdFindZip = button(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    UpDownAge = new QWidget(fraPatInfo);
-    UpDownAge->setObjectName(QStringLiteral("UpDownAge"));
-    {
-        auto* h = new QHBoxLayout(UpDownAge);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(0);
-        UpDownAgeUp = new QToolButton(UpDownAge);
-        UpDownAgeUp->setObjectName(QStringLiteral("UpDownAgeUp"));
-        UpDownAgeUp->setArrowType(Qt::UpArrow);
-        UpDownAgeUp->setAccessibleName(QStringLiteral("Age up"));
-        UpDownAgeUp->setToolTip(QStringLiteral("Add one to the age"));
-        UpDownAgeDown = new QToolButton(UpDownAge);
-        UpDownAgeDown->setObjectName(QStringLiteral("UpDownAgeDown"));
-        UpDownAgeDown->setArrowType(Qt::DownArrow);
-        UpDownAgeDown->setAccessibleName(QStringLiteral("Age down"));
-        UpDownAgeDown->setToolTip(QStringLiteral("Take one from the age"));
-        for (QToolButton* b : {UpDownAgeUp, UpDownAgeDown}) {
-            b->setFocusPolicy(Qt::NoFocus);
-            h->addWidget(b);
-        }
-    }
+    UpDownAge = entrysupport::ageArrows(fraPatInfo, UpDownAgeUp, UpDownAgeDown);
     dtpAdm = m.date(fraPatInfo, QStringLiteral("dtpAdm"));
     dpAdmTime = m.date(fraPatInfo, QStringLiteral("dpAdmTime"), "HH:mm:ss");
     dtpDcr = m.date(fraPatInfo, QStringLiteral("dtpDcr"));
     dpDcrTime = m.date(fraPatInfo, QStringLiteral("dpDcrTime"), "HH:mm:ss");
     dpbdate5 = m.date(fraPatInfo, QStringLiteral("dpbdate5"));
-    Frame3 = frame(fraPatInfo, QStringLiteral("Frame3"), QStringLiteral("   Conf."));
-    txtDays = m.text(Frame3, QStringLiteral("txtDays"));
-    lblPatInfo14 = label(Frame3, QStringLiteral("Days"), QStringLiteral("lblPatInfo14"));
-    {
-        auto* h = new QHBoxLayout(Frame3);
-        h->addWidget(txtDays);
-        h->addWidget(lblPatInfo14);
-    }
+    Frame3 = entrysupport::daysFrame(m, fraPatInfo, QStringLiteral("   Conf."), txtDays, lblPatInfo14);
     cmbType = new QComboBox(fraPatInfo);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setEditable(true);
     cmbType->setInsertPolicy(QComboBox::NoInsert);
     fraSex = frame(fraPatInfo, QStringLiteral("fraSex"), QStringLiteral("Sex"));
     std::array<QRadioButton*, 2> sex{};
-    m.options(sex, fraSex, QStringLiteral("optPatSex"), {QStringLiteral("Male"), QStringLiteral("Female")});
+    m.numberedOptions(sex, fraSex, QStringLiteral("optPatSex"), {QStringLiteral("Male"), QStringLiteral("Female")});
     optPatMale = sex[0];
     optPatFemale = sex[1];
     optPatMale->setObjectName(QStringLiteral("optPatMale"));
     optPatFemale->setObjectName(QStringLiteral("optPatFemale"));
-    line(fraSex, sex);
-    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"));
-    m.options(optCondition, fraCondition, QStringLiteral("optCondition"),
-              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    line(fraCondition, optCondition);
-    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"));
-    m.options(optCase, fraCase, QStringLiteral("optCase"),
-              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    line(fraCase, optCase);
+    optionLine(fraSex, sex);
+    fraCondition =
+        m.optionFrame(optCondition, fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("Condition"),
+                      QStringLiteral("optCondition"), {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    fraCase =
+        m.optionFrame(optCase, fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Case"), QStringLiteral("optCase"),
+                      {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     // the PTB frame places its options itself: without the cash-medicines box they move up
     fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("PTB"));
     fraPTB->setMinimumSize(twips::toPixels(2200), twips::toPixels(900));
     std::array<QRadioButton*, 2> ptb{};
-    m.options(ptb, fraPTB, QStringLiteral("optPTB"), {QStringLiteral("Yes"), QStringLiteral("No")});
+    m.numberedOptions(ptb, fraPTB, QStringLiteral("optPTB"), {QStringLiteral("Yes"), QStringLiteral("No")});
     optPTBYes = ptb[0];
     optPTBNo = ptb[1];
     optPTBYes->setObjectName(QStringLiteral("optPTBYes"));
@@ -202,57 +120,31 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     // three fields to a row, read row by row; each caption is its field's buddy (its mnemonic focuses
     // the field); the option frames and the days have a row of their own below
     auto* pat = new QGridLayout(fraPatInfo);
-    auto* zipCell = new QHBoxLayout;
-    zipCell->addWidget(txtPatInfo[5], 1);
-    zipCell->addWidget(cmdFindZip);
-    zipCell->addWidget(txtPatInfo[6], 3);
-    cmdFindZip->setMaximumWidth(cmdFindZip->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    auto* ageCell = new QHBoxLayout;
-    ageCell->addWidget(txtPatInfo[7], 1);
-    ageCell->addWidget(UpDownAge);
-    const struct {
-        const char* caption;
-        QWidget* field;
-        QLayout* cell;
-    } patFields[] = {
-        {"&Admission No.", txtPatInfo[0], nullptr},
-        {"Hospital No.", txtPatInfo[1], nullptr},
-        {"Patient PIN", txtPatInfo[10], nullptr},
-        {"Last Name", txtPatInfo[2], nullptr},
-        {"First Name", txtPatInfo[8], nullptr},
-        {"Middle Name", txtPatInfo[9], nullptr},
-        {"Street", txtPatInfo[3], nullptr},
-        {"Barangay", txtPatInfo[4], nullptr},
-        {"Zip Code", txtPatInfo[5], zipCell},
-        {"Birthdate", dpbdate5, nullptr},
-        {"Age", txtPatInfo[7], ageCell},
-        {"T&ype", cmbType, nullptr},
-        {"Date Admi&tted", dtpAdm, nullptr},
-        {"T&ime Admitted", dpAdmTime, nullptr},
-        {nullptr, nullptr, nullptr},
-        {"Date &Discharged", dtpDcr, nullptr},
-        {"Tim&e Discharged", dpDcrTime, nullptr},
-    };
-    for (int i = 0; i < int(std::size(patFields)); ++i) {
-        const auto& f = patFields[i];
-        if (!f.field) continue;
-        const int r = i / 3, c = (i % 3) * 2;
-        auto* caption = new QLabel(QLatin1String(f.caption), fraPatInfo);
-        caption->setBuddy(f.field);
-        pat->addWidget(caption, r, c);
-        if (f.cell)
-            pat->addLayout(f.cell, r, c + 1);
-        else
-            pat->addWidget(f.field, r, c + 1);
-    }
+    QHBoxLayout* zipCell = entrysupport::zipCell(txtPatInfo[5], cmdFindZip, txtPatInfo[6]);
+    QHBoxLayout* ageCell = entrysupport::ageCell(txtPatInfo[7], UpDownAge);
+    entrysupport::captionedFields(pat, fraPatInfo,
+                                  {
+                                      {"&Admission No.", txtPatInfo[0], nullptr},
+                                      {"Hospital No.", txtPatInfo[1], nullptr},
+                                      {"Patient PIN", txtPatInfo[10], nullptr},
+                                      {"Last Name", txtPatInfo[2], nullptr},
+                                      {"First Name", txtPatInfo[8], nullptr},
+                                      {"Middle Name", txtPatInfo[9], nullptr},
+                                      {"Street", txtPatInfo[3], nullptr},
+                                      {"Barangay", txtPatInfo[4], nullptr},
+                                      {"Zip Code", txtPatInfo[5], zipCell},
+                                      {"Birthdate", dpbdate5, nullptr},
+                                      {"Age", txtPatInfo[7], ageCell},
+                                      {"T&ype", cmbType, nullptr},
+                                      {"Date Admi&tted", dtpAdm, nullptr},
+                                      {"T&ime Admitted", dpAdmTime, nullptr},
+                                      {nullptr, nullptr, nullptr},
+                                      {"Date &Discharged", dtpDcr, nullptr},
+                                      {"Tim&e Discharged", dpDcrTime, nullptr},
+                                  });
     // the days beside the admission and discharge they count
     pat->addWidget(Frame3, 4, 4, 2, 2);
-    auto* opts = new QHBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(fraSex), static_cast<QWidget*>(fraCondition),
-                       static_cast<QWidget*>(fraCase), static_cast<QWidget*>(fraPTB)})
-        opts->addWidget(w);
-    opts->addStretch();
-    pat->addLayout(opts, 6, 0, 1, 6);
+    pat->addLayout(entrysupport::sideBySide({fraSex, fraCondition, fraCase, fraPTB}), 6, 0, 1, 6);
 
     // package and command area
     Frame12 = frame(top, QStringLiteral("Frame12"), QString());
@@ -305,19 +197,19 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     fraPrint = frame(bottom, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
     chkprintTrackingNumberForm2 =
         m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
-    m.options(OptPrint, fraPrint, QStringLiteral("OptPrint"),
-              {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
-    m.options(optHemo, fraPrint, QStringLiteral("optHemo"),
-              {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
+    m.numberedOptions(OptPrint, fraPrint, QStringLiteral("OptPrint"),
+                      {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
+    m.numberedOptions(optHemo, fraPrint, QStringLiteral("optHemo"),
+                      {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
     chkHideDoctor = m.check(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     cmdPrint = button(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
     Command3 = button(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
     {
         auto* h = new QHBoxLayout(fraPrint);
         auto* mode = new QWidget(fraPrint);
-        line(mode, OptPrint);
+        optionLine(mode, OptPrint);
         auto* variant = new QWidget(fraPrint);
-        line(variant, optHemo);
+        optionLine(variant, optHemo);
         for (QWidget* w :
              {mode, variant, static_cast<QWidget*>(chkHideDoctor), static_cast<QWidget*>(chkprintTrackingNumberForm2),
               static_cast<QWidget*>(cmdPrint), static_cast<QWidget*>(Command3)})
@@ -325,8 +217,9 @@ void frmEntryACR::buildOutside(QWidget* top, QWidget* bottom) {
     }
     low->addWidget(fraPrint);
     RAVO[0] = frame(bottom, QStringLiteral("RAVO0"), QString());
-    m.options(optRAVOPay, RAVO[0], QStringLiteral("optRAVOPay"), {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
-    line(RAVO[0], optRAVOPay);
+    m.numberedOptions(optRAVOPay, RAVO[0], QStringLiteral("optRAVOPay"),
+                      {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
+    optionLine(RAVO[0], optRAVOPay);
     low->addWidget(RAVO[0]);
     for (QWidget* w : {cmdSave, cmdPrintClaim, cmdChkMDR, cmdCharges, cmdCancel}) low->addWidget(w);
     fraWait = frame(this, QStringLiteral("fraWait"), QString());
@@ -354,13 +247,13 @@ void frmEntryACR::buildMemberTab() {
     dtpBday = m.date(fraMember, QStringLiteral("dtpBday"));
     cmdMemberList = button(fraMember, QStringLiteral("cmdMemberList"), QStringLiteral("..."));
     cmdMemFindZip = button(fraMember, QStringLiteral("cmdMemFindZip"), QStringLiteral("..."));
-    fraMemberSex = frame(fraMember, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"));
-    m.options(optPat, fraMemberSex, QStringLiteral("optPat"), {QStringLiteral("Male"), QStringLiteral("Female")});
-    line(fraMemberSex, optPat);
+    fraMemberSex = m.optionFrame(optPat, fraMember, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"),
+                                 QStringLiteral("optPat"), {QStringLiteral("Male"), QStringLiteral("Female")});
     fraRelationship = frame(fraMember, QStringLiteral("fraRelationship"), QStringLiteral("Relationship"));
-    m.options(optRel, fraRelationship, QStringLiteral("optRel"),
-              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
-    line(fraRelationship, optRel);
+    m.numberedOptions(
+        optRel, fraRelationship, QStringLiteral("optRel"),
+        {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
+    optionLine(fraRelationship, optRel);
     rows(fraMember,
          {{QStringLiteral("Philhealth #"), txtMemNumber},
           {QString(), cmdMemberList},
@@ -393,22 +286,23 @@ void frmEntryACR::buildMemberTab() {
 
     FramePBEF = frame(frmMain[0], QStringLiteral("FramePBEF"), QStringLiteral("PBEF"));
     std::array<QRadioButton*, 3> pbef{};
-    m.options(pbef, FramePBEF, QStringLiteral("OptPBEF"),
-              {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("None")});
+    m.numberedOptions(pbef, FramePBEF, QStringLiteral("OptPBEF"),
+                      {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("None")});
     OptYes = pbef[0];
     OptNo = pbef[1];
     OptNone = pbef[2];
     OptYes->setObjectName(QStringLiteral("OptYes"));
     OptNo->setObjectName(QStringLiteral("OptNo"));
     OptNone->setObjectName(QStringLiteral("OptNone"));
-    line(FramePBEF, pbef);
+    optionLine(FramePBEF, pbef);
     grid->addWidget(FramePBEF, 1, 1);
 
     Frame13 =
         frame(frmMain[0], QStringLiteral("Frame13"), QStringLiteral("Referred by another Health Care Institution"));
     auto* refOptions = new QWidget(Frame13);
-    m.options(optReferred, refOptions, QStringLiteral("optReferred"), {QStringLiteral("YES"), QStringLiteral("NO")});
-    line(refOptions, optReferred);
+    m.numberedOptions(optReferred, refOptions, QStringLiteral("optReferred"),
+                      {QStringLiteral("YES"), QStringLiteral("NO")});
+    optionLine(refOptions, optReferred);
     txtReferredHCIName = m.text(Frame13, QStringLiteral("txtReferredHCIName"));
     txtReferredIHCPAccreCode = m.text(Frame13, QStringLiteral("txtReferredIHCPAccreCode"));
     rows(Frame13, {{QString(), refOptions},
@@ -419,10 +313,10 @@ void frmEntryACR::buildMemberTab() {
 
     Frame14[0] = frame(frmMain[0], QStringLiteral("Frame14_0"), QStringLiteral("Patient Disposition"));
     auto* disp = new QWidget(Frame14[0]);
-    m.options(optDisposition, disp, QStringLiteral("optDisposition"),
-              {QStringLiteral("Improved"), QStringLiteral("Recovered"),
-               QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
-               QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")});
+    m.numberedOptions(optDisposition, disp, QStringLiteral("optDisposition"),
+                      {QStringLiteral("Improved"), QStringLiteral("Recovered"),
+                       QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
+                       QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")});
     {
         auto* g = new QGridLayout(disp);
         for (int i = 0; i < 6; ++i) g->addWidget(optDisposition[i], i / 3, i % 3);
@@ -439,16 +333,15 @@ void frmEntryACR::buildMemberTab() {
     lblMember[10] = namedLabel(Frame14[0], QStringLiteral("Reason/s for Referral : "), QStringLiteral("lblMember10"));
     grid->addWidget(Frame14[0], 2, 1);
 
-    Frame14[1] = frame(frmMain[0], QStringLiteral("Frame14_1"), QStringLiteral("Type of Accommodation"));
-    m.options(optAccomodation, Frame14[1], QStringLiteral("optAccomodation"),
-              {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
-    line(Frame14[1], optAccomodation);
+    Frame14[1] = m.optionFrame(optAccomodation, frmMain[0], QStringLiteral("Frame14_1"),
+                               QStringLiteral("Type of Accommodation"), QStringLiteral("optAccomodation"),
+                               {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
     grid->addWidget(Frame14[1], 3, 0);
 
-    fraTrans = frame(frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
-    m.options(optOptions, fraTrans, QStringLiteral("optOptions"),
-              {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
-    line(fraTrans, optOptions);
+    fraTrans =
+        m.optionFrame(optOptions, frmMain[0], QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"),
+                      QStringLiteral("optOptions"),
+                      {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
     grid->addWidget(fraTrans, 3, 1);
 
     fraAdmType = frame(frmMain[0], QStringLiteral("fraAdmType"), QStringLiteral("Update Admitting Medicare Type"));
@@ -463,9 +356,9 @@ void frmEntryACR::buildMemberTab() {
     grid->addWidget(fraAdmType, 4, 0);
 
     RAVO[1] = frame(frmMain[0], QStringLiteral("RAVO1"), QString());
-    m.options(optRAVOPayTo, RAVO[1], QStringLiteral("optRAVOPayTo"),
-              {QStringLiteral("Pay to the Chief"), QStringLiteral("Pay to the Doctor")});
-    line(RAVO[1], optRAVOPayTo);
+    m.numberedOptions(optRAVOPayTo, RAVO[1], QStringLiteral("optRAVOPayTo"),
+                      {QStringLiteral("Pay to the Chief"), QStringLiteral("Pay to the Doctor")});
+    optionLine(RAVO[1], optRAVOPayTo);
     grid->addWidget(RAVO[1], 4, 1);
 }
 
@@ -688,9 +581,9 @@ void frmEntryACR::buildSpecialTab() {
 
     auto* frame7 = frame(tab, QStringLiteral("Frame7"), QStringLiteral("TB-DOTS"));
     auto* phases = new QWidget(frame7);
-    m.options(optTBDots, phases, QStringLiteral("optTBDots"),
-              {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
-    line(phases, optTBDots);
+    m.numberedOptions(optTBDots, phases, QStringLiteral("optTBDots"),
+                      {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
+    optionLine(phases, optTBDots);
     txtNTPCardNo = m.text(frame7, QStringLiteral("txtNTPCardNo"));
     Label21 = label(frame7, QStringLiteral("*"), QStringLiteral("Label21"));
     rows(frame7, {{QString(), phases}, {QStringLiteral("NTP Card No. : "), txtNTPCardNo}, {QString(), Label21}});
@@ -701,10 +594,10 @@ void frmEntryACR::buildSpecialTab() {
                                   QStringLiteral("Newborn Hearing Screening Test")};
     auto* g9 = new QGridLayout(frame9);
     auto* packageOptions = new QWidget(frame9);
-    m.options(optNewbornCP, packageOptions, QStringLiteral("optNewbornCP"),
-              {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
-               QStringLiteral("Newborn Hearing Screaning Test")});
-    line(packageOptions, optNewbornCP);
+    m.numberedOptions(optNewbornCP, packageOptions, QStringLiteral("optNewbornCP"),
+                      {QStringLiteral("Essential Newborn Care"), QStringLiteral("Newborn Screening Test"),
+                       QStringLiteral("Newborn Hearing Screaning Test")});
+    optionLine(packageOptions, optNewbornCP);
     g9->addWidget(packageOptions, 0, 0, 1, 4);
     for (int i = 0; i < 3; ++i)
         g9->addWidget(chkNewbornCP[i] = m.check(frame9, QStringLiteral("chkNewbornCP%1").arg(i), packages[i]), 1, i);
@@ -745,25 +638,24 @@ void frmEntryACR::buildConsentTab() {
     g->addWidget(dtpConsentDateSigned, 0, 1);
     fraConsent[0] =
         frame(Frame24, QStringLiteral("fraConsentRelationship"), QStringLiteral("Relationship of the representative"));
-    m.options(optRepresentativeRel, fraConsent[0], QStringLiteral("optRepresentativeRel"),
-              {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"), QStringLiteral("Sibling"),
-               QStringLiteral("Others"), QStringLiteral("N/A")});
-    line(fraConsent[0], optRepresentativeRel);
+    m.numberedOptions(optRepresentativeRel, fraConsent[0], QStringLiteral("optRepresentativeRel"),
+                      {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"),
+                       QStringLiteral("Sibling"), QStringLiteral("Others"), QStringLiteral("N/A")});
+    optionLine(fraConsent[0], optRepresentativeRel);
     txtRelationshipDescription = m.text(Frame24, QStringLiteral("txtRelationshipDescription"));
     fraConsent[1] = frame(Frame24, QStringLiteral("fraConsentReason"),
                           QStringLiteral("Reason for signing on behalf of the patient"));
-    m.options(optResonForSigning, fraConsent[1], QStringLiteral("optResonForSigning"),
-              {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
-    line(fraConsent[1], optResonForSigning);
+    m.numberedOptions(optResonForSigning, fraConsent[1], QStringLiteral("optResonForSigning"),
+                      {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
+    optionLine(fraConsent[1], optResonForSigning);
     txtReasonforSigning = m.text(Frame24, QStringLiteral("txtReasonforSigning"));
-    fraConsent[2] = frame(Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmarked by"));
-    m.options(optThumbMark, fraConsent[2], QStringLiteral("optThumbMark"),
-              {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
-    line(fraConsent[2], optThumbMark);
-    fraConsent[3] = frame(Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"));
-    m.options(OptConsentSB, fraConsent[3], QStringLiteral("OptConsentSB"),
-              {QStringLiteral("Patient"), QStringLiteral("Representative")});
-    line(fraConsent[3], OptConsentSB);
+    fraConsent[2] =
+        m.optionFrame(optThumbMark, Frame24, QStringLiteral("fraConsentThumbmark"), QStringLiteral("Thumbmarked by"),
+                      QStringLiteral("optThumbMark"),
+                      {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
+    fraConsent[3] =
+        m.optionFrame(OptConsentSB, Frame24, QStringLiteral("fraConsentSigner"), QStringLiteral("Signed by"),
+                      QStringLiteral("OptConsentSB"), {QStringLiteral("Patient"), QStringLiteral("Representative")});
     txtConsentARName = m.text(Frame24, QStringLiteral("txtConsentARName"));
     g->addWidget(fraConsent[0], 1, 0, 1, 2);
     g->addWidget(txtRelationshipDescription, 2, 1);

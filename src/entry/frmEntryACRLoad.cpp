@@ -69,11 +69,8 @@ void frmEntryACR::setUpDiagnosisGrid() {
 void frmEntryACR::setUpChargesGrid() { entrygrids::setUpChargesGrid(geCharges, IdNum()); }
 
 void frmEntryACR::DoctorsGrid_Init() {
-    entrygrids::setUpFixedDoctorsGrid(
-        geDoctors,
-        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>PhilHealth |>Patient |<Services Performed "
-                       "|<Date Performed"),
-        g().IsAllowShowPerformedDate);
+    entrygrids::setUpFixedDoctorsGrid(geDoctors, entrygrids::fixedDoctorsHeader(QStringLiteral("PhilHealth")),
+                                      g().IsAllowShowPerformedDate);
 }
 
 void frmEntryACR::DoctorsNewGrid_Init() {
@@ -208,13 +205,7 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         }
         const int storedDays = g().IsAllowEditPatientDays ? LoadPatientDays(IdNum()) : 0;
         txtDays->setText(QString::number(storedDays > 0 ? storedDays : computedDays()));
-        txtPatInfo[2]->setText(store.ClaimLastName());
-        txtPatInfo[8]->setText(store.ClaimFirstName());
-        txtPatInfo[9]->setText(store.ClaimMiddleName());
-        txtPatInfo[3]->setText(store.ClaimStreet());
-        txtPatInfo[4]->setText(store.ClaimBarangay());
-        txtPatInfo[5]->setText(store.ClaimZipCode());
-        txtPatInfo[6]->setText(store.ClaimProvince());
+        entryfields::showStoredPatient(headerBoxes());
         const int type = store.ClaimMember().ClaimMemberTypeCode().trimmed().toInt();
         entrysupport::selectIndex(cmbType, type <= 0 ? 0 : type - 1);
         setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);
@@ -273,48 +264,20 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
     }
 
     // ---- new claim
-    comp::PatientRecord* record = nullptr;
-    if (inPatient) {
-        comp::Admission& adm = PatientLibrary().clsAdmission();
-        adm.OpenAdmission(IdNum());
-        if (adm.Found) record = &adm;
-    } else if (PatientLibrary().clsOutPatient().OpenOutPatient(IdNum())) {
-        record = &PatientLibrary().clsOutPatient();
-    }
+    const entryfields::HeaderBoxes h = headerBoxes();
+    const comp::PatientRecord* record = entryfields::openPatientRecord(IdNum(), inPatient);
     if (!record) return;
-    txtPatInfo[0]->setText(record->IDNumber);
-    txtPatInfo[1]->setText(record->HospitalNumber);
-    setPicker(dtpAdm, record->AdmissionDate);
-    setPicker(dpAdmTime, record->AdmissionDate);
+    entryfields::showAdmission(h, *record);
     const QString dcr = mdlMembers::GetDcrDate(IdNum());
     const QDateTime discharge = dcr.isEmpty() ? db::shared().serverTime(caller("LoadInfo")) : dates::parse(dcr);
     setPicker(dtpDcr, QDateTime(discharge.date(), QTime(0, 0)));
     setPicker(dpDcrTime, discharge);
     dtpDcr->setEnabled(false);
     if (inPatient) txtDays->setText(QString::number(computedDays()));
-    txtPatInfo[2]->setText(record->Patient.LastName);
-    txtPatInfo[8]->setText(record->Patient.FirstName);
-    txtPatInfo[9]->setText(record->Patient.MiddleName);
-    txtPatInfo[3]->setText(record->Patient.Address.HouseStreet);
-    txtPatInfo[4]->setText(record->Patient.Address.Barangay);
-    txtPatInfo[5]->setText(record->Patient.Address.ZipCode);
-    txtPatInfo[6]->setText(record->Patient.Address.Province);
-    setOption(record->Patient.Sex == QLatin1String("F") ? optPatFemale : optPatMale, true);
-    for (QRadioButton* b : optRel) setOption(b, false);
-    if (inPatient) {
-        setOption(PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? optCondition[1] : optCondition[0],
-                  true);
-    } else {
-        fraCondition->setEnabled(false);
-        setOption(optCondition[0], true);
-        txtDays->setText(QString::number(computedDays()));
-    }
+    entryfields::showPatient(h, *record, inPatient);
+    if (!inPatient) txtDays->setText(QString::number(computedDays()));
     ActualCaseType = GetCaseType();
-    const int caseIndex =
-        QStringList{QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")}.indexOf(
-            ActualCaseType);
-    if (caseIndex >= 0) setOption(optCase[caseIndex], true);
-    setOption(ActualIsPTB == QLatin1String("N") ? optPTBYes : optPTBNo, true);
+    entryfields::showComputedCase(h, ActualCaseType, ActualIsPTB);
     txtPatInfo[7]->setText(record->Patient.Age);
     if (!inPatient) entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
     const QString member = record->Patient.SSSGSIS;
@@ -324,35 +287,18 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         fillMemberFields(inPatient);
     txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis.trimmed() : QString());
     GetPatientHistory();
-    if (modLookup::IsHemoPatient(key)) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    if (modLookup::IsHemoPatient(key)) entrygrids::showHemodialysisDiagnosis(geDx, txtAdmDx);
     if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum()))
         writeSavedCharges(options().newAmountFormat, false);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
-    if (mdlMembers::LoadMedRelationship(key)) {
-        const QString rel = g().Relationship;
-        setOption(optRel[rel == QLatin1String("S")   ? 1
-                         : rel == QLatin1String("C") ? 2
-                         : rel == QLatin1String("P") ? 3
-                                                     : 0],
-                  true);
-    }
+    entryfields::showStoredRelationship(h, key);
     GetRVSInfo(false);
     fillNewDoctors(inPatient);
 }
 
 // ---------------------------------------------------------------- doctors
 
-void frmEntryACR::fillStoredDoctors() {
-    entrygrids::fillStoredDoctors(geDoctors, ClaimLibrary().ClaimDoctors(), entrygrids::reportUnplacedDoctor);
-}
-
-void frmEntryACR::newDoctorFees(int row) {
-    entrygrids::writeListedDoctorFees(geDoctors, row, IdNum(), options().feeFormat);
-}
+void frmEntryACR::fillStoredDoctors() { entrygrids::fillStoredDoctors(geDoctors, ClaimLibrary().ClaimDoctors()); }
 
 void frmEntryACR::fillNewDoctors(bool inPatient) {
     const db::Recordset list = db::shared().call(
@@ -379,30 +325,8 @@ void frmEntryACR::fillNewDoctors(bool inPatient) {
         geDoctors->setCellText(1, 6, services);
         return;
     }
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
-        // a doctor the placement tables give no row is not written (never the header row, never a
-        // row of another doctor); one past the fourth of its kind is reported
-        const entrygrids::PlacedDoctor placed =
-            entrygrids::placeListedDoctor(options().inPatientPlacement, type, counters, inPatient);
-        const int p = placed.position, r = placed.row;
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(code)) continue;
-        if (r == 0) {
-            if (p > 4) entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
-        newDoctorFees(r);
-        if (inPatient && (r == 1 || r == 5 || r == 9 || r == 13) && geDoctors->CellText(r, 6).isEmpty()) {
-            const QString period = dates::text(dtpAdm->date()) + QStringLiteral("-") + dates::text(dtpDcr->date());
-            geDoctors->setCellText(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
-        }
-    }
+    entrygrids::writeDoctorList(geDoctors, list, options().inPatientPlacement, inPatient, IdNum(), options().feeFormat,
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
 }
 
 void frmEntryACR::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }

@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorStore.h"
+#include "EntryFields.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
@@ -121,29 +122,13 @@ void frmEntryACR::GetPatientHistory() {
     }
 }
 
-QString frmEntryACR::GetCaseType() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
-                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {IdNum()}, caller("GetCaseType"));
-    if (rs.isEmpty()) return QStringLiteral("O");
-    ActualIsPTB = rs.text(QStringLiteral("isPTB"));
-    const QString type = rs.text(QStringLiteral("CaseType"));
-    return type.isEmpty() ? QStringLiteral("O") : type;
-}
+QString frmEntryACR::GetCaseType() { return entrysupport::computedCaseType(IdNum(), ActualIsPTB); }
 
 void frmEntryACR::GetRVSInfo(bool blnFound) {
-    const db::Recordset rs =
-        blnFound ? db::shared().query(
-                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
-                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                       {IdNum().trimmed()}, caller("GetRVSInfo"))
-                 : db::shared().query(
-                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                       {IdNum().trimmed()}, caller("GetRVSInfo"));
-    if (rs.isEmpty()) return;
-    txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
-    if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
+    const auto info = entrysupport::rvsInfo(IdNum(), blnFound);
+    if (!info) return;
+    txtRVS->setText(info->second.trimmed());
+    if (blnFound) txtIllnessCode->setText(info->first);
 }
 
 void frmEntryACR::GetICDRVSInfo() {
@@ -252,12 +237,7 @@ void frmEntryACR::LoadMemberType() {
         entrysupport::selectIndex(cmbType, type.trimmed().toInt() - 1);
 }
 
-void frmEntryACR::LoadAdmMedicareType() {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
-    txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
-    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-}
+void frmEntryACR::LoadAdmMedicareType() { entryfields::loadAdmittingType(headerBoxes(), IdNum().trimmed()); }
 
 void frmEntryACR::LoadPatientBirthday() {
     const db::Recordset rs =
@@ -278,25 +258,9 @@ void frmEntryACR::LoadPBEFnfo() {
 }
 
 void frmEntryACR::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
-    fraTrans->show();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->hide();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum}, caller("Medic_GetTransmittalCategory"));
-    if (rs.isEmpty()) return;
-    const QString type = rs.text(QStringLiteral("TransType"));
-    if (type == QLatin1String("E"))
-        setOption(optOptions[0], true);
-    else if (type == QLatin1String("P"))
-        setOption(optOptions[1], true);
-    else if (type == QLatin1String("S") || type == QLatin1String("I"))
-        setOption(optOptions[2], true);
+    const entryfields::HeaderBoxes h = headerBoxes();
+    entryfields::showTransmittalFrame(h, cmbType->currentText(), memberType);
+    entryfields::loadTransmittalCategory(h, idNum);
 }
 
 void frmEntryACR::LoadPatientPIN() {
@@ -349,19 +313,9 @@ void frmEntryACR::LoadConsent() {
     }
 }
 
-int frmEntryACR::LoadPatientDays(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, caller("LoadPatientDays"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
-}
+int frmEntryACR::LoadPatientDays(const QString& idNum) { return entrysupport::storedPatientDays(idNum); }
 
-bool frmEntryACR::isExistsPHICTable(const QString& code) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
-                       caller("isExistsPHICTable"))
-                .isEmpty();
-}
+bool frmEntryACR::isExistsPHICTable(const QString& code) { return entrysupport::isAdmittingTypeCode(code); }
 
 // ---------------------------------------------------------------- confinement information
 

@@ -8,6 +8,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryFields.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
@@ -48,23 +49,7 @@ void paintRed(QWidget* w) {
 /// A message of the checks: OK button, no icon, no title.
 void refuse(const QString& text) { ui::msg(text, ui::Icon::None, QString()); }
 
-/// A picker's value; the empty date and earlier are no date.
-QDate pickerDate(const QDateTimeEdit* picker) {
-    const QDate d = picker->date();
-    return d <= frmEntryACR::emptyDate().date() ? QDate() : d;
-}
-
-/// The code of the option chosen in a group ("" when none).
-template <class Group>
-QString optionCode(const Group& group, std::initializer_list<const char*> codes) {
-    QString out;
-    size_t i = 0;
-    for (const char* c : codes) {
-        if (i < group.size() && group[i]->isChecked()) out = QLatin1String(c);
-        ++i;
-    }
-    return out;
-}
+using entrysupport::optionCode;
 
 /// The letters of the ticked boxes, in their order.
 QString letters(std::initializer_list<std::pair<const QCheckBox*, char>> boxes) {
@@ -78,92 +63,13 @@ entry::DoctorRow doctorRow(const GridEntry* grid, int r) { return entrygrids::gr
 
 }  // namespace
 
-// ---------------------------------------------------------------- codes of the options
-
-QString frmEntryACR::GetSex() const { return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M"); }
-
-QString frmEntryACR::GetRelationship() const {
-    static const char* codes[] = {"", "S", "C", "P"};
-    QString code;
-    for (int i = 0; i < 4; ++i)
-        if (optRel[i]->isChecked()) code = QLatin1String(codes[i]);
-    return code;
-}
-
-QString frmEntryACR::GetCondition() const {
-    QString code;
-    if (optCondition[0]->isChecked()) code = QStringLiteral("D");
-    if (optCondition[1]->isChecked()) code = QStringLiteral("E");
-    return code;
-}
-
-QString frmEntryACR::GetCase() const {
-    static const char* codes[] = {"O", "I", "C", "D"};
-    QString code;
-    for (int i = 0; i < 4; ++i)
-        if (optCase[i]->isChecked()) code = QLatin1String(codes[i]);
-    return code;
-}
-
-bool frmEntryACR::GetPTB() const { return optPTBYes->isChecked() && !optPTBNo->isChecked(); }
-
-QString frmEntryACR::GetRelString(const QString& code) {
-    if (code == QLatin1String("S")) return QStringLiteral("Spouse");
-    if (code == QLatin1String("C")) return QStringLiteral("Child");
-    if (code == QLatin1String("P")) return QStringLiteral("Parent");
-    return {};
-}
-
-QString frmEntryACR::GetCaseString(const QString& code) {
-    if (code == QLatin1String("O")) return QStringLiteral("A");
-    if (code == QLatin1String("I")) return QStringLiteral("B");
-    if (code == QLatin1String("C") || code == QLatin1String("D")) return code;
-    return {};
-}
-
 // ---------------------------------------------------------------- the form's values
 
 entry::EntryValues frmEntryACR::formValues() const {
     entry::EntryValues v;
     v.key = IdNum();
-    v.admissionNumber = txtPatInfo[0]->text();
-    v.hospitalNumber = txtPatInfo[1]->text();
-    v.lastName = txtPatInfo[2]->text();
-    v.firstName = txtPatInfo[8]->text();
-    v.middleName = txtPatInfo[9]->text();
-    v.street = txtPatInfo[3]->text();
-    v.barangay = txtPatInfo[4]->text();
-    v.zipCode = txtPatInfo[5]->text();
-    v.age = txtPatInfo[7]->text();
-    v.patientPin = txtPatInfo[10]->text();
-    v.admitted = QDateTime(dtpAdm->date(), dpAdmTime->time());
-    v.dischargeDate = dtpDcr->date();
-    v.dischargeTime = dpDcrTime->time();
-    v.sex = GetSex();
-    v.relationship = GetRelationship();
-    v.condition = GetCondition();
-    v.caseCode = GetCase();
-    v.ptb = GetPTB();
-    v.confinementDays = txtDays->text();
-
-    v.memberNumber = txtMemNumber->text();
-    v.memberTypeIndex = cmbType->currentIndex();
-    for (int i = 0; i < cmbType->count(); ++i) v.memberTypeNames << cmbType->itemText(i);
-    v.memberLastName = txtMember[0]->text();
-    v.memberFirstName = txtMember[7]->text();
-    v.memberMiddleName = txtMember[8]->text();
-    v.memberStreet = txtMember[1]->text();
-    v.memberBarangay = txtMember[2]->text();
-    v.memberZipCode = txtMember[3]->text();
-    v.memberPlace = txtMember[4]->text();
-    v.memberBirthDate = pickerDate(dtpBday);
+    entryfields::readHeader(headerBoxes(), memberBoxes(), v);
     v.memberSex = optPat[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
-    v.employerNumber = txtEmplrNumber->text();
-    v.employerName = txtMember[5]->text();
-    v.employerAddress = txtMember[6]->text();
-    v.admittingTypeCode = txtMedCode->text();
-    v.admittingTypeDescription = txtMedDescription->text();
-    v.transmittalOption = optionCode(optOptions, {"E", "P"});
 
     v.referred = optReferred[0]->isChecked();
     v.notReferred = optReferred[1]->isChecked();
@@ -314,27 +220,13 @@ bool frmEntryACR::confirmRowsPastTwenty(const entry::EntryForm& form) {
 }
 
 void frmEntryACR::UpdateMedicareType(const QString& idNum, const QString& code) {
-    db::shared().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum, code});
+    entrysupport::setAdmittingType(idNum, code);
 }
 
-void frmEntryACR::showNotices(const entry::EntryForm& form) {
-    for (const entry::Notice& n : form.notices()) ui::msg(n.text, ui::Icon::Critical, n.title);
-}
+void frmEntryACR::showNotices(const entry::EntryForm& form) { entryfields::showNotices(form); }
 
 void frmEntryACR::afterFailedSave(int typeIndex, bool storeSaved) {
-    lblStatus->clear();
-    // A failure after the store's save rolled that save back too: the store reads the claim again, so
-    // that it answers what is stored, and keeps the stamp it held before that save (a save another
-    // workstation made meanwhile still refuses the next one). A refusal of the store itself (a claim
-    // another workstation changed since it was opened) leaves the store as it was, so that saving
-    // again is refused again.
-    if (storeSaved) try {
-            ClaimLibrary().SaveRolledBack();
-        } catch (const std::exception&) {
-            // the next save hands everything over again
-        }
-    const QSignalBlocker block(cmbType);
-    cmbType->setCurrentIndex(typeIndex);
+    entryfields::restoreAfterFailedSave(lblStatus, cmbType, typeIndex, storeSaved);
 }
 
 // ---------------------------------------------------------------- Save
@@ -403,31 +295,11 @@ void frmEntryACR::cmdPrint_Click() {
         showNotices(model);
         saved = true;
         EntrySaved = true;
-        form.PayToText =
-            optRAVOPayTo[1]->isChecked() ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
-        form.PayServiceText = optRAVOPay[0]->isChecked() ? QStringLiteral("Pay") : QStringLiteral("Service");
-        lblStatus->setText(QStringLiteral("Generating Form II..."));
-        core::setPrintTrackingNumberForm2(chkprintTrackingNumberForm2->isChecked());
-        form.IsPrePrinted = OptPrint[0]->isChecked();
-        int variant = -1;
-        for (int i = 0; i < 3; ++i)
-            if (optHemo[i]->isChecked()) variant = i;
-        std::optional<bool> maternity;
-        const int layout = Form2Layout(form.IsPrePrinted, variant, chkMaternity->isChecked(), maternity);
-        form.IsMaternityPackage = maternity.value_or(false);
-        const core::ClaimForm2Printing& printing = core::claimForm2Printing();
-        // the print goes on to Parts III and IV of the claim when the hospital asks for them
-        if (printing.PrintClaimForm2)
-            printing.PrintClaimForm2(model.values.admissionNumber.trimmed(), layout, chkHideDoctor->isChecked());
-        lblStatus->clear();
-        fraPrint->hide();
+        entryfields::printClaimForm2({optRAVOPayTo[1], optRAVOPay[0], chkprintTrackingNumberForm2, OptPrint[0], optHemo,
+                                      chkMaternity, chkHideDoctor, lblStatus, fraPrint},
+                                     model.options(), model.values.admissionNumber.trimmed());
     } catch (const std::exception& e) {
-        if (!saved) {
-            showNotices(model);
-            afterFailedSave(typeIndex, model.storeSaved());
-        }
-        lblStatus->clear();
-        ui::showError(e, QString());
+        entryfields::printFailed(model, saved, lblStatus, cmbType, typeIndex, e);
     }
 }
 
@@ -440,33 +312,7 @@ void frmEntryACR::cmdChkMDR_Click() {
                 QStringLiteral("MESSAGE"));
         return;
     }
-    const auto restore = [this] {
-        fraWait->hide();
-        cmdChkMDR->setEnabled(true);
-    };
-    fraWait->show();
-    cmdChkMDR->setEnabled(false);
-    const QString key = txtPatInfo[0]->text().trimmed();
-    entry::MemberCheckOutcome outcome;
-    try {
-        ui::Busy busy;
-        outcome = entry::checkMemberOnline(key, txtMemNumber->text(), cellValue(geCharges->CellText(6, 1)),
-                                           cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2)));
-    } catch (const std::exception& e) {
-        restore();
-        ui::msg(QStringLiteral("The online member check did not give a tracking number: ") + errorText(e) +
-                    QStringLiteral("\nNothing was stored; you can run the check again."),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-        return;
-    }
-    if (!outcome.stored) {
-        restore();
-        ui::msg(QStringLiteral("The online member check did not give a tracking number: ") + outcome.reason +
-                    QStringLiteral(".\nNothing was stored; you can run the check again."),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-        return;
-    }
-    cmdChkMDR->hide();
-    cmdPrintClaim->show();
-    restore();
+    entryfields::checkMemberOnline({fraWait, cmdChkMDR, cmdPrintClaim}, txtPatInfo[0]->text().trimmed(),
+                                   txtMemNumber->text(), cellValue(geCharges->CellText(6, 1)),
+                                   cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2)));
 }

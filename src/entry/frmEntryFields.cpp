@@ -36,7 +36,6 @@
 
 namespace {
 
-QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 /// The focus left for another control of the screen (not for a message, a menu or another window).
 bool movesWithinScreen(const QFocusEvent* e) {
@@ -108,6 +107,8 @@ entryfields::MemberBoxes frmEntry::memberBoxes() const {
     return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
 }
 
+entryfields::HeaderBoxes frmEntry::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
+
 void frmEntry::lookUpMemberNumber(bool moveFocus) {
     lookingUpMember_ = true;
     if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
@@ -154,13 +155,7 @@ void frmEntry::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes(
 // ---------------------------------------------------------------- "Self", the age
 
 void frmEntry::optRel_Click() {
-    if (!optRel[0]->isChecked()) return;
-    const std::pair<QLineEdit*, QLineEdit*> copies[] = {{txtMember[0], txtPatInfo[2]}, {txtMember[1], txtPatInfo[3]},
-                                                        {txtMember[2], txtPatInfo[4]}, {txtMember[3], txtPatInfo[5]},
-                                                        {txtMember[4], txtPatInfo[6]}, {txtMember[7], txtPatInfo[8]},
-                                                        {txtMember[8], txtPatInfo[9]}};
-    for (const auto& [member, patient] : copies)
-        if (member->text().isEmpty()) member->setText(patient->text());
+    if (optRel[0]->isChecked()) entryfields::copyPatientIntoMember(memberBoxes(), txtPatInfo);
 }
 
 void frmEntry::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
@@ -169,22 +164,12 @@ void frmEntry::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedA
 // ---------------------------------------------------------------- the admitting member type
 
 void frmEntry::UpdateMedicareType(const QString& idNum, const QString& code) {
-    db::shared().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum, code});
+    entrysupport::setAdmittingType(idNum, code);
 }
 
-void frmEntry::LoadAdmMedicareType() {
-    const db::Recordset rs =
-        db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {IdNum().trimmed()});
-    txtMedCode->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("code")));
-    txtMedDescription->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description")));
-}
+void frmEntry::LoadAdmMedicareType() { entryfields::loadAdmittingType(headerBoxes(), IdNum().trimmed()); }
 
-bool frmEntry::isExistsPHICTable(const QString& code) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
-                       caller("isExistsPHICTable"))
-                .isEmpty();
-}
+bool frmEntry::isExistsPHICTable(const QString& code) { return entrysupport::isAdmittingTypeCode(code); }
 
 void frmEntry::txtMedCode_Enter() {
     if (isExistsPHICTable(txtMedCode->text()))
@@ -194,40 +179,11 @@ void frmEntry::txtMedCode_Enter() {
 }
 
 void frmEntry::cmdHelp_Click() {
-    ui::screens().open(QStringLiteral("frmMedType"));
-    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
-    if (code.trimmed().isEmpty()) return;
-    txtMedCode->setText(code);
-    txtMedDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
-    cmdUpdateMedicare_Click();
+    if (entryfields::pickAdmittingType(headerBoxes())) cmdUpdateMedicare_Click();
 }
 
 void frmEntry::cmdUpdateMedicare_Click() {
-    const QString code = txtMedCode->text().trimmed().toUpper();
-    // an admission is never put under an empty type or one the member type list does not know
-    if (code.isEmpty() || !isExistsPHICTable(code)) {
-        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return;
-    }
-    const QString key = IdNum().trimmed();
-    try {
-        // "updated" only when there is an admission or visit to update
-        const bool known = !db::shared()
-                                .query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
-                                           QStringLiteral(" WHERE IDNum = ?"),
-                                       {key}, caller("cmdUpdateMedicare_Click"))
-                                .isEmpty();
-        if (!known) {
-            ui::msg(QStringLiteral("No admission or visit %1 was found: the member type was not updated.").arg(key),
-                    ui::Icon::Information, QStringLiteral("MESSAGE"));
-            return;
-        }
-        UpdateMedicareType(key, code);
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-        return;
-    }
-    ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
-    LoadAdmMedicareType();
+    entryfields::AdmittingTypeRules rules;
+    rules.requireAdmission = true;
+    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), rules);
 }

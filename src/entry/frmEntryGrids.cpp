@@ -34,12 +34,6 @@ namespace {
 QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1String(step); }
 constexpr int kDxDescription = 1, kDxCode = 2;
 
-/// A key that reads as a number as a whole: an admission's.
-bool isNumericKey(const QString& key) {
-    const QString k = key.trimmed();
-    return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the diagnosis grid
@@ -59,52 +53,23 @@ void frmEntry::DiagnosisGrid_Init() {
     geDx->SetColumnKind(kDxDescription, GridEntry::TextKind);
 }
 
-bool frmEntry::lookUpDiagnosisCode() {
-    const int r = geDx->CurrentRow();
-    if (geDx->CurrentColumn() != kDxCode || !geDx->CellText(r, kDxDescription).trimmed().isEmpty() ||
-        geDx->CellText(r, kDxCode).trimmed().isEmpty())
-        return false;
-    comp::IcdSearch& icd = ICDSearch();
-    if (!icd.ValidateICDCode(geDx->CellText(r, kDxCode).toUpper(), QStringLiteral("Diagnosis"), db::shared()))
-        return false;
-    geDx->setCellText(r, kDxDescription, icd.clsICD().Description);
-    return true;
-}
+bool frmEntry::lookUpDiagnosisCode() { return entrygrids::lookUpDiagnosisCode(geDx); }
 
 void frmEntry::geDx_KeyPress(int keyAscii) {
-    if (keyAscii != 13 || !lookUpDiagnosisCode()) return;
-    // the typed code shows in capitals, without surrounding blanks
-    const int r = geDx->CurrentRow();
-    const QString code = geDx->CellText(r, kDxCode).toUpper().trimmed();
-    geDx->setCellText(r, kDxCode, code);
-    geDx->setCurrentText(code);
+    if (keyAscii == 13) entrygrids::diagnosisKeyEnter(geDx);
 }
 
 void frmEntry::geDx_ValidateCell() { lookUpDiagnosisCode(); }
 
-void frmEntry::cmdICDSearch_Click() {
-    comp::IcdSearch& icd = ICDSearch();
-    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), db::shared())) return;
-    const QString code = icd.clsICD().ICDCode;
-    const int r = geDx->CurrentRow();
-    geDx->setCellText(r, kDxCode, code);
-    geDx->setCellText(r, kDxDescription, GetICDDescription(code));
-    geDx->setCurrentRow(std::min(5, geDx->RowCount() - 1));
-}
+void frmEntry::cmdICDSearch_Click() { entrygrids::icdSearch(geDx); }
 
 QString frmEntry::GetICDDescription(const QString& code) { return entrygrids::icdDescription(code); }
 
-bool frmEntry::WithICDCode() const {
-    for (int r = 1; r < geDx->RowCount(); ++r)
-        if (!geDx->CellText(r, kDxCode).isEmpty()) return true;
-    return false;
-}
+bool frmEntry::WithICDCode() const { return entrygrids::hasIcdCode(geDx); }
 
 // ---------------------------------------------------------------- the medical records' diagnoses
 
-bool frmEntry::GetDiagnosis(const QString& idNum) {
-    return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {idNum.trimmed()}).isEmpty();
-}
+bool frmEntry::GetDiagnosis(const QString& idNum) { return entrysupport::hasMedicalRecordsDiagnoses(idNum); }
 
 void frmEntry::SplitDiagnosisRows(QString& diagnosis) {
     entrygrids::splitDiagnosisRows(geDx, diagnosis, options().trimLastDiagnosisText);
@@ -116,33 +81,21 @@ void frmEntry::SplitDiagnosisWithCodes(QString& diagnosis) {
 
 void frmEntry::GetPatientHistory() {
     const entry::EntryOptions o = options();
-    db::Connection& c = db::shared();
     const QString key = IdNum().trimmed();
     if (!o.noHistoryDiagnosis) {
         // an admission's final diagnosis, or a visit's findings with its code; another key has none
-        db::Recordset rs;
-        if (isNumericKey(key))
-            rs = c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
-                                        "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                         {key}, caller("GetPatientHistory"));
-        else if (claimkey::isOutPatient(key))
-            rs = c.query(QStringLiteral("SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN "
-                                        "COALESCE(DiagnosisID1, '') = '' THEN '' ELSE '(' || DiagnosisID1 || ')' END "
-                                        "AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
-                         {key}, caller("GetPatientHistory"));
-        if (!rs.isEmpty()) {
-            QString text = rs.text(QStringLiteral("FinalDiagnosis"));
+        if (std::optional<QString> text = entrysupport::historyFinalDiagnosis(key)) {
             if (o.historyDiagnosisOldSplit)
-                SplitDiagnosisWithCodes(text);
+                SplitDiagnosisWithCodes(*text);
             else
-                SplitDiagnosisRows(text);
+                SplitDiagnosisRows(*text);
         }
     }
     if (blnCodeInDiagnosis) return;
-    const db::Recordset coded = c.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
-    for (int i = 1; i <= coded.rowCount(); ++i) {
+    const QStringList codes = entrysupport::codedDiagnoses(key);
+    for (int i = 1; i <= codes.size(); ++i) {
         if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
-        geDx->setCellText(i, kDxCode, db::Recordset::toText(coded.at(i - 1, QStringLiteral("ICDCode"))).trimmed());
+        geDx->setCellText(i, kDxCode, codes.at(i - 1));
     }
 }
 
@@ -172,37 +125,19 @@ void frmEntry::cmdMedDiag_Click() {
 }
 
 void frmEntry::Command1_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}});
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
+    ui::safely([this] { ui::screens().open(QStringLiteral("frmProcedures"), {{QStringLiteral("IdNum"), IdNum()}}); });
 }
 
 // ---------------------------------------------------------------- the doctors grid
 
 void frmEntry::DoctorsGrid_Init() {
-    entrygrids::setUpFixedDoctorsGrid(
-        geDoctors,
-        QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
-                       "|<Date Performed"),
-        g().IsAllowShowPerformedDate);
+    entrygrids::setUpFixedDoctorsGrid(geDoctors, entrygrids::fixedDoctorsHeader(QStringLiteral("Medicare")),
+                                      g().IsAllowShowPerformedDate);
 }
 
-void frmEntry::showLoadedDoctor() {
-    const int r = geDoctors->CurrentRow();
-    const comp::DoctorStore& doctors = DoctorLibrary();
-    geDoctors->setCurrentText(doctors.LoadedDoctorCode());
-    geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
-    geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
-}
+void frmEntry::showLoadedDoctor() { entrygrids::showLoadedDoctor(geDoctors); }
 
-void frmEntry::clearDoctorRow() {
-    const int r = geDoctors->CurrentRow();
-    for (int c = 1; c < geDoctors->ColumnCount(); ++c) geDoctors->setCellText(r, c, QString());
-    geDoctors->setCurrentText(QString());
-    geDoctors->setCurrentColumn(1);
-}
+void frmEntry::clearDoctorRow() { entrygrids::clearDoctorRow(geDoctors); }
 
 int frmEntry::caseIndex() const {
     for (int i = 0; i < 4; ++i)
@@ -213,14 +148,7 @@ int frmEntry::caseIndex() const {
 void frmEntry::geDoctors_KeyPress(int keyAscii) {
     if (keyAscii != 13) return;
     if (geDoctors->CurrentColumn() == 1) {
-        QString code = geDoctors->CurrentText();
-        if (code.isEmpty()) {
-            clearDoctorRow();
-            return;
-        }
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
-        if (!code.isEmpty() && doctors.LoadDoctor(code)) showLoadedDoctor();
+        entrygrids::doctorCodeEntered(geDoctors);
         return;
     }
     const entry::EntryOptions o = options();
@@ -230,32 +158,9 @@ void frmEntry::geDoctors_KeyPress(int keyAscii) {
     entrygrids::feeCellEnter(geDoctors, caseIndex(), txtDays->text(), keys);
 }
 
-void frmEntry::geDoctors_ValidateCell() {
-    QString code = geDoctors->CurrentText();
-    if (geDoctors->CurrentColumn() != 1 || code.isEmpty()) return;
-    const int r = geDoctors->CurrentRow();
-    comp::DoctorStore& doctors = DoctorLibrary();
-    if (!doctors.LoadDoctor(code)) {
-        code = DoctorListLibrary().SearchDoctor(code);
-        if (code.isEmpty()) {
-            geDoctors->setCurrentRow(r);
-            geDoctors->setCurrentColumn(1);
-            return;
-        }
-    }
-    if (doctors.LoadDoctor(code)) showLoadedDoctor();
-}
+void frmEntry::geDoctors_ValidateCell() { entrygrids::doctorCodeLeft(geDoctors); }
 
-void frmEntry::geDoctors_LookUp() {
-    const bool typed = !geDoctors->CurrentText().isEmpty();
-    if (!typed && !geDoctors->CellText(geDoctors->CurrentRow(), 1).isEmpty()) {
-        clearDoctorRow();
-        return;
-    }
-    // the search starts empty whatever was typed
-    const QString code = DoctorListLibrary().SearchDoctor(QString());
-    if (!code.isEmpty() && DoctorLibrary().LoadDoctor(code)) showLoadedDoctor();
-}
+void frmEntry::geDoctors_LookUp() { entrygrids::doctorLookUp(geDoctors); }
 
 void frmEntry::cmdOrder_Click() {
     try {
@@ -270,15 +175,7 @@ void frmEntry::cmdOrder_Click() {
     }
 }
 
-void frmEntry::cmdServicesEntry_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmDoctorServices"),
-                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
-}
+void frmEntry::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }
 
 // ---------------------------------------------------------------- the charges grid and the packages
 
@@ -332,35 +229,4 @@ void frmEntry::cmbPackage_Click() {
     fraCase->setEnabled(entrysupport::isNoPackage(cmbPackageID->currentText()));
 }
 
-void frmEntry::cmdCharges_Click() {
-    // the user's work rows of the claim exist only while the statement is shown
-    const QString key = IdNum();
-    const QString user = CurrentUser().EmployeeCode();
-    db::Connection& c = db::shared();
-    const auto clear = [&] { c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {key, user}); };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    lblStatus->setText(QStringLiteral("Gathering Data..."));
-    try {
-        clear();
-        c.call(isNumericKey(key) ? QStringLiteral("Medicare..Medic_ChargesPatient")
-                                 : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
-               {key, user});
-        lblStatus->setText(QStringLiteral("Generating Report"));
-        ui::screens().open(
-            QStringLiteral("frmView"),
-            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}});
-        lblStatus->clear();
-        clear();
-    } catch (const std::exception& e) {
-        lblStatus->clear();
-        QApplication::restoreOverrideCursor();
-        try {
-            clear();
-        } catch (const std::exception&) {
-            // the first failure is the one to tell
-        }
-        ui::showError(e);
-        return;
-    }
-    QApplication::restoreOverrideCursor();
-}
+void frmEntry::cmdCharges_Click() { entrysupport::showChargesStatement(IdNum(), lblStatus); }

@@ -3,6 +3,7 @@
 #include "frmEntry.h"
 
 #include "EntryColumns.h"
+#include "EntrySupport.h"
 #include "Fit.h"
 #include "Formats.h"
 #include "GridEntry.h"
@@ -30,75 +31,16 @@ using ui::kit::label;
 
 namespace {
 
-/// Builds the controls of one frame and keeps them for the reset to the design state.
-struct Maker {
-    QList<QLineEdit*>& texts;
-    QList<QCheckBox*>& checks;
-    QList<QList<QRadioButton*>>& groups;
-    QList<QDateTimeEdit*>& dates;
-
-    QLineEdit* text(QWidget* parent, const QString& name, int maxLength = 0) {
-        QLineEdit* box = ui::kit::textBox(parent, name, maxLength);
-        texts << box;
-        return box;
-    }
-    QCheckBox* check(QWidget* parent, const QString& name, const QString& caption) {
-        QCheckBox* box = ui::kit::checkBox(parent, name, caption);
-        checks << box;
-        return box;
-    }
-    QDateTimeEdit* date(QWidget* parent, const QString& name, const char* format = "MM/dd/yyyy") {
-        auto* box = new QDateTimeEdit(parent);
-        box->setObjectName(name);
-        box->setDisplayFormat(QLatin1String(format));
-        box->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
-        box->setDateTime(frmEntry::emptyDate());
-        dates << box;
-        return box;
-    }
-    template <size_t N>
-    void options(std::array<QRadioButton*, N>& group, QWidget* parent, const QStringList& names,
-                 const QStringList& captions) {
-        QList<QRadioButton*> list;
-        for (size_t i = 0; i < N; ++i) {
-            group[i] = ui::kit::option(parent, names.value(int(i)), captions.value(int(i)));
-            list << group[i];
-        }
-        groups << list;
-    }
-};
-
-QStringList numbered(const QString& name, int n) {
-    QStringList out;
-    for (int i = 0; i < n; ++i) out << name + QString::number(i);
-    return out;
-}
-
-template <size_t N>
-void line(QWidget* frame, const std::array<QRadioButton*, N>& group, QWidget* extra = nullptr) {
-    auto* box = new QHBoxLayout(frame);
-    for (QRadioButton* b : group) box->addWidget(b);
-    if (extra) box->addWidget(extra);
-    box->addStretch();
-}
+using Maker = entrysupport::ControlMaker;
+using entrysupport::optionLine;
 
 }  // namespace
 
-QDateTime frmEntry::emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
+QDateTime frmEntry::emptyDate() { return entrysupport::emptyDate(); }
 
 frmEntry::frmEntry(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmEntry"));
-    setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    layout->addWidget(top);
-    stMed = new QTabWidget(this);
-    stMed->setObjectName(QStringLiteral("stMed"));
-    layout->addWidget(stMed, 1);
-    auto* bottom = new QWidget(this);
-    layout->addWidget(bottom);
+    QWidget *top = nullptr, *bottom = nullptr;
+    entrysupport::entryScreenFrame(this, QStringLiteral("frmEntry"), top, stMed, bottom);
 
     buildHeader(top);
     buildTabs();
@@ -121,40 +63,12 @@ void frmEntry::buildHeader(QWidget* top) {
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[6]->setEnabled(false);
     cmdFindZip = button(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("..."));
-    cmdFindZip->setMaximumWidth(cmdFindZip->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
-    auto* ageArrows = new QWidget(fraPatInfo);
-    ageArrows->setObjectName(QStringLiteral("UpDownAge"));
-    {
-        auto* h = new QHBoxLayout(ageArrows);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(0);
-        UpDownAgeUp = new QToolButton(ageArrows);
-        UpDownAgeUp->setObjectName(QStringLiteral("UpDownAgeUp"));
-        UpDownAgeUp->setArrowType(Qt::UpArrow);
-        UpDownAgeUp->setAccessibleName(QStringLiteral("Age up"));
-        UpDownAgeUp->setToolTip(QStringLiteral("Add one to the age"));
-        UpDownAgeDown = new QToolButton(ageArrows);
-        UpDownAgeDown->setObjectName(QStringLiteral("UpDownAgeDown"));
-        UpDownAgeDown->setArrowType(Qt::DownArrow);
-        UpDownAgeDown->setAccessibleName(QStringLiteral("Age down"));
-        UpDownAgeDown->setToolTip(QStringLiteral("Take one from the age"));
-        for (QToolButton* b : {UpDownAgeUp, UpDownAgeDown}) {
-            b->setFocusPolicy(Qt::NoFocus);
-            h->addWidget(b);
-        }
-    }
+    QWidget* ageArrows = entrysupport::ageArrows(fraPatInfo, UpDownAgeUp, UpDownAgeDown);
     dtpAdm = m.date(fraPatInfo, QStringLiteral("dtpAdm"));
     dpAdmTime = m.date(fraPatInfo, QStringLiteral("dpAdmTime"), "HH:mm:ss");
     dtpDcr = m.date(fraPatInfo, QStringLiteral("dtpDcr"));
     dpDcrTime = m.date(fraPatInfo, QStringLiteral("dpDcrTime"), "HH:mm:ss");
-    Frame3 = frame(fraPatInfo, QStringLiteral("Frame3"), QStringLiteral("Conf."));
-    txtDays = m.text(Frame3, QStringLiteral("txtDays"));
-    lblPatInfo14 = label(Frame3, QStringLiteral("Days"), QStringLiteral("lblPatInfo14"));
-    {
-        auto* h = new QHBoxLayout(Frame3);
-        h->addWidget(txtDays);
-        h->addWidget(lblPatInfo14);
-    }
+    Frame3 = entrysupport::daysFrame(m, fraPatInfo, QStringLiteral("Conf."), txtDays, lblPatInfo14);
     cmbType = new QComboBox(fraPatInfo);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     chkFiled = m.check(fraPatInfo, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
@@ -165,19 +79,18 @@ void frmEntry::buildHeader(QWidget* top) {
               {QStringLiteral("Male"), QStringLiteral("Female")});
     optPatMale = sex[0];
     optPatFemale = sex[1];
-    line(fraSex, sex);
+    optionLine(fraSex, sex);
     fraRelationship = frame(fraPatInfo, QStringLiteral("fraRelationship"), QStringLiteral("&Relationship"));
-    m.options(optRel, fraRelationship, numbered(QStringLiteral("optRel"), 4),
-              {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
-    line(fraRelationship, optRel);
-    fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"));
-    m.options(optCondition, fraCondition, numbered(QStringLiteral("optCondition"), 2),
-              {QStringLiteral("Discharged"), QStringLiteral("Expired")});
-    line(fraCondition, optCondition);
-    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
-    m.options(optCase, fraCase, numbered(QStringLiteral("optCase"), 4),
-              {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    line(fraCase, optCase);
+    m.numberedOptions(
+        optRel, fraRelationship, QStringLiteral("optRel"),
+        {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent")});
+    optionLine(fraRelationship, optRel);
+    fraCondition =
+        m.optionFrame(optCondition, fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"),
+                      QStringLiteral("optCondition"), {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    fraCase = m.optionFrame(optCase, fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"),
+                            QStringLiteral("optCase"),
+                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
     std::array<QRadioButton*, 2> ptb{};
     m.options(ptb, fraPTB, {QStringLiteral("optPTBYes"), QStringLiteral("optPTBNo")},
@@ -185,59 +98,33 @@ void frmEntry::buildHeader(QWidget* top) {
     optPTBYes = ptb[0];
     optPTBNo = ptb[1];
     chkCashMeds = m.check(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
-    line(fraPTB, ptb, chkCashMeds);
+    optionLine(fraPTB, ptb, chkCashMeds);
 
     // three fields to a row, read row by row; each caption is its field's buddy
     auto* pat = new QGridLayout(fraPatInfo);
-    auto* zipCell = new QHBoxLayout;
-    zipCell->addWidget(txtPatInfo[5], 1);
-    zipCell->addWidget(cmdFindZip);
-    zipCell->addWidget(txtPatInfo[6], 3);
-    auto* ageCell = new QHBoxLayout;
-    ageCell->addWidget(txtPatInfo[7], 1);
-    ageCell->addWidget(ageArrows);
-    const struct {
-        const char* caption;
-        QWidget* field;
-        QLayout* cell;
-    } fields[] = {
-        {"&Admission No.", txtPatInfo[0], nullptr},
-        {"&Hospital No.", txtPatInfo[1], nullptr},
-        {"T&ype", cmbType, nullptr},
-        {"&Last Name", txtPatInfo[2], nullptr},
-        {"&First Name", txtPatInfo[8], nullptr},
-        {"&Middle Name", txtPatInfo[9], nullptr},
-        {"&Street", txtPatInfo[3], nullptr},
-        {"&Barangay", txtPatInfo[4], nullptr},
-        {"&Zip Code", txtPatInfo[5], zipCell},
-        {"A&ge", txtPatInfo[7], ageCell},
-        {"Date Admi&tted", dtpAdm, nullptr},
-        {"T&ime Admitted", dpAdmTime, nullptr},
-        {nullptr, nullptr, nullptr},
-        {"Date &Discharged", dtpDcr, nullptr},
-        {"Tim&e Discharged", dpDcrTime, nullptr},
-    };
-    for (int i = 0; i < int(std::size(fields)); ++i) {
-        const auto& f = fields[i];
-        if (!f.field) continue;
-        const int r = i / 3, c = (i % 3) * 2;
-        auto* caption = new QLabel(QLatin1String(f.caption), fraPatInfo);
-        caption->setBuddy(f.field);
-        pat->addWidget(caption, r, c);
-        if (f.cell)
-            pat->addLayout(f.cell, r, c + 1);
-        else
-            pat->addWidget(f.field, r, c + 1);
-    }
+    QHBoxLayout* zipCell = entrysupport::zipCell(txtPatInfo[5], cmdFindZip, txtPatInfo[6]);
+    QHBoxLayout* ageCell = entrysupport::ageCell(txtPatInfo[7], ageArrows);
+    entrysupport::captionedFields(pat, fraPatInfo,
+                                  {
+                                      {"&Admission No.", txtPatInfo[0], nullptr},
+                                      {"&Hospital No.", txtPatInfo[1], nullptr},
+                                      {"T&ype", cmbType, nullptr},
+                                      {"&Last Name", txtPatInfo[2], nullptr},
+                                      {"&First Name", txtPatInfo[8], nullptr},
+                                      {"&Middle Name", txtPatInfo[9], nullptr},
+                                      {"&Street", txtPatInfo[3], nullptr},
+                                      {"&Barangay", txtPatInfo[4], nullptr},
+                                      {"&Zip Code", txtPatInfo[5], zipCell},
+                                      {"A&ge", txtPatInfo[7], ageCell},
+                                      {"Date Admi&tted", dtpAdm, nullptr},
+                                      {"T&ime Admitted", dpAdmTime, nullptr},
+                                      {nullptr, nullptr, nullptr},
+                                      {"Date &Discharged", dtpDcr, nullptr},
+                                      {"Tim&e Discharged", dpDcrTime, nullptr},
+                                  });
     pat->addWidget(Frame3, 3, 4);
     pat->addWidget(chkFiled, 4, 4);
-    auto* opts = new QHBoxLayout;
-    for (QWidget* w :
-         {static_cast<QWidget*>(fraSex), static_cast<QWidget*>(fraRelationship), static_cast<QWidget*>(fraCondition),
-          static_cast<QWidget*>(fraCase), static_cast<QWidget*>(fraPTB)})
-        opts->addWidget(w);
-    opts->addStretch();
-    pat->addLayout(opts, 5, 0, 1, 6);
+    pat->addLayout(entrysupport::sideBySide({fraSex, fraRelationship, fraCondition, fraCase, fraPTB}), 5, 0, 1, 6);
 }
 
 void frmEntry::buildTabs() {
@@ -323,14 +210,14 @@ void frmEntry::buildTabs() {
         }
         fraTrans = frame(page, QStringLiteral("fraTrans"), QStringLiteral("SSS - Transmittal Category"));
         right->addWidget(fraTrans);
-        m.options(optOptions, fraTrans, numbered(QStringLiteral("optOptions"), 3),
-                  {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
-        line(fraTrans, optOptions);
+        m.numberedOptions(optOptions, fraTrans, QStringLiteral("optOptions"),
+                          {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
+        optionLine(fraTrans, optOptions);
         fraPayTo = frame(page, QStringLiteral("fraPayTo"), QString());
         right->addWidget(fraPayTo);
-        m.options(optPayTo, fraPayTo, numbered(QStringLiteral("optPayTo"), 2),
-                  {QStringLiteral("Pay to the Doctor"), QStringLiteral("Pay to the Chief")});
-        line(fraPayTo, optPayTo);
+        m.numberedOptions(optPayTo, fraPayTo, QStringLiteral("optPayTo"),
+                          {QStringLiteral("Pay to the Doctor"), QStringLiteral("Pay to the Chief")});
+        optionLine(fraPayTo, optPayTo);
         right->addStretch();
         v->addStretch();
         stMed->addTab(ui::scrolled(page), QStringLiteral("&1. Member"));
@@ -430,9 +317,9 @@ void frmEntry::buildBottom(QWidget* bottom) {
     first->addWidget(chkMaternity);
     first->addWidget(chkrefile);
     fraPayService = frame(bottom, QStringLiteral("fraPayService"), QString());
-    m.options(optPayService, fraPayService, numbered(QStringLiteral("optPayService"), 2),
-              {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
-    line(fraPayService, optPayService);
+    m.numberedOptions(optPayService, fraPayService, QStringLiteral("optPayService"),
+                      {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
+    optionLine(fraPayService, optPayService);
     first->addWidget(fraPayService);
     first->addStretch();
 
@@ -440,12 +327,12 @@ void frmEntry::buildBottom(QWidget* bottom) {
     // each group of options in a box of its own: they are exclusive within it
     auto* mode = new QWidget(fraPrint);
     auto* variant = new QWidget(fraPrint);
-    m.options(OptPrint, mode, numbered(QStringLiteral("OptPrint"), 2),
-              {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
-    line(mode, OptPrint);
-    m.options(optHemo, variant, numbered(QStringLiteral("optHemo"), 3),
-              {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
-    line(variant, optHemo);
+    m.numberedOptions(OptPrint, mode, QStringLiteral("OptPrint"),
+                      {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
+    optionLine(mode, OptPrint);
+    m.numberedOptions(optHemo, variant, QStringLiteral("optHemo"),
+                      {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
+    optionLine(variant, optHemo);
     chkHideDoctor = m.check(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     chkprintTrackingNumberForm2 =
         m.check(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));

@@ -71,29 +71,16 @@ void frmEntry::LoadInfo(const QString& idNum) {
 
 void frmEntry::storedDischarge() {
     const comp::ClaimStore& store = ClaimLibrary();
-    const QString stored = store.ClaimDischargeDateTime();
-    const QString hospital = mdlMembers::GetDcrDate(IdNum());
-    const QDateTime storedValue = dates::parse(stored), hospitalValue = dates::parse(hospital);
-    QDateTime shown;
-    if (stored == hospital && storedValue.isValid()) {
-        shown = storedValue;
-    } else if (!storedValue.isValid() || storedValue < store.ClaimAdmissionDateTime()) {
-        // a discharge earlier than the admission (or none stored): the hospital's, else now
-        shown = hospitalValue.isValid() ? hospitalValue : now();
-    } else {
-        // a later one: the hospital's (one client keeps the stored one); without the hospital's, the stored
-        shown = options().storedDischargeWins || !hospitalValue.isValid() ? storedValue : hospitalValue;
-    }
+    // earlier than the admission (or none stored): the hospital's, else now; a later one: the
+    // hospital's (one client keeps the stored one); without the hospital's, the stored
+    const QDateTime shown =
+        entrysupport::shownStoredDischarge(store.ClaimDischargeDateTime(), mdlMembers::GetDcrDate(IdNum()),
+                                           store.ClaimAdmissionDateTime(), options().storedDischargeWins, now());
     setPicker(dtpDcr, shown);
     setPicker(dpDcrTime, shown);
 }
 
-int frmEntry::GetStoredPatientDays(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, caller("GetStoredPatientDays"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
-}
+int frmEntry::GetStoredPatientDays(const QString& idNum) { return entrysupport::storedPatientDays(idNum); }
 
 void frmEntry::fillMemberFields(bool employerNumber) {
     // the place as the member file gives it
@@ -150,13 +137,7 @@ void frmEntry::loadStoredClaim(bool inPatient) {
         const int stored = g().IsAllowEditPatientDays ? GetStoredPatientDays(IdNum()) : 0;
         txtDays->setText(QString::number(stored > 0 ? stored : int(dtpAdm->date().daysTo(dtpDcr->date()))));
     }
-    txtPatInfo[2]->setText(store.ClaimLastName());
-    txtPatInfo[8]->setText(store.ClaimFirstName());
-    txtPatInfo[9]->setText(store.ClaimMiddleName());
-    txtPatInfo[3]->setText(store.ClaimStreet());
-    txtPatInfo[4]->setText(store.ClaimBarangay());
-    txtPatInfo[5]->setText(store.ClaimZipCode());
-    txtPatInfo[6]->setText(store.ClaimProvince());
+    entryfields::showStoredPatient(headerBoxes());
     const int type = int(fmt::leadingNumber(store.ClaimMember().ClaimMemberTypeCode()));
     entrysupport::selectIndex(cmbType, type == 0 ? 0 : type - 1);
     setOption(store.ClaimSex() == QLatin1String("F") ? optPatFemale : optPatMale, true);
@@ -199,24 +180,15 @@ void frmEntry::loadStoredClaim(bool inPatient) {
     else if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum()))
         writeCharges(false);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
-    entrygrids::fillStoredDoctors(geDoctors, store.ClaimDoctors(), entrygrids::reportUnplacedDoctor);
+    entrygrids::fillStoredDoctors(geDoctors, store.ClaimDoctors());
 }
 
 void frmEntry::loadNewClaim(bool inPatient) {
     comp::ClaimStore& store = ClaimLibrary();
-    comp::PatientRecord* record = nullptr;
-    if (inPatient) {
-        comp::Admission& adm = PatientLibrary().clsAdmission();
-        adm.OpenAdmission(IdNum());
-        if (adm.Found) record = &adm;
-    } else if (PatientLibrary().clsOutPatient().OpenOutPatient(IdNum())) {
-        record = &PatientLibrary().clsOutPatient();
-    }
+    const entryfields::HeaderBoxes h = headerBoxes();
+    const comp::PatientRecord* record = entryfields::openPatientRecord(IdNum(), inPatient);
     if (!record) return;
-    txtPatInfo[0]->setText(record->IDNumber);
-    txtPatInfo[1]->setText(record->HospitalNumber);
-    setPicker(dtpAdm, record->AdmissionDate);
-    setPicker(dpAdmTime, record->AdmissionDate);
+    entryfields::showAdmission(h, *record);
     if (inPatient) {
         // not discharged yet (or no readable discharge): now
         const QDateTime hospital = dates::parse(mdlMembers::GetDcrDate(IdNum()));
@@ -231,27 +203,9 @@ void frmEntry::loadNewClaim(bool inPatient) {
         if (!modLookup::GetERTag(IdNum()).isEmpty() && record->DischargeDate.isValid())
             setPicker(dpDcrTime, record->DischargeDate);
     }
-    txtPatInfo[2]->setText(record->Patient.LastName);
-    txtPatInfo[8]->setText(record->Patient.FirstName);
-    txtPatInfo[9]->setText(record->Patient.MiddleName);
-    txtPatInfo[3]->setText(record->Patient.Address.HouseStreet);
-    txtPatInfo[4]->setText(record->Patient.Address.Barangay);
-    txtPatInfo[5]->setText(record->Patient.Address.ZipCode);
-    txtPatInfo[6]->setText(record->Patient.Address.Province);
-    setOption(record->Patient.Sex == QLatin1String("F") ? optPatFemale : optPatMale, true);
-    for (QRadioButton* b : optRel) setOption(b, false);
-    if (inPatient) {
-        setOption(PatientLibrary().clsAdmission().Condition == QLatin1String("4") ? optCondition[1] : optCondition[0],
-                  true);
-    } else {
-        fraCondition->setEnabled(false);
-        setOption(optCondition[0], true);
-    }
+    entryfields::showPatient(h, *record, inPatient);
     ComputedCaseType = GetCaseType();
-    const int caseIndex = kCaseCodes.indexOf(ComputedCaseType);
-    if (caseIndex >= 0) setOption(optCase[caseIndex], true);
-    // the stored "N" selects "Yes"
-    setOption(ComputedPTBFlag == QLatin1String("N") ? optPTBYes : optPTBNo, true);
+    entryfields::showComputedCase(h, ComputedCaseType, ComputedPTBFlag);
     txtPatInfo[7]->setText(record->Patient.Age);
     entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
     const QString member = record->Patient.SSSGSIS;
@@ -261,45 +215,21 @@ void frmEntry::loadNewClaim(bool inPatient) {
         entryfields::clearMember(memberBoxes(), false);
     txtAdmDx->setText(inPatient ? PatientLibrary().clsAdmission().History.AdmittingDiagnosis : QString());
     GetPatientHistory();
-    if (modLookup::IsHemoPatient(IdNum().trimmed())) {
-        geDx->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
-        geDx->setCellText(1, 2, QStringLiteral("N-18.0"));
-        txtAdmDx->setText(QStringLiteral("ESRD ON HD"));
-    }
+    if (modLookup::IsHemoPatient(IdNum().trimmed())) entrygrids::showHemodialysisDiagnosis(geDx, txtAdmDx);
     if (store.ClaimComputation().SavedComputation().LoadSavedComputation(IdNum())) writeCharges(false);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
-    if (mdlMembers::LoadMedRelationship(IdNum().trimmed())) {
-        const int rel =
-            QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(g().Relationship);
-        setOption(optRel[rel + 1], true);  // any other code, the empty one included, is Self
-    }
+    entryfields::showStoredRelationship(h, IdNum().trimmed());
     GetRVSInfo(false);
     fillListedDoctors(inPatient);
 }
 
-QString frmEntry::GetCaseType() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
-                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {IdNum()}, caller("GetCaseType"));
-    if (rs.isEmpty()) return QStringLiteral("O");
-    ComputedPTBFlag = rs.text(QStringLiteral("isPTB"));
-    const QString type = rs.text(QStringLiteral("CaseType"));
-    return type.isEmpty() ? QStringLiteral("O") : type;
-}
+QString frmEntry::GetCaseType() { return entrysupport::computedCaseType(IdNum(), ComputedPTBFlag); }
 
 void frmEntry::GetRVSInfo(bool blnFound) {
-    const db::Recordset rs =
-        blnFound ? db::shared().query(
-                       QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
-                                      "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                       {IdNum().trimmed()}, caller("GetRVSInfo"))
-                 : db::shared().query(
-                       QStringLiteral("SELECT COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                       {IdNum().trimmed()}, caller("GetRVSInfo"));
-    if (rs.isEmpty()) return;
-    txtRVS->setText(rs.text(QStringLiteral("RVS")).trimmed());
-    if (blnFound) txtIllnessCode->setText(rs.text(QStringLiteral("IllnessCode")));
+    const auto info = entrysupport::rvsInfo(IdNum(), blnFound);
+    if (!info) return;
+    txtRVS->setText(info->second.trimmed());
+    if (blnFound) txtIllnessCode->setText(info->first);
 }
 
 // ---------------------------------------------------------------- a new claim's doctors
@@ -329,30 +259,8 @@ void frmEntry::fillListedDoctors(bool inPatient) {
         geDoctors->setCellText(1, 6, services);
         return;
     }
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const QString code = db::Recordset::toText(list.at(i, QStringLiteral("DoctorID")));
-        // a doctor the table gives no row is not written (never the header row, never another's row)
-        const entrygrids::PlacedDoctor placed =
-            entrygrids::placeListedDoctor(o.inPatientPlacement, type, counters, inPatient);
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(code)) continue;
-        if (placed.row == 0) {
-            if (placed.position > 4)
-                entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        const int r = placed.row;
-        if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
-        entrygrids::writeListedDoctorFees(geDoctors, r, IdNum(), o.feeFormat);
-        if (inPatient && placed.kind == entrygrids::Physician && geDoctors->CellText(r, 6).isEmpty()) {
-            const QString period = dates::text(dtpAdm->date()) + QStringLiteral("-") + dates::text(dtpDcr->date());
-            geDoctors->setCellText(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
-        }
-    }
+    entrygrids::writeDoctorList(geDoctors, list, o.inPatientPlacement, inPatient, IdNum(), o.feeFormat,
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
 }
 
 void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, IdNum(), options().feeFormat); }
@@ -360,26 +268,6 @@ void frmEntry::LoadCardiologists() { entrygrids::loadCardiologists(geDoctors, Id
 void frmEntry::LoadDoctorInfo() {
     const entry::EntryOptions o = options();
     const db::Recordset list = db::shared().call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const entrygrids::PlacedDoctor placed =
-            entrygrids::placeListedDoctor(o.doctorListPlacement, type, counters, true);
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
-        if (placed.row == 0) {
-            if (placed.position > 4)
-                entrygrids::reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
-            continue;
-        }
-        const int r = placed.row;
-        if (r == geDoctors->CurrentRow()) geDoctors->setCurrentText(doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 1, doctors.LoadedDoctorCode());
-        geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
-        entrygrids::writeListedDoctorFees(geDoctors, r, IdNum(), o.feeFormat);
-        if (placed.kind == entrygrids::Physician && geDoctors->CellText(r, 6).isEmpty()) {
-            const QString period = dates::text(dtpAdm->date()) + QStringLiteral("-") + dates::text(dtpDcr->date());
-            geDoctors->setCellText(r, 6, r == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
-        }
-    }
+    entrygrids::writeDoctorList(geDoctors, list, o.doctorListPlacement, true, IdNum(), o.feeFormat,
+                                entrysupport::stayPeriod(dtpAdm, dtpDcr));
 }

@@ -101,6 +101,45 @@ private slots:
         QCOMPARE(form.values.footerRemarks, QString());
     }
 
+    // ---------------------------------------------------------------- Claim Form 2 layout
+
+    void printMaternityByScreen_data() {
+        QTest::addColumn<bool>("newFormat");
+        QTest::addColumn<bool>("prePrinted");
+        QTest::addColumn<int>("variant");  // 0 "#1", 1 "#2", 2 "#3", -1 none chosen
+        QTest::addColumn<bool>("ticked");  // "Maternity Care Package"
+        QTest::addColumn<bool>("before");  // IsMaternityPackage of an earlier print
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("after");
+        // "#1" sets it on every screen
+        QTest::newRow("all-case-rates pre-printed #1 package") << false << true << 0 << true << false << 6 << true;
+        QTest::newRow("all-case-rates printed #1") << false << false << 0 << false << true << 3 << false;
+        QTest::newRow("new format printed #1 package") << true << false << 0 << true << false << 5 << true;
+        QTest::newRow("new format pre-printed #1") << true << true << 0 << false << true << 4 << false;
+        // "#2" and "#3": the all-case-rates screen clears an earlier print's value
+        QTest::newRow("all-case-rates pre-printed #2") << false << true << 1 << true << true << 9 << false;
+        QTest::newRow("all-case-rates printed #3") << false << false << 2 << false << true << 12 << false;
+        QTest::newRow("all-case-rates no variant") << false << true << -1 << false << true << 11 << false;
+        // the new-format screen keeps it
+        QTest::newRow("new format pre-printed #2 after a package") << true << true << 1 << false << true << 9 << true;
+        QTest::newRow("new format printed #2 after a package") << true << false << 1 << false << true << 10 << true;
+        QTest::newRow("new format printed #3, none before") << true << false << 2 << true << false << 12 << false;
+        QTest::newRow("new format pre-printed #3 after a package") << true << true << 2 << false << true << 11 << true;
+    }
+    void printMaternityByScreen() {
+        QFETCH(bool, newFormat);
+        QFETCH(bool, prePrinted);
+        QFETCH(int, variant);
+        QFETCH(bool, ticked);
+        QFETCH(bool, before);
+        QFETCH(int, layout);
+        QFETCH(bool, after);
+        const EntryOptions options = newFormat ? EntryOptions::newFormat() : EntryOptions::allCaseRates();
+        bool maternity = before;
+        QCOMPARE(entry::form2Layout(options, prePrinted, variant, ticked, maternity), layout);
+        QCOMPARE(maternity, after);
+    }
+
     // ---------------------------------------------------------------- checks
 
     void checks_data() {

@@ -112,6 +112,10 @@ QPushButton* closeRow(QWidget* parent, QBoxLayout* layout, const QString& name, 
 }
 
 QHBoxLayout* commandRow(QBoxLayout* layout, std::initializer_list<QPushButton*> buttons) {
+    return commandRow(layout, QList<QPushButton*>(buttons));
+}
+
+QHBoxLayout* commandRow(QBoxLayout* layout, const QList<QPushButton*>& buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (QPushButton* b : buttons) row->addWidget(b);

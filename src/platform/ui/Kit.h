@@ -74,6 +74,7 @@ QPushButton* closeRow(QWidget* parent, QBoxLayout* layout, const QString& name =
 /// a default button: Enter stays with the field that has the focus or the screen's own keys (the
 /// pickers and editors whose Enter picks or moves on); okCancelRow is the row whose OK is the default.
 QHBoxLayout* commandRow(QBoxLayout* layout, std::initializer_list<QPushButton*> buttons);
+QHBoxLayout* commandRow(QBoxLayout* layout, const QList<QPushButton*>& buttons);
 
 /// Sets the entry order: Tab goes from each control to the next in `order`, in reading order.
 void entryOrder(std::initializer_list<QWidget*> order);
