@@ -119,4 +119,11 @@ void searchMemberZip(const MemberBoxes& b) {
     showPlaceName(zip, b.member[4]);
 }
 
+void copyPatientIntoMember(const MemberBoxes& b, const std::array<QLineEdit*, 10>& patient) {
+    const std::pair<int, int> copies[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto& [member, from] : copies)
+        if (b.member[size_t(member)]->text().isEmpty())
+            b.member[size_t(member)]->setText(patient[size_t(from)]->text());
+}
+
 }  // namespace entryfields

@@ -57,4 +57,8 @@ void memberZipEntered(const MemberBoxes& b);
 /// The member's zip search (it starts empty): a pick sets the zip code and its place.
 void searchMemberZip(const MemberBoxes& b);
 
+/// The patient is the member: each empty member box takes the patient's (last name, street,
+/// barangay, zip code, place, first and middle name; `patient` the header's boxes 0 to 9).
+void copyPatientIntoMember(const MemberBoxes& b, const std::array<QLineEdit*, 10>& patient);
+
 }  // namespace entryfields

@@ -4,11 +4,13 @@
 #include "ClaimDoctors.h"
 #include "Components.h"
 #include "Connection.h"
+#include "DoctorListSearch.h"
 #include "DoctorStore.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "IcdSearch.h"
 #include "Messages.h"
 #include "modLookup.h"
 
@@ -533,6 +535,116 @@ QString steppedAge(const QString& age, int step) {
     const double value = fmt::leadingNumber(age);
     if (step < 0 && value <= 0) return age;
     return fmt::shortest(value + step);
+}
+
+// ---------------------------------------------------------------- the grids' handlers
+
+void showLoadedDoctor(GridEntry* grid) {
+    const int r = grid->CurrentRow();
+    const comp::DoctorStore& doctors = DoctorLibrary();
+    grid->setCurrentText(doctors.LoadedDoctorCode());
+    grid->setCellText(r, 1, doctors.LoadedDoctorCode());
+    grid->setCellText(r, 2, doctors.LoadedDoctorName());
+}
+
+void clearDoctorRow(GridEntry* grid) {
+    const int r = grid->CurrentRow();
+    for (int c = 1; c < grid->ColumnCount(); ++c) grid->setCellText(r, c, QString());
+    grid->setCurrentText(QString());
+    grid->setCurrentColumn(1);
+}
+
+void doctorCodeEntered(GridEntry* grid) {
+    QString code = grid->CurrentText();
+    if (code.isEmpty()) {
+        clearDoctorRow(grid);
+        return;
+    }
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (!doctors.LoadDoctor(code)) code = DoctorListLibrary().SearchDoctor(code);
+    if (!code.isEmpty() && doctors.LoadDoctor(code)) showLoadedDoctor(grid);
+}
+
+void doctorCodeLeft(GridEntry* grid) {
+    QString code = grid->CurrentText();
+    if (grid->CurrentColumn() != 1 || code.isEmpty()) return;
+    const int r = grid->CurrentRow();
+    comp::DoctorStore& doctors = DoctorLibrary();
+    if (!doctors.LoadDoctor(code)) {
+        code = DoctorListLibrary().SearchDoctor(code);
+        if (code.isEmpty()) {
+            grid->setCurrentRow(r);
+            grid->setCurrentColumn(1);
+            return;
+        }
+    }
+    if (doctors.LoadDoctor(code)) showLoadedDoctor(grid);
+}
+
+void doctorLookUp(GridEntry* grid) {
+    const bool typed = !grid->CurrentText().isEmpty();
+    if (!typed && !grid->CellText(grid->CurrentRow(), 1).isEmpty()) {
+        clearDoctorRow(grid);
+        return;
+    }
+    // the search starts empty whatever was typed
+    const QString code = DoctorListLibrary().SearchDoctor(QString());
+    if (!code.isEmpty() && DoctorLibrary().LoadDoctor(code)) showLoadedDoctor(grid);
+}
+
+void writeListedDoctor(GridEntry* grid, int row, bool physician, const QString& key, const QString& format,
+                       const QString& period) {
+    const comp::DoctorStore& doctors = DoctorLibrary();
+    if (row == grid->CurrentRow()) grid->setCurrentText(doctors.LoadedDoctorCode());
+    grid->setCellText(row, 1, doctors.LoadedDoctorCode());
+    grid->setCellText(row, 2, doctors.LoadedDoctorName());
+    writeListedDoctorFees(grid, row, key, format);
+    if (physician && !period.isEmpty() && grid->CellText(row, 6).isEmpty())
+        grid->setCellText(row, 6, row == 1 ? QStringLiteral("DAILY VISIT ") + period : period);
+}
+
+bool lookUpDiagnosisCode(GridEntry* grid) {
+    const int r = grid->CurrentRow();
+    if (grid->CurrentColumn() != 2 || !grid->CellText(r, 1).trimmed().isEmpty() ||
+        grid->CellText(r, 2).trimmed().isEmpty())
+        return false;
+    comp::IcdSearch& icd = ICDSearch();
+    if (!icd.ValidateICDCode(grid->CellText(r, 2).toUpper(), QStringLiteral("Diagnosis"), db::shared())) return false;
+    grid->setCellText(r, 1, icd.clsICD().Description);
+    return true;
+}
+
+void diagnosisKeyEnter(GridEntry* grid) {
+    if (!lookUpDiagnosisCode(grid)) return;
+    // the typed code shows in capitals, without surrounding blanks
+    const int r = grid->CurrentRow();
+    const QString code = grid->CellText(r, 2).toUpper().trimmed();
+    grid->setCellText(r, 2, code);
+    grid->setCurrentText(code);
+}
+
+void icdSearch(GridEntry* grid) {
+    comp::IcdSearch& icd = ICDSearch();
+    if (!icd.ValidateICDCode(QString(), QStringLiteral("Diagnosis"), db::shared())) return;
+    const QString code = icd.clsICD().ICDCode;
+    const int r = grid->CurrentRow();
+    grid->setCellText(r, 2, code);
+    grid->setCellText(r, 1, icdDescription(code));
+    grid->setCurrentRow(std::min(5, grid->RowCount() - 1));
+}
+
+bool hasIcdCode(const GridEntry* grid) {
+    for (int r = 1; r < grid->RowCount(); ++r)
+        if (!grid->CellText(r, 2).isEmpty()) return true;
+    return false;
+}
+
+void reportDoctorPastGrid(const QString& code, const QString& name, int ranks) {
+    static const char* words[] = {"no", "one", "two", "three", "four", "five", "six"};
+    ui::msg(QStringLiteral("The doctors grid holds %1 doctors of each kind; %2 (%3) is not shown there.")
+                .arg(QLatin1String(words[std::clamp(ranks, 0, 6)]),
+                     name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
+            ui::Icon::Information, QStringLiteral("Medicare"));
 }
 
 }  // namespace entrygrids

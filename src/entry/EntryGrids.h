@@ -190,4 +190,35 @@ Money chargeValue(const QString& text);
 /// The age stepper: the age's leading number plus `step` (down stops at 0: the text is kept).
 QString steppedAge(const QString& age, int step);
 
+// ---------------------------------------------------------------- the grids' handlers
+
+/// The doctor the doctor library loaded last onto the current row of a doctors grid (code and name).
+void showLoadedDoctor(GridEntry* grid);
+/// Empties the current row of a doctors grid and puts the cursor in its code column.
+void clearDoctorRow(GridEntry* grid);
+/// Enter in the code column: an empty code empties the row; a code the library does not know opens
+/// the doctor search on it; a known or picked doctor fills the row.
+void doctorCodeEntered(GridEntry* grid);
+/// Leaving a typed code cell: looked up as Enter does; a cancelled search puts the cursor back.
+void doctorCodeLeft(GridEntry* grid);
+/// The look-up request: an emptied code on a filled row empties it, else the search opens empty.
+void doctorLookUp(GridEntry* grid);
+/// A listed doctor (the one the library loaded last) onto row `row` with its fees in `format`, and on
+/// a physician row with empty services the stay `period` ("DAILY VISIT " before it on row 1).
+void writeListedDoctor(GridEntry* grid, int row, bool physician, const QString& key, const QString& format,
+                       const QString& period);
+
+/// An ICD-10 code typed in a row without a diagnosis text: its description into the text (true when
+/// the code search knows it); only in the code column.
+bool lookUpDiagnosisCode(GridEntry* grid);
+/// Enter in the diagnosis grid: the code looked up and shown in capitals, without blanks.
+void diagnosisKeyEnter(GridEntry* grid);
+/// The ICD-10 search: a picked code and its description into the current row, then the cursor to row 5.
+void icdSearch(GridEntry* grid);
+/// True when any row of the diagnosis grid holds an ICD-10 code.
+bool hasIcdCode(const GridEntry* grid);
+
+/// Tells the user that a doctor has no place in a doctors grid of `ranks` doctors of each kind.
+void reportDoctorPastGrid(const QString& code, const QString& name, int ranks);
+
 }  // namespace entrygrids

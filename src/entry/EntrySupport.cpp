@@ -1,15 +1,25 @@
 // Small rules of the entry screen's controls.
 #include "EntrySupport.h"
 
+#include "ClaimKey.h"
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
 #include "Kit.h"
+#include "Messages.h"
+#include "ScreenHost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace entrysupport {
 
@@ -71,6 +81,151 @@ Money proposedPhilHealthFee(int caseIndex, Money actual, double days) {
     const Money byDays = Money::fromDouble(days * rate.perDay.toDouble());
     const Money share = byDays > actual ? actual : byDays;
     return share > rate.ceiling ? rate.ceiling : share;
+}
+
+// ---------------------------------------------------------------- the claim's own records
+
+namespace {
+QString who(const char* step) { return QStringLiteral("entry.") + QLatin1String(step); }
+/// A key that reads as a number as a whole: an admission's.
+bool isAdmissionKey(const QString& key) {
+    const QString k = key.trimmed();
+    return !k.isEmpty() && std::all_of(k.begin(), k.end(), [](QChar ch) { return ch.isDigit(); });
+}
+}  // namespace
+
+QString footerRemarks(const QString& key) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {key.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("FooterRemarks"));
+}
+
+void setFiled(const QString& key, bool filed) {
+    db::shared().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, filed ? 1 : 0});
+}
+
+std::optional<QString> transmittalType(const QString& key) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, who("transmittalType"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("TransType"));
+}
+
+std::pair<QString, QString> admittingType(const QString& key) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetAdmMedicareType"), {key.trimmed()});
+    if (rs.isEmpty()) return {};
+    return {rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Description"))};
+}
+
+bool isAdmittingTypeCode(const QString& code) {
+    return !db::shared()
+                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
+                       who("isAdmittingTypeCode"))
+                .isEmpty();
+}
+
+bool updateAdmittingType(const QString& key, const QString& code) {
+    const bool known = !db::shared()
+                            .query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
+                                       QStringLiteral(" WHERE IDNum = ?"),
+                                   {key}, who("updateAdmittingType"))
+                            .isEmpty();
+    if (known) db::shared().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {key, code});
+    return known;
+}
+
+bool hasMedicalRecordsDiagnoses(const QString& key) {
+    return !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {key.trimmed()}).isEmpty();
+}
+
+std::optional<QString> historyFinalDiagnosis(const QString& key) {
+    const QString k = key.trimmed();
+    db::Recordset rs;
+    if (isAdmissionKey(k))
+        rs = db::shared().query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                               "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                                {k}, who("historyFinalDiagnosis"));
+    else if (claimkey::isOutPatient(k))
+        rs = db::shared().query(
+            QStringLiteral("SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
+                           "THEN '' ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM "
+                           "Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
+            {k}, who("historyFinalDiagnosis"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("FinalDiagnosis"));
+}
+
+QStringList codedDiagnoses(const QString& key) {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetDiagnosisNew"), {key.trimmed()});
+    QStringList codes;
+    for (int i = 0; i < rs.rowCount(); ++i)
+        codes << db::Recordset::toText(rs.at(i, QStringLiteral("ICDCode"))).trimmed();
+    return codes;
+}
+
+QString computedCaseType(const QString& key, QString& ptb) {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
+                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                           {key}, who("computedCaseType"));
+    if (rs.isEmpty()) return QStringLiteral("O");
+    ptb = rs.text(QStringLiteral("isPTB"));
+    const QString type = rs.text(QStringLiteral("CaseType"));
+    return type.isEmpty() ? QStringLiteral("O") : type;
+}
+
+std::optional<std::pair<QString, QString>> rvsInfo(const QString& key, bool stored) {
+    const db::Recordset rs =
+        stored ? db::shared().query(
+                     QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
+                                    "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {key.trimmed()}, who("rvsInfo"))
+               : db::shared().query(
+                     QStringLiteral("SELECT '' AS IllnessCode, COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual "
+                                    "WHERE IDNum = ?"),
+                     {key.trimmed()}, who("rvsInfo"));
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs.text(QStringLiteral("IllnessCode")), rs.text(QStringLiteral("RVS")));
+}
+
+void showChargesStatement(const QString& key, QLabel* status) {
+    // the user's work rows of the claim exist only while the statement is shown
+    const QString user = CurrentUser().EmployeeCode();
+    db::Connection& c = db::shared();
+    const auto clear = [&] { c.call(QStringLiteral("Medicare..Medic_ChargesClearTable"), {key, user}); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    status->setText(QStringLiteral("Gathering Data..."));
+    try {
+        clear();
+        c.call(isAdmissionKey(key) ? QStringLiteral("Medicare..Medic_ChargesPatient")
+                                   : QStringLiteral("Medicare..Medic_ChargesPatientOP"),
+               {key, user});
+        status->setText(QStringLiteral("Generating Report"));
+        ui::screens().open(
+            QStringLiteral("frmView"),
+            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), user}});
+        status->clear();
+        clear();
+    } catch (const std::exception& e) {
+        status->clear();
+        QApplication::restoreOverrideCursor();
+        try {
+            clear();
+        } catch (const std::exception&) {
+            // the first failure is the one to tell
+        }
+        ui::showError(e);
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+QDateTime shownStoredDischarge(const QString& stored, const QString& hospital, const QDateTime& admitted,
+                               bool storedWins, const QDateTime& now) {
+    const QDateTime storedValue = dates::parse(stored), hospitalValue = dates::parse(hospital);
+    if (stored == hospital && storedValue.isValid()) return storedValue;
+    if (!storedValue.isValid() || storedValue < admitted) return hospitalValue.isValid() ? hospitalValue : now;
+    return storedWins || !hospitalValue.isValid() ? storedValue : hospitalValue;
 }
 
 }  // namespace entrysupport
