@@ -12,6 +12,7 @@
 #include "GridEntry.h"
 #include "IcdSearch.h"
 #include "Messages.h"
+#include "PatientStore.h"
 #include "modLookup.h"
 
 #include <QStringList>
@@ -645,6 +646,26 @@ void reportDoctorPastGrid(const QString& code, const QString& name, int ranks) {
                 .arg(QLatin1String(words[std::clamp(ranks, 0, 6)]),
                      name.isEmpty() ? QStringLiteral("a further doctor") : name, code),
             ui::Icon::Information, QStringLiteral("Medicare"));
+}
+
+void writeAttendingDoctor(GridEntry* grid, const comp::Admission& admission, const QString& key, const QString& format,
+                          bool servicesAsStay, const QDateTime& now) {
+    const comp::AttendingDoctor& attending = admission.AttendingDoctor1;
+    grid->setCellText(1, 1, attending.code);
+    grid->setCellText(1, 2, attending.CompleteName);
+    grid->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(key, attending.code, 1), format));
+    grid->setCellText(
+        1, 3,
+        fmt::number(entrysupport::cellValue(grid->CellText(1, 5)) + entrysupport::cellValue(grid->CellText(1, 4)),
+                    format));
+    QString services = QStringLiteral("Daily Visit");
+    if (servicesAsStay) {
+        const QDateTime discharged = dates::parse(g().DcrDate);
+        const QString end = admission.DischargeDate.isValid() && discharged.isValid() ? dates::text(discharged.date())
+                                                                                      : dates::text(now.date());
+        services = dates::text(admission.AdmissionDate.date()) + QStringLiteral("-") + end;
+    }
+    grid->setCellText(1, 6, services);
 }
 
 }  // namespace entrygrids

@@ -22,6 +22,10 @@ class QRadioButton;
 class QTabWidget;
 class QToolButton;
 
+namespace db {
+class Recordset;
+}
+
 namespace entryfields {
 struct MemberBoxes;
 }
@@ -199,6 +203,8 @@ private:
     void loadNewClaim(bool inPatient);
     void storedDischarge();
     void fillListedDoctors(bool inPatient);
+    void placeListedDoctors(const db::Recordset& list, const QVector<entry::EntryOptions::Placement>& table,
+                            bool inPatient, int byPosition, const QString& period);
     void writeComputation(bool stored);
     QString stayPeriod() const;
     entryfields::MemberBoxes memberBoxes() const;

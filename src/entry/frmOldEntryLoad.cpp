@@ -252,56 +252,32 @@ void frmOldEntry::GetRVSInfo(bool found) {
 void frmOldEntry::fillListedDoctors(bool inPatient) {
     const entry::EntryOptions o = options();
     const db::Recordset list = db::shared().call(QStringLiteral("Medicare..Medic_ListActualDoctor"), {IdNum()});
-    if (list.isEmpty()) {
-        // an admission without listed doctors: its attending doctor on row 1, his whole fee the patient's
-        const comp::Admission& adm = PatientLibrary().clsAdmission();
-        const comp::AttendingDoctor& attending = adm.AttendingDoctor1;
-        if (!inPatient || attending.code.isEmpty()) return;
-        geDoctors->setCellText(1, 1, attending.code);
-        geDoctors->setCellText(1, 2, attending.CompleteName);
-        geDoctors->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(IdNum(), attending.code, 1), o.feeFormat));
-        geDoctors->setCellText(1, 3,
-                               fmt::number(entrysupport::cellValue(geDoctors->CellText(1, 5)) +
-                                               entrysupport::cellValue(geDoctors->CellText(1, 4)),
-                                           o.feeFormat));
-        QString services = QStringLiteral("Daily Visit");
-        if (o.attendingServicesAsStay) {
-            const QString end = adm.DischargeDate.isValid() && dates::parse(g().DcrDate).isValid()
-                                    ? dates::text(dates::parse(g().DcrDate).date())
-                                    : dates::text(now().date());
-            services = dates::text(adm.AdmissionDate.date()) + QStringLiteral("-") + end;
-        }
-        geDoctors->setCellText(1, 6, services);
+    if (!list.isEmpty()) {
+        placeListedDoctors(list, o.inPatientPlacement, inPatient, inPatient ? o.listedPhysicianRanks : 4,
+                           inPatient ? stayPeriod() : QString());
         return;
     }
+    // an admission without listed doctors: its attending doctor, all on row 1
+    const comp::Admission& adm = PatientLibrary().clsAdmission();
+    if (inPatient && !adm.AttendingDoctor1.code.isEmpty())
+        entrygrids::writeAttendingDoctor(geDoctors, adm, IdNum(), o.feeFormat, o.attendingServicesAsStay, now());
+}
+
+void frmOldEntry::LoadDoctorInfo() {
+    const db::Recordset list = db::shared().call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
+    placeListedDoctors(list, options().doctorListPlacement, true, 4, stayPeriod());
+}
+
+void frmOldEntry::placeListedDoctors(const db::Recordset& list, const QVector<entry::EntryOptions::Placement>& table,
+                                     bool inPatient, int byPosition, const QString& period) {
+    const entry::EntryOptions o = options();
     const entrygrids::DoctorGridShape shape = entrygrids::DoctorGridShape::of(o);
     entrygrids::DoctorCounters counters;
     for (int i = 0; i < list.rowCount(); ++i) {
         const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
         // a doctor the table gives no row is skipped (never the header row, never another's row)
-        const entrygrids::PlacedDoctor placed = entrygrids::placeOnGrid(
-            shape, o.inPatientPlacement, type, counters, inPatient, inPatient ? o.listedPhysicianRanks : 4);
-        comp::DoctorStore& doctors = DoctorLibrary();
-        if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
-        if (placed.row == 0) {
-            if (placed.position > shape.ranks)
-                entrygrids::reportDoctorPastGrid(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName(), shape.ranks);
-            continue;
-        }
-        entrygrids::writeListedDoctor(geDoctors, placed.row, placed.kind == entrygrids::Physician, IdNum(), o.feeFormat,
-                                      inPatient ? stayPeriod() : QString());
-    }
-}
-
-void frmOldEntry::LoadDoctorInfo() {
-    const entry::EntryOptions o = options();
-    const db::Recordset list = db::shared().call(QStringLiteral("Medic_ListActualDoctor"), {IdNum()});
-    const entrygrids::DoctorGridShape shape = entrygrids::DoctorGridShape::of(o);
-    entrygrids::DoctorCounters counters;
-    for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
         const entrygrids::PlacedDoctor placed =
-            entrygrids::placeOnGrid(shape, o.doctorListPlacement, type, counters, true, 4);
+            entrygrids::placeOnGrid(shape, table, type, counters, inPatient, byPosition);
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
         if (placed.row == 0) {
@@ -310,6 +286,6 @@ void frmOldEntry::LoadDoctorInfo() {
             continue;
         }
         entrygrids::writeListedDoctor(geDoctors, placed.row, placed.kind == entrygrids::Physician, IdNum(), o.feeFormat,
-                                      stayPeriod());
+                                      period);
     }
 }
