@@ -1205,10 +1205,9 @@ Timed programEntryNewFormatOpen() {
     return {clock.seconds(), -1};
 }
 
-Timed floorEntryNewFormatOpen() {
-    session().handle();
-    const QString key = nextEntryKey();
-    Stopwatch clock;
+// The plain reads and writes of a stored claim's opening shared by the new-format and old-format
+// screens: the claim's charge work rows made afresh for the computing user, then the claim store's reads.
+void floorStoredClaimOpening(const QString& key) {
     // the claim's charge work rows, made afresh for the computing user as the screen's opening makes them
     QSqlDatabase h = session().handle();
     const PlainRows user =
@@ -1234,9 +1233,35 @@ Timed floorEntryNewFormatOpen() {
     if (!h.commit()) throw db::DbError(h.lastError().text());
     const PlainClaim c = openPlain(key);
     if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+}
+
+Timed floorEntryNewFormatOpen() {
+    session().handle();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    floorStoredClaimOpening(key);
     session().plain(
         QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbMedPackage "
                        "WHERE Status = 1 ORDER BY PackageID"));
+    return {clock.seconds(), -1};
+}
+
+// ---- the old-format claim entry screen: a stored claim opened, beside the claim store's own reads of
+// it (the screen has no package list)
+
+Timed programEntryOldFormatOpen() {
+    session().window();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
+    return {clock.seconds(), -1};
+}
+
+Timed floorEntryOldFormatOpen() {
+    session().handle();
+    const QString key = nextEntryKey();
+    Stopwatch clock;
+    floorStoredClaimOpening(key);
     return {clock.seconds(), -1};
 }
 
@@ -2794,6 +2819,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("entry.newformat"), QStringLiteral("new-format claim entry screen: open a stored claim"),
            Measure::Time},
           programEntryNewFormatOpen, floorEntryNewFormatOpen, config);
+    timed({QStringLiteral("entry.oldformat"), QStringLiteral("old-format claim entry screen: open a stored claim"),
+           Measure::Time},
+          programEntryOldFormatOpen, floorEntryOldFormatOpen, config);
     timed({QStringLiteral("entry.longbill"),
            QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
           programEntryOpenLongBill, floorEntryOpenLongBill, config);

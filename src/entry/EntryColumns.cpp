@@ -167,6 +167,8 @@ void limitColumns(QWidget* screen) {
     const QString name = screen->objectName();
     if (name == QLatin1String("frmEntryACR")) comp::fields::limit(screen, frmEntryACRColumns());
     if (name == QLatin1String("frmEntry")) comp::fields::limit(screen, frmEntryColumns());
+    // the old-format screen has the new-format screen's boxes and grid columns
+    if (name == QLatin1String("frmOldEntry")) comp::fields::limit(screen, frmEntryColumns());
     // the claim shown above the doctors' order; the order typed over the grid
     if (name == QLatin1String("frmDoctorType"))
         comp::fields::limit(screen, {{"txtPatientName"},

@@ -126,6 +126,17 @@ EntryOptions EntryOptions::oldFormat() {
     o.feesAddUp = isClient({"JOT"});
     o.qualityObjectiveTrail = isClient({"XEB"});
     o.transmittalCategory = isClient({"ZUH"});
+    // the save: the claim store, then the screen's own statements
+    o.saveSteps = EntryOptions::Steps::OldFormat;
+    o.physicianInfoRows = {7, 10};
+    o.transmittalByChosenType = true;
+    o.askUnprintedList = isClient({"XEB"});
+    o.handOverDischargeTime = isClient({"VULK"});
+    // the loading
+    o.dischargeTimeOpen = isClient({"ZEH", "VULK"});
+    o.storedDischargeWins = isClient({"VULK"});
+    o.historyBeforeStoredDiagnoses = isClient({"TANOK"});
+    o.attendingServicesAsStay = isClient({"XEB"});
     return o;
 }
 
@@ -294,8 +305,25 @@ const QVector<Step>& EntryForm::steps(Command command) {
     return command == Command::Save ? save : print;
 }
 
+const QVector<Step>& EntryForm::oldFormatSteps(Command command) {
+    // the old format: the claim store, then diagnosis rows 6 to 20, physicians 3 and 4 and the few
+    // statements of its period; the print saves the physicians first, registers the print and writes
+    // neither the quality objective nor the transmittal category
+    static const QVector<Step> save = {
+        Step::HandOver,      Step::StoreClaim,    Step::DiagnosisRows,
+        Step::PhysicianInfo, Step::FooterRemarks, Step::QualityObjective,
+        Step::CashMedicines, Step::IllnessCode,   Step::TransmittalCategory,
+    };
+    static const QVector<Step> print = {
+        Step::HandOver,    Step::StoreClaim,    Step::PhysicianInfo, Step::DiagnosisRows, Step::CashMedicines,
+        Step::IllnessCode, Step::RegisterPrint, Step::FooterRemarks, Step::MarkPrinted,
+    };
+    return command == Command::Save ? save : print;
+}
+
 const QVector<Step>& EntryForm::stepsFor(Command command) const {
     if (options_.saveSteps == EntryOptions::Steps::AllCaseRates) return steps(command);
+    if (options_.saveSteps == EntryOptions::Steps::OldFormat) return oldFormatSteps(command);
     // the new format: the claim store, then the screen's own statements (the print saves the
     // physicians before the diagnosis rows, and registers the print before the footer remarks)
     static const QVector<Step> save = {

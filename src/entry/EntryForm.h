@@ -77,7 +77,7 @@ struct EntryOptions {
     bool medicalRecordsRereadHistory = false;   // the medical-records command reads the patient history again
     // ---- the save of the screens before the all-case-rates period
     /// Which lists of steps a save and a print run.
-    enum class Steps { AllCaseRates, NewFormat };
+    enum class Steps { AllCaseRates, NewFormat, OldFormat };
     Steps saveSteps = Steps::AllCaseRates;
     /// Rows of the fixed doctors grid the screen's own statements save: the physicians past the ones
     /// the claim store takes [9, 13] and the cardiologists [3, 7, 11, 15].
@@ -99,6 +99,7 @@ struct EntryOptions {
     int listedPhysicianRanks = 4;
     bool diagnosisCodeNeedsOpening = false;  // the codes split takes a code only after a "(" [false]
     bool codedDiagnosesJoinTexts = false;    // a coded diagnosis past the texts joins the row before's code
+    bool dischargeTimeOpen = false;          // the discharge time may be changed, for either kind of claim
 
     /// The all-case-rates screen, with the variants of the installation's client.
     static EntryOptions allCaseRates();
@@ -314,6 +315,8 @@ public:
     static const QVector<Step>& steps(Command command);
     /// The steps of a save or a print under this form's options (EntryOptions::saveSteps).
     const QVector<Step>& stepsFor(Command command) const;
+    /// The steps of a save or a print of the old-format screen (EntryOptions::Steps::OldFormat).
+    static const QVector<Step>& oldFormatSteps(Command command);
     /// Runs the steps of `command` inside the caller's transaction. `markPrinted`: the print takes the
     /// claim off the unprinted list. Raises the first failure; notices() holds the steps that failed
     /// without stopping it; storeSaved() says whether the claim store's save had gone through.

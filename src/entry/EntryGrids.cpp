@@ -12,6 +12,7 @@
 #include "GridEntry.h"
 #include "IcdSearch.h"
 #include "Messages.h"
+#include "PatientStore.h"
 #include "ScreenHost.h"
 #include "modLookup.h"
 
@@ -687,6 +688,26 @@ void showHemodialysisDiagnosis(GridEntry* grid, QLineEdit* admittingDiagnosis) {
     grid->setCellText(1, 1, QStringLiteral("ESRD ON HD"));
     grid->setCellText(1, 2, QStringLiteral("N-18.0"));
     admittingDiagnosis->setText(QStringLiteral("ESRD ON HD"));
+}
+
+void writeAttendingDoctor(GridEntry* grid, const comp::Admission& admission, const QString& key, const QString& format,
+                          bool servicesAsStay, const QDateTime& now) {
+    const comp::AttendingDoctor& attending = admission.AttendingDoctor1;
+    grid->setCellText(1, 1, attending.code);
+    grid->setCellText(1, 2, attending.CompleteName);
+    grid->setCellText(1, 5, fmt::number(modLookup::GetDoctorPF(key, attending.code, 1), format));
+    grid->setCellText(
+        1, 3,
+        fmt::number(entrysupport::cellValue(grid->CellText(1, 5)) + entrysupport::cellValue(grid->CellText(1, 4)),
+                    format));
+    QString services = QStringLiteral("Daily Visit");
+    if (servicesAsStay) {
+        const QDateTime discharged = dates::parse(g().DcrDate);
+        const QString end = admission.DischargeDate.isValid() && discharged.isValid() ? dates::text(discharged.date())
+                                                                                      : dates::text(now.date());
+        services = dates::text(admission.AdmissionDate.date()) + QStringLiteral("-") + end;
+    }
+    grid->setCellText(1, 6, services);
 }
 
 }  // namespace entrygrids

@@ -17,8 +17,9 @@ class GridEntry;
 class QLineEdit;
 
 namespace comp {
+class Admission;
 class ClaimDoctorsRecord;
-}
+}  // namespace comp
 namespace db {
 class Recordset;
 }
@@ -241,5 +242,11 @@ bool hasIcdCode(const GridEntry* grid);
 
 /// Tells the user that a doctor has no place in a doctors grid of `ranks` doctors of each kind.
 void reportUnplacedDoctor(const QString& code, const QString& name, int ranks);
+
+/// An admission without listed doctors: its attending doctor on row 1 (code, name, his whole fee as
+/// the patient's share and the actual fee), with "Daily Visit" or, with `servicesAsStay`, the stay's
+/// dates (to the hospital's discharge, else `now`) as services.
+void writeAttendingDoctor(GridEntry* grid, const comp::Admission& admission, const QString& key, const QString& format,
+                          bool servicesAsStay, const QDateTime& now);
 
 }  // namespace entrygrids

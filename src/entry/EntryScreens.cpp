@@ -8,6 +8,7 @@
 #include "frmEntry.h"
 #include "frmEntryACR.h"
 #include "frmMedType.h"
+#include "frmOldEntry.h"
 #include "frmProcedures.h"
 
 namespace entry {
@@ -16,6 +17,7 @@ void registerScreens() {
     ui::ScreenHost& host = ui::screens();
     host.registerScreen(QStringLiteral("frmEntryACR"), [] { return new frmEntryACR; });
     host.registerScreen(QStringLiteral("frmEntry"), [] { return new frmEntry; });
+    host.registerScreen(QStringLiteral("frmOldEntry"), [] { return new frmOldEntry; });
     host.registerScreen(QStringLiteral("frmMedType"), [] { return new frmMedType; });
     host.registerScreen(QStringLiteral("frmDiagnosis"), [] { return new frmDiagnosis; });
     host.registerScreen(QStringLiteral("frmProcedures"), [] { return new frmProcedures; });

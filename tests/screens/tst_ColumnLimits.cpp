@@ -54,6 +54,15 @@ const QSet<QString> ownLimits{
     QStringLiteral("frmEntry.txtMember3"),              // the member's zip code: 4
     QStringLiteral("frmEntry.txtMember5"),              // the employer's name: 60
     QStringLiteral("frmEntry.txtMember6"),              // the employer's address: 70
+    QStringLiteral("frmOldEntry.txtPatInfo0"),          // the admission number: 10
+    QStringLiteral("frmOldEntry.txtPatInfo1"),          // the hospital number: 10
+    QStringLiteral("frmOldEntry.txtPatInfo5"),          // the patient's zip code: 4
+    QStringLiteral("frmOldEntry.txtPatInfo7"),          // the age: 3
+    QStringLiteral("frmOldEntry.txtMember1"),           // the member's street: 60
+    QStringLiteral("frmOldEntry.txtMember2"),           // the member's barangay: 60
+    QStringLiteral("frmOldEntry.txtMember3"),           // the member's zip code: 4
+    QStringLiteral("frmOldEntry.txtMember5"),           // the employer's name: 60
+    QStringLiteral("frmOldEntry.txtMember6"),           // the employer's address: 70
     QStringLiteral("frmTransmittalReport.txtAdmNum"),   // an admission number: 10
     QStringLiteral("frmPaymentBatchEntry.txtPayment"),  // the receipt: 15
 };

@@ -46,7 +46,7 @@ const OpenedName kOpened[] = {
     {"frmDenied", true},
     {"frmEntryACR", true},
     {"frmEntry", true},
-    {"frmOldEntry", false},
+    {"frmOldEntry", true},
     {"frmMedComputation", false},
     {"frmMedComputationOP", false},
     {"frmMedComputationNew", true},

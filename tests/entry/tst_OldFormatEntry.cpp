@@ -1,0 +1,365 @@
+// The old-format entry screen: opening stored and new claims, its handlers, the save's own statements
+// under the old format's options in one transaction, and Claim Form 2 by its form numbers.
+#include "ClaimForm2Hooks.h"
+#include "ComponentData.h"
+#include "Connection.h"
+#include "EntryClaims.h"
+#include "EntryScreens.h"
+#include "EntrySupport.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Procedures.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmOldEntry.h"
+#include "procedures/Registration.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+frmOldEntry* open(const QString& key) {
+    ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
+    auto* w = qobject_cast<frmOldEntry*>(ui::screens().screen(QStringLiteral("frmOldEntry")));
+    scripted::recorder().clear();
+    return w;
+}
+
+QString text(const QString& sql, const QVariantList& params = {}) {
+    const db::Recordset rs = db::shared().query(sql, params);
+    return rs.isEmpty() ? QStringLiteral("<no row>") : rs.text(rs.columns().value(0));
+}
+
+/// Every row of the tables a save writes, as text.
+QStringList savedRows() {
+    QStringList out;
+    for (const char* table : {"Medicare.tbMedPatient", "Medicare.tbMedDoctors", "Medicare.tbMedDiagnosis",
+                              "Medicare.tbMedActual", "Medicare.tbMedMember", "Medicare.tbMedPrintRegister"}) {
+        const db::Recordset rs = db::shared().query(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
+        for (const QVariantList& r : rs.rows()) {
+            QStringList cells;
+            for (const QVariant& v : r) cells << v.toString();
+            out << QLatin1String(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+        }
+    }
+    out.sort();
+    return out;
+}
+
+struct Call {
+    QString procedure;
+    QVariantList args;
+};
+
+}  // namespace
+
+class tst_OldFormatEntry : public QObject {
+    Q_OBJECT
+    QList<Call> calls;
+    QList<std::pair<QString, int>> prints;
+
+    /// The screen's own procedures record their arguments and write nothing.
+    void recordOwnProcedures() {
+        for (const char* name : {"Medic_SaveDiagnosis", "Medic_SavePhysicianInfo"})
+            db::ProcedureRegistry::instance().add(QLatin1String(name),
+                                                  [this, name](db::Connection&, const db::ProcArgs& a) {
+                                                      QVariantList args;
+                                                      for (int i = 0; i < a.count(); ++i) args << a.at(i);
+                                                      calls << Call{QLatin1String(name), args};
+                                                      return db::Recordset();
+                                                  });
+    }
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        entry::registerScreens();
+        entryclaims::clerkSession();
+        g().ClientName = QStringLiteral("TEST");
+        calls.clear();
+        prints.clear();
+        core::claimForm2Values() = {};
+        core::claimForm2Printing().PrintClaimForm2 = [this](const QString& key, int form, bool) {
+            prints << std::make_pair(key, form);
+        };
+    }
+    void cleanup() {
+        core::claimForm2Printing() = {};
+        database::procedures::registerNewFormatEntry(db::ProcedureRegistry::instance());
+    }
+
+    // ---------------------------------------------------------------- opening
+
+    void storedClaimOpensOnItsGrids() {
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        QCOMPARE(w->windowTitle(), QString("Medicare Data Entry"));
+        QCOMPARE(w->txtPatInfo[0]->text(), key);
+        QCOMPARE(w->txtPatInfo[2]->text(), QString("DELA CRUZ1"));
+        // the grids of the old format: 20 diagnosis rows, P, S, A × 5, the charges with their total
+        QCOMPARE(w->geDx->RowCount(), 20);
+        QCOMPARE(w->geDoctors->RowCount(), 16);
+        QCOMPARE(w->geDoctors->CellText(2, 0), QString("Surgeon 1 "));
+        QCOMPARE(w->geCharges->CellText(6, 0), QString("TOTAL"));
+        QVERIFY(!w->dtpAdm->isEnabled());
+        QVERIFY(!w->dpDcrTime->isEnabled());
+        QVERIFY(w->fraPrint->isHidden());
+        QCOMPARE(w->lblMember0->text(), w->cmbType->currentText() + " #");
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    void closingAsksUnlessSaved() {
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = nullptr;
+        ui::screens().script(QStringLiteral("frmOldEntry"), [&](QWidget* s) {
+            w = qobject_cast<frmOldEntry*>(s);
+            scripted::recorder().clear();
+            scripted::recorder().answers.enqueue(false);
+            s->close();
+            QVERIFY(s->isVisible());  // "No" keeps it open
+        });
+        ui::screens().open(QStringLiteral("frmOldEntry"), {{QStringLiteral("IdNum"), key}});
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        QCOMPARE(scripted::recorder().asked[0].text, QString("Are you sure to exit?"));
+        QVERIFY(!w->isVisible());
+    }
+
+    void listedDoctorsTakeTheirRows_data() {
+        QTest::addColumn<bool>("inPatient");
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::newRow("confinement P S A P2 S2 A2")
+            << true << QStringList{"P", "S", "A", "P2", "S2", "A2"} << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("confinement: the fourth anesthesiologist A4")
+            << true << QStringList{"A", "A2", "A3", "A4"} << QList<int>{3, 6, 9, 12};
+        QTest::newRow("visit S S S") << false << QStringList{"S", "S", "S"} << QList<int>{2, 5, 8};
+    }
+    void listedDoctorsTakeTheirRows() {
+        QFETCH(bool, inPatient);
+        QFETCH(QStringList, types);
+        QFETCH(QList<int>, rows);
+        const QString key = inPatient ? entryclaims::newInPatient() : entryclaims::newOutPatient();
+        for (int i = 0; i < types.size(); ++i) {
+            const QString code = QStringLiteral("D%1").arg(i + 1);
+            fixture::doctor(code, QStringLiteral("DR. %1").arg(i + 1));
+            entryclaims::computedDoctor(key, code, types[i]);
+        }
+        frmOldEntry* w = open(key);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(w->geDoctors->CellText(rows[i], 1), QStringLiteral("D%1").arg(i + 1));
+        // a confinement's physicians carry the stay as their services
+        if (inPatient && types.first() == "P")
+            QCOMPARE(w->geDoctors->CellText(1, 6), QString("DAILY VISIT 04/10/2024-04/13/2024"));
+        QVERIFY(!w->dtpDcr->isEnabled());
+        QCOMPARE(w->fraCondition->isEnabled(), inPatient);
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    // ---------------------------------------------------------------- handlers
+
+    void ageStepper_data() {
+        QTest::addColumn<QString>("age");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("1 down") << "1" << false << "0";
+        QTest::newRow("0 down stays") << "0" << false << "0";
+        QTest::newRow("empty up") << "" << true << "1";
+        QTest::newRow("5M down drops the unit") << "5M" << false << "4";
+    }
+    void ageStepper() {
+        QFETCH(QString, age);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        frmOldEntry* w = open(entryclaims::storedInPatient());
+        w->txtPatInfo[7]->setText(age);
+        up ? w->UpDownAge_UpClick() : w->UpDownAge_DownClick();
+        QCOMPARE(w->txtPatInfo[7]->text(), after);
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    void codeConversions() {
+        QCOMPARE(frmOldEntry::GetRelString("S"), QString("Spouse"));
+        QCOMPARE(frmOldEntry::GetRelString("s"), QString());
+        QCOMPARE(frmOldEntry::GetCaseString("I"), QString("B"));
+        QCOMPARE(frmOldEntry::GetCaseString("A"), QString());
+        frmOldEntry* w = open(entryclaims::storedInPatient());
+        for (QRadioButton* b : w->optCondition) b->setAutoExclusive(false), b->setChecked(false);
+        QCOMPARE(w->GetCondition(), QString());
+        w->optCase[3]->setChecked(true);
+        QCOMPARE(w->GetCase(), QString("D"));
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    void chargesPatientShare() {
+        g().isAllowEntryAutomaticCompute = true;
+        g().isAllowDirectAutomaticCompute = true;
+        frmOldEntry* w = open(entryclaims::storedInPatient());
+        w->geCharges->setCellText(3, 1, QStringLiteral("1000"));
+        w->geCharges->setCellText(3, 2, QStringLiteral("250.5"));
+        w->geCharges_CellChanged();
+        QCOMPARE(w->geCharges->CellText(3, 3), QString("749.50"));
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    void admittingTypeRefusesUnknownCodes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("empty") << "";
+        QTest::newRow("unknown") << "ZZ";
+    }
+    void admittingTypeRefusesUnknownCodes() {
+        QFETCH(QString, code);
+        frmOldEntry* w = open(entryclaims::storedInPatient());
+        w->txtMedCode->setText(code);
+        w->cmdUpdateMedicare_Click();
+        QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose a member type from the list."});
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    // ---------------------------------------------------------------- the save
+
+    void saveSendsRowsSixToTwentyAndPhysiciansThreeAndFour() {
+        recordOwnProcedures();
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        for (int r = 6; r < w->geDx->RowCount(); ++r) {
+            w->geDx->setCellText(r, 1, QStringLiteral("T%1").arg(r));
+            w->geDx->setCellText(r, 2, QStringLiteral("C%1").arg(r));
+        }
+        w->geDoctors->setCellText(10, 1, QStringLiteral("D10"));
+        w->geDoctors->setCellText(10, 3, QStringLiteral("1,500.50"));
+        w->txtRVS->setText(QStringLiteral("99213"));
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(calls.size(), 3);
+        // the key and 30 values: texts 6–15, codes 6–15, texts 16–20, codes 16–20; pair 20 is empty
+        QCOMPARE(calls[0].procedure, QString("Medic_SaveDiagnosis"));
+        QStringList expected{key};
+        for (int r = 6; r <= 15; ++r) expected << QStringLiteral("T%1").arg(r);
+        for (int r = 6; r <= 15; ++r) expected << QStringLiteral("C%1").arg(r);
+        for (int r = 16; r <= 20; ++r) expected << (r < 20 ? QStringLiteral("T%1").arg(r) : QString());
+        for (int r = 16; r <= 20; ++r) expected << (r < 20 ? QStringLiteral("C%1").arg(r) : QString());
+        QStringList sent;
+        for (const QVariant& v : calls[0].args) sent << v.toString();
+        QCOMPARE(sent, expected);
+        // rows 7 and 10, empty or not; an empty date is no date (the system's 12/30/1899), fees read whole
+        for (int i : {1, 2}) {
+            const Call& c = calls[i];
+            QCOMPARE(c.procedure, QString("Medic_SavePhysicianInfo"));
+            QCOMPARE(c.args[7].toInt(), i == 1 ? 7 : 10);
+            QVERIFY(c.args[3].isNull() || !c.args[3].toDate().isValid());
+            QCOMPARE(c.args[1].toString(), i == 1 ? QString() : QString("D10"));
+            QCOMPARE(Money::fromVariant(c.args[4]), i == 1 ? Money() : Money::fromText("1500.5"));
+        }
+        QCOMPARE(core::claimForm2Values().DiagnosisRowFields[5][0], QString("T6"));
+        QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("99213"));
+    }
+
+    void printSavesPhysiciansFirstAndNoCategory() {
+        recordOwnProcedures();
+        g().ClientName = QStringLiteral("ZUH");
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?", {key});
+        frmOldEntry* w = open(key);
+        w->optOptions[0]->setChecked(true);
+        w->cmdPrint_Click();
+        QStringList order;
+        for (const Call& c : calls) order << c.procedure;
+        QCOMPARE(order, QStringList({"Medic_SavePhysicianInfo", "Medic_SavePhysicianInfo", "Medic_SaveDiagnosis"}));
+        // the print leaves the transmittal category as it was
+        QCOMPARE(text("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("P"));
+        w->close();
+    }
+
+    void failureLeavesTheDatabaseAsBefore() {
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        const QStringList before = savedRows();
+        db::ProcedureRegistry::instance().add("Medic_SavePhysicianInfo", [](db::Connection& c, const db::ProcArgs&) {
+            c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");
+            return db::Recordset();
+        });
+        w->txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
+        w->cmdSave_Click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+        // once the procedure works again the same screen saves
+        database::procedures::registerNewFormatEntry(db::ProcedureRegistry::instance());
+        scripted::recorder().clear();
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(text("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("CHANGED"));
+    }
+
+    void dateCellsAreCheckedBeforeAnyWrite() {
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        const QStringList before = savedRows();
+        w->geDoctors->setCellText(5, 7, QStringLiteral("NOT A DATE"));
+        w->cmdSave_Click();
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QVERIFY(!w->EntrySaved);
+        QCOMPARE(savedRows(), before);
+        QCOMPARE(w->geDoctors->CurrentRow(), 5);
+        w->EntrySaved = true;
+        w->close();
+    }
+
+    // ---------------------------------------------------------------- the print
+
+    void printFormNumbers_data() {
+        QTest::addColumn<bool>("prePrinted");
+        QTest::addColumn<bool>("maternity");
+        QTest::addColumn<int>("form");
+        QTest::newRow("pre-printed maternity") << true << true << 6;
+        QTest::newRow("pre-printed") << true << false << 4;
+        QTest::newRow("printed maternity") << false << true << 5;
+        QTest::newRow("printed") << false << false << 3;
+    }
+    void printFormNumbers() {
+        QFETCH(bool, prePrinted);
+        QFETCH(bool, maternity);
+        QFETCH(int, form);
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        w->cmdPrintClaim_Click();
+        QVERIFY(!w->fraPrint->isHidden());
+        w->OptPrint[prePrinted ? 0 : 1]->setChecked(true);
+        w->chkMaternity->setChecked(maternity);
+        w->txtIllnessCode->setText(QStringLiteral("IC9"));
+        w->cmdPrint_Click();
+        QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(prints.size(), 1);
+        QCOMPARE(prints[0].first, key);
+        QCOMPARE(prints[0].second, form);
+        QCOMPARE(core::claimForm2Values().IsPrePrinted, prePrinted);
+        QCOMPARE(core::claimForm2Values().IsMaternityPackage, maternity);
+        QCOMPARE(text("SELECT IllnessCode FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("IC9"));
+        QCOMPARE(text("SELECT COUNT(*) AS n FROM Medicare.tbMedPrintRegister"), QString("1"));
+        // the screen stays open with its frame hidden; closing asks nothing
+        QVERIFY(w->EntrySaved);
+        QVERIFY(w->fraPrint->isHidden());
+        w->close();
+        QVERIFY(scripted::recorder().asked.isEmpty());
+    }
+};
+
+PHIC_TEST(tst_OldFormatEntry)
+#include "tst_OldFormatEntry.moc"
