@@ -148,6 +148,50 @@ QList<Column> frmEntryColumns() {
     };
 }
 
+// The direct-filing screen: the boxes and grid columns it shares with the new-format screen, and its own.
+QList<Column> frmDirectColumns() {
+    const char* patient = "Medicare.tbMedPatient";
+    const char* member = "Medicare.tbMedMember";
+    const char* employer = "Medicare.tbMedEmployer";
+    const char* doctors = "Medicare.tbMedDoctors";
+    const char* diagnosis = "Medicare.tbMedDiagnosis";
+    return {
+        {"txtPatInfo0", patient, "IDNum"},
+        {"txtPatInfo1", patient, "HospNum"},
+        {"txtPatInfo2", patient, "LastName"},
+        {"txtPatInfo3", patient, "Street"},
+        {"txtPatInfo4", patient, "Barangay"},
+        {"txtPatInfo5", patient, "ZipCode"},
+        {"txtPatInfo6"},  // the zip code's place, shown
+        {"txtPatInfo7", patient, "Age"},
+        {"txtPatInfo8", patient, "FirstName"},
+        {"txtPatInfo9", patient, "MiddleName"},
+        {"txtDays", patient, "PatientDays"},
+        {"txtMemNumber", member, "MemberNumber"},
+        {"txtMember0", member, "LastName"},
+        {"txtMember1", member, "HouseStreet"},
+        {"txtMember2", member, "Barangay"},
+        {"txtMember3", member, "ZipCode"},
+        {"txtMember4"},  // the zip code's place, shown
+        {"txtMember5", employer, "Name"},
+        {"txtMember6", employer, "Address"},
+        {"txtMember7", member, "FirstName"},
+        {"txtMember8", member, "MiddleName"},
+        {"txtEmplrNumber", employer, "EmployerNum"},
+        {"txtAdmDx", patient, "AdmDiagnosis"},
+        {"geDx", 1, diagnosis, "Diagnosis", "final diagnosis"},
+        {"geDx", 2, diagnosis, "ICDCode", "ICD-10 code"},
+        {"geCharges"},  // amounts
+        {"geDoctors", 1, doctors, "DocCode", "doctor's code"},
+        {"geDoctors", 2, doctors, "DoctorName", "doctor's name"},
+        {"geDoctors", 6, doctors, "ServicePerformed", "services performed"},
+        // the waiver's fields go to the report only; the TB-DOTS details are not stored
+        {"txtAmount"},
+        {"txtORNumber"},
+        {"txtExtraPulmonary"},
+    };
+}
+
 // The doctors' working grid of the services screen: as the entry's doctors grids.
 QList<Column> frmDoctorServicesColumns() {
     const char* doctors = "Medicare.tbMedDoctors";
@@ -167,6 +211,7 @@ void limitColumns(QWidget* screen) {
     const QString name = screen->objectName();
     if (name == QLatin1String("frmEntryACR")) comp::fields::limit(screen, frmEntryACRColumns());
     if (name == QLatin1String("frmEntry")) comp::fields::limit(screen, frmEntryColumns());
+    if (name == QLatin1String("frmDirect")) comp::fields::limit(screen, frmDirectColumns());
     // the claim shown above the doctors' order; the order typed over the grid
     if (name == QLatin1String("frmDoctorType"))
         comp::fields::limit(screen, {{"txtPatientName"},
