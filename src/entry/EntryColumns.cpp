@@ -148,48 +148,16 @@ QList<Column> frmEntryColumns() {
     };
 }
 
-// The direct-filing screen: the boxes and grid columns it shares with the new-format screen, and its own.
+// The direct-filing screen: the new-format screen's boxes and grid columns but the admitting type and
+// the codes it does not have, and its own.
 QList<Column> frmDirectColumns() {
-    const char* patient = "Medicare.tbMedPatient";
-    const char* member = "Medicare.tbMedMember";
-    const char* employer = "Medicare.tbMedEmployer";
-    const char* doctors = "Medicare.tbMedDoctors";
-    const char* diagnosis = "Medicare.tbMedDiagnosis";
-    return {
-        {"txtPatInfo0", patient, "IDNum"},
-        {"txtPatInfo1", patient, "HospNum"},
-        {"txtPatInfo2", patient, "LastName"},
-        {"txtPatInfo3", patient, "Street"},
-        {"txtPatInfo4", patient, "Barangay"},
-        {"txtPatInfo5", patient, "ZipCode"},
-        {"txtPatInfo6"},  // the zip code's place, shown
-        {"txtPatInfo7", patient, "Age"},
-        {"txtPatInfo8", patient, "FirstName"},
-        {"txtPatInfo9", patient, "MiddleName"},
-        {"txtDays", patient, "PatientDays"},
-        {"txtMemNumber", member, "MemberNumber"},
-        {"txtMember0", member, "LastName"},
-        {"txtMember1", member, "HouseStreet"},
-        {"txtMember2", member, "Barangay"},
-        {"txtMember3", member, "ZipCode"},
-        {"txtMember4"},  // the zip code's place, shown
-        {"txtMember5", employer, "Name"},
-        {"txtMember6", employer, "Address"},
-        {"txtMember7", member, "FirstName"},
-        {"txtMember8", member, "MiddleName"},
-        {"txtEmplrNumber", employer, "EmployerNum"},
-        {"txtAdmDx", patient, "AdmDiagnosis"},
-        {"geDx", 1, diagnosis, "Diagnosis", "final diagnosis"},
-        {"geDx", 2, diagnosis, "ICDCode", "ICD-10 code"},
-        {"geCharges"},  // amounts
-        {"geDoctors", 1, doctors, "DocCode", "doctor's code"},
-        {"geDoctors", 2, doctors, "DoctorName", "doctor's name"},
-        {"geDoctors", 6, doctors, "ServicePerformed", "services performed"},
-        // the waiver's fields go to the report only; the TB-DOTS details are not stored
-        {"txtAmount"},
-        {"txtORNumber"},
-        {"txtExtraPulmonary"},
-    };
+    QList<Column> t = frmEntryColumns();
+    const QStringList absent = {QStringLiteral("txtMedCode"), QStringLiteral("txtMedDescription"),
+                                QStringLiteral("txtIllnessCode"), QStringLiteral("txtRVS")};
+    t.removeIf([&absent](const Column& c) { return absent.contains(c.box); });
+    // the waiver's fields go to the report only; the TB-DOTS details are not stored
+    t << Column("txtAmount") << Column("txtORNumber") << Column("txtExtraPulmonary");
+    return t;
 }
 
 // The doctors' working grid of the services screen: as the entry's doctors grids.

@@ -11,6 +11,13 @@ class QDateTimeEdit;
 class QLineEdit;
 class QPushButton;
 
+namespace comp {
+class PatientRecord;
+}
+namespace entry {
+struct EntryValues;
+}
+
 namespace entryfields {
 
 /// The member and employer boxes of an entry screen.
@@ -56,5 +63,15 @@ void searchEmployer(const MemberBoxes& b);
 void memberZipEntered(const MemberBoxes& b);
 /// The member's zip search (it starts empty): a pick sets the zip code and its place.
 void searchMemberZip(const MemberBoxes& b);
+
+/// The patient frame's text boxes of an entry screen (txtPatInfo(0) to (9)): 0 admission number,
+/// 1 hospital number, 2 last name, 3 street, 4 barangay, 5 zip code, 6 place, 7 age, 8 first name,
+/// 9 middle name.
+using PatientTexts = std::array<QLineEdit*, 10>;
+/// The patient's names and address (boxes 2 to 6, 8 and 9) from an admission or visit.
+void showPatient(const PatientTexts& p, const comp::PatientRecord& record);
+/// The patient's and the member's boxes into the values a save reads: the numbers, names and address
+/// of both, the age, the member's birth date (none for the empty date) and the employer.
+void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::EntryValues& v);
 
 }  // namespace entryfields

@@ -1,6 +1,8 @@
 // Small rules of the entry screen's controls.
 #include "EntrySupport.h"
 
+#include "Fit.h"
+#include "Formats.h"
 #include "Kit.h"
 
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace entrysupport {
@@ -71,6 +74,19 @@ Money proposedPhilHealthFee(int caseIndex, Money actual, double days) {
     const Money byDays = Money::fromDouble(days * rate.perDay.toDouble());
     const Money share = byDays > actual ? actual : byDays;
     return share > rate.ceiling ? rate.ceiling : share;
+}
+
+EntryScreenFrame layOutEntryScreen(QWidget* screen, const QString& name) {
+    screen->setObjectName(name);
+    screen->setWindowTitle(QStringLiteral("Medicare Data Entry"));
+    ui::resizeWithinScreen(screen, QSize(twips::toPixels(14600), twips::toPixels(10400)));
+    auto* layout = new QVBoxLayout(screen);
+    EntryScreenFrame f{new QWidget(screen), new QTabWidget(screen), new QWidget(screen)};
+    f.tabs->setObjectName(QStringLiteral("stMed"));
+    layout->addWidget(f.top);
+    layout->addWidget(f.tabs, 1);
+    layout->addWidget(f.bottom);
+    return f;
 }
 
 }  // namespace entrysupport

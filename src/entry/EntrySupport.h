@@ -15,6 +15,7 @@ class QWidget;
 class QDateTimeEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 
 namespace entrysupport {
 
@@ -53,5 +54,14 @@ inline constexpr std::array<CaseTypeFeeRate, 4> kCaseTypeFeeRates = {{
 /// chosen (0 A, 1 B, 2 C, 3 D; any other value is D): the smaller of the fee and days × the daily
 /// rate, at most the ceiling.
 Money proposedPhilHealthFee(int caseIndex, Money actual, double days);
+
+/// The frame of an entry screen: named `name`, captioned "Medicare Data Entry", at its designed size
+/// within the screen; the header above the tabs `stMed`, the commands below.
+struct EntryScreenFrame {
+    QWidget* top;
+    QTabWidget* tabs;
+    QWidget* bottom;
+};
+EntryScreenFrame layOutEntryScreen(QWidget* screen, const QString& name);
 
 }  // namespace entrysupport

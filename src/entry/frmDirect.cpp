@@ -82,17 +82,10 @@ QString chosenCode(const std::array<QRadioButton*, N>& group, const QStringList&
 }  // namespace
 
 frmDirect::frmDirect(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmDirect"));
-    setWindowTitle(QStringLiteral("Medicare Data Entry"));
-    ui::resizeWithinScreen(this, QSize(twips::toPixels(14600), twips::toPixels(10400)));
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    layout->addWidget(top);
-    stMed = new QTabWidget(this);
-    stMed->setObjectName(QStringLiteral("stMed"));
-    layout->addWidget(stMed, 1);
-    auto* bottom = new QWidget(this);
-    layout->addWidget(bottom);
+    const entrysupport::EntryScreenFrame f = entrysupport::layOutEntryScreen(this, QStringLiteral("frmDirect"));
+    stMed = f.tabs;
+    QWidget* top = f.top;
+    QWidget* bottom = f.bottom;
     buildHeader(top);
     buildTabs();
     buildBottom(bottom);

@@ -125,13 +125,7 @@ bool frmDirect::loadHospitalRecord() {
     setPicker(dtpDcr, discharge);
     setPicker(dpDcrTime, discharge);
     dtpDcr->setEnabled(false);
-    txtPatInfo[2]->setText(record->Patient.LastName);
-    txtPatInfo[8]->setText(record->Patient.FirstName);
-    txtPatInfo[9]->setText(record->Patient.MiddleName);
-    txtPatInfo[3]->setText(record->Patient.Address.HouseStreet);
-    txtPatInfo[4]->setText(record->Patient.Address.Barangay);
-    txtPatInfo[5]->setText(record->Patient.Address.ZipCode);
-    txtPatInfo[6]->setText(record->Patient.Address.Province);
+    entryfields::showPatient(txtPatInfo, *record);
     setOption(record->Patient.Sex == QLatin1String("F") ? optPatFemale : optPatMale, true);
     for (QRadioButton* b : optRel) setOption(b, false);
     setOption(optCondition[0], false);

@@ -7,6 +7,7 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
+#include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "GridEntry.h"
@@ -28,25 +29,11 @@
 
 using entrysupport::cellValue;
 
-namespace {
-QDate pickerDate(const QDateTimeEdit* picker) {
-    const QDate d = picker->date();
-    return d <= QDate(1900, 1, 1) ? QDate() : d;
-}
-}  // namespace
-
 entry::EntryValues frmDirect::formValues() const {
     entry::EntryValues v;
     v.key = IdNum();
-    v.admissionNumber = txtPatInfo[0]->text();
-    v.hospitalNumber = txtPatInfo[1]->text().trimmed();
-    v.lastName = txtPatInfo[2]->text();
-    v.firstName = txtPatInfo[8]->text();
-    v.middleName = txtPatInfo[9]->text();
-    v.street = txtPatInfo[3]->text();
-    v.barangay = txtPatInfo[4]->text();
-    v.zipCode = txtPatInfo[5]->text();
-    v.age = txtPatInfo[7]->text();
+    entryfields::readPatientAndMember(txtPatInfo, memberBoxes(), v);
+    v.hospitalNumber = v.hospitalNumber.trimmed();
     v.admitted = QDateTime(dtpAdm->date(), dpAdmTime->time());
     v.dischargeDate = dtpDcr->date();
     v.dischargeTime = dpDcrTime->time();
@@ -56,19 +43,8 @@ entry::EntryValues frmDirect::formValues() const {
     v.caseCode = GetCase();
     v.ptb = GetPTB();
     v.confinementDays = txtDays->text();
-    v.memberNumber = txtMemNumber->text();
     v.memberTypeIndex = cmbType->currentIndex();
     for (int i = 0; i < cmbType->count(); ++i) v.memberTypeNames << cmbType->itemText(i);
-    v.memberLastName = txtMember[0]->text();
-    v.memberFirstName = txtMember[7]->text();
-    v.memberMiddleName = txtMember[8]->text();
-    v.memberStreet = txtMember[1]->text();
-    v.memberBarangay = txtMember[2]->text();
-    v.memberZipCode = txtMember[3]->text();
-    v.memberBirthDate = pickerDate(dtpBday);
-    v.employerNumber = txtEmplrNumber->text();
-    v.employerName = txtMember[5]->text();
-    v.employerAddress = txtMember[6]->text();
     v.transmittalOption = optOptions[0]->isChecked()   ? QStringLiteral("E")
                           : optOptions[1]->isChecked() ? QStringLiteral("P")
                                                        : QString();
