@@ -91,8 +91,28 @@ frmDirect::frmDirect(QWidget* parent) : ui::Screen(parent) {
     buildBottom(bottom);
     setUpGrids();
     connectHandlers();
+    setReadingOrder();
     resetControls();
     entry::limitColumns(this);
+}
+
+void frmDirect::setReadingOrder() {
+    // the header row by row, its options, the tab bar, each page's fields, then the commands
+    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], cmbType,       txtPatInfo[2], txtPatInfo[8],
+                             txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], txtPatInfo[6],
+                             txtPatInfo[7], txtDays,       dtpAdm,        dpAdmTime,     optPatMale,
+                             optPatFemale,  dtpDcr,        dpDcrTime,     optPTBYes,     optPTBNo};
+    for (const auto& group : {optRel, optCase}) order << QList<QWidget*>(group.begin(), group.end());
+    order << optCondition[0] << optCondition[1] << optTBDotsYes << optTBDotsNo << optPS[0] << optPS[1] << stMed
+          << txtMemNumber << cmdMemberList << txtMember[0] << txtMember[7] << txtMember[8] << txtMember[1]
+          << txtMember[2] << txtMember[3] << dtpBday << txtEmplrNumber << cmdEmployerList << txtMember[5]
+          << txtMember[6] << optOptions[0] << optOptions[1] << optOptions[2] << optDC[0] << optDC[1] << txtAdmDx << geDx
+          << cmdMedDiag << geCharges << geDoctors << Command1 << txtExtraPulmonary << dpDeathDate << dtTransaction
+          << txtAmount << txtExaminations << txtORNumber << optSingle[0] << optSingle[1] << lstTransDates << cmdDelete
+          << txtDirectReason << OptPrint[0] << OptPrint[1] << cmdPrint << Command3;
+    order << QList<QWidget*>(optWaiver.begin(), optWaiver.end());
+    order << cmdPrintWaiver << cmdClose << cmdSave << cmdPrintClaim << cmdWaiver << cmdCancel;
+    ui::kit::entryOrder(order);
 }
 
 // ---------------------------------------------------------------- layout

@@ -193,6 +193,7 @@ private:
     void buildTabs();
     void buildBottom(QWidget* bottom);
     void connectHandlers();
+    void setReadingOrder();
     void resetControls();
     void setUpGrids();
     void loadStoredClaim();
