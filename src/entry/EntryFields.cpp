@@ -131,6 +131,16 @@ void showPatient(const PatientTexts& p, const comp::PatientRecord& record) {
     p[6]->setText(record.Patient.Address.Province);
 }
 
+void showStoredPatient(const PatientTexts& p, const comp::ClaimStore& store) {
+    p[2]->setText(store.ClaimLastName());
+    p[8]->setText(store.ClaimFirstName());
+    p[9]->setText(store.ClaimMiddleName());
+    p[3]->setText(store.ClaimStreet());
+    p[4]->setText(store.ClaimBarangay());
+    p[5]->setText(store.ClaimZipCode());
+    p[6]->setText(store.ClaimProvince());
+}
+
 void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::EntryValues& v) {
     v.admissionNumber = p[0]->text();
     v.hospitalNumber = p[1]->text();

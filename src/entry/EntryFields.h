@@ -12,8 +12,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace comp {
+class ClaimStore;
 class PatientRecord;
-}
+}  // namespace comp
 namespace entry {
 struct EntryValues;
 }
@@ -70,6 +71,8 @@ void searchMemberZip(const MemberBoxes& b);
 using PatientTexts = std::array<QLineEdit*, 10>;
 /// The patient's names and address (boxes 2 to 6, 8 and 9) from an admission or visit.
 void showPatient(const PatientTexts& p, const comp::PatientRecord& record);
+/// The patient's names and address (boxes 2 to 6, 8 and 9) from the claim store's current claim.
+void showStoredPatient(const PatientTexts& p, const comp::ClaimStore& store);
 /// The patient's and the member's boxes into the values a save reads: the numbers, names and address
 /// of both, the age, the member's birth date (none for the empty date) and the employer.
 void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::EntryValues& v);

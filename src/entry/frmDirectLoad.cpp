@@ -60,13 +60,7 @@ void frmDirect::loadStoredClaim() {
         setPicker(dtpDcr, dates::parse(discharge));
         setPicker(dpDcrTime, dates::parse(discharge));
     }
-    txtPatInfo[2]->setText(store.ClaimLastName());
-    txtPatInfo[8]->setText(store.ClaimFirstName());
-    txtPatInfo[9]->setText(store.ClaimMiddleName());
-    txtPatInfo[3]->setText(store.ClaimStreet());
-    txtPatInfo[4]->setText(store.ClaimBarangay());
-    txtPatInfo[5]->setText(store.ClaimZipCode());
-    txtPatInfo[6]->setText(store.ClaimProvince());
+    entryfields::showStoredPatient(txtPatInfo, store);
     const int type = int(fmt::leadingNumber(store.ClaimMember().ClaimMemberTypeCode()));
     entrysupport::selectIndex(cmbType, type == 0 ? 0 : type - 1);
     cmbType_Click();
