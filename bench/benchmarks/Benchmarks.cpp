@@ -1092,9 +1092,8 @@ Timed programSave() {
 
 // The claim's rows written back by their keys in one transaction (the store no longer reads the claim
 // again after its commit, so neither does the floor).
-Timed floorSave() {
+Timed floorSaveOf(const QString& key, const std::function<void()>& alsoInTransaction = {}) {
     QSqlDatabase h = session().handle();
-    const QString key = nextKey();
     const PlainClaim c = openPlain(key);
     auto values = [](const QVariantMap& row, const char* columns) {
         QVariantList v;
@@ -1148,6 +1147,7 @@ Timed floorSave() {
             session().plainExecute(
                 QStringLiteral("UPDATE Medicare.tbMedDoctors SET %1 WHERE IDNum = ? AND DocCode = ?").arg(sets(doctor)),
                 values(d, doctor) << key << d.value("doccode"));
+        if (alsoInTransaction) alsoInTransaction();
     } catch (...) {
         h.rollback();
         throw;
@@ -1263,6 +1263,53 @@ Timed floorEntryOldFormatOpen() {
     Stopwatch clock;
     floorStoredClaimOpening(key);
     return {clock.seconds(), -1};
+}
+
+Timed floorSave() { return floorSaveOf(nextKey()); }
+
+// ---- the direct-filing screen: a stored direct filing opened and saved (its own columns written in the
+// save's transaction), beside the plain reads of the claim and its direct-filing columns and the
+// claim's rows written back with the same columns
+
+QString nextDirectKey() {
+    static QStringList keys;
+    static int n = 0;
+    if (keys.isEmpty()) {
+        for (const QString& key : claimKeys())
+            if (claimkey::isDirectFiling(key)) keys << key;
+        if (keys.isEmpty()) throw db::DbError(QStringLiteral("the hospital has no stored direct filing"));
+    }
+    return keys[n++ % keys.size()];
+}
+
+Timed programDirectOpenSave() {
+    session().window();
+    const QString key = nextDirectKey();
+    ui::screens().script(QStringLiteral("frmDirect"),
+                         [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cmdSave"))->click(); });
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
+    const double seconds = clock.seconds();
+    ui::screens().unscript(QStringLiteral("frmDirect"));
+    return {seconds, -1};
+}
+
+Timed floorDirectOpenSave() {
+    session().handle();
+    const QString key = nextDirectKey();
+    Stopwatch clock;
+    const PlainRows direct = session().plain(
+        QStringLiteral("SELECT directFreason, isTBDotsPatient, PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key});
+    if (direct.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
+    const double read = clock.seconds();
+    const Timed saved = floorSaveOf(key, [&] {
+        session().plainExecute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET directFreason = ?, DirectIdnum = ?, isTBDotsPatient = ? "
+                           "WHERE IDNum = ?"),
+            {direct.first().value(0), key, direct.first().value(1), key});
+    });
+    return {read + saved.seconds, -1};
 }
 
 // The stored admission claims whose bill has the generator's long list of charge lines (300), in turn.
@@ -2822,6 +2869,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("entry.oldformat"), QStringLiteral("old-format claim entry screen: open a stored claim"),
            Measure::Time},
           programEntryOldFormatOpen, floorEntryOldFormatOpen, config);
+    timed({QStringLiteral("entry.direct"),
+           QStringLiteral("direct-filing claim entry screen: open a stored direct filing and save it"), Measure::Time},
+          programDirectOpenSave, floorDirectOpenSave, config);
     timed({QStringLiteral("entry.longbill"),
            QStringLiteral("claim entry screen: open a stored claim with 300 charge lines"), Measure::Time},
           programEntryOpenLongBill, floorEntryOpenLongBill, config);

@@ -148,6 +148,18 @@ QList<Column> frmEntryColumns() {
     };
 }
 
+// The direct-filing screen: the new-format screen's boxes and grid columns but the admitting type and
+// the codes it does not have, and its own.
+QList<Column> frmDirectColumns() {
+    QList<Column> t = frmEntryColumns();
+    const QStringList absent = {QStringLiteral("txtMedCode"), QStringLiteral("txtMedDescription"),
+                                QStringLiteral("txtIllnessCode"), QStringLiteral("txtRVS")};
+    t.removeIf([&absent](const Column& c) { return absent.contains(c.box); });
+    // the waiver's fields go to the report only; the TB-DOTS details are not stored
+    t << Column("txtAmount") << Column("txtORNumber") << Column("txtExtraPulmonary");
+    return t;
+}
+
 // The doctors' working grid of the services screen: as the entry's doctors grids.
 QList<Column> frmDoctorServicesColumns() {
     const char* doctors = "Medicare.tbMedDoctors";
@@ -169,6 +181,7 @@ void limitColumns(QWidget* screen) {
     if (name == QLatin1String("frmEntry")) comp::fields::limit(screen, frmEntryColumns());
     // the old-format screen has the new-format screen's boxes and grid columns
     if (name == QLatin1String("frmOldEntry")) comp::fields::limit(screen, frmEntryColumns());
+    if (name == QLatin1String("frmDirect")) comp::fields::limit(screen, frmDirectColumns());
     // the claim shown above the doctors' order; the order typed over the grid
     if (name == QLatin1String("frmDoctorType"))
         comp::fields::limit(screen, {{"txtPatientName"},

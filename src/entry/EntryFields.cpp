@@ -463,4 +463,49 @@ bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const 
     return true;
 }
 
+void showPatient(const PatientTexts& p, const comp::PatientRecord& record) {
+    p[2]->setText(record.Patient.LastName);
+    p[8]->setText(record.Patient.FirstName);
+    p[9]->setText(record.Patient.MiddleName);
+    p[3]->setText(record.Patient.Address.HouseStreet);
+    p[4]->setText(record.Patient.Address.Barangay);
+    p[5]->setText(record.Patient.Address.ZipCode);
+    p[6]->setText(record.Patient.Address.Province);
+}
+
+void showStoredPatient(const PatientTexts& p, const comp::ClaimStore& store) {
+    p[2]->setText(store.ClaimLastName());
+    p[8]->setText(store.ClaimFirstName());
+    p[9]->setText(store.ClaimMiddleName());
+    p[3]->setText(store.ClaimStreet());
+    p[4]->setText(store.ClaimBarangay());
+    p[5]->setText(store.ClaimZipCode());
+    p[6]->setText(store.ClaimProvince());
+}
+
+void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::EntryValues& v) {
+    v.admissionNumber = p[0]->text();
+    v.hospitalNumber = p[1]->text();
+    v.lastName = p[2]->text();
+    v.firstName = p[8]->text();
+    v.middleName = p[9]->text();
+    v.street = p[3]->text();
+    v.barangay = p[4]->text();
+    v.zipCode = p[5]->text();
+    v.age = p[7]->text();
+    v.memberNumber = m.number->text();
+    v.memberLastName = m.member[0]->text();
+    v.memberFirstName = m.member[7]->text();
+    v.memberMiddleName = m.member[8]->text();
+    v.memberStreet = m.member[1]->text();
+    v.memberBarangay = m.member[2]->text();
+    v.memberZipCode = m.member[3]->text();
+    v.memberPlace = m.member[4]->text();
+    const QDate born = m.birthDate->date();
+    v.memberBirthDate = born <= QDate(1900, 1, 1) ? QDate() : born;
+    v.employerNumber = m.employerNumber->text();
+    v.employerName = m.member[5]->text();
+    v.employerAddress = m.member[6]->text();
+}
+
 }  // namespace entryfields

@@ -30,6 +30,14 @@ struct EntryOptions;
 struct EntryValues;
 }  // namespace entry
 
+namespace comp {
+class ClaimStore;
+class PatientRecord;
+}  // namespace comp
+namespace entry {
+struct EntryValues;
+}
+
 namespace entryfields {
 
 /// The member and employer boxes of an entry screen.
@@ -266,5 +274,17 @@ bool pickAdmittingType(const HeaderBoxes& h);
 /// "Update": an empty code or one the table does not know is refused with a message; otherwise the
 /// member type is updated ("Membership updated.") and read back into the boxes. True when updated.
 bool updateAdmittingTypeCommand(const HeaderBoxes& h, const QString& key, const AdmittingTypeRules& rules);
+
+/// The patient frame's text boxes of an entry screen (txtPatInfo(0) to (9)): 0 admission number,
+/// 1 hospital number, 2 last name, 3 street, 4 barangay, 5 zip code, 6 place, 7 age, 8 first name,
+/// 9 middle name.
+using PatientTexts = std::array<QLineEdit*, 10>;
+/// The patient's names and address (boxes 2 to 6, 8 and 9) from an admission or visit.
+void showPatient(const PatientTexts& p, const comp::PatientRecord& record);
+/// The patient's names and address (boxes 2 to 6, 8 and 9) from the claim store's current claim.
+void showStoredPatient(const PatientTexts& p, const comp::ClaimStore& store);
+/// The patient's and the member's boxes into the values a save reads: the numbers, names and address
+/// of both, the age, the member's birth date (none for the empty date) and the employer.
+void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::EntryValues& v);
 
 }  // namespace entryfields

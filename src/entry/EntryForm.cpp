@@ -324,6 +324,7 @@ const QVector<Step>& EntryForm::oldFormatSteps(Command command) {
 const QVector<Step>& EntryForm::stepsFor(Command command) const {
     if (options_.saveSteps == EntryOptions::Steps::AllCaseRates) return steps(command);
     if (options_.saveSteps == EntryOptions::Steps::OldFormat) return oldFormatSteps(command);
+    if (options_.saveSteps == EntryOptions::Steps::DirectFiling) return directSteps(command);
     // the new format: the claim store, then the screen's own statements (the print saves the
     // physicians before the diagnosis rows, and registers the print before the footer remarks)
     static const QVector<Step> save = {
@@ -410,6 +411,11 @@ void EntryForm::run(Step step, Command command) {
                     QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
                     {sqlKey(step, command)}, caller(QStringLiteral("cmdPrint_Click")));
             return;
+        case Step::DirectKey:
+        case Step::DirectReason:
+        case Step::TBDotsFlag:
+            directStatement(step);
+            return;
         case Step::AuditGenerateReport:
         case Step::AuditPrint: {
             const QString key = values.key.trimmed();
@@ -454,8 +460,9 @@ void EntryForm::handOver() {
     store.setClaimCaseCode(v.caseCode);
     store.setClaimPTBFlag(v.ptb ? -1 : 0);
     store.setClaimSex(v.sex);
-    store.setClaimAge(v.age.contains(QLatin1Char('D')) || v.age.contains(QLatin1Char('M')) ? QStringLiteral("0")
-                                                                                           : v.age);
+    store.setClaimAge(!options_.ageAsTyped && (v.age.contains(QLatin1Char('D')) || v.age.contains(QLatin1Char('M')))
+                          ? QStringLiteral("0")
+                          : v.age);
     store.ClaimEncoder().EncoderUser().setEncoderEmployeeCode(CurrentUser().EmployeeCode());
     store.setClaimStreet(v.street);
     store.setClaimBarangay(v.barangay);
@@ -506,7 +513,7 @@ void EntryForm::handOver() {
 
     // doctors of the fixed grid: physicians, surgeons, anesthesiologists in rank order
     enum class DateRule { Physician, Surgeon, Anesthesiologist };
-    const auto handOverDoctors = [&v](comp::ClaimDoctorList& list, const QVector<int>& gridRows, DateRule rule) {
+    const auto handOverDoctors = [&v, this](comp::ClaimDoctorList& list, const QVector<int>& gridRows, DateRule rule) {
         const int count = list.Count();
         int n = 0;
         for (int row : gridRows) {
@@ -535,7 +542,8 @@ void EntryForm::handOver() {
                         item.setClaimDoctorDatePerformed(performedDate(d.datePerformed, row));
                     break;
                 case DateRule::Anesthesiologist:
-                    item.setClaimDoctorDatePerformed(performedDate(d.datePerformed, row));
+                    if (!options_.anesthesiologistDateWhenFilled || !d.datePerformed.isEmpty())
+                        item.setClaimDoctorDatePerformed(performedDate(d.datePerformed, row));
                     break;
             }
             item.setClaimDoctorActualPF(d.actual);
@@ -890,6 +898,71 @@ MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNu
     db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
                          {number, key}, QStringLiteral("entry.checkMemberOnline"));
     return {true, {}};
+}
+
+}  // namespace entry
+
+// ---------------------------------------------------------------- the direct-filing screen
+
+namespace entry {
+
+EntryOptions EntryOptions::directFiling() {
+    EntryOptions o;
+    // five diagnoses; ten doctor rows: P1, S1, A1, P2, S2, A2, S3, A3, S4, A4
+    o.diagnosisRowsSaved = 5;
+    o.physicianRows = {1, 4};
+    o.surgeonRows = {2, 5, 7, 9};
+    o.anesthesiologistRows = {3, 6, 8, 10};
+    o.doctorRankKinds = {1, 2, 4};
+    o.doctorRowsByKind = true;
+    o.ageAsTyped = true;
+    o.anesthesiologistDateWhenFilled = true;
+    o.saveSteps = EntryOptions::Steps::DirectFiling;
+    // the transmittal category follows the member type chosen on the screen
+    o.transmittalCategory = isClient({"ZUH"});
+    o.transmittalByChosenType = true;
+    o.payOptions = isClient({"RAVO"});
+    return o;
+}
+
+const QVector<Step>& EntryForm::directSteps(Command command) {
+    // the claim store (a new filing gets its key there), then the screen's own columns under that key
+    static const QVector<Step> save = {Step::HandOver,           Step::StoreClaim, Step::DirectKey,
+                                       Step::DirectReason,       Step::TBDotsFlag, Step::PatientDays,
+                                       Step::TransmittalCategory};
+    static const QVector<Step> print = {Step::HandOver,           Step::StoreClaim,    Step::DirectKey,
+                                        Step::DirectReason,       Step::RegisterPrint, Step::TBDotsFlag,
+                                        Step::TransmittalCategory};
+    static const QVector<Step> waiver = {Step::HandOver,     Step::StoreClaim,    Step::DirectKey,
+                                         Step::DirectReason, Step::RegisterPrint, Step::TBDotsFlag};
+    return command == Command::Save ? save : command == Command::Print ? print : waiver;
+}
+
+void EntryForm::directStatement(Step step) {
+    db::Connection& c = db::shared();
+    const QString key = values.key.trimmed();
+    switch (step) {
+        case Step::DirectKey:
+            // the key the store saved the claim under: a new filing's own, never "NEW"
+            values.key = ClaimLibrary().ClaimIDNum().trimmed();
+            values.admissionNumber = values.key;
+            return;
+        case Step::DirectReason:
+            c.execute(
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET directFreason = ?, DirectIdnum = ? WHERE IDNum = ?"),
+                {values.directReason.trimmed(), directIdnum(key), key}, QStringLiteral("frmDirect.cmdSave_Click"));
+            return;
+        case Step::TBDotsFlag:
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = ? WHERE IDNum = ?"),
+                      {values.tbDots ? 1 : 0, key}, QStringLiteral("frmDirect.TBDotsFlag"));
+            return;
+        default:
+            return;
+    }
+}
+
+QString directIdnum(const QString& key) {
+    return claimkey::isDirectFiling(key) ? claimkey::normalized(key) : claimkey::directFilingKey(key);
 }
 
 }  // namespace entry

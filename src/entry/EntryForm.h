@@ -77,7 +77,7 @@ struct EntryOptions {
     bool medicalRecordsRereadHistory = false;   // the medical-records command reads the patient history again
     // ---- the save of the screens before the all-case-rates period
     /// Which lists of steps a save and a print run.
-    enum class Steps { AllCaseRates, NewFormat, OldFormat };
+    enum class Steps { AllCaseRates, NewFormat, OldFormat, DirectFiling };
     Steps saveSteps = Steps::AllCaseRates;
     /// Rows of the fixed doctors grid the screen's own statements save: the physicians past the ones
     /// the claim store takes [9, 13] and the cardiologists [3, 7, 11, 15].
@@ -101,6 +101,13 @@ struct EntryOptions {
     bool codedDiagnosesJoinTexts = false;    // a coded diagnosis past the texts joins the row before's code
     bool dischargeTimeOpen = false;          // the discharge time may be changed, for either kind of claim
 
+    // ---- the direct-filing screen (the other screens' values in brackets)
+    /// The doctors grid's rows are the hand-over's rows of each kind (physicianRows, surgeonRows,
+    /// anesthesiologistRows) rather than ranks of doctorRankKinds [false].
+    bool doctorRowsByKind = false;
+    bool ageAsTyped = false;                      // the age goes to the claim store as typed ["15 D" is "0"]
+    bool anesthesiologistDateWhenFilled = false;  // an empty date cell keeps a stored anesthesiologist's date
+
     /// The all-case-rates screen, with the variants of the installation's client.
     static EntryOptions allCaseRates();
     /// The new-format screen (admissions from the forms date to the day before the all-case-rates
@@ -109,10 +116,13 @@ struct EntryOptions {
     /// The old-format screen (confinements before the forms date): physicians, surgeons and
     /// anesthesiologists × 5, with the variants of the installation's client.
     static EntryOptions oldFormat();
+    /// The direct-filing screen (claims the member files directly, new ones included): physicians,
+    /// surgeons and anesthesiologists on ten rows, five diagnoses, with the variants of the client.
+    static EntryOptions directFiling();
 };
 
 /// Which command the clerk gave: the checks and the steps differ.
-enum class Command { Save, Print };
+enum class Command { Save, Print, PrintWaiver };
 
 /// One row of the diagnosis grid (its columns 1 to 9).
 struct DiagnosisRow {
@@ -209,6 +219,9 @@ struct EntryValues {
     bool refiled = false;
     int pbef = 2;  // 1 yes, 0 no, 2 none
     bool pbefAnswered = false;
+    // ---- direct filing
+    QString directReason;  // the direct-filing reason, as typed
+    bool tbDots = false;   // the TB-DOTS option "Yes"
 };
 
 /// The first check that fails: its message (none for a check that only gives the focus), the red
@@ -277,6 +290,9 @@ enum class Step {
     MarkPrinted,                  // off the unprinted list (when the clerk said so)
     AuditGenerateReport,
     AuditPrint,
+    DirectKey,     // a direct filing: the key the claim store saved it under (a new one's allocated key)
+    DirectReason,  // a direct filing: its reason and its direct-filing key (DirectIdnum)
+    TBDotsFlag,    // a direct filing: the TB-DOTS flag
 };
 
 /// The claim entry form of one claim.
@@ -342,6 +358,8 @@ private:
     void saveDiagnosisRows();
     void saveDoctorInfo(const QString& procedure, const QVector<int>& rows);
     void statement(Step step, const QString& key);
+    void directStatement(Step step);
+    static const QVector<Step>& directSteps(Command command);
     QString sqlKey(Step step, Command command) const;
 
     EntryOptions options_;
@@ -375,5 +393,9 @@ struct MemberCheckOutcome {
 /// stores nothing (a stored number is never replaced by an empty one).
 MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
                                      Money claimAmount);
+
+/// The direct-filing key of a claim (DirectIdnum): the trimmed key with "D" appended, or the key itself
+/// when it already ends in a capital "D" ("12345" gives "12345D", "777D" stays "777D").
+QString directIdnum(const QString& key);
 
 }  // namespace entry

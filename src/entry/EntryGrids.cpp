@@ -127,7 +127,16 @@ QVector<Placement> oldFormatListPlacement() {
             at("A", 4, 12), at("A2", 2, 6), at("A3", 3, 9), at("P2", 2, 4), at("P3", 3, 7)};
 }
 
+int DoctorGridShape::rows() const {
+    if (rowsOfKind.isEmpty()) return ranks * int(kinds.size());
+    int last = 0;
+    for (const QVector<int>& list : rowsOfKind)
+        for (int r : list) last = std::max(last, r);
+    return last;
+}
+
 int DoctorGridShape::row(int n, int kind) const {
+    if (!rowsOfKind.isEmpty()) return rowsOfKind.value(kind).value(n - 1);
     const int slot = int(kinds.indexOf(kind));
     if (slot < 0 || n < 1 || n > ranks) return 0;
     return int(kinds.size()) * (n - 1) + slot + 1;
@@ -135,6 +144,14 @@ int DoctorGridShape::row(int n, int kind) const {
 
 QString DoctorGridShape::caption(int row) const {
     static const char* names[] = {"", "Physician ", "Surgeon ", "Cardiologist ", "Anesthesiologist "};
+    if (!rowsOfKind.isEmpty()) {
+        for (int kind = 1; kind < int(rowsOfKind.size()); ++kind) {
+            const int n = int(rowsOfKind[kind].indexOf(row)) + 1;
+            if (n > 0)
+                return QLatin1String(names[kind]) + QString::number(n) + (row == 2 ? QStringLiteral(" ") : QString());
+        }
+        return {};
+    }
     const int per = int(kinds.size());
     if (row < 1 || row > rows() || per == 0) return {};
     const int n = (row - 1) / per + 1;
@@ -147,6 +164,8 @@ DoctorGridShape DoctorGridShape::of(const entry::EntryOptions& options) {
     DoctorGridShape shape;
     shape.kinds = options.doctorRankKinds;
     shape.ranks = options.doctorRanks;
+    if (options.doctorRowsByKind)
+        shape.rowsOfKind = {{}, options.physicianRows, options.surgeonRows, {}, options.anesthesiologistRows};
     return shape;
 }
 

@@ -83,10 +83,13 @@ QVector<Placement> oldFormatListPlacement();
 struct DoctorGridShape {
     QVector<int> kinds{Physician, Surgeon, Cardiologist, Anesthesiologist};
     int ranks = 4;
+    /// Rows given kind by kind (index: the kind; the n-th row of a list is its n-th doctor's) in place
+    /// of ranks of `kinds`: the direct-filing grid P1, S1, A1, P2, S2, A2, S3, A3, S4, A4.
+    QVector<QVector<int>> rowsOfKind;
     /// The row of the n-th doctor (from 1) of a kind; 0 when the grid has no such row.
     int row(int n, int kind) const;
     /// The rows under the heading row.
-    int rows() const { return ranks * int(kinds.size()); }
+    int rows() const;
     /// The caption of a row: the kind and its rank, the first four ranks only ("Surgeon 1 " with its
     /// trailing blank).
     QString caption(int row) const;

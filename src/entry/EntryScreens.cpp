@@ -3,6 +3,7 @@
 
 #include "ScreenHost.h"
 #include "frmDiagnosis.h"
+#include "frmDirect.h"
 #include "frmDoctorServices.h"
 #include "frmDoctorType.h"
 #include "frmEntry.h"
@@ -18,6 +19,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmEntryACR"), [] { return new frmEntryACR; });
     host.registerScreen(QStringLiteral("frmEntry"), [] { return new frmEntry; });
     host.registerScreen(QStringLiteral("frmOldEntry"), [] { return new frmOldEntry; });
+    host.registerScreen(QStringLiteral("frmDirect"), [] { return new frmDirect; });
     host.registerScreen(QStringLiteral("frmMedType"), [] { return new frmMedType; });
     host.registerScreen(QStringLiteral("frmDiagnosis"), [] { return new frmDiagnosis; });
     host.registerScreen(QStringLiteral("frmProcedures"), [] { return new frmProcedures; });

@@ -405,4 +405,17 @@ QDateTime shownStoredDischarge(const QString& stored, const QString& hospital, c
     return storedWins || !hospitalValue.isValid() ? storedValue : hospitalValue;
 }
 
+EntryScreenFrame layOutEntryScreen(QWidget* screen, const QString& name) {
+    screen->setObjectName(name);
+    screen->setWindowTitle(QStringLiteral("Medicare Data Entry"));
+    ui::resizeWithinScreen(screen, QSize(twips::toPixels(14600), twips::toPixels(10400)));
+    auto* layout = new QVBoxLayout(screen);
+    EntryScreenFrame f{new QWidget(screen), new QTabWidget(screen), new QWidget(screen)};
+    f.tabs->setObjectName(QStringLiteral("stMed"));
+    layout->addWidget(f.top);
+    layout->addWidget(f.tabs, 1);
+    layout->addWidget(f.bottom);
+    return f;
+}
+
 }  // namespace entrysupport

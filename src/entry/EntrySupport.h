@@ -29,6 +29,8 @@ class QVBoxLayout;
 class QWidget;
 class QDateTimeEdit;
 class QPushButton;
+class QRadioButton;
+class QTabWidget;
 
 namespace entrysupport {
 
@@ -221,5 +223,14 @@ int storedPatientDays(const QString& key);
 /// hospital's, or the stored one with `storedWins` or when the hospital has none.
 QDateTime shownStoredDischarge(const QString& stored, const QString& hospital, const QDateTime& admitted,
                                bool storedWins, const QDateTime& now);
+
+/// The frame of an entry screen: named `name`, captioned "Medicare Data Entry", at its designed size
+/// within the screen; the header above the tabs `stMed`, the commands below.
+struct EntryScreenFrame {
+    QWidget* top;
+    QTabWidget* tabs;
+    QWidget* bottom;
+};
+EntryScreenFrame layOutEntryScreen(QWidget* screen, const QString& name);
 
 }  // namespace entrysupport

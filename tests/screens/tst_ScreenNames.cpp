@@ -29,7 +29,7 @@ const OpenedName kOpened[] = {
     // the main window and its commands
     {"frmMedicare", true},
     {"frmStandBy", true},
-    {"frmDirect", false},
+    {"frmDirect", true},
     {"frmForm1Entry", true},
     {"ClaimForm5", true},
     {"frmCF4Entry", true},
