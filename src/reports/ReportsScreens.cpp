@@ -1,6 +1,7 @@
 // Registration of the reports menu, the report dialogs and the monthly reports.
 #include "ReportsScreens.h"
 
+#include "PeriodDialog.h"
 #include "ScreenHost.h"
 #include "frmGenerateQO.h"
 #include "frmMandatory.h"
@@ -21,6 +22,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmGenerateQO"), [] { return new frmGenerateQO; });
     host.registerScreen(QStringLiteral("frmStatistics"), [] { return new frmStatistics; });
     host.registerScreen(QStringLiteral("frmReasonsQualityObj"), [] { return new frmReasonsQualityObj; });
+    registerPeriodDialogs();
 }
 
 }  // namespace reports

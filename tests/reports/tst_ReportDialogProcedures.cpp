@@ -51,10 +51,10 @@ private slots:
 
     // Paid but less than the claim, discharged in the period; '' leaves a bound open.
     void companiesWithUnderPaidClaimsOfThePeriod() {
-        claimOf("1001", "ACC-1", QDateTime(QDate(2024, 3, 31), QTime(23, 30)), "400.00");   // under-paid
-        claimOf("1002", "ACC-2", QDateTime(QDate(2024, 3, 10), QTime(9, 0)), "1000.00");    // fully paid
-        claimOf("1003", "ACC-2", QDateTime(QDate(2024, 3, 11), QTime(9, 0)), "");           // unpaid
-        claimOf("1004", "ACC-3", QDateTime(QDate(2024, 4, 1), QTime(0, 0)), "100.00");      // under-paid, April
+        claimOf("1001", "ACC-1", QDateTime(QDate(2024, 3, 31), QTime(23, 30)), "400.00");  // under-paid
+        claimOf("1002", "ACC-2", QDateTime(QDate(2024, 3, 10), QTime(9, 0)), "1000.00");   // fully paid
+        claimOf("1003", "ACC-2", QDateTime(QDate(2024, 3, 11), QTime(9, 0)), "");          // unpaid
+        claimOf("1004", "ACC-3", QDateTime(QDate(2024, 4, 1), QTime(0, 0)), "100.00");     // under-paid, April
         const auto names = [](const db::Recordset& rs) {
             QStringList out;
             for (const QString& item : column(rs)) out << item.left(100).trimmed() + "|" + item.right(10).trimmed();

@@ -14,12 +14,18 @@ private slots:
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("February of a leap year") << QDate(2024, 2, 14) << "02/01/2024" << "02/29/2024";
-        QTest::newRow("its last day") << QDate(2024, 2, 29) << "02/01/2024" << "02/29/2024";
-        QTest::newRow("February of another year") << QDate(2023, 2, 1) << "02/01/2023" << "02/28/2023";
-        QTest::newRow("December, across the year and back") << QDate(2023, 12, 15) << "12/01/2023" << "12/31/2023";
-        QTest::newRow("a month of 30 days") << QDate(2024, 4, 30) << "04/01/2024" << "04/30/2024";
-        QTest::newRow("March 15") << QDate(2024, 3, 15) << "03/01/2024" << "03/31/2024";
+        QTest::newRow("February of a leap year") << QDate(2024, 2, 14) << "02/01/2024"
+                                                 << "02/29/2024";
+        QTest::newRow("its last day") << QDate(2024, 2, 29) << "02/01/2024"
+                                      << "02/29/2024";
+        QTest::newRow("February of another year") << QDate(2023, 2, 1) << "02/01/2023"
+                                                  << "02/28/2023";
+        QTest::newRow("December, across the year and back") << QDate(2023, 12, 15) << "12/01/2023"
+                                                            << "12/31/2023";
+        QTest::newRow("a month of 30 days") << QDate(2024, 4, 30) << "04/01/2024"
+                                            << "04/30/2024";
+        QTest::newRow("March 15") << QDate(2024, 3, 15) << "03/01/2024"
+                                  << "03/31/2024";
     }
     void monthBounds() {
         QFETCH(QDate, day);
@@ -49,14 +55,22 @@ private slots:
         QTest::addColumn<bool>("all");
         QTest::addColumn<QString>("period");
         QTest::addColumn<QString>("year");
-        QTest::newRow("BOTH") << 0 << false << "0" << "0";
-        QTest::newRow("INPATIENT") << 1 << false << "1" << "1";
-        QTest::newRow("OUTPATIENT") << 2 << false << "2" << "2";
-        QTest::newRow("DOS PATIENT") << 3 << false << "3" << "3";
-        QTest::newRow("BOTH, all member types") << 0 << true << "4" << "0";
-        QTest::newRow("INPATIENT, all member types") << 1 << true << "5" << "1";
-        QTest::newRow("OUTPATIENT, all member types") << 2 << true << "6" << "2";
-        QTest::newRow("DOS PATIENT, all member types: as BOTH") << 3 << true << "4" << "3";
+        QTest::newRow("BOTH") << 0 << false << "0"
+                              << "0";
+        QTest::newRow("INPATIENT") << 1 << false << "1"
+                                   << "1";
+        QTest::newRow("OUTPATIENT") << 2 << false << "2"
+                                    << "2";
+        QTest::newRow("DOS PATIENT") << 3 << false << "3"
+                                     << "3";
+        QTest::newRow("BOTH, all member types") << 0 << true << "4"
+                                                << "0";
+        QTest::newRow("INPATIENT, all member types") << 1 << true << "5"
+                                                     << "1";
+        QTest::newRow("OUTPATIENT, all member types") << 2 << true << "6"
+                                                      << "2";
+        QTest::newRow("DOS PATIENT, all member types: as BOTH") << 3 << true << "4"
+                                                                << "3";
     }
     void possibleChargesTitles() {
         QFETCH(int, patientType);
@@ -71,13 +85,18 @@ private slots:
         QTest::addColumn<bool>("company");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("account");
-        QTest::newRow("short: whole, trimmed") << true << "  ACME 123  " << "ACME 123";
-        QTest::newRow("15 characters") << true << "ACME TRADING CO" << "ACME TRADING CO";
+        QTest::newRow("short: whole, trimmed") << true << "  ACME 123  "
+                                               << "ACME 123";
+        QTest::newRow("15 characters") << true << "ACME TRADING CO"
+                                       << "ACME TRADING CO";
         QTest::newRow("longer: the last 15, trimmed")
             << true << QString("ACME TRADING").leftJustified(100) + QString("ACC-1").leftJustified(15) << "ACC-1";
-        QTest::newRow("longer, no blanks") << true << "ABCDEFGHIJKLMNOPQRST" << "FGHIJKLMNOPQRST";
-        QTest::newRow("nothing chosen") << true << "" << "";
-        QTest::newRow("personal, whatever the list shows") << false << "ACME TRADING CO" << "PERSONAL";
+        QTest::newRow("longer, no blanks") << true << "ABCDEFGHIJKLMNOPQRST"
+                                           << "FGHIJKLMNOPQRST";
+        QTest::newRow("nothing chosen") << true << ""
+                                        << "";
+        QTest::newRow("personal, whatever the list shows") << false << "ACME TRADING CO"
+                                                           << "PERSONAL";
     }
     void accounts() {
         QFETCH(bool, company);
@@ -108,10 +127,14 @@ private slots:
     void sectionCodes_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("code");
-        QTest::newRow("one character: the blank trimmed") << "5 - X" << "5";
-        QTest::newRow("two characters") << "OR - MAIN THEATRE" << "OR";
-        QTest::newRow("three characters: cut to two") << "ORA - ANNEX" << "OR";
-        QTest::newRow("no section") << "" << "";
+        QTest::newRow("one character: the blank trimmed") << "5 - X"
+                                                          << "5";
+        QTest::newRow("two characters") << "OR - MAIN THEATRE"
+                                        << "OR";
+        QTest::newRow("three characters: cut to two") << "ORA - ANNEX"
+                                                      << "OR";
+        QTest::newRow("no section") << ""
+                                    << "";
     }
     void sectionCodes() {
         QFETCH(QString, item);

@@ -21,7 +21,8 @@ using db::Recordset;
 /// A company list entry: the name in its first `nameWidth` characters, the account code in the last
 /// `codeWidth` (each padded with blanks), so a dialog cuts both out of the text by position.
 QString companyEntry(const QString& name, const QString& code, int nameWidth, int codeWidth) {
-    return name.trimmed().left(nameWidth).leftJustified(nameWidth) + code.trimmed().right(codeWidth).leftJustified(codeWidth);
+    return name.trimmed().left(nameWidth).leftJustified(nameWidth) +
+           code.trimmed().right(codeWidth).leftJustified(codeWidth);
 }
 
 /// The rows (name, code) as one column `Company` of entries.
@@ -29,7 +30,8 @@ Recordset companyList(const Recordset& rows, int nameWidth, int codeWidth) {
     QVector<QVariantList> out;
     out.reserve(rows.rowCount());
     for (int i = 0; i < rows.rowCount(); ++i)
-        out.append({companyEntry(Recordset::toText(rows.at(i, 0)), Recordset::toText(rows.at(i, 1)), nameWidth, codeWidth)});
+        out.append(
+            {companyEntry(Recordset::toText(rows.at(i, 0)), Recordset::toText(rows.at(i, 1)), nameWidth, codeWidth)});
     return Recordset({QStringLiteral("Company")}, out);
 }
 
@@ -38,19 +40,21 @@ Recordset companyList(const Recordset& rows, int nameWidth, int codeWidth) {
 // The company accounts by name, each entry the name (100 characters) and the account number in the
 // last 15: the financial report's account list.
 Recordset Medic_GetCompany(Connection& c, const ProcArgs&) {
-    return companyList(c.query(QStringLiteral("SELECT COALESCE(Company, ''), AccountNum FROM Patient_Data.tbCompanyAccount "
-                                              "ORDER BY Company, AccountNum"),
-                               {}, QStringLiteral("Medic_GetCompany")),
-                       100, 15);
+    return companyList(
+        c.query(QStringLiteral("SELECT COALESCE(Company, ''), AccountNum FROM Patient_Data.tbCompanyAccount "
+                               "ORDER BY Company, AccountNum"),
+                {}, QStringLiteral("Medic_GetCompany")),
+        100, 15);
 }
 
 // The employees of the claims section (department '8'), "FIRST LAST" by last name: the lists of
 // "Prepared By" and "Checked By".
 Recordset Medic_GetMedicareUser(Connection& c, const ProcArgs&) {
-    return c.query(QStringLiteral("SELECT TRIM(COALESCE(m.FirstName, '') || ' ' || COALESCE(m.LastName, '')) AS UserName "
-                                  "FROM Password.tbPasswordMain p JOIN Password.tbPasswordMaster m ON m.EmployeeID = "
-                                  "p.EmployeeID WHERE p.DepartmentID = '8' ORDER BY m.LastName, m.FirstName, m.EmployeeID"),
-                   {}, QStringLiteral("Medic_GetMedicareUser"));
+    return c.query(
+        QStringLiteral("SELECT TRIM(COALESCE(m.FirstName, '') || ' ' || COALESCE(m.LastName, '')) AS UserName "
+                       "FROM Password.tbPasswordMain p JOIN Password.tbPasswordMaster m ON m.EmployeeID = "
+                       "p.EmployeeID WHERE p.DepartmentID = '8' ORDER BY m.LastName, m.FirstName, m.EmployeeID"),
+        {}, QStringLiteral("Medic_GetMedicareUser"));
 }
 
 // (start, end; either may be '' for no bound): the company accounts with an under-paid claim (paid,
@@ -59,11 +63,13 @@ Recordset Medic_GetMedicareUser(Connection& c, const ProcArgs&) {
 Recordset Medic_GetMedicareCompanyWithPHICUnderPaid(Connection& c, const ProcArgs& a) {
     const QDateTime start = a.dateTime(0), end = a.dateTime(1);
     const QString claim = claimsql::claimAmount(), paid = claimsql::paidAmount();
-    QString sql = QStringLiteral("SELECT COALESCE(k.Company, ''), k.AccountNum FROM Patient_Data.tbCompanyAccount k "
-                                 "WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
-                                 "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
-                                 "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                                 "WHERE p.AccountNum = k.AccountNum AND %1 > 0 AND %1 < %2")
+    // the period's under-paid claims first (discharge dates are indexed), then their companies
+    QString sql = QStringLiteral(
+                      "SELECT COALESCE(k.Company, ''), k.AccountNum FROM Patient_Data.tbCompanyAccount k "
+                      "WHERE k.AccountNum IN (SELECT p.AccountNum FROM Patient_Data.tbPatient p "
+                      "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
+                      "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+                      "WHERE p.DcrDate IS NOT NULL AND %1 > 0 AND %1 < %2")
                       .arg(paid, claim);
     QVariantList values;
     if (start.isValid()) {
