@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -63,13 +64,20 @@ private slots:
         reportsfixture::start();
         scripted::install();
         calls_.clear();
-        for (const char* viewer : {"frmView", "frmView2", "frmView3"})
+        for (const char* viewer : {"frmView", "frmView2", "frmView3"}) {  // viewers standing in for the real ones
+            ui::screens().registerScreen(viewer, [viewer] {
+                auto* w = new ui::Screen;
+                w->setObjectName(viewer);
+                return w;
+            });
             ui::screens().script(viewer, [this, viewer](QWidget*) { calls_ << QString("%1 shown").arg(viewer); });
+        }
         fixture::insert("Medicare.tbMedType", {{"Code", 1}, {"Name", "EMPLOYED"}});
         fixture::insert("Medicare.tbMedType", {{"Code", 2}, {"Name", "INDIVIDUALLY PAYING"}});
     }
     void cleanup() {
         ui::screens().reset();
+        for (const char* viewer : {"frmView", "frmView2", "frmView3"}) ui::screens().unregisterScreen(viewer);
         if (stoodIn_) database::registerProcedures(db::ProcedureRegistry::instance());  // the real ones again
         stoodIn_ = false;
     }
@@ -82,7 +90,7 @@ private slots:
             click(d, "cmdOptions_0");
         });
         const QString day = QDate::currentDate().addDays(-2).toString("MM/dd/yyyy");
-        QCOMPARE(calls_, (QStringList{"Patient_Data..sp_Adm_DailyDischarges(" + day + ")"}));
+        QCOMPARE(calls_, (QStringList{"Patient_Data..sp_Adm_DailyDischarges(" + day + ")", "frmView shown"}));
         const ui::ScreenRequest r = lastRequestOf("frmView");
         QCOMPARE(r.properties, (QVariantMap{{"WhatReport", 43}, {"StartDate", day}}));
     }
