@@ -52,13 +52,21 @@ PeriodOptions member(const QString& name, const QString& caption) {
     return o;
 }
 
-PeriodOptions reportDateOptions() {
-    PeriodOptions o = member(QStringLiteral("frmReportDate"), QStringLiteral("Report Date Entry"));
+/// A member of one picker and the button pair `cmdOptions` (0 runs the report, 1 closes), deaf to Esc.
+PeriodOptions onePickerWithOptions(const QString& name, const QString& caption, const QString& picker,
+                                   const QString& label) {
+    PeriodOptions o = member(name, caption);
     o.periodCaption = QString();
-    o.pickers = {{QStringLiteral("dtpReportDate"), QStringLiteral("Report Date")}};
+    o.pickers = {{picker, label}};
     o.generateName = QStringLiteral("cmdOptions_0");
     o.closeName = QStringLiteral("cmdOptions_1");
     o.escCloses = false;
+    return o;
+}
+
+PeriodOptions reportDateOptions() {
+    PeriodOptions o = onePickerWithOptions(QStringLiteral("frmReportDate"), QStringLiteral("Report Date Entry"),
+                                           QStringLiteral("dtpReportDate"), QStringLiteral("Report Date"));
     o.width = 4200, o.tall = 3000, o.shortHeight = 1575;
     o.captionFor = [](const PeriodDialog& d) {
         return d.typeText() == QLatin1String("A") ? QStringLiteral("Filed Medicare Claims") : QString();
@@ -115,16 +123,12 @@ PeriodOptions monthMemberOptions() {
 }
 
 PeriodOptions byMonthOptions() {
-    PeriodOptions o = member(QStringLiteral("frmReportByMonth"), QStringLiteral("Monthly Report"));
-    o.periodCaption = QString();
-    o.pickers = {{QStringLiteral("dtpReportMonth"), QStringLiteral("Report Month")}};
+    PeriodOptions o = onePickerWithOptions(QStringLiteral("frmReportByMonth"), QStringLiteral("Monthly Report"),
+                                           QStringLiteral("dtpReportMonth"), QStringLiteral("Report Month"));
     o.pickerFormat = QStringLiteral("MM/yyyy");
     o.latestToday = false;
-    o.generateName = QStringLiteral("cmdOptions_0");
     o.generateCaption = QStringLiteral("&OK");
-    o.closeName = QStringLiteral("cmdOptions_1");
     o.closeCaption = QStringLiteral("&Cancel");
-    o.escCloses = false;
     o.width = 4200, o.tall = 2970, o.shortHeight = 1755;
     o.captionFor = [](const PeriodDialog& d) { return period::byMonthCaption(d.type()); };
     o.plan = [](const PeriodDialog& d) { return period::reportByMonth(d.type(), d.inputs()); };
