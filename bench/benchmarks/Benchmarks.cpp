@@ -28,6 +28,7 @@
 #include "Memory.h"
 #include "Messages.h"
 #include "NumberSearch.h"
+#include "PeriodDialogs.h"
 #include "PersonName.h"
 #include "Report.h"
 #include "ReportViewer.h"
@@ -2811,6 +2812,28 @@ Timed floorBatchReceipt() {
     return {clock.seconds(), rows};
 }
 
+// ---- the underpayment summary's company list at its opening: every company with an under-paid claim
+
+Timed programUnderpaidCompanies() {
+    session().window();
+    auto* w = static_cast<frmReportCompany*>(ui::screens().screen(QStringLiteral("frmReportCompany")));
+    Stopwatch clock;
+    w->LoadCompanyCombo(QString(), QString());
+    return {clock.seconds(), w->cboCompany->count()};
+}
+
+Timed floorUnderpaidCompanies() {
+    session().handle();
+    Stopwatch clock;
+    const PlainRows rows = session().plain(QStringLiteral(
+        "SELECT k.Company, k.AccountNum FROM Patient_Data.tbCompanyAccount k WHERE k.AccountNum IN "
+        "(SELECT p.AccountNum FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+        "JOIN (SELECT IDNum, SUM(Amount) AS Paid FROM Medicare.tbMedPayment GROUP BY IDNum) y ON y.IDNum = p.IDNum "
+        "WHERE p.DcrDate IS NOT NULL AND y.Paid > 0 AND y.Paid < COALESCE(a.MedRoomBoard, 0) + "
+        "COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0)) ORDER BY k.Company, k.AccountNum"));
+    return {clock.seconds(), rows.size()};
+}
+
 void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("startup"), QStringLiteral("start-up to the main window with its checks"), Measure::Time},
           programStartup, floorStartup, config);
@@ -3032,6 +3055,10 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("memberaccount.load"),
            QStringLiteral("member account: a member's claims and days since the start date"), Measure::Time},
           programMemberAccountLoad, floorMemberAccountLoad, config);
+    timed({QStringLiteral("reports.underpaid.companies"),
+           QStringLiteral("underpayment summary: the companies with an under-paid claim (the list at opening)"),
+           Measure::Time},
+          programUnderpaidCompanies, floorUnderpaidCompanies, config);
 }
 
 }  // namespace bench

@@ -430,6 +430,14 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                    QString::asprintf("032%07d", rnd.between(0, 9999999))});
         }
     }
+    // company accounts: one in-patient admission in ten is charged to one of them (chosen by its number,
+    // so the random draws of everything else stay as they were)
+    constexpr int kCompanies = 120;
+    {
+        BulkInsert& t = w("Patient_Data.tbCompanyAccount", cols("AccountNum,Company"));
+        for (int i = 1; i <= kCompanies; ++i)
+            t.add({QString::asprintf("C-%04d", i), QStringLiteral("COMPANY %1 INC").arg(i, 3, 10, QLatin1Char('0'))});
+    }
     std::vector<Patient> patients(static_cast<size_t>(patientCount));
     {
         BulkInsert& master =
@@ -632,7 +640,10 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         qint64 roomBoard = 0, drugs = 0, others = 0, operating = 0;
         if (!direct) {
             if (inPatient) {
-                admissions.add({key, p.hospNum, ts(adm), tsOrNull(dcr), QStringLiteral("A-") + key, admissionType,
+                admissions.add({key, p.hospNum, ts(adm), tsOrNull(dcr),
+                                seq % 10 == 0 ? QString::asprintf("C-%04d", seq / 10 % kCompanies + 1)
+                                              : QStringLiteral("A-") + key,
+                                admissionType,
                                 QStringLiteral("%1-%2")
                                     .arg(rnd.chance(0.7) ? QStringLiteral("W") : QStringLiteral("P"))
                                     .arg(rnd.between(101, 420)),

@@ -11,10 +11,8 @@
 #include "Globals.h"
 #include "Report.h"
 #include "ReportViewer.h"
-#include "ScreenHost.h"
+#include "WindowValues.h"
 #include "frmView.h"
-
-#include <QComboBox>
 
 namespace printing::cases {
 
@@ -44,19 +42,13 @@ void open(frmView& v, const QString& caption, const QString& file, const Values&
 /// The per-claim forms end with the Part III and IV parameters in their second mode.
 void claimFormTail(frmView& v) { v.setReportParameter({}, {}, {}, {}, {}, false); }
 
-/// A property of a report dialog that stays open beneath the viewer ("" when it is not open).
-QString dialogValue(const char* screen, const char* property) {
-    return ui::screens().property(QLatin1String(screen), property).toString();
+/// A value a report dialog offers while it stays open beneath the viewer ("" when it offers none).
+QString dialogValue(const char* screen, const char* value) {
+    return ui::windowValues().value(QLatin1String(screen), QLatin1String(value)).toString();
 }
 
 /// The text of the patient-type list of the doctors' fee dialog ("" when the dialog is not open).
-QString patientTypeText() {
-    const QString name = QStringLiteral("frmReportPatientType");
-    if (!ui::screens().isLoaded(name)) return {};
-    if (const auto* box = ui::screens().screen(name)->findChild<QComboBox*>(QStringLiteral("Combo1")))
-        return box->currentText();
-    return {};
-}
+QString patientTypeText() { return dialogValue("frmReportPatientType", "Combo1"); }
 
 /// Runs a report's preparatory procedure with the claim and the user.
 void prepare(const char* procedure, const QString& idNum, const QString& user) {

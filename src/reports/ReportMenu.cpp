@@ -422,7 +422,7 @@ QList<Entry> build() {
         I("mnu_CensusReport_Monthly", "mnuSpecialReports", "Census Report - Philhealth Admissions", "239",
           T("frmReportByMonth", {{"ReportType", 6}})),
         I("mnu_CensusReportDetails_MonthRange", "mnuSpecialReports", "Census Report Details - Philhealth Admission",
-          "240", T("frmReportAllYear", {{"ReportType", 3}})),
+          "240", T("frmReportAllYear", {{"ReportType", 3}, {"CensusReport", true}})),
         I("mnu_PaidUnpaidMonitoring", "mnuSpecialReports", "Monitoring of Paid and Unpaid Claims", "-",
           T("frmReportFinancial", {{"ReportType", 15}})),
     };
@@ -510,10 +510,11 @@ QVariantMap neutralValues(const QString& screen) {
         h.insert("frmReportWPatienttype", {{"ReportType", QString()}, {"isUpdated", false}});
         h.insert("frmReportDate", {{"ReportType", QString()}});
         h.insert("frmMedPaymentByPatient", {{"ReportType", QString()}, {"FromReport", false}});
-        for (const char* name : {"frmReportOthersNew", "frmReportByYear", "frmReportAllYear", "frmReportRangeWithDoc",
-                                 "frmReportByMonth", "frmReportCompany", "frmDailyReport", "frmReportPatientType",
-                                 "frmReportNew", "frmReportByYearNew", "frmReportMonthMember", "frmReportFinancial",
-                                 "frmOREntry", "frmORList", "frmReportLog", "frmReportLogOthers", "frmReportLogNew"})
+        h.insert("frmReportAllYear", {{"ReportType", 0}, {"CensusReport", false}});
+        for (const char* name :
+             {"frmReportOthersNew", "frmReportByYear", "frmReportRangeWithDoc", "frmReportByMonth", "frmReportCompany",
+              "frmDailyReport", "frmReportPatientType", "frmReportNew", "frmReportByYearNew", "frmReportMonthMember",
+              "frmReportFinancial", "frmOREntry", "frmORList", "frmReportLog", "frmReportLogOthers", "frmReportLogNew"})
             h.insert(QLatin1String(name), typeOnly);
         h.insert("frmReportLogZUH", {{"ReportType", 0}, {"FormHeight", 0}});
         h.insert("frmView", {{"WhatReport", 0}, {"ReportType", 0}});

@@ -1,6 +1,7 @@
 // Registration of the reports menu, the report dialogs and the monthly reports.
 #include "ReportsScreens.h"
 
+#include "PeriodDialog.h"
 #include "ScreenHost.h"
 #include "frmDailyReport.h"
 #include "frmGenerateQO.h"
@@ -34,6 +35,7 @@ void registerScreens() {
     host.registerScreen(QStringLiteral("frmDailyReport"), [] { return new frmDailyReport; });
     host.registerScreen(QStringLiteral("frmReport"), [] { return new frmReport; });
     host.registerScreen(QStringLiteral("frmReportWPatienttype"), [] { return new frmReportWPatienttype; });
+    registerPeriodDialogs();
 }
 
 }  // namespace reports

@@ -13,6 +13,7 @@
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "TestMain.h"
+#include "WindowValues.h"
 #include "frmView.h"
 
 #include <QComboBox>
@@ -35,16 +36,20 @@ void recordTheseProcedures() {
                                        "MedicRep_ItemizedBilling_ER"});
 }
 
-/// The operations dialog, as it stands open beneath the viewer.
+/// The operations dialog, as it stands open beneath the viewer, offering its date and section.
 class ReportORStandIn : public ui::Screen {
     Q_OBJECT
     Q_PROPERTY(QString ReportDate MEMBER ReportDate)
     Q_PROPERTY(QString SectionID MEMBER SectionID)
 public:
+    ReportORStandIn() {
+        ui::windowValues().offer(QStringLiteral("frmReportOR"), this,
+                                 [this](const QString& name) { return property(name.toLatin1().constData()); });
+    }
     QString ReportDate, SectionID;
 };
 
-/// The doctors' fee dialog with its patient-type list.
+/// The doctors' fee dialog with its patient-type list, offering the list's text.
 class PatientTypeStandIn : public ui::Screen {
     Q_OBJECT
 public:
@@ -55,6 +60,9 @@ public:
         box->addItems({QStringLiteral("Inpatient"), QStringLiteral("Outpatient"), QStringLiteral("Dialysis"),
                        QStringLiteral("All")});
         box->setCurrentIndex(-1);
+        ui::windowValues().offer(QStringLiteral("frmReportPatientType"), this, [box](const QString& name) {
+            return name == QLatin1String("Combo1") ? QVariant(box->currentText()) : QVariant();
+        });
     }
 };
 

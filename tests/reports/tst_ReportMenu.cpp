@@ -304,9 +304,10 @@ private slots:
         QTest::newRow("Generate Quality Objective") << "TEST"
                                                     << "mnuGenerateQO"
                                                     << "frmGenerateQO" << QVariantMap{};
-        QTest::newRow("Census Report Details") << "TEST"
-                                               << "mnu_CensusReportDetails_MonthRange"
-                                               << "frmReportAllYear" << QVariantMap{{"ReportType", 3}};
+        QTest::newRow("Census Report Details")
+            << "TEST"
+            << "mnu_CensusReportDetails_MonthRange"
+            << "frmReportAllYear" << QVariantMap{{"ReportType", 3}, {"CensusReport", true}};
         QTest::newRow("Paid and Unpaid Monitoring") << "TEST"
                                                     << "mnu_PaidUnpaidMonitoring"
                                                     << "frmReportFinancial" << QVariantMap{{"ReportType", 15}};
