@@ -78,6 +78,17 @@ FormOptions FormOptions::datedRatesInPatient() {
     return o;
 }
 
+FormOptions FormOptions::firstScheduleInPatient() {
+    FormOptions o = inPatient();
+    o.period = Period::FirstSchedule;
+    o.grid = Policy::datedInPatient();
+    o.saveRemark.clear();  // no re-validation
+    o.caseRates = false;
+    o.statementRemovedUnlessClaimed = true;
+    o.saveAuditLine = false;
+    return o;
+}
+
 ClientRules ClientRules::current() {
     ClientRules r;
     r.emergencyVisits = isClient({"RAVO"});
@@ -318,7 +329,7 @@ void ComputationForm::actualComputation() {
         call("Medicare..Medic_SaveActualComputation_New",
              QVariantList{key, values.hospitalNumber} + amounts +
                  QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs});
-        if (g().isallowSplitCaserate && !values.emergencyVisit)
+        if (g().isallowSplitCaserate && options_.caseRates && !values.emergencyVisit)
             call("Medicare..Medic_SaveActualComputation_New_Package",
                  QVariantList{values.key, values.hospitalNumber} + amounts +
                      QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs,
@@ -332,6 +343,18 @@ void ComputationForm::actualComputation() {
 void ComputationForm::claimFlags(const Locked& row) {
     // the case-rate codes, the change stamp; the operation size and the case-rate amounts, which no
     // statement between writes, go with them
+    const QString maximize =
+        g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString();
+    const QString ptb = values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
+    if (!options_.caseRates) {
+        // Hosp Claim, Maximize and Cataract with the change stamp
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, ChangeStamp = "
+                           "?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
+                .arg(maximize),
+            {ptb, values.cataract ? 1 : 0, row.nextStamp(), saver(), row.savedAt, values.key}, kSave);
+        return;
+    }
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
     db::shared().execute(
@@ -340,15 +363,16 @@ void ComputationForm::claimFlags(const Locked& row) {
             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
             "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum "
             "= ?")
-            .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString()),
-        {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0, first.packageId,
-         second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.operationSize,
-         db::money(first.hospital), db::money(second.hospital), row.nextStamp(), saver(), row.savedAt, values.key},
+            .arg(maximize),
+        {ptb, values.cataract ? 1 : 0, first.packageId, second.packageId, first.multiplier, second.multiplier,
+         first.code, second.code, values.operationSize, db::money(first.hospital), db::money(second.hospital),
+         row.nextStamp(), saver(), row.savedAt, values.key},
         kSave);
 }
 
 void ComputationForm::splitCaseFlags() {
-    if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate) return;
+    if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate || !options_.caseRates)
+        return;
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
     db::shared().execute(
@@ -367,6 +391,7 @@ void ComputationForm::qualityObjective() {
 
 void ComputationForm::caseTypeAndCreditMemo() {
     call("Medic_UpdateCaseType", {values.key, values.caseType});
+    if (!options_.caseRates) return;
     if (values.creditMemo) {
         const auto& cm = values.creditMemoAmounts;
         call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]),
@@ -395,12 +420,16 @@ void ComputationForm::statementOfAccount() {
             call("MEDICARE..Medic_SavePHICSOANew", {values.key, saver()});
         } else {
             call("MEDICARE..Medic_SavePHICSOA", {values.key, saver()});
-            if (g().isallowSplitCaserate) call("MEDICARE..Medic_SavePHICSOA_Package", {values.key, saver()});
+            if (g().isallowSplitCaserate && options_.caseRates)
+                call("MEDICARE..Medic_SavePHICSOA_Package", {values.key, saver()});
         }
+    } else if (options_.statementRemovedUnlessClaimed) {
+        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {values.key}, kSave);
     }
-    db::shared().execute(
-        QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-        {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
+    if (options_.caseRates)
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+            {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
     if (!formThree) {
         db::shared().execute(
             QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
@@ -444,7 +473,7 @@ void ComputationForm::doctorsFees() {
         call("MEDICARE..Medic_SaveDoctorPF",
              {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual)});
         call("MEDICARE..Medic_SaveActualDoctorPF", {values.key, d.code, db::money(d.actual), saver()});
-        if (g().isallowSplitCaserate)
+        if (g().isallowSplitCaserate && options_.caseRates)
             call("MEDICARE..Medic_SaveDoctorPF_Package",
                  {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual),
                   db::money(values.totalActualPF), db::money(values.caseRates[0].fee),
@@ -457,6 +486,7 @@ void ComputationForm::packageStatement() {
 }
 
 void ComputationForm::auditLine() {
+    if (!options_.saveAuditLine) return;
     modLookup::InsertUserLog(
         saver(), QStringLiteral("Adm#: ") + values.key + QStringLiteral(" - Click Save Computation"), values.key);
 }

@@ -52,6 +52,14 @@ struct FormOptions {
     /// The patient's shares follow the one switch of the installation, whatever "Hosp Claim" says
     /// (the visit); otherwise the claim's path chooses the switch.
     bool patientSharesOneSwitch = false;
+    /// The claim carries case-rate slots and a credit memo (their columns, the split case, the memo's
+    /// row); the first schedule's claims have neither, and their save leaves those rows alone.
+    bool caseRates = true;
+    /// A computation the hospital does not claim (or with no insurer's total) removes the claim's
+    /// statement-of-account shares (tbMedSOA) instead of leaving the last ones.
+    bool statementRemovedUnlessClaimed = false;
+    /// The save ends with the audit line "Click Save Computation".
+    bool saveAuditLine = true;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
@@ -59,6 +67,8 @@ struct FormOptions {
     static FormOptions outPatient();
     /// The dated rate schedule's in-patient screen.
     static FormOptions datedRatesInPatient();
+    /// The first schedule's in-patient screen (claims admitted before 04/05/2009).
+    static FormOptions firstScheduleInPatient();
 };
 
 /// The client hospitals' variants of the computation, read once from the installation's client
@@ -193,6 +203,10 @@ public:
     /// Answers the change stamp it wrote: once `t` committed, the caller's values are at that stamp
     /// (values.stamp), so that a screen left open saves again as the last writer.
     int save(db::Transaction& t);
+
+    /// The claim's compensable items were distributed (CheckisDistribute): the insurer's amount was laid
+    /// on the items by the distribution dialog.
+    bool isDistributed() const { return distributed(); }
 
     /// The late code of the save: 2 when late and the installation marks late submissions (or, on the
     /// visit, when the hospital does not claim it), else 1.
