@@ -7,6 +7,7 @@
 #include "AppSettings.h"
 #include "Busy.h"
 #include "Components.h"
+#include "ComputationCommands.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -265,24 +266,11 @@ void frmMedComputationACR::cmdCalc_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    ui::setStatus(QStringLiteral("Gathering Data..."));
-    db::Connection& c = db::shared();
-    c.call(QStringLiteral("Medic_ChargesClearTable"), {idNum_, CurrentUser().EmployeeCode()});
-    c.call(QStringLiteral("Medic_ChargesPatient"), {idNum_, CurrentUser().EmployeeCode()});
-    ui::setStatus(QStringLiteral("Generating Report"));
-    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 1},
-                                                   {QStringLiteral("IdNum"), idNum_},
-                                                   {QStringLiteral("UserID"), CurrentUser().EmployeeCode()}});
-    ui::setStatus(QString());
+    computation::screen::printCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
     activate();
 }
 
 void frmMedComputationACR::cmdMedItems_Click() {
-    ui::setStatus(QStringLiteral("Generating Report"));
-    ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 66},
-                                                   {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
-                                                   {QStringLiteral("IdNum"), idNum_},
-                                                   {QStringLiteral("PatientName"), lblPatInfo[0]->text()}});
-    ui::setStatus(QString());
+    computation::screen::printMedicareItems(idNum_, lblPatInfo[0]->text());
     activate();
 }

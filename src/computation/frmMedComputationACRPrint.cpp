@@ -3,6 +3,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
+#include "ComputationCommands.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -17,60 +18,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-// A total for Parts III and IV: with separators, the empty text for 0 (and for a missing total).
-QString partsAmount(const db::Recordset& rs, const QString& column) {
-    const Money m = rs.money(column);
-    return m.isZero() ? QString() : fmt::grouped(m);
-}
-}  // namespace
-
 void frmMedComputationACR::SaveDumpActual() {
     const comp::PatientRecord& adm = patientRecord();
-    QVariantList args{adm.IDNumber, adm.HospitalNumber};
-    const std::array<computation::CategoryAmounts, 4> amounts = gridAmounts();
-    for (Money computation::CategoryAmounts::*column :
-         {&computation::CategoryAmounts::actualHB, &computation::CategoryAmounts::philHealth,
-          &computation::CategoryAmounts::patient})
-        for (const computation::CategoryAmounts& a : amounts) args << db::money(a.*column);
-    args << CurrentUser().EmployeeCode() << GetCase() << lblRVS->text()
-         << fmt::shortest(fmt::leadingNumber(lblRUV->text()));
-    db::Connection& c = db::shared();
-    c.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
-    if (isClient({"ZUH"}))
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                  {QString::number(cmbType->currentIndex() + 1), chkMaximize->checkState() != Qt::Unchecked ? 1 : 0,
-                   idNum_.trimmed()},
-                  objectName() + QStringLiteral(".SaveDumpActual"));
+    computation::screen::dumpActual({adm.IDNumber, adm.HospitalNumber, gridAmounts(), GetCase(), lblRVS->text(),
+                                     lblRUV->text(), cmbType->currentIndex() + 1,
+                                     chkMaximize->checkState() != Qt::Unchecked, idNum_, objectName()});
 }
 
 void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType) {
-    db::Connection& c = db::shared();
-    QString deduction, fee, hospNum, roomId;
-    const db::Recordset totals = c.call(QStringLiteral("Medic_GetDeductionAndPF"), {idNum_});
-    if (!totals.isEmpty()) {
-        deduction = partsAmount(totals, QStringLiteral("TotalMedicare"));
-        fee = partsAmount(totals, QStringLiteral("TotalPF"));
-    }
     // a visit has no room
-    const db::Recordset patient = c.query(
-        mOutPatient ? QStringLiteral("SELECT HospNum, '' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
-                    : QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-        {lblPatInfo[3]->text().trimmed()}, objectName() + QStringLiteral(".Parts34"));
-    if (!patient.isEmpty()) {
-        hospNum = patient.text(QStringLiteral("HospNum"));
-        roomId = patient.text(QStringLiteral("RoomID"));
-    }
-    QVariantMap properties{{QStringLiteral("PatientName"), lblPatInfo[0]->text()},
-                           {QStringLiteral("TotalDeduction"), deduction},
-                           {QStringLiteral("TotalPF"), fee},
-                           {QStringLiteral("WhatReport"), whatReport},
-                           {QStringLiteral("UserID"), CurrentUser().EmployeeCode()},
-                           {QStringLiteral("IdNum"), idNum_},
-                           {QStringLiteral("HospNum"), hospNum},
-                           {QStringLiteral("RoomID"), roomId}};
-    if (reportType > 0) properties.insert(QStringLiteral("ReportType"), reportType);
-    ui::screens().open(QStringLiteral("frmView"), properties);
+    computation::screen::showPartsThreeAndFour(objectName(), whatReport, idNum_, lblPatInfo[3]->text().trimmed(),
+                                               lblPatInfo[0]->text(), mOutPatient, QString(), reportType);
     activate();
 }
 
