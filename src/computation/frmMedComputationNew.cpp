@@ -36,7 +36,10 @@ namespace kit = ui::kit;
 namespace dated = computation::dated;
 
 frmMedComputationNew::frmMedComputationNew(QWidget* parent)
-    : ui::Screen(parent), form_(computation::FormOptions::datedRatesInPatient(), computation::ClientRules::current()) {
+    : frmMedComputationNew(computation::FormOptions::datedRatesInPatient(), parent) {}
+
+frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWidget* parent)
+    : ui::Screen(parent), form_(std::move(options), computation::ClientRules::current()) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9930), twips::toPixels(9315)));
@@ -189,7 +192,7 @@ QWidget* frmMedComputationNew::buildDoctors() {
     frame->addWidget(cmdAdd, 3, 0);
     mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    for (const dated::DoctorTypeItem& item : dated::inPatientDoctorTypes()) {
+    for (const dated::DoctorTypeItem& item : doctorTypes()) {
         QAction* a = mnuDoctors->addAction(item.caption);
         a->setObjectName(item.name);
         a->setCheckable(item.marked);
@@ -281,12 +284,14 @@ bool frmMedComputationNew::patientShares() const {
 
 void frmMedComputationNew::RecomputeGrid() {
     GridCells cells(geCompute);
-    if (cmbPackageID->currentText() != QLatin1String("1") && geCompute->CurrentRow() >= 1)
+    // the first schedule has no packages, and its Patient column always follows the Medicare column
+    if (!firstSchedule() && cmbPackageID->currentText() != QLatin1String("1") && geCompute->CurrentRow() >= 1)
         dated::mirrorPackageRow(cells, geCompute->CurrentRow());
-    computation::recalculate(cells, form_.options().grid, patientShares());
+    computation::recalculate(cells, form_.options().grid, firstSchedule() || patientShares());
 }
 
 void frmMedComputationNew::LoadMedAmount() {
+    if (firstSchedule()) return;  // an overtyped share stays as typed
     const dated::ScheduleRates rates = schedule();
     if (!rates.found || !chosenCaseType()) return;
     GridCells cells(geCompute);

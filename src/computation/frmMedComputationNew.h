@@ -125,11 +125,18 @@ public:
     void chooseDoctorType(const QString& entry);
 
 protected:
+    /// The screen of another schedule (frmMedComputation: the first schedule) with that schedule's options.
+    frmMedComputationNew(computation::FormOptions options, QWidget* parent);
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class frmMedComputation;  // the first schedule's save and commands
+    /// The first schedule's screen (claims admitted before 04/05/2009).
+    bool firstSchedule() const;
+    /// The doctor-type menu of the schedule.
+    const computation::dated::DoctorTypeMenu& doctorTypes() const;
     QWidget* buildHeader();
     QWidget* buildOptions();
     QWidget* buildDoctors();
