@@ -4,7 +4,7 @@
 
 #include "Busy.h"
 #include "Components.h"
-#include "ComputationCommands.h"
+#include "ComputationPrints.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -182,12 +182,12 @@ void frmMedComputation::openByKey(const QString& screen) {
 
 void frmMedComputation::cmdCharges_Click() {
     const ui::Busy busy;
-    computation::screen::printCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+    computation::prints::printCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
     activate();
 }
 
 void frmMedComputation::cmdMedItems_Click() {
-    computation::screen::printMedicareItems(idNum_, lblPatInfo[0]->text());
+    computation::prints::printMedicareItems(idNum_, lblPatInfo[0]->text());
     activate();
 }
 
@@ -199,17 +199,17 @@ void frmMedComputation::cmdPrint34_Click() {
     const bool distributeSlashing = g().isAllowDistributeSlashing;
     const int report = computation::first::partsReport(distributeSlashing, distributeSlashing && form_.isDistributed(),
                                                        chkPackage->isChecked(), false);
-    computation::screen::showPartsThreeAndFour(objectName(), report, idNum_, shownKey(), lblPatInfo[0]->text(), false);
+    computation::prints::showPartsThreeAndFour(objectName(), report, idNum_, shownKey(), lblPatInfo[0]->text(), false);
     activate();
 }
 
 void frmMedComputation::cmdTentative_Click() {
     closeAfterSave_ = false;  // the next Save keeps the screen open
     const comp::Admission& adm = PatientLibrary().clsAdmission();
-    computation::screen::dumpActual({adm.IDNumber, adm.HospitalNumber, gridAmounts(), GetCase(), lblRVS->text(),
+    computation::prints::dumpActual({adm.IDNumber, adm.HospitalNumber, gridAmounts(), GetCase(), lblRVS->text(),
                                      lblRUV->text(), cmbType->currentIndex() + 1,
                                      chkMaximize->checkState() != Qt::Unchecked, idNum_, objectName()});
-    computation::screen::showPartsThreeAndFour(objectName(), 44, idNum_, shownKey(), lblPatInfo[0]->text(), false);
+    computation::prints::showPartsThreeAndFour(objectName(), 44, idNum_, shownKey(), lblPatInfo[0]->text(), false);
     activate();
 }
 

@@ -7,7 +7,7 @@
 #include "AppSettings.h"
 #include "Busy.h"
 #include "Components.h"
-#include "ComputationCommands.h"
+#include "ComputationPrints.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -266,11 +266,11 @@ void frmMedComputationACR::cmdCalc_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    computation::screen::printCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+    computation::prints::printCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
     activate();
 }
 
 void frmMedComputationACR::cmdMedItems_Click() {
-    computation::screen::printMedicareItems(idNum_, lblPatInfo[0]->text());
+    computation::prints::printMedicareItems(idNum_, lblPatInfo[0]->text());
     activate();
 }

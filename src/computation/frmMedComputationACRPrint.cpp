@@ -3,7 +3,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
-#include "ComputationCommands.h"
+#include "ComputationPrints.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -20,14 +20,14 @@
 
 void frmMedComputationACR::SaveDumpActual() {
     const comp::PatientRecord& adm = patientRecord();
-    computation::screen::dumpActual({adm.IDNumber, adm.HospitalNumber, gridAmounts(), GetCase(), lblRVS->text(),
+    computation::prints::dumpActual({adm.IDNumber, adm.HospitalNumber, gridAmounts(), GetCase(), lblRVS->text(),
                                      lblRUV->text(), cmbType->currentIndex() + 1,
                                      chkMaximize->checkState() != Qt::Unchecked, idNum_, objectName()});
 }
 
 void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType) {
     // a visit has no room
-    computation::screen::showPartsThreeAndFour(objectName(), whatReport, idNum_, lblPatInfo[3]->text().trimmed(),
+    computation::prints::showPartsThreeAndFour(objectName(), whatReport, idNum_, lblPatInfo[3]->text().trimmed(),
                                                lblPatInfo[0]->text(), mOutPatient, QString(), reportType);
     activate();
 }

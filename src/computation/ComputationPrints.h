@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace computation::screen {
+namespace computation::prints {
 
 /// Print Charges: the claim's charges prepared for the user by `patientProcedure` (the admission's
 /// "Medic_ChargesPatient", the visit's "Medic_ChargesPatientOP"), then report 1.
@@ -42,4 +42,4 @@ void showPartsThreeAndFour(const QString& caller, int whatReport, const QString&
                            const QString& patientName, bool visit, const QString& visitRoom = QString(),
                            int reportType = 0);
 
-}  // namespace computation::screen
+}  // namespace computation::prints

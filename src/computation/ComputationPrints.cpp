@@ -1,5 +1,5 @@
 // The print and side commands shared by the computation screens.
-#include "ComputationCommands.h"
+#include "ComputationPrints.h"
 
 #include "Busy.h"
 #include "Components.h"
@@ -10,7 +10,7 @@
 #include "Recordset.h"
 #include "ScreenHost.h"
 
-namespace computation::screen {
+namespace computation::prints {
 
 namespace {
 QString employee() { return CurrentUser().EmployeeCode(); }
@@ -86,4 +86,4 @@ void showPartsThreeAndFour(const QString& caller, int whatReport, const QString&
     ui::screens().open(QStringLiteral("frmView"), properties);
 }
 
-}  // namespace computation::screen
+}  // namespace computation::prints
