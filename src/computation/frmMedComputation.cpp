@@ -54,6 +54,7 @@ frmMedComputation::frmMedComputation(QWidget* parent)
         column->insertWidget(1, Picture2);
         column->insertWidget(1, Picture1);
     }
+    bindSlashingControls(geCompute, chkRecompute, cmdSave, cmdDistribute, cmdPrint34);
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdCharges, &QPushButton::clicked, this, [this] { cmdCharges_Click(); });
     connect(cmdMedItems, &QPushButton::clicked, this, [this] { cmdMedItems_Click(); });
@@ -65,8 +66,6 @@ frmMedComputation::frmMedComputation(QWidget* parent)
     connect(cmdOP, &QPushButton::clicked, this, [this] { openByKey(QStringLiteral("frmProcedures")); });
     connect(cmdlist, &QPushButton::clicked, this, [this] { openByKey(QStringLiteral("frmListOtherHospital")); });
 }
-
-frmMedComputation::~frmMedComputation() = default;
 
 void frmMedComputation::loadScreen() {
     frmMedComputationNew::loadScreen();
@@ -263,25 +262,6 @@ void frmMedComputation::cmdSlashing_Click() {
         RecomputeGrid();
     }
     activate();
-}
-
-computation::CellTable& frmMedComputation::slashingCells() {
-    if (!slashingCells_) slashingCells_ = std::make_unique<computation::screen::GridCells>(geCompute);
-    return *slashingCells_;
-}
-
-void frmMedComputation::refreshSlashingCells() { geCompute->RefreshGrid(); }
-
-void frmMedComputation::clearSlashingRefresh() { chkRecompute->setChecked(false); }
-
-void frmMedComputation::lockAfterSlashingView() {
-    cmdSave->setEnabled(false);
-    cmdDistribute->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-}
-
-void frmMedComputation::setSlashingCommand(Command which, bool enabled) {
-    (which == Command::Save ? cmdSave : cmdPrint34)->setEnabled(enabled);
 }
 
 // ---- the previous-confinement notices

@@ -2,8 +2,8 @@
 // (In-Patient)"), for claims admitted before 04/05/2009.
 #pragma once
 
+#include "ComputationScreenParts.h"
 #include "FirstScheduleCore.h"
-#include "SlashingReceiver.h"
 #include "frmMedComputationNew.h"
 
 #include <memory>
@@ -13,11 +13,10 @@
 /// order of opening with the first schedule's limits (the rate library by member type, case D's own row,
 /// the O.R. fixed amounts and RUV bands), its RVS lists, fee rules and doctor-type menu; its save through
 /// the computation form (FormOptions::firstScheduleInPatient), its prints, slashing and side commands.
-class frmMedComputation : public frmMedComputationNew, public computation::SlashingReceiver {
+class frmMedComputation : public frmMedComputationNew, public computation::screen::SlashingControls {
     Q_OBJECT
 public:
     explicit frmMedComputation(QWidget* parent = nullptr);
-    ~frmMedComputation() override;
 
     void loadScreen() override;
 
@@ -50,13 +49,6 @@ public:
     QWidget* Picture2 = nullptr;  // previous confinement in another hospital
     QPushButton* cmdlist = nullptr;
 
-    // what the slashing screens hand back
-    computation::CellTable& slashingCells() override;
-    void refreshSlashingCells() override;
-    void clearSlashingRefresh() override;
-    void lockAfterSlashingView() override;
-    void setSlashingCommand(Command which, bool enabled) override;
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -67,6 +59,4 @@ private:
     /// The grid's amounts by charge kind.
     std::array<computation::CategoryAmounts, 4> gridAmounts() const;
     void openByKey(const QString& screen);
-
-    std::unique_ptr<computation::CellTable> slashingCells_;
 };

@@ -2,6 +2,7 @@
 // types, the revenue groups of the four categories and the patient H-1; the screen opened for a claim.
 #pragma once
 
+#include "CaseRateCore.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
 #include "Fixture.h"
@@ -85,6 +86,49 @@ inline QStringList column(const GridEntry* grid, int col) {
     QStringList out;
     for (int r = 1; r < grid->RowCount(); ++r) out << grid->CellText(r, col);
     return out;
+}
+
+/// Billing lines of an admission: room and board, drugs, laboratory, operating room.
+inline void charges(const QString& key, const QStringList& amounts) {
+    const char* revenues[] = {"RB", "DR", "LB", "OR"};
+    for (int i = 0; i < 4; ++i)
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
+                                                                    {"RevenueID", QLatin1String(revenues[i])},
+                                                                    {"ItemID", "I1"},
+                                                                    {"RefNum", "R1"},
+                                                                    {"Amount", amounts[i]},
+                                                                    {"Quantity", 1}});
+}
+
+/// The in-patient grid of the core with each category's hospital bill (Actual HB) and compensable Actual.
+inline computation::TextTable chargesGrid(const QStringList& actualHB, const QStringList& actual) {
+    computation::TextTable t(6, 6);
+    for (int r = 0; r < 4; ++r) {
+        t.setText(r + 1, computation::ActualHB, actualHB.value(r));
+        t.setText(r + 1, computation::Actual, actual.value(r));
+    }
+    return t;
+}
+
+/// Rows 1 to `rows` of a column of the core's grid.
+inline QStringList categoryColumn(const computation::CellTable& t, int col, int rows = 4) {
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) out << t.text(r, col);
+    return out;
+}
+
+/// A doctors' grid of rows "type:actual:medicare" (codes "Dn", names "DR n"), the type in column 4.
+inline computation::TextTable doctorRows(const QStringList& rows) {
+    computation::TextTable t(int(rows.size()) + 1, 6);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList f = rows[r].split(QLatin1Char(':'));
+        t.setText(r + 1, 0, QStringLiteral("D%1").arg(r + 1));
+        t.setText(r + 1, 1, QStringLiteral("DR %1").arg(r + 1));
+        t.setText(r + 1, 2, f.value(1));
+        t.setText(r + 1, 3, f.value(2));
+        t.setText(r + 1, 4, f.value(0));
+    }
+    return t;
 }
 
 }  // namespace computationtest

@@ -46,17 +46,7 @@ frmMedComputationACR* open(const QString& key) {
     return computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), key);
 }
 
-/// Billing lines of an admission: room and board, drugs, laboratory, operating room.
-void charges(const QString& key, const QStringList& amounts) {
-    const char* revenues[] = {"RB", "DR", "LB", "OR"};
-    for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
-                                                                    {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"},
-                                                                    {"RefNum", "R1"},
-                                                                    {"Amount", amounts[i]},
-                                                                    {"Quantity", 1}});
-}
+using computationtest::charges;
 
 using computationtest::caseRate;
 using computationtest::pick;

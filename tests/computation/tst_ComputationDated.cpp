@@ -28,17 +28,6 @@ void rate(const QString& letter, double room, double drugs, double others) {
                                                                {"Others", others}});
 }
 
-void charges(const QString& key, const QStringList& amounts) {
-    const char* revenues[] = {"RB", "DR", "LB", "OR"};
-    for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
-                                                                    {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"},
-                                                                    {"RefNum", "R1"},
-                                                                    {"Amount", amounts[i]},
-                                                                    {"Quantity", 1}});
-}
-
 frmMedComputationNew* openDated(const QString& key) {
     return openScreen<frmMedComputationNew>(QStringLiteral("frmMedComputationNew"), key);
 }

@@ -22,17 +22,6 @@ namespace {
 
 const QString kClaim = QStringLiteral("2009001");
 
-void charges(const QString& key, const QStringList& amounts) {
-    const char* revenues[] = {"RB", "DR", "LB", "OR"};
-    for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
-                                                                    {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"},
-                                                                    {"RefNum", "R1"},
-                                                                    {"Amount", amounts[i]},
-                                                                    {"Quantity", 1}});
-}
-
 frmMedComputation* openFirst(const QString& key) {
     return openScreen<frmMedComputation>(QStringLiteral("frmMedComputation"), key);
 }

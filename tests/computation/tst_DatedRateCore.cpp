@@ -31,35 +31,11 @@ void orRate(const QString& type, QDate on, double from, double to, double amount
                                                                  {"RUVRate", amount}});
 }
 
-/// The in-patient grid with each category's hospital bill (Actual HB) and compensable Actual.
 TextTable grid(const QStringList& actualHB, const QStringList& actual) {
-    TextTable t(6, 6);
-    for (int r = 0; r < 4; ++r) {
-        t.setText(r + 1, ActualHB, actualHB.value(r));
-        t.setText(r + 1, Actual, actual.value(r));
-    }
-    return t;
+    return computationtest::chargesGrid(actualHB, actual);
 }
-
-QStringList column(const CellTable& t, int col) {
-    QStringList out;
-    for (int r = 1; r <= 4; ++r) out << t.text(r, col);
-    return out;
-}
-
-/// A doctors' grid of rows "type:actual:medicare" (named "DR n"), type in column 4.
-TextTable doctors(const QStringList& rows) {
-    TextTable t(int(rows.size()) + 1, 6);
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList f = rows[r].split(QLatin1Char(':'));
-        t.setText(r + 1, 0, QStringLiteral("D%1").arg(r + 1));
-        t.setText(r + 1, 1, QStringLiteral("DR %1").arg(r + 1));
-        t.setText(r + 1, 2, f.value(1));
-        t.setText(r + 1, 3, f.value(2));
-        t.setText(r + 1, 4, f.value(0));
-    }
-    return t;
-}
+QStringList column(const CellTable& t, int col) { return computationtest::categoryColumn(t, col); }
+using computationtest::doctorRows;
 
 const QStringList kBill{"9000.00", "8000.00", "6000.00", "5000.00"};
 
@@ -307,7 +283,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(int, rules);
         QFETCH(QStringList, medicare);
-        TextTable t = doctors(rows);
+        TextTable t = doctorRows(rows);
         computeRvuFees(t, int(rows.size()), Money::fromDouble(fee), {rules == 2, rules == 1});
         QStringList got;
         for (int r = 1; r <= rows.size(); ++r) got << t.text(r, 3);

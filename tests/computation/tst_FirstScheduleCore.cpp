@@ -19,36 +19,11 @@ void rate(const QString& type, const QString& category, double room, double drug
         {{"Type", type}, {"Category", category}, {"RoomAndBoard", room}, {"Drugs", drugs}, {"Others", others}});
 }
 
-/// The in-patient grid with each category's hospital bill (Actual HB) and compensable Actual.
 TextTable grid(const QStringList& actual) {
-    const QStringList bill{"9000.00", "8000.00", "6000.00", "5000.00"};
-    TextTable t(6, 6);
-    for (int r = 0; r < 4; ++r) {
-        t.setText(r + 1, ActualHB, bill.value(r));
-        t.setText(r + 1, Actual, actual.value(r));
-    }
-    return t;
+    return computationtest::chargesGrid({"9000.00", "8000.00", "6000.00", "5000.00"}, actual);
 }
-
-QStringList column(const CellTable& t, int col, int rows) {
-    QStringList out;
-    for (int r = 1; r <= rows; ++r) out << t.text(r, col);
-    return out;
-}
-
-/// A doctors' grid of rows "type:actual:medicare" (named "DR n"), type in column 4.
-TextTable doctors(const QStringList& rows) {
-    TextTable t(int(rows.size()) + 1, 6);
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList f = rows[r].split(QLatin1Char(':'));
-        t.setText(r + 1, 0, QStringLiteral("D%1").arg(r + 1));
-        t.setText(r + 1, 1, QStringLiteral("DR %1").arg(r + 1));
-        t.setText(r + 1, 2, f.value(1));
-        t.setText(r + 1, 3, f.value(2));
-        t.setText(r + 1, 4, f.value(0));
-    }
-    return t;
-}
+using computationtest::categoryColumn;
+using computationtest::doctorRows;
 
 }  // namespace
 
@@ -156,8 +131,8 @@ private slots:
         TextTable t = grid(actual);
         if (found)
             dated::applyLimits(t, Policy::datedInPatient(), rates, {dated::caseTypeOfLetter(letter), days, ruv}, false);
-        QCOMPARE(column(t, PhilHealth, 4), medicare);
-        QCOMPARE(column(t, Patient, 4), patient);
+        QCOMPARE(categoryColumn(t, PhilHealth), medicare);
+        QCOMPARE(categoryColumn(t, Patient), patient);
     }
 
     // After slashing: drugs and others go back up to the lesser of the limit and the new Actual.
@@ -166,7 +141,7 @@ private slots:
         TextTable t = grid({"90,000.00", "5,000.00", "1,000.00", "90,000.00"});
         for (int r = 1; r <= 4; ++r) t.setText(r, PhilHealth, QStringLiteral("100.00"));
         dated::capToRates(t, Policy::datedInPatient(), rates.drugs, rates.others);
-        QCOMPARE(column(t, PhilHealth, 4), (QStringList{"100.00", "2700.00", "1000.00", "100.00"}));
+        QCOMPARE(categoryColumn(t, PhilHealth), (QStringList{"100.00", "2700.00", "1000.00", "100.00"}));
     }
 
     // The surgeons' balance of 16000 and the anesthesiologists' own balance of 5000 at 30 percent.
@@ -207,10 +182,10 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, client);
         QFETCH(QStringList, medicare);
-        TextTable t = doctors(rows);
+        TextTable t = doctorRows(rows);
         first::computeRvuFees(t, int(rows.size()), Money::fromDouble(fee),
                               {client == QLatin1String("XEB"), client == QLatin1String("ZUH")});
-        QCOMPARE(column(t, 3, int(rows.size())), medicare);
+        QCOMPARE(categoryColumn(t, 3, int(rows.size())), medicare);
     }
 
     // The notices of the confinement warnings' three layouts.
