@@ -35,7 +35,6 @@ TextTable grid(const QStringList& actualHB, const QStringList& actual) {
     return computationtest::chargesGrid(actualHB, actual);
 }
 QStringList column(const CellTable& t, int col) { return computationtest::categoryColumn(t, col); }
-using computationtest::doctorRows;
 
 const QStringList kBill{"9000.00", "8000.00", "6000.00", "5000.00"};
 
@@ -61,15 +60,7 @@ private slots:
 
     // The limits of member type × case type × date, from the seeded schedule, capped at the Actual.
     void limits_data() {
-        QTest::addColumn<int>("memberType");
-        QTest::addColumn<QString>("letter");
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("ruv");
-        QTest::addColumn<QStringList>("actual");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QStringList>("medicare");
-        QTest::addColumn<QStringList>("patient");
+        computationtest::limitColumns(true);
         const QStringList ample{"9000.00", "8000.00", "6000.00", "5000.00"};
         QTest::newRow("member 1, ordinary, first schedule")
             << 1 << "O"
@@ -133,21 +124,10 @@ private slots:
             << "" << ample << false << QStringList{"", "", "", ""} << QStringList{"", "", "", ""};
     }
     void limits() {
-        QFETCH(int, memberType);
-        QFETCH(QString, letter);
-        QFETCH(QString, date);
-        QFETCH(QString, days);
-        QFETCH(QString, ruv);
-        QFETCH(QStringList, actual);
-        QFETCH(bool, found);
-        QFETCH(QStringList, medicare);
-        QFETCH(QStringList, patient);
-        const ScheduleRates rates = loadSchedule(letter, memberType, date, ruv);
-        QCOMPARE(rates.found, found);
-        TextTable t = grid(kBill, actual);
-        if (found) applyLimits(t, Policy::datedInPatient(), rates, {caseTypeOfLetter(letter), days, ruv}, false);
-        QCOMPARE(column(t, PhilHealth), medicare);
-        QCOMPARE(column(t, Patient), patient);
+        computationtest::checkLimitRow(
+            true, [](int memberType, const QString& letter, const QString& date, const QString& ruv) {
+                return loadSchedule(letter, memberType, date, ruv);
+            });
     }
 
     void limitsWithoutChoiceOrBands() {
@@ -255,10 +235,7 @@ private slots:
 
     // The surgeons' shared budget of 16000 and the anesthesiologist's ceiling of 5000.
     void fees_data() {
-        QTest::addColumn<double>("fee");
-        QTest::addColumn<QStringList>("rows");  // type:actual:medicare
-        QTest::addColumn<int>("rules");         // 0 plain, 1 ZUH/FARNEB, 2 XEB
-        QTest::addColumn<QStringList>("medicare");
+        computationtest::feeColumns();
         QTest::newRow("two surgeons share the budget")
             << 10000.0 << QStringList{"S:12000.00:", "S2:9000.00:"} << 0 << QStringList{"10000.00", "9000.00"};
         QTest::newRow("surgeon without actual: the budget")
@@ -278,17 +255,7 @@ private slots:
         QTest::newRow("XEB: nothing changes")
             << 20000.0 << QStringList{"S:0.00:", "A:0.00:"} << 2 << QStringList{"", ""};
     }
-    void fees() {
-        QFETCH(double, fee);
-        QFETCH(QStringList, rows);
-        QFETCH(int, rules);
-        QFETCH(QStringList, medicare);
-        TextTable t = doctorRows(rows);
-        computeRvuFees(t, int(rows.size()), Money::fromDouble(fee), {rules == 2, rules == 1});
-        QStringList got;
-        for (int r = 1; r <= rows.size(); ++r) got << t.text(r, 3);
-        QCOMPARE(got, medicare);
-    }
+    void fees() { computationtest::checkFeeRow(computeRvuFees); }
 
     // Each entry of the menu on a row, with the types of the rows: the code written or the refusal.
     void doctorTypes_data() {

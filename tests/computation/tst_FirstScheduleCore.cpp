@@ -23,7 +23,6 @@ TextTable grid(const QStringList& actual) {
     return computationtest::chargesGrid({"9000.00", "8000.00", "6000.00", "5000.00"}, actual);
 }
 using computationtest::categoryColumn;
-using computationtest::doctorRows;
 
 }  // namespace
 
@@ -50,14 +49,7 @@ private slots:
 
     // The limits of member type × case type, capped at the Actual; the Patient column follows.
     void limits_data() {
-        QTest::addColumn<int>("memberType");
-        QTest::addColumn<QString>("letter");
-        QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("ruv");
-        QTest::addColumn<QStringList>("actual");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QStringList>("medicare");
-        QTest::addColumn<QStringList>("patient");
+        computationtest::limitColumns(false);
         const QStringList ample{"90,000.00", "90,000.00", "90,000.00", "90,000.00"};
         QTest::newRow("member 1, A: the day rate × days, the O.R. amount of case 1")
             << 1 << "O"
@@ -118,21 +110,10 @@ private slots:
             << "" << ample << false << QStringList{"", "", "", ""} << QStringList{"", "", "", ""};
     }
     void limits() {
-        QFETCH(int, memberType);
-        QFETCH(QString, letter);
-        QFETCH(QString, days);
-        QFETCH(QString, ruv);
-        QFETCH(QStringList, actual);
-        QFETCH(bool, found);
-        QFETCH(QStringList, medicare);
-        QFETCH(QStringList, patient);
-        const dated::ScheduleRates rates = first::loadSchedule(letter, memberType, ruv);
-        QCOMPARE(rates.found, found);
-        TextTable t = grid(actual);
-        if (found)
-            dated::applyLimits(t, Policy::datedInPatient(), rates, {dated::caseTypeOfLetter(letter), days, ruv}, false);
-        QCOMPARE(categoryColumn(t, PhilHealth), medicare);
-        QCOMPARE(categoryColumn(t, Patient), patient);
+        computationtest::checkLimitRow(false,
+                                       [](int memberType, const QString& letter, const QString&, const QString& ruv) {
+                                           return first::loadSchedule(letter, memberType, ruv);
+                                       });
     }
 
     // After slashing: drugs and others go back up to the lesser of the limit and the new Actual.
@@ -146,47 +127,34 @@ private slots:
 
     // The surgeons' balance of 16000 and the anesthesiologists' own balance of 5000 at 30 percent.
     void fees_data() {
-        QTest::addColumn<double>("fee");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<QString>("client");
-        QTest::addColumn<QStringList>("medicare");
+        computationtest::feeColumns();
         QTest::newRow("S without an Actual takes the fee")
-            << 12000.0 << QStringList{"S:0.00:0.00"} << "TEST" << QStringList{"12000.00"};
+            << 12000.0 << QStringList{"S:0.00:0.00"} << 0 << QStringList{"12000.00"};
         QTest::newRow("S below its fee takes its Actual; the balance left goes to S2")
-            << 12000.0 << QStringList{"S:8000.00:0.00", "S2:0.00:0.00"} << "TEST" << QStringList{"8000.00", "8000.00"};
+            << 12000.0 << QStringList{"S:8000.00:0.00", "S2:0.00:0.00"} << 0 << QStringList{"8000.00", "8000.00"};
         QTest::newRow("S at its fee, then S2 the balance left")
-            << 12000.0 << QStringList{"S:15000.00:0.00", "S2:0.00:0.00"} << "TEST"
-            << QStringList{"12000.00", "4000.00"};
+            << 12000.0 << QStringList{"S:15000.00:0.00", "S2:0.00:0.00"} << 0 << QStringList{"12000.00", "4000.00"};
         QTest::newRow("a fee above the budget: the budget")
-            << 20000.0 << QStringList{"S:0.00:0.00"} << "TEST" << QStringList{"16000.00"};
+            << 20000.0 << QStringList{"S:0.00:0.00"} << 0 << QStringList{"16000.00"};
         QTest::newRow("A: 30 percent of the fee")
-            << 12000.0 << QStringList{"A:0.00:0.00"} << "TEST" << QStringList{"3600.00"};
+            << 12000.0 << QStringList{"A:0.00:0.00"} << 0 << QStringList{"3600.00"};
         QTest::newRow("A above its balance: 5000.00")
-            << 20000.0 << QStringList{"A:0.00:0.00"} << "TEST" << QStringList{"5000.00"};
+            << 20000.0 << QStringList{"A:0.00:0.00"} << 0 << QStringList{"5000.00"};
         QTest::newRow("anesthesiologists draw on their own balance")
-            << 12000.0 << QStringList{"A:15000.00:0.00", "S:0.00:0.00", "A2:0.00:0.00"} << "TEST"
+            << 12000.0 << QStringList{"A:15000.00:0.00", "S:0.00:0.00", "A2:0.00:0.00"} << 0
             << QStringList{"3600.00", "12000.00", "1400.00"};
         QTest::newRow("an overdrawn balance gives 0.00, never less")
-            << 18000.0 << QStringList{"S:20000.00:0.00", "S2:0.00:0.00"} << "TEST" << QStringList{"18000.00", "0.00"};
+            << 18000.0 << QStringList{"S:20000.00:0.00", "S2:0.00:0.00"} << 0 << QStringList{"18000.00", "0.00"};
         QTest::newRow("a share already set stays without a ceiling")
-            << 12000.0 << QStringList{"S:0.00:500.00"} << "TEST" << QStringList{"500.00"};
+            << 12000.0 << QStringList{"S:0.00:500.00"} << 0 << QStringList{"500.00"};
         QTest::newRow("physicians and untyped rows are left alone")
-            << 12000.0 << QStringList{"P:0.00:0.00", ":0.00:5.00"} << "TEST" << QStringList{"0.00", "5.00"};
-        QTest::newRow("XEB: nothing written") << 12000.0 << QStringList{"S:0.00:0.00"} << "XEB" << QStringList{"0.00"};
+            << 12000.0 << QStringList{"P:0.00:0.00", ":0.00:5.00"} << 0 << QStringList{"0.00", "5.00"};
+        QTest::newRow("XEB: nothing written") << 12000.0 << QStringList{"S:0.00:0.00"} << 2 << QStringList{"0.00"};
         QTest::newRow("ZUH: only the Actual copies and the ceilings")
-            << 20000.0 << QStringList{"S:0.00:0.00", "S2:8000.00:0.00", "A:0.00:0.00"} << "ZUH"
+            << 20000.0 << QStringList{"S:0.00:0.00", "S2:8000.00:0.00", "A:0.00:0.00"} << 1
             << QStringList{"16000.00", "8000.00", "5000.00"};
     }
-    void fees() {
-        QFETCH(double, fee);
-        QFETCH(QStringList, rows);
-        QFETCH(QString, client);
-        QFETCH(QStringList, medicare);
-        TextTable t = doctorRows(rows);
-        first::computeRvuFees(t, int(rows.size()), Money::fromDouble(fee),
-                              {client == QLatin1String("XEB"), client == QLatin1String("ZUH")});
-        QCOMPARE(categoryColumn(t, 3, int(rows.size())), medicare);
-    }
+    void fees() { computationtest::checkFeeRow(first::computeRvuFees); }
 
     // The notices of the confinement warnings' three layouts.
     void notices_data() {
