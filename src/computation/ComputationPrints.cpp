@@ -86,4 +86,22 @@ void showPartsThreeAndFour(const QString& caller, int whatReport, const QString&
     ui::screens().open(QStringLiteral("frmView"), properties);
 }
 
+QString prepareSlashing(const QString& form, const QString& key, bool refresh, bool startAfresh,
+                        QVariantMap& properties, const QString& caller) {
+    db::Connection& c = db::shared();
+    if (form == QLatin1String("2")) {
+        if (refresh)
+            c.execute(
+                QStringLiteral(
+                    "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"),
+                {key}, caller);
+        properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
+        properties.insert(QStringLiteral("Refreshed"), refresh);
+        return QStringLiteral("frmSlashingNew");
+    }
+    if (form != QLatin1String("3") && (refresh || startAfresh))
+        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
+    return form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+}
+
 }  // namespace computation::prints

@@ -1,11 +1,13 @@
-// The print and side commands that every computation screen runs alike, whatever its period: the
+// The print and slashing commands that every computation screen runs alike, whatever its period: the
 // claim's charges (report 1), its Medicare items (report 66), the tentative dump of the amounts on
-// screen and Parts III and IV with the claim's totals, hospital number and room.
+// screen, Parts III and IV with the claim's totals, hospital number and room, and the slashing screen
+// of the installation with its work rows cleared.
 #pragma once
 
 #include "ComputationForm.h"
 
 #include <QString>
+#include <QVariantMap>
 
 #include <array>
 
@@ -41,5 +43,13 @@ void dumpActual(const TentativeDump& dump);
 void showPartsThreeAndFour(const QString& caller, int whatReport, const QString& idNum, const QString& shownKey,
                            const QString& patientName, bool visit, const QString& visitRoom = QString(),
                            int reportType = 0);
+
+/// The slashing screen of the installation's `SlashingForm` ("2" frmSlashingNew, "3" frmNewSlashing, any
+/// other frmSlashing) for the claim `key`, with the claim's slashing work rows cleared as that screen
+/// needs: before frmSlashingNew the rows of other locations than '20' when `refresh` (the Refresh box);
+/// before frmSlashing all of them when `refresh` or `startAfresh`. Adds frmSlashingNew's Department and
+/// Refreshed to `properties`.
+QString prepareSlashing(const QString& form, const QString& key, bool refresh, bool startAfresh,
+                        QVariantMap& properties, const QString& caller);
 
 }  // namespace computation::prints

@@ -227,27 +227,13 @@ void frmMedComputation::cmdSlashing_Click() {
     if (form != QLatin1String("2")) cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
     const QString key = shownKey();
-    const QString caller = objectName() + QStringLiteral(".cmdSlashing");
-    db::Connection& c = db::shared();
-    QString screen;
     QVariantMap properties{{QStringLiteral("IdNum"), key}, {QStringLiteral("CaseType"), GetCase()}};
-    if (form == QLatin1String("2")) {
-        if (chkRecompute->isChecked())
-            c.execute(
-                QStringLiteral(
-                    "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"),
-                {key}, caller);
-        screen = QStringLiteral("frmSlashingNew");
-        properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
-        properties.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
-    } else {
-        if (form != QLatin1String("3") && chkRecompute->isChecked())
-            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
-        if (cmbType->currentIndex() < 0 && cmbType->count() > 0) {
-            cmbType->setCurrentIndex(0);
-            AskComputeUnderCaseType(false);  // the member-type list's own handling
-        }
-        screen = form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
+    const QString screen = computation::prints::prepareSlashing(form, key, chkRecompute->isChecked(), false, properties,
+                                                                objectName() + QStringLiteral(".cmdSlashing"));
+    // the first member type is chosen (and its click handling run) for the screens other than "2"
+    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0) {
+        cmbType->setCurrentIndex(0);
+        AskComputeUnderCaseType(false);  // the member-type list's own handling
     }
     properties.insert(QStringLiteral("MedType"), QString::number(cmbType->currentIndex() + 1));
     properties.insert(QStringLiteral("PatientType"), form_.options().dialogPatientType);

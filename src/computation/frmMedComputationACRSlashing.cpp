@@ -4,6 +4,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
+#include "ComputationPrints.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Globals.h"
@@ -42,35 +43,19 @@ void frmMedComputationACR::cmdSlashing_Click() {
     // the visit's screen commits the chosen case type (none chosen keeps the last)
     if (mOutPatient && !caseType.isEmpty()) mMemberCaseType = caseType;
     const auto memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
-    db::Connection& c = db::shared();
-    const QString caller = objectName() + QStringLiteral(".cmdSlashing");
-    QString screen;
     QVariantMap properties{{QStringLiteral("IdNum"), key},
                            {QStringLiteral("CaseType"), mOutPatient ? mMemberCaseType : caseType}};
-    if (form == QLatin1String("2")) {
-        if (chkRecompute->isChecked())
-            c.execute(
-                QStringLiteral(
-                    "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"),
-                {key}, caller);
-        screen = QStringLiteral("frmSlashingNew");
-        properties.insert(QStringLiteral("MedType"), memberType());
-        properties.insert(QStringLiteral("PatientType"), patientType());
-        properties.insert(QStringLiteral("Department"), QStringLiteral("BILLING"));
-        properties.insert(QStringLiteral("Refreshed"), chkRecompute->isChecked());
-    } else {
-        // the visit's screen also starts afresh while the visit has no saved computation
-        if (form != QLatin1String("3") &&
-            (chkRecompute->isChecked() || (mOutPatient && !modLookup::HasActualEntry(idNum_))))
-            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}, caller);
-        if (cmbType->currentIndex() < 0 && cmbType->count() > 0) {
-            cmbType->setCurrentIndex(0);
-            caseTypeCheck();  // the member-type list's click handling
-        }
-        screen = form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
-        properties.insert(QStringLiteral("MedType"), memberType());
-        properties.insert(QStringLiteral("PatientType"), patientType());
+    // the visit's screen also starts afresh while the visit has no saved computation
+    const QString screen = computation::prints::prepareSlashing(
+        form, key, chkRecompute->isChecked(), mOutPatient && !modLookup::HasActualEntry(idNum_), properties,
+        objectName() + QStringLiteral(".cmdSlashing"));
+    // the first member type is chosen (and its click handling run) for the screens other than "2"
+    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0) {
+        cmbType->setCurrentIndex(0);
+        caseTypeCheck();
     }
+    properties.insert(QStringLiteral("MedType"), memberType());
+    properties.insert(QStringLiteral("PatientType"), patientType());
     properties.insert(QStringLiteral("NewCircularPatient"), true);
     // the slashing screen writes its amounts back into this screen, whichever screen opened it
     properties.insert(QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(this));

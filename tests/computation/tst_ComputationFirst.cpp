@@ -244,6 +244,50 @@ private slots:
         QVERIFY(w->isVisible());
         w->hide();
     }
+
+    // Slashing: the screen of SlashingForm with the claim, its case and member type; the work rows
+    // cleared when Refresh is ticked; the Actual column refilled from the slashed totals afterwards.
+    void slashing_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rowsLeft");  // of the two work rows, one of location '20'
+        QTest::newRow("1, refresh") << "1" << true << "frmSlashing" << 0;
+        QTest::newRow("1, no refresh") << "1" << false << "frmSlashing" << 2;
+        QTest::newRow("2, refresh: location 20 kept") << "2" << true << "frmSlashingNew" << 1;
+        QTest::newRow("3: nothing cleared") << "3" << true << "frmNewSlashing" << 2;
+    }
+    void slashing() {
+        QFETCH(QString, form);
+        QFETCH(bool, refresh);
+        QFETCH(QString, screen);
+        QFETCH(int, rowsLeft);
+        g().SlashingForm = form;
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        for (const char* location : {"20", "30"})
+            fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", kClaim},
+                                                                               {"UserID", kUser},
+                                                                               {"Code", location},
+                                                                               {"RevenueID", "DR"},
+                                                                               {"RefNum", "R"},
+                                                                               {"LocationID", location}});
+        w->chkRecompute->setChecked(refresh);
+        w->geCompute->setCellText(2, 4, QStringLiteral("stale"));
+        ui::screens().clearRequests();
+        w->cmdSlashing_Click();
+        QCOMPARE(ui::screens().requests().value(0).name, screen);
+        const QVariantMap p = ui::screens().requests().value(0).properties;
+        QCOMPARE(p.value("IdNum").toString(), kClaim);
+        QCOMPARE(p.value("CaseType").toString(), QString("O"));
+        QCOMPARE(p.value("MedType").toString(), QString("1"));
+        QCOMPARE(p.value("PatientType").toString(), QString("INPATIENT"));
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable")), rowsLeft);
+        // the Actual column from the claim's slashed totals again (the bill's once the rows are gone)
+        QCOMPARE(w->geCompute->CellText(2, 4), rowsLeft == 0 ? QString("8,000.00") : QString());
+        QVERIFY(w->cmdPrint34->isEnabled());
+        w->hide();
+    }
 };
 
 PHIC_TEST(tst_ComputationFirst)
