@@ -22,6 +22,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "Hospital.h"
 #include "ListGrid.h"
 #include "Memory.h"
@@ -1806,6 +1807,27 @@ Timed programComputationSave(const ComputationKind& kind) {
     return {seconds, -1};
 }
 
+// The dated-rate screen saves the same rows as the all-case-rates screen (no case-rate amounts): its
+// floor is that save's.
+Timed programDatedComputationSave() {
+    session().window();
+    const QString key = nextAdmission();
+    ui::screens().open(QStringLiteral("frmMedComputationNew"), {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(QStringLiteral("frmMedComputationNew")));
+    if (!s) throw db::DbError(QStringLiteral("the dated-rate computation screen is not built"));
+    // the insurer's shares within the bill, as a save the clerk can make
+    for (int r = 1; r <= 4; ++r) s->geCompute->setCellText(r, 2, s->geCompute->CellText(r, 1));
+    s->RecomputeGrid();
+    s->cmdSave->setEnabled(true);
+    Stopwatch clock;
+    s->cmdSave->click();
+    const double seconds = clock.seconds();
+    if (!s->SavedEntry())
+        throw db::DbError(QStringLiteral("the dated-rate computation of %1 was not saved: %2")
+                              .arg(key, session().takeErrors().join(QStringLiteral("; "))));
+    return {seconds, -1};
+}
+
 Timed floorComputationSave(const ComputationKind& kind) {
     QSqlDatabase h = session().handle();
     const QString key = kind.next();
@@ -2475,6 +2497,10 @@ void registerBenchmarks(const RunConfig& config) {
          QStringLiteral("first schedule's computation screen: save an admission's computation"), Measure::Time},
         [] { return programComputationSave(kFirstInPatient); }, [] { return floorComputationSave(kFirstInPatient); },
         config);
+    timed(
+        {QStringLiteral("computation.dated.save"),
+         QStringLiteral("dated-rate computation screen: save an admission's computation"), Measure::Time},
+        programDatedComputationSave, [] { return floorComputationSave(kInPatient); }, config);
     timed(
         {QStringLiteral("caserates.list"), QStringLiteral("case-rate search: open, the first 100 case rates"),
          Measure::Time},

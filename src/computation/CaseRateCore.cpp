@@ -38,6 +38,18 @@ void keepWithinActuals(QVector<Money>& shares, const QVector<Money>& actuals) {
     }
 }
 
+/// What the last pass missed of the target, on the row (index into `actuals`) with the largest actual
+/// charge (the first of equals), its share kept between 0 and that charge.
+void residueOnLargest(QVector<Money>& shares, const QVector<Money>& actuals, Money target) {
+    if (actuals.isEmpty()) return;
+    Money sum;
+    for (Money s : shares) sum += s;
+    if (sum == target) return;
+    const int largest = int(std::max_element(actuals.begin(), actuals.end()) - actuals.begin());
+    Money& share = shares[largest];
+    share = std::clamp(share + (target - sum), Money(), actuals[largest]);
+}
+
 }  // namespace
 
 Money cellAmount(const QString& text) {
@@ -69,6 +81,10 @@ Policy Policy::datedInPatient() {
     p.totalsActualHB = false;
     // the Patient cells before the TOTAL row: the TOTAL never shows the last edit's sum
     p.patientSharesFirst = true;
+    p.sharePattern = kCategoryPattern;
+    p.sharesWithinActuals = false;
+    p.residueOnLargestRow = true;
+    p.distributionWritesPatient = false;
     return p;
 }
 
@@ -131,7 +147,8 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
         }
         // the last pass's shares may still put a row above its charge (300/198/102 of 300/200/100
         // add up to 600): those rows give the excess to rows with room
-        keepWithinActuals(shares, actuals);
+        if (policy.sharesWithinActuals) keepWithinActuals(shares, actuals);
+        if (policy.residueOnLargestRow && !out.exact) residueOnLargest(shares, actuals, out.target);
         Money sum;
         for (int r = 1; r < total; ++r) {
             grid.setText(r, PhilHealth, shareText(policy, shares[r - 1]));
@@ -143,6 +160,7 @@ Spread distribute(CellTable& grid, const Policy& policy, Money amount, const QVe
     if (policy.categoryAmountsFromProcedure)
         for (int r = 1; r < total && r - 1 < categoryAmounts.size(); ++r)
             grid.setText(r, PhilHealth, fmt::shortest(categoryAmounts[r - 1].toDouble()));
+    if (!policy.distributionWritesPatient) return out;
     for (int r = 1; r < total; ++r)
         grid.setText(r, Patient,
                      fmt::number(fmt::leadingNumber(grid.text(r, ActualHB)) - fmt::amount(grid.text(r, PhilHealth)),
@@ -169,6 +187,8 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
     }
     const double base = out.target.toDouble();
     const double t = actualTotal.toDouble();
+    QVector<Money> shares(total - fromRow), actuals;
+    for (int r = fromRow; r < total; ++r) actuals << Money::fromDouble(fmt::amount(grid.text(r, ActualHB)));
     int p = 2;
     for (;;) {
         ++out.passes;
@@ -176,6 +196,7 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
         for (int r = fromRow; r < total; ++r) {
             for (;;) {
                 const Money share = Money::fromDouble(base * roundHalfEven(fmt::amount(grid.text(r, ActualHB)) / t, p));
+                shares[r - fromRow] = share;
                 grid.setText(r, PhilHealth, fmt::number(share, kCategoryPattern));
                 grid.setText(r, Actual, grid.text(r, PhilHealth));
                 // a share above its charge is priced again at the next precision, and only the
@@ -196,6 +217,13 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
         }
         if (p >= kLastPrecision) break;
         ++p;
+    }
+    if (policy.residueOnLargestRow && !out.exact) {
+        residueOnLargest(shares, actuals, out.target);
+        for (int r = fromRow; r < total; ++r) {
+            grid.setText(r, PhilHealth, fmt::number(shares[r - fromRow], kCategoryPattern));
+            grid.setText(r, Actual, grid.text(r, PhilHealth));
+        }
     }
     recalculate(grid, policy, patientShares);
     return out;

@@ -56,6 +56,15 @@ struct Policy {
     /// them), and the Actual HB TOTAL left to the grid's own column total.
     bool patientSharesFirst = false;
     bool totalsActualHB = true;
+    /// After the passes no insurer's share stays above its row's actual (the excess goes to rows with
+    /// room). Off: the last pass's shares stand as they are (the dated schedule's package split).
+    bool sharesWithinActuals = true;
+    /// A spread whose last pass misses its target puts what is missing (or too much) on the row with
+    /// the largest actual charge, its share kept between 0 and that charge (the dated schedule).
+    bool residueOnLargestRow = false;
+    /// The distribution writes the patient's shares (actual − insurer) itself; off: the caller's
+    /// recalculation decides them.
+    bool distributionWritesPatient = true;
 
     int totalRow() const { return int(categories.size()) + 1; }
     /// The grid row of a charge kind (0 room and board, 1 drugs, 2 X-ray/laboratory/others, 3 O.R.);
@@ -68,7 +77,8 @@ struct Policy {
     static Policy outPatient();
     /// The dated rate schedule's in-patient grid: the in-patient rows, the Patient cells before the
     /// TOTAL row, the Actual HB TOTAL left to the case-type step (the recalculation totals Medicare,
-    /// Patient and Actual).
+    /// Patient and Actual); the package split writes plain two-decimal shares, keeps the last pass's
+    /// shares and puts the residue of a split that never adds up on the largest row.
     static Policy datedInPatient();
 };
 

@@ -41,6 +41,16 @@ void call(const char* procedure, const QVariantList& args) { db::shared().call(Q
 
 }  // namespace
 
+std::array<CategoryAmounts, 4> categoriesOf(const CellTable& grid, const Policy& policy) {
+    std::array<CategoryAmounts, 4> out;
+    for (int kind = 0; kind <= 3; ++kind) {
+        const int row = policy.rowOf(kind);
+        const auto cell = [&](int col) { return row < 0 ? Money() : cellAmount(grid.text(row, col)); };
+        out[size_t(kind)] = {cell(ActualHB), cell(PhilHealth), cell(Patient)};
+    }
+    return out;
+}
+
 // ---- options and client rules
 
 FormOptions FormOptions::inPatient() {
@@ -75,6 +85,9 @@ FormOptions FormOptions::datedRatesInPatient() {
     FormOptions o = inPatient();
     o.period = Period::DatedRates;
     o.grid = Policy::datedInPatient();
+    o.caseRateSlots = false;
+    o.sharesWithinActualCheck = true;
+    o.statementRemovedUnlessClaimed = true;
     return o;
 }
 
@@ -83,9 +96,11 @@ FormOptions FormOptions::firstScheduleInPatient() {
     o.period = Period::FirstSchedule;
     o.grid = Policy::datedInPatient();
     o.saveRemark.clear();  // no re-validation
-    o.caseRates = false;
+    o.caseRateSlots = false;
+    o.packageAndCreditMemo = false;
     o.statementRemovedUnlessClaimed = true;
     o.saveAuditLine = false;
+    o.attemptsLogged = false;
     return o;
 }
 
@@ -98,6 +113,7 @@ ClientRules ClientRules::current() {
     r.companyAccountsListed = isClient({"VULK"});
     r.categoryAmountsFromProcedure = isClient({"YV"});
     r.manualAllocation = isClient({"ZUH"});
+    r.tentativeMemberType = isClient({"ZUH"});
     return r;
 }
 
@@ -243,6 +259,21 @@ std::optional<Failure> ComputationForm::unpaidBill() const {
     return Failure{QStringLiteral("This patient has an unpaid bill! "), ui::Icon::None, {}, {}};
 }
 
+std::optional<Failure> ComputationForm::sharesWithinActual() const {
+    if (!options_.sharesWithinActualCheck) return std::nullopt;
+    static const char* const kMessages[] = {"The Room and Board must not exceed the medicare amount",
+                                            "The Drugs must not exceed the medicare amount",
+                                            "The Xray/Lab/Others must not exceed the medicare amount",
+                                            "The Operating Room and Board must not exceed the medicare amount"};
+    for (int kind = 0; kind < 4; ++kind) {
+        if (options_.grid.rowOf(kind) < 0) continue;
+        const CategoryAmounts& a = values.categories[size_t(kind)];
+        if (a.philHealth > a.actualHB)
+            return Failure{QLatin1String(kMessages[kind]), ui::Icon::Critical, QStringLiteral("Information"), {}};
+    }
+    return std::nullopt;
+}
+
 std::optional<Failure> ComputationForm::checks() const {
     if (auto f = endorsedAccount()) return f;
     return unpaidBill();
@@ -329,7 +360,7 @@ void ComputationForm::actualComputation() {
         call("Medicare..Medic_SaveActualComputation_New",
              QVariantList{key, values.hospitalNumber} + amounts +
                  QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs});
-        if (g().isallowSplitCaserate && options_.caseRates && !values.emergencyVisit)
+        if (g().isallowSplitCaserate && options_.caseRateSlots && !values.emergencyVisit)
             call("Medicare..Medic_SaveActualComputation_New_Package",
                  QVariantList{values.key, values.hospitalNumber} + amounts +
                      QVariantList{saver(), QString::number(lateCode()), patientType, ruv, values.rvs,
@@ -341,20 +372,24 @@ void ComputationForm::actualComputation() {
 }
 
 void ComputationForm::claimFlags(const Locked& row) {
-    // the case-rate codes, the change stamp; the operation size and the case-rate amounts, which no
-    // statement between writes, go with them
     const QString maximize =
         g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString();
     const QString ptb = values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
-    if (!options_.caseRates) {
-        // Hosp Claim, Maximize and Cataract with the change stamp
+    if (!options_.caseRateSlots) {
+        // the flags and the change stamp, with the package id and the operation size where the claim has them
+        QVariantList args{ptb, values.cataract ? 1 : 0};
+        if (options_.packageAndCreditMemo) args << values.caseRates[0].packageId << values.operationSize;
+        args << row.nextStamp() << saver() << row.savedAt << values.key;
         db::shared().execute(
-            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, ChangeStamp = "
-                           "?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
-                .arg(maximize),
-            {ptb, values.cataract ? 1 : 0, row.nextStamp(), saver(), row.savedAt, values.key}, kSave);
+            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, %2ChangeStamp = ?, "
+                           "ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
+                .arg(maximize,
+                     options_.packageAndCreditMemo ? QStringLiteral("PackageID = ?, OperationType = ?, ") : QString()),
+            args, kSave);
         return;
     }
+    // the case-rate codes, the change stamp; the operation size and the case-rate amounts, which no
+    // statement between writes, go with them
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
     db::shared().execute(
@@ -371,8 +406,8 @@ void ComputationForm::claimFlags(const Locked& row) {
 }
 
 void ComputationForm::splitCaseFlags() {
-    if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate || !options_.caseRates)
-        return;
+    if (!options_.caseRateSlots) return;
+    if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate) return;
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
     db::shared().execute(
@@ -391,7 +426,7 @@ void ComputationForm::qualityObjective() {
 
 void ComputationForm::caseTypeAndCreditMemo() {
     call("Medic_UpdateCaseType", {values.key, values.caseType});
-    if (!options_.caseRates) return;
+    if (!options_.packageAndCreditMemo) return;
     if (values.creditMemo) {
         const auto& cm = values.creditMemoAmounts;
         call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]),
@@ -420,13 +455,13 @@ void ComputationForm::statementOfAccount() {
             call("MEDICARE..Medic_SavePHICSOANew", {values.key, saver()});
         } else {
             call("MEDICARE..Medic_SavePHICSOA", {values.key, saver()});
-            if (g().isallowSplitCaserate && options_.caseRates)
+            if (g().isallowSplitCaserate && options_.caseRateSlots)
                 call("MEDICARE..Medic_SavePHICSOA_Package", {values.key, saver()});
         }
     } else if (options_.statementRemovedUnlessClaimed) {
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {values.key}, kSave);
     }
-    if (options_.caseRates)
+    if (options_.caseRateSlots)
         db::shared().execute(
             QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
             {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
@@ -473,7 +508,7 @@ void ComputationForm::doctorsFees() {
         call("MEDICARE..Medic_SaveDoctorPF",
              {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual)});
         call("MEDICARE..Medic_SaveActualDoctorPF", {values.key, d.code, db::money(d.actual), saver()});
-        if (g().isallowSplitCaserate && options_.caseRates)
+        if (g().isallowSplitCaserate && options_.caseRateSlots)
             call("MEDICARE..Medic_SaveDoctorPF_Package",
                  {values.key, d.code, db::money(d.philHealth), saver(), d.type, db::money(d.actual),
                   db::money(values.totalActualPF), db::money(values.caseRates[0].fee),
@@ -483,6 +518,20 @@ void ComputationForm::doctorsFees() {
 
 void ComputationForm::packageStatement() {
     if (g().HasPatientPackage) call("Billing..sp_KELO_LoadSOA_PackagePHIC", {values.key});
+}
+
+void ComputationForm::writeTentative(const QString& key, const QString& hospitalNumber, const QString& rvsCaption) {
+    QVariantList args{key, hospitalNumber};
+    for (Money CategoryAmounts::*column :
+         {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
+        for (const CategoryAmounts& a : values.categories) args << db::money(a.*column);
+    args << saver() << values.caseType << rvsCaption << fmt::shortest(values.relativeValue);
+    db::Connection& c = db::shared();
+    c.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
+    if (clients_.tentativeMemberType)
+        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
+                  {QString::number(values.memberType), values.maximize ? 1 : 0, values.key.trimmed()},
+                  QStringLiteral("ComputationForm.writeTentative"));
 }
 
 void ComputationForm::auditLine() {

@@ -52,14 +52,23 @@ struct FormOptions {
     /// The patient's shares follow the one switch of the installation, whatever "Hosp Claim" says
     /// (the visit); otherwise the claim's path chooses the switch.
     bool patientSharesOneSwitch = false;
-    /// The claim carries case-rate slots and a credit memo (their columns, the split case, the memo's
-    /// row); the first schedule's claims have neither, and their save leaves those rows alone.
-    bool caseRates = true;
-    /// A computation the hospital does not claim (or with no insurer's total) removes the claim's
-    /// statement-of-account shares (tbMedSOA) instead of leaving the last ones.
+    /// The claim carries case-rate slots (codes, multipliers, package ids, amounts, the split case):
+    /// the all-case-rates screens. Off: the save writes no case rate (the package id alone, where the
+    /// claim has one).
+    bool caseRateSlots = true;
+    /// The claim carries a package id, an operation size and a credit memo. Off (the first schedule,
+    /// with caseRateSlots off): the save leaves those columns and the memo's row alone.
+    bool packageAndCreditMemo = true;
+    /// The save first refuses an insurer's share above its row's actual charge (the dated schedule).
+    bool sharesWithinActualCheck = false;
+    /// A claim the hospital does not claim, or with no insurer's share, loses its statement-of-account
+    /// rows when the hospital slashes (the dated and first schedules).
     bool statementRemovedUnlessClaimed = false;
     /// The save ends with the audit line "Click Save Computation".
     bool saveAuditLine = true;
+    /// A save refused by the form's checks, or failed, still writes its computation log line (the log
+    /// keeps every attempt). Off (the first schedule): a save that writes nothing leaves no log line.
+    bool attemptsLogged = true;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
@@ -81,6 +90,7 @@ struct ClientRules {
     bool companyAccountsListed = false;         // VULK: a company account is one of the list
     bool categoryAmountsFromProcedure = false;  // YV: the insurer's column from the pricing procedure
     bool manualAllocation = false;              // ZUH: manual allocation, the split-case grid, the saved amounts
+    bool tentativeMemberType = false;           // ZUH: the tentative rows carry the member type and maximize
     static ClientRules current();
 };
 
@@ -139,6 +149,10 @@ struct ComputationValues {
     bool refreshSlashed = false;  // Refresh asked (the computation log's remark)
 };
 
+/// The category amounts of a computation grid (Actual HB, insurer, patient by charge kind; a kind
+/// without a row is 0), each cell read with cellAmount.
+std::array<CategoryAmounts, 4> categoriesOf(const CellTable& grid, const Policy& policy);
+
 /// A check that refuses the save: the message as the system shows it and the field to focus ("" none).
 struct Failure {
     QString message;
@@ -183,6 +197,9 @@ public:
     /// The credit memo's amounts saved with the claim, kept for the next save; nothing without a memo.
     void loadCreditMemo(const QString& key);
 
+    /// The check before any question or write (FormOptions::sharesWithinActualCheck): the first category
+    /// whose insurer's share exceeds its actual charge.
+    std::optional<Failure> sharesWithinActual() const;
     /// The first check that refuses the save, in the system's order: an endorsed account, then (on the
     /// patient's own claim) an unpaid bill.
     std::optional<Failure> checks() const;
@@ -204,17 +221,18 @@ public:
     /// (values.stamp), so that a screen left open saves again as the last writer.
     int save(db::Transaction& t);
 
-    /// The claim's compensable items were distributed (CheckisDistribute): the insurer's amount was laid
-    /// on the items by the distribution dialog.
-    bool isDistributed() const { return distributed(); }
+    /// The tentative Parts III and IV: the values on the screen (unsaved) as the user's work row of
+    /// Medic_DumpActual, under the admission's key and hospital number and the RVS caption as shown.
+    void writeTentative(const QString& key, const QString& hospitalNumber, const QString& rvsCaption);
+
+    /// The claim's compensable items were distributed (the distribution dialog's amounts).
+    bool distributed() const;
 
     /// The late code of the save: 2 when late and the installation marks late submissions (or, on the
     /// visit, when the hospital does not claim it), else 1.
     int lateCode() const;
 
 private:
-    /// The claim's compensable items were distributed (the distribution dialog's amounts).
-    bool distributed() const;
     // the save's steps
     struct Locked {
         int stamp = -1;

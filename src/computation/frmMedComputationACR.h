@@ -304,9 +304,6 @@ private:
     bool save();
     /// The screen's values into the computation form: the grids' amounts, the slots, the options.
     void bindValues();
-    /// The computation grid's Actual HB, Philhealth and Patient by charge kind (zero for a kind the
-    /// grid has no row of), each cell read once as an amount.
-    std::array<computation::CategoryAmounts, 4> gridAmounts() const;
     // the allocations
     void buildAllocationControls(QBoxLayout* frame);
     void showAllocationControls();

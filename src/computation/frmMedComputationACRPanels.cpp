@@ -7,7 +7,7 @@
 #include "AppSettings.h"
 #include "Busy.h"
 #include "Components.h"
-#include "ComputationPrints.h"
+#include "ComputationCommands.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -32,45 +32,7 @@
 void frmMedComputationACR::restoreCreditMemo() { form_.loadCreditMemo(idNum_); }
 
 void frmMedComputationACR::chkCM_Click() {
-    if (!chkCM->isChecked()) {
-        form_.values.creditMemoAmounts = {};
-        txtCM->clear();
-        fraCM->setEnabled(false);
-        return;
-    }
-    if (mLoading) {
-        mLoading = false;
-        return;
-    }
-    if (!ui::yesNo(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"), QStringLiteral("MESSAGE"),
-                   ui::Icon::Question)) {
-        chkCM->setChecked(false);
-        chkCM_Click();
-        return;
-    }
-    for (int kind = 0; kind <= 3; ++kind) {
-        const int r = rowOf(kind);
-        Money& taken = form_.values.creditMemoAmounts[size_t(kind)];
-        taken = r < 0 ? Money() : computation::cellAmount(geCompute->CellText(r, 2));
-        if (r < 0) continue;
-        // the visit's Actual column keeps the insurer's shares the memo takes back
-        if (mOutPatient) geCompute->setCellText(r, 4, fmt::shortest(taken.toDouble()));
-        geCompute->setCellText(r, 2, QStringLiteral("0.00"));
-        geCompute->setCellText(r, 3, geCompute->CellText(r, 1));
-    }
-    if (mOutPatient) {
-        // the visit's TOTAL row as well, then the totals of Actual HB, Philhealth and Patient
-        geCompute->setCellText(totalRow(), 2, QStringLiteral("0.00"));
-        geCompute->setCellText(totalRow(), 3, geCompute->CellText(totalRow(), 1));
-        geCompute->TotalColumn(1, totalRow(), 3);
-    } else {
-        geCompute->TotalColumn(2, totalRow(), 4);
-    }
-    for (int r = 1; r < geDoctor->RowCount(); ++r) geDoctor->setCellText(r, 3, QString());
-    geCompute->setEditingEnabled(false);
-    geDoctor->setEditingEnabled(false);
-    fraCM->setEnabled(true);
-    txtCM->setFocus();
+    computation::screen::creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, mOutPatient}, mLoading);
 }
 
 // ---- the previous-confinement notices, the claim flags and the side buttons
@@ -266,11 +228,11 @@ void frmMedComputationACR::cmdCalc_Click() {
 }
 
 void frmMedComputationACR::cmdCharges_Click() {
-    computation::prints::printCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+    computation::screen::showCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
     activate();
 }
 
 void frmMedComputationACR::cmdMedItems_Click() {
-    computation::prints::printMedicareItems(idNum_, lblPatInfo[0]->text());
+    computation::screen::showMedicareItems(idNum_, lblPatInfo[0]->text());
     activate();
 }

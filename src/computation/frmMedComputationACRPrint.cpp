@@ -3,7 +3,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
-#include "ComputationPrints.h"
+#include "ComputationCommands.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -19,16 +19,14 @@
 #include <QPushButton>
 
 void frmMedComputationACR::SaveDumpActual() {
+    bindValues();
     const comp::PatientRecord& adm = patientRecord();
-    computation::prints::dumpActual({adm.IDNumber, adm.HospitalNumber, gridAmounts(), GetCase(), lblRVS->text(),
-                                     lblRUV->text(), cmbType->currentIndex() + 1,
-                                     chkMaximize->checkState() != Qt::Unchecked, idNum_, objectName()});
+    form_.writeTentative(adm.IDNumber, adm.HospitalNumber, lblRVS->text());
 }
 
 void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType) {
-    // a visit has no room
-    computation::prints::showPartsThreeAndFour(objectName(), whatReport, idNum_, lblPatInfo[3]->text().trimmed(),
-                                               lblPatInfo[0]->text(), mOutPatient, QString(), reportType);
+    computation::screen::showPartsThreeAndFour({whatReport, reportType, idNum_, lblPatInfo[3]->text().trimmed(),
+                                                lblPatInfo[0]->text(), mOutPatient, QString()});
     activate();
 }
 
@@ -39,13 +37,10 @@ void frmMedComputationACR::cmdTentative_Click() {
 }
 
 void frmMedComputationACR::cmdPrint34_Click() {
-    if (g().IsAllowUserVerification) {
-        g().UserValidated = false;
-        revalidation::approve(mOutPatient ? QStringLiteral("OP Computation - Print Part 2 and 3")
-                                          : QStringLiteral("IP Computation - Print Part 3 and 4"),
-                              idNum_);
-    }
-    if (g().IsAllowUserVerification && !g().UserValidated) return;
+    if (!computation::screen::approved(mOutPatient ? QStringLiteral("OP Computation - Print Part 2 and 3")
+                                                   : QStringLiteral("IP Computation - Print Part 3 and 4"),
+                                       idNum_))
+        return;
     mCloseAfterSave = false;
     if (!mOutPatient) {
         showPartsThreeAndFour(2);

@@ -4,7 +4,7 @@
 #include "frmMedComputationACR.h"
 
 #include "Components.h"
-#include "ComputationPrints.h"
+#include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Globals.h"
@@ -39,30 +39,26 @@ void frmMedComputationACR::cmdSlashing_Click() {
     cmdPrint34->setEnabled(true);
     if (form != QLatin1String("2")) cmdSave->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    const QString key = lblPatInfo[3]->text().trimmed(), caseType = GetCase();
+    const QString caseType = GetCase();
     // the visit's screen commits the chosen case type (none chosen keeps the last)
     if (mOutPatient && !caseType.isEmpty()) mMemberCaseType = caseType;
-    const auto memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
-    QVariantMap properties{{QStringLiteral("IdNum"), key},
-                           {QStringLiteral("CaseType"), mOutPatient ? mMemberCaseType : caseType}};
+    computation::screen::SlashingRequest request;
+    request.receiver = this;
+    request.key = lblPatInfo[3]->text().trimmed();
+    request.caseType = mOutPatient ? mMemberCaseType : caseType;
+    request.memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
+    request.patientType = patientType();
+    request.refresh = chkRecompute->isChecked();
     // the visit's screen also starts afresh while the visit has no saved computation
-    const QString screen = computation::prints::prepareSlashing(
-        form, key, chkRecompute->isChecked(), mOutPatient && !modLookup::HasActualEntry(idNum_), properties,
-        objectName() + QStringLiteral(".cmdSlashing"));
-    // the first member type is chosen (and its click handling run) for the screens other than "2"
-    if (form != QLatin1String("2") && cmbType->currentIndex() < 0 && cmbType->count() > 0) {
-        cmbType->setCurrentIndex(0);
-        caseTypeCheck();
-    }
-    properties.insert(QStringLiteral("MedType"), memberType());
-    properties.insert(QStringLiteral("PatientType"), patientType());
-    properties.insert(QStringLiteral("NewCircularPatient"), true);
-    // the slashing screen writes its amounts back into this screen, whichever screen opened it
-    properties.insert(QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(this));
-    ui::screens().open(screen, properties);
-    // a slashing screen left in viewing mode changes nothing
-    const bool viewingOnly = form != QLatin1String("2") && ui::screens().property(screen, "ViewingOnly").toBool();
-    if (!viewingOnly) {
+    request.startAfresh = mOutPatient && form != QLatin1String("2") && form != QLatin1String("3") && !request.refresh &&
+                          !modLookup::HasActualEntry(idNum_);
+    request.chooseFirstMemberType = [this] {
+        if (cmbType->currentIndex() < 0 && cmbType->count() > 0) {
+            cmbType->setCurrentIndex(0);
+            caseTypeCheck();  // the member-type list's click handling
+        }
+    };
+    if (computation::screen::openSlashing(request)) {
         writeTempActuals();
         // the visit's screen caps after every slashing screen, the admission's after "2" and "3"
         if (mOutPatient || form == QLatin1String("2") || form == QLatin1String("3")) LoadTypeFixedAmount();
@@ -83,11 +79,7 @@ void frmMedComputationACR::cmdRecompute_Click() {
                     "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                 {key}, objectName() + QStringLiteral(".cmdRecompute"));
     const QString batch = rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
-    if (g().IsAllowUserVerification) {
-        g().UserValidated = false;
-        revalidation::approve(QStringLiteral("Computation - Recompute"), key);
-    }
-    if (g().IsAllowUserVerification && !g().UserValidated) return;
+    if (!computation::screen::approved(QStringLiteral("Computation - Recompute"), key)) return;
     if (!batch.isEmpty() &&
         !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
                    QStringLiteral("REMINDER"), ui::Icon::Question))

@@ -13,6 +13,7 @@
 #include "GridEntry.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "ScreenHost.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
@@ -56,12 +57,18 @@ frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWi
     grids->addWidget(buildDoctors(), 1);
     layout->addLayout(grids, 1);
     layout->addWidget(buildCommands());
+    layout->addWidget(buildHistory());
     // the state of a fresh screen
     txtDays->setText(QStringLiteral("1"));
     optPTB[1]->setChecked(true);
     optCataract[1]->setChecked(true);
     connectHandlers();
+    // what the slashing screens reach
+    bindSlashingControls(geCompute, chkRecompute, cmdSave, cmdDistribute, cmdPrint34);
     comp::fields::limit(this, {{"txtDays"},
+                               {"lblZBenefits"},
+                               {"lblCaseRates"},
+                               {"grdBenefits"},
                                {"txtCM", "Medicare.tbMedCM", "CMNumber"},
                                {"geCompute"},
                                {"geDoctor", 0, "Medicare.tbMedActualDoctor", "DoctorID", "doctor's code"},
@@ -114,15 +121,35 @@ QWidget* frmMedComputationNew::buildOptions() {
     type->addWidget(cmbType);
     auto* packages = new QHBoxLayout;
     auto* fraCompute3 = kit::frame(row, QStringLiteral("fraCompute3"), QString(), packages);
-    cmbPackageID = new QComboBox(fraCompute3);
-    cmbPackageID->setObjectName(QStringLiteral("cmbPackageID"));
-    cmbPackageID->setEditable(true);
-    cmbPackageID->setVisible(false);
+    const auto list = [fraCompute3](const char* name, bool shown) {
+        auto* c = new QComboBox(fraCompute3);
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(!shown);  // the hidden lists carry a current text of their own
+        c->setVisible(shown);
+        return c;
+    };
+    cmbPackage = list("cmbPackage", true);
+    cmbPackage->setMinimumContentsLength(16);
+    cmbPackageID = list("cmbPackageID", false);
+    cmbPackageSlashing = list("cmbPackageSlashing", false);
+    txtTotalPackageAmount = list("txtTotalPackageAmount", false);
+    cmbzbenefit = list("cmbzbenefit", false);
+    lblZBenefits = kit::textBox(fraCompute3, QStringLiteral("lblZBenefits"));
+    lblCaseRates = kit::textBox(fraCompute3, QStringLiteral("lblCaseRates"));
+    for (QLineEdit* kind : {lblZBenefits, lblCaseRates}) {
+        kind->setReadOnly(true);
+        kind->setFocusPolicy(Qt::NoFocus);
+        kind->setMaximumWidth(twips::toPixels(1000));
+    }
+    lblZBenefits->setText(QStringLiteral("Z-Benefit"));
+    lblCaseRates->setText(QStringLiteral("Case Rate"));
     optCataract[0] = kit::option(fraCompute3, QStringLiteral("optCataract0"), QStringLiteral("Yes"));
     optCataract[1] = kit::option(fraCompute3, QStringLiteral("optCataract1"), QStringLiteral("No"));
     cmdManual = kit::button(fraCompute3, QStringLiteral("cmdManual"), QStringLiteral("Manual &Allocation"));
-    for (QWidget* w : std::initializer_list<QWidget*>{kit::label(fraCompute3, QStringLiteral("Cataract")),
-                                                      optCataract[0], optCataract[1], cmdManual})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmbPackage, lblZBenefits, kit::label(fraCompute3, QStringLiteral("/"), QStringLiteral("lblCaseRate1")),
+             lblCaseRates, kit::label(fraCompute3, QStringLiteral("Cataract")), optCataract[0], optCataract[1],
+             cmdManual})
         packages->addWidget(w);
     auto* ptb = new QHBoxLayout;
     Frame4 = kit::frame(row, QStringLiteral("Frame4"), QStringLiteral("Hosp Claim"), ptb);
@@ -228,6 +255,35 @@ QWidget* frmMedComputationNew::buildCommands() {
     return row;
 }
 
+QWidget* frmMedComputationNew::buildHistory() {
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    const auto notice = [row](QWidget*& panel, QPushButton*& command, const char* name, const char* text,
+                              const char* commandName, const char* caption) {
+        panel = new QWidget(row);
+        panel->setObjectName(QLatin1String(name));
+        auto* l = new QHBoxLayout(panel);
+        l->addWidget(kit::label(panel, QLatin1String(text)));
+        command = kit::button(panel, QLatin1String(commandName), QLatin1String(caption));
+        l->addWidget(command);
+        panel->setVisible(false);  // the in-patient screen runs no previous-confinement check
+    };
+    notice(Picture1, cmdDetails, "Picture1", "This patient has previous confinement w/in 90 days", "cmdDetails",
+           "Details");
+    notice(Picture2, cmdlist, "Picture2", "This patient has previous confinement in other hospital", "cmdlist", "List");
+    auto* benefits = new QVBoxLayout;
+    fraBenefitsLeft = kit::frame(row, QStringLiteral("fraBenefitsLeft"), QStringLiteral("Benefits List"), benefits);
+    grdBenefits = new GridEntry(fraBenefitsLeft);
+    grdBenefits->setObjectName(QStringLiteral("grdBenefits"));
+    cmdBenefitsExit = kit::button(fraBenefitsLeft, QStringLiteral("cmdBenefitsExit"), QStringLiteral("x"));
+    benefits->addWidget(cmdBenefitsExit, 0, Qt::AlignRight);
+    benefits->addWidget(grdBenefits);
+    fraBenefitsLeft->setVisible(false);
+    for (QWidget* w : {Picture1, Picture2, static_cast<QWidget*>(fraBenefitsLeft)}) line->addWidget(w);
+    return row;
+}
+
 void frmMedComputationNew::connectHandlers() {
     for (QRadioButton* o : {optOrdinary, optIntensive, optCatastrophic, optD})
         connect(o, &QRadioButton::clicked, this, [this, o] { caseTypeOption_Click(o); });
@@ -250,6 +306,35 @@ void frmMedComputationNew::connectHandlers() {
         if (chkRecompute->isChecked()) recomputeTicked_ = true;
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmbPackage, QOverload<int>::of(&QComboBox::activated), this, [this] { cmbPackage_Click(); });
+    connect(chkCM, &QCheckBox::toggled, this, [this](bool ticked) { chkCM_Toggled(ticked); });
+    connect(cmdManual, &QPushButton::clicked, this, [this] { cmdManual_Click(); });
+    connect(cmdDistribute, &QPushButton::clicked, this, [this] { cmdDistribute_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdSlashing, &QPushButton::clicked, this, [this] { cmdSlashing_Click(); });
+    connect(cmdRecompute, &QPushButton::clicked, this, [this] { cmdRecompute_Click(); });
+    connect(cmdTentative, &QPushButton::clicked, this, [this] { cmdTentative_Click(); });
+    connect(cmdPrint34, &QPushButton::clicked, this, [this] { cmdPrint34_Click(); });
+    connect(cmdCharges, &QPushButton::clicked, this, [this] {
+        computation::screen::showCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+        activate();
+    });
+    connect(cmdMedItems, &QPushButton::clicked, this, [this] {
+        computation::screen::showMedicareItems(idNum_, lblPatInfo[0]->text());
+        activate();
+    });
+    const auto byKey = [this](const char* screen) {
+        return [this, screen] {
+            ui::screens().open(QLatin1String(screen), {{QStringLiteral("IdNum"), idNum_}});
+            activate();
+        };
+    };
+    connect(cmdDx, &QPushButton::clicked, this, byKey("frmDiagnosis"));
+    connect(cmdOP, &QPushButton::clicked, this, byKey("frmProcedures"));
+    connect(cmdlist, &QPushButton::clicked, this, byKey("frmListOtherHospital"));
+    connect(cmdDetails, &QPushButton::clicked, this,
+            [this] { fraBenefitsLeft->setVisible(fraBenefitsLeft->isHidden()); });
+    connect(cmdBenefitsExit, &QPushButton::clicked, this, [this] { fraBenefitsLeft->setVisible(false); });
     connect(cmdCalc, &QPushButton::clicked, this, [] {
         // the installation's calculator, as on the all-case-rates screens
         const QString program = appSettings()

@@ -2,13 +2,16 @@
 // (In-Patient)"; for RAVO's emergency visit "Automatic Computation (ER-Patient)").
 #pragma once
 
+#include "ComputationCommands.h"
 #include "ComputationForm.h"
+#include "ComputationScreenParts.h"
 #include "DatedRateCore.h"
 #include "ScreenHost.h"
 
 #include <QString>
 #include <QVector>
 #include <array>
+#include <memory>
 
 class GridEntry;
 class QCheckBox;
@@ -24,7 +27,7 @@ class QRadioButton;
 /// days and date capped at the actual charges, the grid's edits and re-capping, the doctors' fees of
 /// the operation's relative value units and the doctor-type menu. The rules are the computation core's
 /// (CaseRateCore, DatedRateCore); the screen shows them and runs them in the system's order.
-class frmMedComputationNew : public ui::Screen {
+class frmMedComputationNew : public ui::Screen, public computation::screen::SlashingControls {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
@@ -64,6 +67,29 @@ public:
     /// The claim's RVS code and units into the labels; false without them.
     Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
 
+    // packages, credit memo and the allocation hand-offs
+    /// The offered packages into the five parallel lists.
+    Q_INVOKABLE void LoadPackageList();
+    /// The package of that id made the lists' current entry (the grid is not touched).
+    Q_INVOKABLE void LoadPackageByID(const QString& packageId);
+    /// The chosen package's hospital share split over the four rows in proportion to the Actual HB.
+    Q_INVOKABLE void ApplyPackageAmount();
+    /// The claim's saved insurer amounts and its slashed actual amounts into the grid.
+    Q_INVOKABLE void LoadSavedMedicareAmounts(const QString& key);
+    /// The statement of account's insurer share split over drugs, others and O.R.
+    Q_INVOKABLE void LoadSOAPhicAmount();
+    /// The claim's compensable items carry a stored distribution.
+    Q_INVOKABLE bool CheckisDistribute();
+    /// The Save command: the schedule's own amount check, then the shared save run; its outcome
+    /// (Distribute and Part 3 and 4 go on after it as the schedule allows, see goesOnAfter).
+    computation::screen::SaveOutcome save();
+
+    // the commands of the save, slashing and prints
+    void cmdDistribute_Click();
+    void cmdSlashing_Click();
+    void cmdTentative_Click();
+    void cmdPrint34_Click();
+
     // controls, in reading order
     std::array<QLabel*, 6> lblPatInfo{};
     QGroupBox* Frame2 = nullptr;
@@ -85,7 +111,13 @@ public:
     QPushButton* UpDownUp = nullptr;
     QPushButton* UpDownDown = nullptr;
     QComboBox* cmbType = nullptr;
-    QComboBox* cmbPackageID = nullptr;  // the chosen package ("1" none), kept by the package commands
+    QComboBox* cmbPackage = nullptr;             // the package names, shown
+    QComboBox* cmbPackageID = nullptr;           // hidden, parallel: the package ids ("1" none)
+    QComboBox* cmbPackageSlashing = nullptr;     // hidden, parallel: "True"/"False", slashing allowed
+    QComboBox* txtTotalPackageAmount = nullptr;  // hidden, parallel: the hospital share as a plain number
+    QComboBox* cmbzbenefit = nullptr;            // hidden, parallel: "True"/"False", a Z-benefit
+    QLineEdit* lblCaseRates = nullptr;
+    QLineEdit* lblZBenefits = nullptr;
     std::array<QRadioButton*, 2> optCataract{};
     QPushButton* cmdManual = nullptr;
     std::array<QRadioButton*, 2> optPTB{};  // 0 "No", 1 "Yes"
@@ -118,6 +150,14 @@ public:
     QPushButton* cmdOP = nullptr;
     QGroupBox* Frame1 = nullptr;
     QMenu* mnuDoctors = nullptr;
+    // the confinement-history panels (the in-patient screen never shows the notices)
+    QWidget* Picture1 = nullptr;
+    QPushButton* cmdDetails = nullptr;
+    QWidget* Picture2 = nullptr;
+    QPushButton* cmdlist = nullptr;
+    QGroupBox* fraBenefitsLeft = nullptr;
+    GridEntry* grdBenefits = nullptr;
+    QPushButton* cmdBenefitsExit = nullptr;
 
     /// The surgeons' and anesthesiologists' Medicare fees of the units in lblRUV.
     Q_INVOKABLE void ComputeRVUProfessionalFees();
@@ -127,6 +167,10 @@ public:
 protected:
     /// The screen of another schedule (frmMedComputation: the first schedule) with that schedule's options.
     frmMedComputationNew(computation::FormOptions options, QWidget* parent);
+    /// The screen's values into the computation form.
+    virtual void bindValues();
+    /// What the save asks before the shared save run: false (with the message shown) stops it as failed.
+    virtual bool readyToSave() { return true; }
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -138,6 +182,17 @@ private:
     /// The doctor-type menu of the schedule.
     const computation::dated::DoctorTypeMenu& doctorTypes() const;
     QWidget* buildHeader();
+    QWidget* buildHistory();
+    // packages and credit memo
+    void cmbPackage_Click();
+    void setPackagePosition(int position);
+    void packageButtons();
+    void chkCM_Toggled(bool ticked);
+    void cmdManual_Click();
+    /// Distribute and Part 3 and 4 after their save: a completed one; on the first schedule also a
+    /// refused one (they show what the claim holds), never a failed one.
+    bool goesOnAfter(computation::screen::SaveOutcome outcome) const;
+    void cmdRecompute_Click();
     QWidget* buildOptions();
     QWidget* buildDoctors();
     QWidget* buildCommands();

@@ -13,6 +13,8 @@
 #include "Kit.h"
 #include "LateSubmission.h"
 #include "Messages.h"
+#include "Packages.h"
+#include "PatientStore.h"
 #include "PersonName.h"
 #include "Recordset.h"
 #include "clsNewRates.h"
@@ -85,17 +87,7 @@ bool frmMedComputationNew::CheckCompensable() {
                 .isEmpty();
 }
 
-bool frmMedComputationNew::ComputeOK() {
-    const db::Recordset rs = db::shared().call(form_.options().billingCheck, {idNum_.trimmed()});
-    if (rs.isEmpty()) return false;
-    if (rs.isNull(QStringLiteral("BillingDate")) || rs.text(QStringLiteral("BillingDate")).trimmed().isEmpty())
-        return true;
-    if (rs.dateTime(QStringLiteral("BillingDate")) >= rs.dateTime(QStringLiteral("ServerDate"))) return true;
-    ui::msg(QStringLiteral("Patient's bill was closed last ") + rs.text(QStringLiteral("BillingDate")) +
-                QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
-            ui::Icon::Exclamation);
-    return false;
-}
+bool frmMedComputationNew::ComputeOK() { return computation::screen::billingInTime(form_, idNum_); }
 
 // ---- the limits
 
@@ -206,11 +198,11 @@ void frmMedComputationNew::resetState() {
     hospNum_.clear();
     computedInBilling_ = false;
     form_.setClients(computation::ClientRules::current());
+    form_.values = {};
     clsNewRates::shared().Reset();
     loadedActualPF_.clear();
     filledActualPF_.clear();
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
-    form_.values = {};
     for (QLabel* l : lblPatInfo) l->clear();
     for (QLabel* l : {lblRVS, lblRUV, lblAmt}) l->clear();
     {
@@ -224,10 +216,19 @@ void frmMedComputationNew::resetState() {
     ui::kit::setOption(optPTB[1], true);
     ui::kit::setOption(optCataract[1], true);
     for (QCheckBox* c : {chkCM, chkMaximize, chkLate, chkRecompute, chkPackage}) c->setChecked(false);
-    cmbPackageID->clear();
+    for (QComboBox* c : {cmbPackage, cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, cmbzbenefit}) {
+        const QSignalBlocker quiet(c);
+        c->clear();
+    }
     cmbPackageID->setEditText(QStringLiteral("1"));
+    for (QLineEdit* kind : {lblCaseRates, lblZBenefits}) kind->setStyleSheet(QString());
+    fraBenefitsLeft->setVisible(false);
+    // a credit memo of the last claim locked the grids
+    geCompute->setEditingEnabled(true);
+    geDoctor->setEditingEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute, chkCM, fraCM, Frame5,
-                                                      fraOperation, chkPackage, cmdTentative, cmdManual}) {
+                                                      fraOperation, chkPackage, cmdTentative, cmdManual,
+                                                      findChild<QWidget*>(QStringLiteral("fraCompute0"))}) {
         w->setVisible(true);
         w->setEnabled(true);
     }
@@ -311,6 +312,8 @@ void frmMedComputationNew::loadCaseType() {
     if (!cmNumber.isEmpty()) {
         chkCM->setChecked(true);
         txtCM->setText(cmNumber);
+        // the memo's amounts, so that a save keeps them
+        form_.loadCreditMemo(idNum_);
     } else {
         fraCM->setEnabled(false);
     }
@@ -353,6 +356,11 @@ void frmMedComputationNew::loadClaimFlags() {
     const db::Recordset rs = computation::ComputationForm::readSavedRow(PatientLibrary().clsAdmission().IDNumber,
                                                                         objectName() + QStringLiteral(".GetPTB"));
     const bool found = !rs.isEmpty();
+    // the change stamp the save checks (the emergency visit's row is read by its own key)
+    if (PatientLibrary().clsAdmission().IDNumber.trimmed() == idNum_.trimmed())
+        form_.takeStamp(rs);
+    else
+        form_.takeStamp(computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".GetPTB")));
     choose(found && rs.text(QStringLiteral("PTB")).trimmed() == QLatin1String("N") ? optPTB[0] : optPTB[1]);
     chkMaximize->setChecked(found && rs.flag(QStringLiteral("isMaximize")));
     if (found && rs.flag(QStringLiteral("isCataract"))) {
@@ -393,7 +401,9 @@ void frmMedComputationNew::loadScreen() {
     setUpComputeGrid();
     // 7. the patient, the days
     loadPatient();
-    // 8. (the packages belong to the package commands; none is chosen)
+    // 8. the package lists and the claim's saved package
+    LoadPackageList();
+    LoadPackageByID(computation::packages::savedPackageId(shownKey()));
     // 9. the member type: its list, then its position (the list's click runs on a change)
     {
         const QSignalBlocker quiet(cmbType);
@@ -450,7 +460,11 @@ void frmMedComputationNew::loadScreen() {
         cmdTentative->setVisible(false);
     }
     cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
-    // 26. (ZUH's saved amounts belong to the package commands)
+    // 26. ZUH: the saved amounts, and slashing or the manual allocation by the package
+    if (form_.clients().manualAllocation) {
+        LoadSavedMedicareAmounts(idNum_);
+        packageButtons();
+    }
     // 27. a claim charged the case rate without a saved computation
     if (!firstSchedule() && !modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money())
         ClearMedicareAmounts();

@@ -25,10 +25,7 @@ namespace acc = masterfiles::accreditation;
 
 namespace {
 QDateEdit* picker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
+    auto* d = ui::kit::datePicker(parent, name);
     d->setMinimumDate(acc::emptyDay());
     return d;
 }

@@ -27,18 +27,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-}  // namespace
-
 void frmForm1Entry::build() {
     using namespace ui::kit;
     // search and relationship

@@ -19,25 +19,13 @@
 
 namespace kit = ui::kit;
 
-namespace {
-
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-}  // namespace
-
 frmGenerateQO::frmGenerateQO(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmGenerateQO"));
     setWindowTitle(QStringLiteral("Form1"));
     Label1 = kit::label(this, QStringLiteral("Start Month"), QStringLiteral("Label1"));
-    dtpStartDate = datePicker(this, QStringLiteral("dtpStartDate"));
+    dtpStartDate = kit::datePicker(this, QStringLiteral("dtpStartDate"));
     Label2 = kit::label(this, QStringLiteral("End Month"), QStringLiteral("Label2"));
-    dtpEndDate = datePicker(this, QStringLiteral("dtpEndDate"));
+    dtpEndDate = kit::datePicker(this, QStringLiteral("dtpEndDate"));
     auto* buttons = new QHBoxLayout;
     fra1 = kit::frame(this, QStringLiteral("fra1"), QString(), buttons);
     cmdGenerate = kit::button(fra1, QStringLiteral("cmdGenerate"), QStringLiteral("GENERATE"));

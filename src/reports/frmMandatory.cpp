@@ -10,51 +10,27 @@
 #include "Kit.h"
 #include "Messages.h"
 #include "SectionGrids.h"
-#include "frmTransaction_UserValidation.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTimer>
-#include <QVBoxLayout>
 
 namespace kit = ui::kit;
 
 namespace {
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 const char* const kTable = "Medicare.tbMedStatisticsReport";
 
 }  // namespace
 
-frmMandatory::frmMandatory(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmMandatory"));
-    setWindowTitle(QStringLiteral("MANDATORY REPORT"));
-
-    auto* periodRow = new QHBoxLayout;
-    fraPeriod = kit::frame(this, QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), periodRow);
-    dpStart = datePicker(fraPeriod, QStringLiteral("dpStart"));
-    dpEndDate = datePicker(fraPeriod, QStringLiteral("dpEndDate"));
+frmMandatory::frmMandatory(QWidget* parent)
+    : MandatoryScreen(parent, QStringLiteral("frmMandatory"), QStringLiteral("MANDATORY REPORT"),
+                      QStringLiteral("Mandatory Report")) {
     cmdSearch = kit::button(fraPeriod, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
-    periodRow->addWidget(kit::label(fraPeriod, QStringLiteral("Start"), QStringLiteral("Star_0")));
-    periodRow->addWidget(dpStart);
-    periodRow->addWidget(kit::label(fraPeriod, QStringLiteral("End"), QStringLiteral("Star_1")));
-    periodRow->addWidget(dpEndDate);
     periodRow->addWidget(cmdSearch);
-    chkNewFormat = kit::checkBox(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
 
     // the sections, in the order of their frame numbers: the left column 1, 2, 3, 5; the right 5.1 to 8
     auto* page = new QWidget;
@@ -92,28 +68,14 @@ frmMandatory::frmMandatory(QWidget* parent) : ui::Screen(parent) {
     columns->addWidget(f, 3, 1);
     columns->setRowStretch(4, 1);
 
-    cmdFront = kit::button(this, QStringLiteral("cmdFront"), QStringLiteral("Generate &Front Part"));
-    cmdBack = kit::button(this, QStringLiteral("cmdBack"), QStringLiteral("Generate &Back Part"));
     cmdClose = kit::button(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(fraPeriod);
-    top->addWidget(chkNewFormat);
-    top->addStretch();
-    layout->addLayout(top);
-    layout->addWidget(ui::scrolled(page), 1);
-    kit::commandRow(layout, {cmdFront, cmdBack, cmdClose});
+    layOut(page, {cmdFront, cmdBack, cmdClose});
     kit::entryOrder({dpStart, dpEndDate, cmdSearch, chkNewFormat, geConfinement, geSurgical, geSterilization,
                      geObstetrical, geCeasarian, geMortality, geReferrals, geNewborn, cmdFront, cmdBack, cmdClose});
     ui::resizeWithinScreen(this, QSize(1100, 740));
 
     layOutGrids();
-    dpStart->installEventFilter(this);
-    dpEndDate->installEventFilter(this);
     connect(cmdSearch, &QPushButton::clicked, this, &frmMandatory::cmdSearch_Click);
-    connect(cmdFront, &QPushButton::clicked, this, &frmMandatory::cmdFront_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmMandatory::cmdBack_Click);
     connect(cmdClose, &QPushButton::clicked, this, &ui::Screen::unload);
 
     QList<comp::fields::Column> limits;
@@ -279,58 +241,21 @@ bool frmMandatory::SaveStatisticsReport() {
     return true;
 }
 
-bool frmMandatory::print(bool front) {
-    // the checks first, so that no supervisor signs in for a print that cannot be stored
-    if (const QString tooLong = comp::fields::tooLong(this); !tooLong.isEmpty()) {
-        ui::msg(tooLong, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-        return false;
-    }
-    const QDate start = dpStart->date(), end = dpEndDate->date();
-    if (!mandatory::saveRows(mandatory::mandatorySections(), sectionRows(), start, end).problem.isEmpty() ||
-        !mandatory::newbornSave(geNewborn->CellText(1, 2), geNewborn->CellText(1, 3), start).problem.isEmpty())
-        return SaveStatisticsReport();  // shows the problem
-    if (!revalidation::approve(front ? QStringLiteral("Mandatory Report - Generate Front Part")
-                                     : QStringLiteral("Mandatory Report - Generate Back Part")))
-        return false;
-    if (!SaveStatisticsReport()) return false;
-    ui::Busy busy;
-    QVariantMap view;
-    if (front) {
-        view = {{QStringLiteral("WhatReport"), 14},
+bool frmMandatory::sectionsStorable(const QDate& start) const {
+    return mandatory::saveRows(mandatory::mandatorySections(), sectionRows(), start, dpEndDate->date())
+               .problem.isEmpty() &&
+           mandatory::newbornSave(geNewborn->CellText(1, 2), geNewborn->CellText(1, 3), start).problem.isEmpty();
+}
+
+QVariantMap frmMandatory::reportValues(bool front, const QDate& start, const QDate& end) const {
+    if (front)
+        return {{QStringLiteral("WhatReport"), 14},
                 {QStringLiteral("StartDate"), start.toString(QStringLiteral("yyyy/MM/dd"))},
                 {QStringLiteral("EndDate"), mandatory::dateText(end)},
                 {QStringLiteral("Month"), mandatory::dateText(end)},
                 {QStringLiteral("ReportOption"), chkNewFormat->isChecked() ? 1 : 2}};
-    } else {
-        view = {{QStringLiteral("WhatReport"), 15},
-                {QStringLiteral("StartDate"), mandatory::dateText(start)},
-                {QStringLiteral("EndDate"), mandatory::dateText(end)},
-                {QStringLiteral("Title"), g().Administrator + QStringLiteral(" - ") + g().AdminTitle}};
-    }
-    ui::screens().open(QStringLiteral("frmView"), view);
-    return true;
-}
-
-bool frmMandatory::cmdFront_Click() { return print(true); }
-
-bool frmMandatory::cmdBack_Click() { return print(false); }
-
-bool frmMandatory::dpValidate(QDateEdit* picker) {
-    const QString problem = mandatory::periodProblem(dpStart->date(), dpEndDate->date());
-    if (problem.isEmpty()) return true;
-    ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-    picker->setFocus();
-    return false;
-}
-
-bool frmMandatory::eventFilter(QObject* o, QEvent* e) {
-    if ((o == dpStart || o == dpEndDate) && e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        // leaving the picker for another field of the screen; not its calendar or another window
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            auto* picker = static_cast<QDateEdit*>(o);
-            QTimer::singleShot(0, this, [this, picker] { dpValidate(picker); });
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
+    return {{QStringLiteral("WhatReport"), 15},
+            {QStringLiteral("StartDate"), mandatory::dateText(start)},
+            {QStringLiteral("EndDate"), mandatory::dateText(end)},
+            {QStringLiteral("Title"), g().Administrator + QStringLiteral(" - ") + g().AdminTitle}};
 }

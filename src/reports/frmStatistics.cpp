@@ -10,17 +10,11 @@
 #include "Kit.h"
 #include "Messages.h"
 #include "SectionGrids.h"
-#include "frmTransaction_UserValidation.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -28,33 +22,14 @@ namespace kit = ui::kit;
 
 namespace {
 
-QDateEdit* datePicker(QWidget* parent, const QString& name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 const char* const kTable = "Medicare.tbMedStatisticsReport";
 const QString kDeliveries = QStringLiteral("TOTAL NUMBER OF DELIVERIES");
 
 }  // namespace
 
-frmStatistics::frmStatistics(QWidget* parent) : ui::Screen(parent) {
-    setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(QStringLiteral("Mandatory Report "));
-
-    auto* periodRow = new QHBoxLayout;
-    fraPeriod = kit::frame(this, QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"), periodRow);
-    dpStart = datePicker(fraPeriod, QStringLiteral("dpStart"));
-    dpEndDate = datePicker(fraPeriod, QStringLiteral("dpEndDate"));
-    periodRow->addWidget(kit::label(fraPeriod, QStringLiteral("Start"), QStringLiteral("Star_0")));
-    periodRow->addWidget(dpStart);
-    periodRow->addWidget(kit::label(fraPeriod, QStringLiteral("End"), QStringLiteral("Star_1")));
-    periodRow->addWidget(dpEndDate);
-    chkNewFormat = kit::checkBox(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
-
+frmStatistics::frmStatistics(QWidget* parent)
+    : MandatoryScreen(parent, QStringLiteral("frmStatistics"), QStringLiteral("Mandatory Report "),
+                      QStringLiteral("Statistics Report")) {
     auto* page = new QWidget;
     auto* sections = new QVBoxLayout(page);
     QGroupBox* f = nullptr;
@@ -75,24 +50,12 @@ frmStatistics::frmStatistics(QWidget* parent) : ui::Screen(parent) {
     sections->addWidget(f);
     sections->addStretch();
 
-    cmdFront = kit::button(this, QStringLiteral("cmdFront"), QStringLiteral("Generate &Front Part"));
-    cmdBack = kit::button(this, QStringLiteral("cmdBack"), QStringLiteral("Generate &Back Part"));
-
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(fraPeriod);
-    top->addWidget(chkNewFormat);
-    top->addStretch();
-    layout->addLayout(top);
-    layout->addWidget(ui::scrolled(page), 1);
-    kit::commandRow(layout, {cmdFront, cmdBack});
+    layOut(page, {cmdFront, cmdBack});
     kit::entryOrder(
         {dpStart, dpEndDate, chkNewFormat, geDelivery, geCeasarian, geAdverseDrug, geReferrals, cmdFront, cmdBack});
     ui::resizeWithinScreen(this, QSize(600, 700));
 
     layOutGrids();
-    dpStart->installEventFilter(this);
-    dpEndDate->installEventFilter(this);
     for (QDateEdit* d : {dpStart, dpEndDate}) {
         connect(d, &QDateEdit::dateChanged, this, [this] {
             if (loading_) return;
@@ -103,8 +66,6 @@ frmStatistics::frmStatistics(QWidget* parent) : ui::Screen(parent) {
             }
         });
     }
-    connect(cmdFront, &QPushButton::clicked, this, &frmStatistics::cmdFront_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &frmStatistics::cmdBack_Click);
 
     QList<comp::fields::Column> limits{comp::fields::Column("geDelivery", 0, kTable, "Description", "description"),
                                        comp::fields::Column("geDelivery", 1, kTable, "NHIP"),
@@ -198,19 +159,12 @@ bool frmStatistics::SaveStatisticsReport() {
     return true;
 }
 
-bool frmStatistics::print(bool front) {
-    if (const QString tooLong = comp::fields::tooLong(this); !tooLong.isEmpty()) {
-        ui::msg(tooLong, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-        return false;
-    }
-    const QDate start = dpStart->date(), end = dpEndDate->date();
-    if (!mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, end).problem.isEmpty())
-        return SaveStatisticsReport();  // shows the problem
-    if (!revalidation::approve(front ? QStringLiteral("Statistics Report - Generate Front Part")
-                                     : QStringLiteral("Statistics Report - Generate Back Part")))
-        return false;
-    if (!SaveStatisticsReport()) return false;
-    ui::Busy busy;
+bool frmStatistics::sectionsStorable(const QDate& start) const {
+    return mandatory::saveRows(mandatory::statisticsSections(), sectionRows(), start, dpEndDate->date())
+        .problem.isEmpty();
+}
+
+QVariantMap frmStatistics::reportValues(bool front, const QDate& start, const QDate& end) const {
     QVariantMap view{{QStringLiteral("WhatReport"), front ? 14 : 15},
                      {QStringLiteral("StartDate"), mandatory::dateText(start)},
                      {QStringLiteral("EndDate"), mandatory::dateText(end)}};
@@ -218,29 +172,5 @@ bool frmStatistics::print(bool front) {
         view.insert(QStringLiteral("Month"), mandatory::dateText(end));
         view.insert(QStringLiteral("ReportOption"), chkNewFormat->isChecked() ? 1 : 2);
     }
-    ui::screens().open(QStringLiteral("frmView"), view);
-    return true;
-}
-
-bool frmStatistics::cmdFront_Click() { return print(true); }
-
-bool frmStatistics::cmdBack_Click() { return print(false); }
-
-bool frmStatistics::dpValidate(QDateEdit* picker) {
-    const QString problem = mandatory::periodProblem(dpStart->date(), dpEndDate->date());
-    if (problem.isEmpty()) return true;
-    ui::msg(problem, ui::Icon::Exclamation, QStringLiteral("PLEASE CHECK"));
-    picker->setFocus();
-    return false;
-}
-
-bool frmStatistics::eventFilter(QObject* o, QEvent* e) {
-    if ((o == dpStart || o == dpEndDate) && e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            auto* picker = static_cast<QDateEdit*>(o);
-            QTimer::singleShot(0, this, [this, picker] { dpValidate(picker); });
-        }
-    }
-    return ui::Screen::eventFilter(o, e);
+    return view;
 }

@@ -39,6 +39,28 @@ inline void setUp() {
     fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
 }
 
+/// An admission's bill: one line each of room and board, drugs, laboratory and O.R.
+inline void charges(const QString& key, const QStringList& amounts) {
+    const char* revenues[] = {"RB", "DR", "LB", "OR"};
+    for (int i = 0; i < 4; ++i)
+        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
+                                                                    {"RevenueID", QLatin1String(revenues[i])},
+                                                                    {"ItemID", "I1"},
+                                                                    {"RefNum", "R1"},
+                                                                    {"Amount", amounts[i]},
+                                                                    {"Quantity", 1}});
+}
+
+/// A rate row of the dated schedule for member type 1, in force from 04/05/2009.
+inline void datedRate(const QString& letter, double room, double drugs, double others) {
+    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},
+                                                               {"Category", letter},
+                                                               {"AppliedDate", QDateTime(QDate(2009, 4, 5), QTime())},
+                                                               {"RoomAndBoard", room},
+                                                               {"Drugs", drugs},
+                                                               {"Others", others}});
+}
+
 /// The screen opened for the claim and shown.
 inline frmMedComputationACR* open(const QString& key) {
     ui::screens().open(QStringLiteral("frmMedComputationACR"), {{QStringLiteral("IdNum"), key}});
@@ -88,18 +110,6 @@ inline QStringList column(const GridEntry* grid, int col) {
     QStringList out;
     for (int r = 1; r < grid->RowCount(); ++r) out << grid->CellText(r, col);
     return out;
-}
-
-/// Billing lines of an admission: room and board, drugs, laboratory, operating room.
-inline void charges(const QString& key, const QStringList& amounts) {
-    const char* revenues[] = {"RB", "DR", "LB", "OR"};
-    for (int i = 0; i < 4; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
-                                                                    {"RevenueID", QLatin1String(revenues[i])},
-                                                                    {"ItemID", "I1"},
-                                                                    {"RefNum", "R1"},
-                                                                    {"Amount", amounts[i]},
-                                                                    {"Quantity", 1}});
 }
 
 /// The in-patient grid of the core with each category's hospital bill (Actual HB) and compensable Actual.

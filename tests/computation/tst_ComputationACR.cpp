@@ -46,9 +46,8 @@ frmMedComputationACR* open(const QString& key) {
     return computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), key);
 }
 
-using computationtest::charges;
-
 using computationtest::caseRate;
+using computationtest::charges;
 using computationtest::pick;
 
 /// Scripts the search to pick that case rate (or to close without a pick when `code` is empty); as

@@ -19,15 +19,6 @@ namespace {
 
 const QString kClaim = QStringLiteral("2001");
 
-void rate(const QString& letter, double room, double drugs, double others) {
-    fixture::insert(QStringLiteral("Medicare.tbMedNewRates"), {{"Type", "1"},
-                                                               {"Category", letter},
-                                                               {"AppliedDate", QDateTime(QDate(2009, 4, 5), QTime())},
-                                                               {"RoomAndBoard", room},
-                                                               {"Drugs", drugs},
-                                                               {"Others", others}});
-}
-
 frmMedComputationNew* openDated(const QString& key) {
     return openScreen<frmMedComputationNew>(QStringLiteral("frmMedComputationNew"), key);
 }
@@ -66,9 +57,9 @@ private slots:
         fixture::admission(kClaim, QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
                            QDateTime(QDate(2010, 6, 6), QTime(10, 0)));
         charges(kClaim, {"9000", "8000", "6000", "5000"});
-        rate("O", 300, 2700, 1800);
-        rate("I", 400, 6000, 4000);
-        rate("C", 500, 30000, 25000);
+        datedRate("O", 300, 2700, 1800);
+        datedRate("I", 400, 6000, 4000);
+        datedRate("C", 500, 30000, 25000);
     }
 
     void openingComputesTheLimits() {

@@ -245,6 +245,66 @@ private slots:
         w->hide();
     }
 
+    // Each command of the screen runs once per click: the dated screen wires them, the first schedule's
+    // screen adds none of its own.
+    void eachCommandRunsOnce_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("slashingForm");
+        QTest::newRow("Print Charges") << "cmdCharges"
+                                       << "frmView"
+                                       << "1";
+        QTest::newRow("Medicare Items") << "cmdMedItems"
+                                        << "frmView"
+                                        << "1";
+        QTest::newRow("Tentative Part 3 and 4") << "cmdTentative"
+                                                << "frmView"
+                                                << "1";
+        QTest::newRow("Part 3 and 4") << "cmdPrint34"
+                                      << "frmView"
+                                      << "1";
+        QTest::newRow("Distribute") << "cmdDistribute"
+                                    << "frmPHICAmountNew"
+                                    << "1";
+        QTest::newRow("Slashing") << "cmdSlashing"
+                                  << "frmSlashingNew"
+                                  << "2";
+        QTest::newRow("IC&D") << "cmdDx"
+                              << "frmDiagnosis"
+                              << "1";
+        QTest::newRow("IC&P") << "cmdOP"
+                              << "frmProcedures"
+                              << "1";
+        QTest::newRow("List") << "cmdlist"
+                              << "frmListOtherHospital"
+                              << "1";
+    }
+    void eachCommandRunsOnce() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        QFETCH(QString, slashingForm);
+        g().SlashingForm = slashingForm;
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        auto* button = w->findChild<QPushButton*>(command);
+        QVERIFY(button);
+        button->setEnabled(true);
+        const int logsBefore = count(QStringLiteral("Medicare.tbMedComputedLog"));
+        ui::screens().clearRequests();
+        button->click();
+        int opened = 0;
+        for (const ui::ScreenRequest& r : ui::screens().requests()) opened += r.name == screen ? 1 : 0;
+        QCOMPARE(opened, 1);
+        // the commands that save first save once
+        if (command == QLatin1String("cmdPrint34") || command == QLatin1String("cmdDistribute")) {
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore + 1);
+            if (command == QLatin1String("cmdPrint34"))
+                for (const ui::ScreenRequest& r : ui::screens().requests())
+                    if (r.name == screen) QCOMPARE(r.properties.value("WhatReport").toInt(), 2);
+        }
+        w->hide();
+    }
+
     // Slashing: the screen of SlashingForm with the claim, its case and member type; the work rows
     // cleared when Refresh is ticked; the Actual column refilled from the slashed totals afterwards.
     void slashing_data() {

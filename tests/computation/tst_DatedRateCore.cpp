@@ -213,6 +213,49 @@ private slots:
         QCOMPARE(stayDays(QDate(2010, 3, 1), QDate(2010, 3, 1)), 0);
     }
 
+    // The package split and the statement-of-account split of the dated schedule: the worked
+    // examples, a split that never adds up (bounded, the residue on the largest bill) and a zero bill.
+    void packageSplit_data() {
+        QTest::addColumn<QStringList>("actualHB");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("fromRow");  // 1 the package over four rows, 2 the statement share
+        QTest::addColumn<QStringList>("shares");
+        QTest::newRow("package 1000 over its bill") << QStringList{"500.00", "300.00", "200.00", "0.00"} << "1000" << 1
+                                                    << QStringList{"500.00", "300.00", "200.00", "0.00"};
+        QTest::newRow("package above the bill") << QStringList{"500.00", "300.00", "200.00", "0.00"} << "5000" << 1
+                                                << QStringList{"500.00", "300.00", "200.00", "0.00"};
+        QTest::newRow("package above 3 over 1 and 2")
+            << QStringList{"1.00", "2.00", "0.00", "0.00"} << "10" << 1 << QStringList{"0.99", "2.01", "0.00", "0.00"};
+        QTest::newRow("three equal bills: bounded, residue on the first largest")
+            << QStringList{"50.00", "50.00", "50.00", "0.00"} << "100" << 1
+            << QStringList{"33.34", "33.33", "33.33", "0.00"};
+        QTest::newRow("zero bill") << QStringList{"0.00", "0.00", "0.00", "0.00"} << "1000" << 1
+                                   << QStringList{"0.00", "0.00", "0.00", "0.00"};
+        QTest::newRow("statement share after manual allocation")
+            << QStringList{"700.00", "1.00", "2.00", "0.00"} << "100" << 2 << QStringList{"", "1.00", "2.00", "0.00"};
+        QTest::newRow("statement share of three equal bills")
+            << QStringList{"", "50.00", "50.00", "50.00"} << "100" << 2 << QStringList{"", "33.34", "33.33", "33.33"};
+        QTest::newRow("statement share, zero bill")
+            << QStringList{"", "0.00", "0.00", "0.00"} << "100" << 2 << QStringList{"", "0.00", "0.00", "0.00"};
+    }
+    void packageSplit() {
+        QFETCH(QStringList, actualHB);
+        QFETCH(QString, amount);
+        QFETCH(int, fromRow);
+        QFETCH(QStringList, shares);
+        TextTable t = grid(actualHB, {});
+        const Policy p = Policy::datedInPatient();
+        const Spread s = fromRow == 1 ? distribute(t, p, Money::fromText(amount))
+                                      : spreadCompensable(t, p, Money::fromText(amount), fromRow, false);
+        QVERIFY(s.precision <= kLastPrecision + 1);
+        for (int r = fromRow; r <= 4; ++r) {
+            QCOMPARE(t.text(r, PhilHealth), shares[r - 1]);
+            QCOMPARE(t.text(r, Actual), shares[r - 1]);
+        }
+        // the package split leaves the patient's shares to the screen's recalculation
+        if (fromRow == 1) QCOMPARE(t.text(1, Patient), QString());
+    }
+
     void savedComputation_data() {
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QString>("letter");

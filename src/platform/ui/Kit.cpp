@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +33,14 @@ QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength) {
     b->setObjectName(name);
     if (maxLength > 0) b->setMaxLength(maxLength);
     return b;
+}
+
+QDateEdit* datePicker(QWidget* parent, const QString& name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
 }
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption) {

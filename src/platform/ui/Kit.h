@@ -10,6 +10,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QDateEdit;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -32,6 +33,8 @@ QLabel* label(QWidget* parent, const QString& caption, const QString& name = {})
 QLineEdit* textBox(QWidget* parent, const QString& name, int maxLength = 0);
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption);
+/// A date picker named `name`, showing "MM/dd/yyyy", with its calendar.
+QDateEdit* datePicker(QWidget* parent, const QString& name);
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
 
 /// A captioned frame named `name`; with `layout`, the frame takes it with the house's narrow margins.

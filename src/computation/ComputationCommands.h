@@ -1,0 +1,126 @@
+// The commands every computation screen runs the same way, whatever its period or patient kind: the
+// save (bound values, checks, one transaction), the charge reports and the Parts III and IV viewer.
+// The screens keep their controls and what follows a command (closing, enabling).
+#pragma once
+
+#include "ComputationForm.h"
+
+#include <QString>
+
+#include <functional>
+
+class GridEntry;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace comp {
+class PatientRecord;
+}
+
+namespace computation::screen {
+
+/// How a save ended: its rows committed, refused by a check or the re-validation (nothing of the
+/// computation written), or failed (rolled back, the error shown).
+enum class SaveOutcome { Saved, Refused, Failed };
+
+/// Binds what every computation screen binds alike: the claim (key, the emergency visit with its own
+/// record, the hospital number), the grid's category amounts and insurer's TOTAL.
+void bindClaim(ComputationForm& form, const QString& key, bool emergencyVisit, const comp::PatientRecord& patient,
+               GridEntry* compute);
+
+/// The option controls every computation screen binds alike.
+struct OptionControls {
+    const QRadioButton* hospitalClaimYes;
+    const QCheckBox* late;
+    const QCheckBox* package;
+    const QCheckBox* maximize;
+    const QRadioButton* cataractYes;
+    const QRadioButton* minor;
+    const QRadioButton* medium;
+    const QRadioButton* major;
+    const QComboBox* memberType;
+    const QCheckBox* creditMemo;
+    const QLineEdit* creditMemoNumber;
+    const QLabel* ruv;
+    const QLabel* rvs;
+};
+void bindOptions(ComputationValues& v, const OptionControls& c);
+
+/// The credit-memo box of a computation screen.
+struct CreditMemoControls {
+    QCheckBox* box;
+    QGroupBox* frame;
+    QLineEdit* number;
+    GridEntry* compute;
+    GridEntry* doctors;
+    bool visit;  // the visit's Actual column keeps the shares the memo takes, its TOTAL row is written
+};
+/// The box changed (ticked or cleared, by the clerk or by code). Cleared: no memo (amounts 0, number
+/// emptied, the frame disabled; the grid keeps its amounts). Ticked while `loading`: a saved memo being
+/// restored (the flag is cleared). Otherwise, confirmed: the insurer's shares go into the memo, the
+/// patient bears the bill, the doctors' insurer fees are emptied and both grids are locked; refused:
+/// the box is cleared again.
+void creditMemoChanged(ComputationForm& form, const CreditMemoControls& c, bool& loading);
+
+/// The re-validation of a guarded command: with the installation's switch on, a supervisor approves
+/// the action (`remark`) for this call; without it the command goes on.
+bool approved(const QString& remark, const QString& key);
+
+/// The closed-bill check of the activation (the form's billing procedure): false, with the reminder,
+/// when the bill closed before the filing period; false without a billing row.
+bool billingInTime(const ComputationForm& form, const QString& key);
+
+/// The endorsed account's refusal (an invoiced account not opened for adjustment), shown; true when refused.
+bool refusedAsEndorsed(ComputationForm& form, const QString& key);
+
+/// The save of a computation screen: the check of the insurer's shares against the actual charges
+/// (where the form asks it: before any question), the lengths of the program-filled cells, the
+/// re-validation with the form's remark (none without one), the screen's values bound by `bind`, the
+/// form's checks (a refusal keeps the computation log where the form logs every attempt), then the
+/// form's rows in one transaction named after the screen. Messages and errors are shown; the
+/// screen's closing is the caller's.
+SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, const std::function<void()>& bind);
+
+/// What a computation screen hands the slashing screen of the installation (SlashingForm "2"
+/// frmSlashingNew, "3" frmNewSlashing, else frmSlashing).
+struct SlashingRequest {
+    QObject* receiver = nullptr;                  // the opener, a SlashingReceiver
+    QString key;                                  // the shown claim key
+    QString caseType;                             // "O", "I", "C", "D" or ""
+    std::function<QString()> memberType;          // MedType, read after the list's first entry was chosen
+    QString patientType;                          // "INPATIENT", "OUTPATIENT"
+    bool refresh = false;                         // the Refresh box is ticked
+    bool startAfresh = false;                     // forms "1": the claim's items are cleared even without Refresh
+    std::function<void()> chooseFirstMemberType;  // forms other than "2" with no member type selected
+    bool newCircularPatient = true;               // the slashing screen's NewCircularPatient
+};
+/// Clears the claim's slashing items where asked (Refresh: "2" all but the pharmacy's, others all),
+/// opens the slashing screen modally and answers whether it handed its amounts back (false when a
+/// frmSlashing or frmNewSlashing stayed in viewing mode).
+bool openSlashing(const SlashingRequest& request);
+
+/// The statement of account (report 1): the user's charge rows of the claim rebuilt by
+/// Medic_ChargesClearTable and `patientProcedure` (Medic_ChargesPatient, …OP for a visit), then shown.
+void showCharges(const QString& key, const QString& patientProcedure);
+/// The insurer-covered items in detail (report 66).
+void showMedicareItems(const QString& key, const QString& patientName);
+
+/// A Parts III and IV report of the report viewer, with the claim's deduction and fee totals and its
+/// hospital number and room.
+struct PartsReport {
+    int whatReport = 2;
+    int reportType = 0;    // 0: not set
+    QString key;           // IdNum
+    QString admissionKey;  // the shown admission number, for the hospital number and room
+    QString patientName;   // as the header shows it
+    bool visit = false;    // an out-patient visit: no room
+    QString visitRoom;     // the room a visit reports ("" none)
+};
+void showPartsThreeAndFour(const PartsReport& report);
+
+}  // namespace computation::screen

@@ -1,0 +1,301 @@
+// frmMedComputationNew: the packages and the credit memo, the allocation hand-offs, the save, the
+// slashing hand-off with Recompute and the tentative print, and Parts III and IV. The rules are the
+// computation core's and form's (CaseRateCore, ComputationForm, Packages); the shared commands are
+// ComputationCommands'.
+#include "frmMedComputationNew.h"
+
+#include "Components.h"
+#include "ComputationScreenParts.h"
+#include "Connection.h"
+#include "FirstScheduleCore.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "Packages.h"
+#include "PatientStore.h"
+#include "Recordset.h"
+#include "ScreenHost.h"
+#include "Transaction.h"
+#include "mdlMembers.h"
+#include "modLookup.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace computation::screen;
+namespace packages = computation::packages;
+
+namespace {
+
+const QString kTwoDecimals = QStringLiteral("########0.00");
+
+QString truth(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+}  // namespace
+
+// ---- the package lists
+
+void frmMedComputationNew::LoadPackageList() {
+    QComboBox* const lists[] = {cmbPackage, cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, cmbzbenefit};
+    for (QComboBox* c : lists) {
+        const QSignalBlocker quiet(c);
+        c->clear();
+    }
+    for (const packages::Package& p : packages::offered()) {
+        cmbPackage->addItem(p.name);
+        cmbPackageID->addItem(p.id);
+        cmbPackageSlashing->addItem(truth(p.allowSlashing));
+        txtTotalPackageAmount->addItem(fmt::shortest(p.hospitalShare.toDouble()));
+        cmbzbenefit->addItem(truth(p.zBenefit));
+    }
+    // no entry is current until the claim's package is restored
+    setPackagePosition(-1);
+    cmbPackageID->setEditText(packages::kNone);
+}
+
+void frmMedComputationNew::setPackagePosition(int position) {
+    for (QComboBox* c : {cmbPackage, cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, cmbzbenefit}) {
+        const QSignalBlocker quiet(c);
+        c->setCurrentIndex(position);
+    }
+}
+
+void frmMedComputationNew::LoadPackageByID(const QString& packageId) {
+    const std::optional<packages::Package> found = packages::offeredPackage(packageId);
+    if (!found) return;  // not offered: the lists keep their entry
+    const int position = cmbPackageID->findText(found->id);
+    if (position >= 0) setPackagePosition(position);
+}
+
+void frmMedComputationNew::packageButtons() {
+    // ZUH: the package's slashing flag decides between slashing and the manual allocation
+    const bool slashing = cmbPackageSlashing->currentText() == QLatin1String("True");
+    cmdSlashing->setEnabled(slashing);
+    cmdManual->setEnabled(!slashing);
+    cmdSave->setEnabled(false);
+    cmdPrint34->setEnabled(true);
+}
+
+void frmMedComputationNew::cmbPackage_Click() {
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    setPackagePosition(cmbPackage->currentIndex());
+    const bool zBenefit = cmbzbenefit->currentText() == QLatin1String("True");
+    const QString kindColour = QStringLiteral("background-color: rgb(192, 0, 0);");
+    const QString otherColour = QStringLiteral("background-color: palette(highlight);");
+    lblCaseRates->setStyleSheet(zBenefit ? otherColour : kindColour);
+    lblZBenefits->setStyleSheet(zBenefit ? kindColour : otherColour);
+    const bool zuh = form_.clients().manualAllocation;
+    if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
+        QWidget* caseType = findChild<QWidget*>(QStringLiteral("fraCompute0"));
+        if (cmbPackageID->currentText() != packages::kNone) {
+            caseType->setEnabled(false);
+            if (zuh)
+                ClearMedicareAmounts();
+            else
+                ApplyPackageAmount();
+        } else {
+            if (zuh && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearMedicareAmounts();
+            caseType->setEnabled(true);
+            LoadSavedMedicareAmounts(idNum_);
+        }
+        RecomputeGrid();
+    }
+    if (zuh) packageButtons();
+    choose(cmbPackage->currentIndex() == 6 ? optCataract[0] : optCataract[1]);
+}
+
+void frmMedComputationNew::ApplyPackageAmount() {
+    const std::optional<Money> share = packages::hospitalShare(cmbPackageID->currentText());
+    if (!share) return;
+    GridCells cells(geCompute);
+    computation::distribute(cells, form_.options().grid, *share);
+    RecomputeGrid();
+}
+
+void frmMedComputationNew::LoadSavedMedicareAmounts(const QString& key) {
+    comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    if (!saved.LoadSavedComputation(key)) return;
+    using S = comp::SavedComputationRecord;
+    for (int kind = 0; kind <= 3; ++kind)
+        geCompute->setCellText(kind + 1, 2, fmt::number(saved.amount(S::PhilHealth, S::Category(kind)), kTwoDecimals));
+    for (int r = 1; r <= 4; ++r)
+        geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+}
+
+void frmMedComputationNew::LoadSOAPhicAmount() {
+    GridCells cells(geCompute);
+    const computation::Policy& grid = form_.options().grid;
+    computation::spreadCompensable(cells, grid, packages::statementShare(idNum_), grid.rowOf(1), patientShares());
+    RecomputeGrid();
+}
+
+bool frmMedComputationNew::CheckisDistribute() {
+    form_.values.key = idNum_.trimmed();
+    return form_.distributed();
+}
+
+// ---- the credit memo
+
+void frmMedComputationNew::chkCM_Toggled(bool) {
+    // while loading, the tick restores a saved memo (its amounts come from the memo's row)
+    creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, false}, isLoading_);
+}
+
+// ---- the allocation hand-offs
+
+void frmMedComputationNew::cmdManual_Click() {
+    if (refusedAsEndorsed(form_, shownKey())) return;
+    LoadPackageByID(cmbPackageID->currentText());
+    QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID->currentText()}};
+    const Money roomAndBoard = computation::cellAmount(geCompute->CellText(1, 2));
+    const Money net = computation::cellAmount(txtTotalPackageAmount->currentText()) - roomAndBoard;
+    txtTotalPackageAmount->setEditText(fmt::shortest(net.toDouble()));
+    const Money actual = computation::cellAmount(geCompute->CellText(5, 1));
+    properties.insert(QStringLiteral("PackageAmount"), (actual < net ? actual - roomAndBoard : net).toDouble());
+    properties.insert(QStringLiteral("Package"), cmbPackage->currentText());
+    properties.insert(QStringLiteral("PatientType"), form_.options().dialogPatientType);
+    properties.insert(QStringLiteral("IdNum"), idNum_);
+    ui::screens().open(QStringLiteral("frmManualComputation"), properties);
+    LoadSOAPhicAmount();
+    cmdPrint34->setEnabled(true);
+    cmdSave->setEnabled(true);
+    activate();
+}
+
+void frmMedComputationNew::cmdDistribute_Click() {
+    closeAfterSave_ = false;
+    // the items are distributed over what the claim holds
+    if (!goesOnAfter(save())) return;
+    ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
+    activate();
+}
+
+// ---- the save
+
+void frmMedComputationNew::bindValues() {
+    const bool emergency = emergencyVisit();
+    bindClaim(form_, idNum_.trimmed(), emergency,
+              emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
+                        : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission()),
+              geCompute);
+    computation::ComputationValues& v = form_.values;
+    v.caseRates = {};
+    v.caseRates[0].packageId = cmbPackageID->currentText().trimmed();
+    bindOptions(v, {optPTB[1], chkLate, chkPackage, chkMaximize, optCataract[0], optMinor, optMedium, optMajor, cmbType,
+                    chkCM, txtCM, lblRUV, lblRVS});
+    v.caseType = GetCase();
+    v.totalActualPF = Money();
+    v.refreshSlashed = recomputeTicked_;
+    v.doctors.clear();
+    for (int r = 1; r < geDoctor->RowCount(); ++r) {
+        if (geDoctor->CellText(r, 0).isEmpty()) continue;
+        v.doctors.push_back({geDoctor->CellText(r, 0), computation::cellAmount(geDoctor->CellText(r, 2)),
+                             computation::cellAmount(geDoctor->CellText(r, 3)), Money(), Money(),
+                             geDoctor->CellText(r, 4)});
+    }
+}
+
+bool frmMedComputationNew::goesOnAfter(SaveOutcome outcome) const {
+    return outcome == SaveOutcome::Saved || (firstSchedule() && outcome == SaveOutcome::Refused);
+}
+
+SaveOutcome frmMedComputationNew::save() {
+    // an amount that does not read stops the save before anything is written
+    if (!readyToSave()) return SaveOutcome::Failed;
+    const SaveOutcome outcome = runSave(this, form_, idNum_.trimmed(), [this] { bindValues(); });
+    // an interrupted save leaves the screen open and CloseAfterSave as it was
+    if (outcome != SaveOutcome::Saved) return outcome;
+    savedEntry_ = true;
+    exitWithoutAsking_ = true;
+    if (closeAfterSave_) close();
+    closeAfterSave_ = true;
+    return outcome;
+}
+
+// ---- slashing, recompute, tentative
+
+void frmMedComputationNew::cmdSlashing_Click() {
+    const bool formTwo = g().SlashingForm == QLatin1String("2");
+    cmdPrint34->setEnabled(true);
+    if (!formTwo) cmdSave->setEnabled(true);
+    cmdDistribute->setEnabled(true);
+    SlashingRequest request;
+    request.receiver = this;
+    request.key = shownKey();
+    request.caseType = GetCase();
+    request.memberType = [this] { return QString::number(cmbType->currentIndex() + 1); };
+    request.patientType = form_.options().dialogPatientType;
+    request.refresh = chkRecompute->isChecked();
+    request.chooseFirstMemberType = [this] {
+        if (cmbType->currentIndex() >= 0 || cmbType->count() == 0) return;
+        cmbType->setCurrentIndex(0);
+        AskComputeUnderCaseType(false);  // the member-type list's change
+    };
+    request.newCircularPatient = !firstSchedule();
+    if (openSlashing(request)) {
+        for (int r = 1; r <= 4; ++r)
+            geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+        LoadTypeFixedAmount();
+        RecomputeGrid();
+    }
+    activate();
+}
+
+void frmMedComputationNew::cmdRecompute_Click() {
+    const QString key = shownKey();
+    if (!approved(QStringLiteral("Computation - Recompute"), key)) return;
+    try {
+        db::Transaction t(db::shared(), objectName() + QStringLiteral(".cmdRecompute"));
+        db::shared().call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employee()});
+        t.commit();
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    ui::msg(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Icon::Information,
+            QStringLiteral("Message"));
+    close();
+}
+
+void frmMedComputationNew::cmdTentative_Click() {
+    closeAfterSave_ = false;
+    bindValues();
+    const comp::Admission& adm = PatientLibrary().clsAdmission();
+    try {
+        form_.writeTentative(adm.IDNumber, adm.HospitalNumber, lblRVS->text());
+    } catch (const std::exception& e) {
+        ui::showError(e);
+        return;
+    }
+    showPartsThreeAndFour({44, 0, idNum_, shownKey(), lblPatInfo[0]->text(), false, QString()});
+    activate();
+}
+
+// ---- Parts III and IV
+
+void frmMedComputationNew::cmdPrint34_Click() {
+    // the first schedule prints without a re-validation
+    if (!firstSchedule() && !approved(QStringLiteral("IP Computation - Print Part 3 and 4"), idNum_)) return;
+    closeAfterSave_ = false;
+    // the form prints what the claim holds: nothing after a failed save (nor, dated, a refused one)
+    if (!goesOnAfter(save())) return;
+    const bool distributeSlashing = g().isAllowDistributeSlashing;
+    const packages::PartsChoice choice =
+        firstSchedule() ? packages::PartsChoice{computation::first::partsReport(
+                                                    distributeSlashing, distributeSlashing && CheckisDistribute(),
+                                                    chkPackage->isChecked(), false),
+                                                0}
+                        : packages::partsThreeAndFour(
+                              distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
+                              cmbPackageID->currentText(), chkPackage->isChecked());
+    showPartsThreeAndFour(
+        {choice.whatReport, choice.reportType, idNum_, shownKey(), lblPatInfo[0]->text(), false, QString()});
+    activate();
+}

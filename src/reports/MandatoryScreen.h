@@ -1,0 +1,57 @@
+// What the mandatory report and the older statistics screen share: the report period with its checked
+// pickers, the "New Mandatory" box, the front and back commands and their print.
+#pragma once
+
+#include "ScreenHost.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
+
+/// Each print checks the sections, asks a supervisor's re-validation, stores the sections for the period
+/// (SaveStatisticsReport, one transaction) and opens report 14 (front) or 15 (back) with the values the
+/// screen gives.
+class MandatoryScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    QGroupBox* fraPeriod;
+    QDateEdit* dpStart;
+    QDateEdit* dpEndDate;
+    QCheckBox* chkNewFormat;
+    QPushButton* cmdFront;
+    QPushButton* cmdBack;
+
+    /// Replaces the period's stored rows by the sections; false (with a message) when nothing was stored.
+    virtual bool SaveStatisticsReport() = 0;
+    /// Re-validation, save, then report 14 (front) or 15 (back); false when no report opened.
+    bool cmdFront_Click();
+    bool cmdBack_Click();
+    /// The period check of the picker being left: false (after the message) when the start is later
+    /// than the end, and the focus goes back to that picker.
+    bool dpValidate(QDateEdit* picker);
+
+protected:
+    /// `reportName` begins the re-validation's transaction names ("Mandatory Report - Generate Front Part").
+    MandatoryScreen(QWidget* parent, const QString& name, const QString& title, const QString& reportName);
+
+    /// The period frame's row: the pickers with their captions; a screen may add to it.
+    QHBoxLayout* periodRow;
+    /// The screen's layout: the period and the box on top, the sections' page scrolled, the commands.
+    void layOut(QWidget* sectionsPage, std::initializer_list<QPushButton*> commands);
+    /// True when the sections can be stored for a period starting `start` (SaveStatisticsReport tells
+    /// what is wrong otherwise).
+    virtual bool sectionsStorable(const QDate& start) const = 0;
+    /// What the report viewer receives for the front or the back part.
+    virtual QVariantMap reportValues(bool front, const QDate& start, const QDate& end) const = 0;
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool print(bool front);
+    QString reportName_;
+};

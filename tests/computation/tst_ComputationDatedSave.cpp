@@ -1,0 +1,442 @@
+// The dated rate schedule's in-patient screen, part two: the save's rows read back, its checks and a
+// failure at its last statement, Distribute and Part 3 and 4 after a refused save, the package lists
+// and the package split, the credit memo restored and saved again, the tentative print and Recompute.
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "TestMain.h"
+#include "frmMedComputationNew.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace computationtest;
+
+namespace {
+
+const QString kClaim = QStringLiteral("2001");
+
+/// An admission of June 2010 with its bill: room and board 500, drugs 300, laboratory 200, no O.R.
+void admitted(const QString& key) {
+    fixture::admission(key, QStringLiteral("H-1"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)),
+                       QDateTime(QDate(2010, 6, 6), QTime(10, 0)));
+    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
+    charges(key, {"500", "300", "200", "0"});
+}
+
+void package(const QString& id, const QString& name, double amount, double pf, bool slashing = false) {
+    fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", id},
+                                                              {"Package", name},
+                                                              {"Amount", amount},
+                                                              {"PF", pf},
+                                                              {"Status", 1},
+                                                              {"IsAllowSlashing", slashing ? 1 : 0},
+                                                              {"isZBenefit", 0}});
+}
+
+frmMedComputationNew* openDated(const QString& key) {
+    frmMedComputationNew* w = openScreen<frmMedComputationNew>(QStringLiteral("frmMedComputationNew"), key);
+    w->show();
+    return w;
+}
+
+db::Recordset row(const QString& table, const QString& key) {
+    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
+}
+
+int count(const QString& table, const QString& key) { return row(table, key).rowCount(); }
+
+QStringList column(frmMedComputationNew* w, int col) {
+    QStringList out;
+    for (int r = 1; r <= 4; ++r) out << w->geCompute->CellText(r, col);
+    return out;
+}
+
+void insurerShares(frmMedComputationNew* w, const QStringList& shares) {
+    for (int r = 1; r <= 4; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
+    w->RecomputeGrid();
+}
+
+bool opened(const QString& screen) {
+    for (const auto& r : ui::screens().requests())
+        if (r.name == screen) return true;
+    return false;
+}
+
+}  // namespace
+
+class tst_ComputationDatedSave : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        setUp();
+        g().ServerDate = QDateTime(QDate(2010, 6, 10), QTime(10, 0));
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        datedRate("O", 100, 150, 100);
+        admitted(kClaim);
+        package(QStringLiteral("1"), QStringLiteral("NONE"), 0, 0);
+        package(QStringLiteral("5"), QStringLiteral("NORMAL DELIVERY"), 1500, 500);
+    }
+
+    void fullSaveWritesTheRowsAndReopens() {
+        g().isAllowSlashing = g().isAllowMaximize = g().isAllowLateSubmission = true;
+        g().isAllowPatientAutomaticCompute = true;
+        g().SlashingForm = QStringLiteral("1");
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = 'OLD' WHERE IDNum = ?"),
+                             {kClaim});
+        frmMedComputationNew* w = openDated(kClaim);
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kClaim},
+                                                                       {"Code", "I1"},
+                                                                       {"RevenueID", "DR"},
+                                                                       {"LocationID", "20"},
+                                                                       {"Position", "2"},
+                                                                       {"isCompensable", 0},
+                                                                       {"Amount", 300}});
+        w->LoadPackageByID(QStringLiteral("5"));
+        insurerShares(w, {"500.00", "250.50", "0.00", "0.00"});
+        w->optMajor->setChecked(true);
+        w->geCompute->setCellText(4, 2, QStringLiteral("0.00"));
+        w->RecomputeGrid();
+        w->cmbType->setCurrentIndex(1);
+        w->chkLate->setChecked(true);
+        w->chkMaximize->setChecked(true);
+        w->lblRUV->setText(QStringLiteral(" 12.5"));
+        w->lblRVS->setText(QStringLiteral(" 47562"));
+        w->geDoctor->setRowCount(3);
+        const QStringList doctor{"D1", "SANTOS, MARIA", "1,500.00", "1200.00", "S"};
+        for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(!w->isVisible());
+
+        const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), kClaim);
+        QCOMPARE(actual.rowCount(), 1);
+        QCOMPARE(actual.money("ActualRoomBoard"), Money::fromDouble(500));
+        QCOMPARE(actual.money("MedDrug"), Money::fromDouble(250.5));
+        QCOMPARE(actual.money("PatDrug"), Money::fromDouble(49.5));
+        QCOMPARE(actual.text("FilingCode"), QString("2"));
+        QCOMPARE(actual.text("PatientType"), QString("1"));
+        QCOMPARE(actual.money("RUV"), Money::fromDouble(12.5));
+        QCOMPARE(actual.text("RVS"), QString("47562"));
+        QCOMPARE(actual.text("isPTB"), QString("Y"));
+        QCOMPARE(actual.integer("isMaximize"), 1);
+        QCOMPARE(actual.text("PackageID"), QString("5"));
+        QCOMPARE(actual.text("CaseType"), QString("O"));
+        QCOMPARE(actual.text("OperationType"), QString("3"));
+        QCOMPARE(actual.integer("ChangeStamp"), 1);
+        // no case rate is written by this screen
+        QCOMPARE(actual.text("FirstICDRVS"), QString());
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("MemberType"), QString("2"));
+        const db::Recordset soa = row(QStringLiteral("Medicare.tbMedSOA"), kClaim);
+        QCOMPARE(soa.rowCount(), 1);
+        QCOMPARE(soa.money("PHICAmount"), Money::fromDouble(250.5));
+        const db::Recordset fee = row(QStringLiteral("Medicare.tbMedActualDoctor"), kClaim);
+        QCOMPARE(fee.rowCount(), 1);
+        QCOMPARE(fee.money("ActualPF"), Money::fromDouble(1500));
+        QCOMPARE(fee.money("MedicarePF"), Money::fromDouble(1200));
+        QCOMPARE(fee.text("DocType"), QString("S"));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedCM"), kClaim), 0);
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kClaim).text("Remarks"), QString("Computed!"));
+
+        // reopened: the package comes back from PackageID
+        scripted::recorder().answers.enqueue(false);  // "compute under …": keep the saved amounts
+        w = openDated(kClaim);
+        QCOMPARE(w->cmbPackageID->currentText(), QString("5"));
+        QCOMPARE(w->cmbPackage->currentText(), QString("NORMAL DELIVERY"));
+        QVERIFY(w->optMajor->isChecked());
+        QCOMPARE(w->geDoctor->CellText(1, 0), QString("D1"));
+        w->hide();
+    }
+
+    // A claim saved by an older screen has its package in FirstICDRVS only.
+    void packageOfAnOlderScreen() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", kClaim}, {"UserID", kUser}, {"CaseType", "O"}, {"FirstICDRVS", "5"}});
+        frmMedComputationNew* w = openDated(kClaim);
+        QCOMPARE(w->cmbPackageID->currentText(), QString("5"));
+        w->hide();
+    }
+
+    void sharesAboveTheBillAreRefusedBeforeAnything_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("room and board") << 1 << "The Room and Board must not exceed the medicare amount";
+        QTest::newRow("drugs") << 2 << "The Drugs must not exceed the medicare amount";
+        QTest::newRow("O.R.") << 4 << "The Operating Room and Board must not exceed the medicare amount";
+    }
+    void sharesAboveTheBillAreRefusedBeforeAnything() {
+        QFETCH(int, row);
+        QFETCH(QString, message);
+        g().IsAllowUserVerification = true;  // not asked: the check comes first
+        frmMedComputationNew* w = openDated(kClaim);
+        w->geCompute->setCellText(row, 2, QString::number(w->geCompute->CellText(row, 1).toDouble() + 0.01, 'f', 2));
+        scripted::recorder().clear();
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QVERIFY(scripted::recorder().asked.isEmpty());  // no re-validation asked
+        QCOMPARE(scripted::recorder().shown.size(), 1);
+        QCOMPARE(scripted::recorder().shown.first().text, message);
+        QCOMPARE(scripted::recorder().shown.first().title, QString("Information"));
+        QCOMPARE(scripted::recorder().shown.first().icon, ui::Icon::Critical);
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedComputedLog", "Medicare.tbMedLogs"})
+            QCOMPARE(count(QLatin1String(table), kClaim), 0);
+        g().IsAllowUserVerification = false;
+        w->hide();
+    }
+
+    // The save is one transaction: a failure at its last statement (the audit line) leaves every row
+    // of the computation as it was, the screen open with the error.
+    void aFailureAtTheLastStatementLeavesTheRowsAsTheyWere() {
+        g().isAllowSlashing = true;
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", kClaim}, {"CMNumber", "OLD"}});
+        frmMedComputationNew* w = openDated(kClaim);
+        w->geDoctor->setRowCount(2);
+        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
+        w->geDoctor->setCellText(1, 2, QStringLiteral("100.00"));
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActualDoctor"), kClaim), 0);
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedCM"), kClaim).text("CMNumber"), QString("OLD"));
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("MemberType"), QString());
+        // the next save completes
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+    }
+
+    // Another workstation saved the claim after this screen opened it: refused, nothing written.
+    void aSaveFromAnotherWorkstationMeanwhileIsRefused() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", kClaim}, {"UserID", kUser}, {"CaseType", "O"}, {"ChangeStamp", 2}});
+        frmMedComputationNew* w = openDated(kClaim);
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedActual SET ChangeStamp = 3, ChangedBy = 'E02' WHERE IDNum = ?"),
+            {kClaim});
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(w->isVisible());
+        const db::Recordset actual = row(QStringLiteral("Medicare.tbMedActual"), kClaim);
+        QCOMPARE(actual.integer("ChangeStamp"), 3);
+        QCOMPARE(actual.text("isPTB"), QString());
+        w->hide();
+    }
+
+    void printAndDistributeStopAfterARefusedSave_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("report");
+        QTest::newRow("Part 3 and 4") << "cmdPrint34"
+                                      << "frmView" << 2;
+        QTest::newRow("Distribute") << "cmdDistribute"
+                                    << "frmPHICAmountNew" << 0;
+    }
+    void printAndDistributeStopAfterARefusedSave() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        QFETCH(int, report);
+        db::shared().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+            {kClaim});
+        frmMedComputationNew* w = openDated(kClaim);
+        auto* button = w->findChild<QPushButton*>(command);
+        button->setEnabled(true);
+        ui::screens().clearRequests();
+        button->click();
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(!opened(screen));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        // allowed again: saved, the screen stays open and the command goes on
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
+                             {kClaim});
+        button->click();
+        QVERIFY(w->SavedEntry());
+        QVERIFY(w->isVisible());
+        QVERIFY(opened(screen));
+        if (report > 0) QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), report);
+        w->hide();
+    }
+
+    void packageChoiceSplitsTheHospitalShare() {
+        g().BenefitsImplementationDate = QDate(2009, 1, 1);
+        frmMedComputationNew* w = openDated(kClaim);
+        const QStringList saved = column(w, 2);
+        QCOMPARE(w->cmbPackage->count(), 2);
+        w->cmbPackage->setCurrentIndex(1);
+        emit w->cmbPackage->activated(1);
+        QCOMPARE(w->cmbPackageID->currentText(), QString("5"));
+        // 1000 over 500, 300, 200, 0
+        QCOMPARE(column(w, 2), (QStringList{"500.00", "300.00", "200.00", "0.00"}));
+        QVERIFY(!w->findChild<QGroupBox*>("fraCompute0")->isEnabled());
+        QVERIFY(w->optCataract[1]->isChecked());
+        // no package again: the case type comes back
+        w->cmbPackage->setCurrentIndex(0);
+        emit w->cmbPackage->activated(0);
+        QVERIFY(w->findChild<QGroupBox*>("fraCompute0")->isEnabled());
+        Q_UNUSED(saved);
+        w->hide();
+    }
+
+    void creditMemoRestoredKeepsItsAmounts() {
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                        {{"IDNum", kClaim}, {"UserID", kUser}, {"CaseType", "O"}, {"ChangeStamp", 3}});
+        fixture::insert(QStringLiteral("Medicare.tbMedCM"), {{"IDNum", kClaim},
+                                                             {"CMNumber", "CM-7"},
+                                                             {"CMRoomBoard", 400},
+                                                             {"CMDrug", 250.5},
+                                                             {"CMOthers", 0},
+                                                             {"CMOR", 0}});
+        frmMedComputationNew* w = openDated(kClaim);
+        QVERIFY(w->chkCM->isChecked());
+        QCOMPARE(w->txtCM->text(), QString("CM-7"));
+        scripted::recorder().clear();
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        db::Recordset memo = row(QStringLiteral("Medicare.tbMedCM"), kClaim);
+        QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(400));
+        QCOMPARE(memo.money("CMDrug"), Money::fromDouble(250.5));
+        QCOMPARE(row(QStringLiteral("Medicare.tbMedActual"), kClaim).integer("ChangeStamp"), 4);
+
+        // issuing one: the insurer's shares go into the memo, the patient bears the bill
+        w = openDated(kClaim);
+        w->chkCM->setChecked(false);
+        insurerShares(w, {"100.00", "50.25", "0.00", "0.00"});
+        w->geDoctor->setRowCount(2);
+        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
+        w->geDoctor->setCellText(1, 3, QStringLiteral("700.00"));
+        scripted::recorder().answers.enqueue(true);
+        w->chkCM->click();
+        QCOMPARE(scripted::recorder().asked.last().text,
+                 QString("Are you sure to issue CREDIT MEMO for this patient?"));
+        QCOMPARE(column(w, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+        QCOMPARE(w->geCompute->CellText(2, 3), w->geCompute->CellText(2, 1));
+        QCOMPARE(w->geDoctor->CellText(1, 3), QString());
+        QVERIFY(w->fraCM->isEnabled());
+        w->txtCM->setText(QStringLiteral("CM-8"));
+        w->cmdSave->setEnabled(true);
+        w->cmdSave->click();
+        memo = row(QStringLiteral("Medicare.tbMedCM"), kClaim);
+        QCOMPARE(memo.text("CMNumber"), QString("CM-8"));
+        QCOMPARE(memo.money("CMRoomBoard"), Money::fromDouble(100));
+        QCOMPARE(memo.money("CMDrug"), Money::fromDouble(50.25));
+    }
+
+    void tentativeDumpsTheScreenForReport44() {
+        frmMedComputationNew* w = openDated(kClaim);
+        insurerShares(w, {"500.00", "150.00", "100.00", "0.00"});
+        w->lblRUV->setText(QStringLiteral(" 30"));
+        ui::screens().clearRequests();
+        w->cmdTentative->click();
+        const db::Recordset dump = row(QStringLiteral("Medicare.Medic_DumpActual"), kClaim);
+        QCOMPARE(dump.rowCount(), 1);
+        QCOMPARE(dump.money("MedDrug"), Money::fromDouble(150));
+        QCOMPARE(dump.text("CaseType"), QString("O"));
+        QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 44);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        w->hide();
+    }
+
+    void recomputeRunsTheReSlashingAndCloses() {
+        frmMedComputationNew* w = openDated(kClaim);
+        fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", kClaim},
+                                                                           {"UserID", kUser},
+                                                                           {"Code", "I1"},
+                                                                           {"RevenueID", "DR"},
+                                                                           {"RefNum", "R"},
+                                                                           {"LocationID", "20"}});
+        scripted::recorder().clear();
+        scripted::recorder().answers.enqueue(true);  // the exit question
+        w->cmdRecompute->setEnabled(true);
+        w->cmdRecompute->click();
+        QCOMPARE(scripted::recorder().shown.first().text, QString("Patient Recompute Slashing Successfully Done..!"));
+        QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
+        QVERIFY(!w->isVisible());
+    }
+
+    void slashingHandsTheClaimOver_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rowsLeft");  // of the claim's three items after a Refresh
+        QTest::addColumn<QString>("medType");
+        QTest::newRow("\"2\": the pharmacy's items stay") << "2"
+                                                          << "frmSlashingNew" << 1 << "0";
+        QTest::newRow("\"1\": every item cleared") << "1"
+                                                   << "frmSlashing" << 0 << "1";
+        QTest::newRow("\"3\": nothing cleared") << "3"
+                                                << "frmNewSlashing" << 3 << "1";
+    }
+    void slashingHandsTheClaimOver() {
+        QFETCH(QString, form);
+        QFETCH(QString, screen);
+        QFETCH(int, rowsLeft);
+        QFETCH(QString, medType);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        frmMedComputationNew* w = openDated(kClaim);
+        const char* locations[] = {"20", "30", "40"};
+        for (int i = 0; i < 3; ++i)
+            fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"),
+                            {{"IDNum", kClaim},
+                             {"UserID", kUser},
+                             {"Code", QString("I%1").arg(i)},
+                             {"RevenueID", "DR"},
+                             {"RefNum", "R"},
+                             {"LocationID", QLatin1String(locations[i])},
+                             {"Position", "2"},
+                             {"isCompensable", 0},
+                             {"Amount", 100}});
+        w->cmbType->setCurrentIndex(-1);
+        w->chkRecompute->setEnabled(true);
+        w->chkRecompute->setChecked(true);
+        ui::screens().clearRequests();
+        w->cmdSlashing->setEnabled(true);
+        QTest::keyClick(w, Qt::Key_F4);
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), rowsLeft);
+        const auto request = ui::screens().requests().first();
+        QCOMPARE(request.name, screen);
+        QCOMPARE(request.properties.value("IdNum").toString(), kClaim);
+        QCOMPARE(request.properties.value("CaseType").toString(), QString("O"));
+        QCOMPARE(request.properties.value("MedType").toString(), medType);
+        QCOMPARE(request.properties.value("PatientType").toString(), QString("INPATIENT"));
+        QVERIFY(w->cmdPrint34->isEnabled() && w->cmdDistribute->isEnabled());
+        w->hide();
+    }
+
+    // The slashing screen writes into this screen through its receiver; viewing mode locks the commands.
+    void slashingReceiver() {
+        frmMedComputationNew* w = openDated(kClaim);
+        computation::SlashingReceiver* r = w;
+        r->slashingCells().setText(2, 2, QStringLiteral("123.00"));
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("123.00"));
+        w->chkRecompute->setChecked(true);
+        r->clearSlashingRefresh();
+        QVERIFY(!w->chkRecompute->isChecked());
+        r->setSlashingCommand(computation::SlashingReceiver::Command::Save, true);
+        QVERIFY(w->cmdSave->isEnabled());
+        r->lockAfterSlashingView();
+        QVERIFY(!w->cmdSave->isEnabled() && !w->cmdDistribute->isEnabled() && !w->cmdPrint34->isEnabled());
+        w->hide();
+    }
+};
+
+PHIC_TEST(tst_ComputationDatedSave)
+#include "tst_ComputationDatedSave.moc"
