@@ -42,6 +42,7 @@
 #include "frmForTransmittal.h"
 #include "frmForm1Entry.h"
 #include "frmLookUp.h"
+#include "frmMedComputation.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
 #include "frmMedPaymentByPatient.h"
@@ -1492,12 +1493,16 @@ struct ComputationKind {
     QString (*next)();
     QString patients;
     QString bill;
+    bool firstSchedule = false;  // no credit memo, no audit line of the save
 };
 const ComputationKind kInPatient{QStringLiteral("frmMedComputationACR"), nextAdmission,
                                  QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("Billing.tbBillDailyBill")};
 const ComputationKind kOutPatient{QStringLiteral("frmMedComputationOPACR"), nextVisit,
                                   QStringLiteral("Patient_Data.tbOutPatient"),
                                   QStringLiteral("Billing.tbBillOPDailyOut")};
+const ComputationKind kFirstInPatient{QStringLiteral("frmMedComputation"), nextAdmission,
+                                      QStringLiteral("Patient_Data.tbPatient"),
+                                      QStringLiteral("Billing.tbBillDailyBill"), true};
 
 Timed programComputation(const ComputationKind& kind) {
     session().window();
@@ -1602,7 +1607,25 @@ Timed programDatedComputation() {
     return {clock.seconds(), -1};
 }
 
-Timed floorDatedComputation() {
+/// The rows of a schedule's limits for an admission of that date (the dated schedule's rates and bands;
+/// the first schedule's rates of the member type, case D's row, its O.R. amounts and bands).
+qint64 datedRates(const QVariant& admitted) {
+    return plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewRates WHERE AppliedDate <= ?"), {admitted}).size() +
+           plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewORRates"), {}).size();
+}
+qint64 firstScheduleRates(const QVariant&) {
+    return plainMaps(
+               QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = "
+                              "? OR (Category = 'D' AND Type = '1')"),
+               {QStringLiteral("1")})
+               .size() +
+           plainMaps(QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item"),
+                     {QStringLiteral("1")})
+               .size() +
+           plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedORRates"), {}).size();
+}
+
+Timed floorScheduleComputation(qint64 (*scheduleRates)(const QVariant& admitted)) {
     session().handle();
     const QString key = nextAdmission();
     Stopwatch clock;
@@ -1632,8 +1655,7 @@ Timed floorDatedComputation() {
                 .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedType"), {}).size();
     const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewRates WHERE AppliedDate <= ?"), {admitted}).size();
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewORRates"), {}).size();
+    rows += scheduleRates(admitted);
     const QVariant hospNum = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("hospnum"));
     rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
                                      "AdmDate >= ? AND DcrDate IS NOT NULL"),
@@ -1657,6 +1679,23 @@ Timed floorDatedComputation() {
     }
     if (!h.commit()) throw db::DbError(h.lastError().text());
     return {clock.seconds(), rows};
+}
+
+Timed floorDatedComputation() { return floorScheduleComputation(datedRates); }
+Timed floorFirstComputation() { return floorScheduleComputation(firstScheduleRates); }
+
+// ---- the first schedule's computation screen: an admission opened and priced under the first schedule
+
+Timed programFirstComputation() {
+    session().window();
+    const QString key = nextAdmission();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmMedComputation"), {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputation*>(ui::screens().screen(QStringLiteral("frmMedComputation")));
+    if (!s) throw db::DbError(QStringLiteral("the first schedule's computation screen is not built"));
+    // its limits priced again
+    s->LoadTempAmounts(false);
+    return {clock.seconds(), -1};
 }
 
 // ---- the electronic claims file of the busiest transmittal date, beside the reads of its rows
@@ -1835,12 +1874,15 @@ Timed programComputationSave(const ComputationKind& kind) {
     session().window();
     const QString key = kind.next();
     ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputationACR*>(ui::screens().screen(kind.screen));
-    if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
+    QWidget* s = ui::screens().screen(kind.screen);
+    auto* save = s ? s->findChild<QPushButton*>(QStringLiteral("cmdSave")) : nullptr;
+    if (!save) throw db::DbError(QStringLiteral("the computation screen is not built"));
+    save->setEnabled(true);
     Stopwatch clock;
-    s->cmdSave->click();
+    save->click();
     const double seconds = clock.seconds();
-    if (!s->SavedEntry()) throw db::DbError(QStringLiteral("the computation of %1 was not saved").arg(key));
+    if (!ui::screens().property(kind.screen, "SavedEntry").toBool())
+        throw db::DbError(QStringLiteral("the computation of %1 was not saved").arg(key));
     return {seconds, -1};
 }
 
@@ -1889,7 +1931,8 @@ Timed floorComputationSave(const ComputationKind& kind) {
                 "FilingCode, isPTB, CaseType, ChangeStamp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                 "?)"),
             values);
-        session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key});
+        if (!kind.firstSchedule)
+            session().plainExecute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key});
         session().plainExecute(
             QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ?, LateSubmission = ? WHERE IDNum = ?"),
             {QStringLiteral("1"), 0, key});
@@ -1903,10 +1946,12 @@ Timed floorComputationSave(const ComputationKind& kind) {
                  QStringLiteral("BENCH")});
         session().plainExecute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(kind.patients), {key});
         // the audit line of the save
-        session().plainExecute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) "
-                                              "VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
-                               {QStringLiteral("BENCH"),
-                                QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key});
+        if (!kind.firstSchedule)
+            session().plainExecute(
+                QStringLiteral("INSERT INTO Medicare.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) "
+                               "VALUES (?, ?, CURRENT_TIMESTAMP, ?)"),
+                {QStringLiteral("BENCH"), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"),
+                 key});
     } catch (...) {
         h.rollback();
         throw;
@@ -2946,6 +2991,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("computation.dated.price"),
            QStringLiteral("dated-rate computation screen: open an admission, price its limits"), Measure::Time},
           programDatedComputation, floorDatedComputation, config);
+    timed({QStringLiteral("computation.first.price"),
+           QStringLiteral("first schedule's computation screen: open an admission, price its limits"), Measure::Time},
+          programFirstComputation, floorFirstComputation, config);
     timed({QStringLiteral("eclaims.date"),
            QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);
@@ -2964,6 +3012,11 @@ void registerBenchmarks(const RunConfig& config) {
         {QStringLiteral("computation.op.save"),
          QStringLiteral("out-patient computation screen: save a visit's computation"), Measure::Time},
         [] { return programComputationSave(kOutPatient); }, [] { return floorComputationSave(kOutPatient); }, config);
+    timed(
+        {QStringLiteral("computation.first.save"),
+         QStringLiteral("first schedule's computation screen: save an admission's computation"), Measure::Time},
+        [] { return programComputationSave(kFirstInPatient); }, [] { return floorComputationSave(kFirstInPatient); },
+        config);
     timed(
         {QStringLiteral("computation.dated.save"),
          QStringLiteral("dated-rate computation screen: save an admission's computation"), Measure::Time},

@@ -273,6 +273,27 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
         for (int i = 0; i < 5; ++i)
             m.add({i + 1, QLatin1String(names[i]), QLatin1String(words[i]),
                    QStringLiteral("PhilHealth Regional Office VII"), QStringLiteral("Cebu City")});
+        // the first schedule's limits of each member type (case D one row for all), its O.R. amounts
+        // by case and its O.R. bands by case number
+        BulkInsert& limits = w("Medicare.tbMedRates", cols("Type,Category,RoomAndBoard,Drugs,Others"));
+        const char* categories[] = {"O", "I", "C"};
+        const double day[] = {300, 300, 300}, drugs[] = {2700, 5400, 14000}, others[] = {1800, 3600, 14000};
+        for (int type = 1; type <= 5; ++type)
+            for (int c = 0; c < 3; ++c)
+                limits.add({QString::number(type), QLatin1String(categories[c]), day[c], drugs[c], others[c]});
+        limits.add({QStringLiteral("1"), QStringLiteral("D"), 300, 28000, 21000});
+        BulkInsert& orFixed = w("Medicare.tbMedORFixedRates", cols("Type,CaseType,Item,Amount"));
+        const char* letters[] = {"O", "I", "C", "D"};
+        const double orAmounts[] = {1200, 1500, 3500, 5000};
+        for (int type = 1; type <= 5; ++type)
+            for (int c = 0; c < 4; ++c)
+                orFixed.add({QString::number(type), QLatin1String(letters[c]), c + 1, orAmounts[c]});
+        BulkInsert& bands = w("Medicare.tbMedORRates", cols("Type,FromRUV,ToRUV,RUVRate"));
+        for (int caseNumber = 1; caseNumber <= 4; ++caseNumber) {
+            bands.add({QString::number(caseNumber), 0, 30, 1200});
+            bands.add({QString::number(caseNumber), 31, 80, 1500});
+            bands.add({QString::number(caseNumber), 81, 500, 3500});
+        }
         BulkInsert& z = w("Build_File.tbcoZipCode", cols("ZipCode,Town,Province"));
         for (const Zip& zip : kZips)
             z.add({QLatin1String(zip.code), QLatin1String(zip.town), QLatin1String(zip.province)});

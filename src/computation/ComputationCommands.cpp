@@ -158,16 +158,17 @@ SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, 
         ui::msg(tooLong, ui::Icon::None);
         return SaveOutcome::Refused;
     }
-    // re-validation: a per-call answer (without the switch there is nobody to ask and the save goes on)
-    if (!approved(form.options().saveRemark, key)) {
+    // re-validation: a per-call answer (without the switch there is nobody to ask and the save goes on;
+    // a form without a remark asks nobody)
+    if (!form.options().saveRemark.isEmpty() && !approved(form.options().saveRemark, key)) {
         modLookup::InsertUserLog(employee(),
                                  QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), key);
         return SaveOutcome::Refused;
     }
     bind();
-    // the checks: a refused save keeps its computation log (the log keeps every attempt)
+    // the checks: a refused save keeps its computation log where the log keeps every attempt
     if (const std::optional<Failure> refused = form.checks()) {
-        form.writeComputedLog();
+        if (form.options().attemptsLogged) form.writeComputedLog();
         ui::setStatus(QString());
         show(*refused, screen);
         return SaveOutcome::Refused;
@@ -182,7 +183,7 @@ SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, 
     } catch (const std::exception& e) {
         ui::setStatus(QString());
         try {
-            form.writeComputedLog();
+            if (form.options().attemptsLogged) form.writeComputedLog();
         } catch (const std::exception&) {
             // the save's own error is the one to show
         }
@@ -218,7 +219,7 @@ bool openSlashing(const SlashingRequest& r) {
         properties.insert(QStringLiteral("MedType"), r.memberType());
         properties.insert(QStringLiteral("PatientType"), r.patientType);
     }
-    properties.insert(QStringLiteral("NewCircularPatient"), true);
+    properties.insert(QStringLiteral("NewCircularPatient"), r.newCircularPatient);
     // the slashing screen writes its amounts back into the opener, whichever screen opened it
     properties.insert(QStringLiteral("Receiver"), QVariant::fromValue<QObject*>(r.receiver));
     ui::screens().open(screen, properties);
@@ -227,6 +228,7 @@ bool openSlashing(const SlashingRequest& r) {
 }
 
 void showCharges(const QString& key, const QString& patientProcedure) {
+    const ui::Busy busy;
     ui::setStatus(QStringLiteral("Gathering Data..."));
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medic_ChargesClearTable"), {key, employee()});

@@ -80,9 +80,10 @@ bool refusedAsEndorsed(ComputationForm& form, const QString& key);
 
 /// The save of a computation screen: the check of the insurer's shares against the actual charges
 /// (where the form asks it: before any question), the lengths of the program-filled cells, the
-/// re-validation with the form's remark, the screen's values bound by `bind`, the form's checks (a
-/// refusal keeps the computation log), then the form's rows in one transaction named after the
-/// screen. Messages and errors are shown; the screen's closing is the caller's.
+/// re-validation with the form's remark (none without one), the screen's values bound by `bind`, the
+/// form's checks (a refusal keeps the computation log where the form logs every attempt), then the
+/// form's rows in one transaction named after the screen. Messages and errors are shown; the
+/// screen's closing is the caller's.
 SaveOutcome runSave(QWidget* screen, ComputationForm& form, const QString& key, const std::function<void()>& bind);
 
 /// What a computation screen hands the slashing screen of the installation (SlashingForm "2"
@@ -96,6 +97,7 @@ struct SlashingRequest {
     bool refresh = false;                         // the Refresh box is ticked
     bool startAfresh = false;                     // forms "1": the claim's items are cleared even without Refresh
     std::function<void()> chooseFirstMemberType;  // forms other than "2" with no member type selected
+    bool newCircularPatient = true;               // the slashing screen's NewCircularPatient
 };
 /// Clears the claim's slashing items where asked (Refresh: "2" all but the pharmacy's, others all),
 /// opens the slashing screen modally and answers whether it handed its amounts back (false when a

@@ -91,6 +91,19 @@ FormOptions FormOptions::datedRatesInPatient() {
     return o;
 }
 
+FormOptions FormOptions::firstScheduleInPatient() {
+    FormOptions o = inPatient();
+    o.period = Period::FirstSchedule;
+    o.grid = Policy::datedInPatient();
+    o.saveRemark.clear();  // no re-validation
+    o.caseRateSlots = false;
+    o.packageAndCreditMemo = false;
+    o.statementRemovedUnlessClaimed = true;
+    o.saveAuditLine = false;
+    o.attemptsLogged = false;
+    return o;
+}
+
 ClientRules ClientRules::current() {
     ClientRules r;
     r.emergencyVisits = isClient({"RAVO"});
@@ -359,16 +372,20 @@ void ComputationForm::actualComputation() {
 }
 
 void ComputationForm::claimFlags(const Locked& row) {
+    const QString maximize =
+        g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString();
+    const QString ptb = values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
     if (!options_.caseRateSlots) {
-        // the package id alone, with the flags, the operation size and the change stamp
+        // the flags and the change stamp, with the package id and the operation size where the claim has them
+        QVariantList args{ptb, values.cataract ? 1 : 0};
+        if (options_.packageAndCreditMemo) args << values.caseRates[0].packageId << values.operationSize;
+        args << row.nextStamp() << saver() << row.savedAt << values.key;
         db::shared().execute(
-            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, "
-                           "OperationType = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
-                .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0)
-                                         : QString()),
-            {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0,
-             values.caseRates[0].packageId, values.operationSize, row.nextStamp(), saver(), row.savedAt, values.key},
-            kSave);
+            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, %2ChangeStamp = ?, "
+                           "ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
+                .arg(maximize,
+                     options_.packageAndCreditMemo ? QStringLiteral("PackageID = ?, OperationType = ?, ") : QString()),
+            args, kSave);
         return;
     }
     // the case-rate codes, the change stamp; the operation size and the case-rate amounts, which no
@@ -381,10 +398,10 @@ void ComputationForm::claimFlags(const Locked& row) {
             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
             "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum "
             "= ?")
-            .arg(g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString()),
-        {values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), values.cataract ? 1 : 0, first.packageId,
-         second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.operationSize,
-         db::money(first.hospital), db::money(second.hospital), row.nextStamp(), saver(), row.savedAt, values.key},
+            .arg(maximize),
+        {ptb, values.cataract ? 1 : 0, first.packageId, second.packageId, first.multiplier, second.multiplier,
+         first.code, second.code, values.operationSize, db::money(first.hospital), db::money(second.hospital),
+         row.nextStamp(), saver(), row.savedAt, values.key},
         kSave);
 }
 
@@ -409,6 +426,7 @@ void ComputationForm::qualityObjective() {
 
 void ComputationForm::caseTypeAndCreditMemo() {
     call("Medic_UpdateCaseType", {values.key, values.caseType});
+    if (!options_.packageAndCreditMemo) return;
     if (values.creditMemo) {
         const auto& cm = values.creditMemoAmounts;
         call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]),
@@ -517,6 +535,7 @@ void ComputationForm::writeTentative(const QString& key, const QString& hospital
 }
 
 void ComputationForm::auditLine() {
+    if (!options_.saveAuditLine) return;
     modLookup::InsertUserLog(
         saver(), QStringLiteral("Adm#: ") + values.key + QStringLiteral(" - Click Save Computation"), values.key);
 }

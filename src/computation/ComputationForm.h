@@ -53,13 +53,22 @@ struct FormOptions {
     /// (the visit); otherwise the claim's path chooses the switch.
     bool patientSharesOneSwitch = false;
     /// The claim carries case-rate slots (codes, multipliers, package ids, amounts, the split case):
-    /// the all-case-rates screens. Off: the save writes the package id alone and no case rate.
+    /// the all-case-rates screens. Off: the save writes no case rate (the package id alone, where the
+    /// claim has one).
     bool caseRateSlots = true;
+    /// The claim carries a package id, an operation size and a credit memo. Off (the first schedule,
+    /// with caseRateSlots off): the save leaves those columns and the memo's row alone.
+    bool packageAndCreditMemo = true;
     /// The save first refuses an insurer's share above its row's actual charge (the dated schedule).
     bool sharesWithinActualCheck = false;
     /// A claim the hospital does not claim, or with no insurer's share, loses its statement-of-account
-    /// rows when the hospital slashes (the dated schedule).
+    /// rows when the hospital slashes (the dated and first schedules).
     bool statementRemovedUnlessClaimed = false;
+    /// The save ends with the audit line "Click Save Computation".
+    bool saveAuditLine = true;
+    /// A save refused by the form's checks, or failed, still writes its computation log line (the log
+    /// keeps every attempt). Off (the first schedule): a save that writes nothing leaves no log line.
+    bool attemptsLogged = true;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
@@ -67,6 +76,8 @@ struct FormOptions {
     static FormOptions outPatient();
     /// The dated rate schedule's in-patient screen.
     static FormOptions datedRatesInPatient();
+    /// The first schedule's in-patient screen (claims admitted before 04/05/2009).
+    static FormOptions firstScheduleInPatient();
 };
 
 /// The client hospitals' variants of the computation, read once from the installation's client

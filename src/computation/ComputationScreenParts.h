@@ -5,9 +5,14 @@
 #include "CaseRateCore.h"
 #include "Components.h"
 #include "GridEntry.h"
+#include "SlashingReceiver.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QString>
+
+#include <memory>
 
 namespace computation::screen {
 
@@ -29,6 +34,39 @@ public:
 
 private:
     GridEntry* g_;
+};
+
+/// A computation screen's controls as the slashing screens reach them: the computation grid, the refresh
+/// box and the Save, Distribute and Part 3 and 4 commands. The screen binds them once they are built.
+class SlashingControls : public SlashingReceiver {
+public:
+    void bindSlashingControls(GridEntry* grid, QCheckBox* refresh, QPushButton* save, QPushButton* distribute,
+                              QPushButton* part34) {
+        grid_ = grid;
+        cells_ = std::make_unique<GridCells>(grid);
+        refresh_ = refresh;
+        save_ = save;
+        distribute_ = distribute;
+        part34_ = part34;
+    }
+    CellTable& slashingCells() override { return *cells_; }
+    void refreshSlashingCells() override { grid_->RefreshGrid(); }
+    // the box's handler acts only when it becomes ticked: clearing it asks nothing
+    void clearSlashingRefresh() override { refresh_->setChecked(false); }
+    void lockAfterSlashingView() override {
+        for (QPushButton* b : {save_, distribute_, part34_}) b->setEnabled(false);
+    }
+    void setSlashingCommand(Command which, bool enabled) override {
+        (which == Command::Save ? save_ : part34_)->setEnabled(enabled);
+    }
+
+private:
+    GridEntry* grid_ = nullptr;
+    std::unique_ptr<GridCells> cells_;
+    QCheckBox* refresh_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* distribute_ = nullptr;
+    QPushButton* part34_ = nullptr;
 };
 
 }  // namespace computation::screen

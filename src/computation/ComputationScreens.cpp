@@ -5,6 +5,7 @@
 #include "frmDoctorsFee.h"
 #include "frmLookUp.h"
 #include "frmManualComputation.h"
+#include "frmMedComputation.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
 #include "frmMedComputationOPACR.h"
@@ -25,6 +26,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedComputationACR"), [] { return new frmMedComputationACR; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputationOPACR"), [] { return new frmMedComputationOPACR; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputationNew"), [] { return new frmMedComputationNew; });
+    ui::screens().registerScreen(QStringLiteral("frmMedComputation"), [] { return new frmMedComputation; });
     ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] { return new frmLookUp; });
     ui::screens().registerScreen(QStringLiteral("frmRecompute"), [] { return new frmRecompute; });
     ui::screens().registerScreen(QStringLiteral("frmDoctorsFee"), [] { return new frmDoctorsFee; });

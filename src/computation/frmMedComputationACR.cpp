@@ -64,6 +64,8 @@ frmMedComputationACR::frmMedComputationACR(bool outPatient, QWidget* parent)
     optCataract[1]->setChecked(true);
 
     connectHandlers();
+    // what the slashing screens reach
+    bindSlashingControls(geCompute, chkRecompute, cmdSave, cmdDistribute, cmdPrint34);
     computation::limitColumns(this);
     keepFreshControls();
 }

@@ -4,9 +4,9 @@
 #include "CaseRateCaller.h"
 #include "CaseRateCore.h"
 #include "ComputationForm.h"
+#include "ComputationScreenParts.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
-#include "SlashingReceiver.h"
 
 #include <QHash>
 #include <QLabel>
@@ -37,7 +37,7 @@ class PatientRecord;
 /// categories. The pricing and the distribution are the widget-free computation core's.
 class frmMedComputationACR : public ui::Screen,
                              public computation::CaseRateCaller,
-                             public computation::SlashingReceiver {
+                             public computation::screen::SlashingControls {
     Q_OBJECT
     Q_PROPERTY(QString FirstICDRVS READ FirstICDRVS WRITE setFirstICDRVS)
     Q_PROPERTY(QString SecondICDRVS READ SecondICDRVS WRITE setSecondICDRVS)
@@ -61,13 +61,6 @@ public:
     QString IdNum() const { return idNum_; }
     void setIdNum(const QString& v) { idNum_ = v; }
     bool SavedEntry() const { return mSavedEntry; }
-
-    // what a slashing screen hands back (frmMedComputationACRSlashing.cpp)
-    computation::CellTable& slashingCells() override;
-    void refreshSlashingCells() override;
-    void clearSlashingRefresh() override;
-    void lockAfterSlashingView() override;
-    void setSlashingCommand(Command which, bool enabled) override;
 
     void loadScreen() override;
 
@@ -242,7 +235,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::unique_ptr<computation::CellTable> slashingCells_;  // geCompute as the slashing screens see it
     const bool mOutPatient = false;
     // the builders, in the screen's reading order
     QGroupBox* buildPatientFrame();
@@ -312,9 +304,6 @@ private:
     bool save();
     /// The screen's values into the computation form: the grids' amounts, the slots, the options.
     void bindValues();
-    /// The computation grid's Actual HB, Philhealth and Patient by charge kind (zero for a kind the
-    /// grid has no row of), each cell read once as an amount.
-    std::array<computation::CategoryAmounts, 4> gridAmounts() const;
     // the allocations
     void buildAllocationControls(QBoxLayout* frame);
     void showAllocationControls();

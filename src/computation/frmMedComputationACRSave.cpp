@@ -32,10 +32,6 @@ void frmMedComputationACR::mnuSave_Click() {
     if (cmdSave->isEnabled()) cmdSave_Click();
 }
 
-std::array<computation::CategoryAmounts, 4> frmMedComputationACR::gridAmounts() const {
-    return computation::categoriesOf(computation::screen::GridCells(geCompute), policy());
-}
-
 void frmMedComputationACR::bindValues() {
     const bool emergency = emergencyVisit();
     computation::screen::bindClaim(

@@ -26,26 +26,6 @@ namespace {
 QString employee() { return CurrentUser().EmployeeCode(); }
 }  // namespace
 
-computation::CellTable& frmMedComputationACR::slashingCells() {
-    if (!slashingCells_) slashingCells_ = std::make_unique<computation::screen::GridCells>(geCompute);
-    return *slashingCells_;
-}
-
-void frmMedComputationACR::refreshSlashingCells() { geCompute->RefreshGrid(); }
-
-// the box's handler acts only when it becomes ticked: clearing it asks nothing
-void frmMedComputationACR::clearSlashingRefresh() { chkRecompute->setChecked(false); }
-
-void frmMedComputationACR::lockAfterSlashingView() {
-    cmdSave->setEnabled(false);
-    cmdDistribute->setEnabled(false);
-    cmdPrint34->setEnabled(false);
-}
-
-void frmMedComputationACR::setSlashingCommand(Command which, bool enabled) {
-    (which == Command::Save ? cmdSave : cmdPrint34)->setEnabled(enabled);
-}
-
 void frmMedComputationACR::chkRecompute_Click() {
     if (chkRecompute->isChecked()) form_.values.refreshSlashed = true;
 }

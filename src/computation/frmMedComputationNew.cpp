@@ -37,7 +37,10 @@ namespace kit = ui::kit;
 namespace dated = computation::dated;
 
 frmMedComputationNew::frmMedComputationNew(QWidget* parent)
-    : ui::Screen(parent), form_(computation::FormOptions::datedRatesInPatient(), computation::ClientRules::current()) {
+    : frmMedComputationNew(computation::FormOptions::datedRatesInPatient(), parent) {}
+
+frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWidget* parent)
+    : ui::Screen(parent), form_(std::move(options), computation::ClientRules::current()) {
     setObjectName(QStringLiteral("frmMedComputationNew"));
     setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9930), twips::toPixels(9315)));
@@ -60,6 +63,8 @@ frmMedComputationNew::frmMedComputationNew(QWidget* parent)
     optPTB[1]->setChecked(true);
     optCataract[1]->setChecked(true);
     connectHandlers();
+    // what the slashing screens reach
+    bindSlashingControls(geCompute, chkRecompute, cmdSave, cmdDistribute, cmdPrint34);
     comp::fields::limit(this, {{"txtDays"},
                                {"lblZBenefits"},
                                {"lblCaseRates"},
@@ -214,7 +219,7 @@ QWidget* frmMedComputationNew::buildDoctors() {
     frame->addWidget(cmdAdd, 3, 0);
     mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
     mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
-    for (const dated::DoctorTypeItem& item : dated::inPatientDoctorTypes()) {
+    for (const dated::DoctorTypeItem& item : doctorTypes()) {
         QAction* a = mnuDoctors->addAction(item.caption);
         a->setObjectName(item.name);
         a->setCheckable(item.marked);
@@ -364,12 +369,14 @@ bool frmMedComputationNew::patientShares() const {
 
 void frmMedComputationNew::RecomputeGrid() {
     GridCells cells(geCompute);
-    if (cmbPackageID->currentText() != QLatin1String("1") && geCompute->CurrentRow() >= 1)
+    // the first schedule has no packages, and its Patient column always follows the Medicare column
+    if (!firstSchedule() && cmbPackageID->currentText() != QLatin1String("1") && geCompute->CurrentRow() >= 1)
         dated::mirrorPackageRow(cells, geCompute->CurrentRow());
-    computation::recalculate(cells, form_.options().grid, patientShares());
+    computation::recalculate(cells, form_.options().grid, firstSchedule() || patientShares());
 }
 
 void frmMedComputationNew::LoadMedAmount() {
+    if (firstSchedule()) return;  // an overtyped share stays as typed
     const dated::ScheduleRates rates = schedule();
     if (!rates.found || !chosenCaseType()) return;
     GridCells cells(geCompute);

@@ -4,9 +4,9 @@
 
 #include "ComputationCommands.h"
 #include "ComputationForm.h"
+#include "ComputationScreenParts.h"
 #include "DatedRateCore.h"
 #include "ScreenHost.h"
-#include "SlashingReceiver.h"
 
 #include <QString>
 #include <QVector>
@@ -27,7 +27,7 @@ class QRadioButton;
 /// days and date capped at the actual charges, the grid's edits and re-capping, the doctors' fees of
 /// the operation's relative value units and the doctor-type menu. The rules are the computation core's
 /// (CaseRateCore, DatedRateCore); the screen shows them and runs them in the system's order.
-class frmMedComputationNew : public ui::Screen, public computation::SlashingReceiver {
+class frmMedComputationNew : public ui::Screen, public computation::screen::SlashingControls {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
     Q_PROPERTY(bool SavedEntry READ SavedEntry)
@@ -80,15 +80,15 @@ public:
     Q_INVOKABLE void LoadSOAPhicAmount();
     /// The claim's compensable items carry a stored distribution.
     Q_INVOKABLE bool CheckisDistribute();
-    /// The Save command; its outcome (Distribute and Part 3 and 4 go on only after a completed save).
+    /// The Save command: the schedule's own amount check, then the shared save run; its outcome
+    /// (Distribute and Part 3 and 4 go on after it as the schedule allows, see goesOnAfter).
     computation::screen::SaveOutcome save();
 
-    // what a slashing screen reaches of this screen
-    computation::CellTable& slashingCells() override;
-    void refreshSlashingCells() override;
-    void clearSlashingRefresh() override;
-    void lockAfterSlashingView() override;
-    void setSlashingCommand(Command which, bool enabled) override;
+    // the commands of the save, slashing and prints
+    void cmdDistribute_Click();
+    void cmdSlashing_Click();
+    void cmdTentative_Click();
+    void cmdPrint34_Click();
 
     // controls, in reading order
     std::array<QLabel*, 6> lblPatInfo{};
@@ -165,11 +165,22 @@ public:
     void chooseDoctorType(const QString& entry);
 
 protected:
+    /// The screen of another schedule (frmMedComputation: the first schedule) with that schedule's options.
+    frmMedComputationNew(computation::FormOptions options, QWidget* parent);
+    /// The screen's values into the computation form.
+    virtual void bindValues();
+    /// What the save asks before the shared save run: false (with the message shown) stops it as failed.
+    virtual bool readyToSave() { return true; }
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class frmMedComputation;  // the first schedule's save and commands
+    /// The first schedule's screen (claims admitted before 04/05/2009).
+    bool firstSchedule() const;
+    /// The doctor-type menu of the schedule.
+    const computation::dated::DoctorTypeMenu& doctorTypes() const;
     QWidget* buildHeader();
     QWidget* buildHistory();
     // packages and credit memo
@@ -178,13 +189,10 @@ private:
     void packageButtons();
     void chkCM_Toggled(bool ticked);
     void cmdManual_Click();
-    void cmdDistribute_Click();
-    // save, slashing, prints
-    void bindValues();
-    void cmdSlashing_Click();
+    /// Distribute and Part 3 and 4 after their save: a completed one; on the first schedule also a
+    /// refused one (they show what the claim holds), never a failed one.
+    bool goesOnAfter(computation::screen::SaveOutcome outcome) const;
     void cmdRecompute_Click();
-    void cmdTentative_Click();
-    void cmdPrint34_Click();
     QWidget* buildOptions();
     QWidget* buildDoctors();
     QWidget* buildCommands();
@@ -242,5 +250,4 @@ private:
     /// The actual fee of each doctor row as loaded, and as the right click filled it (by row − 1).
     QVector<double> loadedActualPF_;
     QVector<double> filledActualPF_;
-    std::unique_ptr<computation::CellTable> slashingCells_;  // geCompute as the slashing screens see it
 };

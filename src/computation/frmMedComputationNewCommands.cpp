@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
+#include "FirstScheduleCore.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -170,8 +171,8 @@ void frmMedComputationNew::cmdManual_Click() {
 
 void frmMedComputationNew::cmdDistribute_Click() {
     closeAfterSave_ = false;
-    // the items are distributed over what the save stored: nothing to distribute after a refused save
-    if (save() != SaveOutcome::Saved) return;
+    // the items are distributed over what the claim holds
+    if (!goesOnAfter(save())) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
 }
@@ -201,7 +202,13 @@ void frmMedComputationNew::bindValues() {
     }
 }
 
+bool frmMedComputationNew::goesOnAfter(SaveOutcome outcome) const {
+    return outcome == SaveOutcome::Saved || (firstSchedule() && outcome == SaveOutcome::Refused);
+}
+
 SaveOutcome frmMedComputationNew::save() {
+    // an amount that does not read stops the save before anything is written
+    if (!readyToSave()) return SaveOutcome::Failed;
     const SaveOutcome outcome = runSave(this, form_, idNum_.trimmed(), [this] { bindValues(); });
     // an interrupted save leaves the screen open and CloseAfterSave as it was
     if (outcome != SaveOutcome::Saved) return outcome;
@@ -213,23 +220,6 @@ SaveOutcome frmMedComputationNew::save() {
 }
 
 // ---- slashing, recompute, tentative
-
-computation::CellTable& frmMedComputationNew::slashingCells() {
-    if (!slashingCells_) slashingCells_ = std::make_unique<GridCells>(geCompute);
-    return *slashingCells_;
-}
-
-void frmMedComputationNew::refreshSlashingCells() { geCompute->RefreshGrid(); }
-
-void frmMedComputationNew::clearSlashingRefresh() { chkRecompute->setChecked(false); }
-
-void frmMedComputationNew::lockAfterSlashingView() {
-    for (QPushButton* b : {cmdSave, cmdDistribute, cmdPrint34}) b->setEnabled(false);
-}
-
-void frmMedComputationNew::setSlashingCommand(Command which, bool enabled) {
-    (which == Command::Save ? cmdSave : cmdPrint34)->setEnabled(enabled);
-}
 
 void frmMedComputationNew::cmdSlashing_Click() {
     const bool formTwo = g().SlashingForm == QLatin1String("2");
@@ -248,6 +238,7 @@ void frmMedComputationNew::cmdSlashing_Click() {
         cmbType->setCurrentIndex(0);
         AskComputeUnderCaseType(false);  // the member-type list's change
     };
+    request.newCircularPatient = !firstSchedule();
     if (openSlashing(request)) {
         for (int r = 1; r <= 4; ++r)
             geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
@@ -290,13 +281,20 @@ void frmMedComputationNew::cmdTentative_Click() {
 // ---- Parts III and IV
 
 void frmMedComputationNew::cmdPrint34_Click() {
-    if (!approved(QStringLiteral("IP Computation - Print Part 3 and 4"), idNum_)) return;
+    // the first schedule prints without a re-validation
+    if (!firstSchedule() && !approved(QStringLiteral("IP Computation - Print Part 3 and 4"), idNum_)) return;
     closeAfterSave_ = false;
-    // the form prints what the save stored: nothing after a refused or failed save
-    if (save() != SaveOutcome::Saved) return;
-    const packages::PartsChoice choice = packages::partsThreeAndFour(
-        g().isAllowDistributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
-        cmbPackageID->currentText(), chkPackage->isChecked());
+    // the form prints what the claim holds: nothing after a failed save (nor, dated, a refused one)
+    if (!goesOnAfter(save())) return;
+    const bool distributeSlashing = g().isAllowDistributeSlashing;
+    const packages::PartsChoice choice =
+        firstSchedule() ? packages::PartsChoice{computation::first::partsReport(
+                                                    distributeSlashing, distributeSlashing && CheckisDistribute(),
+                                                    chkPackage->isChecked(), false),
+                                                0}
+                        : packages::partsThreeAndFour(
+                              distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
+                              cmbPackageID->currentText(), chkPackage->isChecked());
     showPartsThreeAndFour(
         {choice.whatReport, choice.reportType, idNum_, shownKey(), lblPatInfo[0]->text(), false, QString()});
     activate();

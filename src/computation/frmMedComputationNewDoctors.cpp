@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
+#include "FirstScheduleCore.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -125,7 +126,7 @@ void frmMedComputationNew::geDoctor_RightClick() {
     const int row = geDoctor->CurrentRow();
     if (geDoctor->CellText(row, 1).isEmpty()) return;
     const QString type = geDoctor->CellText(row, 4);
-    for (const dated::DoctorTypeItem& item : dated::inPatientDoctorTypes())
+    for (const dated::DoctorTypeItem& item : doctorTypes())
         if (item.marked)
             if (QAction* a = mnuDoctors->findChild<QAction*>(item.name)) a->setChecked(type == item.code);
     mnuDoctors->exec(QCursor::pos());  // the chosen entry's handler runs before exec returns
@@ -146,7 +147,7 @@ void frmMedComputationNew::geDoctor_RightClick() {
 }
 
 void frmMedComputationNew::chooseDoctorType(const QString& entry) {
-    const dated::DoctorTypeItem* item = dated::doctorTypeItem(dated::inPatientDoctorTypes(), entry);
+    const dated::DoctorTypeItem* item = dated::doctorTypeItem(doctorTypes(), entry);
     if (!item) return;
     GridCells cells(geDoctor);
     const int row = geDoctor->CurrentRow();
@@ -195,10 +196,27 @@ bool frmMedComputationNew::LoadAutomaticRUV(const QString& key) {
     return true;
 }
 
+const dated::DoctorTypeMenu& frmMedComputationNew::doctorTypes() const {
+    return firstSchedule() ? dated::firstScheduleDoctorTypes(false) : dated::inPatientDoctorTypes();
+}
+
 void frmMedComputationNew::cmdRUV_Click() {
     const QString code = lblRVS->text(), units = lblRUV->text();
     lblRVS->clear();
     setRUV(QString());
+    const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
+    if (firstSchedule() && (!admitted.isValid() || admitted < computation::first::newerRvsFrom())) {
+        // the first schedule's own list for an admission before 2009/04/01 (no date sorts first)
+        comp::RvsSearch& search = RVSLibrary();
+        search.SearchRVS();
+        lblRVS->setText(QLatin1Char(' ') + search.SelectedRVSCode());
+        // the number's default text with its sign position: a blank before a positive number
+        const double points = search.SelectedRVSPoints();
+        setRUV(QLatin1Char(' ') + (points < 0 ? QString() : QStringLiteral(" ")) + fmt::shortest(points));
+        ComputeRVUProfessionalFees();
+        activate();
+        return;
+    }
     // each pick starts without the last one; closing the picker without a pick keeps the labels
     ui::screens().open(QStringLiteral("frmRVS"),
                        {{QStringLiteral("RVSCode"), QString()}, {QStringLiteral("RVSPoints"), 0.0}});
@@ -223,8 +241,13 @@ void frmMedComputationNew::lblRVS_DblClick() {
 }
 
 void frmMedComputationNew::ComputeRVUProfessionalFees() {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
+    const db::Recordset rs = db::shared().call(
+        firstSchedule() ? QStringLiteral("Medic_GetRVUPts") : QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
     const Money fee = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
     GridCells cells(geDoctor);
-    dated::computeRvuFees(cells, lastDoctorRow(), fee, {isClient({"XEB"}), isClient({"ZUH", "FARNEB"})});
+    const dated::FeeRules rules{isClient({"XEB"}), isClient({"ZUH", "FARNEB"})};
+    if (firstSchedule())
+        computation::first::computeRvuFees(cells, lastDoctorRow(), fee, rules);
+    else
+        dated::computeRvuFees(cells, lastDoctorRow(), fee, rules);
 }

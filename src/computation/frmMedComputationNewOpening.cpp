@@ -6,6 +6,7 @@
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
+#include "FirstScheduleCore.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -60,7 +61,14 @@ QString frmMedComputationNew::GetCase() const {
     return type ? type->letter : QString();
 }
 
+bool frmMedComputationNew::firstSchedule() const {
+    return form_.options().period == computation::FormOptions::Period::FirstSchedule;
+}
+
 dated::ScheduleRates frmMedComputationNew::schedule() {
+    if (firstSchedule())
+        return computation::first::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
+                                                lblRUV->text());
     return dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
                                dates::text(dates::parse(lblPatInfo[1]->text().trimmed())), lblRUV->text());
 }
@@ -93,7 +101,9 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
             date = dates::text(QDateTime::currentDateTime());
     }
     const dated::ScheduleRates rates =
-        dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()), date, lblRUV->text());
+        firstSchedule()
+            ? schedule()
+            : dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()), date, lblRUV->text());
     if (!rates.found) return;
     ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
     GridCells cells(geCompute);
@@ -189,7 +199,6 @@ void frmMedComputationNew::resetState() {
     computedInBilling_ = false;
     form_.setClients(computation::ClientRules::current());
     form_.values = {};
-    slashingCells_.reset();
     clsNewRates::shared().Reset();
     loadedActualPF_.clear();
     filledActualPF_.clear();
@@ -457,9 +466,10 @@ void frmMedComputationNew::loadScreen() {
         packageButtons();
     }
     // 27. a claim charged the case rate without a saved computation
-    if (!modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money()) ClearMedicareAmounts();
-    // 28. RAVO
-    if (form_.clients().emergencyVisits)
+    if (!firstSchedule() && !modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money())
+        ClearMedicareAmounts();
+    // 28. RAVO; the first schedule has no credit memo, processing flag or operation size
+    if (form_.clients().emergencyVisits || firstSchedule())
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
     // the first activation
     activate();

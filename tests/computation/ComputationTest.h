@@ -2,8 +2,10 @@
 // types, the revenue groups of the four categories and the patient H-1; the screen opened for a claim.
 #pragma once
 
+#include "CaseRateCore.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
+#include "DatedRateCore.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace computationtest {
 
@@ -107,6 +110,93 @@ inline QStringList column(const GridEntry* grid, int col) {
     QStringList out;
     for (int r = 1; r < grid->RowCount(); ++r) out << grid->CellText(r, col);
     return out;
+}
+
+/// The in-patient grid of the core with each category's hospital bill (Actual HB) and compensable Actual.
+inline computation::TextTable chargesGrid(const QStringList& actualHB, const QStringList& actual) {
+    computation::TextTable t(6, 6);
+    for (int r = 0; r < 4; ++r) {
+        t.setText(r + 1, computation::ActualHB, actualHB.value(r));
+        t.setText(r + 1, computation::Actual, actual.value(r));
+    }
+    return t;
+}
+
+/// Rows 1 to `rows` of a column of the core's grid.
+inline QStringList categoryColumn(const computation::CellTable& t, int col, int rows = 4) {
+    QStringList out;
+    for (int r = 1; r <= rows; ++r) out << t.text(r, col);
+    return out;
+}
+
+/// A doctors' grid of rows "type:actual:medicare" (codes "Dn", names "DR n"), the type in column 4.
+inline computation::TextTable doctorRows(const QStringList& rows) {
+    computation::TextTable t(int(rows.size()) + 1, 6);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList f = rows[r].split(QLatin1Char(':'));
+        t.setText(r + 1, 0, QStringLiteral("D%1").arg(r + 1));
+        t.setText(r + 1, 1, QStringLiteral("DR %1").arg(r + 1));
+        t.setText(r + 1, 2, f.value(1));
+        t.setText(r + 1, 3, f.value(2));
+        t.setText(r + 1, 4, f.value(0));
+    }
+    return t;
+}
+
+/// The columns of a limits table: member type, case letter, the rates' date (the dated schedule's), days,
+/// RUV, the Actual column, whether rates were found, and the Medicare and Patient columns expected.
+inline void limitColumns(bool dated) {
+    QTest::addColumn<int>("memberType");
+    QTest::addColumn<QString>("letter");
+    if (dated) QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("ruv");
+    QTest::addColumn<QStringList>("actual");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QStringList>("medicare");
+    QTest::addColumn<QStringList>("patient");
+}
+/// One row of a limits table: the schedule that `load(memberType, letter, date, ruv)` answers applied to
+/// a bill of 9000, 8000, 6000, 5000 with the row's Actual column.
+template <typename Load>
+void checkLimitRow(bool dated, Load load) {
+    QFETCH(int, memberType);
+    QFETCH(QString, letter);
+    const QString date = dated ? *static_cast<QString*>(QTest::qData("date", qMetaTypeId<QString>())) : QString();
+    QFETCH(QString, days);
+    QFETCH(QString, ruv);
+    QFETCH(QStringList, actual);
+    QFETCH(bool, found);
+    QFETCH(QStringList, medicare);
+    QFETCH(QStringList, patient);
+    const computation::dated::ScheduleRates rates = load(memberType, letter, date, ruv);
+    QCOMPARE(rates.found, found);
+    computation::TextTable t = chargesGrid({"9000.00", "8000.00", "6000.00", "5000.00"}, actual);
+    if (found)
+        computation::dated::applyLimits(t, computation::Policy::datedInPatient(), rates,
+                                        {computation::dated::caseTypeOfLetter(letter), days, ruv}, false);
+    QCOMPARE(categoryColumn(t, computation::PhilHealth), medicare);
+    QCOMPARE(categoryColumn(t, computation::Patient), patient);
+}
+
+/// The columns of a fees table: the units' fee, the doctors' rows "type:actual:medicare", the client's
+/// rules (0 plain, 1 ZUH or FARNEB, 2 XEB) and the Medicare column expected.
+inline void feeColumns() {
+    QTest::addColumn<double>("fee");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<QStringList>("medicare");
+}
+/// One row of a fees table through `compute(doctors, lastRow, fee, rules)`, a schedule's fee rules.
+template <typename Compute>
+void checkFeeRow(Compute compute) {
+    QFETCH(double, fee);
+    QFETCH(QStringList, rows);
+    QFETCH(int, rules);
+    QFETCH(QStringList, medicare);
+    computation::TextTable t = doctorRows(rows);
+    compute(t, int(rows.size()), Money::fromDouble(fee), computation::dated::FeeRules{rules == 2, rules == 1});
+    QCOMPARE(categoryColumn(t, 3, int(rows.size())), medicare);
 }
 
 }  // namespace computationtest

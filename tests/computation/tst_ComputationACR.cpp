@@ -46,7 +46,6 @@ frmMedComputationACR* open(const QString& key) {
     return computationtest::openScreen<frmMedComputationACR>(QStringLiteral("frmMedComputationACR"), key);
 }
 
-/// Billing lines of an admission: room and board, drugs, laboratory, operating room.
 using computationtest::caseRate;
 using computationtest::charges;
 using computationtest::pick;

@@ -31,35 +31,10 @@ void orRate(const QString& type, QDate on, double from, double to, double amount
                                                                  {"RUVRate", amount}});
 }
 
-/// The in-patient grid with each category's hospital bill (Actual HB) and compensable Actual.
 TextTable grid(const QStringList& actualHB, const QStringList& actual) {
-    TextTable t(6, 6);
-    for (int r = 0; r < 4; ++r) {
-        t.setText(r + 1, ActualHB, actualHB.value(r));
-        t.setText(r + 1, Actual, actual.value(r));
-    }
-    return t;
+    return computationtest::chargesGrid(actualHB, actual);
 }
-
-QStringList column(const CellTable& t, int col) {
-    QStringList out;
-    for (int r = 1; r <= 4; ++r) out << t.text(r, col);
-    return out;
-}
-
-/// A doctors' grid of rows "type:actual:medicare" (named "DR n"), type in column 4.
-TextTable doctors(const QStringList& rows) {
-    TextTable t(int(rows.size()) + 1, 6);
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList f = rows[r].split(QLatin1Char(':'));
-        t.setText(r + 1, 0, QStringLiteral("D%1").arg(r + 1));
-        t.setText(r + 1, 1, QStringLiteral("DR %1").arg(r + 1));
-        t.setText(r + 1, 2, f.value(1));
-        t.setText(r + 1, 3, f.value(2));
-        t.setText(r + 1, 4, f.value(0));
-    }
-    return t;
-}
+QStringList column(const CellTable& t, int col) { return computationtest::categoryColumn(t, col); }
 
 const QStringList kBill{"9000.00", "8000.00", "6000.00", "5000.00"};
 
@@ -85,15 +60,7 @@ private slots:
 
     // The limits of member type × case type × date, from the seeded schedule, capped at the Actual.
     void limits_data() {
-        QTest::addColumn<int>("memberType");
-        QTest::addColumn<QString>("letter");
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("days");
-        QTest::addColumn<QString>("ruv");
-        QTest::addColumn<QStringList>("actual");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QStringList>("medicare");
-        QTest::addColumn<QStringList>("patient");
+        computationtest::limitColumns(true);
         const QStringList ample{"9000.00", "8000.00", "6000.00", "5000.00"};
         QTest::newRow("member 1, ordinary, first schedule")
             << 1 << "O"
@@ -157,21 +124,10 @@ private slots:
             << "" << ample << false << QStringList{"", "", "", ""} << QStringList{"", "", "", ""};
     }
     void limits() {
-        QFETCH(int, memberType);
-        QFETCH(QString, letter);
-        QFETCH(QString, date);
-        QFETCH(QString, days);
-        QFETCH(QString, ruv);
-        QFETCH(QStringList, actual);
-        QFETCH(bool, found);
-        QFETCH(QStringList, medicare);
-        QFETCH(QStringList, patient);
-        const ScheduleRates rates = loadSchedule(letter, memberType, date, ruv);
-        QCOMPARE(rates.found, found);
-        TextTable t = grid(kBill, actual);
-        if (found) applyLimits(t, Policy::datedInPatient(), rates, {caseTypeOfLetter(letter), days, ruv}, false);
-        QCOMPARE(column(t, PhilHealth), medicare);
-        QCOMPARE(column(t, Patient), patient);
+        computationtest::checkLimitRow(
+            true, [](int memberType, const QString& letter, const QString& date, const QString& ruv) {
+                return loadSchedule(letter, memberType, date, ruv);
+            });
     }
 
     void limitsWithoutChoiceOrBands() {
@@ -322,10 +278,7 @@ private slots:
 
     // The surgeons' shared budget of 16000 and the anesthesiologist's ceiling of 5000.
     void fees_data() {
-        QTest::addColumn<double>("fee");
-        QTest::addColumn<QStringList>("rows");  // type:actual:medicare
-        QTest::addColumn<int>("rules");         // 0 plain, 1 ZUH/FARNEB, 2 XEB
-        QTest::addColumn<QStringList>("medicare");
+        computationtest::feeColumns();
         QTest::newRow("two surgeons share the budget")
             << 10000.0 << QStringList{"S:12000.00:", "S2:9000.00:"} << 0 << QStringList{"10000.00", "9000.00"};
         QTest::newRow("surgeon without actual: the budget")
@@ -345,17 +298,7 @@ private slots:
         QTest::newRow("XEB: nothing changes")
             << 20000.0 << QStringList{"S:0.00:", "A:0.00:"} << 2 << QStringList{"", ""};
     }
-    void fees() {
-        QFETCH(double, fee);
-        QFETCH(QStringList, rows);
-        QFETCH(int, rules);
-        QFETCH(QStringList, medicare);
-        TextTable t = doctors(rows);
-        computeRvuFees(t, int(rows.size()), Money::fromDouble(fee), {rules == 2, rules == 1});
-        QStringList got;
-        for (int r = 1; r <= rows.size(); ++r) got << t.text(r, 3);
-        QCOMPARE(got, medicare);
-    }
+    void fees() { computationtest::checkFeeRow(computeRvuFees); }
 
     // Each entry of the menu on a row, with the types of the rows: the code written or the refusal.
     void doctorTypes_data() {

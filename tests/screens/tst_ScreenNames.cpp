@@ -47,7 +47,7 @@ const OpenedName kOpened[] = {
     {"frmEntryACR", true},
     {"frmEntry", true},
     {"frmOldEntry", true},
-    {"frmMedComputation", false},
+    {"frmMedComputation", true},
     {"frmMedComputationOP", false},
     {"frmMedComputationNew", true},
     {"frmMedComputationOPNew", false},

@@ -1,0 +1,113 @@
+// frmMedComputation: the first schedule's options of the in-patient computation screen, its save's
+// amount check and values, and its previous-confinement notices. The commands are the dated screen's.
+#include "frmMedComputation.h"
+
+#include "Components.h"
+#include "Connection.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "Recordset.h"
+#include "mdlMembers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+frmMedComputation::frmMedComputation(QWidget* parent)
+    : frmMedComputationNew(computation::FormOptions::firstScheduleInPatient(), parent) {
+    setObjectName(QStringLiteral("frmMedComputation"));
+    chkRecompute->setText(QStringLiteral("&Refresh Slashed Item"));
+    // the dated schedule's cataract, manual allocation and recompute commands are not this schedule's
+    if (auto* packages = findChild<QGroupBox*>(QStringLiteral("fraCompute3"))) packages->setVisible(false);
+    cmdRecompute->setVisible(false);
+    // the previous-confinement notices have no benefits list
+    cmdDetails->setVisible(false);
+}
+
+void frmMedComputation::loadScreen() {
+    frmMedComputationNew::loadScreen();
+    cmdRecompute->setVisible(false);
+    if (isVisible()) layOutConfinementNotices();
+}
+
+// ---- the save
+
+std::optional<QString> frmMedComputation::unreadableAmount() const {
+    const auto readable = [](const QString& text) {
+        bool ok = true;
+        if (!text.trimmed().isEmpty()) fmt::amount(text, &ok);
+        return ok;
+    };
+    static const char* const columns[] = {"", "Actual HB", "Medicare", "Patient"};
+    for (int r = 1; r < form_.options().grid.totalRow(); ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (!readable(geCompute->CellText(r, c)))
+                return geCompute->CellText(r, 0) + QStringLiteral(", ") + QLatin1String(columns[c]);
+    for (int r = 1; r < geDoctor->RowCount(); ++r) {
+        if (geDoctor->CellText(r, 0).isEmpty()) continue;
+        for (int c : {2, 3})
+            if (!readable(geDoctor->CellText(r, c)))
+                return QStringLiteral("doctor ") + geDoctor->CellText(r, 0) +
+                       (c == 2 ? QStringLiteral(", Actual") : QStringLiteral(", Medicare"));
+    }
+    return std::nullopt;
+}
+
+void frmMedComputation::bindValues() {
+    frmMedComputationNew::bindValues();
+    computation::ComputationValues& v = form_.values;
+    // the insurer's total of the grid's own category rows; the schedule has no cataract
+    v.philHealthTotal = Money();
+    for (const computation::CategoryAmounts& a : v.categories) v.philHealthTotal += a.philHealth;
+    v.cataract = false;
+}
+
+bool frmMedComputation::readyToSave() {
+    const std::optional<QString> cell = unreadableAmount();
+    if (cell)
+        ui::msg(QStringLiteral("The amount in ") + *cell + QStringLiteral(" is not a number. Nothing was saved."),
+                ui::Icon::Exclamation);
+    return !cell;
+}
+
+// ---- the previous-confinement notices
+
+bool frmMedComputation::CheckOtherConfinement() {
+    const QDate admitted = dates::parseDate(lblPatInfo[1]->text().trimmed());
+    if (!admitted.isValid()) return false;
+    const QDate from(admitted.year(), 1, 1);
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral(
+            "SELECT COUNT(HospNum) AS AdmList FROM Patient_Data.tbPatient WHERE HospNum = ? AND AdmDate >= ? "
+            "AND AdmDate < ?"),
+        {hospNum_, from.startOfDay(), from.addYears(1).startOfDay()},
+        objectName() + QStringLiteral(".CheckOtherConfinement"));
+    return !rs.isEmpty() && rs.integer(QStringLiteral("AdmList")) > 1;
+}
+
+int frmMedComputation::GetDaysDiffer() {
+    const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"),
+                                               {hospNum_, PatientLibrary().clsAdmission().IDNumber});
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("DaysDiffer"));
+}
+
+void frmMedComputation::layOutConfinementNotices() {
+    if (idNum_.isEmpty()) return;
+    const computation::first::ConfinementNotices shown = computation::first::confinementNotices(
+        CheckOtherConfinement(), mdlMembers::HasConfinementInOtherHospital(idNum_), [this] { return GetDaysDiffer(); });
+    Picture1->setVisible(shown.within90Days);
+    Picture2->setVisible(shown.otherHospital);
+}
+
+void frmMedComputation::resizeEvent(QResizeEvent* e) {
+    frmMedComputationNew::resizeEvent(e);
+    if (isVisible()) layOutConfinementNotices();
+}
+
+void frmMedComputation::showEvent(QShowEvent* e) {
+    frmMedComputationNew::showEvent(e);
+    layOutConfinementNotices();
+}

@@ -1,0 +1,355 @@
+// The first schedule's in-patient computation screen on fixture claims: the opening's limits and
+// commands, the RVS lists by admission date, and the save through the computation form (one
+// transaction: read back, refused, stopped by an amount that does not read, failed at its last
+// statement, refused for a stale stamp), with the prints that follow a save.
+#include "Components.h"
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "TestMain.h"
+#include "frmMedComputation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace computationtest;
+
+namespace {
+
+const QString kClaim = QStringLiteral("2009001");
+
+frmMedComputation* openFirst(const QString& key) {
+    return openScreen<frmMedComputation>(QStringLiteral("frmMedComputation"), key);
+}
+
+QStringList column(frmMedComputation* w, int col) {
+    QStringList out;
+    for (int r = 1; r <= 5; ++r) out << w->geCompute->CellText(r, col);
+    return out;
+}
+
+int count(const QString& table) {
+    return db::shared()
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {kClaim})
+        .integer(QStringLiteral("n"));
+}
+
+QString stored(const QString& table, const QString& column) {
+    const db::Recordset rs =
+        db::shared().query(QStringLiteral("SELECT %1 AS v FROM %2 WHERE IDNum = ?").arg(column, table), {kClaim});
+    return rs.isEmpty() ? QStringLiteral("no row") : rs.text(QStringLiteral("v")).trimmed();
+}
+
+/// The messages shown, without the exit question of the scripted host's closing.
+QStringList shown() {
+    QStringList out;
+    for (const scripted::Message& m : scripted::recorder().shown) out << m.text;
+    return out;
+}
+
+}  // namespace
+
+class tst_ComputationFirst : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        setUp();
+        fixture::admission(kClaim, QStringLiteral("H-1"), QDateTime(QDate(2009, 1, 10), QTime(8, 0)),
+                           QDateTime(QDate(2009, 1, 15), QTime(10, 0)));
+        charges(kClaim, {"9000", "8000", "6000", "5000"});
+        for (auto [letter, room, drugs, others] :
+             {std::tuple{"O", 300, 2700, 1800}, {"I", 300, 5400, 3600}, {"C", 300, 14000, 14000}})
+            fixture::insert(
+                QStringLiteral("Medicare.tbMedRates"),
+                {{"Type", "1"}, {"Category", letter}, {"RoomAndBoard", room}, {"Drugs", drugs}, {"Others", others}});
+        fixture::insert(QStringLiteral("Medicare.tbMedORFixedRates"),
+                        {{"Type", "1"}, {"CaseType", "O"}, {"Item", 1}, {"Amount", 1000}});
+        fixture::insert(QStringLiteral("Medicare.tbMedORFixedRates"),
+                        {{"Type", "1"}, {"CaseType", "I"}, {"Item", 2}, {"Amount", 1500}});
+        fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", kClaim}, {"HospNum", "H-1"}});
+    }
+
+    void openingComputesTheFirstScheduleLimits() {
+        frmMedComputation* w = openFirst(kClaim);
+        QCOMPARE(w->objectName(), QString("frmMedComputation"));
+        QCOMPARE(w->windowTitle(), QString("Automatic Computation (In-Patient)"));
+        QCOMPARE(w->txtDays->text(), QString("5"));
+        QVERIFY(w->optOrdinary->isChecked());
+        QCOMPARE(column(w, 2), (QStringList{"1500.00", "2700.00", "1800.00", "1000.00", "7000.00"}));
+        QCOMPARE(column(w, 3), (QStringList{"7500.00", "5300.00", "4200.00", "4000.00", "21000.00"}));
+        // another case type: its rates and O.R. item
+        w->optIntensive->click();
+        QCOMPARE(column(w, 2).mid(0, 4), (QStringList{"1500.00", "5400.00", "3600.00", "1500.00"}));
+        // an overtyped share stays as typed when the grid is left; only the Patient column follows
+        w->geCompute->setCellText(2, 2, QStringLiteral("9999.00"));
+        bool cancel = false;
+        emit w->geCompute->Validate(cancel);
+        w->RecomputeGrid();
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("9999.00"));
+        QCOMPARE(w->geCompute->CellText(2, 3), QString("-1999.00"));
+        // the first schedule's controls: no cataract, manual allocation or recompute; no cardiologist
+        QVERIFY(!w->findChild<QGroupBox*>(QStringLiteral("fraCompute3"))->isVisibleTo(w));
+        QVERIFY(!w->cmdRecompute->isVisibleTo(w));
+        QVERIFY(!w->fraOperation->isVisibleTo(w));
+        QCOMPARE(w->chkRecompute->text(), QString("&Refresh Slashed Item"));
+        QCOMPARE(w->mnuDoctors->actions().size(), 16);
+        w->hide();
+    }
+
+    // The RVS is chosen from the first schedule's list before 2009/04/01, from frmRVS from that day.
+    void rvsListByAdmissionDate_data() {
+        QTest::addColumn<QDate>("admitted");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("03/31/2009") << QDate(2009, 3, 31) << "frmRVSLookup";
+        QTest::newRow("04/01/2009") << QDate(2009, 4, 1) << "frmRVS";
+    }
+    void rvsListByAdmissionDate() {
+        QFETCH(QDate, admitted);
+        QFETCH(QString, list);
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = ?"),
+                             {QDateTime(admitted, QTime(8, 0)), kClaim});
+        frmMedComputation* w = openFirst(kClaim);
+        ui::screens().clearRequests();
+        w->cmdRUV->click();
+        QStringList requested;
+        for (const ui::ScreenRequest& r : ui::screens().requests()) requested << r.name;
+        QVERIFY2(requested.contains(list), qPrintable(requested.join(QLatin1Char(','))));
+        w->hide();
+    }
+
+    // The save: the form's rows in one transaction, or nothing.
+    void save_data() {
+        QTest::addColumn<QString>("guard");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("saved and read back") << "" << true << "";
+        QTest::newRow("endorsed account: refused, no log line")
+            << "endorsed" << false
+            << "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
+               "permission from KELO to Adjust the Account.";
+        QTest::newRow("an amount that is no number stops before any write")
+            << "typed" << false << "The amount in Drugs, Medicare is not a number. Nothing was saved.";
+        QTest::newRow("the last statement fails: the saved computation as it was") << "fails" << false << "";
+        QTest::newRow("another workstation saved meanwhile") << "stale" << false << "";
+    }
+    void save() {
+        QFETCH(QString, guard);
+        QFETCH(bool, saved);
+        QFETCH(QString, message);
+        if (guard == QLatin1String("endorsed"))
+            db::shared().execute(
+                QStringLiteral(
+                    "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+                {kClaim});
+        if (guard == QLatin1String("fails") || guard == QLatin1String("stale")) {
+            // saved before, with one doctor
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", kClaim}, {"UserID", kUser}, {"ChangeStamp", 3}, {"MedDrug", 100}});
+            fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
+                            {{"IDNum", kClaim}, {"DoctorID", "D9"}, {"ActualPF", 500}, {"MedicarePF", 400}});
+        }
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        w->geDoctor->setRowCount(2);
+        w->geDoctor->setCellText(1, 0, QStringLiteral("D1"));
+        w->geDoctor->setCellText(1, 1, QStringLiteral("DR ONE"));
+        w->geDoctor->setCellText(1, 2, QStringLiteral("1,500.00"));
+        w->geDoctor->setCellText(1, 3, QStringLiteral("1200.00"));
+        w->geDoctor->setCellText(1, 4, QStringLiteral("S"));
+        w->lblRVS->setText(QStringLiteral(" 47562"));
+        w->lblRUV->setText(QStringLiteral(" 40"));
+        if (guard == QLatin1String("typed")) w->geCompute->setCellText(2, 2, QStringLiteral("12a"));
+        if (guard == QLatin1String("fails"))
+            db::shared().execute(
+                QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPF TO ActualPFAway"));
+        if (guard == QLatin1String("stale"))
+            db::shared().execute(
+                QStringLiteral("UPDATE Medicare.tbMedActual SET ChangeStamp = 4, ChangedBy = 'E02' WHERE IDNum = ?"),
+                {kClaim});
+        const int logsBefore = count(QStringLiteral("Medicare.tbMedComputedLog"));
+        scripted::recorder().clear();
+        w->cmdSave->click();
+        if (guard == QLatin1String("fails"))
+            db::shared().execute(
+                QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME COLUMN ActualPFAway TO ActualPF"));
+        QCOMPARE(w->SavedEntry(), saved);
+        QCOMPARE(w->isVisible(), !saved);
+        if (!message.isEmpty()) QCOMPARE(shown().value(0), message);
+        if (saved) {
+            QCOMPARE(stored("Medicare.tbMedActual", "MedRoomBoard").toDouble(), 1500.0);
+            QCOMPARE(stored("Medicare.tbMedActual", "PatDrug").toDouble(), 5300.0);
+            QCOMPARE(stored("Medicare.tbMedActual", "ActualOR").toDouble(), 5000.0);
+            QCOMPARE(stored("Medicare.tbMedActual", "isPTB"), QString("Y"));
+            QCOMPARE(stored("Medicare.tbMedActual", "FilingCode"), QString("1"));
+            QCOMPARE(stored("Medicare.tbMedActual", "CaseType"), QString("O"));
+            QCOMPARE(stored("Medicare.tbMedActual", "RVS"), QString("47562"));
+            QCOMPARE(stored("Medicare.tbMedActual", "RUV").toDouble(), 40.0);
+            QCOMPARE(stored("Medicare.tbMedActual", "ChangeStamp"), QString("1"));
+            QCOMPARE(stored("Medicare.tbMedPatient", "MemberType"), QString("1"));
+            QCOMPARE(stored("Medicare.tbMedComputedLog", "Remarks"), QString("Computed!"));
+            QCOMPARE(stored("Medicare.tbMedActualDoctor", "DoctorID"), QString("D1"));
+            QCOMPARE(stored("Medicare.tbMedActualDoctor", "ActualPF").toDouble(), 1500.0);
+            QCOMPARE(stored("Medicare.tbMedActualDoctor", "MedicarePF").toDouble(), 1200.0);
+            QCOMPARE(stored("Medicare.tbMedActualDoctor", "DocType"), QString("S"));
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs")), 0);  // no audit line of its own
+            return;
+        }
+        w->hide();
+        // nothing of the save stays: no log line, the computation and its doctor as they were
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore);
+        if (guard == QLatin1String("fails") || guard == QLatin1String("stale")) {
+            QCOMPARE(stored("Medicare.tbMedActual", "MedDrug").toDouble(), 100.0);
+            QCOMPARE(stored("Medicare.tbMedActualDoctor", "DoctorID"), QString("D9"));
+        } else {
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedActualDoctor")), 0);
+        }
+    }
+
+    // Part 3 and 4 saves first: a refused save still prints from what is stored, a failed one prints nothing.
+    void partsThreeAndFourAfterTheSave_data() {
+        QTest::addColumn<QString>("guard");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("saved") << "" << true;
+        QTest::newRow("refused") << "endorsed" << true;
+        QTest::newRow("failed") << "typed" << false;
+    }
+    void partsThreeAndFourAfterTheSave() {
+        QFETCH(QString, guard);
+        QFETCH(bool, printed);
+        if (guard == QLatin1String("endorsed"))
+            db::shared().execute(
+                QStringLiteral(
+                    "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+                {kClaim});
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        if (guard == QLatin1String("typed")) w->geCompute->setCellText(3, 3, QStringLiteral("x"));
+        ui::screens().clearRequests();
+        scripted::recorder().clear();
+        w->cmdPrint34_Click();
+        QVariantMap report;
+        for (const ui::ScreenRequest& r : ui::screens().requests())
+            if (r.name == QLatin1String("frmView")) report = r.properties;
+        QCOMPARE(!report.isEmpty(), printed);
+        if (printed) {
+            QCOMPARE(report.value("WhatReport").toInt(), 2);
+            QCOMPARE(report.value("HospNum").toString(), QString("H-1"));
+        }
+        // the screen stays open; the next save closes it once the print's save went through
+        QVERIFY(w->isVisible());
+        w->hide();
+    }
+
+    // Each command of the screen runs once per click: the dated screen wires them, the first schedule's
+    // screen adds none of its own.
+    void eachCommandRunsOnce_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("slashingForm");
+        QTest::newRow("Print Charges") << "cmdCharges"
+                                       << "frmView"
+                                       << "1";
+        QTest::newRow("Medicare Items") << "cmdMedItems"
+                                        << "frmView"
+                                        << "1";
+        QTest::newRow("Tentative Part 3 and 4") << "cmdTentative"
+                                                << "frmView"
+                                                << "1";
+        QTest::newRow("Part 3 and 4") << "cmdPrint34"
+                                      << "frmView"
+                                      << "1";
+        QTest::newRow("Distribute") << "cmdDistribute"
+                                    << "frmPHICAmountNew"
+                                    << "1";
+        QTest::newRow("Slashing") << "cmdSlashing"
+                                  << "frmSlashingNew"
+                                  << "2";
+        QTest::newRow("IC&D") << "cmdDx"
+                              << "frmDiagnosis"
+                              << "1";
+        QTest::newRow("IC&P") << "cmdOP"
+                              << "frmProcedures"
+                              << "1";
+        QTest::newRow("List") << "cmdlist"
+                              << "frmListOtherHospital"
+                              << "1";
+    }
+    void eachCommandRunsOnce() {
+        QFETCH(QString, command);
+        QFETCH(QString, screen);
+        QFETCH(QString, slashingForm);
+        g().SlashingForm = slashingForm;
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        auto* button = w->findChild<QPushButton*>(command);
+        QVERIFY(button);
+        button->setEnabled(true);
+        const int logsBefore = count(QStringLiteral("Medicare.tbMedComputedLog"));
+        ui::screens().clearRequests();
+        button->click();
+        int opened = 0;
+        for (const ui::ScreenRequest& r : ui::screens().requests()) opened += r.name == screen ? 1 : 0;
+        QCOMPARE(opened, 1);
+        // the commands that save first save once
+        if (command == QLatin1String("cmdPrint34") || command == QLatin1String("cmdDistribute")) {
+            QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), logsBefore + 1);
+            if (command == QLatin1String("cmdPrint34"))
+                for (const ui::ScreenRequest& r : ui::screens().requests())
+                    if (r.name == screen) QCOMPARE(r.properties.value("WhatReport").toInt(), 2);
+        }
+        w->hide();
+    }
+
+    // Slashing: the screen of SlashingForm with the claim, its case and member type; the work rows
+    // cleared when Refresh is ticked; the Actual column refilled from the slashed totals afterwards.
+    void slashing_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rowsLeft");  // of the two work rows, one of location '20'
+        QTest::newRow("1, refresh") << "1" << true << "frmSlashing" << 0;
+        QTest::newRow("1, no refresh") << "1" << false << "frmSlashing" << 2;
+        QTest::newRow("2, refresh: location 20 kept") << "2" << true << "frmSlashingNew" << 1;
+        QTest::newRow("3: nothing cleared") << "3" << true << "frmNewSlashing" << 2;
+    }
+    void slashing() {
+        QFETCH(QString, form);
+        QFETCH(bool, refresh);
+        QFETCH(QString, screen);
+        QFETCH(int, rowsLeft);
+        g().SlashingForm = form;
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        for (const char* location : {"20", "30"})
+            fixture::insert(QStringLiteral("Medicare.Medic_DumpCompensable"), {{"IDNum", kClaim},
+                                                                               {"UserID", kUser},
+                                                                               {"Code", location},
+                                                                               {"RevenueID", "DR"},
+                                                                               {"RefNum", "R"},
+                                                                               {"LocationID", location}});
+        w->chkRecompute->setChecked(refresh);
+        w->geCompute->setCellText(2, 4, QStringLiteral("stale"));
+        ui::screens().clearRequests();
+        w->cmdSlashing_Click();
+        QCOMPARE(ui::screens().requests().value(0).name, screen);
+        const QVariantMap p = ui::screens().requests().value(0).properties;
+        QCOMPARE(p.value("IdNum").toString(), kClaim);
+        QCOMPARE(p.value("CaseType").toString(), QString("O"));
+        QCOMPARE(p.value("MedType").toString(), QString("1"));
+        QCOMPARE(p.value("PatientType").toString(), QString("INPATIENT"));
+        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable")), rowsLeft);
+        // the Actual column from the claim's slashed totals again (the bill's once the rows are gone)
+        QCOMPARE(w->geCompute->CellText(2, 4), rowsLeft == 0 ? QString("8,000.00") : QString());
+        QVERIFY(w->cmdPrint34->isEnabled());
+        w->hide();
+    }
+};
+
+PHIC_TEST(tst_ComputationFirst)
+
+#include "tst_ComputationFirst.moc"
