@@ -109,6 +109,34 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
     }
 }
 
+ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType, const QString& ratesDate,
+                                const QString& ruv) {
+    ScheduleRates out = loadSchedule(caseLetter, memberType, ratesDate, QString());
+    if (out.found && out.orRatesCount > 0) out.ruvRate = mdlMembers::GetNewORRate(ruv.trimmed(), QStringLiteral("1"));
+    return out;
+}
+
+void applyVisitLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const CaseType* caseType,
+                      bool roomOnly) {
+    if (roomOnly) return;
+    const int drugs = row(policy, 1), others = row(policy, 2), orRow = row(policy, 3);
+    if (caseType) {
+        grid.setText(drugs, PhilHealth, limitText(rates.drugs));
+        grid.setText(others, PhilHealth, limitText(rates.others));
+        if (rates.orRatesCount == 0)
+            grid.setText(orRow, PhilHealth, limitText(rates.orBands[size_t(caseType->orIndex - 1)]));
+        else
+            grid.setText(orRow, PhilHealth,
+                         rates.ruvRate.isEmpty() ? QString() : limitText(Money::fromText(rates.ruvRate)));
+    }
+    for (int r : {drugs, others, orRow})
+        if (cell(grid, r, Actual) < cell(grid, r, PhilHealth))
+            grid.setText(
+                r, PhilHealth,
+                fmt::number(cell(grid, r, Actual), r == orRow ? QStringLiteral("########0.00") : kLimitPattern));
+    patientShares(grid, policy);
+}
+
 void patientShares(CellTable& grid, const Policy& policy) {
     for (int r = 1; r < policy.totalRow(); ++r)
         grid.setText(r, Patient, limitText(cell(grid, r, ActualHB) - cell(grid, r, PhilHealth)));
@@ -154,6 +182,17 @@ SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedL
 
 // ---- doctors' fees
 
+FeeRules visitFeeRules(bool xeb, bool farneb) {
+    FeeRules rules;
+    rules.feeNotWritten = farneb;
+    rules.firstOfKindOnly = true;
+    rules.overwrites = true;
+    rules.billedRowsUntouched = xeb;
+    return rules;
+}
+
+Money visitRvuFee(const QString& ruv, double pcf) { return Money::fromDouble(fmt::leadingNumber(ruv) * pcf); }
+
 Money computeRvuFees(CellTable& doctors, int lastRow, Money fee, const FeeRules& rules) {
     const Money ceiling = Money::fromDouble(kAnesthesiologistCeiling);
     const Money anesthesia = fee.times(kAnesthesiaShare);
@@ -162,12 +201,23 @@ Money computeRvuFees(CellTable& doctors, int lastRow, Money fee, const FeeRules&
     for (int r = 1; r <= lastRow; ++r) {
         const QString type = doctors.text(r, 4);
         if (type.isEmpty() || doctors.text(r, 1).isEmpty()) continue;
-        const bool surgeon = type.startsWith(QLatin1Char('S')), anesthesiologist = type.startsWith(QLatin1Char('A'));
+        const bool surgeon = rules.firstOfKindOnly ? type == QLatin1String("S") : type.startsWith(QLatin1Char('S'));
+        const bool anesthesiologist =
+            rules.firstOfKindOnly ? type == QLatin1String("A") : type.startsWith(QLatin1Char('A'));
         if (!surgeon && !anesthesiologist) continue;
         const Money actual = cellAmount(doctors.text(r, 2)), medicare = cellAmount(doctors.text(r, 3));
         const auto writeFee = [&](Money amount, const QString& pattern) {
-            if (!rules.feeNotWritten && medicare <= Money()) doctors.setText(r, 3, fmt::number(amount, pattern));
+            if (!rules.feeNotWritten && (rules.overwrites || medicare <= Money()))
+                doctors.setText(r, 3, fmt::number(amount, pattern));
         };
+        // a row without an actual fee: the visit writes it for every client
+        const auto unbilledFee = [&](Money amount, const QString& pattern) {
+            if (rules.overwrites)
+                doctors.setText(r, 3, fmt::number(amount, QStringLiteral("########0.00")));
+            else
+                writeFee(amount, pattern);
+        };
+        if (actual > Money() && rules.billedRowsUntouched) continue;
         if (actual > Money()) {
             // the surgeons and the anesthesiologist share the budget, each at most the whole fee
             if (medicare > (surgeon ? budget : ceiling)) continue;
@@ -182,11 +232,11 @@ Money computeRvuFees(CellTable& doctors, int lastRow, Money fee, const FeeRules&
             if (fee > budget)
                 doctors.setText(r, 3, fmt::number(budget, QStringLiteral("########0.00")));
             else
-                writeFee(fee, QStringLiteral("##########0.00"));
+                unbilledFee(fee, QStringLiteral("##########0.00"));
         } else if (anesthesia > ceiling) {
             doctors.setText(r, 3, fmt::number(ceiling, QStringLiteral("########0.00")));
         } else {
-            writeFee(anesthesia, QStringLiteral("########0.00"));
+            unbilledFee(anesthesia, QStringLiteral("########0.00"));
         }
     }
     return budget;

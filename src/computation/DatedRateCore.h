@@ -72,6 +72,18 @@ struct LimitInputs {
 void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const LimitInputs& in,
                  bool roomOnly);
 
+/// The visit's schedule: as loadSchedule, but with O.R. rate rows for the member type the O.R. limit
+/// is the RUV's rate in the first band (GetNewORRate(RUV, "1")) whatever the case type, also for an
+/// empty RUV; `ruvRate` holds it ("" none).
+ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType, const QString& ratesDate,
+                                const QString& ruv);
+
+/// The visit's limits (no room and board, no days): drugs, others and the O.R. limit (the case type's
+/// band without O.R. rate rows, else the RUV's rate; "" leaves the cell empty) into Medicare, each
+/// capped at its row's Actual (empty counts 0), then the Patient column. `roomOnly` writes nothing.
+void applyVisitLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const CaseType* caseType,
+                      bool roomOnly);
+
 /// Patient = Actual HB − Medicare on every category row ("#########0.00").
 void patientShares(CellTable& grid, const Policy& policy);
 
@@ -107,7 +119,15 @@ constexpr double kAnesthesiaShare = 0.3;
 struct FeeRules {
     bool untouched = false;      // XEB: no Medicare amount is changed
     bool feeNotWritten = false;  // ZUH, FARNEB: the fee and the anesthesia fee are never written
+    // the visit's rules
+    bool firstOfKindOnly = false;      // only the types exactly "S" and "A" (S2, A2 stay)
+    bool overwrites = false;           // the fee is written whatever the row's Medicare holds
+    bool billedRowsUntouched = false;  // XEB: rows with an actual fee are passed over, the others computed
 };
+/// The fee rules of the visit's grid for the installation's client.
+FeeRules visitFeeRules(bool xeb, bool farneb);
+/// The visit's fee of the units: the label's number × the hospital's peso conversion factor.
+Money visitRvuFee(const QString& ruv, double pcf);
 /// The surgeons' and anesthesiologists' Medicare fees of the units' `fee`, rows 1 to `lastRow` in
 /// order, under one budget of 16000 shared by the surgeons (S, S2 …) and a ceiling of 5000 for an
 /// anesthesiologist (A, A2 …). Other rows are left alone. Answers the budget left.
