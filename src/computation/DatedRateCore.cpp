@@ -180,6 +180,28 @@ SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedL
     return SavedChoice::Ask;
 }
 
+// ---- the visit's notices
+
+Notices visitNotices(bool otherVisits, bool otherHospital, const std::function<int()>& daysDiffer) {
+    //                           height  pic1  pic2  fr2   fr3   row1  row2  chg   late  recompute
+    static const NoticeLayout none{9240, 9930, 9480, 3420, 5460, 7440, 7935, 7935, 7440, 7740};
+    static const NoticeLayout ninety{9820, 3420, 9480, 3960, 6000, 7980, 8475, 8505, 7980, 8280};
+    static const NoticeLayout elsewhere{9820, 9930, 3420, 3960, 6000, 7980, 8475, 8505, 7980, 8280};
+    static const NoticeLayout both{10360, 3420, 3960, 4420, 6460, 8440, 8935, 8935, 8440, 8740};
+    Notices out;
+    if (!otherVisits && !otherHospital) return out;
+    const bool recent = otherVisits && daysDiffer() <= 90;
+    out.ninetyDays = recent;
+    out.otherHospital = otherHospital;
+    if (recent && otherHospital)
+        out.layout = both;
+    else if (otherHospital)
+        out.layout = elsewhere;
+    else
+        out.layout = recent ? ninety : none;
+    return out;
+}
+
 // ---- doctors' fees
 
 FeeRules visitFeeRules(bool xeb, bool farneb) {

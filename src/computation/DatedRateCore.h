@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace computation::dated {
@@ -109,6 +110,31 @@ enum class SavedChoice {
     Ask,            // "Do you want to compute under …": Yes computes, No shows the saved amounts
 };
 SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown);
+
+// ---- the visit's notices of earlier confinements
+
+/// Where the visit's window puts its notices, in twips (the window's outer height).
+struct NoticeLayout {
+    int height = 0;
+    int picture1Top = 0;   // the 90-day notice; 9930 hidden
+    int picture2Top = 0;   // the other-hospital notice; 9480 hidden
+    int frame2Top = 0;     // "&Computation"
+    int frame3Top = 0;     // "&Doctor's Professional Fee"
+    int firstRowTop = 0;   // cmdSlashing, cmdCancel, cmdPrint34, cmdRecompute
+    int secondRowTop = 0;  // cmdSave, cmdTentative, cmdCalc, cmdDistribute
+    int chargesTop = 0;
+    int lateTop = 0;
+    int recomputeTop = 0;
+};
+struct Notices {
+    bool ninetyDays = false;  // shown, and the benefits list is loaded before the layout
+    bool otherHospital = false;
+    std::optional<NoticeLayout> layout;  // nullopt: the designed layout stays (both notices hidden)
+};
+/// The notices of a visit: `otherVisits` (another computed visit of the year or within 90 days),
+/// `otherHospital` (a confinement elsewhere) and the days since the earlier visit, asked only when
+/// `otherVisits` holds.
+Notices visitNotices(bool otherVisits, bool otherHospital, const std::function<int()>& daysDiffer);
 
 // ---- doctors' fees
 

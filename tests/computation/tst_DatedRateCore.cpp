@@ -418,6 +418,51 @@ private slots:
         QCOMPARE(got, medicare);
     }
 
+    // The visit's window by its notices: the designed layout, or one of four, and whether the
+    // benefits list is loaded; the days are asked only when another computed visit exists.
+    void visitNoticeLayouts_data() {
+        QTest::addColumn<bool>("otherVisits");
+        QTest::addColumn<bool>("otherHospital");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("height");  // 0: the designed layout stays
+        QTest::addColumn<int>("picture1Top");
+        QTest::addColumn<int>("picture2Top");
+        QTest::addColumn<int>("frame2Top");
+        QTest::addColumn<bool>("benefitsList");
+        QTest::newRow("no notice asked: designed layout") << false << false << -1 << 0 << 0 << 0 << 0 << false;
+        QTest::newRow("other visits 91 days back: no notice")
+            << true << false << 91 << 9240 << 9930 << 9480 << 3420 << false;
+        QTest::newRow("other visits 90 days back: 90-day notice")
+            << true << false << 90 << 9820 << 3420 << 9480 << 3960 << true;
+        QTest::newRow("other hospital alone") << false << true << -1 << 9820 << 9930 << 3420 << 3960 << false;
+        QTest::newRow("other hospital, visits 91 days back")
+            << true << true << 91 << 9820 << 9930 << 3420 << 3960 << false;
+        QTest::newRow("both notices") << true << true << 90 << 10360 << 3420 << 3960 << 4420 << true;
+    }
+    void visitNoticeLayouts() {
+        QFETCH(bool, otherVisits);
+        QFETCH(bool, otherHospital);
+        QFETCH(int, days);
+        QFETCH(int, height);
+        QFETCH(int, picture1Top);
+        QFETCH(int, picture2Top);
+        QFETCH(int, frame2Top);
+        QFETCH(bool, benefitsList);
+        int asked = 0;
+        const Notices n = visitNotices(otherVisits, otherHospital, [&] {
+            ++asked;
+            return days;
+        });
+        QCOMPARE(asked, days < 0 ? 0 : 1);
+        QCOMPARE(n.ninetyDays, benefitsList);
+        QCOMPARE(n.layout.has_value(), height > 0);
+        if (!n.layout) return;
+        QCOMPARE(n.layout->height, height);
+        QCOMPARE(n.layout->picture1Top, picture1Top);
+        QCOMPARE(n.layout->picture2Top, picture2Top);
+        QCOMPARE(n.layout->frame2Top, frame2Top);
+    }
+
     void fees_data() {
         QTest::addColumn<double>("fee");
         QTest::addColumn<QStringList>("rows");  // type:actual:medicare
