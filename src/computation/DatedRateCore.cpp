@@ -1,7 +1,9 @@
 // The dated rate schedule's rules without widgets.
 #include "DatedRateCore.h"
 
+#include "Connection.h"
 #include "Formats.h"
+#include "Recordset.h"
 #include "clsNewRates.h"
 #include "mdlMembers.h"
 
@@ -200,6 +202,26 @@ Notices visitNotices(bool otherVisits, bool otherHospital, const std::function<i
     else
         out.layout = recent ? ninety : none;
     return out;
+}
+
+bool otherComputedVisits(const QString& idNumber, const QString& hospitalNumber, const QDate& visitDate) {
+    if (!visitDate.isValid()) return false;
+    db::Connection& c = db::shared();
+    const QString caller = QStringLiteral("frmMedComputationOPNew.CheckOtherConfinement");
+    const db::Recordset own =
+        c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNumber}, caller);
+    // the visit's year, and from 90 days before its stored date (none without its row)
+    const QDate yearStart(visitDate.year(), 1, 1);
+    const QDateTime ownDate = own.isEmpty() ? QDateTime() : own.dateTime(QStringLiteral("AdmDate"));
+    const QVariant recentFrom = ownDate.isValid() ? QVariant(ownDate.date().addDays(-90).startOfDay())
+                                                  : QVariant(QDateTime(QDate(9999, 12, 31), QTime()));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COUNT(a.HospNum) AS AdmList FROM Patient_Data.tbOutPatient a "
+                               "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
+                               "WHERE c.MedDrug + c.MedOthers + c.MedOR > 0 AND a.HospNum = ? "
+                               "AND ((a.AdmDate >= ? AND a.AdmDate < ?) OR a.AdmDate >= ?)"),
+                {hospitalNumber, yearStart.startOfDay(), yearStart.addYears(1).startOfDay(), recentFrom}, caller);
+    return !rs.isEmpty() && rs.integer(QStringLiteral("AdmList")) > 1;
 }
 
 // ---- doctors' fees

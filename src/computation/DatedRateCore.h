@@ -136,6 +136,11 @@ struct Notices {
 /// `otherVisits` holds.
 Notices visitNotices(bool otherVisits, bool otherHospital, const std::function<int()>& daysDiffer);
 
+/// Another computed visit: more than one of the patient's visits (this one counted) with an insurer's
+/// share of drugs, others and O.R., registered in the year of `visitDate` or at most 90 days before
+/// this visit's own stored date. Every value is bound; the dates are compared as dates.
+bool otherComputedVisits(const QString& idNumber, const QString& hospitalNumber, const QDate& visitDate);
+
 // ---- doctors' fees
 
 /// The fee rules of the doctors' grid (columns 1 name, 2 actual, 3 Medicare, 4 type).

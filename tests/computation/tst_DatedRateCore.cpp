@@ -463,6 +463,33 @@ private slots:
         QCOMPARE(n.layout->frame2Top, frame2Top);
     }
 
+    // Another computed visit of the patient: of the visit's year, or at most 90 days before it.
+    void otherComputedVisits_data() {
+        QTest::addColumn<QDate>("earlier");  // the earlier visit's date; invalid: none
+        QTest::addColumn<double>("share");   // its insurer's drugs
+        QTest::addColumn<bool>("other");
+        const QDate visit(2012, 1, 20);
+        QTest::newRow("only this visit computed") << QDate() << 0.0 << false;
+        QTest::newRow("same year") << QDate(2012, 1, 2) << 100.0 << true;
+        QTest::newRow("last year, 90 days back") << visit.addDays(-90) << 100.0 << true;
+        QTest::newRow("last year, 91 days back") << visit.addDays(-91) << 100.0 << false;
+        QTest::newRow("same year without a share") << QDate(2012, 1, 2) << 0.0 << false;
+    }
+    void otherComputedVisits() {
+        QFETCH(QDate, earlier);
+        QFETCH(double, share);
+        QFETCH(bool, other);
+        const QDate visit(2012, 1, 20);
+        const auto computed = [](const QString& key, const QDate& on, double drugs) {
+            fixture::visit(key, QStringLiteral("H-7"), on.startOfDay());
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", key}, {"MedDrug", drugs}, {"MedOthers", 0}, {"MedOR", 0}});
+        };
+        computed(QStringLiteral("7001B"), visit, 50);
+        if (earlier.isValid()) computed(QStringLiteral("7000B"), earlier, share);
+        QCOMPARE(computation::dated::otherComputedVisits(QStringLiteral("7001B"), QStringLiteral("H-7"), visit), other);
+    }
+
     void fees_data() {
         QTest::addColumn<double>("fee");
         QTest::addColumn<QStringList>("rows");  // type:actual:medicare
