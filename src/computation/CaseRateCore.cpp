@@ -88,6 +88,13 @@ Policy Policy::datedInPatient() {
     return p;
 }
 
+Policy Policy::datedOutPatient() {
+    Policy p = datedInPatient();
+    p.categories = outPatient().categories;
+    p.patientSharesFirst = false;
+    return p;
+}
+
 void recalculate(CellTable& grid, const Policy& policy, bool patientShares) {
     const int total = policy.totalRow();
     const auto shares = [&] {

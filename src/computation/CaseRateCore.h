@@ -80,6 +80,9 @@ struct Policy {
     /// Patient and Actual); the package split writes plain two-decimal shares, keeps the last pass's
     /// shares and puts the residue of a split that never adds up on the largest row.
     static Policy datedInPatient();
+    /// The dated rate schedule's out-patient grid: the visit's rows (no room and board), the totals of
+    /// Medicare, Patient and Actual before the Patient cells, the package split as the in-patient one.
+    static Policy datedOutPatient();
 };
 
 /// Most precisions tried by the proportional passes (2 to 22).

@@ -104,6 +104,18 @@ FormOptions FormOptions::firstScheduleInPatient() {
     return o;
 }
 
+FormOptions FormOptions::datedRatesOutPatient() {
+    FormOptions o = outPatient();
+    o.period = Period::DatedRates;
+    o.grid = Policy::datedOutPatient();
+    o.caseRateSlots = false;
+    o.hemodialysisDaysAllowance = 0;
+    o.savedThroughClaimLibrary = true;
+    o.statementAlwaysSaved = true;
+    o.packageStatement = false;
+    return o;
+}
+
 ClientRules ClientRules::current() {
     ClientRules r;
     r.emergencyVisits = isClient({"RAVO"});
@@ -356,6 +368,15 @@ void ComputationForm::actualComputation() {
          {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
         for (const CategoryAmounts& a : values.categories) amounts << db::money(a.*column);
     const QString ruv = fmt::shortest(values.relativeValue);
+    if (options_.savedThroughClaimLibrary) {
+        const QVariantList v = savedComputationValues();
+        const auto m = [&v](int i) { return Money::fromDouble(v[i].toDouble()); };
+        ClaimLibrary().ClaimComputation().SavedComputation().SaveComputation(
+            v[0].toString(), v[1].toString(), m(2), m(3), m(4), m(5), m(6), m(7), m(8), m(9), m(10), m(11), m(12),
+            m(13), v[14].toString(), v[15].toInt(), v[16].toInt(), v[17].toDouble(), v[18].toString(), v[19].toBool(),
+            v[20].toBool() ? 1 : 0);
+        return;
+    }
     if (options_.hospitalClaimOnly || values.hospitalClaim) {
         call("Medicare..Medic_SaveActualComputation_New",
              QVariantList{key, values.hospitalNumber} + amounts +
@@ -369,6 +390,16 @@ void ComputationForm::actualComputation() {
         call("Medicare..Medic_SaveActualComputationNew",
              QVariantList{key, values.hospitalNumber} + amounts + QVariantList{saver(), ruv, values.rvs});
     }
+}
+
+QVariantList ComputationForm::savedComputationValues() const {
+    QVariantList v{values.key, values.hospitalNumber};
+    for (Money CategoryAmounts::*column :
+         {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
+        for (const CategoryAmounts& a : values.categories) v << (a.*column).toDouble();
+    v << saver() << lateCode() << options_.patientType.toInt() << values.relativeValue << values.rvsCaption << true
+      << false;
+    return v;
 }
 
 void ComputationForm::claimFlags(const Locked& row) {
@@ -450,7 +481,7 @@ void ComputationForm::statementOfAccount() {
     if (!g().isAllowSlashing) return;
     const bool hospClaim = options_.hospitalClaimOnly || values.hospitalClaim;
     const bool formThree = g().SlashingForm == QLatin1String("3");
-    if (!values.philHealthTotal.isZero() && hospClaim) {
+    if (options_.statementAlwaysSaved || (!values.philHealthTotal.isZero() && hospClaim)) {
         if (!formThree && distributed()) {
             call("MEDICARE..Medic_SavePHICSOANew", {values.key, saver()});
         } else {
@@ -517,7 +548,7 @@ void ComputationForm::doctorsFees() {
 }
 
 void ComputationForm::packageStatement() {
-    if (g().HasPatientPackage) call("Billing..sp_KELO_LoadSOA_PackagePHIC", {values.key});
+    if (options_.packageStatement && g().HasPatientPackage) call("Billing..sp_KELO_LoadSOA_PackagePHIC", {values.key});
 }
 
 void ComputationForm::writeTentative(const QString& key, const QString& hospitalNumber, const QString& rvsCaption) {

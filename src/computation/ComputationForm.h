@@ -69,6 +69,14 @@ struct FormOptions {
     /// A save refused by the form's checks, or failed, still writes its computation log line (the log
     /// keeps every attempt). Off (the first schedule): a save that writes nothing leaves no log line.
     bool attemptsLogged = true;
+    /// The actual computation goes to the claims library's SaveComputation (the dated visit) instead
+    /// of the stored procedures.
+    bool savedThroughClaimLibrary = false;
+    /// With slashing the statement of account is saved whatever the insurer's TOTAL and the hospital
+    /// claim (the dated visit).
+    bool statementAlwaysSaved = false;
+    /// The package's statement of account is loaded after the fees (off: the dated visit).
+    bool packageStatement = true;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
@@ -78,6 +86,8 @@ struct FormOptions {
     static FormOptions datedRatesInPatient();
     /// The first schedule's in-patient screen (claims admitted before 04/05/2009).
     static FormOptions firstScheduleInPatient();
+    /// The dated rate schedule's out-patient screen.
+    static FormOptions datedRatesOutPatient();
 };
 
 /// The client hospitals' variants of the computation, read once from the installation's client
@@ -143,6 +153,7 @@ struct ComputationValues {
     std::array<Money, 4> creditMemoAmounts;  // by charge kind
     double relativeValue = 0;                // the units of lblRUV
     QString rvs;                             // the RVS code, trimmed
+    QString rvsCaption;                      // the RVS label as shown (the claims library's save)
     Money totalActualPF;
     QVector<DoctorLine> doctors;  // the lines with a doctor's code
     int stamp = -1;               // the computation's change stamp when read; -1 none saved
@@ -224,6 +235,11 @@ public:
     /// The tentative Parts III and IV: the values on the screen (unsaved) as the user's work row of
     /// Medic_DumpActual, under the admission's key and hospital number and the RVS caption as shown.
     void writeTentative(const QString& key, const QString& hospitalNumber, const QString& rvsCaption);
+
+    /// The 21 values the claims library's SaveComputation receives, in its order: key, hospital number,
+    /// the twelve amounts (room and board 0 on the visit), saver, late code, patient type, units, the
+    /// RVS label as shown, true, false.
+    QVariantList savedComputationValues() const;
 
     /// The claim's compensable items were distributed (the distribution dialog's amounts).
     bool distributed() const;

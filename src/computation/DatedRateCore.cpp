@@ -1,7 +1,9 @@
 // The dated rate schedule's rules without widgets.
 #include "DatedRateCore.h"
 
+#include "Connection.h"
 #include "Formats.h"
+#include "Recordset.h"
 #include "clsNewRates.h"
 #include "mdlMembers.h"
 
@@ -109,6 +111,34 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
     }
 }
 
+ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType, const QString& ratesDate,
+                                const QString& ruv) {
+    ScheduleRates out = loadSchedule(caseLetter, memberType, ratesDate, QString());
+    if (out.found && out.orRatesCount > 0) out.ruvRate = mdlMembers::GetNewORRate(ruv.trimmed(), QStringLiteral("1"));
+    return out;
+}
+
+void applyVisitLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const CaseType* caseType,
+                      bool roomOnly) {
+    if (roomOnly) return;
+    const int drugs = row(policy, 1), others = row(policy, 2), orRow = row(policy, 3);
+    if (caseType) {
+        grid.setText(drugs, PhilHealth, limitText(rates.drugs));
+        grid.setText(others, PhilHealth, limitText(rates.others));
+        if (rates.orRatesCount == 0)
+            grid.setText(orRow, PhilHealth, limitText(rates.orBands[size_t(caseType->orIndex - 1)]));
+        else
+            grid.setText(orRow, PhilHealth,
+                         rates.ruvRate.isEmpty() ? QString() : limitText(Money::fromText(rates.ruvRate)));
+    }
+    for (int r : {drugs, others, orRow})
+        if (cell(grid, r, Actual) < cell(grid, r, PhilHealth))
+            grid.setText(
+                r, PhilHealth,
+                fmt::number(cell(grid, r, Actual), r == orRow ? QStringLiteral("########0.00") : kLimitPattern));
+    patientShares(grid, policy);
+}
+
 void patientShares(CellTable& grid, const Policy& policy) {
     for (int r = 1; r < policy.totalRow(); ++r)
         grid.setText(r, Patient, limitText(cell(grid, r, ActualHB) - cell(grid, r, PhilHealth)));
@@ -152,7 +182,60 @@ SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedL
     return SavedChoice::Ask;
 }
 
+// ---- the visit's notices
+
+Notices visitNotices(bool otherVisits, bool otherHospital, const std::function<int()>& daysDiffer) {
+    //                           height  pic1  pic2  fr2   fr3   row1  row2  chg   late  recompute
+    static const NoticeLayout none{9240, 9930, 9480, 3420, 5460, 7440, 7935, 7935, 7440, 7740};
+    static const NoticeLayout ninety{9820, 3420, 9480, 3960, 6000, 7980, 8475, 8505, 7980, 8280};
+    static const NoticeLayout elsewhere{9820, 9930, 3420, 3960, 6000, 7980, 8475, 8505, 7980, 8280};
+    static const NoticeLayout both{10360, 3420, 3960, 4420, 6460, 8440, 8935, 8935, 8440, 8740};
+    Notices out;
+    if (!otherVisits && !otherHospital) return out;
+    const bool recent = otherVisits && daysDiffer() <= 90;
+    out.ninetyDays = recent;
+    out.otherHospital = otherHospital;
+    if (recent && otherHospital)
+        out.layout = both;
+    else if (otherHospital)
+        out.layout = elsewhere;
+    else
+        out.layout = recent ? ninety : none;
+    return out;
+}
+
+bool otherComputedVisits(const QString& idNumber, const QString& hospitalNumber, const QDate& visitDate) {
+    if (!visitDate.isValid()) return false;
+    db::Connection& c = db::shared();
+    const QString caller = QStringLiteral("frmMedComputationOPNew.CheckOtherConfinement");
+    const db::Recordset own =
+        c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNumber}, caller);
+    // the visit's year, and from 90 days before its stored date (none without its row)
+    const QDate yearStart(visitDate.year(), 1, 1);
+    const QDateTime ownDate = own.isEmpty() ? QDateTime() : own.dateTime(QStringLiteral("AdmDate"));
+    const QVariant recentFrom = ownDate.isValid() ? QVariant(ownDate.date().addDays(-90).startOfDay())
+                                                  : QVariant(QDateTime(QDate(9999, 12, 31), QTime()));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COUNT(a.HospNum) AS AdmList FROM Patient_Data.tbOutPatient a "
+                               "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
+                               "WHERE c.MedDrug + c.MedOthers + c.MedOR > 0 AND a.HospNum = ? "
+                               "AND ((a.AdmDate >= ? AND a.AdmDate < ?) OR a.AdmDate >= ?)"),
+                {hospitalNumber, yearStart.startOfDay(), yearStart.addYears(1).startOfDay(), recentFrom}, caller);
+    return !rs.isEmpty() && rs.integer(QStringLiteral("AdmList")) > 1;
+}
+
 // ---- doctors' fees
+
+FeeRules visitFeeRules(bool xeb, bool farneb) {
+    FeeRules rules;
+    rules.feeNotWritten = farneb;
+    rules.firstOfKindOnly = true;
+    rules.overwrites = true;
+    rules.billedRowsUntouched = xeb;
+    return rules;
+}
+
+Money visitRvuFee(const QString& ruv, double pcf) { return Money::fromDouble(fmt::leadingNumber(ruv) * pcf); }
 
 Money computeRvuFees(CellTable& doctors, int lastRow, Money fee, const FeeRules& rules) {
     const Money ceiling = Money::fromDouble(kAnesthesiologistCeiling);
@@ -162,12 +245,23 @@ Money computeRvuFees(CellTable& doctors, int lastRow, Money fee, const FeeRules&
     for (int r = 1; r <= lastRow; ++r) {
         const QString type = doctors.text(r, 4);
         if (type.isEmpty() || doctors.text(r, 1).isEmpty()) continue;
-        const bool surgeon = type.startsWith(QLatin1Char('S')), anesthesiologist = type.startsWith(QLatin1Char('A'));
+        const bool surgeon = rules.firstOfKindOnly ? type == QLatin1String("S") : type.startsWith(QLatin1Char('S'));
+        const bool anesthesiologist =
+            rules.firstOfKindOnly ? type == QLatin1String("A") : type.startsWith(QLatin1Char('A'));
         if (!surgeon && !anesthesiologist) continue;
         const Money actual = cellAmount(doctors.text(r, 2)), medicare = cellAmount(doctors.text(r, 3));
         const auto writeFee = [&](Money amount, const QString& pattern) {
-            if (!rules.feeNotWritten && medicare <= Money()) doctors.setText(r, 3, fmt::number(amount, pattern));
+            if (!rules.feeNotWritten && (rules.overwrites || medicare <= Money()))
+                doctors.setText(r, 3, fmt::number(amount, pattern));
         };
+        // a row without an actual fee: the visit writes it for every client
+        const auto unbilledFee = [&](Money amount, const QString& pattern) {
+            if (rules.overwrites)
+                doctors.setText(r, 3, fmt::number(amount, QStringLiteral("########0.00")));
+            else
+                writeFee(amount, pattern);
+        };
+        if (actual > Money() && rules.billedRowsUntouched) continue;
         if (actual > Money()) {
             // the surgeons and the anesthesiologist share the budget, each at most the whole fee
             if (medicare > (surgeon ? budget : ceiling)) continue;
@@ -182,11 +276,11 @@ Money computeRvuFees(CellTable& doctors, int lastRow, Money fee, const FeeRules&
             if (fee > budget)
                 doctors.setText(r, 3, fmt::number(budget, QStringLiteral("########0.00")));
             else
-                writeFee(fee, QStringLiteral("##########0.00"));
+                unbilledFee(fee, QStringLiteral("##########0.00"));
         } else if (anesthesia > ceiling) {
             doctors.setText(r, 3, fmt::number(ceiling, QStringLiteral("########0.00")));
         } else {
-            writeFee(anesthesia, QStringLiteral("########0.00"));
+            unbilledFee(anesthesia, QStringLiteral("########0.00"));
         }
     }
     return budget;

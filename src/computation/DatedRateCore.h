@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace computation::dated {
@@ -72,6 +73,18 @@ struct LimitInputs {
 void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const LimitInputs& in,
                  bool roomOnly);
 
+/// The visit's schedule: as loadSchedule, but with O.R. rate rows for the member type the O.R. limit
+/// is the RUV's rate in the first band (GetNewORRate(RUV, "1")) whatever the case type, also for an
+/// empty RUV; `ruvRate` holds it ("" none).
+ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType, const QString& ratesDate,
+                                const QString& ruv);
+
+/// The visit's limits (no room and board, no days): drugs, others and the O.R. limit (the case type's
+/// band without O.R. rate rows, else the RUV's rate; "" leaves the cell empty) into Medicare, each
+/// capped at its row's Actual (empty counts 0), then the Patient column. `roomOnly` writes nothing.
+void applyVisitLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const CaseType* caseType,
+                      bool roomOnly);
+
 /// Patient = Actual HB − Medicare on every category row ("#########0.00").
 void patientShares(CellTable& grid, const Policy& policy);
 
@@ -98,6 +111,36 @@ enum class SavedChoice {
 };
 SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown);
 
+// ---- the visit's notices of earlier confinements
+
+/// Where the visit's window puts its notices, in twips (the window's outer height).
+struct NoticeLayout {
+    int height = 0;
+    int picture1Top = 0;   // the 90-day notice; 9930 hidden
+    int picture2Top = 0;   // the other-hospital notice; 9480 hidden
+    int frame2Top = 0;     // "&Computation"
+    int frame3Top = 0;     // "&Doctor's Professional Fee"
+    int firstRowTop = 0;   // cmdSlashing, cmdCancel, cmdPrint34, cmdRecompute
+    int secondRowTop = 0;  // cmdSave, cmdTentative, cmdCalc, cmdDistribute
+    int chargesTop = 0;
+    int lateTop = 0;
+    int recomputeTop = 0;
+};
+struct Notices {
+    bool ninetyDays = false;  // shown, and the benefits list is loaded before the layout
+    bool otherHospital = false;
+    std::optional<NoticeLayout> layout;  // nullopt: the designed layout stays (both notices hidden)
+};
+/// The notices of a visit: `otherVisits` (another computed visit of the year or within 90 days),
+/// `otherHospital` (a confinement elsewhere) and the days since the earlier visit, asked only when
+/// `otherVisits` holds.
+Notices visitNotices(bool otherVisits, bool otherHospital, const std::function<int()>& daysDiffer);
+
+/// Another computed visit: more than one of the patient's visits (this one counted) with an insurer's
+/// share of drugs, others and O.R., registered in the year of `visitDate` or at most 90 days before
+/// this visit's own stored date. Every value is bound; the dates are compared as dates.
+bool otherComputedVisits(const QString& idNumber, const QString& hospitalNumber, const QDate& visitDate);
+
 // ---- doctors' fees
 
 /// The fee rules of the doctors' grid (columns 1 name, 2 actual, 3 Medicare, 4 type).
@@ -107,7 +150,15 @@ constexpr double kAnesthesiaShare = 0.3;
 struct FeeRules {
     bool untouched = false;      // XEB: no Medicare amount is changed
     bool feeNotWritten = false;  // ZUH, FARNEB: the fee and the anesthesia fee are never written
+    // the visit's rules
+    bool firstOfKindOnly = false;      // only the types exactly "S" and "A" (S2, A2 stay)
+    bool overwrites = false;           // the fee is written whatever the row's Medicare holds
+    bool billedRowsUntouched = false;  // XEB: rows with an actual fee are passed over, the others computed
 };
+/// The fee rules of the visit's grid for the installation's client.
+FeeRules visitFeeRules(bool xeb, bool farneb);
+/// The visit's fee of the units: the label's number × the hospital's peso conversion factor.
+Money visitRvuFee(const QString& ruv, double pcf);
 /// The surgeons' and anesthesiologists' Medicare fees of the units' `fee`, rows 1 to `lastRow` in
 /// order, under one budget of 16000 shared by the surgeons (S, S2 …) and a ceiling of 5000 for an
 /// anesthesiologist (A, A2 …). Other rows are left alone. Answers the budget left.

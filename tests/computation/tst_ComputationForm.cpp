@@ -279,6 +279,78 @@ private slots:
         }
     }
 
+    // The dated visit hands its computation to the claims library: the 21 values in their order.
+    void datedVisitValues_data() {
+        QTest::addColumn<bool>("hospitalClaim");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<int>("lateCode");
+        QTest::newRow("hospital's claim") << true << false << 1;
+        QTest::newRow("not claimed by the hospital: filed late") << false << false << 2;
+        QTest::newRow("late submission, marked") << true << true << 2;
+    }
+    void datedVisitValues() {
+        QFETCH(bool, hospitalClaim);
+        QFETCH(bool, late);
+        QFETCH(int, lateCode);
+        g().isAllowLateSubmission = true;
+        ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
+        computation::ComputationValues& v = f.values;
+        v.key = kVisit;
+        v.hospitalNumber = QStringLiteral("H-1");
+        v.hospitalClaim = hospitalClaim;
+        v.late = late;
+        v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")),
+                           Money::fromText(QStringLiteral("49.50"))};
+        v.categories[2] = {Money::fromDouble(200), Money::fromDouble(200), Money()};
+        v.categories[3] = {Money::fromDouble(100), Money::fromDouble(60), Money::fromDouble(40)};
+        v.relativeValue = 12.5;
+        v.rvsCaption = QStringLiteral(" 47562");
+        const QVariantList expected{kVisit,   "H-1", 0.0,   300.0,    200.0,
+                                    100.0,    0.0,   250.5, 200.0,    60.0,
+                                    0.0,      49.5,  0.0,   40.0,     computationtest::kUser,
+                                    lateCode, 2,     12.5,  " 47562", true,
+                                    false};
+        QCOMPARE(f.savedComputationValues(), expected);
+        saveInOneTransaction(f);
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.MedDrug"), kVisit), QString("250.5"));
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.FilingCode"), kVisit), QString::number(lateCode));
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.isPTB"), kVisit), QString(hospitalClaim ? "Y" : "N"));
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.ChangeStamp"), kVisit), QString("1"));
+    }
+
+    // With slashing the dated visit saves its statement of account whatever its TOTAL and the hospital
+    // claim; a failure inside the save leaves the claim's rows as they were.
+    void datedVisitStatementAndFailure() {
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("1");
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
+                                                                       {"Code", "X1"},
+                                                                       {"RevenueID", "PH"},
+                                                                       {"LocationID", ""},
+                                                                       {"Position", "2"},
+                                                                       {"Amount", 100},
+                                                                       {"isCompensable", 0}});
+        const auto visit = [] {
+            ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
+            f.values.key = kVisit;
+            f.values.hospitalNumber = QStringLiteral("H-1");
+            f.values.hospitalClaim = false;
+            f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
+            return f;  // the insurer's TOTAL left at 0
+        };
+        ComputationForm failing = visit();
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogsAway"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveInOneTransaction(failing));
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
+        for (const char* column : {"Medicare.tbMedActual.MedDrug", "Medicare.tbMedSOA.PHICAmount",
+                                   "Medicare.tbMedComputedLog.Remarks", "Medicare.tbMedActualDoctor.DoctorID"})
+            QCOMPARE(stored(QLatin1String(column), kVisit), QString("no row"));
+        ComputationForm f = visit();
+        saveInOneTransaction(f);
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedSOA.PHICAmount"), kVisit), QString("50"));
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.MedDrug"), kVisit), QString("50"));
+    }
+
     // Another workstation saved the computation after this one read it: nothing of the save stays.
     void aStaleStampSavesNothing() {
         fixture::insert(QStringLiteral("Medicare.tbMedActual"),

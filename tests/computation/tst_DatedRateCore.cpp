@@ -277,6 +277,175 @@ private slots:
     }
 
     // The surgeons' shared budget of 16000 and the anesthesiologist's ceiling of 5000.
+    // The visit's limits: no room and board; the O.R. limit is the RUV's rate of the first band
+    // whatever the case type (empty without RUV), the band rate only without O.R. rate rows.
+    void visitLimits_data() {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("ruv");
+        QTest::addColumn<QStringList>("actual");
+        QTest::addColumn<QStringList>("medicare");
+        QTest::addColumn<QStringList>("patient");
+        const QStringList ample{"8000.00", "6000.00", "5000.00"};
+        QTest::newRow("no RUV: the O.R. cell stays empty")
+            << "O"
+            << "" << ample << QStringList{"2700.00", "1800.00", ""} << QStringList{"5300.00", "4200.00", "5000.00"};
+        QTest::newRow("intensive with RUV 40: the first band's rate, not its own")
+            << "I"
+            << " 40" << ample << QStringList{"6000.00", "4000.00", "3000.00"}
+            << QStringList{"2000.00", "2000.00", "2000.00"};
+        QTest::newRow("capped at the Actual; an empty Actual counts 0")
+            << "O"
+            << " 40" << QStringList{"1,500.00", "", "250.00"} << QStringList{"1500.00", "0.00", "250.00"}
+            << QStringList{"6500.00", "6000.00", "4750.00"};
+    }
+    void visitLimits() {
+        QFETCH(QString, letter);
+        QFETCH(QString, ruv);
+        QFETCH(QStringList, actual);
+        QFETCH(QStringList, medicare);
+        QFETCH(QStringList, patient);
+        const ScheduleRates rates = loadVisitSchedule(letter, 1, "06/30/2010", ruv);
+        QVERIFY(rates.found && rates.orRatesCount > 0);
+        const Policy visit = Policy::datedOutPatient();
+        TextTable t(5, 5);
+        for (int r = 0; r < 3; ++r) {
+            t.setText(r + 1, ActualHB, kBill.value(r + 1));
+            t.setText(r + 1, Actual, actual.value(r));
+        }
+        applyVisitLimits(t, visit, rates, caseTypeOfLetter(letter), false);
+        QStringList gotMedicare, gotPatient;
+        for (int r = 1; r <= 3; ++r) gotMedicare << t.text(r, PhilHealth), gotPatient << t.text(r, Patient);
+        QCOMPARE(gotMedicare, medicare);
+        QCOMPARE(gotPatient, patient);
+        // the days' pass writes nothing on the visit
+        TextTable u(5, 5);
+        applyVisitLimits(u, visit, rates, caseTypeOfLetter(letter), true);
+        QCOMPARE(u.text(1, PhilHealth), QString());
+    }
+    void visitLimitsWithoutORRows() {
+        ScheduleRates rates;
+        rates.found = true;
+        rates.drugs = Money::fromText("2700");
+        rates.others = Money::fromText("1800");
+        rates.orBands = {Money::fromText("1000"), Money::fromText("3000"), Money::fromText("7000"),
+                         Money::fromText("12000")};
+        rates.ruvRate = QStringLiteral("999");  // not asked without O.R. rate rows
+        TextTable t(5, 5);
+        for (int r = 1; r <= 3; ++r) t.setText(r, Actual, QStringLiteral("20000.00"));
+        applyVisitLimits(t, Policy::datedOutPatient(), rates, caseTypeOfLetter("D"), false);
+        QCOMPARE(t.text(3, PhilHealth), QString("12000.00"));
+        QCOMPARE(t.text(4, PhilHealth), QString());  // the TOTAL waits for the recalculation
+        // the visit's recalculation: totals of Medicare, Patient and Actual, then the Patient cells
+        recalculate(t, Policy::datedOutPatient(), true);
+        QCOMPARE(t.text(4, PhilHealth), QString("16500.00"));
+        QCOMPARE(t.text(4, Patient), QString("-16500.00"));  // the Patient cells the limits wrote
+        QCOMPARE(t.text(3, Patient), QString("-12000.00"));
+    }
+
+    // The visit's fees: units × PCF, only the first surgeon and anesthesiologist, written over what
+    // the row holds; XEB passes over billed rows only, FARNEB writes no fee on billed rows.
+    void visitFees_data() {
+        QTest::addColumn<QStringList>("rows");  // type:actual:medicare
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("medicare");
+        const QStringList unbilled{"S:0.00:", "A:0.00:", "S2:0.00:700.00"};
+        for (const char* client : {"", "XEB", "FARNEB", "ZUH"})
+            QTest::addRow("unbilled rows, client '%s'", client)
+                << unbilled << client << QStringList{"10000.00", "3000.00", "700.00"};
+        QTest::newRow("billed surgeon: the fee over 500.00")
+            << QStringList{"S:12000.00:500.00"} << "ZUH" << QStringList{"10000.00"};
+        QTest::newRow("billed surgeon, FARNEB: kept")
+            << QStringList{"S:12000.00:500.00"} << "FARNEB" << QStringList{"500.00"};
+        QTest::newRow("billed below the fee: the actual")
+            << QStringList{"S:4000.00:", "A2:0.00:"} << "" << QStringList{"4000.00", ""};
+        QTest::newRow("billed surgeon, XEB: passed over")
+            << QStringList{"S:12000.00:", "A:0.00:"} << "XEB" << QStringList{"", "3000.00"};
+    }
+    void visitFees() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, client);
+        QFETCH(QStringList, medicare);
+        const Money fee = visitRvuFee(QStringLiteral(" 250"), 40);
+        QCOMPARE(fee, Money::fromText("10000"));
+        TextTable t = computationtest::doctorRows(rows);
+        computeRvuFees(t, int(rows.size()), fee, visitFeeRules(client == "XEB", client == "FARNEB"));
+        QStringList got;
+        for (int r = 1; r <= rows.size(); ++r) got << t.text(r, 3);
+        QCOMPARE(got, medicare);
+    }
+
+    // The visit's window by its notices: the designed layout, or one of four, and whether the
+    // benefits list is loaded; the days are asked only when another computed visit exists.
+    void visitNoticeLayouts_data() {
+        QTest::addColumn<bool>("otherVisits");
+        QTest::addColumn<bool>("otherHospital");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("height");  // 0: the designed layout stays
+        QTest::addColumn<int>("picture1Top");
+        QTest::addColumn<int>("picture2Top");
+        QTest::addColumn<int>("frame2Top");
+        QTest::addColumn<bool>("benefitsList");
+        QTest::newRow("no notice asked: designed layout") << false << false << -1 << 0 << 0 << 0 << 0 << false;
+        QTest::newRow("other visits 91 days back: no notice")
+            << true << false << 91 << 9240 << 9930 << 9480 << 3420 << false;
+        QTest::newRow("other visits 90 days back: 90-day notice")
+            << true << false << 90 << 9820 << 3420 << 9480 << 3960 << true;
+        QTest::newRow("other hospital alone") << false << true << -1 << 9820 << 9930 << 3420 << 3960 << false;
+        QTest::newRow("other hospital, visits 91 days back")
+            << true << true << 91 << 9820 << 9930 << 3420 << 3960 << false;
+        QTest::newRow("both notices") << true << true << 90 << 10360 << 3420 << 3960 << 4420 << true;
+    }
+    void visitNoticeLayouts() {
+        QFETCH(bool, otherVisits);
+        QFETCH(bool, otherHospital);
+        QFETCH(int, days);
+        QFETCH(int, height);
+        QFETCH(int, picture1Top);
+        QFETCH(int, picture2Top);
+        QFETCH(int, frame2Top);
+        QFETCH(bool, benefitsList);
+        int asked = 0;
+        const Notices n = visitNotices(otherVisits, otherHospital, [&] {
+            ++asked;
+            return days;
+        });
+        QCOMPARE(asked, days < 0 ? 0 : 1);
+        QCOMPARE(n.ninetyDays, benefitsList);
+        QCOMPARE(n.layout.has_value(), height > 0);
+        if (!n.layout) return;
+        QCOMPARE(n.layout->height, height);
+        QCOMPARE(n.layout->picture1Top, picture1Top);
+        QCOMPARE(n.layout->picture2Top, picture2Top);
+        QCOMPARE(n.layout->frame2Top, frame2Top);
+    }
+
+    // Another computed visit of the patient: of the visit's year, or at most 90 days before it.
+    void otherComputedVisits_data() {
+        QTest::addColumn<QDate>("earlier");  // the earlier visit's date; invalid: none
+        QTest::addColumn<double>("share");   // its insurer's drugs
+        QTest::addColumn<bool>("other");
+        const QDate visit(2012, 1, 20);
+        QTest::newRow("only this visit computed") << QDate() << 0.0 << false;
+        QTest::newRow("same year") << QDate(2012, 1, 2) << 100.0 << true;
+        QTest::newRow("last year, 90 days back") << visit.addDays(-90) << 100.0 << true;
+        QTest::newRow("last year, 91 days back") << visit.addDays(-91) << 100.0 << false;
+        QTest::newRow("same year without a share") << QDate(2012, 1, 2) << 0.0 << false;
+    }
+    void otherComputedVisits() {
+        QFETCH(QDate, earlier);
+        QFETCH(double, share);
+        QFETCH(bool, other);
+        const QDate visit(2012, 1, 20);
+        const auto computed = [](const QString& key, const QDate& on, double drugs) {
+            fixture::visit(key, QStringLiteral("H-7"), on.startOfDay());
+            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                            {{"IDNum", key}, {"MedDrug", drugs}, {"MedOthers", 0}, {"MedOR", 0}});
+        };
+        computed(QStringLiteral("7001B"), visit, 50);
+        if (earlier.isValid()) computed(QStringLiteral("7000B"), earlier, share);
+        QCOMPARE(computation::dated::otherComputedVisits(QStringLiteral("7001B"), QStringLiteral("H-7"), visit), other);
+    }
+
     void fees_data() {
         computationtest::feeColumns();
         QTest::newRow("two surgeons share the budget")
