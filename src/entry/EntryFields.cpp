@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace entryfields {
 
 bool showPlaceName(const QString& zipCode, QLineEdit* place) {
@@ -171,16 +173,17 @@ QString caseLetter(const QString& code) {
     return {};
 }
 
+namespace {
+/// The header's patient boxes 0 to 9.
+PatientTexts patientTexts(const HeaderBoxes& h) {
+    PatientTexts p;
+    std::copy_n(h.patient.begin(), p.size(), p.begin());
+    return p;
+}
+}  // namespace
+
 void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& v) {
-    v.admissionNumber = h.patient[0]->text();
-    v.hospitalNumber = h.patient[1]->text();
-    v.lastName = h.patient[2]->text();
-    v.firstName = h.patient[8]->text();
-    v.middleName = h.patient[9]->text();
-    v.street = h.patient[3]->text();
-    v.barangay = h.patient[4]->text();
-    v.zipCode = h.patient[5]->text();
-    v.age = h.patient[7]->text();
+    readPatientAndMember(patientTexts(h), m, v);
     if (h.patient[10]) v.patientPin = h.patient[10]->text();
     v.admitted = QDateTime(h.admitted->date(), h.admittedTime->time());
     v.dischargeDate = h.discharged->date();
@@ -192,20 +195,8 @@ void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& 
     v.ptb = ptbChosen(h);
     v.confinementDays = h.days->text();
 
-    v.memberNumber = m.number->text();
     v.memberTypeIndex = h.memberType->currentIndex();
     for (int i = 0; i < h.memberType->count(); ++i) v.memberTypeNames << h.memberType->itemText(i);
-    v.memberLastName = m.member[0]->text();
-    v.memberFirstName = m.member[7]->text();
-    v.memberMiddleName = m.member[8]->text();
-    v.memberStreet = m.member[1]->text();
-    v.memberBarangay = m.member[2]->text();
-    v.memberZipCode = m.member[3]->text();
-    v.memberPlace = m.member[4]->text();
-    v.memberBirthDate = entrysupport::pickerDate(m.birthDate);
-    v.employerNumber = m.employerNumber->text();
-    v.employerName = m.member[5]->text();
-    v.employerAddress = m.member[6]->text();
     v.admittingTypeCode = h.admittingCode->text();
     v.admittingTypeDescription = h.admittingDescription->text();
     v.transmittalOption = entrysupport::optionCode(h.transmittal, {"E", "P"});
@@ -229,13 +220,7 @@ void showAdmission(const HeaderBoxes& h, const comp::PatientRecord& record) {
 }
 
 void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool inPatient) {
-    h.patient[2]->setText(record.Patient.LastName);
-    h.patient[8]->setText(record.Patient.FirstName);
-    h.patient[9]->setText(record.Patient.MiddleName);
-    h.patient[3]->setText(record.Patient.Address.HouseStreet);
-    h.patient[4]->setText(record.Patient.Address.Barangay);
-    h.patient[5]->setText(record.Patient.Address.ZipCode);
-    h.patient[6]->setText(record.Patient.Address.Province);
+    showPatient(patientTexts(h), record);
     ui::kit::setOption(record.Patient.Sex == QLatin1String("F") ? h.female : h.male, true);
     for (QRadioButton* b : h.relationship) ui::kit::setOption(b, false);
     if (inPatient) {
@@ -247,16 +232,7 @@ void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool i
     }
 }
 
-void showStoredPatient(const HeaderBoxes& h) {
-    const comp::ClaimStore& store = ClaimLibrary();
-    h.patient[2]->setText(store.ClaimLastName());
-    h.patient[8]->setText(store.ClaimFirstName());
-    h.patient[9]->setText(store.ClaimMiddleName());
-    h.patient[3]->setText(store.ClaimStreet());
-    h.patient[4]->setText(store.ClaimBarangay());
-    h.patient[5]->setText(store.ClaimZipCode());
-    h.patient[6]->setText(store.ClaimProvince());
-}
+void showStoredPatient(const HeaderBoxes& h) { showStoredPatient(patientTexts(h), ClaimLibrary()); }
 
 void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag) {
     const int caseIndex = kCaseCodes.indexOf(caseType);
@@ -501,8 +477,7 @@ void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::En
     v.memberBarangay = m.member[2]->text();
     v.memberZipCode = m.member[3]->text();
     v.memberPlace = m.member[4]->text();
-    const QDate born = m.birthDate->date();
-    v.memberBirthDate = born <= QDate(1900, 1, 1) ? QDate() : born;
+    v.memberBirthDate = entrysupport::pickerDate(m.birthDate);
     v.employerNumber = m.employerNumber->text();
     v.employerName = m.member[5]->text();
     v.employerAddress = m.member[6]->text();

@@ -45,8 +45,6 @@ using ui::kit::setOption;
 
 namespace {
 
-QDateTime emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
-
 QStringList numbered(const QString& name, int n) {
     QStringList out;
     for (int i = 0; i < n; ++i) out << name + QString::number(i);
@@ -503,7 +501,7 @@ void frmDirect::resetControls() {
     for (const QList<QRadioButton*>& group : optionGroups_)
         for (QRadioButton* b : group) setOption(b, false);
     for (QDateTimeEdit* d : dates_) {
-        d->setDateTime(emptyDate());
+        d->setDateTime(entrysupport::emptyDate());
         d->setEnabled(true);
     }
     for (GridEntry* grid : {geDx, geCharges, geDoctors})
