@@ -178,7 +178,8 @@ frmTransmittalByBatch::frmTransmittalByBatch(QWidget* parent) : ui::Screen(paren
     connect(cmbType, qOverload<int>(&QComboBox::activated), this, [this] { reload(); });
     connect(chkRefile, &QCheckBox::clicked, this, [this] { reload(); });
     for (QRadioButton* o : optRefiled) connect(o, &QRadioButton::clicked, this, [this] { reload(); });
-    connect(grdBatch, &ListGrid::rowClicked, this, [this](int row) { ui::safely([=] { grdBatch_Click(row); }); });
+    connect(grdBatch, &ListGrid::rowClicked, this,
+            [this](int row) { ui::safely([this, row] { grdBatch_Click(row); }); });
     connect(grdBatch2, &ListGrid::rowClicked, this, [this](int row) { grdBatch2_Click(row); });
     connect(grdTransmittalList, &ListGrid::rowClicked, this, [this](int row) { grdTransmittalList_Click(row); });
     connect(grdTransmittalList2, &ListGrid::rowClicked, this, [this](int row) { grdTransmittalList2_Click(row); });

@@ -150,7 +150,7 @@ QStringList rows(const QString& key) {
             QStringList cells;
             for (const QString& column : rs.columns()) {
                 const QString c = column.toLower();
-                if (c == QLatin1String("id") || c.endsWith(QLatin1String("id")) && c.startsWith(QLatin1String("log")))
+                if (c == QLatin1String("id") || (c.endsWith(QLatin1String("id")) && c.startsWith(QLatin1String("log"))))
                     continue;  // identities
                 cells << c + QLatin1Char('=') + normal(c, rs.at(r, column));
             }
