@@ -1,7 +1,7 @@
 // The over-medication screens' common part: header, grid, entry box and the writes.
 #include "OverMedicationForm.h"
 
-#include "ClaimKey.h"
+#include "ClaimPatientLabels.h"
 #include "Components.h"
 #include "ComputationColumns.h"
 #include "Connection.h"
@@ -11,10 +11,8 @@
 #include "ListGrid.h"
 #include "ListGridCells.h"
 #include "Messages.h"
-#include "PersonName.h"
 #include "Recordset.h"
 #include "frmTransaction_UserValidation.h"
-#include "mdlMembers.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -69,27 +67,7 @@ bool OverMedicationForm::rowHidden(int row) const { return grdMedication->RowHei
 
 void OverMedicationForm::LoadInfo() {
     for (QLabel* l : {lblName, lblIDNum, lblAdmDate, lblDcrDate}) l->clear();
-    const QString key = IdNum.trimmed();
-    auto name = [this](const comp::PatientRecord& r) {
-        lblName->setText(QLatin1Char(' ') +
-                         personname::display(r.Patient.LastName, r.Patient.FirstName, r.Patient.MiddleName));
-    };
-    if (claimkey::isInPatient(key)) {
-        comp::Admission& adm = PatientLibrary().clsAdmission();
-        if (!adm.OpenAdmission(key)) return;
-        name(adm);
-        if (adm.AdmissionDate.isValid()) lblAdmDate->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate.date()));
-        const QString discharge = mdlMembers::GetDischargeDate(key);
-        if (!discharge.isEmpty()) lblDcrDate->setText(QLatin1Char(' ') + dates::text(dates::parse(discharge).date()));
-        lblIDNum->setText(QLatin1Char(' ') + adm.IDNumber);
-        return;
-    }
-    comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
-    if (!visit.OpenOutPatient(key)) return;
-    name(visit);
-    lblIDNum->setText(visit.IDNumber);
-    lblAdmDate->setText(dates::text(visit.AdmissionDate.date()));
-    lblDcrDate->setText(lblAdmDate->text());
+    computation::showClaimPatient(IdNum.trimmed(), lblName, lblIDNum, lblAdmDate, lblDcrDate);
 }
 
 bool OverMedicationForm::bindRows(const QVariantList& args) {

@@ -2,7 +2,7 @@
 // saved with the statement-of-account rows rebuilt, and Parts III and IV printed.
 #include "frmPHICAmountNew.h"
 
-#include "ClaimKey.h"
+#include "ClaimPatientLabels.h"
 #include "Components.h"
 #include "ComputationColumns.h"
 #include "Connection.h"
@@ -12,7 +12,6 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
-#include "PersonName.h"
 #include "Recordset.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
@@ -141,27 +140,7 @@ void frmPHICAmountNew::loadScreen() {
 }
 
 void frmPHICAmountNew::LoadInfo() {
-    const QString key = IdNum.trimmed();
-    auto name = [this](const comp::PatientRecord& r) {
-        lblName->setText(QLatin1Char(' ') +
-                         personname::display(r.Patient.LastName, r.Patient.FirstName, r.Patient.MiddleName));
-    };
-    if (claimkey::isInPatient(key)) {
-        comp::Admission& adm = PatientLibrary().clsAdmission();
-        if (!adm.OpenAdmission(key)) return;
-        name(adm);
-        if (adm.AdmissionDate.isValid()) lblAdmDate->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate.date()));
-        const QString discharge = mdlMembers::GetDischargeDate(key);
-        if (!discharge.isEmpty()) lblDcrDate->setText(QLatin1Char(' ') + dates::text(dates::parse(discharge).date()));
-        lblIDNum->setText(QLatin1Char(' ') + adm.IDNumber);
-        return;
-    }
-    comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
-    if (!visit.OpenOutPatient(key)) return;
-    name(visit);
-    lblIDNum->setText(visit.IDNumber);
-    lblAdmDate->setText(dates::text(visit.AdmissionDate.date()));
-    lblDcrDate->setText(lblAdmDate->text());
+    computation::showClaimPatient(IdNum.trimmed(), lblName, lblIDNum, lblAdmDate, lblDcrDate);
 }
 
 void frmPHICAmountNew::reload() {

@@ -1,0 +1,14 @@
+// The claim's patient as the computation dialogs head it: name, number, admission and discharge.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+namespace computation {
+
+/// Fills the four labels from the admission or visit `key` (nothing when it is not found): an
+/// admission's admission and discharge dates, a visit's day in both.
+void showClaimPatient(const QString& key, QLabel* name, QLabel* idNum, QLabel* admitted, QLabel* discharged);
+
+}  // namespace computation
