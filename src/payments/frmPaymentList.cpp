@@ -12,6 +12,7 @@
 #include "Kit.h"
 #include "LateSubmission.h"
 #include "Messages.h"
+#include "PaymentBoxes.h"
 #include "PaymentsCore.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
@@ -43,12 +44,6 @@ constexpr int kOrderRole = Qt::UserRole + 1;
 
 QString shown(const QString& value) { return QStringLiteral(" ") + value; }
 
-/// The discharge as the header shows it: the stored text read as a date, "mm/dd/yyyy".
-QString dischargeText(const QString& stored) {
-    const QDateTime d = dates::parse(stored);
-    return d.isValid() ? dates::text(d) : stored.trimmed();
-}
-
 QString employee() { return CurrentUser().EmployeeCode(); }
 
 }  // namespace
@@ -60,13 +55,8 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
     kit::rows(info,
-              {{QStringLiteral("Name"), lblPatInfo[0]},
-               {QStringLiteral("Adm. #"), lblPatInfo[1]},
-               {QStringLiteral("Confinement"), lblPatInfo[2]},
-               {QStringLiteral("Member"), lblPatInfo[3]},
-               {QStringLiteral("Number"), lblPatInfo[4]},
-               {QStringLiteral("Date of Claim"), lblPatInfo[5]},
-               {QStringLiteral("Acc. #"), lblPatInfo[6]}},
+              payments::boxes::headerRows(lblPatInfo, payments::HeaderId::ClaimKey)
+                  << qMakePair(QStringLiteral("Acc. #"), static_cast<QWidget*>(lblPatInfo[6])),
               2);
 
     auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
@@ -229,13 +219,7 @@ void frmPaymentList::loadScreen() {
             stamp_ = comp::claimStamp(IdNum);
             BillingMedicareAmount = payments::LoadHospitalClaim(IdNum);
             MedicarePaymentAmount = modLookup::GetTotalPayment(IdNum);
-            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
-            lblPatInfo[1]->setText(shown(store.ClaimIDNum()));
-            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                                         dischargeText(store.ClaimDischargeDateTime())));
-            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
-            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
-            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            payments::boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::ClaimKey));
             lblPatInfo[6]->setText(shown(modLookup::GetAccountNumber(claimkey::normalized(IdNum))));
             // the stored denial and refund with their effects, no question asked while the list opens
             chkDenied->setChecked(store.ClaimPaymentDenied());

@@ -10,6 +10,7 @@
 #include "Formats.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PaymentBoxes.h"
 #include "PaymentsCore.h"
 
 #include <QComboBox>
@@ -24,28 +25,13 @@
 
 namespace kit = ui::kit;
 
-namespace {
-QString shown(const QString& value) { return QStringLiteral(" ") + value; }
-QString dischargeText(const QString& stored) {
-    const QDateTime d = dates::parse(stored);
-    return d.isValid() ? dates::text(d) : stored.trimmed();
-}
-}  // namespace
-
 frmReason::frmReason(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmReason"));
     setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
 
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
-    kit::rows(info,
-              {{QStringLiteral("Name"), lblPatInfo[0]},
-               {QStringLiteral("Adm. #"), lblPatInfo[1]},
-               {QStringLiteral("Confinement"), lblPatInfo[2]},
-               {QStringLiteral("Member"), lblPatInfo[3]},
-               {QStringLiteral("Number"), lblPatInfo[4]},
-               {QStringLiteral("Date of Claim"), lblPatInfo[5]}},
-              2);
+    kit::rows(info, payments::boxes::headerRows(lblPatInfo, payments::HeaderId::ClaimKey), 2);
 
     auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
     for (int i = 0; i < 3; ++i) lblDetails[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
@@ -111,13 +97,7 @@ void frmReason::loadScreen() {
     try {
         comp::ClaimStore& store = ClaimLibrary();
         if (store.OpenClaim(IdNum)) {
-            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
-            lblPatInfo[1]->setText(shown(store.ClaimIDNum()));
-            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                                         dischargeText(store.ClaimDischargeDateTime())));
-            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
-            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
-            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            payments::boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::ClaimKey));
         }
         LoadList();
         LoadCombo();
