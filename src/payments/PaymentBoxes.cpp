@@ -11,17 +11,25 @@
 #include "modLookup.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace payments::boxes {
 
 namespace kit = ui::kit;
 
-SplitBoxes splitBoxes(QWidget* parent) {
-    return {kit::textBox(parent, QStringLiteral("txtRoomBoard"), 10),
-            kit::textBox(parent, QStringLiteral("txtDrugs"), 10), kit::textBox(parent, QStringLiteral("txtOthers"), 10),
-            kit::textBox(parent, QStringLiteral("txtORAmt"), 10), kit::textBox(parent, QStringLiteral("txtTax"), 10)};
+SplitBoxes splitBoxes(QWidget* parent, QLineEdit*& roomBoard, QLineEdit*& drugs, QLineEdit*& others,
+                      QLineEdit*& operatingRoom, QLineEdit*& tax) {
+    roomBoard = kit::textBox(parent, QStringLiteral("txtRoomBoard"), 10);
+    drugs = kit::textBox(parent, QStringLiteral("txtDrugs"), 10);
+    others = kit::textBox(parent, QStringLiteral("txtOthers"), 10);
+    operatingRoom = kit::textBox(parent, QStringLiteral("txtORAmt"), 10);
+    tax = kit::textBox(parent, QStringLiteral("txtTax"), 10);
+    return {roomBoard, drugs, others, operatingRoom, tax};
 }
 
 QDateEdit* dateBox(QWidget* parent) {
@@ -63,6 +71,44 @@ QList<QPair<QString, QWidget*>> headerRows(QLabel* const* labels, HeaderId secon
 
 void showHeader(QLabel* const* labels, const std::array<QString, 6>& header) {
     for (int i = 0; i < 6; ++i) labels[i]->setText(header[i]);
+}
+
+QHBoxLayout* statusRow(QWidget* screen, QWidget* info, const QString& paidCaption, bool showOnly, QLabel** amounts,
+                       QLabel*& balanceCaption, QRadioButton*& under, QRadioButton*& full, QRadioButton*& over) {
+    QGroupBox* details = kit::frame(screen, QStringLiteral("fraDetails"), QStringLiteral("Details"));
+    for (int i = 0; i < 3; ++i) amounts[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
+    kit::rows(details, {{QStringLiteral("Total Hospital Claim"), amounts[0]},
+                        {paidCaption, amounts[1]},
+                        {QStringLiteral("Balance"), amounts[2]}});
+    balanceCaption = kit::namedLabel(details, QStringLiteral("Balance"), QStringLiteral("Label1_6"));
+
+    QGroupBox* status = kit::frame(screen, QStringLiteral("fraStatus"), QStringLiteral(" Status "), new QHBoxLayout);
+    under = kit::option(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
+    full = kit::option(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
+    over = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
+    for (QRadioButton* o : {under, full, over}) {
+        if (showOnly) {
+            o->setAttribute(Qt::WA_TransparentForMouseEvents);
+            o->setFocusPolicy(Qt::NoFocus);
+        }
+        status->layout()->addWidget(o);
+    }
+    auto* top = new QHBoxLayout;
+    top->addWidget(info, 3);
+    auto* right = new QVBoxLayout;
+    right->addWidget(details);
+    right->addWidget(status);
+    top->addLayout(right, 2);
+    return top;
+}
+
+void showStatus(const StatusView& v, QLabel* const* amounts, QLabel* balanceCaption, QRadioButton* under,
+                QRadioButton* full, QRadioButton* over) {
+    amounts[0]->setText(v.hospitalClaimText);
+    amounts[1]->setText(v.totalPaidText);
+    amounts[2]->setText(v.balanceText);
+    if (balanceCaption) balanceCaption->setText(v.balanceCaption);
+    kit::setOption(v.status == Status::Under ? under : v.status == Status::Fully ? full : over, true);
 }
 
 QList<comp::fields::Column> entryLimits() {

@@ -14,8 +14,11 @@
 
 class QDate;
 class QDateEdit;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace payments::boxes {
@@ -30,8 +33,9 @@ struct SplitBoxes {
 };
 
 /// The split's boxes on `parent`: `txtRoomBoard`, `txtDrugs`, `txtOthers`, `txtORAmt` and `txtTax`,
-/// ten characters each.
-SplitBoxes splitBoxes(QWidget* parent);
+/// ten characters each, also handed to the screen's own members.
+SplitBoxes splitBoxes(QWidget* parent, QLineEdit*& roomBoard, QLineEdit*& drugs, QLineEdit*& others,
+                      QLineEdit*& operatingRoom, QLineEdit*& tax);
 
 /// The payment date picker `dtPayment` on `parent`: "MM/dd/yyyy", with its calendar.
 QDateEdit* dateBox(QWidget* parent);
@@ -54,6 +58,18 @@ QList<QPair<QString, QWidget*>> headerRows(QLabel* const* labels, HeaderId secon
 
 /// The six labels show the claim's header (`claimHeader`).
 void showHeader(QLabel* const* labels, const std::array<QString, 6>& header);
+
+/// The top of the payment list and the letter: the claim's header frame `info` on the left and the
+/// claim's status frames stacked on its right, "Details" (`fraDetails`: the three `amounts` "Total
+/// Hospital Claim", `paidCaption` and "Balance", whose caption `Label1_6` turns to "Refund") over
+/// " Status " (`fraStatus`: `optUnder`, `optFull`, `optOver`; with `showOnly` the mouse and the focus
+/// pass the options by).
+QHBoxLayout* statusRow(QWidget* screen, QWidget* info, const QString& paidCaption, bool showOnly, QLabel** amounts,
+                       QLabel*& balanceCaption, QRadioButton*& under, QRadioButton*& full, QRadioButton*& over);
+
+/// The status shown: the three amounts, the balance's caption and the status's option.
+void showStatus(const StatusView& v, QLabel* const* amounts, QLabel* balanceCaption, QRadioButton* under,
+                QRadioButton* full, QRadioButton* over);
 
 /// The column limits of the boxes both entry screens have: the receipt (`ORNumber`) and the voucher
 /// (`APVNum`) by their columns, the payment, the split and what remains of the receipt as amounts.

@@ -69,12 +69,7 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     txtEntry = kit::textBox(Frame2, QStringLiteral("txtEntry"), 10);
     txtEntry->setReadOnly(true);
     dtPayment = boxes::dateBox(Frame2);
-    split_ = boxes::splitBoxes(Frame2);
-    txtRoomBoard = split_.roomBoard;
-    txtDrugs = split_.drugs;
-    txtOthers = split_.others;
-    txtORAmt = split_.operatingRoom;
-    txtTax = split_.tax;
+    split_ = boxes::splitBoxes(Frame2, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     txtORAmount = kit::textBox(Frame2, QStringLiteral("txtORAmount"), 10);
     txtORAmount->setReadOnly(true);
     txtAPVNum = kit::textBox(Frame2, QStringLiteral("txtAPVNum"));

@@ -111,12 +111,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
     searchRow->addWidget(chkRefunded);
     for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(Frame1, {}, QStringLiteral("lblPatInfo_%1").arg(i));
     for (int i = 0; i < 2; ++i) lblPayment[i] = kit::label(Frame1, {}, QStringLiteral("lblPayment_%1").arg(i));
-    split_ = boxes::splitBoxes(Frame1);
-    txtRoomBoard = split_.roomBoard;
-    txtDrugs = split_.drugs;
-    txtOthers = split_.others;
-    txtORAmt = split_.operatingRoom;
-    txtTax = split_.tax;
+    split_ = boxes::splitBoxes(Frame1, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     txtAPVNum = kit::textBox(Frame1, QStringLiteral("txtAPVNum"), 100);
     txtOverPayment = kit::textBox(Frame1, QStringLiteral("txtOverPayment"), 10);
     txtEntry = kit::textBox(Frame1, QStringLiteral("txtEntry"), 10);

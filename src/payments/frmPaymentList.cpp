@@ -59,18 +59,8 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
                   << qMakePair(QStringLiteral("Acc. #"), static_cast<QWidget*>(lblPatInfo[6])),
               2);
 
-    auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
-    for (int i = 0; i < 3; ++i) lblDetails[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
-    kit::rows(details, {{QStringLiteral("Total Hospital Claim"), lblDetails[0]},
-                        {QStringLiteral("Total Deduction"), lblDetails[1]},
-                        {QStringLiteral("Balance"), lblDetails[2]}});
-    Label1_6 = kit::namedLabel(details, QStringLiteral("Balance"), QStringLiteral("Label1_6"));
-
-    auto* status = kit::frame(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "), new QHBoxLayout);
-    optUnder = kit::option(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
-    optFull = kit::option(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
-    optOver = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
-    for (QRadioButton* o : {optUnder, optFull, optOver}) status->layout()->addWidget(o);
+    QHBoxLayout* top = payments::boxes::statusRow(this, info, QStringLiteral("Total Deduction"), false, lblDetails,
+                                                  Label1_6, optUnder, optFull, optOver);
 
     auto* list = kit::frame(this, QStringLiteral("fraList"), QStringLiteral("List of Payments for &Hospital Claim"),
                             new QVBoxLayout);
@@ -126,12 +116,6 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
 
     // reading order: the header and amounts, the status, the payments, their commands, the denial and
     // refund controls, the refund panel, Close
-    auto* top = new QHBoxLayout;
-    top->addWidget(info, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(details);
-    right->addWidget(status);
-    top->addLayout(right, 2);
     auto* commands = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdEdit, cmdDelete}) commands->addWidget(b);
     commands->addStretch();
@@ -283,14 +267,7 @@ void frmPaymentList::fillList() {
     }
     const payments::StatusView v =
         payments::listStatus(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded, items.Count() >= 1);
-    lblDetails[0]->setText(v.hospitalClaimText);
-    lblDetails[1]->setText(v.totalPaidText);
-    lblDetails[2]->setText(v.balanceText);
-    if (Label1_6) Label1_6->setText(v.balanceCaption);
-    kit::setOption(v.status == payments::Status::Under   ? optUnder
-                   : v.status == payments::Status::Fully ? optFull
-                                                         : optOver,
-                   true);
+    payments::boxes::showStatus(v, lblDetails, Label1_6, optUnder, optFull, optOver);
     cmdNew->setEnabled(v.newEnabled);
     cmdEdit->setEnabled(lvPayment->topLevelItemCount() > 0);
     cmdDelete->setEnabled(false);  // no row is selected after a reload
