@@ -1,5 +1,6 @@
 // What the payment screens build and show alike: the entry screens' (one claim's payment, a receipt's
-// batch) payment date, split boxes, doctors' list and audit rows, and every payment screen's claim header.
+// batch) payment date, split boxes, doctors' list and audit rows, the claim's header of every payment
+// screen, and the claim's status of the payment list and the letter.
 #pragma once
 
 #include "FieldLimits.h"
