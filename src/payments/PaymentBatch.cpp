@@ -8,7 +8,6 @@
 #include "PaymentWriter.h"
 #include "PaymentsCore.h"
 #include "Transaction.h"
-#include "mdlMembers.h"
 #include "modLookup.h"
 
 namespace payments::batch {
@@ -88,9 +87,7 @@ Money receiptDoctorPayments(const QString& receipt) {
 }
 
 Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int exceptOrder) {
-    QString cashierForm = receipt.trimmed();
-    const Money amount =
-        !cashierForm.isEmpty() && mdlMembers::ValidateORNumber(cashierForm) ? Money::fromText(g().ORAmount) : Money();
+    const Money amount = cashierAmount(receipt).value_or(Money());
     const QString key = exceptIdNum.trimmed();
     if (isClient({"WAM"})) {
         Money claims = receiptClaimPayments(receipt);
@@ -174,9 +171,7 @@ std::optional<BatchPayment> loadBatchPayment(const QString& idNum, const QString
         {idNum.trimmed(), receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadPaymentDetails"));
     if (rs.isEmpty()) return std::nullopt;
     BatchPayment p;
-    p.split = Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
-                    rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
-                    rs.money(QStringLiteral("Tax"))};
+    p.split = storedSplit(rs);
     p.voucher = rs.text(QStringLiteral("APVNum"));
     p.amount = rs.money(QStringLiteral("Amount"));
     p.overPayment = rs.money(QStringLiteral("RefundAmount"));
@@ -194,9 +189,7 @@ BatchOutcome saveBatch(const BatchSave& s) {
     const QString receipt = s.receipt.trimmed();
     db::Connection& c = db::shared();
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    // one save spends a receipt at a time: the next waits here and then sees this one's payment
-    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
-    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    lockPayments(c, caller);
     BatchOutcome out;
     const Money remaining = receiptRemaining(receipt, s.update ? key : QString(), s.update ? s.order : 0);
     if (remaining.isZero() && s.payment >= remaining) {
@@ -225,10 +218,8 @@ BatchOutcome saveBatch(const BatchSave& s) {
         out.order = s.order;
     }
     database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Batch"), key, caller);
-    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch"),
-           {key, receipt, db::money(s.split.roomBoard), db::money(s.split.drugs), db::money(s.split.others),
-            db::money(s.split.operatingRoom), db::money(s.split.tax), dates::toDb(s.datePaid), s.user,
-            QString::number(out.order), s.voucher.trimmed(), db::money(s.overPayment), db::money(s.payment)});
+    writeSplit(c, QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch"), key, receipt, s.split,
+               s.datePaid, s.user, out.order, s.voucher, {db::money(s.overPayment), db::money(s.payment)});
     writer::updateOverPayment(c, key, out.order, s.overPayment);
     t.commit();
     out.result = BatchOutcome::Saved;

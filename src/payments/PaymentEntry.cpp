@@ -35,16 +35,30 @@ ReceiptCheck checkReceipt(const QString& idNum, const QString& typed) {
         c.answer = ReceiptAnswer::AskReuse;
         return c;
     }
-    QString cashierForm = c.boxText;
-    c.answer = mdlMembers::ValidateORNumber(cashierForm) ? ReceiptAnswer::Accepted : ReceiptAnswer::NotFound;
+    c.cashierAmount = cashierAmount(c.boxText);
+    c.answer = c.cashierAmount ? ReceiptAnswer::Accepted : ReceiptAnswer::NotFound;
     return c;
 }
 
+Money receiptBalance(Money held, const QString& receipt, bool edit, const QString& idNum) {
+    return held - mdlMembers::GetORPaymentTotal(receipt.trimmed(), edit ? idNum.trimmed() : QString());
+}
+
 std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, const QString& idNum) {
-    QString cashierForm = receiptBox.trimmed();
-    if (cashierForm.isEmpty() || !mdlMembers::ValidateORNumber(cashierForm)) return std::nullopt;
-    const Money amount = Money::fromText(g().ORAmount);
-    return amount - mdlMembers::GetORPaymentTotal(receiptBox.trimmed(), edit ? idNum.trimmed() : QString());
+    const std::optional<Money> held = cashierAmount(receiptBox);
+    if (!held) return std::nullopt;
+    return receiptBalance(*held, receiptBox, edit, idNum);
+}
+
+Split storedSplit(const db::Recordset& rs) {
+    return Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
+                 rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
+                 rs.money(QStringLiteral("Tax"))};
+}
+
+void lockPayments(db::Connection& c, const QString& caller) {
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
 }
 
 bool HasPayment(const QString& idNum, const QString& orNumber, const QString& paymentOrder) {
@@ -74,9 +88,7 @@ std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QStr
         {idNum.trimmed(), orNumber.trimmed(), order}, QStringLiteral("frmPayment.LoadPaymentDetails"));
     if (rs.isEmpty()) return std::nullopt;
     StoredPayment p;
-    p.split = Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
-                    rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
-                    rs.money(QStringLiteral("Tax"))};
+    p.split = storedSplit(rs);
     p.voucher = rs.text(QStringLiteral("APVNum"));
     p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
     return p;
@@ -105,6 +117,17 @@ QString saveProblem(bool edit, const QString& idNum, const QString& receiptBox, 
                    "payment under it; no payment was saved.")
             .arg(receiptBox.trimmed());
     return {};
+}
+
+void writeSplit(db::Connection& c, const QString& procedure, const QString& idNum, const QString& receipt,
+                const Split& split, const QDate& datePaid, const QString& user, int order, const QString& voucher,
+                const QVariantList& extra) {
+    QVariantList args{idNum.trimmed(),        receipt.trimmed(),       db::money(split.roomBoard),
+                      db::money(split.drugs), db::money(split.others), db::money(split.operatingRoom),
+                      db::money(split.tax),   dates::toDb(datePaid),   user,
+                      QString::number(order), voucher.trimmed()};
+    args += extra;
+    c.call(procedure, args);
 }
 
 bool locksSplit(Money remaining, const QString& receiptBox) {
@@ -140,9 +163,7 @@ SaveOutcome savePayment(const PaymentSave& s) {
     const QString key = s.idNum.trimmed();
     db::Connection& c = db::shared();
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    // one save spends a receipt at a time: the next waits here and then sees this one's payment
-    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
-    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+    lockPayments(c, caller);
     SaveOutcome out;
     const std::optional<Money> remaining = receiptRemaining(s.receipt, s.edit, key);
     if (remaining && s.payment > *remaining && !(s.acceptedRemaining && *remaining >= *s.acceptedRemaining)) {
@@ -170,10 +191,8 @@ SaveOutcome savePayment(const PaymentSave& s) {
         writer::editPayment(c, p);
         out.order = s.order;
     }
-    c.call(QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"),
-           {key, s.receipt.trimmed(), db::money(s.split.roomBoard), db::money(s.split.drugs), db::money(s.split.others),
-            db::money(s.split.operatingRoom), db::money(s.split.tax), dates::toDb(s.datePaid), s.user,
-            QString::number(out.order), s.voucher.trimmed()});
+    writeSplit(c, QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers"), key, s.receipt, s.split, s.datePaid,
+               s.user, out.order, s.voucher);
     database::writeAuditRow(c, s.user, QStringLiteral("Save Payment Entry"), key, caller);
     t.commit();
     out.saved = true;

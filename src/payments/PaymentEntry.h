@@ -6,8 +6,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
+
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
 
 namespace payments {
 
@@ -40,19 +46,40 @@ struct ReceiptCheck {
     ReceiptAnswer answer = ReceiptAnswer::NotFound;
     /// The receipt box's text afterwards (trimmed; "OR" in front and RAVO's "N" for AskReuse).
     QString boxText;
+    /// Accepted: the cashier's amount of the receipt, as just looked up.
+    std::optional<Money> cashierAmount;
 };
 /// The receipt box's decision for the typed receipt of the claim: the claim's own payments are
 /// searched as typed (trimmed), the cashier's records in the cashier's form (`ValidateORNumber`).
 ReceiptCheck checkReceipt(const QString& idNum, const QString& typed);
 
-/// What remains of the receipt in the box: the cashier's amount (looked up afresh) less what other
-/// payments took of it (`GetORPaymentTotal`; an edit leaves the claim's own payments out). None when
-/// the cashier does not hold the receipt.
+/// What remains of a receipt of `cashierAmount` before this payment: the amount less what the payments
+/// under the receipt took of it (`GetORPaymentTotal`; an edit leaves the claim's own payments out).
+Money receiptBalance(Money cashierAmount, const QString& receipt, bool edit, const QString& idNum);
+
+/// What remains of the receipt in the box: `receiptBalance` of the cashier's amount, looked up afresh.
+/// None when the cashier does not hold the receipt.
 std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, const QString& idNum);
 
 /// A remaining of exactly 0, or an empty receipt box, locks the split and AutoAllocate for the rest of
 /// the screen's showing; a negative remaining locks nothing.
 bool locksSplit(Money remaining, const QString& receiptBox);
+
+/// The split as a payment row stores it (`RoomBoardAmt`, `DrugAmt`, `OthersAmt`, `ORAmt`, `Tax` of the
+/// recordset's current row).
+Split storedSplit(const db::Recordset& rs);
+
+/// Takes the payments' write lock in the save's transaction (PostgreSQL: the table lock; SQLite: the
+/// immediate transaction already holds it), so two workstations spending one receipt take turns: the
+/// next waits here and then sees this one's payment.
+void lockPayments(db::Connection& c, const QString& caller);
+
+/// Writes the split, its tax and the voucher onto the claim's payment of that order under the receipt
+/// through `procedure` (`Medic_UpdatePaymentRoomDrugOthers`; the batch's `…_Batch` takes the over
+/// payment and the amount after them, `extra`).
+void writeSplit(db::Connection& c, const QString& procedure, const QString& idNum, const QString& receipt,
+                const Split& split, const QDate& datePaid, const QString& user, int order, const QString& voucher,
+                const QVariantList& extra = {});
 
 /// Whether the claim holds a payment under the receipt (as typed, trimmed) while the screen's payment
 /// order is above 1; an empty or non-numeric order is not above 1.

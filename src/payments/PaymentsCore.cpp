@@ -2,9 +2,11 @@
 #include "PaymentsCore.h"
 
 #include "ClaimKey.h"
+#include "ClaimStore.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "mdlMembers.h"
 #include "modLookup.h"
 
 #include <cmath>
@@ -42,46 +44,44 @@ bool newEnabled(Money hospitalClaim, Money totalPaid) {
     return !(hospitalClaim - totalPaid == Money() && hospitalClaim > Money());
 }
 
-StatusView listStatus(Money hospitalClaim, Money totalPaid, Money totalRefunded, bool hasPayments) {
+namespace {
+
+/// The status of a claim of `hospitalClaim` paid `paid`, decided on the amounts in centavos; the
+/// balance shows `underBalance` while under-paid, " 0.00 " fully paid and `overBalance` over-paid
+/// (captioned "Refund").
+StatusView statusOf(Money hospitalClaim, Money paid, Money underBalance, Money overBalance) {
     StatusView v;
     v.hospitalClaimText = shown(hospitalClaim);
-    v.totalPaidText = hasPayments ? shown(totalPaid) : QString();
-    const Money paidShown = hasPayments ? totalPaid : Money();
-    const Money d = hospitalClaim - paidShown;
+    const Money d = hospitalClaim - paid;
     v.balanceCaption = QStringLiteral("Balance");
     if (d > Money()) {
         v.status = Status::Under;
-        v.balanceText = shown(hospitalClaim - totalPaid);
+        v.balanceText = shown(underBalance);
     } else if (d == Money()) {
         v.status = Status::Fully;
         v.balanceText = kFullyPaidBalance;
     } else {
         v.status = Status::Over;
         v.balanceCaption = QStringLiteral("Refund");
-        v.balanceText = shown(hospitalClaim - totalPaid + totalRefunded);
+        v.balanceText = shown(overBalance);
     }
-    v.newEnabled = newEnabled(hospitalClaim, paidShown);
+    v.newEnabled = newEnabled(hospitalClaim, paid);
+    return v;
+}
+
+}  // namespace
+
+StatusView listStatus(Money hospitalClaim, Money totalPaid, Money totalRefunded, bool hasPayments) {
+    StatusView v = statusOf(hospitalClaim, hasPayments ? totalPaid : Money(), hospitalClaim - totalPaid,
+                            hospitalClaim - totalPaid + totalRefunded);
+    v.totalPaidText = hasPayments ? shown(totalPaid) : QString();
     return v;
 }
 
 StatusView letterStatus(Money savedHospitalClaim, Money totalPaid) {
-    StatusView v;
-    v.hospitalClaimText = shown(savedHospitalClaim);
+    StatusView v =
+        statusOf(savedHospitalClaim, totalPaid, savedHospitalClaim - totalPaid, totalPaid - savedHospitalClaim);
     v.totalPaidText = shown(totalPaid);
-    const Money d = savedHospitalClaim - totalPaid;
-    v.balanceCaption = QStringLiteral("Balance");
-    if (d > Money()) {
-        v.status = Status::Under;
-        v.balanceText = shown(d);
-    } else if (d == Money()) {
-        v.status = Status::Fully;
-        v.balanceText = kFullyPaidBalance;
-    } else {
-        v.status = Status::Over;
-        v.balanceCaption = QStringLiteral("Refund");
-        v.balanceText = shown(totalPaid - savedHospitalClaim);
-    }
-    v.newEnabled = newEnabled(savedHospitalClaim, totalPaid);
     return v;
 }
 
@@ -122,7 +122,42 @@ QString refundProblem(const QString& amountText, const QString& doctorText, cons
     return {};
 }
 
+// ---- the claim as the payment screens head it ----
+
+std::array<QString, 6> claimHeader(comp::ClaimStore& store, HeaderId second) {
+    const QString blank = QStringLiteral(" ");
+    return {blank + store.ClaimPatientFullName(),
+            blank + (second == HeaderId::HospitalNumber ? store.ClaimHospitalNumber() : store.ClaimIDNum()),
+            blank + confinementText(store),
+            blank + store.ClaimMember().ClaimMemberName(),
+            blank + store.ClaimMember().ClaimMemberNumber(),
+            blank + dates::text(store.ClaimDate())};
+}
+
+QString totalPaidText(comp::ClaimStore& store) {
+    return QStringLiteral(" ") + fmt::number(store.ClaimPayments().ClaimTotalPaid(), QStringLiteral("#########0.00"));
+}
+
+QString confinementText(const comp::ClaimStore& store) {
+    const QString stored = store.ClaimDischargeDateTime();
+    const QDateTime discharge = dates::parse(stored);
+    return dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
+           (discharge.isValid() ? dates::text(discharge) : stored.trimmed());
+}
+
+Money hospitalCharges(const comp::ChargeBreakdownRecord& b, bool withOutside) {
+    const Money four = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() + b.BreakdownHospitalOthers() +
+                       b.BreakdownHospitalOR();
+    return withOutside ? four + b.BreakdownHospitalOutside() : four;
+}
+
 // ---- the receipt and package helpers ----
+
+std::optional<Money> cashierAmount(const QString& receipt) {
+    QString cashierForm = receipt.trimmed();
+    if (cashierForm.isEmpty() || !mdlMembers::ValidateORNumber(cashierForm)) return std::nullopt;
+    return Money::fromText(g().ORAmount);
+}
 
 bool ORExists(const QString& idNum, const QString& orNumber) {
     const db::Recordset rs =

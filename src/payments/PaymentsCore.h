@@ -7,7 +7,13 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <optional>
+
+namespace comp {
+class ChargeBreakdownRecord;
+class ClaimStore;
+}  // namespace comp
 
 namespace payments {
 
@@ -61,7 +67,34 @@ std::optional<Money> refundAmount(const QString& text);
 QString refundProblem(const QString& amountText, const QString& doctorText, const QDate& date,
                       const QDate& serverToday);
 
+// ---- the claim as the payment screens head it ----
+
+/// The second line of a payment screen's claim header: the patient's hospital number (the payment
+/// entries) or the claim's key (the payment list, the letter).
+enum class HeaderId { HospitalNumber, ClaimKey };
+
+/// The header of the open claim, each line " " and its text: the patient's name, the hospital number
+/// or the claim's key (`second`), the confinement (`confinementText`), the member's name and number and
+/// the date of the claim ("mm/dd/yyyy").
+std::array<QString, 6> claimHeader(comp::ClaimStore& store, HeaderId second);
+
+/// "Total Payments" of the payment entries: " " and the open claim's total paid, "#########0.00".
+QString totalPaidText(comp::ClaimStore& store);
+
+/// The confinement of the open claim: the admission "mm/dd/yyyy", "-" and the discharge read as a
+/// date ("mm/dd/yyyy"; the stored text, trimmed, when it is not a date).
+QString confinementText(const comp::ClaimStore& store);
+
+/// The hospital's charges of the claim's breakdown: room and board, drugs, others and the operating
+/// room, plus the outside charges when `withOutside` (the five categories of "Total Hospital Claim").
+Money hospitalCharges(const comp::ChargeBreakdownRecord& breakdown, bool withOutside);
+
 // ---- the receipt and package helpers of the payment entry screens (single and batch) ----
+
+/// The cashier's amount of a receipt, looked up in the cashier's form (`ValidateORNumber`: "OR" in
+/// front, RAVO's "N" behind); a receipt the cashier holds without an amount is 0. None for an empty
+/// receipt or one the cashier does not hold.
+std::optional<Money> cashierAmount(const QString& receipt);
 
 /// Whether the claim already holds a payment under the receipt. The key and the receipt are bound as
 /// typed, trimmed: "777" and "OR777" are different receipts. A database error reaches the caller.

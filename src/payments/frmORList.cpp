@@ -13,7 +13,7 @@
 #include "ListGrid.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
-#include "mdlMembers.h"
+#include "PaymentsCore.h"
 #include "modLookup.h"
 
 #include <QCheckBox>
@@ -437,9 +437,7 @@ void frmORList::cmdGenerate_Click() {
     s.end = dpEnd->date();
     receiptlist::Report report;
     if (isClient({"RAVO"})) {
-        QString copy = s.number;
-        const double amount = mdlMembers::ValidateORNumber(copy) ? fmt::amount(g().ORAmount) : 0.0;
-        report = receiptlist::generateRavo(s, amount);
+        report = receiptlist::generateRavo(s, payments::cashierAmount(s.number).value_or(Money()).toDouble());
     } else {
         report = receiptlist::generate(s);
     }

@@ -12,6 +12,7 @@
 #include "Keys.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PaymentBoxes.h"
 #include "PaymentEntry.h"
 #include "PaymentsCore.h"
 #include "frmPaymentList.h"
@@ -30,19 +31,13 @@
 #include <QVBoxLayout>
 
 namespace kit = ui::kit;
+namespace boxes = payments::boxes;
 
 namespace {
 
 const QString kAmount = QStringLiteral("#######0.00");
 
-QString shown(const QString& value) { return QStringLiteral(" ") + value; }
 QString employee() { return CurrentUser().EmployeeCode(); }
-
-/// The discharge as the header shows it: the stored text read as a date, "mm/dd/yyyy".
-QString dischargeText(const QString& stored) {
-    const QDateTime d = dates::parse(stored);
-    return d.isValid() ? dates::text(d) : stored.trimmed();
-}
 
 bool isEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
 
@@ -56,14 +51,9 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(Frame1, {}, QStringLiteral("lblPatInfo_%1").arg(i));
     for (int i = 0; i < 2; ++i) lblPayment[i] = kit::label(Frame1, {}, QStringLiteral("lblPayment_%1").arg(i));
     kit::rows(Frame1,
-              {{QStringLiteral("Name"), lblPatInfo[0]},
-               {QStringLiteral("Hospital #"), lblPatInfo[1]},
-               {QStringLiteral("Confinement"), lblPatInfo[2]},
-               {QStringLiteral("Member"), lblPatInfo[3]},
-               {QStringLiteral("Number"), lblPatInfo[4]},
-               {QStringLiteral("Date of Claim"), lblPatInfo[5]},
-               {QStringLiteral("Total Hospital Claim"), lblPayment[0]},
-               {QStringLiteral("Total Payments"), lblPayment[1]}},
+              boxes::headerRows(lblPatInfo, payments::HeaderId::HospitalNumber)
+                  << qMakePair(QStringLiteral("Total Hospital Claim"), lblPayment[0])
+                  << qMakePair(QStringLiteral("Total Payments"), lblPayment[1]),
               2);
     lblDateOfClaim = kit::namedLabel(Frame1, QStringLiteral("Date of Claim"), QStringLiteral("lblDateOfClaim"));
 
@@ -78,15 +68,8 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     receiptRow->addWidget(cmdSearch);
     txtEntry = kit::textBox(Frame2, QStringLiteral("txtEntry"), 10);
     txtEntry->setReadOnly(true);
-    dtPayment = new QDateEdit(Frame2);
-    dtPayment->setObjectName(QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
-    txtRoomBoard = kit::textBox(Frame2, QStringLiteral("txtRoomBoard"), 10);
-    txtDrugs = kit::textBox(Frame2, QStringLiteral("txtDrugs"), 10);
-    txtOthers = kit::textBox(Frame2, QStringLiteral("txtOthers"), 10);
-    txtORAmt = kit::textBox(Frame2, QStringLiteral("txtORAmt"), 10);
-    txtTax = kit::textBox(Frame2, QStringLiteral("txtTax"), 10);
+    dtPayment = boxes::dateBox(Frame2);
+    split_ = boxes::splitBoxes(Frame2, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     txtORAmount = kit::textBox(Frame2, QStringLiteral("txtORAmount"), 10);
     txtORAmount->setReadOnly(true);
     txtAPVNum = kit::textBox(Frame2, QStringLiteral("txtAPVNum"));
@@ -144,15 +127,7 @@ frmPayment::frmPayment(QWidget* parent) : ui::Screen(parent) {
     connect(cmdSave, &QPushButton::clicked, this, &frmPayment::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPayment::cmdCancel_Click);
 
-    comp::fields::limit(this, {{"txtPayment", "Medicare.tbMedPayment", "ORNumber"},
-                               {"txtAPVNum", "Medicare.tbMedPayment", "APVNum"},
-                               {"txtEntry"},
-                               {"txtRoomBoard"},
-                               {"txtDrugs"},
-                               {"txtOthers"},
-                               {"txtORAmt"},
-                               {"txtTax"},
-                               {"txtORAmount"}});
+    comp::fields::limit(this, boxes::entryLimits());
 }
 
 std::optional<Money> frmPayment::packageDoctors() const {
@@ -175,9 +150,7 @@ void frmPayment::loadScreen() {
     const bool yv = isClient({"YV"});
     lblPatInfo[5]->setVisible(!yv);
     if (lblDateOfClaim) lblDateOfClaim->setVisible(!yv);
-    const bool tirb = isClient({"TIRB"});
-    txtTax->setVisible(!tirb);
-    if (lblTax) lblTax->setVisible(!tirb);
+    boxes::showTaxBox(txtTax, lblTax);
     cmdSearch->setEnabled(true);
     cmdAutoAllocate->setEnabled(false);
     try {
@@ -191,38 +164,22 @@ void frmPayment::loadScreen() {
         package_ = modLookup::HasPackage(key());
         comp::ClaimStore& store = ClaimLibrary();
         if (store.OpenClaim(IdNum)) {
-            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
-            lblPatInfo[1]->setText(shown(store.ClaimHospitalNumber()));
-            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                                         dischargeText(store.ClaimDischargeDateTime())));
-            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
-            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
-            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::HospitalNumber));
             txtPayment->setText(ORNumber);
             if (Payment > 0) {
                 txtEntry->setText(fmt::number(Payment, QStringLiteral("#########0.00")));
-                QString cashierForm = ORNumber;
-                if (mdlMembers::ValidateORNumber(cashierForm)) LoadORAmount(true);
+                if (const std::optional<Money> held = payments::cashierAmount(ORNumber)) LoadORAmount(held);
                 if (const auto stored = payments::LoadPaymentDetails(IdNum, ORNumber, PaymentOrder)) {
                     filling_ = true;
-                    const QString pattern = QStringLiteral("#######.00");
-                    txtRoomBoard->setText(fmt::number(stored->split.roomBoard, pattern));
-                    txtDrugs->setText(fmt::number(stored->split.drugs, pattern));
-                    txtOthers->setText(fmt::number(stored->split.others, pattern));
-                    txtORAmt->setText(fmt::number(stored->split.operatingRoom, pattern));
-                    txtTax->setText(fmt::number(stored->split.tax, pattern));
+                    boxes::showSplit(split_, stored->split, QStringLiteral("#######.00"), true);
                     txtAPVNum->setText(stored->voucher);
                     stamp_ = stored->stamp;
                 }
             }
-            const comp::ChargeBreakdownRecord& b = store.ClaimComputation().ClaimChargeBreakdown();
-            const Money breakdown = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() +
-                                    b.BreakdownHospitalOthers() + b.BreakdownHospitalOR() +
-                                    b.BreakdownHospitalOutside();
+            const Money breakdown = payments::hospitalCharges(store.ClaimComputation().ClaimChargeBreakdown(), true);
             lblPayment[0]->setText(payments::totalHospitalClaimText(
                 IdNum, breakdown, store.ClaimComputation().SavedComputation().SavedHospitalClaim(), admission));
-            lblPayment[1]->setText(
-                shown(fmt::number(store.ClaimPayments().ClaimTotalPaid(), QStringLiteral("#########0.00"))));
+            lblPayment[1]->setText(payments::totalPaidText(store));
         }
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -248,7 +205,7 @@ bool frmPayment::receiptEntered() {
                 return true;
             case payments::ReceiptAnswer::Accepted:
                 cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
-                LoadORAmount(true);
+                LoadORAmount(check.cashierAmount);
                 cmdSave->setEnabled(true);
                 return true;
             case payments::ReceiptAnswer::NotFound:
@@ -263,16 +220,10 @@ bool frmPayment::receiptEntered() {
     return false;
 }
 
-void frmPayment::LoadORAmount(bool validated) {
-    const std::optional<Money> remaining =
-        validated ? std::optional<Money>(
-                        Money::fromText(g().ORAmount) -
-                        mdlMembers::GetORPaymentTotal(txtPayment->text().trimmed(), edit() ? key() : QString()))
-                  : payments::receiptRemaining(txtPayment->text(), edit(), IdNum);
+void frmPayment::LoadORAmount(std::optional<Money> held) {
     // a receipt the cashier does not hold: nothing of it is there to spend
-    ReceiptBalance =
-        remaining ? *remaining
-                  : Money() - mdlMembers::GetORPaymentTotal(txtPayment->text().trimmed(), edit() ? key() : QString());
+    if (!held) held = payments::cashierAmount(txtPayment->text());
+    ReceiptBalance = payments::receiptBalance(held.value_or(Money()), txtPayment->text(), edit(), IdNum);
     showBalance(payments::boxAmount(txtEntry->text()));
     if (payments::locksSplit(ReceiptBalance, txtPayment->text())) lockSplit();
 }
@@ -287,10 +238,7 @@ void frmPayment::showBalance(Money payment) { txtORAmount->setText(fmt::number(R
 
 void frmPayment::SumORAmount() {
     try {
-        const payments::Split split{payments::boxAmount(txtRoomBoard->text()), payments::boxAmount(txtDrugs->text()),
-                                    payments::boxAmount(txtOthers->text()), payments::boxAmount(txtORAmt->text()),
-                                    payments::boxAmount(txtTax->text())};
-        const Money payment = payments::entryPayment(split, packageDoctors());
+        const Money payment = payments::entryPayment(boxes::readSplit(split_, true), packageDoctors());
         txtEntry->setText(fmt::number(payment, kAmount));
         showBalance(payment);
         cmdSave->setEnabled(payments::saveEnabled(payment, txtPayment->text()));
@@ -300,22 +248,12 @@ void frmPayment::SumORAmount() {
 }
 
 void frmPayment::ComputeTax() {
-    const payments::Split split{payments::boxAmount(txtRoomBoard->text()),
-                                payments::boxAmount(txtDrugs->text()),
-                                payments::boxAmount(txtOthers->text()),
-                                payments::boxAmount(txtORAmt->text()),
-                                {}};
-    txtTax->setText(fmt::number(payments::allocationTax(split), kAmount));
+    txtTax->setText(fmt::number(payments::allocationTax(boxes::readSplit(split_, false)), kAmount));
 }
 
 void frmPayment::operatingRoomEntered() {
     try {
-        const payments::Split split{payments::boxAmount(txtRoomBoard->text()),
-                                    payments::boxAmount(txtDrugs->text()),
-                                    payments::boxAmount(txtOthers->text()),
-                                    payments::boxAmount(txtORAmt->text()),
-                                    {}};
-        txtTax->setText(fmt::number(payments::enterTax(split, packageDoctors()), kAmount));
+        txtTax->setText(fmt::number(payments::enterTax(boxes::readSplit(split_, false), packageDoctors()), kAmount));
     } catch (const std::exception& e) {
         ui::showError(e);
     }
@@ -329,7 +267,7 @@ void frmPayment::cmdSearch_Click() {
             const Money amount = Money::fromVariant(ui::screens().property("frmSearchOR", "ORAmount"));
             txtPayment->setText(receipt);
             // what is left of the receipt, not the whole receipt
-            ReceiptBalance = amount - mdlMembers::GetORPaymentTotal(receipt, edit() ? key() : QString());
+            ReceiptBalance = payments::receiptBalance(amount, receipt, edit(), IdNum);
             showBalance(payments::boxAmount(txtEntry->text()));
         }
         cmdAutoAllocate->setEnabled(!locked_ && !payments::HasPayment(IdNum, ORNumber, PaymentOrder));
@@ -343,10 +281,7 @@ void frmPayment::cmdAutoAllocate_Click() {
         const std::optional<payments::Split> s = payments::GetPaymentAllocation(IdNum);
         if (!s) return;
         filling_ = true;
-        txtRoomBoard->setText(fmt::shortest(s->roomBoard.toDouble()));
-        txtDrugs->setText(fmt::shortest(s->drugs.toDouble()));
-        txtOthers->setText(fmt::shortest(s->others.toDouble()));
-        txtORAmt->setText(fmt::shortest(s->operatingRoom.toDouble()));
+        boxes::showSplit(split_, *s, QString(), false);
         txtTax->setText(fmt::number(s->tax, kAmount));
         filling_ = false;
         const Money payment = s->categories() - s->tax;
@@ -360,14 +295,7 @@ void frmPayment::cmdAutoAllocate_Click() {
 }
 
 void frmPayment::cmdDoctorsPayment_Click() {
-    try {
-        modLookup::InsertUserLog(employee(), QStringLiteral("Click Doctors Payment"), key());
-        ui::screens().open(QStringLiteral("frmDoctorListPatient"), {{QStringLiteral("IDNumber"), key()},
-                                                                    {QStringLiteral("DatePaid"), dtPayment->date()},
-                                                                    {QStringLiteral("ORNumber"), txtPayment->text()}});
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    boxes::openDoctorList(QStringLiteral("Click Doctors Payment"), key(), dtPayment->date(), txtPayment->text());
 }
 
 void frmPayment::clearSplit() {
@@ -397,9 +325,7 @@ void frmPayment::cmdSave_Click() {
                 s.oldReceipt = ORNumber;
                 s.order = PaymentOrder.trimmed().toInt();
                 s.stamp = stamp_;
-                s.split = payments::Split{payments::boxAmount(txtRoomBoard->text()),
-                                          payments::boxAmount(txtDrugs->text()), payments::boxAmount(txtOthers->text()),
-                                          payments::boxAmount(txtORAmt->text()), payments::boxAmount(txtTax->text())};
+                s.split = boxes::readSplit(split_, true);
                 s.payment = payments::boxAmount(txtEntry->text());
                 s.datePaid = dtPayment->date();
                 s.voucher = txtAPVNum->text();
@@ -443,21 +369,11 @@ void frmPayment::cmdSave_Click() {
         return;
     }
     // nothing saved: the attempt is on record all the same (a failed save leaves the database as it was)
-    if (!failed) {
-        try {
-            modLookup::InsertUserLog(employee(), QStringLiteral("Save Payment Entry"), key());
-        } catch (const std::exception& e) {
-            ui::showError(e);
-        }
-    }
+    if (!failed) boxes::audit(QStringLiteral("Save Payment Entry"), key());
 }
 
 void frmPayment::cmdCancel_Click() {
-    try {
-        modLookup::InsertUserLog(employee(), QStringLiteral("Exit Payment Entry"), QString());
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    boxes::audit(QStringLiteral("Exit Payment Entry"), QString());
     EntryChanged = false;
     unload();
 }

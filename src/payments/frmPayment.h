@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Money.h"
+#include "PaymentBoxes.h"
 #include "ScreenHost.h"
 
 #include <QDate>
@@ -67,9 +68,9 @@ public:
 
     /// The receipt box's Enter or Tab; false when the receipt was refused (the focus stays).
     bool receiptEntered();
-    /// What is left of the receipt in the box before this payment; `validated`: the cashier's amount
-    /// was just looked up (`ORAmount`), else it is looked up now.
-    void LoadORAmount(bool validated = false);
+    /// What is left of the receipt in the box before this payment; `held`: the cashier's amount as just
+    /// looked up, else it is looked up now (a receipt the cashier does not hold counts 0).
+    void LoadORAmount(std::optional<Money> held = std::nullopt);
     void SumORAmount();
     void ComputeTax();
     /// Enter in the operating-room box: the tax proposed.
@@ -91,6 +92,7 @@ private:
     void clearSplit();
     /// The package claim's doctors' payments (none for a claim without a package).
     std::optional<Money> packageDoctors() const;
+    payments::boxes::SplitBoxes split_;
     QLabel* lblTax = nullptr;
     QLabel* lblDateOfClaim = nullptr;
     bool package_ = false;

@@ -13,9 +13,9 @@
 #include "ListPatients.h"
 #include "Messages.h"
 #include "PatientStore.h"
+#include "PaymentBoxes.h"
 #include "PaymentsCore.h"
 #include "frmTransaction_UserValidation.h"
-#include "mdlMembers.h"
 #include "modLookup.h"
 
 #include <QAction>
@@ -34,6 +34,7 @@
 
 namespace kit = ui::kit;
 namespace batch = payments::batch;
+namespace boxes = payments::boxes;
 
 namespace {
 
@@ -44,11 +45,6 @@ constexpr int kOrderRole = Qt::UserRole + 1;
 QString shown(const QString& value) { return QStringLiteral(" ") + value; }
 QString employee() { return CurrentUser().EmployeeCode(); }
 bool isEnter(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
-
-QString dischargeText(const QString& stored) {
-    const QDateTime d = dates::parse(stored);
-    return d.isValid() ? dates::text(d) : stored.trimmed();
-}
 
 }  // namespace
 
@@ -65,10 +61,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
 
     auto* receiptFrame = kit::frame(this, QStringLiteral("fraReceipt"), QString());
     txtPayment = kit::textBox(receiptFrame, QStringLiteral("txtPayment"), 15);
-    dtPayment = new QDateEdit(receiptFrame);
-    dtPayment->setObjectName(QStringLiteral("dtPayment"));
-    dtPayment->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtPayment->setCalendarPopup(true);
+    dtPayment = boxes::dateBox(receiptFrame);
     cmdOK = kit::button(receiptFrame, QStringLiteral("cmdOK"), QStringLiteral("&Ok"));
     txtORAmount = kit::textBox(receiptFrame, QStringLiteral("txtORAmount"));
     txtORAmount->setReadOnly(true);
@@ -118,11 +111,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
     searchRow->addWidget(chkRefunded);
     for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(Frame1, {}, QStringLiteral("lblPatInfo_%1").arg(i));
     for (int i = 0; i < 2; ++i) lblPayment[i] = kit::label(Frame1, {}, QStringLiteral("lblPayment_%1").arg(i));
-    txtRoomBoard = kit::textBox(Frame1, QStringLiteral("txtRoomBoard"), 10);
-    txtDrugs = kit::textBox(Frame1, QStringLiteral("txtDrugs"), 10);
-    txtOthers = kit::textBox(Frame1, QStringLiteral("txtOthers"), 10);
-    txtORAmt = kit::textBox(Frame1, QStringLiteral("txtORAmt"), 10);
-    txtTax = kit::textBox(Frame1, QStringLiteral("txtTax"), 10);
+    split_ = boxes::splitBoxes(Frame1, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     txtAPVNum = kit::textBox(Frame1, QStringLiteral("txtAPVNum"), 100);
     txtOverPayment = kit::textBox(Frame1, QStringLiteral("txtOverPayment"), 10);
     txtEntry = kit::textBox(Frame1, QStringLiteral("txtEntry"), 10);
@@ -132,29 +121,24 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
     compute = kit::button(Frame1, QStringLiteral("compute"), QStringLiteral("Auto-Compute"));
     cmdCancel_Update = kit::button(Frame1, QStringLiteral("cmdCancel_Update"), QStringLiteral("&Cancel"));
     kit::rows(Frame1,
-              {{QStringLiteral("Adm. #"), search},
-               {QStringLiteral("Name"), lblPatInfo[0]},
-               {QStringLiteral("Hospital #"), lblPatInfo[1]},
-               {QStringLiteral("Confinement"), lblPatInfo[2]},
-               {QStringLiteral("Member"), lblPatInfo[3]},
-               {QStringLiteral("Number"), lblPatInfo[4]},
-               {QStringLiteral("Date of Claim"), lblPatInfo[5]},
-               {QStringLiteral("Total Claim (HB+PF)"), lblPatInfo[6]},
-               {QStringLiteral("Hospital Claim"), lblPayment[0]},
-               {QStringLiteral("Total Payments"), lblPayment[1]},
-               {QStringLiteral("&Room and Board"), txtRoomBoard},
-               {QStringLiteral("&Drugs"), txtDrugs},
-               {QStringLiteral("&Xray/Lab/Others"), txtOthers},
-               {QStringLiteral("&OR"), txtORAmt},
-               {QStringLiteral("Outside Charges"), txtOutside},
-               {QStringLiteral("&Tax"), txtTax},
-               {QStringLiteral("APV Number "), txtAPVNum},
-               {QStringLiteral("&Over Payment"), txtOverPayment},
-               {QStringLiteral("&Payment"), txtEntry},
-               {QString(), compute},
-               {QString(), cmdSave},
-               {QString(), cmdClear},
-               {QString(), cmdCancel_Update}},
+              QList<QPair<QString, QWidget*>>{{QStringLiteral("Adm. #"), search}} +
+                  boxes::headerRows(lblPatInfo, payments::HeaderId::HospitalNumber) +
+                  QList<QPair<QString, QWidget*>>{{QStringLiteral("Total Claim (HB+PF)"), lblPatInfo[6]},
+                                                  {QStringLiteral("Hospital Claim"), lblPayment[0]},
+                                                  {QStringLiteral("Total Payments"), lblPayment[1]},
+                                                  {QStringLiteral("&Room and Board"), txtRoomBoard},
+                                                  {QStringLiteral("&Drugs"), txtDrugs},
+                                                  {QStringLiteral("&Xray/Lab/Others"), txtOthers},
+                                                  {QStringLiteral("&OR"), txtORAmt},
+                                                  {QStringLiteral("Outside Charges"), txtOutside},
+                                                  {QStringLiteral("&Tax"), txtTax},
+                                                  {QStringLiteral("APV Number "), txtAPVNum},
+                                                  {QStringLiteral("&Over Payment"), txtOverPayment},
+                                                  {QStringLiteral("&Payment"), txtEntry},
+                                                  {QString(), compute},
+                                                  {QString(), cmdSave},
+                                                  {QString(), cmdClear},
+                                                  {QString(), cmdCancel_Update}},
               4);
     lblTax = kit::namedLabel(Frame1, QStringLiteral("&Tax"), QStringLiteral("lblTax"));
 
@@ -230,20 +214,10 @@ frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : ui::Screen(parent)
     connect(cmdCancel_Update, &QPushButton::clicked, this, &frmPaymentBatchEntry::cmdCancel_Update_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmPaymentBatchEntry::cmdClear_Click);
 
-    comp::fields::limit(this, {{"txtPayment", "Medicare.tbMedPayment", "ORNumber"},
-                               {"txtAPVNum", "Medicare.tbMedPayment", "APVNum"},
-                               {"txtSearch"},
-                               {"txtSearchList"},
-                               {"txtEntry"},
-                               {"txtRoomBoard"},
-                               {"txtDrugs"},
-                               {"txtOthers"},
-                               {"txtORAmt"},
-                               {"txtTax"},
-                               {"txtOverPayment"},
-                               {"txtOutside"},
-                               {"txtORAmount"},
-                               {"txtTotalAmount"}});
+    comp::fields::limit(this, boxes::entryLimits()
+                                  << comp::fields::Column("txtSearch") << comp::fields::Column("txtSearchList")
+                                  << comp::fields::Column("txtOverPayment") << comp::fields::Column("txtOutside")
+                                  << comp::fields::Column("txtTotalAmount"));
 }
 
 QString frmPaymentBatchEntry::receipt() const { return txtPayment->text().trimmed(); }
@@ -255,9 +229,7 @@ void frmPaymentBatchEntry::loadScreen() {
     dtPayment->setDateTime(QDateTime::currentDateTime());
     txtPayment->clear();
     txtPayment->setEnabled(true);
-    const bool tirb = isClient({"TIRB"});
-    txtTax->setVisible(!tirb);
-    if (lblTax) lblTax->setVisible(!tirb);
+    boxes::showTaxBox(txtTax, lblTax);
     for (QPushButton* b : {cmdSave, cmdClear, cmdPrint, cmdDelete, cmdDoc, cmdPrintDoctor, cmdOverPayment})
         b->setEnabled(false);
     Frame1->setEnabled(false);
@@ -320,8 +292,7 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         return;
     }
     try {
-        QString cashierForm = receipt();
-        if (!mdlMembers::ValidateORNumber(cashierForm)) {
+        if (!payments::cashierAmount(receipt())) {
             ui::msg(QStringLiteral("OR Number does not exists!"), ui::Icon::None);
             for (QPushButton* b : {cmdDoc, cmdDelete, cmdPrint, cmdPrintDoctor}) b->setEnabled(false);
             return;
@@ -447,39 +418,22 @@ bool frmPaymentBatchEntry::LoadPatientClaim(const QString& key) {
     cmdSave->setEnabled(!receipt().isEmpty());
     comp::ClaimStore& store = ClaimLibrary();
     if (!store.OpenClaim(key)) return false;
-    lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
-    lblPatInfo[1]->setText(shown(store.ClaimHospitalNumber()));
-    lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                                 dischargeText(store.ClaimDischargeDateTime())));
-    lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
-    lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
-    lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+    boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::HospitalNumber));
     if (Payment > 0) txtEntry->setText(fmt::number(Payment, kPlain));
     lblPayment[0]->setText(
         shown(fmt::number(store.ClaimComputation().SavedComputation().SavedHospitalClaim(), kPlain)));
-    lblPayment[1]->setText(shown(fmt::number(store.ClaimPayments().ClaimTotalPaid(), kPlain)));
-    const comp::ChargeBreakdownRecord& b = store.ClaimComputation().ClaimChargeBreakdown();
-    const Money five = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() + b.BreakdownHospitalOthers() +
-                       b.BreakdownHospitalOR() + b.BreakdownHospitalOutside();
+    lblPayment[1]->setText(payments::totalPaidText(store));
+    const Money five = payments::hospitalCharges(store.ClaimComputation().ClaimChargeBreakdown(), true);
     lblPatInfo[6]->setText(fmt::shortest(batch::totalClaim(key, five).toDouble()));
     const std::optional<Money> over = batch::storedOverPayment(key);
     txtOverPayment->setText(over ? fmt::number(*over, kPlain) : QStringLiteral("0"));
-    if (const auto proposed = batch::proposedAllocation(key)) {
-        txtRoomBoard->setText(fmt::number(proposed->roomBoard, kBox));
-        txtDrugs->setText(fmt::number(proposed->drugs, kBox));
-        txtOthers->setText(fmt::number(proposed->others, kBox));
-        txtORAmt->setText(fmt::number(proposed->operatingRoom, kBox));
-    }
+    if (const auto proposed = batch::proposedAllocation(key)) boxes::showSplit(split_, *proposed, kBox, false);
     if (const auto stored = batch::loadBatchPayment(key, receipt())) showStored(*stored);
     return true;
 }
 
 void frmPaymentBatchEntry::showStored(const batch::BatchPayment& p) {
-    txtRoomBoard->setText(fmt::number(p.split.roomBoard, kBox));
-    txtDrugs->setText(fmt::number(p.split.drugs, kBox));
-    txtOthers->setText(fmt::number(p.split.others, kBox));
-    txtORAmt->setText(fmt::number(p.split.operatingRoom, kBox));
-    txtTax->setText(fmt::number(p.split.tax, kBox));
+    boxes::showSplit(split_, p.split, kBox, true);
     txtAPVNum->setText(p.voucher);
     txtEntry->setText(fmt::number(p.amount, kBox));
     txtOverPayment->setText(fmt::number(p.overPayment, kBox));
@@ -548,11 +502,8 @@ void frmPaymentBatchEntry::compute_Click() {
     try {
         comp::ClaimStore& store = ClaimLibrary();
         Money four;
-        if (store.OpenClaim(key)) {
-            const comp::ChargeBreakdownRecord& b = store.ClaimComputation().ClaimChargeBreakdown();
-            four = b.BreakdownHospitalRoomBoard() + b.BreakdownHospitalDrugs() + b.BreakdownHospitalOR() +
-                   b.BreakdownHospitalOthers();
-        }
+        if (store.OpenClaim(key))
+            four = payments::hospitalCharges(store.ClaimComputation().ClaimChargeBreakdown(), false);
         const bool package = batch::isPackageClaim(key);
         const Money tax = batch::autoComputeTax(
             package, four, Money::fromText(QString::number(fmt::leadingNumber(lblPatInfo[6]->text()), 'f', 4)));
@@ -674,17 +625,8 @@ void frmPaymentBatchEntry::cmdOverPayment_Click() {
 }
 
 void frmPaymentBatchEntry::cmdDoc_Click() {
-    try {
-        modLookup::InsertUserLog(employee(), QStringLiteral("Click Doctor Payment by Batch"),
-                                 txtSearch->text().trimmed());
-    } catch (const std::exception& e) {
-        ui::showError(e);
-        return;
-    }
-    ui::screens().open(QStringLiteral("frmDoctorListPatient"),
-                       {{QStringLiteral("IDNumber"), txtSearch->text().trimmed()},
-                        {QStringLiteral("DatePaid"), dtPayment->date()},
-                        {QStringLiteral("ORNumber"), txtPayment->text()}});
+    boxes::openDoctorList(QStringLiteral("Click Doctor Payment by Batch"), txtSearch->text().trimmed(),
+                          dtPayment->date(), txtPayment->text());
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click() {
@@ -762,11 +704,7 @@ void frmPaymentBatchEntry::listDoubleClicked() {
 }
 
 void frmPaymentBatchEntry::cmdCancel_Click() {
-    try {
-        modLookup::InsertUserLog(employee(), QStringLiteral("Close Payment Batch Entry"), QString());
-    } catch (const std::exception& e) {
-        ui::showError(e);
-    }
+    boxes::audit(QStringLiteral("Close Payment Batch Entry"), QString());
     EntryChanged = false;
     ListRowSelected = false;
     accept();

@@ -3,6 +3,7 @@
 
 #include "Money.h"
 #include "PaymentBatch.h"
+#include "PaymentBoxes.h"
 #include "ScreenHost.h"
 
 #include <QDate>
@@ -115,6 +116,7 @@ private:
     void clearClaimLabels(bool totalClaimToo);
     void showStored(const payments::batch::BatchPayment& p);
     std::optional<payments::Split> readSplit(Money* overPayment);
+    payments::boxes::SplitBoxes split_;
     QLabel* lblTax = nullptr;
     /// The payment being updated (update mode): its claim, order and change stamp.
     QString updateKey_;

@@ -12,6 +12,7 @@
 #include "Kit.h"
 #include "LateSubmission.h"
 #include "Messages.h"
+#include "PaymentBoxes.h"
 #include "PaymentsCore.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
@@ -43,12 +44,6 @@ constexpr int kOrderRole = Qt::UserRole + 1;
 
 QString shown(const QString& value) { return QStringLiteral(" ") + value; }
 
-/// The discharge as the header shows it: the stored text read as a date, "mm/dd/yyyy".
-QString dischargeText(const QString& stored) {
-    const QDateTime d = dates::parse(stored);
-    return d.isValid() ? dates::text(d) : stored.trimmed();
-}
-
 QString employee() { return CurrentUser().EmployeeCode(); }
 
 }  // namespace
@@ -60,27 +55,12 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 7; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
     kit::rows(info,
-              {{QStringLiteral("Name"), lblPatInfo[0]},
-               {QStringLiteral("Adm. #"), lblPatInfo[1]},
-               {QStringLiteral("Confinement"), lblPatInfo[2]},
-               {QStringLiteral("Member"), lblPatInfo[3]},
-               {QStringLiteral("Number"), lblPatInfo[4]},
-               {QStringLiteral("Date of Claim"), lblPatInfo[5]},
-               {QStringLiteral("Acc. #"), lblPatInfo[6]}},
+              payments::boxes::headerRows(lblPatInfo, payments::HeaderId::ClaimKey)
+                  << qMakePair(QStringLiteral("Acc. #"), static_cast<QWidget*>(lblPatInfo[6])),
               2);
 
-    auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
-    for (int i = 0; i < 3; ++i) lblDetails[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
-    kit::rows(details, {{QStringLiteral("Total Hospital Claim"), lblDetails[0]},
-                        {QStringLiteral("Total Deduction"), lblDetails[1]},
-                        {QStringLiteral("Balance"), lblDetails[2]}});
-    Label1_6 = kit::namedLabel(details, QStringLiteral("Balance"), QStringLiteral("Label1_6"));
-
-    auto* status = kit::frame(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "), new QHBoxLayout);
-    optUnder = kit::option(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
-    optFull = kit::option(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
-    optOver = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
-    for (QRadioButton* o : {optUnder, optFull, optOver}) status->layout()->addWidget(o);
+    QHBoxLayout* top = payments::boxes::statusRow(this, info, QStringLiteral("Total Deduction"), false, lblDetails,
+                                                  Label1_6, optUnder, optFull, optOver);
 
     auto* list = kit::frame(this, QStringLiteral("fraList"), QStringLiteral("List of Payments for &Hospital Claim"),
                             new QVBoxLayout);
@@ -136,12 +116,6 @@ frmPaymentList::frmPaymentList(QWidget* parent) : ui::Screen(parent) {
 
     // reading order: the header and amounts, the status, the payments, their commands, the denial and
     // refund controls, the refund panel, Close
-    auto* top = new QHBoxLayout;
-    top->addWidget(info, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(details);
-    right->addWidget(status);
-    top->addLayout(right, 2);
     auto* commands = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdEdit, cmdDelete}) commands->addWidget(b);
     commands->addStretch();
@@ -229,13 +203,7 @@ void frmPaymentList::loadScreen() {
             stamp_ = comp::claimStamp(IdNum);
             BillingMedicareAmount = payments::LoadHospitalClaim(IdNum);
             MedicarePaymentAmount = modLookup::GetTotalPayment(IdNum);
-            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
-            lblPatInfo[1]->setText(shown(store.ClaimIDNum()));
-            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                                         dischargeText(store.ClaimDischargeDateTime())));
-            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
-            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
-            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            payments::boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::ClaimKey));
             lblPatInfo[6]->setText(shown(modLookup::GetAccountNumber(claimkey::normalized(IdNum))));
             // the stored denial and refund with their effects, no question asked while the list opens
             chkDenied->setChecked(store.ClaimPaymentDenied());
@@ -299,14 +267,7 @@ void frmPaymentList::fillList() {
     }
     const payments::StatusView v =
         payments::listStatus(BillingMedicareAmount, MedicarePaymentAmount, dblTotalRefunded, items.Count() >= 1);
-    lblDetails[0]->setText(v.hospitalClaimText);
-    lblDetails[1]->setText(v.totalPaidText);
-    lblDetails[2]->setText(v.balanceText);
-    if (Label1_6) Label1_6->setText(v.balanceCaption);
-    kit::setOption(v.status == payments::Status::Under   ? optUnder
-                   : v.status == payments::Status::Fully ? optFull
-                                                         : optOver,
-                   true);
+    payments::boxes::showStatus(v, lblDetails, Label1_6, optUnder, optFull, optOver);
     cmdNew->setEnabled(v.newEnabled);
     cmdEdit->setEnabled(lvPayment->topLevelItemCount() > 0);
     cmdDelete->setEnabled(false);  // no row is selected after a reload

@@ -202,9 +202,7 @@ void frmPettyCash::LoadList() {
     txtSearch->setText(store.ClaimIDNum());
     lblPatInfo[0]->setText(QStringLiteral(" ") + store.ClaimPatientFullName());
     txtName->setText(store.ClaimPatientFullName());
-    const QDateTime discharge = dates::parse(store.ClaimDischargeDateTime());
-    lblPatInfo[1]->setText(QStringLiteral(" ") + dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                           (discharge.isValid() ? dates::text(discharge) : store.ClaimDischargeDateTime().trimmed()));
+    lblPatInfo[1]->setText(QStringLiteral(" ") + payments::confinementText(store));
     lblPatInfo[2]->setText(
         pc::membershipText(store.ClaimMember().ClaimMemberTypeCode(), store.ClaimMember().ClaimMemberNumber()));
     refundable_ = pc::loadRefundable(IdNum);

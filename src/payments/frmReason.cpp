@@ -10,6 +10,7 @@
 #include "Formats.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PaymentBoxes.h"
 #include "PaymentsCore.h"
 
 #include <QComboBox>
@@ -24,46 +25,17 @@
 
 namespace kit = ui::kit;
 
-namespace {
-QString shown(const QString& value) { return QStringLiteral(" ") + value; }
-QString dischargeText(const QString& stored) {
-    const QDateTime d = dates::parse(stored);
-    return d.isValid() ? dates::text(d) : stored.trimmed();
-}
-}  // namespace
-
 frmReason::frmReason(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmReason"));
     setWindowTitle(QStringLiteral("@@@@ REASON FOR UNDERPAYMENT @@@@"));
 
     auto* info = kit::frame(this, QStringLiteral("fraPatInfo"), QStringLiteral(" Patient Information"));
     for (int i = 0; i < 6; ++i) lblPatInfo[i] = kit::label(info, {}, QStringLiteral("lblPatInfo_%1").arg(i));
-    kit::rows(info,
-              {{QStringLiteral("Name"), lblPatInfo[0]},
-               {QStringLiteral("Adm. #"), lblPatInfo[1]},
-               {QStringLiteral("Confinement"), lblPatInfo[2]},
-               {QStringLiteral("Member"), lblPatInfo[3]},
-               {QStringLiteral("Number"), lblPatInfo[4]},
-               {QStringLiteral("Date of Claim"), lblPatInfo[5]}},
-              2);
+    kit::rows(info, payments::boxes::headerRows(lblPatInfo, payments::HeaderId::ClaimKey), 2);
 
-    auto* details = kit::frame(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
-    for (int i = 0; i < 3; ++i) lblDetails[i] = kit::label(details, {}, QStringLiteral("lblDetails_%1").arg(i));
-    kit::rows(details, {{QStringLiteral("Total Hospital Claim"), lblDetails[0]},
-                        {QStringLiteral("Total Payments"), lblDetails[1]},
-                        {QStringLiteral("Balance"), lblDetails[2]}});
-    Label1_6 = kit::namedLabel(details, QStringLiteral("Balance"), QStringLiteral("Label1_6"));
-
-    auto* status = kit::frame(this, QStringLiteral("fraStatus"), QStringLiteral(" Status "), new QHBoxLayout);
-    optUnder = kit::option(status, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
-    optFull = kit::option(status, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
-    optOver = kit::option(status, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
-    for (QRadioButton* o : {optUnder, optFull, optOver}) {
-        // they only show the status
-        o->setAttribute(Qt::WA_TransparentForMouseEvents);
-        o->setFocusPolicy(Qt::NoFocus);
-        status->layout()->addWidget(o);
-    }
+    // the options only show the status
+    QHBoxLayout* top = payments::boxes::statusRow(this, info, QStringLiteral("Total Payments"), true, lblDetails,
+                                                  Label1_6, optUnder, optFull, optOver);
 
     cboFormat = new QComboBox(this);
     cboFormat->setObjectName(QStringLiteral("cboFormat"));
@@ -74,12 +46,6 @@ frmReason::frmReason(QWidget* parent) : ui::Screen(parent) {
     magText->setMinimumHeight(220);
     cmdNew = kit::button(this, QStringLiteral("cmdNew"), QStringLiteral("&Print && Save"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(info, 3);
-    auto* right = new QVBoxLayout;
-    right->addWidget(details);
-    right->addWidget(status);
-    top->addLayout(right, 2);
     auto* format = new QHBoxLayout;
     format->addWidget(kit::label(this, QStringLiteral("Format")));
     format->addWidget(cboFormat, 1);
@@ -111,13 +77,7 @@ void frmReason::loadScreen() {
     try {
         comp::ClaimStore& store = ClaimLibrary();
         if (store.OpenClaim(IdNum)) {
-            lblPatInfo[0]->setText(shown(store.ClaimPatientFullName()));
-            lblPatInfo[1]->setText(shown(store.ClaimIDNum()));
-            lblPatInfo[2]->setText(shown(dates::text(store.ClaimAdmissionDateTime()) + QStringLiteral("-") +
-                                         dischargeText(store.ClaimDischargeDateTime())));
-            lblPatInfo[3]->setText(shown(store.ClaimMember().ClaimMemberName()));
-            lblPatInfo[4]->setText(shown(store.ClaimMember().ClaimMemberNumber()));
-            lblPatInfo[5]->setText(shown(dates::text(store.ClaimDate())));
+            payments::boxes::showHeader(lblPatInfo, payments::claimHeader(store, payments::HeaderId::ClaimKey));
         }
         LoadList();
         LoadCombo();
@@ -138,14 +98,7 @@ void frmReason::LoadList() {
     }
     const payments::StatusView v = payments::letterStatus(
         store.ClaimComputation().SavedComputation().SavedHospitalClaim(), store.ClaimPayments().ClaimTotalPaid());
-    lblDetails[0]->setText(v.hospitalClaimText);
-    lblDetails[1]->setText(v.totalPaidText);
-    lblDetails[2]->setText(v.balanceText);
-    if (Label1_6) Label1_6->setText(v.balanceCaption);
-    kit::setOption(v.status == payments::Status::Under   ? optUnder
-                   : v.status == payments::Status::Fully ? optFull
-                                                         : optOver,
-                   true);
+    payments::boxes::showStatus(v, lblDetails, Label1_6, optUnder, optFull, optOver);
     cmdNew->setEnabled(v.newEnabled);
 }
 

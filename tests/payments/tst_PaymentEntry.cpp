@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Money.h"
 #include "PaymentEntry.h"
+#include "PaymentsCore.h"
 #include "PaymentsFixture.h"
 #include "TestMain.h"
 
@@ -85,6 +86,26 @@ private slots:
         const payments::ReceiptCheck c = payments::checkReceipt("2403000001", typed);
         QTEST(c.answer, "answer");
         QTEST(c.boxText, "box");
+    }
+
+    // the cashier's amount: the one look-up of the cashier's records the payment screens share
+    void cashierAmount() {
+        g().ClientName = "TEST";
+        fixture::insert("Billing.tbCashORMaster",
+                        {{"RefNum", "OR555"}, {"RevenueID", "CP"}, {"IDNum", "PHIC"}, {"Amount", "5000.00"}});
+        fixture::insert("Billing.tbCashORMaster",
+                        {{"RefNum", "OR556"}, {"RevenueID", "CP"}, {"IDNum", "CASH"}, {"Amount", "5000.00"}});
+        fixture::insert("Billing.tbCashORMaster", {{"RefNum", "OR557"}, {"RevenueID", "CP"}, {"IDNum", "PHIC"}});
+        QCOMPARE(fmt::plain(payments::cashierAmount(" 555 ").value_or(Money::fromText("-1"))), QString("5000.00"));
+        QCOMPARE(fmt::plain(payments::cashierAmount("OR557").value_or(Money::fromText("-1"))), QString("0.00"));
+        QVERIFY(!payments::cashierAmount("OR556"));  // another payer's receipt
+        QVERIFY(!payments::cashierAmount("999"));
+        QVERIFY(!payments::cashierAmount("  "));
+        // the receipt box's acceptance carries the amount it looked up
+        const payments::ReceiptCheck c = payments::checkReceipt("2403000001", "555");
+        QCOMPARE(c.answer, payments::ReceiptAnswer::Accepted);
+        QCOMPARE(fmt::plain(c.cashierAmount.value_or(Money())), QString("5000.00"));
+        QVERIFY(!payments::checkReceipt("2403000001", "999").cashierAmount);
     }
 
     // what remains: the cashier's amount of each client's rows less what the receipt already paid
