@@ -483,4 +483,41 @@ void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::En
     v.employerAddress = m.member[6]->text();
 }
 
+// ---------------------------------------------------------------- the patient's zip code, the focus flags
+
+void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
+    const QString zip = ZipSearchLibrary().SearchZipCode(zipCode->text().trimmed());
+    if (zip.isEmpty()) return;
+    zipCode->setText(zip);
+    if (showPlaceName(zip, place)) next->setFocus(Qt::TabFocusReason);
+}
+
+void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next) {
+    if (showPlaceName(zipCode->text(), place))
+        next->setFocus(Qt::TabFocusReason);  // past the zip search
+    else
+        searchPatientZip(zipCode, place, next);
+}
+
+void showMemberNumberCaption(QLabel* caption, const QString& memberType) {
+    caption->setText(memberType + QStringLiteral(" #"));
+}
+
+bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& toEmployerNumber, bool& toEmployerName) {
+    if (watched == b.employerList && toEmployerNumber) {
+        toEmployerNumber = false;
+        b.employerNumber->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (watched == b.member[6]) {
+        const bool redirect = toEmployerName;
+        toEmployerName = false;
+        if (redirect) {
+            b.member[5]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace entryfields

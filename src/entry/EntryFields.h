@@ -18,8 +18,10 @@ class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 
 namespace comp {
 class PatientRecord;
@@ -286,5 +288,25 @@ void showStoredPatient(const PatientTexts& p, const comp::ClaimStore& store);
 /// The patient's and the member's boxes into the values a save reads: the numbers, names and address
 /// of both, the age, the member's birth date (none for the empty date) and the employer.
 void readPatientAndMember(const PatientTexts& p, const MemberBoxes& m, entry::EntryValues& v);
+
+// ---------------------------------------------------------------- the patient's zip code, the focus flags
+
+/// The patient's zip search, started on the typed zip code (trimmed): a pick sets the zip code and,
+/// when it is known, its place, and the focus goes on to `next` (past the search button); a cancel
+/// changes nothing.
+void searchPatientZip(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
+/// Enter in the patient's zip code: a known one names its place and the focus goes on to `next`; an
+/// unknown one opens the patient's zip search on it.
+void patientZipEntered(QLineEdit* zipCode, QLineEdit* place, QWidget* next);
+
+/// The caption of the member number: the member type chosen, then " #".
+void showMemberNumberCaption(QLabel* caption, const QString& memberType);
+
+/// The focus entering `watched`, under the member tab's two flags: the employer list button, while
+/// `toEmployerNumber` is set (a member was found, or Enter left the member's zip code), hands the
+/// focus on to the employer number and clears the flag, so that it redirects once; the employer's
+/// address clears `toEmployerName` on every focus and, when it was set (Enter in the employer
+/// number), hands the focus back to the employer's name. True when the focus was handed on.
+bool redirectEmployerFocus(const MemberBoxes& b, const QObject* watched, bool& toEmployerNumber, bool& toEmployerName);
 
 }  // namespace entryfields

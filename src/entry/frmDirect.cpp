@@ -5,7 +5,6 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
-#include "DoctorStore.h"
 #include "EntryColumns.h"
 #include "EntryFields.h"
 #include "EntryGrids.h"
@@ -38,6 +37,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using ui::kit::button;
 using ui::kit::frame;
 using ui::kit::label;
@@ -62,6 +63,18 @@ QList<QRadioButton*> optionRow(QWidget* frame, const QStringList& names, const Q
     }
     box->addStretch();
     return out;
+}
+
+/// A box with its "..." search button beside it, as one field of a frame's rows.
+QWidget* withSearchButton(QWidget* frame, QLineEdit* box, QPushButton*& find, const QString& name) {
+    auto* cell = new QWidget(frame);
+    find = button(cell, name, QStringLiteral("..."));
+    find->setMaximumWidth(find->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    auto* h = new QHBoxLayout(cell);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(box, 1);
+    h->addWidget(find);
+    return cell;
 }
 
 template <size_t N>
@@ -96,18 +109,18 @@ frmDirect::frmDirect(QWidget* parent) : ui::Screen(parent) {
 
 void frmDirect::setReadingOrder() {
     // the header row by row, its options, the tab bar, each page's fields, then the commands
-    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], cmbType,       txtPatInfo[2], txtPatInfo[8],
-                             txtPatInfo[9], txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], txtPatInfo[6],
-                             txtPatInfo[7], txtDays,       dtpAdm,        dpAdmTime,     optPatMale,
-                             optPatFemale,  dtpDcr,        dpDcrTime,     optPTBYes,     optPTBNo};
+    QList<QWidget*> order = {txtPatInfo[0], txtPatInfo[1], cmbType,       txtPatInfo[2], txtPatInfo[8], txtPatInfo[9],
+                             txtPatInfo[3], txtPatInfo[4], txtPatInfo[5], cmdFindZip,    txtPatInfo[6], txtPatInfo[7],
+                             txtDays,       dtpAdm,        dpAdmTime,     optPatMale,    optPatFemale,  dtpDcr,
+                             dpDcrTime,     optPTBYes,     optPTBNo};
     for (const auto& group : {optRel, optCase}) order << QList<QWidget*>(group.begin(), group.end());
     order << optCondition[0] << optCondition[1] << optTBDotsYes << optTBDotsNo << optPS[0] << optPS[1] << stMed
           << txtMemNumber << cmdMemberList << txtMember[0] << txtMember[7] << txtMember[8] << txtMember[1]
-          << txtMember[2] << txtMember[3] << dtpBday << txtEmplrNumber << cmdEmployerList << txtMember[5]
-          << txtMember[6] << optOptions[0] << optOptions[1] << optOptions[2] << optDC[0] << optDC[1] << txtAdmDx << geDx
-          << cmdMedDiag << geCharges << geDoctors << Command1 << txtExtraPulmonary << dpDeathDate << dtTransaction
-          << txtAmount << txtExaminations << txtORNumber << optSingle[0] << optSingle[1] << lstTransDates << cmdDelete
-          << txtDirectReason << OptPrint[0] << OptPrint[1] << cmdPrint << Command3;
+          << txtMember[2] << txtMember[3] << cmdMemFindZip << dtpBday << txtEmplrNumber << cmdEmployerList
+          << txtMember[5] << txtMember[6] << optOptions[0] << optOptions[1] << optOptions[2] << optDC[0] << optDC[1]
+          << txtAdmDx << geDx << cmdMedDiag << geCharges << geDoctors << Command1 << txtExtraPulmonary << dpDeathDate
+          << dtTransaction << txtAmount << txtExaminations << txtORNumber << optSingle[0] << optSingle[1]
+          << lstTransDates << cmdDelete << txtDirectReason << OptPrint[0] << OptPrint[1] << cmdPrint << Command3;
     order << QList<QWidget*>(optWaiver.begin(), optWaiver.end());
     order << cmdPrintWaiver << cmdClose << cmdSave << cmdPrintClaim << cmdWaiver << cmdCancel;
     ui::kit::entryOrder(order);
@@ -184,7 +197,8 @@ void frmDirect::buildHeader(QWidget* top) {
                    {QStringLiteral("Middle Name"), txtPatInfo[9]},
                    {QStringLiteral("Street"), txtPatInfo[3]},
                    {QStringLiteral("Barangay"), txtPatInfo[4]},
-                   {QStringLiteral("Zip Code"), txtPatInfo[5]},
+                   {QStringLiteral("Zip Code"),
+                    withSearchButton(fraPatInfo, txtPatInfo[5], cmdFindZip, QStringLiteral("cmdFindZip"))},
                    {QStringLiteral("Place"), txtPatInfo[6]},
                    {QStringLiteral("Age"), txtPatInfo[7]},
                    {QString(), Frame10},
@@ -226,18 +240,22 @@ void frmDirect::buildTabs() {
         dtpBday->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         dtpBday->setMinimumDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
         dates_ << dtpBday;
+        // the member number's caption follows the member type
         ui::kit::rows(fraMember,
-                      {{QStringLiteral("Member No."), txtMemNumber},
+                      {{QStringLiteral("OWWA #"), txtMemNumber},
                        {QString(), cmdMemberList},
                        {QStringLiteral("Last Name"), txtMember[0]},
                        {QStringLiteral("First Name"), txtMember[7]},
                        {QStringLiteral("Middle Name"), txtMember[8]},
                        {QStringLiteral("Street"), txtMember[1]},
                        {QStringLiteral("Barangay"), txtMember[2]},
-                       {QStringLiteral("Zip Code"), txtMember[3]},
+                       {QStringLiteral("Zip Code"),
+                        withSearchButton(fraMember, txtMember[3], cmdMemFindZip, QStringLiteral("cmdMemFindZip"))},
                        {QStringLiteral("Place"), txtMember[4]},
                        {QStringLiteral("Birth Date"), dtpBday}},
                       2);
+        lblMember0 = ui::kit::namedLabel(fraMember, QStringLiteral("OWWA #"), QStringLiteral("lblMember0"));
+        lblMember0->setBuddy(txtMemNumber);
         texts_ << (txtEmplrNumber = ui::kit::textBox(fraEmployer, QStringLiteral("txtEmplrNumber")));
         cmdEmployerList = button(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
         ui::kit::rows(fraEmployer,
@@ -475,23 +493,33 @@ void frmDirect::connectHandlers() {
         connect(b, &QRadioButton::clicked, this, &frmDirect::optTBDots_Click);
     for (QRadioButton* b : optRel) connect(b, &QRadioButton::clicked, this, &frmDirect::optRel_Click);
     connect(cmbType, &QComboBox::activated, this, &frmDirect::cmbType_Click);
-    connect(txtPatInfo[5], &QLineEdit::textEdited, this,
-            [this] { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); });
-    connect(txtMember[3], &QLineEdit::textEdited, this,
-            [this] { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); });
+    // the zip codes name their places on Enter and through the searches, not while they are typed
+    connect(cmdFindZip, &QPushButton::clicked, this, [this] {
+        ui::safely([&] { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); });
+    });
+    connect(cmdMemFindZip, &QPushButton::clicked, this,
+            [this] { ui::safely([&] { entryfields::searchMemberZip(memberBoxes()); }); });
     connect(cmdMemberList, &QPushButton::clicked, this,
             [this] { ui::safely([&] { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }); });
     connect(cmdEmployerList, &QPushButton::clicked, this,
             [this] { ui::safely([&] { entryfields::searchEmployer(memberBoxes()); }); });
     connect(geCharges, &GridEntry::CellChanged, this, [this] { geCharges_AfterEdit(); });
-    connect(geDoctors, &GridEntry::CellLeave, this, [this](int column) {
-        if (column == 1) ui::safely([&] { geDoctors_CodeEntered(); });
+    // the doctor's code: Enter and leaving the cell look it up (an unknown one opens the search on
+    // it), F3 opens the search
+    connect(geDoctors, &GridEntry::CellKeyPress, this, [this](int& key) {
+        if (key == 13 && geDoctors->CurrentColumn() == 1) ui::safely([&] { entrygrids::doctorCodeEntered(geDoctors); });
     });
+    connect(geDoctors, &GridEntry::CellLeave, this,
+            [this] { ui::safely([&] { entrygrids::doctorCodeLeft(geDoctors); }); });
+    connect(geDoctors, &GridEntry::CellLookup, this,
+            [this] { ui::safely([&] { entrygrids::doctorLookUp(geDoctors); }); });
     connect(stMed, &QTabWidget::currentChanged, this, [this](int tab) {
         // the four frames take the keyboard on their own tab only; on TB DOTS and Waiver none does
         for (int i = 0; i < 4; ++i) frmMain[size_t(i)]->setEnabled(i == tab);
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, dtTransaction}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
+                                                      txtPatInfo[5], cmdEmployerList, dtTransaction})
+        w->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------- design state and opening
@@ -530,6 +558,7 @@ void frmDirect::resetControls() {
     stMed->setTabVisible(kTBDotsTab, true);
     stMed->setTabVisible(kWaiverTab, true);
     lblStatus->clear();
+    lblMember0->setText(QStringLiteral("OWWA #"));
 }
 
 void frmDirect::loadScreen() {
@@ -538,8 +567,8 @@ void frmDirect::loadScreen() {
         // 1. the position
         if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         // 2. the screen state
-        ReturnToEmployerNumber.clear();
-        ReturnToEmployerName.clear();
+        ReturnToEmployerNumber = false;
+        ReturnToEmployerName = false;
         SkipTabFocus = true;
         EntrySaved = false;
         // 6. the waiver kind chosen at design
@@ -549,6 +578,7 @@ void frmDirect::loadScreen() {
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
         for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
         entrysupport::selectIndex(cmbType, 0);
+        cmbType_Click();
         // 8. the medical records' diagnoses
         cmdMedDiag->setEnabled(
             !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {IdNum().trimmed()}).isEmpty());
@@ -556,8 +586,10 @@ void frmDirect::loadScreen() {
         if (IdNum() != QLatin1String("NEW")) {
             LoadInfo(IdNum());
             TBDotsFlagLoad();
-            if (options().transmittalCategory)
+            if (options().transmittalCategory) {
                 Medic_GetTransmittalCategory(IdNum().trimmed(), cmbType->currentText().trimmed());
+                fraTrans->show();
+            }
             if (const auto stored = direct::loadStored(IdNum())) txtDirectReason->setPlainText(stored->reason);
             stMed->setTabVisible(kWaiverTab, true);
         } else {
@@ -599,11 +631,18 @@ entryfields::MemberBoxes frmDirect::memberBoxes() const {
     return b;
 }
 
-void frmDirect::txtMemNumber_Enter() { entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked()); }
+void frmDirect::txtMemNumber_Enter() {
+    if (entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked())) ReturnToEmployerNumber = true;
+}
 
 void frmDirect::cmbType_Click() {
+    entryfields::showMemberNumberCaption(lblMember0, cmbType->currentText());
     if (!options().transmittalCategory) return;
-    Medic_GetTransmittalCategory(IdNum().trimmed(), cmbType->currentText().trimmed());
+    // the frame follows the type; the category chosen stays as the clerk left it
+    entryfields::HeaderBoxes h;
+    h.transmittalFrame = fraTrans;
+    h.transmittal = optOptions;
+    entryfields::showTransmittalFrame(h, cmbType->currentText(), cmbType->currentText());
 }
 
 void frmDirect::optRel_Click() {
@@ -621,17 +660,6 @@ void frmDirect::geCharges_AfterEdit() {
     entrygrids::recomputeCharges(geCharges, rule);
 }
 
-void frmDirect::geDoctors_CodeEntered() {
-    const int r = geDoctors->CurrentRow();
-    const QString code = geDoctors->CellText(r, 1).trimmed();
-    if (code.isEmpty()) {
-        geDoctors->setCellText(r, 2, QString());
-        return;
-    }
-    comp::DoctorStore& doctors = DoctorLibrary();
-    if (doctors.LoadDoctor(code)) geDoctors->setCellText(r, 2, doctors.LoadedDoctorName());
-}
-
 void frmDirect::optTBDots_Click() {
     setOption(optTBDotsNo, !optTBDotsYes->isChecked());
     stMed->setTabVisible(kTBDotsTab, false);
@@ -644,12 +672,34 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == dtTransaction) addTreatmentDate();
     }
-    if (event->type() == QEvent::KeyPress && watched == txtMemNumber) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::safely([&] { txtMemNumber_Enter(); });
-            return true;
+            // each box's Enter moves the focus itself
+            const std::pair<QObject*, std::function<void()>> enters[] = {
+                {txtMemNumber, [this] { txtMemNumber_Enter(); }},
+                {txtEmplrNumber,
+                 [this] {
+                     entryfields::employerNumberEntered(memberBoxes());
+                     ReturnToEmployerName = true;
+                 }},
+                {txtMember[3],
+                 [this] {
+                     entryfields::memberZipEntered(memberBoxes());
+                     ReturnToEmployerNumber = true;
+                 }},
+                {txtMember[6], [this] { stMed->setCurrentIndex(1); }},
+                {txtPatInfo[5],
+                 [this] { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }}};
+            for (const auto& [box, handler] : enters)
+                if (watched == box) {
+                    ui::safely(handler);
+                    return true;
+                }
         }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName))
+            return false;
     }
     return ui::Screen::eventFilter(watched, event);
 }

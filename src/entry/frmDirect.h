@@ -78,16 +78,17 @@ public:
     void optRel_Click();
     void txtMemNumber_Enter();
     void geCharges_AfterEdit();
-    void geDoctors_CodeEntered();
 
     // ---- screen state
     bool EntrySaved = false;
     bool SkipTabFocus = true;
-    QString ReturnToEmployerNumber, ReturnToEmployerName;
+    bool ReturnToEmployerNumber = false;
+    bool ReturnToEmployerName = false;
 
     // ---- the patient frame
     QGroupBox* fraPatInfo;
     std::array<QLineEdit*, 10> txtPatInfo;
+    QPushButton* cmdFindZip;
     QDateTimeEdit* dtpAdm;
     QDateTimeEdit* dpAdmTime;
     QDateTimeEdit* dtpDcr;
@@ -118,9 +119,11 @@ public:
     std::array<QWidget*, 4> frmMain;
     // 1. member
     QGroupBox* fraMember;
+    QLabel* lblMember0;
     QLineEdit* txtMemNumber;
     QPushButton* cmdMemberList;
     std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
+    QPushButton* cmdMemFindZip;
     QDateTimeEdit* dtpBday;
     QGroupBox* fraEmployer;
     QLineEdit* txtEmplrNumber;

@@ -4,7 +4,6 @@
 
 #include "ClaimStore.h"
 #include "Components.h"
-#include "Connection.h"
 #include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
@@ -154,22 +153,10 @@ void frmDirect::TBDotsFlagLoad() {
 }
 
 void frmDirect::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS")) {
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    } else if (memberType == QLatin1String("GSIS")) {
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    } else {
-        fraTrans->hide();
-        return;
-    }
-    fraTrans->show();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmDirect.Medic_GetTransmittalCategory"));
-    if (rs.isEmpty()) return;
-    const QString code = rs.text(QStringLiteral("TransType"));
-    if (code == QLatin1String("E")) setOption(optOptions[0], true);
-    if (code == QLatin1String("P")) setOption(optOptions[1], true);
-    if (code == QLatin1String("S") || code == QLatin1String("I")) setOption(optOptions[2], true);
+    // the stored category is chosen whatever the member type, so that a save writes it back as it was
+    entryfields::HeaderBoxes h;
+    h.transmittalFrame = fraTrans;
+    h.transmittal = optOptions;
+    entryfields::showTransmittalFrame(h, cmbType->currentText(), memberType);
+    entryfields::loadTransmittalCategory(h, idNum);
 }

@@ -17,8 +17,6 @@
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "ScreenHost.h"
-#include "ZipCodeStore.h"
-#include "ZipSearch.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -78,19 +76,8 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
             return true;  // the type is chosen from the list
         }
     } else if (event->type() == QEvent::FocusIn) {
-        if (watched == cmdEmployerList && blnEmployerNoFocus) {
-            blnEmployerNoFocus = false;
-            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, blnEmployerNoFocus, blnEmployerNameFocus))
             return false;
-        }
-        if (watched == txtMember[6]) {
-            const bool redirect = blnEmployerNameFocus;
-            blnEmployerNameFocus = false;
-            if (redirect) {
-                txtMember[5]->setFocus(Qt::OtherFocusReason);
-                return false;
-            }
-        }
         if (auto* b = qobject_cast<QRadioButton*>(watched);
             b && optRel.end() != std::find(optRel.begin(), optRel.end(), b))
             optRel_Click();
@@ -129,19 +116,9 @@ void frmEntry::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes
 
 void frmEntry::txtPatInfo5_Change() { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); }
 
-void frmEntry::txtPatInfo5_Enter() {
-    if (entryfields::showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
-        txtPatInfo[7]->setFocus(Qt::TabFocusReason);  // past the zip search
-    else
-        cmdFindZip_Click();
-}
+void frmEntry::txtPatInfo5_Enter() { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }
 
-void frmEntry::cmdFindZip_Click() {
-    const QString zip = ZipSearchLibrary().SearchZipCode(txtPatInfo[5]->text().trimmed());
-    if (zip.isEmpty()) return;
-    txtPatInfo[5]->setText(zip);
-    if (entryfields::showPlaceName(zip, txtPatInfo[6])) txtPatInfo[7]->setFocus(Qt::TabFocusReason);
-}
+void frmEntry::cmdFindZip_Click() { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }
 
 void frmEntry::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
 

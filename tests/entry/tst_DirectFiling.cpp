@@ -1,8 +1,10 @@
 // The direct-filing entry screen: its rules (the direct-filing key, the treatment dates, the waiver's
 // values, the form numbers), new filings saved under keys of their own, the TB-DOTS flag, the save of
-// an existing claim under its change stamp, the waiver and Claim Form 2 prints.
+// an existing claim under its change stamp, the waiver and Claim Form 2 prints; the zip-code searches,
+// the doctor search, the member number's caption and the employer's focus flags.
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
+#include "ComponentData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "EntryClaims.h"
@@ -10,21 +12,29 @@
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
+#include "SearchWindow.h"
 #include "TestMain.h"
 #include "frmDirect.h"
 #include "frmDirectRules.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -45,6 +55,38 @@ QStringList directKeys() {
     QStringList out;
     for (int r = 0; r < rs.rowCount(); ++r) out << rs.at(r, 0).toString();
     return out;
+}
+
+/// Opens the screen on `key`, brings `tab` forward, makes the window the active one (the focus
+/// handlers run only there) and drives it while it is shown; it closes without the question.
+void drive(const QString& key, int tab, const std::function<void(frmDirect*)>& fn) {
+    ui::screens().script(QStringLiteral("frmDirect"), [&](QWidget* s) {
+        auto* w = qobject_cast<frmDirect*>(s);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->stMed->setCurrentIndex(tab);
+        fn(w);
+        w->EntrySaved = true;
+    });
+    ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), key}});
+}
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+/// Scripts a search window to pick the first row listed for `pick` (or to close without a pick when
+/// it is empty) and records the text it was started with ("-" when it was not opened).
+void scriptSearch(const QString& window, const QString& pick, QString* startedWith) {
+    *startedWith = QStringLiteral("-");
+    ui::screens().script(window, [pick, startedWith](QWidget* f) {
+        auto* win = static_cast<comp::SearchWindow*>(f);
+        *startedWith = win->SearchText();
+        if (pick.isEmpty()) return;
+        win->txtSearch->clear();
+        QTest::keyClicks(win->txtSearch, pick);
+        win->grdList->setRow(1);
+        QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
+    });
 }
 
 struct PrintRequest {
@@ -405,6 +447,237 @@ private slots:
         w->lstTransDates->item(2)->setCheckState(Qt::Checked);
         w->cmdDelete_Click();
         QCOMPARE(w->treatmentDates(), QList<QDate>{QDate(2024, 1, 12)});
+    }
+
+    // ---------------------------------------------------------------- look-ups and focus
+
+    void zipCodes_data() {
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<bool>("button");  // the "..." button, else Enter in the zip code
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pick");  // what the zip search picks ("" closes it)
+        QTest::addColumn<QString>("searchedFor");
+        QTest::addColumn<QString>("zip");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("focus");
+        const auto row = [](const char* name, bool member, bool button, const char* typed, const char* pick,
+                            const char* searchedFor, const char* zip, const char* place, const char* focus) {
+            QTest::newRow(name) << member << button << QString(typed) << QString(pick) << QString(searchedFor)
+                                << QString(zip) << QString(place) << QString(focus);
+        };
+        const char* mandaue = "MANDAUE CITY, CEBU";
+        const char* cebu = "CEBU CITY, CEBU";
+        row("patient, Enter, known: no search, past the button", false, false, "6014", "", "-", "6014", mandaue,
+            "txtPatInfo7");
+        row("patient, Enter, unknown: the search on the typed code", false, false, "9999", "6000", "9999", "6000", cebu,
+            "txtPatInfo7");
+        row("patient, button: the search on the typed code", false, true, " 60 ", "6000", "60", "6000", cebu,
+            "txtPatInfo7");
+        row("patient, button, cancelled: nothing changes", false, true, "60", "", "60", "60", "OLD PLACE",
+            "txtPatInfo5");
+        row("member, Enter, known: on to the employer number", true, false, "6014", "", "-", "6014", mandaue,
+            "txtEmplrNumber");
+        row("member, Enter, unknown: the search from empty", true, false, "9999", "6000", "", "6000", cebu,
+            "txtEmplrNumber");
+        row("member, button: the search from empty", true, true, "9999", "MANDAUE", "", "6014", mandaue, "txtMember3");
+        row("member, button, cancelled: nothing changes", true, true, "9999", "", "", "9999", "OLD PLACE",
+            "txtMember3");
+    }
+    void zipCodes() {
+        QFETCH(bool, member);
+        QFETCH(bool, button);
+        QFETCH(QString, typed);
+        QFETCH(QString, pick);
+        QFETCH(QString, searchedFor);
+        QFETCH(QString, zip);
+        QFETCH(QString, place);
+        QFETCH(QString, focus);
+        fixture::zipCode(QStringLiteral("6000"), QStringLiteral("CEBU CITY"), QStringLiteral("CEBU"));
+        fixture::zipCode(QStringLiteral("6014"), QStringLiteral("MANDAUE CITY"), QStringLiteral("CEBU"));
+        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
+            QLineEdit* zipBox = member ? w->txtMember[3] : w->txtPatInfo[5];
+            QLineEdit* placeBox = member ? w->txtMember[4] : w->txtPatInfo[6];
+            placeBox->setText(QStringLiteral("OLD PLACE"));
+            zipBox->setFocus();
+            zipBox->clear();
+            QTest::keyClicks(zipBox, typed);
+            QCOMPARE(placeBox->text(), QString("OLD PLACE"));  // typing names no place
+            QString started;
+            scriptSearch(QStringLiteral("frmZipSearch"), pick, &started);
+            if (button)
+                (member ? w->cmdMemFindZip : w->cmdFindZip)->click();
+            else
+                QTest::keyClick(zipBox, Qt::Key_Return);
+            QCOMPARE(started, searchedFor);
+            QCOMPARE(zipBox->text(), zip);
+            QCOMPARE(placeBox->text(), place);
+            QCOMPARE(focused()->objectName(), focus);
+            // Enter in the member's zip code sends the focus past the employer list button once
+            QCOMPARE(w->ReturnToEmployerNumber, member && !button);
+        });
+    }
+
+    void doctorSearch_data() {
+        QTest::addColumn<QString>("code");   // the code the row holds
+        QTest::addColumn<QString>("typed");  // typed into the code cell
+        QTest::addColumn<int>("key");        // F3, Enter, or Right (leaving the cell)
+        QTest::addColumn<QString>("pick");   // what the doctor search picks ("" closes it)
+        QTest::addColumn<QString>("searchedFor");
+        QTest::addColumn<QStringList>("row");  // code, name, actual, services
+        QTest::addColumn<int>("column");       // the cursor's column after
+        const auto row = [](const char* name, const char* code, const char* typed, int key, const char* pick,
+                            const char* searchedFor, const QStringList& cells, int column) {
+            QTest::newRow(name) << QString(code) << QString(typed) << key << QString(pick) << QString(searchedFor)
+                                << cells << column;
+        };
+        const QStringList found{"D21", "DR. TWENTY ONE", "", ""};
+        const QStringList empty{"", "", "", ""};
+        row("F3 on an empty row: the search from empty", "", "", Qt::Key_F3, "D21", "", found, 1);
+        row("F3 after typing: the search still from empty", "", "D2", Qt::Key_F3, "D21", "", found, 1);
+        row("F3 after erasing a doctor's code: the row cleared", "D5", "", Qt::Key_F3, "D21", "-", empty, 1);
+        row("F3, the search closed: nothing changes", "", "", Qt::Key_F3, "", "", empty, 1);
+        row("Enter on a known code: no search, on to the fee", "", "d21", Qt::Key_Return, "", "-", found, 3);
+        row("Enter on an unknown code: the search on it", "", "NOBO", Qt::Key_Return, "D21", "NOBO", found, 3);
+        row("leaving an unknown code, the search closed: back on the code", "D5", "NOBO", Qt::Key_Right, "", "NOBO",
+            {"NOBO", "DR. FIVE", "500", "DAILY VISIT"}, 1);
+        row("leaving a known code: its name", "D5", "D21", Qt::Key_Right, "", "-",
+            {"D21", "DR. TWENTY ONE", "500", "DAILY VISIT"}, 2);
+    }
+    void doctorSearch() {
+        QFETCH(QString, code);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, pick);
+        QFETCH(QString, searchedFor);
+        QFETCH(QStringList, row);
+        QFETCH(int, column);
+        fixture::doctor(QStringLiteral("D21"), QStringLiteral("DR. TWENTY ONE"));
+        fixture::doctor(QStringLiteral("D5"), QStringLiteral("DR. FIVE"));
+        drive(QStringLiteral("NEW"), 3, [&](frmDirect* w) {
+            GridEntry* docs = w->geDoctors;
+            const int r = 5;  // "Surgeon 2"
+            if (!code.isEmpty())
+                for (const auto& [c, text] : {std::pair{1, code},
+                                              {2, QStringLiteral("DR. FIVE")},
+                                              {3, QStringLiteral("500")},
+                                              {6, QStringLiteral("DAILY VISIT")}})
+                    docs->setCellText(r, c, text);
+            docs->SetFocus();
+            docs->setCurrentRow(r);
+            docs->setCurrentColumn(1);
+            if (typed.isEmpty() && !code.isEmpty())
+                QTest::keyClick(docs->view(), Qt::Key_Backspace);  // the code erased, nothing typed
+            for (const QChar ch : typed) QTest::keyClick(docs->view(), ch.toLatin1());
+            QString started;
+            scriptSearch(QStringLiteral("frmDoctorSearch"), pick, &started);
+            QTest::keyClick(docs->view(), Qt::Key(key));
+            QCOMPARE(started, searchedFor);
+            QCOMPARE(
+                (QStringList{docs->CellText(r, 1), docs->CellText(r, 2), docs->CellText(r, 3), docs->CellText(r, 6)}),
+                row);
+            QCOMPARE(docs->CurrentRow(), r);
+            QCOMPARE(docs->CurrentColumn(), column);
+        });
+    }
+
+    void memberNumberCaption_data() {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<int>("chosen");  // the clerk's choice of member type (-1 none)
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("transmittalShown");
+        QTest::addColumn<QString>("thirdCategory");
+        QTest::newRow("opening: the first type") << "TEST" << -1 << "SSS #" << false << "Self Employed";
+        QTest::newRow("chosen by the clerk") << "TEST" << 2 << "OWWA #" << false << "Self Employed";
+        QTest::newRow("ZUH, SSS: the transmittal category") << "ZUH" << 0 << "SSS #" << true << "Self Employed";
+        QTest::newRow("ZUH, GSIS: indigent") << "ZUH" << 1 << "GSIS #" << true << "Indigent";
+        QTest::newRow("ZUH, another type: no category") << "ZUH" << 3 << "INDIGENT #" << false << "Self Employed";
+    }
+    void memberNumberCaption() {
+        QFETCH(QString, client);
+        QFETCH(int, chosen);
+        QFETCH(QString, caption);
+        QFETCH(bool, transmittalShown);
+        QFETCH(QString, thirdCategory);
+        g().ClientName = client;
+        frmDirect* w = open(QStringLiteral("NEW"));
+        if (chosen >= 0) {
+            w->cmbType->setCurrentIndex(chosen);
+            emit w->cmbType->activated(chosen);
+        }
+        QCOMPARE(w->lblMember0->text(), caption);
+        QCOMPARE(w->lblMember0->buddy(), static_cast<QWidget*>(w->txtMemNumber));
+        QCOMPARE(!w->fraTrans->isHidden(), transmittalShown);
+        QCOMPARE(w->optOptions[2]->text(), thirdCategory);
+    }
+
+    void storedTransmittalCategoryKept() {
+        // a stored category of a member type without categories is chosen all the same, so the save
+        // writes it back unchanged
+        g().ClientName = QStringLiteral("ZUH");
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute(
+            QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P', MemberType = '3' WHERE IDNum = ?"),
+            {key});
+        frmDirect* w = open(key);
+        QCOMPARE(w->lblMember0->text(), QString("OWWA #"));
+        QVERIFY(w->optOptions[1]->isChecked());
+        QVERIFY(!w->fraTrans->isHidden());  // shown at the end of the opening whatever the type
+        w->cmdSave_Click();
+        QVERIFY(w->EntrySaved);
+        QCOMPARE(patientRow(key).text("TransMemberType"), QString("P"));
+    }
+
+    void employerFocusFlags() {
+        fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
+                                                                 {"LastName", "BAUTISTA"},
+                                                                 {"FirstName", "ROSA"},
+                                                                 {"EmployerNum", "EMP-9"},
+                                                                 {"MemberType", "1"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
+                        {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
+        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
+            // a member found by Enter: the focus on the employer number; the list button hands it
+            // back once, then keeps it
+            w->txtMemNumber->setFocus();
+            w->txtMemNumber->setText(QStringLiteral("01-000000009-9"));
+            QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+            QCOMPARE(w->txtMember[0]->text(), QString("BAUTISTA"));
+            QCOMPARE(w->txtMember[5]->text(), QString("ACME CORP"));
+            QCOMPARE(focused(), static_cast<QWidget*>(w->txtEmplrNumber));
+            QVERIFY(w->ReturnToEmployerNumber);
+            w->cmdEmployerList->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(w->txtEmplrNumber));
+            QVERIFY(!w->ReturnToEmployerNumber);
+            w->cmdEmployerList->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(w->cmdEmployerList));
+            // a member not found: no flag
+            w->txtMemNumber->setFocus();
+            w->txtMemNumber->setText(QStringLiteral("NOPE"));
+            QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+            QCOMPARE(focused(), static_cast<QWidget*>(w->dtpBday));
+            QVERIFY(!w->ReturnToEmployerNumber);
+            // Enter in the employer number: an unknown one empties name and address and puts the focus
+            // on the name; the address hands the focus back to the name once
+            w->txtMember[5]->setText(QStringLiteral("X"));
+            w->txtEmplrNumber->setFocus();
+            w->txtEmplrNumber->setText(QStringLiteral("NONE"));
+            QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
+            QCOMPARE(w->txtMember[5]->text(), QString());
+            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[5]));
+            QVERIFY(w->ReturnToEmployerName);
+            w->txtMember[6]->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[5]));
+            QVERIFY(!w->ReturnToEmployerName);
+            w->txtMember[6]->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[6]));
+            // a known one fills the employer; Enter in the address goes on to the diagnosis tab
+            w->txtEmplrNumber->setFocus();
+            w->txtEmplrNumber->setText(QStringLiteral("EMP-9"));
+            QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
+            QCOMPARE(w->txtMember[6]->text(), QString("MANDAUE"));
+            QTest::keyClick(w->txtMember[6], Qt::Key_Return);
+            QCOMPARE(w->stMed->currentIndex(), 1);
+        });
     }
 };
 
