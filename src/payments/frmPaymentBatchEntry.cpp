@@ -3,6 +3,7 @@
 
 #include "ClaimStore.h"
 #include "Components.h"
+#include "Connection.h"
 #include "CurrentUser.h"
 #include "FieldLimits.h"
 #include "Fit.h"
@@ -226,7 +227,7 @@ bool frmPaymentBatchEntry::updating() const { return cmdSave->text() == QLatin1S
 
 void frmPaymentBatchEntry::loadScreen() {
     cmdCancel_Update->setVisible(true);
-    dtPayment->setDateTime(QDateTime::currentDateTime());
+    dtPayment->setDateTime(db::shared().serverTime(objectName() + QStringLiteral(".loadScreen")));
     txtPayment->clear();
     txtPayment->setEnabled(true);
     boxes::showTaxBox(txtTax, lblTax);
@@ -414,7 +415,7 @@ void frmPaymentBatchEntry::searchEntered() {
 }
 
 bool frmPaymentBatchEntry::LoadPatientClaim(const QString& key) {
-    dtPayment->setMaximumDate(QDate::currentDate());
+    dtPayment->setMaximumDate(db::shared().serverTime(objectName() + QStringLiteral(".LoadPatientClaim")).date());
     cmdSave->setEnabled(!receipt().isEmpty());
     comp::ClaimStore& store = ClaimLibrary();
     if (!store.OpenClaim(key)) return false;
