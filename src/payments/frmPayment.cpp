@@ -266,6 +266,8 @@ void frmPayment::cmdSearch_Click() {
             const QString receipt = ui::screens().property("frmSearchOR", "ORNumber").toString().trimmed();
             const Money amount = Money::fromVariant(ui::screens().property("frmSearchOR", "ORAmount"));
             txtPayment->setText(receipt);
+            // a reuse answered Yes was for the receipt the box held before
+            ReceiptReuseConfirmed = false;
             // what is left of the receipt, not the whole receipt
             ReceiptBalance = payments::receiptBalance(amount, receipt, edit(), IdNum);
             showBalance(payments::boxAmount(txtEntry->text()));

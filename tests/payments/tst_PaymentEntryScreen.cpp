@@ -342,6 +342,39 @@ private slots:
         QCOMPARE(auditRemarks(), QStringList{"Save Payment Entry|" + kClaim});
     }
 
+    // A reuse answered Yes holds for that receipt only: another receipt of the claim picked afterwards
+    // through the search is refused at Save.
+    void reuseConfirmedForOneReceiptOnly() {
+        const QDate today = QDate::currentDate();
+        cashier("OR9", "5000.00");
+        cashier("OR7", "5000.00");
+        fixture::insert("Billing.tbBillOPDailyOut", {{"IDNum", "PHIC"},
+                                                     {"RevenueID", "CP"},
+                                                     {"ItemID", "A"},
+                                                     {"RefNum", "OR7"},
+                                                     {"Amount", "5000.00"},
+                                                     {"TransDate", QDateTime(today, QTime(10, 0))}});
+        payfix::payment(kClaim, 1, "OR9", "500.00");
+        payfix::payment(kClaim, 2, "OR7", "500.00");
+        frmPayment* w = openEntry(1);
+        scripted::recorder().answers.enqueue(true);
+        w->txtPayment->setText("OR9");
+        enter(w->txtPayment);
+        ui::screens().script("frmSearchOR", [](QWidget* w) {
+            auto* d = static_cast<frmSearchOR*>(w);
+            d->grdOR->setCurrentItem(d->grdOR->topLevelItem(0));
+            d->pick();
+        });
+        w->cmdSearch->click();
+        ui::screens().unscript("frmSearchOR");
+        QCOMPARE(w->txtPayment->text(), QString("OR7"));
+        w->txtRoomBoard->setText("300");
+        w->cmdSave->click();
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", kClaim), 2);
+        QVERIFY2(shownTexts().last().startsWith("OR # OR7 is already on this claim."),
+                 qPrintable(shownTexts().join("\n")));
+    }
+
     // A failure at the save's last statement leaves the database as it was.
     void failureAtTheLastStatementWritesNothing() {
         cashier("OR9", "5000.00");
