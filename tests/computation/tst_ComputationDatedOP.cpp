@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -198,6 +199,11 @@ private slots:
         w->optPTB[0]->click();
         insurerShares(w, {"10.00", "100.00", "50.00"});
         QCOMPARE(w->geCompute->CellText(1, 3), QString("180.00"));
+        // F2 in the grid saves only while Save is enabled, once
+        w->geCompute->view()->setFocus();
+        w->cmdSave->setEnabled(false);
+        QTest::keyClick(w->geCompute->view(), Qt::Key_F2);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 0);
         // the charges move to the patient
         w->ClearMedicareAmounts();
         QCOMPARE(medicare(w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
@@ -275,7 +281,8 @@ private slots:
                                                                        {"isCompensable", 0},
                                                                        {"Amount", 300}});
         w->cmdSave->setEnabled(true);
-        QTest::keyClick(w, Qt::Key_F2);
+        w->geCompute->view()->setFocus();
+        QTest::keyClick(w->geCompute->view(), Qt::Key_F2);  // in the grid: one save
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());
 
@@ -295,6 +302,7 @@ private slots:
         QCOMPARE(actual.integer("ChangeStamp"), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString("2"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).text("Remarks"), QString("Computed!"));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 1);
         QCOMPARE(count(QStringLiteral("Medicare.tbMedSOA"), kVisit), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedActualDoctor"), kVisit).money("MedicarePF"),
                  Money::fromDouble(10000));
