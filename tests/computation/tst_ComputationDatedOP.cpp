@@ -34,18 +34,18 @@ namespace {
 const QString kVisit = QStringLiteral("1001B");
 const QDate kVisitDate(2010, 6, 1);
 
-/// A visit of the patient H-1 with its bill: drugs, laboratory, O.R.
-void visit(const QString& key, const QDate& on, const QStringList& amounts = {"300.00", "200.00", "100.00"}) {
-    fixture::visit(key, QStringLiteral("H-1"), QDateTime(on, QTime(9, 0)));
-    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
-    const char* revenues[] = {"DR", "LB", "OR"};
-    for (int i = 0; i < 3; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", key},
-                                                                     {"RevenueID", QLatin1String(revenues[i])},
-                                                                     {"ItemID", "I1"},
-                                                                     {"RefNum", "R1"},
-                                                                     {"Amount", amounts[i]},
-                                                                     {"Quantity", 1}});
+/// A visit of the patient H-1 on that day with its bill: drugs, laboratory, O.R.
+void visit(const QString& key, const QDate& on) { visitWithBill(key, QDateTime(on, QTime(9, 0))); }
+
+/// An item of the visit's drugs that slashing left compensable by the insurer, undistributed (NULL).
+void compensableDrug() {
+    fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
+                                                                   {"Code", "I1"},
+                                                                   {"RevenueID", "DR"},
+                                                                   {"LocationID", "20"},
+                                                                   {"Position", "2"},
+                                                                   {"isCompensable", 0},
+                                                                   {"Amount", 300}});
 }
 
 /// A computed visit: its saved computation with an insurer's share of drugs.
@@ -61,23 +61,11 @@ frmMedComputationOPNew* openVisit(const QString& key = kVisit) {
     return w;
 }
 
-db::Recordset row(const QString& table, const QString& key) {
-    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
-}
-
-int count(const QString& table, const QString& key) { return row(table, key).rowCount(); }
-
 QStringList medicare(frmMedComputationOPNew* w) { return column(w->geCompute, 2); }
 
 void insurerShares(frmMedComputationOPNew* w, const QStringList& shares) {
     for (int r = 1; r <= 3; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
     w->RecomputeGrid();
-}
-
-bool opened(const QString& screen) {
-    for (const auto& r : ui::screens().requests())
-        if (r.name == screen) return true;
-    return false;
 }
 
 QVariantMap lastRequest(const QString& screen) {
@@ -203,7 +191,7 @@ private slots:
         w->geCompute->view()->setFocus();
         w->cmdSave->setEnabled(false);
         QTest::keyClick(w->geCompute->view(), Qt::Key_F2);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 0);
         // the charges move to the patient
         w->ClearMedicareAmounts();
         QCOMPARE(medicare(w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
@@ -273,13 +261,7 @@ private slots:
         w->geDoctor->setRowCount(2);
         const QStringList doctor{"D1", "SANTOS, MARIA", "0.00", "10000.00", "S"};
         for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
-        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
-                                                                       {"Code", "I1"},
-                                                                       {"RevenueID", "DR"},
-                                                                       {"LocationID", "20"},
-                                                                       {"Position", "2"},
-                                                                       {"isCompensable", 0},
-                                                                       {"Amount", 300}});
+        compensableDrug();
         w->cmdSave->setEnabled(true);
         w->geCompute->view()->setFocus();
         QTest::keyClick(w->geCompute->view(), Qt::Key_F2);  // in the grid: one save
@@ -302,8 +284,8 @@ private slots:
         QCOMPARE(actual.integer("ChangeStamp"), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString("2"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).text("Remarks"), QString("Computed!"));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 1);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedSOA"), kVisit), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedSOA"), kVisit), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedActualDoctor"), kVisit).money("MedicarePF"),
                  Money::fromDouble(10000));
         // TUVO: the visit's doctors' bill lines go
@@ -336,7 +318,7 @@ private slots:
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedActualDoctor", "Medicare.tbMedSOA"})
-            QCOMPARE(count(QLatin1String(table), kVisit), 0);
+            QCOMPARE(rowsOf(QLatin1String(table), kVisit), 0);
         // the log keeps the attempt, written after the rollback
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).rowCount(), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedCM"), kVisit).text("CMNumber"), QString("OLD"));
@@ -386,7 +368,7 @@ private slots:
         g().IsAllowUserVerification = false;
         QVERIFY(!w->SavedEntry());
         QVERIFY(!opened(screen));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
     }
 
@@ -410,14 +392,7 @@ private slots:
         QFETCH(int, type);
         g().isAllowDistributeSlashing = true;
         g().ClientName = client;
-        if (distributed)
-            fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
-                                                                           {"Code", "I1"},
-                                                                           {"RevenueID", "DR"},
-                                                                           {"LocationID", "20"},
-                                                                           {"Position", "2"},
-                                                                           {"isCompensable", 0},
-                                                                           {"Amount", 300}});  // isDistribute NULL
+        if (distributed) compensableDrug();
         frmMedComputationOPNew* w = openVisit();
         w->cmbPackageID->setEditText(package);
         ui::screens().clearRequests();
@@ -458,7 +433,7 @@ private slots:
         ui::screens().clearRequests();
         w->cmdSlashing->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kVisit), 0);
         const QVariantMap handed = lastRequest(QStringLiteral("frmSlashing"));
         QCOMPARE(handed.value("PatientType").toString(), QString("OUTPATIENT"));
         QCOMPARE(handed.value("CaseType").toString(), QString("O"));
@@ -473,7 +448,7 @@ private slots:
         const QVariantMap shown = lastRequest(QStringLiteral("frmView"));
         QCOMPARE(shown.value("WhatReport").toInt(), 44);
         QCOMPARE(shown.value("RoomID").toString(), QString("OPD"));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
     }
 
