@@ -68,6 +68,17 @@ inline void visitWithBill(const QString& key, const QDateTime& on,
                                                                      {"Quantity", 1}});
 }
 
+/// A benefit package of the dated schedule, offered.
+inline void package(const QString& id, const QString& name, double amount, double pf, bool slashing = false) {
+    fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", id},
+                                                              {"Package", name},
+                                                              {"Amount", amount},
+                                                              {"PF", pf},
+                                                              {"Status", 1},
+                                                              {"IsAllowSlashing", slashing ? 1 : 0},
+                                                              {"isZBenefit", 0}});
+}
+
 /// A claim's rows of a table, and their count.
 inline db::Recordset row(const QString& table, const QString& key) {
     return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});

@@ -327,6 +327,33 @@ private slots:
         QVERIFY(w->SavedEntry());
     }
 
+    // ZUH: the opening leaves Save and Part 3 and 4 to the manual allocation, which receives the smaller
+    // of the bill's TOTAL and the package's hospital share, as an out-patient's.
+    void manualAllocationOfZUH_data() {
+        QTest::addColumn<double>("amount");  // the package's amount (its fee 500 off)
+        QTest::addColumn<double>("handed");
+        QTest::newRow("bill below the share") << 1500.0 << 600.0;
+        QTest::newRow("share below the bill") << 800.0 << 300.0;
+    }
+    void manualAllocationOfZUH() {
+        QFETCH(double, amount);
+        QFETCH(double, handed);
+        g().ClientName = QStringLiteral("ZUH");
+        package(QStringLiteral("5"), QStringLiteral("NORMAL DELIVERY"), amount, 500);
+        frmMedComputationOPNew* w = openVisit();
+        QVERIFY(!w->cmdManual->isHidden() && w->cmdManual->isEnabled());
+        QVERIFY(!w->cmdSave->isEnabled() && !w->cmdPrint34->isEnabled() && !w->cmdSlashing->isEnabled());
+        w->LoadPackageByID(QStringLiteral("5"));
+        ui::screens().clearRequests();
+        w->cmdManual->click();
+        const QVariantMap handedOver = lastRequest(QStringLiteral("frmManualComputation"));
+        QCOMPARE(handedOver.value("PackageAmount").toDouble(), handed);
+        QCOMPARE(handedOver.value("PackageID").toString(), QString("5"));
+        QCOMPARE(handedOver.value("PatientType").toString(), QString("OUTPATIENT"));
+        QVERIFY(w->cmdSave->isEnabled() && w->cmdPrint34->isEnabled());
+        w->hide();
+    }
+
     // Part 3 and 4 and Distribute go on only after a save that completed: nothing after a save the
     // supervisor refused, the endorsed account refused, or that failed.
     void printAndDistributeStopAfterAnUnfinishedSave_data() {

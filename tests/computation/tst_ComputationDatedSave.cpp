@@ -34,16 +34,6 @@ void admitted(const QString& key) {
     charges(key, {"500", "300", "200", "0"});
 }
 
-void package(const QString& id, const QString& name, double amount, double pf, bool slashing = false) {
-    fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", id},
-                                                              {"Package", name},
-                                                              {"Amount", amount},
-                                                              {"PF", pf},
-                                                              {"Status", 1},
-                                                              {"IsAllowSlashing", slashing ? 1 : 0},
-                                                              {"isZBenefit", 0}});
-}
-
 frmMedComputationNew* openDated(const QString& key) {
     frmMedComputationNew* w = openScreen<frmMedComputationNew>(QStringLiteral("frmMedComputationNew"), key);
     w->show();
