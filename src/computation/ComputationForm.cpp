@@ -113,6 +113,7 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.savedThroughClaimLibrary = true;
     o.statementAlwaysSaved = true;
     o.packageStatement = false;
+    o.unflaggedDistributed = true;
     return o;
 }
 
@@ -515,7 +516,7 @@ bool ComputationForm::distributed() const {
         {values.key},
         (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
             QStringLiteral(".CheckisDistribute"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), options_.unflaggedDistributed);
 }
 
 void ComputationForm::admissionFlags() {

@@ -77,6 +77,8 @@ struct FormOptions {
     bool statementAlwaysSaved = false;
     /// The package's statement of account is loaded after the fees (off: the dated visit).
     bool packageStatement = true;
+    /// A compensable item without a distribution flag (NULL) counts as distributed (the dated visit).
+    bool unflaggedDistributed = false;
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.

@@ -329,7 +329,8 @@ private slots:
                                                                        {"LocationID", ""},
                                                                        {"Position", "2"},
                                                                        {"Amount", 100},
-                                                                       {"isCompensable", 0}});
+                                                                       {"isCompensable", 0},
+                                                                       {"isDistribute", 0}});
         const auto visit = [] {
             ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
             f.values.key = kVisit;
