@@ -50,6 +50,15 @@ ComputationForm form(bool visit) {
     return f;
 }
 
+/// A visit's form of those options: the fixture visit, its hospital number and the hospital's claim or not.
+ComputationForm visitForm(const FormOptions& options, bool hospitalClaim = true) {
+    ComputationForm f(options, computation::ClientRules::current());
+    f.values.key = kVisit;
+    f.values.hospitalNumber = QStringLiteral("H-1");
+    f.values.hospitalClaim = hospitalClaim;
+    return f;
+}
+
 void saveInOneTransaction(ComputationForm& f) {
     db::Transaction t(db::shared(), QStringLiteral("test"), db::Transaction::Allocation);
     f.save(t);
@@ -293,11 +302,8 @@ private slots:
         QFETCH(bool, late);
         QFETCH(int, lateCode);
         g().isAllowLateSubmission = true;
-        ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
+        ComputationForm f = visitForm(FormOptions::datedRatesOutPatient(), hospitalClaim);
         computation::ComputationValues& v = f.values;
-        v.key = kVisit;
-        v.hospitalNumber = QStringLiteral("H-1");
-        v.hospitalClaim = hospitalClaim;
         v.late = late;
         v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")),
                            Money::fromText(QStringLiteral("49.50"))};
@@ -331,10 +337,7 @@ private slots:
                                                                        {"Amount", 100},
                                                                        {"isCompensable", 0}});
         const auto visit = [] {
-            ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
-            f.values.key = kVisit;
-            f.values.hospitalNumber = QStringLiteral("H-1");
-            f.values.hospitalClaim = false;
+            ComputationForm f = visitForm(FormOptions::datedRatesOutPatient(), false);
             f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
             return f;  // the insurer's TOTAL left at 0
         };
@@ -378,11 +381,8 @@ private slots:
         QFETCH(QString, flags);
         g().isAllowLateSubmission = allowLate;
         g().isAllowMaximize = allowMaximize;
-        ComputationForm f(FormOptions::firstScheduleOutPatient(), computation::ClientRules::current());
+        ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient(), hospitalClaim);
         computation::ComputationValues& v = f.values;
-        v.key = kVisit;
-        v.hospitalNumber = QStringLiteral("H-1");
-        v.hospitalClaim = hospitalClaim;
         v.late = late;
         v.cataract = cataract;
         v.maximize = true;
@@ -445,10 +445,7 @@ private slots:
                                                                        {"PHICAmount", 77},
                                                                        {"isDistribute", isDistribute},
                                                                        {"isCompensable", 0}});
-        ComputationForm f(FormOptions::firstScheduleOutPatient(), computation::ClientRules::current());
-        f.values.key = kVisit;
-        f.values.hospitalNumber = QStringLiteral("H-1");
-        f.values.hospitalClaim = hospitalClaim;
+        ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient(), hospitalClaim);
         f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
         QCOMPARE(f.distributed(), !isDistribute.isValid() || isDistribute.toInt() == 1);
         saveInOneTransaction(f);
@@ -464,8 +461,7 @@ private slots:
                             {{"IDNum", kVisit}, {"RevenueID", revenue}, {"ItemID", "I1"}, {"RefNum", "R1"}});
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {kVisit});
-        ComputationForm f(FormOptions::firstScheduleOutPatient(), computation::ClientRules::current());
-        f.values.key = kVisit;
+        ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient());
         saveInOneTransaction(f);
         const db::Recordset lines = db::shared().query(
             QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
@@ -484,9 +480,7 @@ private slots:
     // computation) or a computation saved meanwhile by another workstation: the database as before.
     void firstVisitFailureLeavesNothing() {
         const auto visit = [](int stamp) {
-            ComputationForm f(FormOptions::firstScheduleOutPatient(), computation::ClientRules::current());
-            f.values.key = kVisit;
-            f.values.hospitalNumber = QStringLiteral("H-1");
+            ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient());
             f.values.stamp = stamp;
             f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
             return f;
