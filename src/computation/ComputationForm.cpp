@@ -113,6 +113,7 @@ FormOptions FormOptions::datedRatesOutPatient() {
     o.savedThroughClaimLibrary = true;
     o.statementAlwaysSaved = true;
     o.packageStatement = false;
+    o.unflaggedDistributed = true;
     return o;
 }
 
@@ -125,7 +126,6 @@ FormOptions FormOptions::firstScheduleOutPatient() {
     o.packageAndCreditMemo = false;
     o.saveAuditLine = false;
     o.attemptsLogged = false;
-    o.unsetDistributionCounts = true;
     o.dailyBillRevenue = QStringLiteral("MF");
     return o;
 }
@@ -529,7 +529,7 @@ bool ComputationForm::distributed() const {
         {values.key},
         (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
             QStringLiteral(".CheckisDistribute"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), options_.unsetDistributionCounts);
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), options_.unflaggedDistributed);
 }
 
 void ComputationForm::admissionFlags() {

@@ -77,9 +77,8 @@ struct FormOptions {
     bool statementAlwaysSaved = false;
     /// The package's statement of account is loaded after the fees (off: the dated visit).
     bool packageStatement = true;
-    /// A non-compensable item whose isDistribute was never set counts as distributed (the first
-    /// schedule's visit): only an explicit false keeps the statement of account from the distribution.
-    bool unsetDistributionCounts = false;
+    /// A compensable item without a distribution flag (NULL) counts as distributed (the visits).
+    bool unflaggedDistributed = false;
     /// The revenue of the doctors' lines that TUVO's save removes from `dailyBill`.
     QString dailyBillRevenue = QStringLiteral("MD");
 

@@ -9,6 +9,7 @@
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
 #include "frmMedComputationOPACR.h"
+#include "frmMedComputationOPNew.h"
 #include "frmMedSOAFooter.h"
 #include "frmNewSlashing.h"
 #include "frmOverMedication.h"
@@ -27,6 +28,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedComputationOPACR"), [] { return new frmMedComputationOPACR; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputationNew"), [] { return new frmMedComputationNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputation"), [] { return new frmMedComputation; });
+    ui::screens().registerScreen(QStringLiteral("frmMedComputationOPNew"), [] { return new frmMedComputationOPNew; });
     ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] { return new frmLookUp; });
     ui::screens().registerScreen(QStringLiteral("frmRecompute"), [] { return new frmRecompute; });
     ui::screens().registerScreen(QStringLiteral("frmDoctorsFee"), [] { return new frmDoctorsFee; });

@@ -59,10 +59,10 @@ QString savedPackageId(const QString& key) {
     return older.isEmpty() ? kNone : older;
 }
 
-Money statementShare(const QString& key) {
+Money statementShare(const QString& key, bool roomAndBoardToo) {
     const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND "
-                       "RevenueID <> 'RA'"),
+        QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ?") +
+            (roomAndBoardToo ? QString() : QStringLiteral(" AND RevenueID <> 'RA'")),
         {key}, kCaller);
     return rs.isEmpty() ? Money() : rs.money(QStringLiteral("PHICAmount"));
 }

@@ -33,8 +33,9 @@ std::optional<Money> hospitalShare(const QString& id);
 /// The claim's saved package: its PackageID, else (a claim saved by an older screen) its FirstICDRVS,
 /// else none ("1").
 QString savedPackageId(const QString& key);
-/// The insurer's share the claim's statement of account allocates (room and board's revenue left out).
-Money statementShare(const QString& key);
+/// The insurer's share the claim's statement of account allocates (room and board's revenue left out,
+/// unless `roomAndBoardToo`: the visit counts every revenue).
+Money statementShare(const QString& key, bool roomAndBoardToo = false);
 
 /// The Parts III and IV report of a print, and its variant (0 none).
 struct PartsChoice {
@@ -52,6 +53,16 @@ PartsChoice partsThreeAndFour(bool distributeSlashing, bool tuvo, Distributed di
     if (tuvo && distributed()) return four ? PartsChoice{2, 1} : PartsChoice{61, 0};
     if (packageTicked) return {72, 0};
     if (tuvo && four) return {2, 1};
+    return {2, 0};
+}
+
+/// The visit's Parts III and IV: with distributed slashing, TUVO and a distributed claim, 2/1 for package
+/// "4", else 61; in every other case 2.
+template <typename Distributed>
+PartsChoice visitPartsThreeAndFour(bool distributeSlashing, bool tuvo, Distributed distributed,
+                                   const QString& packageId) {
+    if (distributeSlashing && tuvo && distributed())
+        return packageId == QLatin1String("4") ? PartsChoice{2, 1} : PartsChoice{61, 0};
     return {2, 0};
 }
 

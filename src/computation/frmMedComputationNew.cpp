@@ -82,7 +82,8 @@ QWidget* frmMedComputationNew::buildHeader() {
     Frame1 = kit::frame(this, QStringLiteral("Frame1"), QStringLiteral("&Patient Information"), info);
     const char* captions[] = {"Name", "Adm. Date", "Disch. Date", "Adm. #", "Account #", "Age"};
     for (int i = 0; i < 6; ++i) {
-        info->addWidget(kit::label(Frame1, QLatin1String(captions[i])), i / 3, (i % 3) * 2);
+        lblPatCaption[size_t(i)] = kit::label(Frame1, QLatin1String(captions[i]));
+        info->addWidget(lblPatCaption[size_t(i)], i / 3, (i % 3) * 2);
         lblPatInfo[size_t(i)] = kit::label(Frame1, QString(), QStringLiteral("lblPatInfo%1").arg(i));
         info->addWidget(lblPatInfo[size_t(i)], i / 3, (i % 3) * 2 + 1);
     }
@@ -316,7 +317,8 @@ void frmMedComputationNew::connectHandlers() {
     connect(cmdTentative, &QPushButton::clicked, this, [this] { cmdTentative_Click(); });
     connect(cmdPrint34, &QPushButton::clicked, this, [this] { cmdPrint34_Click(); });
     connect(cmdCharges, &QPushButton::clicked, this, [this] {
-        computation::screen::showCharges(idNum_, QStringLiteral("Medic_ChargesPatient"));
+        computation::screen::showCharges(
+            idNum_, visit() ? QStringLiteral("Medic_ChargesPatientOP") : QStringLiteral("Medic_ChargesPatient"));
         activate();
     });
     connect(cmdMedItems, &QPushButton::clicked, this, [this] {
@@ -363,6 +365,8 @@ void frmMedComputationNew::connectHandlers() {
 // ---- the grid's edits
 
 bool frmMedComputationNew::patientShares() const {
+    // the visit's shares follow the one switch, whatever Hosp Claim says
+    if (form_.options().patientSharesOneSwitch) return g().isAllowPatientAutomaticCompute;
     return (optPTB[1]->isChecked() && g().isAllowPatientAutomaticCompute) ||
            (optPTB[0]->isChecked() && g().isAllowDirectAutomaticCompute);
 }
@@ -414,11 +418,15 @@ void frmMedComputationNew::optCataract_Click() {
 }
 
 void frmMedComputationNew::optFP_Click() {
-    if (savedComputationLocked_) return;
-    for (int r = 1; r <= 4; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
+    // the visit copies its TOTAL row as well, and stops only for a computation already in the billing
+    if (visit() ? computedInBilling_ : savedComputationLocked_) return;
+    const int last = visit() ? form_.options().grid.totalRow() : 4;
+    for (int r = 1; r <= last; ++r) geCompute->setCellText(r, 4, geCompute->CellText(r, 2));
 }
 
-void frmMedComputationNew::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
+void frmMedComputationNew::optPTB_Click() {
+    if (!visit()) chkPackage->setEnabled(optPTB[0]->isChecked());  // the visit has no package box
+}
 
 void frmMedComputationNew::choose(QRadioButton* option) {
     if (option->isChecked()) return;
@@ -443,7 +451,8 @@ bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F4)) return false;
         return true;
     }
-    if (watched == lblRVS && event->type() == QEvent::MouseButtonDblClick) {
+    // the code is removed by a double click, on the visit's screen by a single click
+    if (watched == lblRVS && event->type() == (visit() ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick)) {
         lblRVS_DblClick();
         return true;
     }

@@ -52,17 +52,17 @@ public:
     /// The letter of the chosen case type ("O", "I", "C", "D"), "" when none is chosen.
     Q_INVOKABLE QString GetCase() const;
     /// The limits of the schedule into the grid (room and board alone when `roomOnly`).
-    Q_INVOKABLE void LoadTempAmounts(bool roomOnly);
+    Q_INVOKABLE virtual void LoadTempAmounts(bool roomOnly);
     /// The saved computation into the grid, the RUV and the RVS.
     Q_INVOKABLE void LoadTempActualAmount();
     /// The recalculation of the grid after any change.
-    Q_INVOKABLE void RecomputeGrid();
+    Q_INVOKABLE virtual void RecomputeGrid();
     /// Leaving the grid: drugs and others re-capped.
-    Q_INVOKABLE void LoadMedAmount();
+    Q_INVOKABLE virtual void LoadMedAmount();
     /// After slashing: drugs and others capped at the rate and the Actual.
-    Q_INVOKABLE void LoadTypeFixedAmount();
+    Q_INVOKABLE virtual void LoadTypeFixedAmount();
     /// Drugs, others and O.R. moved entirely to the patient.
-    Q_INVOKABLE void ClearMedicareAmounts();
+    Q_INVOKABLE virtual void ClearMedicareAmounts();
     Q_INVOKABLE void InitGridDoctor();
     /// The claim's RVS code and units into the labels; false without them.
     Q_INVOKABLE bool LoadAutomaticRUV(const QString& key);
@@ -92,6 +92,7 @@ public:
 
     // controls, in reading order
     std::array<QLabel*, 6> lblPatInfo{};
+    std::array<QLabel*, 6> lblPatCaption{};  // the captions beside them
     QGroupBox* Frame2 = nullptr;
     GridEntry* geCompute = nullptr;
     QGroupBox* Frame3 = nullptr;
@@ -160,7 +161,7 @@ public:
     QPushButton* cmdBenefitsExit = nullptr;
 
     /// The surgeons' and anesthesiologists' Medicare fees of the units in lblRUV.
-    Q_INVOKABLE void ComputeRVUProfessionalFees();
+    Q_INVOKABLE virtual void ComputeRVUProfessionalFees();
     /// The doctor-type entry of that name on the current row (the menu's handler).
     void chooseDoctorType(const QString& entry);
 
@@ -175,10 +176,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    friend class frmMedComputation;  // the first schedule's save and commands
+    // what the screens of other periods and patient kinds reach (frmMedComputation, frmMedComputationOPNew)
     /// The first schedule's screen (claims admitted before 04/05/2009).
     bool firstSchedule() const;
+    /// The out-patient visit's screen (frmMedComputationOPNew and its subclasses).
+    bool visit() const;
     /// The doctor-type menu of the schedule.
     const computation::dated::DoctorTypeMenu& doctorTypes() const;
     QWidget* buildHeader();
@@ -202,6 +204,10 @@ private:
     void loadPatient();
     void setDays(const QDate& admitted, const QDate& until);
     void loadActualCharges();
+    /// The Actual column of the category rows from the claim's slashed amounts (GetTempActualTotal by kind).
+    void refreshActualColumn();
+    /// The room a visit's Parts III and IV report ("OPD"); "" for an admission.
+    QString visitRoom() const { return visit() ? QStringLiteral("OPD") : QString(); }
     void loadCaseType();
     void loadDoctors();
     void loadClaimFlags();

@@ -4,6 +4,7 @@
 // ComputationCommands'.
 #include "frmMedComputationNew.h"
 
+#include "Busy.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
@@ -80,7 +81,7 @@ void frmMedComputationNew::packageButtons() {
     cmdSlashing->setEnabled(slashing);
     cmdManual->setEnabled(!slashing);
     cmdSave->setEnabled(false);
-    cmdPrint34->setEnabled(true);
+    cmdPrint34->setEnabled(!visit());
 }
 
 void frmMedComputationNew::cmbPackage_Click() {
@@ -107,7 +108,15 @@ void frmMedComputationNew::cmbPackage_Click() {
         }
         RecomputeGrid();
     }
-    if (zuh) packageButtons();
+    if (zuh) {
+        packageButtons();
+    } else if (visit() && !form_.clients().emergencyVisits) {
+        // the visit's other clients (RAVO aside): slashing or the save and print by the package's flag
+        const bool slashing = cmbPackageSlashing->currentText() == QLatin1String("True");
+        cmdSlashing->setEnabled(slashing);
+        cmdPrint34->setEnabled(!slashing);
+        cmdSave->setEnabled(!slashing);
+    }
     choose(cmbPackage->currentIndex() == 6 ? optCataract[0] : optCataract[1]);
 }
 
@@ -123,16 +132,20 @@ void frmMedComputationNew::LoadSavedMedicareAmounts(const QString& key) {
     comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
     if (!saved.LoadSavedComputation(key)) return;
     using S = comp::SavedComputationRecord;
+    const computation::Policy& grid = form_.options().grid;
     for (int kind = 0; kind <= 3; ++kind)
-        geCompute->setCellText(kind + 1, 2, fmt::number(saved.amount(S::PhilHealth, S::Category(kind)), kTwoDecimals));
-    for (int r = 1; r <= 4; ++r)
-        geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+        if (grid.rowOf(kind) > 0)
+            geCompute->setCellText(grid.rowOf(kind), 2,
+                                   fmt::number(saved.amount(S::PhilHealth, S::Category(kind)), kTwoDecimals));
+    refreshActualColumn();
 }
 
 void frmMedComputationNew::LoadSOAPhicAmount() {
     GridCells cells(geCompute);
     const computation::Policy& grid = form_.options().grid;
-    computation::spreadCompensable(cells, grid, packages::statementShare(idNum_), grid.rowOf(1), patientShares());
+    // the visit's share counts every revenue, room and board's included
+    computation::spreadCompensable(cells, grid, packages::statementShare(idNum_, visit()), grid.rowOf(1),
+                                   patientShares());
     RecomputeGrid();
 }
 
@@ -145,13 +158,29 @@ bool frmMedComputationNew::CheckisDistribute() {
 
 void frmMedComputationNew::chkCM_Toggled(bool) {
     // while loading, the tick restores a saved memo (its amounts come from the memo's row)
-    creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, false}, isLoading_);
+    creditMemoChanged(form_, {chkCM, fraCM, txtCM, geCompute, geDoctor, visit()}, isLoading_);
 }
 
 // ---- the allocation hand-offs
 
 void frmMedComputationNew::cmdManual_Click() {
     if (refusedAsEndorsed(form_, shownKey())) return;
+    if (visit()) {
+        // the visit: the current package as it stands, the smaller of the bill's total and its amount
+        const Money package = computation::cellAmount(txtTotalPackageAmount->currentText());
+        const Money actual = computation::cellAmount(geCompute->CellText(form_.options().grid.totalRow(), 1));
+        ui::screens().open(QStringLiteral("frmManualComputation"),
+                           {{QStringLiteral("PackageID"), cmbPackageID->currentText()},
+                            {QStringLiteral("PackageAmount"), std::min(actual, package).toDouble()},
+                            {QStringLiteral("Package"), cmbPackage->currentText()},
+                            {QStringLiteral("PatientType"), form_.options().dialogPatientType},
+                            {QStringLiteral("IdNum"), idNum_}});
+        LoadSOAPhicAmount();
+        cmdPrint34->setEnabled(true);
+        cmdSave->setEnabled(true);
+        activate();
+        return;
+    }
     LoadPackageByID(cmbPackageID->currentText());
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID->currentText()}};
     const Money roomAndBoard = computation::cellAmount(geCompute->CellText(1, 2));
@@ -182,8 +211,8 @@ void frmMedComputationNew::cmdDistribute_Click() {
 void frmMedComputationNew::bindValues() {
     const bool emergency = emergencyVisit();
     bindClaim(form_, idNum_.trimmed(), emergency,
-              emergency ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
-                        : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission()),
+              emergency || visit() ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
+                                   : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission()),
               geCompute);
     computation::ComputationValues& v = form_.values;
     v.caseRates = {};
@@ -191,6 +220,7 @@ void frmMedComputationNew::bindValues() {
     bindOptions(v, {optPTB[1], chkLate, chkPackage, chkMaximize, optCataract[0], optMinor, optMedium, optMajor, cmbType,
                     chkCM, txtCM, lblRUV, lblRVS});
     v.caseType = GetCase();
+    v.rvsCaption = lblRVS->text();  // the claims library takes the label as shown
     v.totalActualPF = Money();
     v.refreshSlashed = recomputeTicked_;
     v.doctors.clear();
@@ -229,10 +259,14 @@ void frmMedComputationNew::cmdSlashing_Click() {
     SlashingRequest request;
     request.receiver = this;
     request.key = shownKey();
-    request.caseType = GetCase();
+    // the visit hands over the chosen case type, else the one it holds (the saved computation's)
+    if (visit() && chosenCaseType()) savedCaseType_ = GetCase();
+    request.caseType = visit() ? savedCaseType_ : GetCase();
     request.memberType = [this] { return QString::number(cmbType->currentIndex() + 1); };
     request.patientType = form_.options().dialogPatientType;
     request.refresh = chkRecompute->isChecked();
+    // the visit's frmSlashing starts afresh while the visit has no saved computation
+    request.startAfresh = visit() && !modLookup::HasActualEntry(idNum_);
     request.chooseFirstMemberType = [this] {
         if (cmbType->currentIndex() >= 0 || cmbType->count() == 0) return;
         cmbType->setCurrentIndex(0);
@@ -240,8 +274,7 @@ void frmMedComputationNew::cmdSlashing_Click() {
     };
     request.newCircularPatient = !firstSchedule();
     if (openSlashing(request)) {
-        for (int r = 1; r <= 4; ++r)
-            geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+        refreshActualColumn();
         LoadTypeFixedAmount();
         RecomputeGrid();
     }
@@ -267,14 +300,16 @@ void frmMedComputationNew::cmdRecompute_Click() {
 void frmMedComputationNew::cmdTentative_Click() {
     closeAfterSave_ = false;
     bindValues();
-    const comp::Admission& adm = PatientLibrary().clsAdmission();
+    // the visit's own record, the admission's otherwise
+    const comp::PatientRecord& rec = visit() ? static_cast<const comp::PatientRecord&>(PatientLibrary().clsOutPatient())
+                                             : static_cast<const comp::PatientRecord&>(PatientLibrary().clsAdmission());
     try {
-        form_.writeTentative(adm.IDNumber, adm.HospitalNumber, lblRVS->text());
+        form_.writeTentative(rec.IDNumber, rec.HospitalNumber, lblRVS->text());
     } catch (const std::exception& e) {
         ui::showError(e);
         return;
     }
-    showPartsThreeAndFour({44, 0, idNum_, shownKey(), lblPatInfo[0]->text(), false, QString()});
+    showPartsThreeAndFour({44, 0, idNum_, visit() ? idNum_ : shownKey(), lblPatInfo[0]->text(), visit(), visitRoom()});
     activate();
 }
 
@@ -282,7 +317,10 @@ void frmMedComputationNew::cmdTentative_Click() {
 
 void frmMedComputationNew::cmdPrint34_Click() {
     // the first schedule prints without a re-validation
-    if (!firstSchedule() && !approved(QStringLiteral("IP Computation - Print Part 3 and 4"), idNum_)) return;
+    if (!firstSchedule() && !approved(visit() ? QStringLiteral("OP Computation - Print Part 2 and 3")
+                                              : QStringLiteral("IP Computation - Print Part 3 and 4"),
+                                      idNum_))
+        return;
     closeAfterSave_ = false;
     // the form prints what the claim holds: nothing after a failed save (nor, dated, a refused one)
     if (!goesOnAfter(save())) return;
@@ -292,10 +330,16 @@ void frmMedComputationNew::cmdPrint34_Click() {
                                                     distributeSlashing, distributeSlashing && CheckisDistribute(),
                                                     chkPackage->isChecked(), false),
                                                 0}
-                        : packages::partsThreeAndFour(
+        : visit()       ? packages::visitPartsThreeAndFour(
                               distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
-                              cmbPackageID->currentText(), chkPackage->isChecked());
-    showPartsThreeAndFour(
-        {choice.whatReport, choice.reportType, idNum_, shownKey(), lblPatInfo[0]->text(), false, QString()});
+                              cmbPackageID->currentText())
+                  : packages::partsThreeAndFour(
+                        distributeSlashing, isClient({"TUVO"}), [this] { return CheckisDistribute(); },
+                        cmbPackageID->currentText(), chkPackage->isChecked());
+    // the visit's hospital number and room are read by its key as given
+    if (visit()) ui::setStatus(QStringLiteral("Generating Report"));
+    showPartsThreeAndFour({choice.whatReport, choice.reportType, idNum_, visit() ? idNum_ : shownKey(),
+                           lblPatInfo[0]->text(), visit(), visitRoom()});
+    if (visit()) ui::setStatus(QString());
     activate();
 }

@@ -39,7 +39,8 @@ Money wholeNumber(const QString& text) {
 
 void frmMedComputationNew::InitGridDoctor() {
     geDoctor->ClearCells();
-    geDoctor->setColumnCount(6);
+    // the visit's grid has no hidden working column
+    geDoctor->setColumnCount(visit() ? 5 : 6);
     geDoctor->setRowCount(2);
     geDoctor->setFixedColumnCount(0);  // the code column takes typing
     geDoctor->setHeaderFormat(QStringLiteral("<Code |<Doctor's Name |>Actual |>Medicare |"));
@@ -52,11 +53,12 @@ void frmMedComputationNew::InitGridDoctor() {
     geDoctor->setColumnWidth(1, 2 * unit);
     geDoctor->setColumnWidth(3, unit);
     geDoctor->setColumnWidth(4, 500);
-    geDoctor->setColumnWidth(5, 0);
+    if (!visit()) geDoctor->setColumnWidth(5, 0);
     geDoctor->SetColumnKind(0, GridEntry::CodeKind);
     geDoctor->SetColumnKind(2, GridEntry::AmountKind);
     geDoctor->SetColumnKind(3, GridEntry::AmountKind);
-    for (int c : {1, 4, 5}) geDoctor->LockColumn(c, true);
+    for (int c : {1, 4}) geDoctor->LockColumn(c, true);
+    if (!visit()) geDoctor->LockColumn(5, true);
     geDoctor->LockColumn(2, !g().isAllowUpdateDoctorPF);
     geDoctor->SetColumnLookup(0, 1);
 }
@@ -92,6 +94,7 @@ void frmMedComputationNew::geDoctor_Enter() {
             fillDoctorRow(row, code);
         }
     }
+    if (visit()) return;  // the visit's Enter only looks the doctor up
     // an Actual of 0 takes the Medicare amount where the Actual may be edited
     if (wholeNumber(geDoctor->CellText(row, 2)).isZero() && g().isAllowUpdateDoctorPF)
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
@@ -131,6 +134,11 @@ void frmMedComputationNew::geDoctor_RightClick() {
             if (QAction* a = mnuDoctors->findChild<QAction*>(item.name)) a->setChecked(type == item.code);
     mnuDoctors->exec(QCursor::pos());  // the chosen entry's handler runs before exec returns
     ComputeRVUProfessionalFees();
+    if (visit()) {
+        // an Actual of 0 (the text as a whole) becomes the Medicare amount; no memories, no FARNEB fee
+        if (wholeNumber(geDoctor->CellText(row, 2)).isZero()) geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
+        return;
+    }
     // an Actual of 0 becomes the Medicare amount (remembered); FARNEB adds the doctor's own fee
     const int slot = row - 1;
     if (filledActualPF_.size() <= slot) filledActualPF_.resize(slot + 1);
@@ -157,7 +165,7 @@ void frmMedComputationNew::chooseDoctorType(const QString& entry) {
         return;
     }
     if (isClient({"FARNEB"}))
-        if (const std::optional<Money> fee = dated::fixedFirstFee(item->code, txtDays->text(), lblRUV->text(), false))
+        if (const std::optional<Money> fee = dated::fixedFirstFee(item->code, txtDays->text(), lblRUV->text(), visit()))
             geDoctor->setCellText(row, 3, fmt::number(*fee, QStringLiteral("0.00")));
 }
 
@@ -178,6 +186,13 @@ void frmMedComputationNew::cmdAdd_Click() {
 
 void frmMedComputationNew::setRUV(const QString& caption) {
     lblRUV->setText(caption);
+    if (visit()) {
+        // the visit's amount of the units: the units × the hospital's peso conversion factor
+        lblAmt->setText(fmt::leadingNumber(caption) != 0
+                            ? fmt::number(dated::visitRvuFee(caption, g().PCF), QStringLiteral("#,###,###,##0.00"))
+                            : QString());
+        return;
+    }
     const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetRVUPts"), {caption});
     const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
     lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
@@ -197,7 +212,8 @@ bool frmMedComputationNew::LoadAutomaticRUV(const QString& key) {
 }
 
 const dated::DoctorTypeMenu& frmMedComputationNew::doctorTypes() const {
-    return firstSchedule() ? dated::firstScheduleDoctorTypes(false) : dated::inPatientDoctorTypes();
+    if (firstSchedule()) return dated::firstScheduleDoctorTypes(visit());
+    return visit() ? dated::outPatientDoctorTypes() : dated::inPatientDoctorTypes();
 }
 
 void frmMedComputationNew::cmdRUV_Click() {
@@ -225,7 +241,9 @@ void frmMedComputationNew::cmdRUV_Click() {
         lblRVS->setText(code);
         setRUV(units);
     } else {
-        lblRVS->setText(QLatin1Char(' ') + picked);
+        // the visit's label keeps the code as the picker gave it
+        const QString given = ui::screens().property(QStringLiteral("frmRVS"), "RVSCode").toString();
+        lblRVS->setText(QLatin1Char(' ') + (visit() ? given : picked));
         setRUV(QLatin1Char(' ') +
                fmt::shortest(ui::screens().property(QStringLiteral("frmRVS"), "RVSPoints").toDouble()).trimmed());
     }
@@ -241,6 +259,13 @@ void frmMedComputationNew::lblRVS_DblClick() {
 }
 
 void frmMedComputationNew::ComputeRVUProfessionalFees() {
+    if (visit() && !firstSchedule()) {
+        // the visit's fee: the units × the peso conversion factor, for the first surgeon and anesthesiologist
+        GridCells cells(geDoctor);
+        dated::computeRvuFees(cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
+                              dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
+        return;
+    }
     const db::Recordset rs = db::shared().call(
         firstSchedule() ? QStringLiteral("Medic_GetRVUPts") : QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
     const Money fee = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));

@@ -42,6 +42,7 @@ const QString kLimitPattern = QStringLiteral("#########0.00");
 QString frmMedComputationNew::shownKey() const { return lblPatInfo[3]->text().trimmed(); }
 
 bool frmMedComputationNew::emergencyVisit() const {
+    if (visit()) return false;  // the visit's own screen: every visit is priced as one
     bool numeric = false;
     idNum_.trimmed().toLongLong(&numeric);
     return form_.clients().emergencyVisits && !numeric &&
@@ -65,6 +66,8 @@ bool frmMedComputationNew::firstSchedule() const {
     return form_.options().period == computation::FormOptions::Period::FirstSchedule;
 }
 
+bool frmMedComputationNew::visit() const { return form_.options().isOutPatient(); }
+
 dated::ScheduleRates frmMedComputationNew::schedule() {
     if (firstSchedule())
         return computation::first::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
@@ -79,8 +82,9 @@ QString frmMedComputationNew::CaseType(const QString&) {
 }
 
 bool frmMedComputationNew::CheckCompensable() {
-    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA")
-                                                        : QStringLiteral("Medicare.Medic_DumpCompensable");
+    // the visit asks the slashing work rows only
+    const QString table = !visit() && modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA")
+                                                                    : QStringLiteral("Medicare.Medic_DumpCompensable");
     return !db::shared()
                 .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"),
                        {shownKey(), employee()}, objectName() + QStringLiteral(".CheckCompensable"))
@@ -93,6 +97,17 @@ bool frmMedComputationNew::ComputeOK() { return computation::screen::billingInTi
 
 void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
     QString date = dates::text(dates::parse(lblPatInfo[1]->text().trimmed()));
+    if (visit() && !firstSchedule()) {
+        // the visit's limits: no room and board, the O.R. limit of the RUV where the member type has O.R. rates
+        const dated::ScheduleRates rates =
+            dated::loadVisitSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()), date, lblRUV->text());
+        if (!rates.found) return;
+        ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
+        GridCells cells(geCompute);
+        dated::applyVisitLimits(cells, form_.options().grid, rates, chosenCaseType(), roomOnly);
+        ui::setStatus(QString());
+        return;
+    }
     if (form_.clients().emergencyVisits) {
         // the emergency visit is priced at today's rates
         bool numeric = false;
@@ -115,13 +130,17 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
 void frmMedComputationNew::LoadTempActualAmount() {
     const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
     using S = comp::SavedComputationRecord;
+    const computation::Policy& grid = form_.options().grid;
     for (int kind = 0; kind <= 3; ++kind) {
-        geCompute->setCellText(kind + 1, 2, fmt::number(saved.amount(S::PhilHealth, S::Category(kind)), kLimitPattern));
-        geCompute->setCellText(kind + 1, 3, fmt::number(saved.amount(S::Patient, S::Category(kind)), kLimitPattern));
+        const int row = grid.rowOf(kind);
+        if (row < 0) continue;  // the visit's saved room and board is not shown
+        geCompute->setCellText(row, 2, fmt::number(saved.amount(S::PhilHealth, S::Category(kind)), kLimitPattern));
+        geCompute->setCellText(row, 3, fmt::number(saved.amount(S::Patient, S::Category(kind)), kLimitPattern));
     }
     setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
     lblRVS->setText(saved.SavedRVS());
-    savedAmountsShown_ = true;
+    // the visit shows the saved amounts unasked once per opening only
+    if (!visit()) savedAmountsShown_ = true;
 }
 
 void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
@@ -131,7 +150,8 @@ void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
     bool computed = false;
     switch (dated::savedChoice(saved, type ? type->letter : QString(), savedCaseType_, savedAmountsShown_)) {
         case dated::SavedChoice::Compute:
-            if (optCataract[0]->isChecked()) {
+            // the visit's buttons stay as they are
+            if (!visit() && optCataract[0]->isChecked()) {
                 cmdSlashing->setEnabled(false);
                 cmdPrint34->setEnabled(true);
                 cmdSave->setEnabled(true);
@@ -156,11 +176,15 @@ void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
             }
             break;
     }
-    if (saved) savedComputationLocked_ = savedComputationFound_ = true;
+    if (saved) {
+        savedComputationFound_ = true;
+        if (!visit()) savedComputationLocked_ = true;
+    }
     GridCells cells(geCompute);
     if (computed) dated::patientShares(cells, form_.options().grid);
-    geCompute->TotalColumn(1, 5, 1);
-    RecomputeGrid();
+    geCompute->TotalColumn(1, form_.options().grid.totalRow(), 1);
+    // the visit's TOTAL row of Medicare and Patient follows at the next recalculation
+    if (!visit()) RecomputeGrid();
 }
 
 void frmMedComputationNew::caseTypeOption_Click(QRadioButton*) {
@@ -173,10 +197,14 @@ void frmMedComputationNew::txtDays_Change() { AskComputeUnderCaseType(true); }
 // ---- the opening
 
 void frmMedComputationNew::setUpComputeGrid() {
+    // the visit's grid has no room-and-board row and no Refund column
+    const int total = form_.options().grid.totalRow();
     geCompute->ClearCells();
-    geCompute->setColumnCount(8);
-    geCompute->setRowCount(6);
-    geCompute->setHeaderFormat(QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
+    geCompute->setColumnCount(visit() ? 5 : 8);
+    geCompute->setRowCount(total + 1);
+    geCompute->setHeaderFormat(visit()
+                                   ? QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual")
+                                   : QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual |>Refund"));
     const QStringList captions = form_.options().grid.categories + QStringList{QStringLiteral("TOTAL:")};
     for (int r = 0; r < captions.size(); ++r) geCompute->setCellText(r + 1, 0, captions[r]);
     const int unit = int(roundHalfAway(geCompute->Width() / 6.0, 0));
@@ -185,15 +213,17 @@ void frmMedComputationNew::setUpComputeGrid() {
     for (int c = 2; c <= 4; ++c) geCompute->setColumnWidth(c, unit);
     geCompute->LockColumn(1, true);
     geCompute->LockColumn(4, true);
-    geCompute->LockRow(5, true);
+    geCompute->LockRow(total, true);
     for (int c = 1; c <= 4; ++c) geCompute->SetColumnKind(c, GridEntry::AmountKind);
-    for (int c = 2; c <= 5; ++c) geCompute->SetColumnMaxLength(c, 12);
+    for (int c = 2; c <= (visit() ? 4 : 5); ++c) geCompute->SetColumnMaxLength(c, 12);
 }
 
 void frmMedComputationNew::resetState() {
     // nothing of the last claim stays: the saved case type, the hospital number, the labels, the choices
     savedEntry_ = exitWithoutAsking_ = savedComputationFound_ = recomputeTicked_ = savedComputationLocked_ = false;
     isLoading_ = closeAfterSave_ = true;
+    // the visit shows the saved amounts unasked once per opening
+    if (visit()) savedAmountsShown_ = true;
     savedCaseType_.clear();
     hospNum_.clear();
     computedInBilling_ = false;
@@ -202,7 +232,8 @@ void frmMedComputationNew::resetState() {
     clsNewRates::shared().Reset();
     loadedActualPF_.clear();
     filledActualPF_.clear();
-    setWindowTitle(QStringLiteral("Automatic Computation (In-Patient)"));
+    setWindowTitle(visit() ? QStringLiteral("Automatic Computation (Out-Patient)")
+                           : QStringLiteral("Automatic Computation (In-Patient)"));
     for (QLabel* l : lblPatInfo) l->clear();
     for (QLabel* l : {lblRVS, lblRUV, lblAmt}) l->clear();
     {
@@ -223,6 +254,8 @@ void frmMedComputationNew::resetState() {
     cmbPackageID->setEditText(QStringLiteral("1"));
     for (QLineEdit* kind : {lblCaseRates, lblZBenefits}) kind->setStyleSheet(QString());
     fraBenefitsLeft->setVisible(false);
+    grdBenefits->ClearCells();
+    grdBenefits->setRowCount(1);
     // a credit memo of the last claim locked the grids
     geCompute->setEditingEnabled(true);
     geDoctor->setEditingEnabled(true);
@@ -234,6 +267,11 @@ void frmMedComputationNew::resetState() {
     }
     chkMaximize->setVisible(false);
     fraDocSpec->setVisible(false);
+    // a visit has no days, no operation size and no package box
+    if (visit())
+        for (QWidget* w : std::initializer_list<QWidget*>{findChild<QWidget*>(QStringLiteral("fraCompute1")),
+                                                          fraOperation, chkPackage})
+            w->setVisible(false);
 }
 
 void frmMedComputationNew::setDays(const QDate& admitted, const QDate& until) {
@@ -245,6 +283,18 @@ void frmMedComputationNew::loadPatient() {
         return QLatin1Char(' ') +
                personname::display(rec.Patient.LastName, rec.Patient.FirstName, rec.Patient.MiddleName);
     };
+    if (visit()) {
+        // the visit's record: the labels keep the admission's places (the key in 3, the date in 1)
+        comp::OutPatientVisit& rec = PatientLibrary().clsOutPatient();
+        if (!rec.OpenOutPatient(idNum_)) return;
+        lblPatInfo[0]->setText(name(rec));
+        lblPatInfo[4]->setText(rec.Account.Company);
+        lblPatInfo[3]->setText(rec.IDNumber);
+        if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(dates::text(rec.AdmissionDate));
+        lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
+        hospNum_ = rec.HospitalNumber;
+        return;
+    }
     if (emergencyVisit()) {
         setWindowTitle(QStringLiteral("Automatic Computation (ER-Patient)"));
         comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
@@ -283,17 +333,27 @@ void frmMedComputationNew::loadActualCharges() {
     ui::setStatus(QStringLiteral("Computing Actual Charges..."));
     comp::ClaimChargesRecord& charges = ClaimLibrary().ClaimCharges();
     const bool er = emergencyVisit();
-    const bool loaded = charges.LoadActualCharges(idNum_, employee(), er ? 2 : 1);
+    const bool loaded = charges.LoadActualCharges(idNum_, employee(), er || visit() ? 2 : 1);
+    const computation::Policy& grid = form_.options().grid;
     if (loaded) {
         const Money a[] = {charges.ActualRoomAndBoard(), charges.ActualDrugs(), charges.ActualOthers(),
                            charges.ActualOR()};
-        for (int r = 1; r <= 4; ++r)
-            geCompute->setCellText(r, 1, fmt::number(a[r - 1], QStringLiteral("########0.00")));
+        for (int kind = 0; kind <= 3; ++kind)
+            if (grid.rowOf(kind) > 0)
+                geCompute->setCellText(grid.rowOf(kind), 1, fmt::number(a[kind], QStringLiteral("########0.00")));
     }
-    if (!loaded && !er) return;
-    for (int r = 1; r <= 4; ++r)
-        geCompute->setCellText(r, 4, modLookup::GetTempActualTotal(idNum_, QString::number(r)));
+    // the visit's Actual column is read whatever the load answered
+    if (!loaded && !er && !visit()) return;
+    refreshActualColumn();
     RecomputeGrid();
+}
+
+void frmMedComputationNew::refreshActualColumn() {
+    const computation::Policy& grid = form_.options().grid;
+    for (int kind = 0; kind <= 3; ++kind)
+        if (grid.rowOf(kind) > 0)
+            geCompute->setCellText(grid.rowOf(kind), 4,
+                                   modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
 }
 
 void frmMedComputationNew::loadCaseType() {
@@ -303,7 +363,8 @@ void frmMedComputationNew::loadCaseType() {
         if (type) choose(options[type->orIndex - 1]);
     };
     if (rs.isEmpty()) {
-        chooseType(dated::caseTypeOfCaption(CaseType(idNum_).trimmed()));
+        // the visit has no older case letter to fall back on
+        if (!visit()) chooseType(dated::caseTypeOfCaption(CaseType(idNum_).trimmed()));
         return;
     }
     savedCaseType_ = rs.text(QStringLiteral("CaseType")).trimmed();
@@ -317,6 +378,7 @@ void frmMedComputationNew::loadCaseType() {
     } else {
         fraCM->setEnabled(false);
     }
+    if (visit()) return;  // no operation size
     const QString size = rs.text(QStringLiteral("OperationType")).trimmed();
     if (size == QLatin1String("1")) choose(optMinor);
     if (size == QLatin1String("2")) choose(optMedium);
@@ -353,11 +415,13 @@ void frmMedComputationNew::loadDoctors() {
 }
 
 void frmMedComputationNew::loadClaimFlags() {
-    const db::Recordset rs = computation::ComputationForm::readSavedRow(PatientLibrary().clsAdmission().IDNumber,
-                                                                        objectName() + QStringLiteral(".GetPTB"));
+    // the visit's row by its own key, the admission's by the admission record's
+    const QString rowKey = visit() ? idNum_ : PatientLibrary().clsAdmission().IDNumber;
+    const db::Recordset rs =
+        computation::ComputationForm::readSavedRow(rowKey, objectName() + QStringLiteral(".GetPTB"));
     const bool found = !rs.isEmpty();
     // the change stamp the save checks (the emergency visit's row is read by its own key)
-    if (PatientLibrary().clsAdmission().IDNumber.trimmed() == idNum_.trimmed())
+    if (rowKey.trimmed() == idNum_.trimmed())
         form_.takeStamp(rs);
     else
         form_.takeStamp(computation::ComputationForm::readSavedRow(idNum_, objectName() + QStringLiteral(".GetPTB")));
@@ -392,14 +456,18 @@ void frmMedComputationNew::loadScreen() {
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSlashing, cmdDistribute, chkRecompute})
             w->setVisible(false);
     }
-    // 3. the commands that the opening enables
-    for (QPushButton* b : {cmdSlashing, cmdPrint34, cmdSave}) b->setEnabled(false);
+    // 3. the commands that the opening enables (the visit keeps Slashing and hides Distribute)
+    for (QPushButton* b : {cmdPrint34, cmdSave}) b->setEnabled(false);
+    if (visit())
+        cmdDistribute->setVisible(false);
+    else
+        cmdSlashing->setEnabled(false);
     // 4. and 5. the charge work rows
     ui::setStatus(QStringLiteral("Loading Automatic Computation..."));
     ClaimLibrary().ClaimCharges().PrepareActualCharges(idNum_, employee());
     // 6. the grid
     setUpComputeGrid();
-    // 7. the patient, the days
+    // 7. the patient, the days (the visit: its record, no days)
     loadPatient();
     // 8. the package lists and the claim's saved package
     LoadPackageList();
@@ -425,21 +493,31 @@ void frmMedComputationNew::loadScreen() {
     if (!isClient({"XEB"})) choose(optOrdinary);
     // 13. the saved case type, credit memo and operation size
     loadCaseType();
-    // 14.
-    ui::setStatus(QString());
-    // 15. the doctors' grid and the claim's relative value
-    InitGridDoctor();
-    LoadAutomaticRUV(idNum_);
-    // 16. the case type for all rows: the saved computation shown again, or computed
-    AskComputeUnderCaseType(false);
+    if (visit()) {
+        // the visit's 15. to 17.: the recompute right, the progress line, the case type for all rows
+        cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
+        ui::setStatus(QString());
+        AskComputeUnderCaseType(false);
+        // 18. the doctors' grid and its saved fees
+        InitGridDoctor();
+        loadDoctors();
+    } else {
+        // 14.
+        ui::setStatus(QString());
+        // 15. the doctors' grid and the claim's relative value
+        InitGridDoctor();
+        LoadAutomaticRUV(idNum_);
+        // 16. the case type for all rows: the saved computation shown again, or computed
+        AskComputeUnderCaseType(false);
+    }
     // 17.
     cmdManual->setVisible(form_.clients().manualAllocation);
     // 18. and 19. the saved doctors' fees
-    loadDoctors();
+    if (!visit()) loadDoctors();
     // 20. the compensable items
     if (g().isAllowSlashing) {
         if (chosenCaseType() && CheckCompensable()) {
-            if (!isClient({"TUVO"})) {
+            if (visit() || !isClient({"TUVO"})) {
                 cmdSave->setEnabled(true);
                 cmdPrint34->setEnabled(true);
             }
@@ -449,17 +527,22 @@ void frmMedComputationNew::loadScreen() {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
     }
+    if (visit()) {
+        // the visit's 20.: the totals, then the claim's relative value
+        RecomputeGrid();
+        LoadAutomaticRUV(idNum_);
+    }
     // 21. Hosp Claim, maximize, cataract
     loadClaimFlags();
     // 22. to 25. the client's and the installation's commands
     chkMaximize->setVisible(g().isAllowMaximize);
-    chkPackage->setVisible(isClient({"XEB", "VULK"}));
+    chkPackage->setVisible(!visit() && isClient({"XEB", "VULK"}));
     if (isClient({"VULK"})) chkPackage->setEnabled(true);
     if (g().isAllowDistributeSlashing) {
         cmdDistribute->setVisible(true);
         cmdTentative->setVisible(false);
     }
-    cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
+    if (!visit()) cmdRecompute->setEnabled(modLookup::HasMenuRight(QStringLiteral("211")));
     // 26. ZUH: the saved amounts, and slashing or the manual allocation by the package
     if (form_.clients().manualAllocation) {
         LoadSavedMedicareAmounts(idNum_);
@@ -469,7 +552,7 @@ void frmMedComputationNew::loadScreen() {
     if (!firstSchedule() && !modLookup::HasActualEntry(idNum_) && modLookup::GetCFChargeAmount(idNum_) > Money())
         ClearMedicareAmounts();
     // 28. RAVO; the first schedule has no credit memo, processing flag or operation size
-    if (form_.clients().emergencyVisits || firstSchedule())
+    if ((form_.clients().emergencyVisits && !visit()) || firstSchedule())
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame5, fraOperation}) w->setVisible(false);
     // the first activation
     activate();
@@ -492,7 +575,7 @@ void frmMedComputationNew::activate() {
         return;
     if (!savedComputationFound_ && !computedInBilling_) chkLate->setChecked(!ComputeOK());
     if (!lblRVS->text().isEmpty()) LoadAutomaticRUV(idNum_);
-    if (!txtCM->text().isEmpty()) {
+    if (!visit() && !txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);
     }

@@ -335,7 +335,8 @@ private slots:
                                                                        {"LocationID", ""},
                                                                        {"Position", "2"},
                                                                        {"Amount", 100},
-                                                                       {"isCompensable", 0}});
+                                                                       {"isCompensable", 0},
+                                                                       {"isDistribute", 0}});
         const auto visit = [] {
             ComputationForm f = visitForm(FormOptions::datedRatesOutPatient(), false);
             f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};

@@ -50,7 +50,7 @@ const OpenedName kOpened[] = {
     {"frmMedComputation", true},
     {"frmMedComputationOP", false},
     {"frmMedComputationNew", true},
-    {"frmMedComputationOPNew", false},
+    {"frmMedComputationOPNew", true},
     {"frmMedComputationACR", true},
     {"frmMedComputationOPACR", true},
     {"frmCancellation", true},
