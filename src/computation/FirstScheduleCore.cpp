@@ -118,6 +118,10 @@ void applyVisitLimits(CellTable& grid, const Policy& policy, const dated::Schedu
     dated::patientShares(grid, policy);
 }
 
+QString visitDefaultCase(bool xeb, bool chargesLoaded) {
+    return xeb || chargesLoaded ? QString() : QStringLiteral("O");
+}
+
 VisitOpening visitOpening(const VisitOpeningInputs& in) {
     VisitOpening out;
     // the slashing work rows of a visit not yet computed
@@ -139,7 +143,7 @@ VisitOpening visitOpening(const VisitOpeningInputs& in) {
         out.caseLetter = letter;
         out.slashingEnabled = true;
     };
-    if (!in.xeb && !in.chargesLoaded) select(QStringLiteral("O"));
+    if (const QString letter = visitDefaultCase(in.xeb, in.chargesLoaded); !letter.isEmpty()) select(letter);
     if (in.savedCaseType && dated::caseTypeOfLetter(*in.savedCaseType)) select(*in.savedCaseType);
     // the buttons
     if (in.allowSlashing) {

@@ -53,6 +53,10 @@ dated::ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType
 void applyVisitLimits(CellTable& grid, const Policy& policy, const dated::ScheduleRates& rates,
                       const dated::CaseType* caseType);
 
+/// The case letter the visit's opening selects before the saved one: "O" (A) when the charges did not
+/// load, except for XEB; else "" (none).
+QString visitDefaultCase(bool xeb, bool chargesLoaded);
+
 /// What the visit's opening reads of the installation and the claim.
 struct VisitOpeningInputs {
     bool allowSlashing = false;            // isAllowSlashing
