@@ -45,6 +45,7 @@
 #include "frmMedComputation.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
+#include "frmMedComputationOP.h"
 #include "frmMedPaymentByPatient.h"
 #include "frmMedicare.h"
 #include "frmORList.h"
@@ -1625,9 +1626,21 @@ qint64 firstScheduleRates(const QVariant&) {
            plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedORRates"), {}).size();
 }
 
-Timed floorScheduleComputation(qint64 (*scheduleRates)(const QVariant& admitted)) {
+/// The first schedule's rows of a visit's limits: as an admission's, without the RUV's bands.
+qint64 firstScheduleVisitRates(const QVariant&) {
+    return plainMaps(QStringLiteral("SELECT Category, Drugs, Others FROM Medicare.tbMedRates WHERE Type = "
+                                    "? OR (Category = 'D' AND Type = '1')"),
+                     {QStringLiteral("1")})
+               .size() +
+           plainMaps(QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item"),
+                     {QStringLiteral("1")})
+               .size();
+}
+
+Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const QVariant& admitted)) {
     session().handle();
-    const QString key = nextAdmission();
+    const QString key = kind.next();
+    const bool visit = kind.patients == QLatin1String("Patient_Data.tbOutPatient");
     Stopwatch clock;
     qint64 rows = 0;
     // the confinement with its patient, the claim, the bill by revenue, the saved computation with its
@@ -1635,13 +1648,15 @@ Timed floorScheduleComputation(qint64 (*scheduleRates)(const QVariant& admitted)
     // schedule's rates and O.R. bands, the patient's days of the year: what the screen shows
     const QList<QVariantMap> stay =
         plainMaps(QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM "
-                                 "Patient_Data.tbPatient a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                                 "WHERE a.IDNum = ?"),
+                                 "%1 a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
+                                 "WHERE a.IDNum = ?")
+                      .arg(kind.patients),
                   {key});
     rows += stay.size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).size();
-    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM Billing.tbBillDailyBill WHERE "
-                                     "IDNum = ? GROUP BY RevenueID"),
+    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE "
+                                     "IDNum = ? GROUP BY RevenueID")
+                          .arg(kind.bill),
                       {key})
                 .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = "
@@ -1657,10 +1672,14 @@ Timed floorScheduleComputation(qint64 (*scheduleRates)(const QVariant& admitted)
     const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
     rows += scheduleRates(admitted);
     const QVariant hospNum = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("hospnum"));
-    rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
-                                     "AdmDate >= ? AND DcrDate IS NOT NULL"),
-                      {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
-                .size();
+    if (visit)
+        // the visit's notice: a confinement in another hospital
+        rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ?"), {key}).size();
+    else
+        rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
+                                         "AdmDate >= ? AND DcrDate IS NOT NULL"),
+                          {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
+                    .size();
     QSqlDatabase h = session().handle();
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     const QString user = QStringLiteral("BENCH");
@@ -1670,8 +1689,9 @@ Timed floorScheduleComputation(qint64 (*scheduleRates)(const QVariant& admitted)
         session().plainExecute(
             QStringLiteral(
                 "INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
-                "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM Billing.tbBillDailyBill "
-                "WHERE IDNum = ?"),
+                "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM %1 "
+                "WHERE IDNum = ?")
+                .arg(kind.bill),
             {user, key});
     } catch (...) {
         h.rollback();
@@ -1681,8 +1701,9 @@ Timed floorScheduleComputation(qint64 (*scheduleRates)(const QVariant& admitted)
     return {clock.seconds(), rows};
 }
 
-Timed floorDatedComputation() { return floorScheduleComputation(datedRates); }
-Timed floorFirstComputation() { return floorScheduleComputation(firstScheduleRates); }
+Timed floorDatedComputation() { return floorScheduleComputation(kInPatient, datedRates); }
+Timed floorFirstComputation() { return floorScheduleComputation(kInPatient, firstScheduleRates); }
+Timed floorFirstVisitComputation() { return floorScheduleComputation(kOutPatient, firstScheduleVisitRates); }
 
 // ---- the first schedule's computation screen: an admission opened and priced under the first schedule
 
@@ -1693,6 +1714,20 @@ Timed programFirstComputation() {
     ui::screens().open(QStringLiteral("frmMedComputation"), {{QStringLiteral("IdNum"), key}});
     auto* s = qobject_cast<frmMedComputation*>(ui::screens().screen(QStringLiteral("frmMedComputation")));
     if (!s) throw db::DbError(QStringLiteral("the first schedule's computation screen is not built"));
+    // its limits priced again
+    s->LoadTempAmounts(false);
+    return {clock.seconds(), -1};
+}
+
+// ---- the first schedule's visit screen: a visit opened and priced under the first schedule
+
+Timed programFirstVisitComputation() {
+    session().window();
+    const QString key = nextVisit();
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmMedComputationOP"), {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationOP*>(ui::screens().screen(QStringLiteral("frmMedComputationOP")));
+    if (!s) throw db::DbError(QStringLiteral("the first schedule's visit screen is not built"));
     // its limits priced again
     s->LoadTempAmounts(false);
     return {clock.seconds(), -1};
@@ -2994,6 +3029,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("computation.first.price"),
            QStringLiteral("first schedule's computation screen: open an admission, price its limits"), Measure::Time},
           programFirstComputation, floorFirstComputation, config);
+    timed({QStringLiteral("computation.first.op.price"),
+           QStringLiteral("first schedule's visit screen: open a visit, price its limits"), Measure::Time},
+          programFirstVisitComputation, floorFirstVisitComputation, config);
     timed({QStringLiteral("eclaims.date"),
            QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);
