@@ -3,6 +3,7 @@
 #include "frmMedComputationOP.h"
 
 #include "Busy.h"
+#include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -67,6 +68,10 @@ void frmMedComputationOP::ComputeRVUProfessionalFees() {
     GridCells cells(geDoctor);
     first::computeRvuFees(cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
                           dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
+}
+
+bool frmMedComputationOP::readyToSave() {
+    return computation::screen::amountsReadable(geCompute, form_.options().grid.totalRow(), geDoctor);
 }
 
 void frmMedComputationOP::layOutNotices() {

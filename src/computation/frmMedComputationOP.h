@@ -28,6 +28,8 @@ protected:
     void AskComputeUnderCaseType(bool roomOnly) override;
     /// Case A only when the visit's charges did not load (not for XEB); Slashing waits for a case type.
     void chooseDefaultCaseType() override;
+    /// Every amount reads: one that does not stops the save before anything is written.
+    bool readyToSave() override;
 
 private:
     computation::first::VisitLayout layout_ = computation::first::visitLayout(false);

@@ -182,7 +182,8 @@ private slots:
     }
 
     // The save: the claims library's computation, the flags with the cataract, flag F; then a save
-    // that fails half-way leaves the visit as it was, and Part 3 and 4 prints nothing after it.
+    // that fails half-way leaves the visit as it was, and Part 3 and 4 prints nothing after it; an amount
+    // that does not read stops the save before anything is written.
     void saveAndAFailedSave() {
         g().isAllowLateSubmission = true;
         visitOf(true, QString(), false);
@@ -198,6 +199,15 @@ private slots:
         QVERIFY(!printed());
         QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
         QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), 0);
+        // an amount that does not read: nothing saved
+        const QString drugs = w->geCompute->CellText(1, 2);
+        w->geCompute->setCellText(1, 2, QStringLiteral("25O.00"));
+        w->cmdSave->click();
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(scripted::recorder().shown.last().text,
+                 QString("The amount in Drugs, Medicare is not a number. Nothing was saved."));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
+        w->geCompute->setCellText(1, 2, drugs);
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
         QCOMPARE(stored(QStringLiteral("MedDrug")).toDouble(), 250.0);

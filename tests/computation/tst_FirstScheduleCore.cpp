@@ -247,7 +247,7 @@ private slots:
         QTest::newRow("PCF 100 × RUV 20: S above its fee 2000, below it its Actual; A 600")
             << 2000.0 << QStringList{"S:5000.00:0.00", "S:1500.00:0.00", "A:5000.00:0.00"} << ""
             << QStringList{"2000.00", "1500.00", "600.00"};
-        QTest::newRow("a fee of 20000: 20000.00 with an Actual, the balance 16000.00 without")
+        QTest::newRow("a fee of 20000 with an Actual: 20000.00; then an overdrawn balance: 0.00, never less")
             << 20000.0 << QStringList{"S:25000.00:0.00", "S:0.00:0.00"} << "" << QStringList{"20000.00", "0.00"};
         QTest::newRow("no Actual: the lesser of the fee and the balance")
             << 20000.0 << QStringList{"S:0.00:0.00"} << "" << QStringList{"16000.00"};
