@@ -45,7 +45,6 @@
 #include "frmMedComputation.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
-#include "frmMedComputationOP.h"
 #include "frmMedPaymentByPatient.h"
 #include "frmMedicare.h"
 #include "frmORList.h"
@@ -1596,16 +1595,20 @@ Timed floorComputation(const ComputationKind& kind) {
 // ---- the dated-rate computation screen: an admission opened and priced under the dated schedule
 // (its limits, the doctors' fees), beside the reads of the same rows and the charge work rows
 
-Timed programDatedComputation() {
+/// A schedule's screen opened for the next claim, its limits priced again.
+Timed programSchedulePricing(const QString& screen, QString (*next)()) {
     session().window();
-    const QString key = nextAdmission();
+    const QString key = next();
     Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmMedComputationNew"), {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(QStringLiteral("frmMedComputationNew")));
-    if (!s) throw db::DbError(QStringLiteral("the dated-rate computation screen is not built"));
-    // another case type priced again
+    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(screen));
+    if (!s) throw db::DbError(screen + QStringLiteral(" is not built"));
     s->LoadTempAmounts(false);
     return {clock.seconds(), -1};
+}
+
+Timed programDatedComputation() {
+    return programSchedulePricing(QStringLiteral("frmMedComputationNew"), nextAdmission);
 }
 
 /// The rows of a schedule's limits for an admission of that date (the dated schedule's rates and bands;
@@ -1707,30 +1710,12 @@ Timed floorFirstVisitComputation() { return floorScheduleComputation(kOutPatient
 
 // ---- the first schedule's computation screen: an admission opened and priced under the first schedule
 
-Timed programFirstComputation() {
-    session().window();
-    const QString key = nextAdmission();
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmMedComputation"), {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputation*>(ui::screens().screen(QStringLiteral("frmMedComputation")));
-    if (!s) throw db::DbError(QStringLiteral("the first schedule's computation screen is not built"));
-    // its limits priced again
-    s->LoadTempAmounts(false);
-    return {clock.seconds(), -1};
-}
+Timed programFirstComputation() { return programSchedulePricing(QStringLiteral("frmMedComputation"), nextAdmission); }
 
 // ---- the first schedule's visit screen: a visit opened and priced under the first schedule
 
 Timed programFirstVisitComputation() {
-    session().window();
-    const QString key = nextVisit();
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmMedComputationOP"), {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputationOP*>(ui::screens().screen(QStringLiteral("frmMedComputationOP")));
-    if (!s) throw db::DbError(QStringLiteral("the first schedule's visit screen is not built"));
-    // its limits priced again
-    s->LoadTempAmounts(false);
-    return {clock.seconds(), -1};
+    return programSchedulePricing(QStringLiteral("frmMedComputationOP"), nextVisit);
 }
 
 // ---- the electronic claims file of the busiest transmittal date, beside the reads of its rows
