@@ -45,6 +45,7 @@
 #include "frmMedComputation.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
+#include "frmMedComputationOPNew.h"
 #include "frmMedPaymentByPatient.h"
 #include "frmMedicare.h"
 #include "frmORList.h"
@@ -1500,6 +1501,15 @@ const ComputationKind kInPatient{QStringLiteral("frmMedComputationACR"), nextAdm
 const ComputationKind kOutPatient{QStringLiteral("frmMedComputationOPACR"), nextVisit,
                                   QStringLiteral("Patient_Data.tbOutPatient"),
                                   QStringLiteral("Billing.tbBillOPDailyOut")};
+const ComputationKind kDatedInPatient{QStringLiteral("frmMedComputationNew"), nextAdmission,
+                                      QStringLiteral("Patient_Data.tbPatient"),
+                                      QStringLiteral("Billing.tbBillDailyBill")};
+const ComputationKind kDatedOutPatient{QStringLiteral("frmMedComputationOPNew"), nextVisit,
+                                       QStringLiteral("Patient_Data.tbOutPatient"),
+                                       QStringLiteral("Billing.tbBillOPDailyOut")};
+const ComputationKind kFirstOutPatient{QStringLiteral("frmMedComputationOP"), nextVisit,
+                                       QStringLiteral("Patient_Data.tbOutPatient"),
+                                       QStringLiteral("Billing.tbBillOPDailyOut"), true};
 const ComputationKind kFirstInPatient{QStringLiteral("frmMedComputation"), nextAdmission,
                                       QStringLiteral("Patient_Data.tbPatient"),
                                       QStringLiteral("Billing.tbBillDailyBill"), true};
@@ -1595,20 +1605,16 @@ Timed floorComputation(const ComputationKind& kind) {
 // ---- the dated-rate computation screen: an admission opened and priced under the dated schedule
 // (its limits, the doctors' fees), beside the reads of the same rows and the charge work rows
 
-/// A schedule's screen opened for the next claim, its limits priced again.
-Timed programSchedulePricing(const QString& screen, QString (*next)()) {
+Timed programDatedComputation(const ComputationKind& kind) {
     session().window();
-    const QString key = next();
+    const QString key = kind.next();
     Stopwatch clock;
-    ui::screens().open(screen, {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(screen));
-    if (!s) throw db::DbError(screen + QStringLiteral(" is not built"));
+    ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
+    auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(kind.screen));
+    if (!s) throw db::DbError(kind.screen + QStringLiteral(" is not built"));
+    // another case type priced again
     s->LoadTempAmounts(false);
     return {clock.seconds(), -1};
-}
-
-Timed programDatedComputation() {
-    return programSchedulePricing(QStringLiteral("frmMedComputationNew"), nextAdmission);
 }
 
 /// The rows of a schedule's limits for an admission of that date (the dated schedule's rates and bands;
@@ -1643,25 +1649,23 @@ qint64 firstScheduleVisitRates(const QVariant&) {
 Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const QVariant& admitted)) {
     session().handle();
     const QString key = kind.next();
-    const bool visit = kind.patients == QLatin1String("Patient_Data.tbOutPatient");
     Stopwatch clock;
     qint64 rows = 0;
-    // the confinement with its patient, the claim, the bill by revenue, the saved computation with its
-    // case type and credit memo, the doctors, the procedure's relative value, the member types, the
-    // schedule's rates and O.R. bands, the patient's days of the year: what the screen shows
+    // the confinement (or visit) with its patient, the claim, the bill by revenue, the saved computation
+    // with its case type and credit memo, the doctors, the procedure's relative value, the member types,
+    // the schedule's rates and O.R. bands, the patient's days of the year: what the screen shows
     const QList<QVariantMap> stay =
-        plainMaps(QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM "
-                                 "%1 a JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum "
-                                 "WHERE a.IDNum = ?")
+        plainMaps(QStringLiteral("SELECT a.*, m.LastName, m.FirstName, m.MiddleName, m.BirthDate FROM %1 a JOIN "
+                                 "Patient_Data.tbMaster m ON m.HospNum = a.HospNum WHERE a.IDNum = ?")
                       .arg(kind.patients),
                   {key});
     rows += stay.size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).size();
-    rows += plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE "
-                                     "IDNum = ? GROUP BY RevenueID")
-                          .arg(kind.bill),
-                      {key})
-                .size();
+    rows +=
+        plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE IDNum = ? GROUP BY RevenueID")
+                      .arg(kind.bill),
+                  {key})
+            .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = "
                                      "a.IDNum WHERE a.IDNum = ?"),
                       {key})
@@ -1675,14 +1679,30 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
     const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
     rows += scheduleRates(admitted);
     const QVariant hospNum = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("hospnum"));
-    if (visit)
-        // the visit's notice: a confinement in another hospital
+    rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
+                                     "AdmDate >= ? AND DcrDate IS NOT NULL"),
+                      {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
+                .size();
+    if (kind.patients == QLatin1String("Patient_Data.tbOutPatient") && kind.firstSchedule) {
+        // the first schedule's visit: its one notice, the confinements in other hospitals
         rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ?"), {key}).size();
-    else
-        rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
-                                         "AdmDate >= ? AND DcrDate IS NOT NULL"),
-                          {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
-                    .size();
+    } else if (kind.patients == QLatin1String("Patient_Data.tbOutPatient")) {
+        // the visit's notices: the patient's computed visits of the year or the last 90 days, the latest
+        // earlier visit, the confinements in other hospitals
+        const QDate visited = admitted.toDateTime().date();
+        rows +=
+            plainMaps(QStringLiteral("SELECT COUNT(*) AS n FROM Patient_Data.tbOutPatient a JOIN Medicare.tbMedActual "
+                                     "c ON c.IDNum = a.IDNum WHERE c.MedDrug + c.MedOthers + c.MedOR > 0 AND "
+                                     "a.HospNum = ? AND a.AdmDate >= ?"),
+                      {hospNum, QDate(visited.year(), 1, 1).addDays(-90).startOfDay()})
+                .size();
+        rows +=
+            plainMaps(QStringLiteral("SELECT MAX(AdmDate) AS AdmDate FROM Patient_Data.tbOutPatient WHERE HospNum = "
+                                     "? AND AdmDate < ?"),
+                      {hospNum, admitted})
+                .size();
+        rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ?"), {key}).size();
+    }
     QSqlDatabase h = session().handle();
     if (!h.transaction()) throw db::DbError(h.lastError().text());
     const QString user = QStringLiteral("BENCH");
@@ -1692,8 +1712,7 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
         session().plainExecute(
             QStringLiteral(
                 "INSERT INTO REPORTS.rpt_ChargeWork (IDNum, UserID, RevenueID, ItemID, RefNum, Quantity, Amount) "
-                "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM %1 "
-                "WHERE IDNum = ?")
+                "SELECT IDNum, ?, RevenueID, ItemID, RefNum, Quantity, Amount FROM %1 WHERE IDNum = ?")
                 .arg(kind.bill),
             {user, key});
     } catch (...) {
@@ -1704,19 +1723,17 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
     return {clock.seconds(), rows};
 }
 
-Timed floorDatedComputation() { return floorScheduleComputation(kInPatient, datedRates); }
+Timed floorDatedComputation(const ComputationKind& kind) { return floorScheduleComputation(kind, datedRates); }
 Timed floorFirstComputation() { return floorScheduleComputation(kInPatient, firstScheduleRates); }
-Timed floorFirstVisitComputation() { return floorScheduleComputation(kOutPatient, firstScheduleVisitRates); }
+Timed floorFirstVisitComputation() { return floorScheduleComputation(kFirstOutPatient, firstScheduleVisitRates); }
 
 // ---- the first schedule's computation screen: an admission opened and priced under the first schedule
 
-Timed programFirstComputation() { return programSchedulePricing(QStringLiteral("frmMedComputation"), nextAdmission); }
+Timed programFirstComputation() { return programDatedComputation(kFirstInPatient); }
 
 // ---- the first schedule's visit screen: a visit opened and priced under the first schedule
 
-Timed programFirstVisitComputation() {
-    return programSchedulePricing(QStringLiteral("frmMedComputationOP"), nextVisit);
-}
+Timed programFirstVisitComputation() { return programDatedComputation(kFirstOutPatient); }
 
 // ---- the electronic claims file of the busiest transmittal date, beside the reads of its rows
 
@@ -3008,9 +3025,16 @@ void registerBenchmarks(const RunConfig& config) {
         {QStringLiteral("computation.op.price"),
          QStringLiteral("out-patient computation screen: open a visit, price a case rate"), Measure::Time},
         [] { return programComputation(kOutPatient); }, [] { return floorComputation(kOutPatient); }, config);
-    timed({QStringLiteral("computation.dated.price"),
-           QStringLiteral("dated-rate computation screen: open an admission, price its limits"), Measure::Time},
-          programDatedComputation, floorDatedComputation, config);
+    timed(
+        {QStringLiteral("computation.dated.price"),
+         QStringLiteral("dated-rate computation screen: open an admission, price its limits"), Measure::Time},
+        [] { return programDatedComputation(kDatedInPatient); }, [] { return floorDatedComputation(kDatedInPatient); },
+        config);
+    timed(
+        {QStringLiteral("computation.dated.op.price"),
+         QStringLiteral("dated-rate out-patient computation screen: open a visit, price its limits"), Measure::Time},
+        [] { return programDatedComputation(kDatedOutPatient); },
+        [] { return floorDatedComputation(kDatedOutPatient); }, config);
     timed({QStringLiteral("computation.first.price"),
            QStringLiteral("first schedule's computation screen: open an admission, price its limits"), Measure::Time},
           programFirstComputation, floorFirstComputation, config);

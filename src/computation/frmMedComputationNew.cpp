@@ -303,6 +303,18 @@ void frmMedComputationNew::connectHandlers() {
     connect(cmbType, QOverload<int>::of(&QComboBox::activated), this, [this] { AskComputeUnderCaseType(false); });
     connect(geCompute, &GridEntry::CellChanged, this, [this] { RecomputeGrid(); });
     connect(geCompute, &GridEntry::Validate, this, [this](bool&) { LoadMedAmount(); });
+    connect(geCompute, &GridEntry::CellKeyDown, this, [this](int& key, int) {
+        // the visit's grid runs the screen's commands on their function keys, once, while they are enabled
+        if (!visit()) return;
+        QPushButton* command = key == Qt::Key_F1   ? cmdPrint34
+                               : key == Qt::Key_F2 ? cmdSave
+                               : key == Qt::Key_F3 ? cmdCancel
+                               : key == Qt::Key_F4 ? cmdSlashing
+                                                   : nullptr;
+        if (!command) return;
+        key = 0;  // the grid's own use of the key (F2 edits, F3 looks up) gives way
+        if (command->isEnabled()) command->click();
+    });
     connect(chkRecompute, &QCheckBox::clicked, this, [this] {
         if (chkRecompute->isChecked()) recomputeTicked_ = true;
     });

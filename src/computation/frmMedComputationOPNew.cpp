@@ -7,6 +7,7 @@
 #include "Fit.h"
 #include "Formats.h"
 #include "GridEntry.h"
+#include "Kit.h"
 #include "PatientStore.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
@@ -42,6 +43,8 @@ frmMedComputationOPNew::frmMedComputationOPNew(computation::FormOptions options,
         column->removeWidget(history);
         column->insertWidget(2, history);
     }
+    // and come next in the entry order, after the options
+    ui::kit::entryOrder({chkPackage, cmdDetails, cmdlist, cmdBenefitsExit, grdBenefits});
     ui::resizeWithinScreen(this, QSize(twips::toPixels(9300), twips::toPixels(9390)));
 }
 

@@ -5,10 +5,12 @@
 #include "CaseRateCore.h"
 #include "ComponentData.h"
 #include "ComputationScreens.h"
+#include "Connection.h"
 #include "DatedRateCore.h"
 #include "Fixture.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Recordset.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "frmMedComputationACR.h"
@@ -49,6 +51,45 @@ inline void charges(const QString& key, const QStringList& amounts) {
                                                                     {"RefNum", "R1"},
                                                                     {"Amount", amounts[i]},
                                                                     {"Quantity", 1}});
+}
+
+/// A visit of the patient H-1 with its bill: one line each of drugs, laboratory and O.R.
+inline void visitWithBill(const QString& key, const QDateTime& on,
+                          const QStringList& amounts = {"300.00", "200.00", "100.00"}) {
+    fixture::visit(key, QStringLiteral("H-1"), on);
+    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
+    const char* revenues[] = {"DR", "LB", "OR"};
+    for (int i = 0; i < 3; ++i)
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", key},
+                                                                     {"RevenueID", QLatin1String(revenues[i])},
+                                                                     {"ItemID", "I1"},
+                                                                     {"RefNum", "R1"},
+                                                                     {"Amount", amounts[i]},
+                                                                     {"Quantity", 1}});
+}
+
+/// A benefit package of the dated schedule, offered.
+inline void package(const QString& id, const QString& name, double amount, double pf, bool slashing = false) {
+    fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", id},
+                                                              {"Package", name},
+                                                              {"Amount", amount},
+                                                              {"PF", pf},
+                                                              {"Status", 1},
+                                                              {"IsAllowSlashing", slashing ? 1 : 0},
+                                                              {"isZBenefit", 0}});
+}
+
+/// A claim's rows of a table, and their count.
+inline db::Recordset row(const QString& table, const QString& key) {
+    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
+}
+inline int rowsOf(const QString& table, const QString& key) { return row(table, key).rowCount(); }
+
+/// The screen was asked for since the host's requests were last cleared.
+inline bool opened(const QString& screen) {
+    for (const auto& r : ui::screens().requests())
+        if (r.name == screen) return true;
+    return false;
 }
 
 /// A rate row of the dated schedule for member type 1, in force from 04/05/2009.

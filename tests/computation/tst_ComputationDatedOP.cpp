@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -33,18 +34,18 @@ namespace {
 const QString kVisit = QStringLiteral("1001B");
 const QDate kVisitDate(2010, 6, 1);
 
-/// A visit of the patient H-1 with its bill: drugs, laboratory, O.R.
-void visit(const QString& key, const QDate& on, const QStringList& amounts = {"300.00", "200.00", "100.00"}) {
-    fixture::visit(key, QStringLiteral("H-1"), QDateTime(on, QTime(9, 0)));
-    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
-    const char* revenues[] = {"DR", "LB", "OR"};
-    for (int i = 0; i < 3; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", key},
-                                                                     {"RevenueID", QLatin1String(revenues[i])},
-                                                                     {"ItemID", "I1"},
-                                                                     {"RefNum", "R1"},
-                                                                     {"Amount", amounts[i]},
-                                                                     {"Quantity", 1}});
+/// A visit of the patient H-1 on that day with its bill: drugs, laboratory, O.R.
+void visit(const QString& key, const QDate& on) { visitWithBill(key, QDateTime(on, QTime(9, 0))); }
+
+/// An item of the visit's drugs that slashing left compensable by the insurer, undistributed (NULL).
+void compensableDrug() {
+    fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
+                                                                   {"Code", "I1"},
+                                                                   {"RevenueID", "DR"},
+                                                                   {"LocationID", "20"},
+                                                                   {"Position", "2"},
+                                                                   {"isCompensable", 0},
+                                                                   {"Amount", 300}});
 }
 
 /// A computed visit: its saved computation with an insurer's share of drugs.
@@ -60,23 +61,11 @@ frmMedComputationOPNew* openVisit(const QString& key = kVisit) {
     return w;
 }
 
-db::Recordset row(const QString& table, const QString& key) {
-    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
-}
-
-int count(const QString& table, const QString& key) { return row(table, key).rowCount(); }
-
 QStringList medicare(frmMedComputationOPNew* w) { return column(w->geCompute, 2); }
 
 void insurerShares(frmMedComputationOPNew* w, const QStringList& shares) {
     for (int r = 1; r <= 3; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
     w->RecomputeGrid();
-}
-
-bool opened(const QString& screen) {
-    for (const auto& r : ui::screens().requests())
-        if (r.name == screen) return true;
-    return false;
 }
 
 QVariantMap lastRequest(const QString& screen) {
@@ -198,6 +187,11 @@ private slots:
         w->optPTB[0]->click();
         insurerShares(w, {"10.00", "100.00", "50.00"});
         QCOMPARE(w->geCompute->CellText(1, 3), QString("180.00"));
+        // F2 in the grid saves only while Save is enabled, once
+        w->geCompute->view()->setFocus();
+        w->cmdSave->setEnabled(false);
+        QTest::keyClick(w->geCompute->view(), Qt::Key_F2);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 0);
         // the charges move to the patient
         w->ClearMedicareAmounts();
         QCOMPARE(medicare(w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
@@ -267,15 +261,10 @@ private slots:
         w->geDoctor->setRowCount(2);
         const QStringList doctor{"D1", "SANTOS, MARIA", "0.00", "10000.00", "S"};
         for (int c = 0; c < doctor.size(); ++c) w->geDoctor->setCellText(1, c, doctor[c]);
-        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
-                                                                       {"Code", "I1"},
-                                                                       {"RevenueID", "DR"},
-                                                                       {"LocationID", "20"},
-                                                                       {"Position", "2"},
-                                                                       {"isCompensable", 0},
-                                                                       {"Amount", 300}});
+        compensableDrug();
         w->cmdSave->setEnabled(true);
-        QTest::keyClick(w, Qt::Key_F2);
+        w->geCompute->view()->setFocus();
+        QTest::keyClick(w->geCompute->view(), Qt::Key_F2);  // in the grid: one save
         QVERIFY(w->SavedEntry());
         QVERIFY(!w->isVisible());
 
@@ -295,7 +284,8 @@ private slots:
         QCOMPARE(actual.integer("ChangeStamp"), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString("2"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).text("Remarks"), QString("Computed!"));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedSOA"), kVisit), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), kVisit), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedSOA"), kVisit), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedActualDoctor"), kVisit).money("MedicarePF"),
                  Money::fromDouble(10000));
         // TUVO: the visit's doctors' bill lines go
@@ -328,13 +318,40 @@ private slots:
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedActualDoctor", "Medicare.tbMedSOA"})
-            QCOMPARE(count(QLatin1String(table), kVisit), 0);
+            QCOMPARE(rowsOf(QLatin1String(table), kVisit), 0);
         // the log keeps the attempt, written after the rollback
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kVisit).rowCount(), 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedCM"), kVisit).text("CMNumber"), QString("OLD"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kVisit).text("MemberType"), QString());
         w->cmdSave->click();
         QVERIFY(w->SavedEntry());
+    }
+
+    // ZUH: the opening leaves Save and Part 3 and 4 to the manual allocation, which receives the smaller
+    // of the bill's TOTAL and the package's hospital share, as an out-patient's.
+    void manualAllocationOfZUH_data() {
+        QTest::addColumn<double>("amount");  // the package's amount (its fee 500 off)
+        QTest::addColumn<double>("handed");
+        QTest::newRow("bill below the share") << 1500.0 << 600.0;
+        QTest::newRow("share below the bill") << 800.0 << 300.0;
+    }
+    void manualAllocationOfZUH() {
+        QFETCH(double, amount);
+        QFETCH(double, handed);
+        g().ClientName = QStringLiteral("ZUH");
+        package(QStringLiteral("5"), QStringLiteral("NORMAL DELIVERY"), amount, 500);
+        frmMedComputationOPNew* w = openVisit();
+        QVERIFY(!w->cmdManual->isHidden() && w->cmdManual->isEnabled());
+        QVERIFY(!w->cmdSave->isEnabled() && !w->cmdPrint34->isEnabled() && !w->cmdSlashing->isEnabled());
+        w->LoadPackageByID(QStringLiteral("5"));
+        ui::screens().clearRequests();
+        w->cmdManual->click();
+        const QVariantMap handedOver = lastRequest(QStringLiteral("frmManualComputation"));
+        QCOMPARE(handedOver.value("PackageAmount").toDouble(), handed);
+        QCOMPARE(handedOver.value("PackageID").toString(), QString("5"));
+        QCOMPARE(handedOver.value("PatientType").toString(), QString("OUTPATIENT"));
+        QVERIFY(w->cmdSave->isEnabled() && w->cmdPrint34->isEnabled());
+        w->hide();
     }
 
     // Part 3 and 4 and Distribute go on only after a save that completed: nothing after a save the
@@ -378,7 +395,7 @@ private slots:
         g().IsAllowUserVerification = false;
         QVERIFY(!w->SavedEntry());
         QVERIFY(!opened(screen));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
     }
 
@@ -402,14 +419,7 @@ private slots:
         QFETCH(int, type);
         g().isAllowDistributeSlashing = true;
         g().ClientName = client;
-        if (distributed)
-            fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
-                                                                           {"Code", "I1"},
-                                                                           {"RevenueID", "DR"},
-                                                                           {"LocationID", "20"},
-                                                                           {"Position", "2"},
-                                                                           {"isCompensable", 0},
-                                                                           {"Amount", 300}});  // isDistribute NULL
+        if (distributed) compensableDrug();
         frmMedComputationOPNew* w = openVisit();
         w->cmbPackageID->setEditText(package);
         ui::screens().clearRequests();
@@ -450,7 +460,7 @@ private slots:
         ui::screens().clearRequests();
         w->cmdSlashing->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kVisit), 0);
         const QVariantMap handed = lastRequest(QStringLiteral("frmSlashing"));
         QCOMPARE(handed.value("PatientType").toString(), QString("OUTPATIENT"));
         QCOMPARE(handed.value("CaseType").toString(), QString("O"));
@@ -465,7 +475,7 @@ private slots:
         const QVariantMap shown = lastRequest(QStringLiteral("frmView"));
         QCOMPARE(shown.value("WhatReport").toInt(), 44);
         QCOMPARE(shown.value("RoomID").toString(), QString("OPD"));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kVisit), 0);
         w->hide();
     }
 

@@ -34,27 +34,11 @@ void admitted(const QString& key) {
     charges(key, {"500", "300", "200", "0"});
 }
 
-void package(const QString& id, const QString& name, double amount, double pf, bool slashing = false) {
-    fixture::insert(QStringLiteral("Medicare.tbMedPackage"), {{"PackageID", id},
-                                                              {"Package", name},
-                                                              {"Amount", amount},
-                                                              {"PF", pf},
-                                                              {"Status", 1},
-                                                              {"IsAllowSlashing", slashing ? 1 : 0},
-                                                              {"isZBenefit", 0}});
-}
-
 frmMedComputationNew* openDated(const QString& key) {
     frmMedComputationNew* w = openScreen<frmMedComputationNew>(QStringLiteral("frmMedComputationNew"), key);
     w->show();
     return w;
 }
-
-db::Recordset row(const QString& table, const QString& key) {
-    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
-}
-
-int count(const QString& table, const QString& key) { return row(table, key).rowCount(); }
 
 QStringList column(frmMedComputationNew* w, int col) {
     QStringList out;
@@ -65,12 +49,6 @@ QStringList column(frmMedComputationNew* w, int col) {
 void insurerShares(frmMedComputationNew* w, const QStringList& shares) {
     for (int r = 1; r <= 4; ++r) w->geCompute->setCellText(r, 2, shares[r - 1]);
     w->RecomputeGrid();
-}
-
-bool opened(const QString& screen) {
-    for (const auto& r : ui::screens().requests())
-        if (r.name == screen) return true;
-    return false;
 }
 
 }  // namespace
@@ -146,7 +124,7 @@ private slots:
         QCOMPARE(fee.money("ActualPF"), Money::fromDouble(1500));
         QCOMPARE(fee.money("MedicarePF"), Money::fromDouble(1200));
         QCOMPARE(fee.text("DocType"), QString("S"));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedCM"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedCM"), kClaim), 0);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedComputedLog"), kClaim).text("Remarks"), QString("Computed!"));
 
         // reopened: the package comes back from PackageID
@@ -192,7 +170,7 @@ private slots:
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
         for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedComputedLog", "Medicare.tbMedLogs"})
-            QCOMPARE(count(QLatin1String(table), kClaim), 0);
+            QCOMPARE(rowsOf(QLatin1String(table), kClaim), 0);
         g().IsAllowUserVerification = false;
         w->hide();
     }
@@ -212,8 +190,8 @@ private slots:
         db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogsAway RENAME TO tbMedLogs"));
         QVERIFY(!w->SavedEntry());
         QVERIFY(w->isVisible());
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActualDoctor"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActualDoctor"), kClaim), 0);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedCM"), kClaim).text("CMNumber"), QString("OLD"));
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), kClaim).text("MemberType"), QString());
         // the next save completes
@@ -262,7 +240,7 @@ private slots:
         button->click();
         QVERIFY(!w->SavedEntry());
         QVERIFY(!opened(screen));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
         // allowed again: saved, the screen stays open and the command goes on
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"),
                              {kClaim});
@@ -350,7 +328,7 @@ private slots:
         QCOMPARE(dump.money("MedDrug"), Money::fromDouble(150));
         QCOMPARE(dump.text("CaseType"), QString("O"));
         QCOMPARE(ui::screens().requests().last().properties.value("WhatReport").toInt(), 44);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), kClaim), 0);
         w->hide();
     }
 
@@ -368,7 +346,7 @@ private slots:
         w->cmdRecompute->click();
         QCOMPARE(scripted::recorder().shown.first().text, QString("Patient Recompute Slashing Successfully Done..!"));
         QCOMPARE(scripted::recorder().asked.first().text, QString("Are you sure to exit this window?"));
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), 0);
         QVERIFY(!w->isVisible());
     }
 
@@ -410,7 +388,7 @@ private slots:
         ui::screens().clearRequests();
         w->cmdSlashing->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), rowsLeft);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), kClaim), rowsLeft);
         const auto request = ui::screens().requests().first();
         QCOMPARE(request.name, screen);
         QCOMPARE(request.properties.value("IdNum").toString(), kClaim);

@@ -40,16 +40,7 @@ frmMedComputationOPACR* open(const QString& key) {
 
 /// A visit of 10 March 2014 with its bill: drugs, laboratory, O.R.
 void visit(const QString& key, const QStringList& amounts = {"300.00", "200.00", "100.00"}) {
-    fixture::visit(key, QStringLiteral("H-1"), QDateTime(QDate(2014, 3, 10), QTime(9, 0)));
-    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", key}, {"HospNum", "H-1"}});
-    const char* revenues[] = {"DR", "LB", "OR"};
-    for (int i = 0; i < 3; ++i)
-        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", key},
-                                                                     {"RevenueID", QLatin1String(revenues[i])},
-                                                                     {"ItemID", "I1"},
-                                                                     {"RefNum", "R1"},
-                                                                     {"Amount", amounts[i]},
-                                                                     {"Quantity", 1}});
+    computationtest::visitWithBill(key, QDateTime(QDate(2014, 3, 10), QTime(9, 0)), amounts);
 }
 
 using computationtest::caseRate;

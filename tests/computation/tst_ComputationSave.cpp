@@ -27,6 +27,8 @@ namespace {
 
 using computationtest::kUser;
 using computationtest::open;
+using computationtest::row;
+using computationtest::rowsOf;
 
 void billLine(const QString& key, const QString& revenue, const QString& ref, double amount) {
     fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", key},
@@ -46,12 +48,6 @@ void admitted(const QString& key, const QString& account = {}) {
     const double amounts[] = {400, 300, 200, 100};
     for (int i = 0; i < 4; ++i) billLine(key, QLatin1String(revenues[i]), QStringLiteral("R1"), amounts[i]);
 }
-
-db::Recordset row(const QString& table, const QString& key) {
-    return db::shared().query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {key});
-}
-
-int count(const QString& table, const QString& key) { return row(table, key).rowCount(); }
 
 /// The insurer's shares of the four categories, as the user or the distribution leaves them.
 void insurerShares(frmMedComputationACR* w, const QStringList& shares) {
@@ -140,7 +136,7 @@ private slots:
         const db::Recordset split = row(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("2001"));
         QCOMPARE(split.text("PackageID"), QString("5"));
         QCOMPARE(split.text("FirstICDRVS"), QString("A91"));
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2001")), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedCM"), QStringLiteral("2001")), 0);
         const db::Recordset claim = row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("2001"));
         QCOMPARE(claim.text("MemberType"), QString("2"));
         QCOMPARE(claim.integer("LateSubmission"), 1);
@@ -182,7 +178,7 @@ private slots:
         QCOMPARE(actual.text("isPTB"), QString("N"));
         QCOMPARE(actual.money("PatRoomBoard"), Money::fromDouble(400));
         QVERIFY(actual.isNull("FilingCode"));  // the patient's own filing carries no late code
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("2002")), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("2002")), 0);
     }
 
     void emergencyVisitOfRAVO() {
@@ -206,7 +202,7 @@ private slots:
         QCOMPARE(actual.text("HospNum"), QString("H-1"));
         QCOMPARE(actual.money("ActualDrug"), Money::fromDouble(350.25));
         // no split-case computation for the visit, and so no split-case row to flag
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("5002B")), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("5002B")), 0);
         // the used-up adjustment is the visit's
         QCOMPARE(row(QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("5002B")).integer("isAdjust"), 0);
     }
@@ -218,11 +214,11 @@ private slots:
         w->cmdSave->setEnabled(false);
         QTest::keyClick(w, Qt::Key_F2);
         QVERIFY(!w->SavedEntry());
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2011")), 0);
         w->cmdSave->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F2);
         QVERIFY(w->SavedEntry());
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2011")), 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2011")), 1);
     }
 
     void computationLog_data() {
@@ -261,7 +257,7 @@ private slots:
         QVERIFY(!w->SavedEntry());
         QCOMPARE(scripted::recorder().texts(), QStringList{"The doctor's code can hold at most 20 characters."});
         for (const char* table : {"Medicare.tbMedActual", "Medicare.tbMedActualDoctor", "Medicare.tbMedComputedLog"})
-            QCOMPARE(count(QLatin1String(table), QStringLiteral("2010")), 0);
+            QCOMPARE(rowsOf(QLatin1String(table), QStringLiteral("2010")), 0);
     }
 
     void unpaidBill_data() {
@@ -307,12 +303,12 @@ private slots:
         scripted::recorder().clear();
         w->cmdSave->click();
         QCOMPARE(w->SavedEntry(), saved);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2004")), saved ? 1 : 0);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2004")), 1);  // the log row stays
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedActual"), QStringLiteral("2004")), saved ? 1 : 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedComputedLog"), QStringLiteral("2004")), 1);  // the log row stays
         if (!saved) {
             QCOMPARE(scripted::recorder().shown.last().text, QString("This patient has an unpaid bill! "));
             QVERIFY(w->isVisible());
-            QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2004")), 0);
+            QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2004")), 0);
             w->hide();
         }
     }
@@ -496,7 +492,7 @@ private slots:
                 QCOMPARE(r.properties.value("WhatReport").toInt(), 2);
             }
         QCOMPARE(viewer, printed);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpActual"), QStringLiteral("2010")), 0);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpActual"), QStringLiteral("2010")), 0);
         w->hide();
     }
 
@@ -541,7 +537,7 @@ private slots:
         w->cmdSave->setEnabled(false);
         w->cmdSlashing->setEnabled(true);
         QTest::keyClick(w, Qt::Key_F4);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2011")), rowsLeft);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2011")), rowsLeft);
         const auto request = ui::screens().requests().last();
         QCOMPARE(request.name, screen);
         QCOMPARE(request.properties.value("IdNum").toString(), QString("2011"));
@@ -621,10 +617,10 @@ private slots:
         QStringList shown;
         for (const auto& m : scripted::recorder().shown) shown << m.text;
         QCOMPARE(w->isVisible(), !done);
-        QCOMPARE(count(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2012")), done ? 0 : 1);
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("2012")), done ? 0 : 1);
         QCOMPARE(row(QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("2012")).text("TransmittalNum"),
                  done ? QString() : batch);
-        QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), QStringLiteral("2012")),
+        QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedTransmittal"), QStringLiteral("2012")),
                  !done && !batch.isEmpty() ? 1 : 0);
         if (done) {
             QStringList expected;
@@ -636,7 +632,7 @@ private slots:
                      QString("Adm#: 2012 - Click Recompute"));
         } else {
             for (const QString& text : shown) QVERIFY(!text.startsWith(QStringLiteral("Patient has been remove")));
-            QCOMPARE(count(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")), 0);
+            QCOMPARE(rowsOf(QStringLiteral("Medicare.tbMedLogs"), QStringLiteral("2012")), 0);
             w->hide();
         }
     }
