@@ -39,6 +39,8 @@ void frmMedComputationOP::loadScreen() {
     chkMaximize->setVisible(true);
     cmdRecompute->setVisible(false);
     cmdManual->setVisible(false);
+    // the visit's saved Hosp Claim answer, for the claim-form printing
+    mdlMembers::CheckPTB(shownKey());
 }
 
 void frmMedComputationOP::chooseDefaultCaseType() {

@@ -216,6 +216,10 @@ private slots:
         QCOMPARE(stored(QStringLiteral("FilingCode")), QString("2"));
         QCOMPARE(stored(QStringLiteral("CaseType")), QString("O"));
         QCOMPARE(stored(QStringLiteral("PatientType")), QString("2"));
+        // reopened: the saved answer kept for the claim-form printing
+        g().HospitalClaimAnswer = QStringLiteral("Y");
+        openVisit()->hide();
+        QCOMPARE(g().HospitalClaimAnswer, QString("N"));
     }
 };
 
