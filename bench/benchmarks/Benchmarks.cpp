@@ -1507,6 +1507,9 @@ const ComputationKind kDatedInPatient{QStringLiteral("frmMedComputationNew"), ne
 const ComputationKind kDatedOutPatient{QStringLiteral("frmMedComputationOPNew"), nextVisit,
                                        QStringLiteral("Patient_Data.tbOutPatient"),
                                        QStringLiteral("Billing.tbBillOPDailyOut")};
+const ComputationKind kFirstOutPatient{QStringLiteral("frmMedComputationOP"), nextVisit,
+                                       QStringLiteral("Patient_Data.tbOutPatient"),
+                                       QStringLiteral("Billing.tbBillOPDailyOut"), true};
 const ComputationKind kFirstInPatient{QStringLiteral("frmMedComputation"), nextAdmission,
                                       QStringLiteral("Patient_Data.tbPatient"),
                                       QStringLiteral("Billing.tbBillDailyBill"), true};
@@ -1608,7 +1611,7 @@ Timed programDatedComputation(const ComputationKind& kind) {
     Stopwatch clock;
     ui::screens().open(kind.screen, {{QStringLiteral("IdNum"), key}});
     auto* s = qobject_cast<frmMedComputationNew*>(ui::screens().screen(kind.screen));
-    if (!s) throw db::DbError(QStringLiteral("the dated-rate computation screen is not built"));
+    if (!s) throw db::DbError(kind.screen + QStringLiteral(" is not built"));
     // another case type priced again
     s->LoadTempAmounts(false);
     return {clock.seconds(), -1};
@@ -1630,6 +1633,17 @@ qint64 firstScheduleRates(const QVariant&) {
                      {QStringLiteral("1")})
                .size() +
            plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedORRates"), {}).size();
+}
+
+/// The first schedule's rows of a visit's limits: as an admission's, without the RUV's bands.
+qint64 firstScheduleVisitRates(const QVariant&) {
+    return plainMaps(QStringLiteral("SELECT Category, Drugs, Others FROM Medicare.tbMedRates WHERE Type = "
+                                    "? OR (Category = 'D' AND Type = '1')"),
+                     {QStringLiteral("1")})
+               .size() +
+           plainMaps(QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item"),
+                     {QStringLiteral("1")})
+               .size();
 }
 
 Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const QVariant& admitted)) {
@@ -1669,7 +1683,10 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
                                      "AdmDate >= ? AND DcrDate IS NOT NULL"),
                       {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
                 .size();
-    if (kind.patients == QLatin1String("Patient_Data.tbOutPatient")) {
+    if (kind.patients == QLatin1String("Patient_Data.tbOutPatient") && kind.firstSchedule) {
+        // the first schedule's visit: its one notice, the confinements in other hospitals
+        rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ?"), {key}).size();
+    } else if (kind.patients == QLatin1String("Patient_Data.tbOutPatient")) {
         // the visit's notices: the patient's computed visits of the year or the last 90 days, the latest
         // earlier visit, the confinements in other hospitals
         const QDate visited = admitted.toDateTime().date();
@@ -1708,20 +1725,15 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
 
 Timed floorDatedComputation(const ComputationKind& kind) { return floorScheduleComputation(kind, datedRates); }
 Timed floorFirstComputation() { return floorScheduleComputation(kInPatient, firstScheduleRates); }
+Timed floorFirstVisitComputation() { return floorScheduleComputation(kFirstOutPatient, firstScheduleVisitRates); }
 
 // ---- the first schedule's computation screen: an admission opened and priced under the first schedule
 
-Timed programFirstComputation() {
-    session().window();
-    const QString key = nextAdmission();
-    Stopwatch clock;
-    ui::screens().open(QStringLiteral("frmMedComputation"), {{QStringLiteral("IdNum"), key}});
-    auto* s = qobject_cast<frmMedComputation*>(ui::screens().screen(QStringLiteral("frmMedComputation")));
-    if (!s) throw db::DbError(QStringLiteral("the first schedule's computation screen is not built"));
-    // its limits priced again
-    s->LoadTempAmounts(false);
-    return {clock.seconds(), -1};
-}
+Timed programFirstComputation() { return programDatedComputation(kFirstInPatient); }
+
+// ---- the first schedule's visit screen: a visit opened and priced under the first schedule
+
+Timed programFirstVisitComputation() { return programDatedComputation(kFirstOutPatient); }
 
 // ---- the electronic claims file of the busiest transmittal date, beside the reads of its rows
 
@@ -3026,6 +3038,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("computation.first.price"),
            QStringLiteral("first schedule's computation screen: open an admission, price its limits"), Measure::Time},
           programFirstComputation, floorFirstComputation, config);
+    timed({QStringLiteral("computation.first.op.price"),
+           QStringLiteral("first schedule's visit screen: open a visit, price its limits"), Measure::Time},
+          programFirstVisitComputation, floorFirstVisitComputation, config);
     timed({QStringLiteral("eclaims.date"),
            QStringLiteral("electronic claims file of the busiest transmittal date (the backlog day)"), Measure::Time},
           programClaimsFile, floorClaimsFile, config);

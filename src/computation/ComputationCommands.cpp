@@ -125,6 +125,35 @@ bool approved(const QString& remark, const QString& key) {
     return g().UserValidated;
 }
 
+std::optional<QString> unreadableAmount(const GridEntry* compute, int totalRow, const GridEntry* doctors) {
+    const auto readable = [](const QString& text) {
+        bool ok = true;
+        if (!text.trimmed().isEmpty()) fmt::amount(text, &ok);
+        return ok;
+    };
+    static const char* const columns[] = {"", "Actual HB", "Medicare", "Patient"};
+    for (int r = 1; r < totalRow; ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (!readable(compute->CellText(r, c)))
+                return compute->CellText(r, 0) + QStringLiteral(", ") + QLatin1String(columns[c]);
+    for (int r = 1; r < doctors->RowCount(); ++r) {
+        if (doctors->CellText(r, 0).isEmpty()) continue;
+        for (int c : {2, 3})
+            if (!readable(doctors->CellText(r, c)))
+                return QStringLiteral("doctor ") + doctors->CellText(r, 0) +
+                       (c == 2 ? QStringLiteral(", Actual") : QStringLiteral(", Medicare"));
+    }
+    return std::nullopt;
+}
+
+bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* doctors) {
+    const std::optional<QString> cell = unreadableAmount(compute, totalRow, doctors);
+    if (cell)
+        ui::msg(QStringLiteral("The amount in ") + *cell + QStringLiteral(" is not a number. Nothing was saved."),
+                ui::Icon::Exclamation);
+    return !cell;
+}
+
 bool billingInTime(const ComputationForm& form, const QString& key) {
     const db::Recordset rs = db::shared().call(form.options().billingCheck, {key.trimmed()});
     if (rs.isEmpty()) return false;

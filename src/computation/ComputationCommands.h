@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class GridEntry;
 class QCheckBox;
@@ -23,6 +24,14 @@ class PatientRecord;
 }
 
 namespace computation::screen {
+
+/// The first cell of the computation grid (category rows before `totalRow`, columns Actual HB,
+/// Medicare, Patient) or of a doctor's line with a code (Actual, Medicare) that holds no amount, named
+/// as the message names it; nothing when every cell reads.
+std::optional<QString> unreadableAmount(const GridEntry* compute, int totalRow, const GridEntry* doctors);
+/// The first schedule's check before a save: an amount that does not read stops the save with "The
+/// amount in <cell> is not a number. Nothing was saved.", before anything is written.
+bool amountsReadable(const GridEntry* compute, int totalRow, const GridEntry* doctors);
 
 /// How a save ended: its rows committed, refused by a check or the re-validation (nothing of the
 /// computation written), or failed (rolled back, the error shown).

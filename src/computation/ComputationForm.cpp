@@ -117,6 +117,19 @@ FormOptions FormOptions::datedRatesOutPatient() {
     return o;
 }
 
+FormOptions FormOptions::firstScheduleOutPatient() {
+    FormOptions o = datedRatesOutPatient();
+    o.period = Period::FirstSchedule;
+    // the Patient cells first, then the TOTAL row that sums them
+    o.grid.patientSharesFirst = true;
+    o.saveRemark.clear();  // no re-validation
+    o.packageAndCreditMemo = false;
+    o.saveAuditLine = false;
+    o.attemptsLogged = false;
+    o.dailyBillRevenue = QStringLiteral("MF");
+    return o;
+}
+
 ClientRules ClientRules::current() {
     ClientRules r;
     r.emergencyVisits = isClient({"RAVO"});
@@ -532,9 +545,8 @@ void ComputationForm::admissionFlags() {
 
 void ComputationForm::doctorsFees() {
     if (clients_.doctorBillLinesRemoved)
-        db::shared().execute(
-            QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(options_.dailyBill), {values.key},
-            kSave);
+        db::shared().execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(options_.dailyBill),
+                             {options_.dailyBillRevenue, values.key}, kSave);
     if (clients_.doctorsDeletedFirst) call("Medicare..Medic_DeleteDoctor", {values.key});
     for (const DoctorLine& d : values.doctors) {
         call("MEDICARE..Medic_SaveDoctorPF",

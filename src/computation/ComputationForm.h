@@ -77,8 +77,10 @@ struct FormOptions {
     bool statementAlwaysSaved = false;
     /// The package's statement of account is loaded after the fees (off: the dated visit).
     bool packageStatement = true;
-    /// A compensable item without a distribution flag (NULL) counts as distributed (the dated visit).
+    /// A compensable item without a distribution flag (NULL) counts as distributed (the visits).
     bool unflaggedDistributed = false;
+    /// The revenue of the doctors' lines that TUVO's save removes from `dailyBill`.
+    QString dailyBillRevenue = QStringLiteral("MD");
 
     bool isOutPatient() const { return patient == Patient::Out; }
     /// The all-case-rates screens.
@@ -90,6 +92,8 @@ struct FormOptions {
     static FormOptions firstScheduleInPatient();
     /// The dated rate schedule's out-patient screen.
     static FormOptions datedRatesOutPatient();
+    /// The first schedule's out-patient screen (visits registered before 04/05/2009).
+    static FormOptions firstScheduleOutPatient();
 };
 
 /// The client hospitals' variants of the computation, read once from the installation's client

@@ -8,6 +8,7 @@
 #include "frmMedComputation.h"
 #include "frmMedComputationACR.h"
 #include "frmMedComputationNew.h"
+#include "frmMedComputationOP.h"
 #include "frmMedComputationOPACR.h"
 #include "frmMedComputationOPNew.h"
 #include "frmMedSOAFooter.h"
@@ -29,6 +30,7 @@ void registerScreens() {
     ui::screens().registerScreen(QStringLiteral("frmMedComputationNew"), [] { return new frmMedComputationNew; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputation"), [] { return new frmMedComputation; });
     ui::screens().registerScreen(QStringLiteral("frmMedComputationOPNew"), [] { return new frmMedComputationOPNew; });
+    ui::screens().registerScreen(QStringLiteral("frmMedComputationOP"), [] { return new frmMedComputationOP; });
     ui::screens().registerScreen(QStringLiteral("frmLookUp"), [] { return new frmLookUp; });
     ui::screens().registerScreen(QStringLiteral("frmRecompute"), [] { return new frmRecompute; });
     ui::screens().registerScreen(QStringLiteral("frmDoctorsFee"), [] { return new frmDoctorsFee; });

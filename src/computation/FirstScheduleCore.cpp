@@ -52,20 +52,23 @@ void computeRvuFees(CellTable& doctors, int lastRow, Money fee, const dated::Fee
     Money surgeons = Money::fromDouble(dated::kSurgeonsBudget);
     Money anesthesiologists = Money::fromDouble(dated::kAnesthesiologistCeiling);
     const Money anesthesia = fee.times(dated::kAnesthesiaShare);
+    const auto ofKind = [&rules](const QString& type, QChar kind) {
+        return rules.firstOfKindOnly ? type == QString(kind) : type.startsWith(kind);
+    };
     for (int r = 1; r <= lastRow; ++r) {
         const QString type = doctors.text(r, 4);
         if (type.isEmpty() || doctors.text(r, 1).isEmpty()) continue;
-        const bool surgeon = type.startsWith(QLatin1Char('S'));
-        if (!surgeon && !type.startsWith(QLatin1Char('A'))) continue;
+        const bool surgeon = ofKind(type, QLatin1Char('S'));
+        if (!surgeon && !ofKind(type, QLatin1Char('A'))) continue;
         Money& balance = surgeon ? surgeons : anesthesiologists;
         const Money own = surgeon ? fee : anesthesia;
         const Money actual = cellAmount(doctors.text(r, 2)), medicare = cellAmount(doctors.text(r, 3));
         const auto writeOwn = [&] {
-            if (!rules.feeNotWritten && medicare <= Money())
+            if (!rules.feeNotWritten && (rules.overwrites || medicare <= Money()))
                 doctors.setText(r, 3, fmt::number(own, QStringLiteral("##########0.00")));
         };
         if (actual > Money()) {
-            if (medicare > balance) continue;
+            if (rules.billedRowsUntouched || medicare > balance) continue;
             if (actual < own) {
                 doctors.setText(r, 3, doctors.text(r, 2));
                 balance -= actual;
@@ -76,6 +79,9 @@ void computeRvuFees(CellTable& doctors, int lastRow, Money fee, const dated::Fee
         } else if (own > balance) {
             // what is left of the balance, which earlier rows may have overdrawn
             doctors.setText(r, 3, fmt::number(balance > Money() ? balance : Money(), QStringLiteral("########0.00")));
+        } else if (rules.overwrites) {
+            // the visit writes the fee of a row without an Actual for every client
+            doctors.setText(r, 3, fmt::number(own, QStringLiteral("########0.00")));
         } else {
             writeOwn();
         }
@@ -87,5 +93,90 @@ int partsReport(bool distributeSlashing, bool distributed, bool package, bool vi
     if (distributed) return 61;
     return package && !visit ? 72 : 2;
 }
+
+// ---- the out-patient visit
+
+dated::ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType) {
+    return loadSchedule(caseLetter, memberType, QString());
+}
+
+void applyVisitLimits(CellTable& grid, const Policy& policy, const dated::ScheduleRates& rates,
+                      const dated::CaseType* caseType) {
+    const QString pattern = QStringLiteral("#########0.00");
+    const int rows[] = {policy.rowOf(1), policy.rowOf(2), policy.rowOf(3)};
+    if (caseType) {
+        const Money orLimit = rates.orRatesCount > 0 ? rates.orBands[size_t(caseType->orIndex - 1)] : Money();
+        const Money limits[] = {rates.drugs, rates.others, orLimit};
+        for (int i = 0; i < 3; ++i) grid.setText(rows[i], PhilHealth, fmt::number(limits[i], pattern));
+    }
+    for (int r : rows) {
+        const QString actual = grid.text(r, Actual);
+        if (cellAmount(actual) < cellAmount(grid.text(r, PhilHealth)))
+            grid.setText(r, PhilHealth,
+                         actual.trimmed().isEmpty() ? QString() : fmt::number(cellAmount(actual), pattern));
+    }
+    dated::patientShares(grid, policy);
+}
+
+QString visitDefaultCase(bool xeb, bool chargesLoaded) {
+    return xeb || chargesLoaded ? QString() : QStringLiteral("O");
+}
+
+VisitOpening visitOpening(const VisitOpeningInputs& in) {
+    VisitOpening out;
+    // the slashing work rows of a visit not yet computed
+    if (in.allowSlashing) {
+        const bool fresh = !in.computationSaved;
+        if (in.slashingForm == QLatin1String("1")) {
+            out.workRowsDeleted = out.compensableDeleted = fresh;
+        } else if (in.slashingForm == QLatin1String("3")) {
+            out.workRowsDeleted = fresh;
+            out.recomputeEnabled = false;
+        }
+    } else {
+        out.slashingShown = out.distributeShown = out.recomputeShown = false;
+    }
+    // the case options: each selection of another option runs its handler, which enables Slashing
+    const auto select = [&out](const QString& letter) {
+        if (letter == out.caseLetter) return;
+        out.caseSelections << letter;
+        out.caseLetter = letter;
+        out.slashingEnabled = true;
+    };
+    if (const QString letter = visitDefaultCase(in.xeb, in.chargesLoaded); !letter.isEmpty()) select(letter);
+    if (in.savedCaseType && dated::caseTypeOfLetter(*in.savedCaseType)) select(*in.savedCaseType);
+    // the buttons
+    if (in.allowSlashing) {
+        if (in.compensableRows && !out.caseLetter.isEmpty())
+            out.saveEnabled = out.print34Enabled = out.distributeEnabled = true;
+    } else {
+        out.saveEnabled = out.print34Enabled = true;
+    }
+    if (in.savedCataract) {
+        out.cataract = true;
+        const CataractButtons b = cataractButtons(true);
+        out.slashingEnabled = b.slashing;
+        out.saveEnabled = b.save;
+        out.print34Enabled = b.print34;
+    }
+    if (in.allowDistributeSlashing) {
+        out.distributeShown = true;
+        out.tentativeShown = false;
+    }
+    return out;
+}
+
+CataractButtons cataractButtons(bool yes) { return {!yes, yes, yes}; }
+
+VisitLayout visitLayout(bool otherHospital) {
+    //                             height  fr2   fr3   slash save  cancel tent  p34   chg   calc  recomp late  ptb  pic2
+    static const VisitLayout alone{8520, 2820, 4860, 6840, 7530, 6960, 7530, 6960,
+                                   7530, 7740, 7110, 6810, 7440, 8670, false};
+    static const VisitLayout elsewhere{9100, 3360, 5400, 7380, 8070, 7500, 8070, 7500,
+                                       8100, 8280, 7650, 7350, 7980, 2880, true};
+    return otherHospital ? elsewhere : alone;
+}
+
+int visitDoctorRows(int savedDoctors) { return savedDoctors > 0 ? savedDoctors + 1 : 2; }
 
 }  // namespace computation::first

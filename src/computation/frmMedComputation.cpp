@@ -3,6 +3,7 @@
 #include "frmMedComputation.h"
 
 #include "Components.h"
+#include "ComputationCommands.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -36,24 +37,7 @@ void frmMedComputation::loadScreen() {
 // ---- the save
 
 std::optional<QString> frmMedComputation::unreadableAmount() const {
-    const auto readable = [](const QString& text) {
-        bool ok = true;
-        if (!text.trimmed().isEmpty()) fmt::amount(text, &ok);
-        return ok;
-    };
-    static const char* const columns[] = {"", "Actual HB", "Medicare", "Patient"};
-    for (int r = 1; r < form_.options().grid.totalRow(); ++r)
-        for (int c = 1; c <= 3; ++c)
-            if (!readable(geCompute->CellText(r, c)))
-                return geCompute->CellText(r, 0) + QStringLiteral(", ") + QLatin1String(columns[c]);
-    for (int r = 1; r < geDoctor->RowCount(); ++r) {
-        if (geDoctor->CellText(r, 0).isEmpty()) continue;
-        for (int c : {2, 3})
-            if (!readable(geDoctor->CellText(r, c)))
-                return QStringLiteral("doctor ") + geDoctor->CellText(r, 0) +
-                       (c == 2 ? QStringLiteral(", Actual") : QStringLiteral(", Medicare"));
-    }
-    return std::nullopt;
+    return computation::screen::unreadableAmount(geCompute, form_.options().grid.totalRow(), geDoctor);
 }
 
 void frmMedComputation::bindValues() {
@@ -66,11 +50,7 @@ void frmMedComputation::bindValues() {
 }
 
 bool frmMedComputation::readyToSave() {
-    const std::optional<QString> cell = unreadableAmount();
-    if (cell)
-        ui::msg(QStringLiteral("The amount in ") + *cell + QStringLiteral(" is not a number. Nothing was saved."),
-                ui::Icon::Exclamation);
-    return !cell;
+    return computation::screen::amountsReadable(geCompute, form_.options().grid.totalRow(), geDoctor);
 }
 
 // ---- the previous-confinement notices

@@ -212,7 +212,11 @@ protected:
     void loadDoctors();
     void loadClaimFlags();
     void caseTypeOption_Click(QRadioButton* option);
-    void AskComputeUnderCaseType(bool roomOnly);
+    /// The saved computation shown or the case type's limits computed (a screen of another period may
+    /// add to it).
+    virtual void AskComputeUnderCaseType(bool roomOnly);
+    /// The opening's default case type (A, except for XEB), before the saved one.
+    virtual void chooseDefaultCaseType();
     void txtDays_Change();
     void operationSize_Click(QRadioButton* option);
     void optCataract_Click();

@@ -437,6 +437,10 @@ void frmMedComputationNew::loadClaimFlags() {
     }
 }
 
+void frmMedComputationNew::chooseDefaultCaseType() {
+    if (!isClient({"XEB"})) choose(optOrdinary);
+}
+
 void frmMedComputationNew::loadScreen() {
     // 1. the state of a fresh opening
     resetState();
@@ -490,7 +494,7 @@ void frmMedComputationNew::loadScreen() {
     // 11. the actual charges
     loadActualCharges();
     // 12. case type A
-    if (!isClient({"XEB"})) choose(optOrdinary);
+    chooseDefaultCaseType();
     // 13. the saved case type, credit memo and operation size
     loadCaseType();
     if (visit()) {

@@ -50,6 +50,15 @@ ComputationForm form(bool visit) {
     return f;
 }
 
+/// A visit's form of those options: the fixture visit, its hospital number and the hospital's claim or not.
+ComputationForm visitForm(const FormOptions& options, bool hospitalClaim = true) {
+    ComputationForm f(options, computation::ClientRules::current());
+    f.values.key = kVisit;
+    f.values.hospitalNumber = QStringLiteral("H-1");
+    f.values.hospitalClaim = hospitalClaim;
+    return f;
+}
+
 void saveInOneTransaction(ComputationForm& f) {
     db::Transaction t(db::shared(), QStringLiteral("test"), db::Transaction::Allocation);
     f.save(t);
@@ -293,11 +302,8 @@ private slots:
         QFETCH(bool, late);
         QFETCH(int, lateCode);
         g().isAllowLateSubmission = true;
-        ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
+        ComputationForm f = visitForm(FormOptions::datedRatesOutPatient(), hospitalClaim);
         computation::ComputationValues& v = f.values;
-        v.key = kVisit;
-        v.hospitalNumber = QStringLiteral("H-1");
-        v.hospitalClaim = hospitalClaim;
         v.late = late;
         v.categories[1] = {Money::fromDouble(300), Money::fromText(QStringLiteral("250.50")),
                            Money::fromText(QStringLiteral("49.50"))};
@@ -332,10 +338,7 @@ private slots:
                                                                        {"isCompensable", 0},
                                                                        {"isDistribute", 0}});
         const auto visit = [] {
-            ComputationForm f(FormOptions::datedRatesOutPatient(), computation::ClientRules::current());
-            f.values.key = kVisit;
-            f.values.hospitalNumber = QStringLiteral("H-1");
-            f.values.hospitalClaim = false;
+            ComputationForm f = visitForm(FormOptions::datedRatesOutPatient(), false);
             f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
             return f;  // the insurer's TOTAL left at 0
         };
@@ -349,6 +352,151 @@ private slots:
         ComputationForm f = visit();
         saveInOneTransaction(f);
         QCOMPARE(stored(QStringLiteral("Medicare.tbMedSOA.PHICAmount"), kVisit), QString("50"));
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.MedDrug"), kVisit), QString("50"));
+    }
+
+    // The first schedule's visit hands its computation to the claims library (the 21 values), then
+    // writes Hosp Claim, Maximize and Cataract with the change stamp.
+    void firstVisitSave_data() {
+        QTest::addColumn<bool>("hospitalClaim");
+        QTest::addColumn<bool>("late");       // Late Submission ticked
+        QTest::addColumn<bool>("allowLate");  // isAllowLateSubmission
+        QTest::addColumn<bool>("cataract");
+        QTest::addColumn<bool>("allowMaximize");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("flags");  // isPTB, isCataract, isMaximize as stored
+        QTest::newRow("Yes, not late: 1; cataract Yes") << true << false << true << true << false << 1 << "Y 1 0";
+        QTest::newRow("No, not late: 2; cataract No") << false << false << true << false << false << 2 << "N 0 0";
+        QTest::newRow("late allowed and ticked: 2 with Yes") << true << true << true << false << false << 2 << "Y 0 0";
+        QTest::newRow("late ticked, not allowed: Yes gives 1")
+            << true << true << false << false << false << 1 << "Y 0 0";
+        QTest::newRow("Maximize allowed, No and cataract") << false << false << false << true << true << 2 << "N 1 1";
+    }
+    void firstVisitSave() {
+        QFETCH(bool, hospitalClaim);
+        QFETCH(bool, late);
+        QFETCH(bool, allowLate);
+        QFETCH(bool, cataract);
+        QFETCH(bool, allowMaximize);
+        QFETCH(int, flag);
+        QFETCH(QString, flags);
+        g().isAllowLateSubmission = allowLate;
+        g().isAllowMaximize = allowMaximize;
+        ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient(), hospitalClaim);
+        computation::ComputationValues& v = f.values;
+        v.late = late;
+        v.cataract = cataract;
+        v.maximize = true;
+        v.caseType = QStringLiteral("D");
+        v.categories[1] = {Money::fromDouble(1500), Money::fromDouble(1000), Money::fromDouble(500)};
+        v.categories[2] = {Money::fromDouble(800), Money(), Money::fromDouble(800)};
+        v.categories[3] = {Money::fromDouble(250), Money::fromText(QStringLiteral("200.50")),
+                           Money::fromText(QStringLiteral("49.50"))};
+        v.relativeValue = 20;
+        v.rvsCaption = QStringLiteral(" 66984");
+        v.doctors = {{QStringLiteral("D1"), Money::fromDouble(5000), Money::fromDouble(2000), Money(), Money(),
+                      QStringLiteral("S")}};
+        const QVariantList expected{kVisit, "H-1", 0.0,    1500.0,   800.0,
+                                    250.0,  0.0,   1000.0, 0.0,      200.5,
+                                    0.0,    500.0, 800.0,  49.5,     computationtest::kUser,
+                                    flag,   2,     20.0,   " 66984", true,
+                                    false};
+        QCOMPARE(f.savedComputationValues(), expected);
+        saveInOneTransaction(f);
+        const auto at = [](const char* column) { return stored(QLatin1String(column), kVisit); };
+        QCOMPARE(QStringList({at("Medicare.tbMedActual.isPTB"), at("Medicare.tbMedActual.isCataract"),
+                              at("Medicare.tbMedActual.isMaximize")})
+                     .join(QLatin1Char(' ')),
+                 flags);
+        QCOMPARE(at("Medicare.tbMedActual.FilingCode"), QString::number(flag));
+        QCOMPARE(at("Medicare.tbMedActual.MedOR"), QString("200.5"));
+        QCOMPARE(at("Medicare.tbMedActual.ChangeStamp"), QString("1"));
+        QCOMPARE(at("Medicare.tbMedActualDoctor.DoctorID"), QString("D1"));
+        QCOMPARE(at("Medicare.tbMedComputedLog.Remarks"), QString("Computed!"));
+        QCOMPARE(at("Medicare.tbMedLogs.Remarks"), QString("no row"));  // no audit line
+    }
+
+    // With slashing the visit's statement of account is saved whatever "Hosp Claim" says: from the
+    // distribution when its isDistribute is not false (never set counts), else from the computation;
+    // slashing form 3 always from the computation.
+    void firstVisitStatement_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QVariant>("isDistribute");
+        QTest::addColumn<bool>("hospitalClaim");
+        QTest::addColumn<QString>("soa");  // PHICAmount of the item's statement row
+        QTest::newRow("never set: the distribution") << "1" << QVariant() << true << "77";
+        QTest::newRow("never set, Hosp Claim No: still saved") << "1" << QVariant() << false << "77";
+        QTest::newRow("distributed") << "2" << QVariant(1) << true << "77";
+        QTest::newRow("not distributed: the computation's share") << "1" << QVariant(0) << false << "50";
+        QTest::newRow("form 3: the computation's share") << "3" << QVariant() << true << "50";
+    }
+    void firstVisitStatement() {
+        QFETCH(QString, form);
+        QFETCH(QVariant, isDistribute);
+        QFETCH(bool, hospitalClaim);
+        QFETCH(QString, soa);
+        g().isAllowSlashing = true;
+        g().SlashingForm = form;
+        fixture::insert(QStringLiteral("Medicare.Medic_Compensable"), {{"IDNum", kVisit},
+                                                                       {"Code", "X1"},
+                                                                       {"RevenueID", "PH"},
+                                                                       {"LocationID", ""},
+                                                                       {"Position", "2"},
+                                                                       {"Amount", 100},
+                                                                       {"PHICAmount", 77},
+                                                                       {"isDistribute", isDistribute},
+                                                                       {"isCompensable", 0}});
+        ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient(), hospitalClaim);
+        f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
+        QCOMPARE(f.distributed(), !isDistribute.isValid() || isDistribute.toInt() == 1);
+        saveInOneTransaction(f);
+        QCOMPARE(stored(QStringLiteral("Medicare.tbMedSOA.PHICAmount"), kVisit), soa);
+    }
+
+    // TUVO: the visit's doctors' fee lines ("MF") of the out-patient bill go; a numeric visit number
+    // is an admission's key: the endorsed check and the adjustment read tbPatient.
+    void firstVisitTuvoAndNumericKey() {
+        g().ClientName = QStringLiteral("TUVO");
+        for (const char* revenue : {"MF", "MD"})
+            fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"),
+                            {{"IDNum", kVisit}, {"RevenueID", revenue}, {"ItemID", "I1"}, {"RefNum", "R1"}});
+        db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET isAdjust = 1 WHERE IDNum = ?"),
+                             {kVisit});
+        ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient());
+        saveInOneTransaction(f);
+        const db::Recordset lines = db::shared().query(
+            QStringLiteral("SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = ? ORDER BY RevenueID"),
+            {kVisit});
+        QCOMPARE(lines.rowCount(), 1);
+        QCOMPARE(lines.text(QStringLiteral("RevenueID")), QString("MD"));
+        QCOMPARE(stored(QStringLiteral("Patient_Data.tbOutPatient.isAdjust"), kVisit), QString("0"));
+        db::shared().execute(
+            QStringLiteral("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = ?"),
+            {kAdmission});
+        f.values.key = kAdmission;
+        QVERIFY(f.endorsedAccount().has_value());
+    }
+
+    // A failure inside the visit's save (the doctors' lines, after the claims library took the
+    // computation) or a computation saved meanwhile by another workstation: the database as before.
+    void firstVisitFailureLeavesNothing() {
+        const auto visit = [](int stamp) {
+            ComputationForm f = visitForm(FormOptions::firstScheduleOutPatient());
+            f.values.stamp = stamp;
+            f.values.categories[1] = {Money::fromDouble(300), Money::fromDouble(50), Money::fromDouble(250)};
+            return f;
+        };
+        ComputationForm failing = visit(-1);
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME TO tbMedActualDoctorAway"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveInOneTransaction(failing));
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctorAway RENAME TO tbMedActualDoctor"));
+        for (const char* column : {"Medicare.tbMedActual.MedDrug", "Medicare.tbMedComputedLog.Remarks"})
+            QCOMPARE(stored(QLatin1String(column), kVisit), QString("no row"));
+        ComputationForm first = visit(-1);
+        saveInOneTransaction(first);
+        ComputationForm stale = visit(-1);  // opened before the first save
+        stale.values.categories[1].philHealth = Money::fromDouble(99);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, saveInOneTransaction(stale));
         QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.MedDrug"), kVisit), QString("50"));
     }
 

@@ -2,6 +2,7 @@
 // rate tables (case D's own row, the O.R. fixed amounts by case, the RUV's band) capped at the actual
 // charges, the surgeons' and anesthesiologists' fees with their two balances, the previous-confinement
 // notices and the report of Part 3 and 4.
+#include "ComputationForm.h"
 #include "ComputationTest.h"
 #include "FirstScheduleCore.h"
 #include "Fixture.h"
@@ -24,6 +25,16 @@ TextTable grid(const QStringList& actual) {
 }
 using computationtest::categoryColumn;
 
+/// The visit's grid (Drugs, Xray/Lab/Others, O.R., TOTAL) with its Actual HB and Actual columns.
+TextTable visitGrid(const QStringList& actualHB, const QStringList& actual) {
+    TextTable t(5, 5);
+    for (int r = 0; r < 3; ++r) {
+        t.setText(r + 1, ActualHB, actualHB.value(r));
+        t.setText(r + 1, Actual, actual.value(r));
+    }
+    return t;
+}
+
 }  // namespace
 
 class tst_FirstScheduleCore : public QObject {
@@ -41,6 +52,12 @@ private slots:
         for (int i = 0; i < 4; ++i)
             fixture::insert(QStringLiteral("Medicare.tbMedORFixedRates"),
                             {{"Type", "1"}, {"CaseType", letters[i]}, {"Item", i + 1}, {"Amount", orFixed[i]}});
+        // member type 4: the visit's worked examples
+        rate("4", "O", 0, 1000, 500);
+        rate("4", "I", 0, 2500, 700);
+        for (int i = 0; i < 4; ++i)
+            fixture::insert(QStringLiteral("Medicare.tbMedORFixedRates"),
+                            {{"Type", "4"}, {"CaseType", letters[i]}, {"Item", i + 1}, {"Amount", 300 + 100 * i}});
         // the bands' type is the case number
         for (auto [type, from, to, amount] : {std::tuple{"1", 0, 30, 1200}, {"1", 31, 80, 1500}, {"2", 31, 80, 2600}})
             fixture::insert(QStringLiteral("Medicare.tbMedORRates"),
@@ -155,6 +172,224 @@ private slots:
             << QStringList{"16000.00", "8000.00", "5000.00"};
     }
     void fees() { computationtest::checkFeeRow(first::computeRvuFees); }
+
+    // The visit's limits: drugs and others of the case type, the O.R. fixed amount of the case number
+    // (never the RUV's band), each capped at its Actual written again with two decimals; an empty
+    // Actual empties the share.
+    void visitLimits_data() {
+        QTest::addColumn<int>("memberType");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QStringList>("actual");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QStringList>("medicare");
+        QTest::addColumn<QStringList>("patient");
+        const QStringList ample{"90,000.00", "90,000.00", "90,000.00"};
+        QTest::newRow("A: drugs at the limit below 1,234.56, an empty Actual empties, O.R. capped at 200.00")
+            << 4 << "O" << QStringList{"1,234.56", "", "200.00"} << true << QStringList{"1000.00", "", "200.00"}
+            << QStringList{"500.00", "800.00", "50.00"};
+        QTest::newRow("an Actual of 2,000.00 below the limit 2500.00: 2000.00, without grouping")
+            << 4 << "I" << QStringList{"2,000.00", "90,000.00", "90,000.00"} << true
+            << QStringList{"2000.00", "700.00", "400.00"} << QStringList{"-500.00", "100.00", "-150.00"};
+        QTest::newRow("an equal Actual keeps the limit")
+            << 4 << "O" << QStringList{"1,000.00", "500", "300.00"} << true
+            << QStringList{"1000.00", "500.00", "300.00"} << QStringList{"500.00", "300.00", "-50.00"};
+        QTest::newRow("B: O.R. item 2, not the band of an RUV")
+            << 1 << "I" << ample << true << QStringList{"5400.00", "3600.00", "1500.00"}
+            << QStringList{"-3900.00", "-2800.00", "-1250.00"};
+        QTest::newRow("no O.R. amounts for the member type: 0.00")
+            << 2 << "O" << ample << true << QStringList{"3000.00", "2000.00", "0.00"}
+            << QStringList{"-1500.00", "-1200.00", "250.00"};
+        QTest::newRow("D: type 1's row whatever the member type, the member's item 4")
+            << 4 << "D" << ample << true << QStringList{"20000.00", "15000.00", "600.00"}
+            << QStringList{"-18500.00", "-14200.00", "-350.00"};
+        QTest::newRow("no case type: nothing written, the Patient column follows")
+            << 4 << "" << ample << true << QStringList{"", "", ""} << QStringList{"1500.00", "800.00", "250.00"};
+        QTest::newRow("a member type without rates: nothing")
+            << 3 << "O" << ample << false << QStringList{"", "", ""} << QStringList{"", "", ""};
+    }
+    void visitLimits() {
+        QFETCH(int, memberType);
+        QFETCH(QString, letter);
+        QFETCH(QStringList, actual);
+        QFETCH(bool, found);
+        QFETCH(QStringList, medicare);
+        QFETCH(QStringList, patient);
+        const dated::ScheduleRates rates = first::loadVisitSchedule(letter, memberType);
+        QCOMPARE(rates.found, found);
+        TextTable t = visitGrid({"1500.00", "800.00", "250.00"}, actual);
+        if (found) first::applyVisitLimits(t, Policy::datedOutPatient(), rates, dated::caseTypeOfLetter(letter));
+        QCOMPARE(categoryColumn(t, PhilHealth, 3), medicare);
+        QCOMPARE(categoryColumn(t, Patient, 3), patient);
+    }
+
+    // After slashing drugs and others go back to the lesser of the limit and the new Actual, the O.R.
+    // stays; the edit's refresh then puts the Patient cells before the TOTAL row that sums them.
+    void visitRecapAndTotals() {
+        const Policy visit = FormOptions::firstScheduleOutPatient().grid;
+        const dated::ScheduleRates rates = first::loadVisitSchedule(QStringLiteral("O"), 4);
+        TextTable t = visitGrid({"1500.00", "800.00", "250.00"}, {"3,000.00", "200.00", "100.00"});
+        for (int r = 1; r <= 3; ++r) t.setText(r, PhilHealth, QStringLiteral("150.00"));
+        dated::capToRates(t, visit, rates.drugs, rates.others);
+        QCOMPARE(categoryColumn(t, PhilHealth, 3), (QStringList{"1000.00", "200.00", "150.00"}));
+        recalculate(t, visit, true);
+        QCOMPARE(categoryColumn(t, Patient, 4), (QStringList{"500.00", "600.00", "100.00", "1200.00"}));
+        QCOMPARE(t.text(4, PhilHealth), QString("1350.00"));
+        QCOMPARE(t.text(4, Actual), QString("3300.00"));
+    }
+
+    // The visit's fees: only "S" and "A", each with its own balance; the fee written over what the row
+    // holds; a row without an Actual gets the lesser of its fee and its balance for every client.
+    void visitFees_data() {
+        QTest::addColumn<double>("fee");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QStringList>("medicare");
+        QTest::newRow("PCF 100 × RUV 20: S above its fee 2000, below it its Actual; A 600")
+            << 2000.0 << QStringList{"S:5000.00:0.00", "S:1500.00:0.00", "A:5000.00:0.00"} << ""
+            << QStringList{"2000.00", "1500.00", "600.00"};
+        QTest::newRow("a fee of 20000 with an Actual: 20000.00; then an overdrawn balance: 0.00, never less")
+            << 20000.0 << QStringList{"S:25000.00:0.00", "S:0.00:0.00"} << "" << QStringList{"20000.00", "0.00"};
+        QTest::newRow("no Actual: the lesser of the fee and the balance")
+            << 20000.0 << QStringList{"S:0.00:0.00"} << "" << QStringList{"16000.00"};
+        QTest::newRow("A without an Actual, fee 6000: 5000.00")
+            << 20000.0 << QStringList{"A:0.00:0.00"} << "" << QStringList{"5000.00"};
+        QTest::newRow("a Medicare above the balance stays")
+            << 2000.0 << QStringList{"S:5000.00:17000.00"} << "" << QStringList{"17000.00"};
+        QTest::newRow("FARNEB keeps the menu's fee where the Actual covers it")
+            << 2000.0 << QStringList{"S:5000.00:1234.00", "S:0.00:0.00"} << "FARNEB"
+            << QStringList{"1234.00", "2000.00"};
+        QTest::newRow("XEB: billed rows left alone, the others computed")
+            << 2000.0 << QStringList{"S:5000.00:0.00", "A:0.00:0.00"} << "XEB" << QStringList{"0.00", "600.00"};
+        QTest::newRow("S2, A2, physicians and untyped rows keep their amounts")
+            << 2000.0 << QStringList{"S2:0.00:1.00", "A2:0.00:2.00", "P:0.00:3.00", ":0.00:4.00"} << ""
+            << QStringList{"1.00", "2.00", "3.00", "4.00"};
+        QTest::newRow("an empty RUV: fee 0 over the shares")
+            << 0.0 << QStringList{"S:3000.00:1000.00", "S:0.00:500.00"} << "" << QStringList{"0.00", "0.00"};
+        QTest::newRow("an empty RUV, FARNEB: a billed row keeps its share")
+            << 0.0 << QStringList{"S:3000.00:1000.00", "S:0.00:500.00"} << "FARNEB" << QStringList{"1000.00", "0.00"};
+        QTest::newRow("two surgeons within the balance: both the whole fee")
+            << 10000.0 << QStringList{"S:12000.00:0.00", "S:12000.00:0.00"} << ""
+            << QStringList{"10000.00", "10000.00"};
+    }
+    void visitFees() {
+        QFETCH(double, fee);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, client);
+        QFETCH(QStringList, medicare);
+        TextTable t = computationtest::doctorRows(rows);
+        first::computeRvuFees(t, int(rows.size()), Money::fromDouble(fee),
+                              dated::visitFeeRules(client == "XEB", client == "FARNEB"));
+        QCOMPARE(categoryColumn(t, 3, int(rows.size())), medicare);
+    }
+
+    // The visit's opening: the slashing work rows, the case options it selects, the buttons, the
+    // cataract flag and the distribution setting.
+    void visitOpening_data() {
+        QTest::addColumn<QString>("installation");  // slashing form ("" no slashing), "+distribute"
+        QTest::addColumn<bool>("computed");         // a computation row
+        QTest::addColumn<bool>("xeb");
+        QTest::addColumn<bool>("charges");       // the charges loaded
+        QTest::addColumn<QString>("savedCase");  // "-" no row
+        QTest::addColumn<bool>("compensable");
+        QTest::addColumn<bool>("cataract");
+        // deleted (work, compensable), shown (slashing, distribute, recompute, tentative), recompute
+        // enabled, selections, enabled (slashing, save, print34, distribute)
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("form 1, fresh visit, no charges: case A, Slashing; no work rows: Save stays off")
+            << "1" << false << false << false << "-" << false << false
+            << "deleted W C | shown S R T | recompute on | O | enabled S";
+        QTest::newRow("form 1, work rows and case A: Save, Part 3 and 4, Distribute")
+            << "1" << false << false << false << "-" << true << false
+            << "deleted W C | shown S R T | recompute on | O | enabled S V 3 D";
+        QTest::newRow("XEB, no charges, no saved case: no option, nothing enabled")
+            << "1" << false << true << false << "-" << true << false
+            << "deleted W C | shown S R T | recompute on |  | enabled";
+        QTest::newRow("charges loaded, no saved case: no option, Slashing off")
+            << "1" << true << false << true << "-" << true << false
+            << "deleted | shown S R T | recompute on |  | enabled";
+        QTest::newRow("saved D: D alone, after the default A")
+            << "1" << true << false << false << "D" << true << false
+            << "deleted | shown S R T | recompute on | O D | enabled S V 3 D";
+        QTest::newRow("saved O after the default: selected once")
+            << "1" << true << false << false << "O" << false << false
+            << "deleted | shown S R T | recompute on | O | enabled S";
+        QTest::newRow("an unknown saved case changes nothing") << "1" << true << false << true << "X" << true << false
+                                                               << "deleted | shown S R T | recompute on |  | enabled";
+        QTest::newRow("saved cataract: Save and Part 3 and 4 without work rows, Slashing off")
+            << "1" << true << false << true << "I" << false << true
+            << "deleted | shown S R T | recompute on | I | enabled V 3";
+        QTest::newRow("form 3 with a computation: nothing deleted, Recompute off")
+            << "3" << true << false << true << "-" << false << false
+            << "deleted | shown S R T | recompute off |  | enabled";
+        QTest::newRow("form 3, fresh visit: the work rows only")
+            << "3" << false << false << true << "-" << false << false
+            << "deleted W | shown S R T | recompute off |  | enabled";
+        QTest::newRow("form 2: nothing deleted, Recompute on") << "2" << false << false << true << "-" << false << false
+                                                               << "deleted | shown S R T | recompute on |  | enabled";
+        QTest::newRow("no slashing: Slashing, Distribute, Recompute hidden; Save and Part 3 and 4")
+            << "" << false << false << true << "-" << false << false
+            << "deleted | shown T | recompute on |  | enabled V 3";
+        QTest::newRow("no slashing, distribution on: Distribute shown (off), Tentative hidden")
+            << "+distribute" << false << false << true << "-" << false << false
+            << "deleted | shown D | recompute on |  | enabled V 3";
+    }
+    void visitOpening() {
+        QFETCH(QString, installation);
+        QFETCH(bool, computed);
+        QFETCH(bool, xeb);
+        QFETCH(bool, charges);
+        QFETCH(QString, savedCase);
+        QFETCH(bool, compensable);
+        QFETCH(bool, cataract);
+        QFETCH(QString, expected);
+        first::VisitOpeningInputs in;
+        in.allowDistributeSlashing = installation.endsWith(QLatin1String("+distribute"));
+        in.slashingForm = installation.section(QLatin1Char('+'), 0, 0);
+        in.allowSlashing = !in.slashingForm.isEmpty();
+        in.computationSaved = computed;
+        in.xeb = xeb;
+        in.chargesLoaded = charges;
+        if (savedCase != QLatin1String("-")) in.savedCaseType = savedCase;
+        in.compensableRows = compensable;
+        in.savedCataract = cataract;
+        const first::VisitOpening o = first::visitOpening(in);
+        const auto marks = [](std::initializer_list<std::pair<bool, const char*>> flags) {
+            QStringList out;
+            for (auto [on, mark] : flags)
+                if (on) out << QLatin1String(mark);
+            return out.join(QLatin1Char(' '));
+        };
+        const QString got = QStringList{
+            QStringLiteral("deleted ") + marks({{o.workRowsDeleted, "W"}, {o.compensableDeleted, "C"}}),
+            QStringLiteral("shown ") + marks({{o.slashingShown, "S"},
+                                              {o.distributeShown, "D"},
+                                              {o.recomputeShown, "R"},
+                                              {o.tentativeShown, "T"}}),
+            QStringLiteral("recompute ") + (o.recomputeEnabled ? "on" : "off"), o.caseSelections.join(QLatin1Char(' ')),
+            QStringLiteral("enabled ") +
+                marks({{o.slashingEnabled, "S"},
+                       {o.saveEnabled, "V"},
+                       {o.print34Enabled, "3"},
+                       {o.distributeEnabled,
+                        "D"}})}.join(QStringLiteral(" | "));
+        QCOMPARE(got.simplified(), expected.simplified());
+        QCOMPARE(o.caseLetter, o.caseSelections.isEmpty() ? QString() : o.caseSelections.last());
+        QCOMPARE(o.cataract, cataract);
+    }
+
+    // The cataract options' buttons, the two windows of the visit and its doctor grid's rows.
+    void visitCataractLayoutAndDoctors() {
+        QCOMPARE(first::cataractButtons(true), (first::CataractButtons{false, true, true}));
+        QCOMPARE(first::cataractButtons(false), (first::CataractButtons{true, false, false}));
+        const first::VisitLayout alone = first::visitLayout(false), elsewhere = first::visitLayout(true);
+        QCOMPARE(alone.height, 8520);
+        QCOMPARE(elsewhere.height, 9100);
+        QVERIFY(!alone.picture2InView && alone.picture2Top > alone.height - 400);
+        QVERIFY(elsewhere.picture2InView && elsewhere.picture2Top < elsewhere.frame2Top);
+        QCOMPARE(elsewhere.frame2Top - alone.frame2Top, 540);
+        QCOMPARE(first::visitDoctorRows(3), 4);
+        QCOMPARE(first::visitDoctorRows(0), 2);
+    }
 
     // The notices of the confinement warnings' three layouts.
     void notices_data() {

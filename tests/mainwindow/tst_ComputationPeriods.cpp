@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("in-patient 04/04/2009") << false << QDate(2009, 4, 4) << "frmMedComputation" << true;
         QTest::newRow("in-patient 04/05/2009") << false << QDate(2009, 4, 5) << "frmMedComputationNew" << true;
         QTest::newRow("in-patient all case rates") << false << QDate(2011, 9, 1) << "frmMedComputationACR" << true;
-        QTest::newRow("out-patient 04/04/2009") << true << QDate(2009, 4, 4) << "frmMedComputationOP" << false;
+        QTest::newRow("out-patient 04/04/2009") << true << QDate(2009, 4, 4) << "frmMedComputationOP" << true;
         QTest::newRow("out-patient 04/05/2009") << true << QDate(2009, 4, 5) << "frmMedComputationOPNew" << true;
         QTest::newRow("out-patient all case rates") << true << QDate(2011, 9, 1) << "frmMedComputationOPACR" << true;
     }

@@ -48,7 +48,7 @@ const OpenedName kOpened[] = {
     {"frmEntry", true},
     {"frmOldEntry", true},
     {"frmMedComputation", true},
-    {"frmMedComputationOP", false},
+    {"frmMedComputationOP", true},
     {"frmMedComputationNew", true},
     {"frmMedComputationOPNew", true},
     {"frmMedComputationACR", true},

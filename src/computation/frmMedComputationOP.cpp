@@ -1,0 +1,89 @@
+// frmMedComputationOP: the first schedule's options of the visit's computation screen, its limits and
+// fees, its default case type and its notice. The commands are the dated screens'.
+#include "frmMedComputationOP.h"
+
+#include "Busy.h"
+#include "ComputationCommands.h"
+#include "ComputationScreenParts.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "Messages.h"
+#include "ScreenHost.h"
+#include "mdlMembers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace first = computation::first;
+namespace dated = computation::dated;
+using computation::screen::GridCells;
+
+frmMedComputationOP::frmMedComputationOP(QWidget* parent)
+    : frmMedComputationOPNew(computation::FormOptions::firstScheduleOutPatient(), parent) {
+    setObjectName(QStringLiteral("frmMedComputationOP"));
+    // of the package frame only the cataract options are this schedule's
+    for (const char* name : {"cmbPackage", "lblZBenefits", "lblCaseRate1", "lblCaseRates"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(name))) w->setVisible(false);
+    cmdRecompute->setVisible(false);
+    cmdDetails->setVisible(false);
+}
+
+void frmMedComputationOP::loadScreen() {
+    frmMedComputationOPNew::loadScreen();
+    // the Maximize box shows whatever the installation allows; no recompute or manual allocation
+    chkMaximize->setVisible(true);
+    cmdRecompute->setVisible(false);
+    cmdManual->setVisible(false);
+    // the visit's saved Hosp Claim answer, for the claim-form printing
+    mdlMembers::CheckPTB(shownKey());
+}
+
+void frmMedComputationOP::chooseDefaultCaseType() {
+    cmdSlashing->setEnabled(false);
+    // a loaded charge writes every Actual HB cell
+    const bool loaded = !geCompute->CellText(1, 1).isEmpty();
+    if (!first::visitDefaultCase(isClient({"XEB"}), loaded).isEmpty()) choose(optOrdinary);
+}
+
+void frmMedComputationOP::AskComputeUnderCaseType(bool roomOnly) {
+    frmMedComputationOPNew::AskComputeUnderCaseType(roomOnly);
+    // no stale sums: the TOTAL row follows every computation
+    RecomputeGrid();
+}
+
+void frmMedComputationOP::LoadTempAmounts(bool) {
+    const dated::ScheduleRates rates =
+        first::loadVisitSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()));
+    if (!rates.found) return;
+    ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
+    GridCells cells(geCompute);
+    first::applyVisitLimits(cells, form_.options().grid, rates, chosenCaseType());
+    ui::setStatus(QString());
+}
+
+void frmMedComputationOP::ComputeRVUProfessionalFees() {
+    GridCells cells(geDoctor);
+    first::computeRvuFees(cells, lastDoctorRow(), dated::visitRvuFee(lblRUV->text(), g().PCF),
+                          dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
+}
+
+bool frmMedComputationOP::readyToSave() {
+    return computation::screen::amountsReadable(geCompute, form_.options().grid.totalRow(), geDoctor);
+}
+
+void frmMedComputationOP::layOutNotices() {
+    if (idNum_.isEmpty()) return;
+    const bool elsewhere = mdlMembers::HasConfinementInOtherHospital(idNum_);
+    Picture1->setVisible(false);
+    Picture2->setVisible(elsewhere);
+    const first::VisitLayout chosen = first::visitLayout(elsewhere);
+    if (laidOut_ && chosen.height == layout_.height) return;
+    layout_ = chosen;
+    laidOut_ = true;
+    ui::resizeWithinScreen(this, QSize(width(), twips::toPixels(layout_.height) - ui::kWindowFrame.height()));
+}

@@ -1,0 +1,227 @@
+// The first schedule's out-patient screen on fixture visits: the opening's case options and commands
+// by the charges, the saved case type and the cataract flag; the first schedule's limits (never the
+// RUV's band) and the TOTAL row after every computation; the saved doctors; the save through the
+// computation form, and a save that failed leaving the visit as it was with nothing printed.
+#include "ComputationTest.h"
+#include "Connection.h"
+#include "Fixture.h"
+#include "Globals.h"
+#include "GridEntry.h"
+#include "ScreenHost.h"
+#include "TestMain.h"
+#include "frmMedComputationOP.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace computationtest;
+
+namespace {
+
+const QString kVisit = QStringLiteral("2009001B");
+
+/// The visit of 01/10/2009 with its saved computation (insurer's shares 111, 22 and 3, the case letter
+/// and the cataract flag) where given.
+void visitOf(bool billed, const QString& savedCase, bool cataract) {
+    fixture::visit(kVisit, QStringLiteral("H-1"), QDateTime(QDate(2009, 1, 10), QTime(9, 0)));
+    fixture::insert(QStringLiteral("Medicare.tbMedPatient"), {{"IDNum", kVisit}, {"HospNum", "H-1"}});
+    const char* revenues[] = {"DR", "LB", "OR"};
+    const int amounts[] = {300, 200, 100};
+    for (int i = 0; billed && i < 3; ++i)
+        fixture::insert(QStringLiteral("Billing.tbBillOPDailyOut"), {{"IDNum", kVisit},
+                                                                     {"RevenueID", QLatin1String(revenues[i])},
+                                                                     {"ItemID", "I1"},
+                                                                     {"RefNum", "R1"},
+                                                                     {"Amount", amounts[i]},
+                                                                     {"Quantity", 1}});
+    if (!savedCase.isEmpty() || cataract)
+        fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", kVisit},
+                                                                 {"UserID", kUser},
+                                                                 {"CaseType", savedCase},
+                                                                 {"isCataract", cataract ? 1 : 0},
+                                                                 {"MedDrug", 111},
+                                                                 {"MedOthers", 22},
+                                                                 {"MedOR", 3}});
+}
+
+frmMedComputationOP* openVisit() {
+    auto* w = openScreen<frmMedComputationOP>(QStringLiteral("frmMedComputationOP"), kVisit);
+    w->show();
+    return w;
+}
+
+int count(const QString& table) {
+    return db::shared()
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM %1 WHERE IDNum = ?").arg(table), {kVisit})
+        .integer(QStringLiteral("n"));
+}
+
+QString stored(const QString& column) {
+    const db::Recordset rs = db::shared().query(
+        QStringLiteral("SELECT %1 AS v FROM Medicare.tbMedActual WHERE IDNum = ?").arg(column), {kVisit});
+    return rs.isEmpty() ? QStringLiteral("no row") : rs.text(QStringLiteral("v")).trimmed();
+}
+
+bool printed() {
+    for (const auto& r : ui::screens().requests())
+        if (r.name == QLatin1String("frmView")) return true;
+    return false;
+}
+
+}  // namespace
+
+class tst_ComputationFirstOP : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        setUp();
+        g().ServerDate = QDateTime(QDate(2009, 1, 20), QTime(10, 0));
+        for (auto [letter, drugs, others] : {std::tuple{"O", 250, 100}, {"I", 280, 150}})
+            fixture::insert(
+                QStringLiteral("Medicare.tbMedRates"),
+                {{"Type", "1"}, {"Category", letter}, {"RoomAndBoard", 0}, {"Drugs", drugs}, {"Others", others}});
+        fixture::insert(QStringLiteral("Medicare.tbMedRates"),
+                        {{"Type", "1"}, {"Category", "D"}, {"RoomAndBoard", 0}, {"Drugs", 900}, {"Others", 50}});
+        for (int item = 1; item <= 4; ++item)
+            fixture::insert(QStringLiteral("Medicare.tbMedORFixedRates"),
+                            {{"Type", "1"}, {"CaseType", "O"}, {"Item", item}, {"Amount", 70 + 10 * item}});
+        // an RUV band that the visit never reads
+        fixture::insert(QStringLiteral("Medicare.tbMedORRates"),
+                        {{"Type", "1"}, {"FromRUV", 0}, {"ToRUV", 30}, {"RUVRate", 5}});
+    }
+
+    // The opening: the case options it selects, Slashing and Save, and a TOTAL row that sums the rows.
+    void opening_data() {
+        QTest::addColumn<bool>("billed");
+        QTest::addColumn<QString>("savedCase");
+        QTest::addColumn<bool>("cataract");
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("checked");  // the case options checked, A to D
+        QTest::addColumn<bool>("slashing");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QStringList>("medicare");  // rows 1 to 3 and the TOTAL
+        QTest::addColumn<QString>("patientTotal");
+        QTest::newRow("charges loaded, no saved case: no option, Slashing waits")
+            << true << "" << false << "TEST"
+            << "" << false << false << QStringList{"", "", "", "0.00"} << "600.00";
+        QTest::newRow("charges not loaded: case A")
+            << false << "" << false << "TEST"
+            << "A" << true << false << QStringList{"", "", "", "0.00"} << "0.00";
+        QTest::newRow("charges not loaded, XEB: no option")
+            << false << "" << false << "XEB"
+            << "" << false << false << QStringList{"", "", "", "0.00"} << "0.00";
+        QTest::newRow("saved D: D alone, the saved shares and their TOTAL")
+            << true << "D" << false << "TEST"
+            << "D" << true << false << QStringList{"111.00", "22.00", "3.00", "136.00"} << "464.00";
+        QTest::newRow("saved D, charges not loaded: D after the default A")
+            << false << "D" << false << "TEST"
+            << "D" << true << false << QStringList{"111.00", "22.00", "3.00", "136.00"} << "-136.00";
+        QTest::newRow("saved cataract: Save without slashing rows, Slashing off")
+            << true << "I" << true << "TEST"
+            << "B" << false << true << QStringList{"111.00", "22.00", "3.00", "136.00"} << "464.00";
+    }
+    void opening() {
+        QFETCH(bool, billed);
+        QFETCH(QString, savedCase);
+        QFETCH(bool, cataract);
+        QFETCH(QString, client);
+        QFETCH(QString, checked);
+        QFETCH(bool, slashing);
+        QFETCH(bool, save);
+        QFETCH(QStringList, medicare);
+        QFETCH(QString, patientTotal);
+        g().ClientName = client;
+        g().isAllowSlashing = true;
+        g().SlashingForm = QStringLiteral("1");
+        visitOf(billed, savedCase, cataract);
+        frmMedComputationOP* w = openVisit();
+        QCOMPARE(w->windowTitle(), QString("Automatic Computation (Out-Patient)"));
+        QString options;
+        const char* captions[] = {"A", "B", "C", "D"};
+        QRadioButton* caseOptions[] = {w->optOrdinary, w->optIntensive, w->optCatastrophic, w->optD};
+        for (int i = 0; i < 4; ++i)
+            if (caseOptions[i]->isChecked()) options += QLatin1String(captions[i]);
+        QCOMPARE(options, checked);
+        QCOMPARE(w->cmdSlashing->isEnabled(), slashing);
+        QCOMPARE(w->cmdSave->isEnabled(), save);
+        QCOMPARE(w->cmdPrint34->isEnabled(), save);
+        QCOMPARE(w->optCataract[0]->isChecked(), cataract);
+        QCOMPARE(column(w->geCompute, 2), medicare);
+        QCOMPARE(w->geCompute->CellText(4, 3), patientTotal);
+        QVERIFY(w->chkMaximize->isVisible());
+        w->hide();
+    }
+
+    // The first schedule's limits (O.R. the fixed amount of the case number, whatever the RUV) and a
+    // TOTAL row refreshed at once; three saved doctors fill four rows; the other hospital's notice
+    // makes the window taller.
+    void limitsTotalsDoctorsAndNotice() {
+        visitOf(true, QStringLiteral("O"), false);
+        fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"),
+                        {{"MemberNumber", "M-1"}, {"IDNum", kVisit}, {"HospitalName", "OTHER"}, {"OrderNum", 1}});
+        for (const char* doctor : {"D1", "D2", "D3"})
+            fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
+                            {{"IDNum", kVisit}, {"DoctorID", doctor}, {"ActualPF", 100}, {"MedicarePF", 50}});
+        frmMedComputationOP* w = openVisit();
+        QCOMPARE(w->geDoctor->RowCount(), 4);
+        QCOMPARE(w->visitLayout().height, 9100);
+        QVERIFY(w->Picture2->isVisibleTo(w) && !w->Picture1->isVisibleTo(w));
+        w->lblRUV->setText(QStringLiteral(" 20"));
+        w->optIntensive->click();  // the saved shares once unasked, then A's saved ones
+        w->optOrdinary->click();
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"111.00", "22.00", "3.00", "136.00"}));
+        w->optIntensive->click();  // asked, Yes: computed under B
+        QVERIFY(!scripted::recorder().asked.isEmpty());
+        QCOMPARE(scripted::recorder().asked.last().text, QString("Do you want to compute under Intensive Case"));
+        QCOMPARE(column(w->geCompute, 2), (QStringList{"280.00", "150.00", "90.00", "520.00"}));
+        QCOMPARE(w->geCompute->CellText(4, 3), QString("80.00"));
+        w->hide();
+    }
+
+    // The save: the claims library's computation, the flags with the cataract, flag F; then a save
+    // that fails half-way leaves the visit as it was, and Part 3 and 4 prints nothing after it; an amount
+    // that does not read stops the save before anything is written.
+    void saveAndAFailedSave() {
+        g().isAllowLateSubmission = true;
+        visitOf(true, QString(), false);
+        frmMedComputationOP* w = openVisit();
+        w->optOrdinary->click();
+        w->optCataract[0]->click();
+        QVERIFY(w->cmdSave->isEnabled() && !w->cmdSlashing->isEnabled());
+        w->optPTB[0]->click();
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctor RENAME TO tbMedActualDoctorAway"));
+        w->cmdPrint34->click();
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualDoctorAway RENAME TO tbMedActualDoctor"));
+        QVERIFY(!w->SavedEntry());
+        QVERIFY(!printed());
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedComputedLog")), 0);
+        // an amount that does not read: nothing saved
+        const QString drugs = w->geCompute->CellText(1, 2);
+        w->geCompute->setCellText(1, 2, QStringLiteral("25O.00"));
+        w->cmdSave->click();
+        QVERIFY(!w->SavedEntry());
+        QCOMPARE(scripted::recorder().shown.last().text,
+                 QString("The amount in Drugs, Medicare is not a number. Nothing was saved."));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedActual")), 0);
+        w->geCompute->setCellText(1, 2, drugs);
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        QCOMPARE(stored(QStringLiteral("MedDrug")).toDouble(), 250.0);
+        QCOMPARE(stored(QStringLiteral("isPTB")), QString("N"));
+        QCOMPARE(stored(QStringLiteral("isCataract")), QString("1"));
+        QCOMPARE(stored(QStringLiteral("FilingCode")), QString("2"));
+        QCOMPARE(stored(QStringLiteral("CaseType")), QString("O"));
+        QCOMPARE(stored(QStringLiteral("PatientType")), QString("2"));
+        // reopened: the saved answer kept for the claim-form printing
+        g().HospitalClaimAnswer = QStringLiteral("Y");
+        openVisit()->hide();
+        QCOMPARE(g().HospitalClaimAnswer, QString("N"));
+    }
+};
+
+PHIC_TEST(tst_ComputationFirstOP)
+#include "tst_ComputationFirstOP.moc"
