@@ -17,6 +17,7 @@
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
+#include "DatedRateCore.h"
 #include "DbError.h"
 #include "Document.h"
 #include "Errors.h"
@@ -1614,16 +1615,79 @@ Timed programDatedComputation(const ComputationKind& kind) {
     if (!s) throw db::DbError(kind.screen + QStringLiteral(" is not built"));
     // another case type priced again
     s->LoadTempAmounts(false);
-    return {clock.seconds(), -1};
+    const double seconds = clock.seconds();
+    // the first claim of each screen: the limits come from the schedule (the drugs limit, cleared and
+    // priced again, is filled; a claim the schedule does not price leaves it empty)
+    static QSet<QString> checked;
+    if (!checked.contains(kind.screen)) {
+        const bool visit = kind.patients == QLatin1String("Patient_Data.tbOutPatient");
+        const int drugs =
+            (visit ? computation::Policy::datedOutPatient() : computation::Policy::datedInPatient()).rowOf(1);
+        s->geCompute->setCellText(drugs, computation::PhilHealth, QString());
+        s->LoadTempAmounts(false);
+        if (Money::fromText(s->geCompute->CellText(drugs, computation::PhilHealth)) <= Money())
+            throw db::DbError(QStringLiteral("%1 priced no limit of %2 from the dated schedule").arg(kind.screen, key));
+        checked.insert(kind.screen);
+    }
+    return {seconds, -1};
 }
 
-/// The rows of a schedule's limits for an admission of that date (the dated schedule's rates and bands;
-/// the first schedule's rates of the member type, case D's row, its O.R. amounts and bands).
-qint64 datedRates(const QVariant& admitted) {
-    return plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewRates WHERE AppliedDate <= ?"), {admitted}).size() +
-           plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedNewORRates"), {}).size();
+/// What a schedule's limits are looked up by: the confinement's date, the claim's member type, the
+/// saved computation's case letter and relative value units.
+struct ScheduleKeys {
+    QVariant admitted;
+    QString memberType;
+    QString caseLetter;
+    QString ruv;
+    bool visit = false;
+};
+
+/// The keys as the screen takes them: the claim's member type ("1" without one), the saved case letter
+/// ("O", the first option, without a saved one the schedule knows), the saved units ("" without).
+ScheduleKeys scheduleKeys(const QVariant& admitted, const QList<QVariantMap>& claim, const QList<QVariantMap>& saved,
+                          bool visit) {
+    ScheduleKeys k{admitted, QStringLiteral("1"), QStringLiteral("O"), QString(), visit};
+    const int type = claim.isEmpty() ? 0 : claim.first().value(QStringLiteral("membertype")).toInt();
+    if (type > 0) k.memberType = QString::number(type);
+    if (!saved.isEmpty()) {
+        const QString letter = saved.first().value(QStringLiteral("casetype")).toString().trimmed();
+        if (computation::dated::caseTypeOfLetter(letter)) k.caseLetter = letter;
+        const double units = saved.first().value(QStringLiteral("ruv")).toDouble();
+        if (units > 0) k.ruv = QString::number(units);
+    }
+    return k;
 }
-qint64 firstScheduleRates(const QVariant&) {
+
+/// The rows of a schedule's limits. The dated schedule: its rates of the member type and case letter
+/// in the revision in force on that date, the first case number's O.R. bands of that revision, the
+/// member type's count of O.R. rates and the O.R. rate of the units. The first schedule: its rates of
+/// the member type, case D's row, its O.R. amounts and bands.
+qint64 datedRates(const ScheduleKeys& k) {
+    const QString revision =
+        QStringLiteral("(SELECT MAX(AppliedDate) FROM Medicare.tbMedNewRates WHERE AppliedDate <= ?)");
+    qint64 rows = plainMaps(QStringLiteral("SELECT RoomAndBoard, Drugs, Others FROM Medicare.tbMedNewRates WHERE "
+                                           "Type = ? AND Category = ? AND AppliedDate = ") +
+                                revision,
+                            {k.memberType, k.caseLetter, k.admitted})
+                      .size();
+    rows += plainMaps(QStringLiteral("SELECT FromRUV, RUVRate FROM Medicare.tbMedNewORRates WHERE Type = '1' AND "
+                                     "AppliedDate = ") +
+                          revision,
+                      {k.admitted})
+                .size();
+    rows +=
+        plainMaps(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedNewORRates WHERE Type = ?"), {k.memberType})
+            .size();
+    if (!k.ruv.isEmpty())
+        rows += plainMaps(QStringLiteral("SELECT RUVRate FROM Medicare.tbMedNewORRates WHERE Type = ? AND ? BETWEEN "
+                                         "FromRUV AND ToRUV"),
+                          {k.visit ? QStringLiteral("1")
+                                   : QString::number(computation::dated::caseTypeOfLetter(k.caseLetter)->orIndex),
+                           k.ruv.toDouble()})
+                    .size();
+    return rows;
+}
+qint64 firstScheduleRates(const ScheduleKeys&) {
     return plainMaps(
                QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = "
                               "? OR (Category = 'D' AND Type = '1')"),
@@ -1636,7 +1700,7 @@ qint64 firstScheduleRates(const QVariant&) {
 }
 
 /// The first schedule's rows of a visit's limits: as an admission's, without the RUV's bands.
-qint64 firstScheduleVisitRates(const QVariant&) {
+qint64 firstScheduleVisitRates(const ScheduleKeys&) {
     return plainMaps(QStringLiteral("SELECT Category, Drugs, Others FROM Medicare.tbMedRates WHERE Type = "
                                     "? OR (Category = 'D' AND Type = '1')"),
                      {QStringLiteral("1")})
@@ -1646,7 +1710,7 @@ qint64 firstScheduleVisitRates(const QVariant&) {
                .size();
 }
 
-Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const QVariant& admitted)) {
+Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRates)(const ScheduleKeys& keys)) {
     session().handle();
     const QString key = kind.next();
     Stopwatch clock;
@@ -1660,16 +1724,19 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
                       .arg(kind.patients),
                   {key});
     rows += stay.size();
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).size();
+    const QList<QVariantMap> claim =
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+    rows += claim.size();
     rows +=
         plainMaps(QStringLiteral("SELECT RevenueID, SUM(Amount) AS Amount FROM %1 WHERE IDNum = ? GROUP BY RevenueID")
                       .arg(kind.bill),
                   {key})
             .size();
-    rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = "
-                                     "a.IDNum WHERE a.IDNum = ?"),
-                      {key})
-                .size();
+    const QList<QVariantMap> saved =
+        plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedCM m ON m.IDNum = "
+                                 "a.IDNum WHERE a.IDNum = ?"),
+                  {key});
+    rows += saved.size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key}).size();
     rows += plainMaps(QStringLiteral("SELECT d.RVSCode, r.Unit FROM Medicare.tbMedDiagnosis d LEFT JOIN "
                                      "Medicare.tbMedRVS r ON r.Node_Key = d.RVSCode WHERE d.IDNum = ?"),
@@ -1677,16 +1744,17 @@ Timed floorScheduleComputation(const ComputationKind& kind, qint64 (*scheduleRat
                 .size();
     rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbMedType"), {}).size();
     const QVariant admitted = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("admdate"));
-    rows += scheduleRates(admitted);
+    const bool visit = kind.patients == QLatin1String("Patient_Data.tbOutPatient");
+    rows += scheduleRates(scheduleKeys(admitted, claim, saved, visit));
     const QVariant hospNum = stay.isEmpty() ? QVariant() : stay.first().value(QStringLiteral("hospnum"));
     rows += plainMaps(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE HospNum = ? AND "
                                      "AdmDate >= ? AND DcrDate IS NOT NULL"),
                       {hospNum, QDateTime(QDate(QDate::currentDate().year(), 1, 1), QTime(0, 0))})
                 .size();
-    if (kind.patients == QLatin1String("Patient_Data.tbOutPatient") && kind.firstSchedule) {
+    if (visit && kind.firstSchedule) {
         // the first schedule's visit: its one notice, the confinements in other hospitals
         rows += plainMaps(QStringLiteral("SELECT * FROM Medicare.tbPHICOtherHospital WHERE IDNum = ?"), {key}).size();
-    } else if (kind.patients == QLatin1String("Patient_Data.tbOutPatient")) {
+    } else if (visit) {
         // the visit's notices: the patient's computed visits of the year or the last 90 days, the latest
         // earlier visit, the confinements in other hospitals
         const QDate visited = admitted.toDateTime().date();

@@ -203,6 +203,39 @@ struct Writers {
 
 QStringList cols(const char* list) { return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
+// The dated rate schedule the hospital received from 04/05/2009 up to the all-case-rates date: two
+// revisions of the limits of every member type and case type (room and board a day, drugs and
+// others a confinement), and the O.R. rates of each revision by case number and relative value band
+// (the bands the program reads: 0-30, 31-80, 81-200, 201-500). The O.R. rates stayed the same across
+// the revisions. Fixed amounts: nothing is drawn from the hospital's random sequence.
+void writeDatedSchedule(Writers& w) {
+    struct Revision {
+        const char* applied;
+        double roomAndBoard[4], drugs[4], others[4];  // by case letter O, I, C, D
+    };
+    static const Revision revisions[] = {
+        {"2009-04-05 00:00:00.000", {400, 500, 600, 600}, {3200, 7400, 18000, 32000}, {2400, 5000, 16000, 26000}},
+        {"2010-07-01 00:00:00.000", {500, 600, 700, 700}, {3500, 8000, 20000, 35000}, {2600, 5600, 18000, 28000}},
+    };
+    const char* letters[] = {"O", "I", "C", "D"};
+    BulkInsert& rates =
+        w(QStringLiteral("Medicare.tbMedNewRates"), cols("Type,Category,AppliedDate,RoomAndBoard,Drugs,Others"));
+    BulkInsert& orRates = w(QStringLiteral("Medicare.tbMedNewORRates"), cols("Type,AppliedDate,FromRUV,ToRUV,RUVRate"));
+    const double bands[4][2] = {{0, 30}, {31, 80}, {81, 200}, {201, 500}};
+    const double orRate[4][4] = {
+        {1200, 2400, 4800, 8000}, {1500, 3000, 6000, 10000}, {2000, 4000, 8000, 14000}, {2500, 5000, 10000, 18000}};
+    for (const Revision& r : revisions) {
+        for (int type = 1; type <= 5; ++type)
+            for (int c = 0; c < 4; ++c)
+                rates.add({QString::number(type), QLatin1String(letters[c]), QLatin1String(r.applied),
+                           r.roomAndBoard[c], r.drugs[c], r.others[c]});
+        for (int caseNumber = 1; caseNumber <= 4; ++caseNumber)
+            for (int b = 0; b < 4; ++b)
+                orRates.add({QString::number(caseNumber), QLatin1String(r.applied), bands[b][0], bands[b][1],
+                             orRate[caseNumber - 1][b]});
+    }
+}
+
 }  // namespace
 
 GenerationReport generateHospital(db::Connection& c, const HospitalOptions& options,
@@ -294,6 +327,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             bands.add({QString::number(caseNumber), 31, 80, 1500});
             bands.add({QString::number(caseNumber), 81, 500, 3500});
         }
+        writeDatedSchedule(w);
         BulkInsert& z = w("Build_File.tbcoZipCode", cols("ZipCode,Town,Province"));
         for (const Zip& zip : kZips)
             z.add({QLatin1String(zip.code), QLatin1String(zip.town), QLatin1String(zip.province)});
@@ -349,6 +383,17 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                        i % 7 == 0 ? QVariant() : QVariant(5 + (i % 80) * 2.5), 4 + i % 60});
             if (i % 10 == 0) also.add({code, section((i + 37) % 200)});
         }
+        // the codes of the operations the claims record (the saved computation's 44950 among them)
+        static const struct {
+            const char* code;
+            const char* name;
+            int section;
+            double units;
+        } operations[] = {{"44950", "APPENDECTOMY", 131, 30},  {"47600", "CHOLECYSTECTOMY", 134, 60},
+                          {"49505", "HERNIORRHAPHY", 137, 35}, {"59514", "CAESAREAN SECTION", 162, 45},
+                          {"27506", "ORIF, FEMUR", 77, 90},    {"19180", "MASTECTOMY", 11, 70}};
+        for (const auto& op : operations)
+            scale.add({QLatin1String(op.code), section(op.section), QLatin1String(op.name), op.units, op.units});
         // the charge items: the drugs-and-supplies centre is the largest (30,000 items, every third a
         // supply), the other centres a few hundred each
         BulkInsert& items =
