@@ -1618,8 +1618,9 @@ Timed programDatedComputation(const ComputationKind& kind) {
     const double seconds = clock.seconds();
     // the first claim of each screen: the limits come from the schedule (the drugs limit, cleared and
     // priced again, is filled; a claim the schedule does not price leaves it empty)
+    // (the dated screens only: the first schedule prices from its own tables, checked by its tests)
     static QSet<QString> checked;
-    if (!checked.contains(kind.screen)) {
+    if (!kind.firstSchedule && !checked.contains(kind.screen)) {
         const bool visit = kind.patients == QLatin1String("Patient_Data.tbOutPatient");
         const int drugs =
             (visit ? computation::Policy::datedOutPatient() : computation::Policy::datedInPatient()).rowOf(1);
