@@ -2357,6 +2357,7 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
 
 Timed programDialogReport(const QString& dialog, const QVariantMap& properties, const QString& generate,
                           const QString& viewer, const DialogInputs& inputs) {
+    session().window();  // a program started here sets its own folder: the report files' folder goes after it
     const QString appPath = g().AppPath;
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     Stopwatch clock;
