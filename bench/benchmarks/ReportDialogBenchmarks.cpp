@@ -835,7 +835,8 @@ const Read kMonthlyTransmittal{
     "COALESCE(x.MedOR, 0) AS HospitalClaim, COALESCE((SELECT SUM(d.MedicarePF) FROM Medicare.tbMedDoctors d WHERE "
     "d.IDNum = p.IDNum), 0) AS ProfessionalFees FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON "
     "x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE "
-    "p.TransDate >= ? AND p.TransDate < ?) c ORDER BY c.TransmittalNum, c.MemberTypeName, c.PatientName",
+    "p.TransDate >= ? AND p.TransDate < ?) c ORDER BY COALESCE(c.TransmittalNum, ''), c.MemberTypeName, "
+    "c.PatientName",
     {kStart, kNext}};
 
 // ---- the work rows the dialogs prepare

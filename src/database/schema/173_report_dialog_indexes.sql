@@ -6,3 +6,7 @@ CREATE INDEX IF NOT EXISTS ixMedDoctorsDatePaid ON Medicare.tbMedDoctors (DatePa
 CREATE INDEX IF NOT EXISTS ixMedPatientDateDenied ON Medicare.tbMedPatient (DateDenied);
 CREATE INDEX IF NOT EXISTS ixMedPatientRefundDate ON Medicare.tbMedPatient (RefundDate);
 CREATE INDEX IF NOT EXISTS ixMedPatientHospNum ON Medicare.tbMedPatient (HospNum);
+-- A receipt's doctors' fees and payments in the order they were paid (the lists of a receipt number typed):
+-- with the date index alone SQLite would read every row in date order instead of the receipt's rows.
+CREATE INDEX IF NOT EXISTS ixMedDoctorsORDatePaid ON Medicare.tbMedDoctors (OrNumber, DatePaid);
+CREATE INDEX IF NOT EXISTS ixMedPaymentORDatePaid ON Medicare.tbMedPayment (ORNumber, DatePaid);
