@@ -38,8 +38,23 @@ const QString kPicked = QStringLiteral("<picked>");
 /// A value of a row: the name of the first member type (the dialogs' member type list starts on it).
 const QString kFirstMemberType = QStringLiteral("<first member type>");
 
+/// The claims as the receivable, denial, refund and ledger lists read them (`{claims}` in a statement): each
+/// computed claim with its member type's name, its hospital share, payments and doctors' fees.
+const char* const kClaimRows =
+    "(SELECT p.IDNum, p.HospNum, {name:p} AS PatientName, p.MemberNumber, p.MemberType, "
+    "COALESCE(t.Name, p.MemberType) AS MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, "
+    "p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, "
+    "p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, "
+    "p.isRefunded, a.AccountNum, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
+    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT "
+    "COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS "
+    "Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum "
+    "= p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
+    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT "
+    "JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum)";
+
 /// One plain statement: its text ("{name:x}" is the name of the person of table alias x, as every list of
-/// the program writes it) and the values it binds.
+/// the program writes it; "{claims}" the rows of kClaimRows) and the values it binds.
 struct Read {
     const char* sql = nullptr;
     QVariantList binds;
@@ -62,20 +77,9 @@ const Read kPaymentsOfPeriod{
 
 /// ReportPHICPatientsWithClaims_Formated.rpt
 const Read kWithClaims{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM ( SELECT p.IDNum, p.HospNum, "
-    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, "
-    "p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, "
-    "p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? "
-    "AND (COALESCE(?, 0) NOT IN (1, 2) OR (? = 1 AND c.IDNum IN (SELECT i.IDNum FROM "
-    "Patient_Data.tbPatient i)) OR (? = 2 AND c.IDNum IN (SELECT o.IDNum FROM "
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
+    "c.DcrDate <= ? AND (COALESCE(?, 0) NOT IN (1, 2) OR (? = 1 AND c.IDNum IN (SELECT i.IDNum "
+    "FROM Patient_Data.tbPatient i)) OR (? = 2 AND c.IDNum IN (SELECT o.IDNum FROM "
     "Patient_Data.tbOutPatient o))) ORDER BY c.DcrDate, c.PatientName",
     {kStart, kEnd, 1, 1, 1}};
 
@@ -416,115 +420,49 @@ const Read kSectionLogbook{
 
 /// PaymentDenied.rpt
 const Read kDeniedClaims{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM ( SELECT p.IDNum, p.HospNum, "
-    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, "
-    "p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, "
-    "p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.PaymentDenied = 1 AND c.DateDenied "
-    ">= ? AND c.DateDenied <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) "
-    "ORDER BY c.MemberTypeName, c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.PaymentDenied = "
+    "1 AND c.DateDenied >= ? AND c.DateDenied <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR "
+    "c.MemberType = ?) ORDER BY c.MemberTypeName, c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// PaymentRefund.rpt
 const Read kRefundedClaims{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM ( SELECT p.IDNum, p.HospNum, "
-    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, "
-    "p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, "
-    "p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.isRefunded = 1 AND c.RefundDate >= "
-    "? AND c.RefundDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER "
-    "BY c.MemberTypeName, c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.isRefunded = 1 "
+    "AND c.RefundDate >= ? AND c.RefundDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR "
+    "c.MemberType = ?) ORDER BY c.MemberTypeName, c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// Dailymedicarereceivable.rpt
 const Read kReceivable{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM ( SELECT p.IDNum, p.HospNum, "
-    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, "
-    "p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, "
-    "p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? "
-    "AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY c.MemberTypeName, "
-    "c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
+    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY "
+    "c.MemberTypeName, c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// General_Ledger.rpt
 const Read kLedger{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM ( SELECT p.IDNum, p.HospNum, "
-    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, "
-    "p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, "
-    "p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? "
-    "AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY c.DcrDate, "
-    "c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
+    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) ORDER BY "
+    "c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// DoctorsReceivable.rpt
 const Read kDoctorsReceivable{
     "SELECT d.DocCode, COALESCE(o.DoctorName, d.DocCode) AS DoctorName, c.IDNum, c.PatientName, "
     "c.DcrDate, c.MemberTypeName, COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.Payment, 0) "
-    "AS Paid, COALESCE(d.MedicarePF, 0) - COALESCE(d.Payment, 0) AS Balance FROM ( SELECT "
-    "p.IDNum, p.HospNum, {name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, "
-    "p.MemberType) AS MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, "
-    "p.DateDenied, p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, "
-    "p.DoctorRefunded, p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, "
-    "a.AccountNum, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, "
-    "0) + COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c JOIN Medicare.tbMedDoctors d ON d.IDNum = "
-    "c.IDNum LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID = d.DocCode WHERE c.DcrDate >= ? AND "
-    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) AND "
-    "(COALESCE(?, '') = '' OR d.DocCode = ?) AND COALESCE(d.MedicarePF, 0) > COALESCE(d.Payment, "
-    "0) ORDER BY DoctorName, c.DcrDate, c.PatientName",
+    "AS Paid, COALESCE(d.MedicarePF, 0) - COALESCE(d.Payment, 0) AS Balance FROM {claims} c JOIN "
+    "Medicare.tbMedDoctors d ON d.IDNum = c.IDNum LEFT JOIN Build_File.tbcoDoctor o ON o.DoctorID "
+    "= d.DocCode WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', 'ALL') "
+    "OR c.MemberType = ?) AND (COALESCE(?, '') = '' OR d.DocCode = ?) AND COALESCE(d.MedicarePF, "
+    "0) > COALESCE(d.Payment, 0) ORDER BY DoctorName, c.DcrDate, c.PatientName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(""), QStringLiteral("")}};
 
 /// MedicareReportMonthlySummary.rpt
 const Read kMonthlySummary{
     "SELECT c.MemberTypeName, COUNT(*) AS Claims, SUM(c.HospitalClaim) AS HospitalClaim, "
     "SUM(c.PF) AS PF, SUM(c.Payments) AS Payments, SUM(c.HospitalClaim - c.Payments) AS Balance "
-    "FROM ( SELECT p.IDNum, p.HospNum, {name:p} AS PatientName, p.MemberNumber, p.MemberType, "
-    "COALESCE(t.Name, p.MemberType) AS MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, "
-    "p.TransDate, p.DateDenied, p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, "
-    "p.TotalRefunded, p.DoctorRefunded, p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, "
-    "p.isRefunded, a.AccountNum, COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + "
-    "COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT "
-    "COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS "
-    "Payments, (SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum "
-    "= p.IDNum) AS PF FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = "
-    "p.IDNum LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT "
-    "JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.DcrDate >= ? AND c.DcrDate <= "
-    "? AND (COALESCE(?, '') IN ('', '0', 'ALL') OR c.MemberType = ?) GROUP BY c.MemberTypeName "
-    "ORDER BY c.MemberTypeName",
+    "FROM {claims} c WHERE c.DcrDate >= ? AND c.DcrDate <= ? AND (COALESCE(?, '') IN ('', '0', "
+    "'ALL') OR c.MemberType = ?) GROUP BY c.MemberTypeName ORDER BY c.MemberTypeName",
     {kStart, kEnd, QStringLiteral("1"), QStringLiteral("1")}};
 
 /// CEWSPatientList.rpt
@@ -545,22 +483,11 @@ const Read kDailyMedicare{
 
 /// Under.rpt
 const Read kStatusClaims{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM ( SELECT p.IDNum, p.HospNum, "
-    "{name:p} AS PatientName, p.MemberNumber, p.MemberType, COALESCE(t.Name, p.MemberType) AS "
-    "MemberTypeName, p.AdmDate, p.DcrDate, p.TransmittalNum, p.TransDate, p.DateDenied, "
-    "p.ReasonDenied, p.RTHDate, p.RTHReason, p.RTHRemarks, p.TotalRefunded, p.DoctorRefunded, "
-    "p.VoucherNum, p.RefundDate, p.PaymentDenied, p.isTagRTH, p.isRefunded, a.AccountNum, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments, (SELECT "
-    "COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.tbMedDoctors d WHERE d.IDNum = p.IDNum) AS PF "
-    "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN "
-    "Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType LEFT JOIN "
-    "Patient_Data.tbPatient a ON a.IDNum = p.IDNum ) c WHERE c.DcrDate >= ? AND c.DcrDate <= ? "
-    "AND (COALESCE(?, '') IN ('', 'ALL') OR c.MemberTypeName = ?) AND ((? = '1' AND c.Payments > "
-    "0 AND c.Payments < c.HospitalClaim) OR (? = '2' AND c.Payments > c.HospitalClaim) OR (? = "
-    "'3' AND c.HospitalClaim > 0 AND c.Payments = c.HospitalClaim) OR (? = '4' AND c.Payments = "
-    "0)) ORDER BY c.MemberTypeName, c.DcrDate, c.PatientName",
+    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
+    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', 'ALL') OR c.MemberTypeName = ?) AND ((? = '1' "
+    "AND c.Payments > 0 AND c.Payments < c.HospitalClaim) OR (? = '2' AND c.Payments > "
+    "c.HospitalClaim) OR (? = '3' AND c.HospitalClaim > 0 AND c.Payments = c.HospitalClaim) OR (? "
+    "= '4' AND c.Payments = 0)) ORDER BY c.MemberTypeName, c.DcrDate, c.PatientName",
     {kStart, kEnd, kAgency, kAgency, kType, kType, kType, kType}};
 
 /// rptReceivableStatus.rpt
@@ -643,7 +570,7 @@ const Read kClaimsInProgress{
     "COALESCE(p.TransmittalNum, '') <> '' AND (SELECT COALESCE(SUM(y.Amount), 0) FROM "
     "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) = 0 AND COALESCE(p.PaymentDenied, 0) = 0 "
     "AND (COALESCE(?, '') IN ('', 'ALL') OR COALESCE(t.Name, p.MemberType) = ?) AND (COALESCE(?, "
-    "'') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY p.TransDate, p.IDNum",
+    "'') IN ('', '0', 'ALL') OR p.MemberType = ?) ORDER BY COALESCE(p.TransDate, p.DcrDate), p.IDNum",
     {kStart, kEnd, kAgency, kAgency, kType, kType}};
 
 /// BreakDownOverPayment.rpt
@@ -944,7 +871,7 @@ QVariant picked(const char* pick) {
 
 QString plainSql(const char* sql) {
     static const QRegularExpression name(QStringLiteral("\\{name:(\\w+)\\}"));
-    QString text = QString::fromLatin1(sql);
+    QString text = QString::fromLatin1(sql).replace(QStringLiteral("{claims}"), QLatin1String(kClaimRows));
     QRegularExpressionMatch m;
     while ((m = name.match(text)).hasMatch()) {
         const QString t = m.captured(1);
