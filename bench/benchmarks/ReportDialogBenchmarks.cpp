@@ -1376,6 +1376,7 @@ void registerReportDialogBenchmarks(const RunConfig& config) {
         timed(
             {QLatin1String(r.name), QLatin1String(r.description), Measure::Time},
             [&r] {
+                session().window();  // a program started here reads its own client: the row's goes after it
                 const QString client = g().ClientName;
                 if (r.client) g().ClientName = QLatin1String(r.client);
                 QVariantMap properties = r.properties;
