@@ -7,6 +7,7 @@
 // Each program path is timed beside its floor: the plain statement(s) returning the same rows
 // through the same Qt SQL driver on the same connection, read into a QVector of QVariant rows.
 #include "Benchmarks.h"
+#include "BenchKit.h"
 
 #include "AccountScreens.h"
 
@@ -63,6 +64,7 @@
 #include "frmView.h"
 #include "frmXML.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,23 +96,6 @@
 namespace bench {
 
 namespace {
-
-// ---- one timed step of a side: its own set-up untimed, the measured part timed
-
-struct Timed {
-    double seconds = 0;
-    qint64 rows = -1;
-};
-using Step = std::function<Timed()>;
-
-class Stopwatch {
-public:
-    Stopwatch() { t_.start(); }
-    double seconds() const { return double(t_.nsecsElapsed()) / 1e9; }
-
-private:
-    QElapsedTimer t_;
-};
 
 QString errorOf(const std::exception& e) { return errorText(e); }
 
@@ -173,11 +158,15 @@ void registerSide(const QString& key, bool program, Step step, const RunConfig& 
         ->Repetitions(config.repetitions);
 }
 
+}  // namespace
+
 void timed(const Operation& op, Step program, Step floor, const RunConfig& config) {
     Results::instance().declare(op);
     registerSide(op.key, true, std::move(program), config);
     registerSide(op.key, false, std::move(floor), config);
 }
+
+namespace {
 
 // A memory side answers the growth of the peak resident memory in megabytes, and its rows.
 using MemoryStep = std::function<std::pair<double, qint64>()>;
@@ -934,6 +923,8 @@ QString nextKey() {
     return keys[n++ % keys.size()];
 }
 
+}  // namespace
+
 QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
     QSqlQuery& q = session().kept(sql, params);
     QList<QVariantMap> rows;
@@ -946,6 +937,8 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
     q.finish();
     return rows;
 }
+
+namespace {
 
 // What a claim is, read by its keys: the rows the claim store opens.
 struct PlainClaim {
@@ -2102,11 +2095,17 @@ Timed floorCaseRateSearch(const QString& text) {
 // ---- report 25, the PhilHealth logbook of last month: its rows written and the report laid out in the
 // viewer, beside the plain read of the same claims
 
-QPair<QString, QString> lastMonth() {
-    const QDate d = QDate::currentDate().addMonths(-1);
-    return {QDate(d.year(), d.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
-            QDate(d.year(), d.month(), d.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"))};
+}  // namespace
+
+QPair<QString, QString> lastMonth() { return lastMonths(1); }
+
+QPair<QString, QString> lastMonths(int months) {
+    const QDate first = QDate::currentDate().addMonths(-months), last = QDate::currentDate().addMonths(-1);
+    return {QDate(first.year(), first.month(), 1).toString(QStringLiteral("MM/dd/yyyy")),
+            QDate(last.year(), last.month(), last.daysInMonth()).toString(QStringLiteral("MM/dd/yyyy"))};
 }
+
+namespace {
 
 Timed programLogBook() {
     session().window();
@@ -2423,14 +2422,17 @@ Timed floorClaimsWithoutPayments() {
 // written to a PDF file, the rows cleared; beside the same writes, the report's rows read plainly and the
 // clearing, as plain statements
 
-/// Opens `dialog` with `properties`, sets its period to last month, presses `generate` and writes the report
-/// the viewer `viewer` opened to a PDF file. Answers the report's detail rows.
+namespace {
+
+/// Opens `dialog` with `properties`, sets its period to the last `inputs.months` months, applies `inputs`,
+/// presses `generate` and writes the report the viewer `viewer` opened to a PDF file. Answers the report's
+/// detail rows.
 qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                         const QString& viewer) {
+                         const QString& viewer, const DialogInputs& inputs) {
     session().window();
     if (!ui::screens().isRegistered(viewer)) printing::registerScreens();
     if (!ui::screens().isRegistered(dialog)) reports::registerScreens();
-    const auto [start, end] = lastMonth();
+    const auto [start, end] = lastMonths(inputs.months);
     QTemporaryDir folder;
     qint64 rows = -1;
     const ScopedScript view(viewer, [&rows, &folder](QWidget* w) {
@@ -2441,7 +2443,10 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     });
     const ScopedScript press(dialog, [&](QWidget* w) {
         w->findChild<QDateEdit*>(QStringLiteral("dpStart"))->setDate(dates::parseDate(start));
-        w->findChild<QDateEdit*>(QStringLiteral("dpEnd"))->setDate(dates::parseDate(end));
+        if (auto* last = w->findChild<QDateEdit*>(QStringLiteral("dpEnd"))) last->setDate(dates::parseDate(end));
+        for (const auto& [name, text] : inputs.typed) w->findChild<QLineEdit*>(name)->setText(text);
+        for (const auto& [name, on] : inputs.checked) w->findChild<QAbstractButton*>(name)->setChecked(on);
+        for (const auto& [name, index] : inputs.chosen) w->findChild<QComboBox*>(name)->setCurrentIndex(index);
         w->findChild<QPushButton*>(generate)->click();
     });
     const AnswerNo no;  // the payment window's question after a payment list
@@ -2454,14 +2459,17 @@ qint64 dialogReportToPdf(const QString& dialog, const QVariantMap& properties, c
     return rows;
 }
 
+}  // namespace
+
 Timed programDialogReport(const QString& dialog, const QVariantMap& properties, const QString& generate,
-                          const QString& viewer) {
+                          const QString& viewer, const DialogInputs& inputs) {
+    session().window();  // a program started here sets its own folder: the report files' folder goes after it
     const QString appPath = g().AppPath;
     g().AppPath = QStringLiteral(PHIC_REPORTS_HOME);  // the report files of the source tree
     Stopwatch clock;
     qint64 rows = -1;
     try {
-        rows = dialogReportToPdf(dialog, properties, generate, viewer);
+        rows = dialogReportToPdf(dialog, properties, generate, viewer, inputs);
     } catch (...) {
         g().AppPath = appPath;
         throw;
@@ -2471,143 +2479,15 @@ Timed programDialogReport(const QString& dialog, const QVariantMap& properties, 
     return {seconds, rows};
 }
 
-/// Last month as the procedures and reports bind it: its first and last moments.
+QString boundMoment(const QDateTime& moment) { return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); }
+
 QVariantList lastMonthBound() {
     const auto [start, end] = lastMonth();
-    return {dates::toDb(dates::periodStart(dates::parseDate(start))),
-            dates::toDb(dates::periodEnd(dates::parseDate(end)))};
+    return {boundMoment(dates::periodStart(dates::parseDate(start))),
+            boundMoment(dates::periodEnd(dates::parseDate(end)))};
 }
 
 QString benchUser() { return CurrentUser().EmployeeCode(); }
-
-QString plainPatientName() {
-    return personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
-                                  QStringLiteral("mp.MiddleName"));
-}
-
-/// Daily deductions (the general dialog's report type 4): the user's rows written, read, cleared.
-Timed floorDailyDeductions() {
-    session().handle();
-    const QVariantList period = lastMonthBound();
-    const QString user = benchUser();
-    Stopwatch clock;
-    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_DailyMedicare WHERE UserID = ?"), {user});
-    session().plainExecute(
-        QStringLiteral("INSERT INTO REPORTS.rpt_DailyMedicare (UserID, IDNum, HospNum, PatientName, MemberNumber, "
-                       "MemberType, AdmDate, DcrDate, PackageID, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
-                       "MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                       "SELECT ?, mp.IDNum, mp.HospNum, %1, mp.MemberNumber, mp.MemberType, mp.AdmDate, mp.DcrDate, "
-                       "a.PackageID, a.ActualRoomBoard, a.ActualDrug, a.ActualOthers, a.ActualOR, a.MedRoomBoard, "
-                       "a.MedDrug, a.MedOthers, a.MedOR FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON "
-                       "a.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND mp.DcrDate <= ?")
-            .arg(plainPatientName()),
-        QVariantList{user} + period);
-    const qint64 rows = plainMaps(QStringLiteral("SELECT r.* FROM REPORTS.rpt_DailyMedicare r WHERE r.UserID = ? AND "
-                                                 "r.DcrDate >= ? AND r.DcrDate <= ? ORDER BY r.DcrDate, r.PatientName, "
-                                                 "r.EntryID"),
-                                  QVariantList{user} + period)
-                            .size();
-    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_DailyMedicare WHERE UserID = ?"), {user});
-    return {clock.seconds(), rows};
-}
-
-/// The laboratory logbook: the user's rows of the section written and read.
-Timed floorLabLogBook() {
-    session().handle();
-    const QVariantList period = lastMonthBound();
-    const QString user = benchUser();
-    Stopwatch clock;
-    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = '1'"),
-                           {user});
-    const QString insert = QStringLiteral(
-        "INSERT INTO REPORTS.rpt_LogBook (UserID, LogBookKind, IDNum, HospNum, PatientName, MemberNumber, TransDate, "
-        "RevenueID, ItemID, RefNum, Description, Quantity, Amount) SELECT ?, '1', mp.IDNum, mp.HospNum, %1, "
-        "mp.MemberNumber, %2, b.RevenueID, b.ItemID, b.RefNum, b.ItemID, b.Quantity, b.Amount FROM %3 b JOIN "
-        "Medicare.tbMedPatient mp ON mp.IDNum = b.IDNum WHERE b.RevenueID = 'LB' AND %2 >= ? AND %2 <= ?");
-    session().plainExecute(
-        insert.arg(plainPatientName(), QStringLiteral("mp.DcrDate"), QStringLiteral("Billing.tbBillDailyBill")),
-        QVariantList{user} + period);
-    session().plainExecute(
-        insert.arg(plainPatientName(), QStringLiteral("b.TransDate"), QStringLiteral("Billing.tbBillOPDailyOut")),
-        QVariantList{user} + period);
-    const qint64 rows =
-        plainMaps(
-            QStringLiteral("SELECT l.* FROM REPORTS.rpt_LogBook l WHERE l.UserID = ? AND l.LogBookKind = '1' AND "
-                           "l.TransDate >= ? AND l.TransDate <= ? ORDER BY l.TransDate, l.PatientName, l.EntryID"),
-            QVariantList{user} + period)
-            .size();
-    return {clock.seconds(), rows};
-}
-
-/// The under-paid claims of the payment status dialog: the user's rows written, the report's claims read,
-/// the rows cleared.
-Timed floorUnderPaidClaims() {
-    session().handle();
-    const QVariantList period = lastMonthBound();
-    const QString user = benchUser();
-    const QString claim = QStringLiteral(
-        "(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))");
-    const QString paid = QStringLiteral(
-        "COALESCE((SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid <= ?), "
-        "0)");
-    Stopwatch clock;
-    session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
-    session().plainExecute(
-        QStringLiteral(
-            "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, "
-            "MemberNumber, UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, "
-            "c.MemberNumber, ? FROM (SELECT mp.IDNum, %1 AS PatientName, %2 AS Claim, %3 AS Paid, "
-            "mp.MemberNumber FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-            "WHERE mp.DcrDate >= ? AND mp.DcrDate <= ? AND TRIM(COALESCE(mp.MemberType, '')) = '1') c "
-            "WHERE c.Paid > 0 AND c.Paid < c.Claim")
-            .arg(plainPatientName(), claim, paid),
-        QVariantList{user, period[1]} + period);
-    const qint64 rows =
-        plainMaps(QStringLiteral("SELECT c.* FROM (SELECT mp.IDNum, %1 AS PatientName, mp.MemberNumber, mp.MemberType, "
-                                 "mp.AdmDate, mp.DcrDate, %2 AS HospitalClaim, (SELECT COALESCE(SUM(y.Amount), 0) FROM "
-                                 "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum) AS Payments FROM "
-                                 "Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE "
-                                 "mp.DcrDate >= ? AND mp.DcrDate <= ? AND TRIM(COALESCE(mp.MemberType, '')) = '1') c "
-                                 "WHERE c.Payments > 0 AND c.Payments < c.HospitalClaim ORDER BY c.DcrDate")
-                      .arg(plainPatientName(), claim),
-                  period)
-            .size();
-    session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
-    return {clock.seconds(), rows};
-}
-
-/// The insurer's under-paid payments of the payment status by patient type dialog: the user's rows written
-/// and the period's payments read.
-Timed floorPaymentUnderPaid() {
-    session().handle();
-    const QVariantList period = lastMonthBound();
-    const QString user = benchUser();
-    const QString claim = QStringLiteral(
-        "(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))");
-    const QString paid =
-        QStringLiteral("COALESCE((SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0)");
-    Stopwatch clock;
-    session().plainExecute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
-    session().plainExecute(
-        QStringLiteral(
-            "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, "
-            "MemberNumber, UserID) SELECT mp.IDNum, %1, %2, %3, %2 - %3, mp.MemberNumber, ? FROM "
-            "Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE EXISTS (SELECT "
-            "1 FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid >= ? AND y.DatePaid <= ?) "
-            "AND TRIM(COALESCE(mp.MemberType, '')) = '1' AND %3 < %2")
-            .arg(plainPatientName(), claim, paid),
-        QVariantList{user} + period);
-    const qint64 rows =
-        plainMaps(
-            QStringLiteral("SELECT y.DatePaid, y.ORNumber, y.IDNum, %1 AS PatientName, y.Amount, y.Tax, "
-                           "y.RefundAmount FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient mp ON mp.IDNum = "
-                           "y.IDNum WHERE y.DatePaid >= ? AND y.DatePaid <= ? ORDER BY y.DatePaid, y.ORNumber, "
-                           "y.IDNum")
-                .arg(plainPatientName()),
-            period)
-            .size();
-    return {clock.seconds(), rows};
-}
 
 // ---- Claim Form 1 entry: a member number typed character by character; every keystroke reloads the
 // confinements in other hospitals and the member's account at this hospital, beside the same two reads
@@ -3176,48 +3056,6 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("report.logbook"),
            QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);
-    timed(
-        {QStringLiteral("report.dailydeductions"),
-         QStringLiteral("general report dialog, daily deductions of last month: rows prepared, report 12 to PDF, "
-                        "rows cleared"),
-         Measure::Time},
-        [] {
-            return programDialogReport(QStringLiteral("frmReportOthers"), {{QStringLiteral("ReportType"), 4}},
-                                       QStringLiteral("cmdGenerate_1"), QStringLiteral("frmView"));
-        },
-        floorDailyDeductions, config);
-    timed(
-        {QStringLiteral("report.lablogbook"),
-         QStringLiteral("logbook dialog, laboratory logbook of last month: rows prepared, report 7 to PDF"),
-         Measure::Time},
-        [] {
-            return programDialogReport(QStringLiteral("frmReportLog"), {{QStringLiteral("ReportType"), 1}},
-                                       QStringLiteral("cmdGenerate"), QStringLiteral("frmView"));
-        },
-        floorLabLogBook, config);
-    timed(
-        {QStringLiteral("report.underpaid"),
-         QStringLiteral("payment status dialog, under-paid claims of last month: rows prepared, report 5 to PDF, "
-                        "rows cleared"),
-         Measure::Time},
-        [] {
-            return programDialogReport(QStringLiteral("frmReport"),
-                                       {{QStringLiteral("ReportType"), 1}, {QStringLiteral("isUpdated"), false}},
-                                       QStringLiteral("cmdGenerate"), QStringLiteral("frmView"));
-        },
-        floorUnderPaidClaims, config);
-    timed(
-        {QStringLiteral("report.paymentunderpaid"),
-         QStringLiteral("payment status by patient type, insurer's under-paid payments of last month: rows "
-                        "prepared, report 54 to PDF"),
-         Measure::Time},
-        [] {
-            return programDialogReport(
-                QStringLiteral("frmReportWPatienttype"),
-                {{QStringLiteral("ReportType"), QStringLiteral("5")}, {QStringLiteral("isUpdated"), false}},
-                QStringLiteral("cmdGenerate"), QStringLiteral("frmView"));
-        },
-        floorPaymentUnderPaid, config);
     timed({QStringLiteral("memberaccount.search"),
            QStringLiteral("member account: search a common last name \"SANTOS\" (the pick list)"), Measure::Time},
           programMemberAccountSearch, floorMemberAccountSearch, config);
@@ -3228,6 +3066,7 @@ void registerBenchmarks(const RunConfig& config) {
            QStringLiteral("underpayment summary: the companies with an under-paid claim (the list at opening)"),
            Measure::Time},
           programUnderpaidCompanies, floorUnderpaidCompanies, config);
+    registerReportDialogBenchmarks(config);
 }
 
 }  // namespace bench

@@ -583,7 +583,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                "TagTransmittal,TransmittalNum,TransDate,TransUserID,TransBatch,PHICReceived,PaymentDenied,DateDenied,"
                "ReasonDenied,"
                "isTagRTH,RTHDate,RTHReason,TagRefiled,RefiledNum,RefiledDate,LateSubmission,directFreason,"
-               "isRefunded,RefundDate,TotalRefunded,VoucherNum,ForPurging"));
+               "isRefunded,RefundDate,TotalRefunded,VoucherNum,ForPurging,DirectIdnum"));
     BulkInsert& relationships = w("Medicare.tbMedRelationship", cols("IDNum,Relationship,MemberNumber"));
     BulkInsert& form1 = w("Medicare.tbMedForm1", cols("IDNum,MemberNumber,MemberType,employernum,Form1User,Form1date"));
     BulkInsert& otherHospitals =
@@ -596,7 +596,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     BulkInsert& claimDoctors =
         w("Medicare.tbMedDoctors", cols("IDNum,DocCode,DocType,ActualPF,MedicarePF,PatientPF,ServicePerformed,"
                                         "DatePerformed,OrderNum,DoctorName,PHICNumber,TinNumber,SurgeonOperationDate,"
-                                        "OrNumber,Payment,DatePaid"));
+                                        "OrNumber,Payment,DatePaid,WTax,Net"));
     BulkInsert& breakdowns =
         w("Medicare.tbMedClaim", cols("IDNum,ActualRoomBoard,ActualDrug,ActualOthers,ActualOR,ActualOutside,MedOR,"
                                       "MedRoomBoard,MedDrug,MedOthers,MedOutside,PatRoomBoard,PatDrug,PatOthers,PatOR,"
@@ -611,7 +611,7 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                                  cols("IDNum,TransmittalNum,TransDate,UserID,isRefiled,BatchKind,TransmittalKind"));
     BulkInsert& payments =
         w("Medicare.tbMedPayment", cols("IDNum,PaymentOrder,ORNumber,Amount,Tax,RoomBoardAmt,DrugAmt,OthersAmt,ORAmt,"
-                                        "DatePaid,UserID,APVNum,RefundAmount"));
+                                        "DatePaid,UserID,APVNum,RefundAmount,OverPayment"));
     // the over payments allocated for refund (the over-payment entry's petty cash)
     BulkInsert& allocations =
         w("Medicare.tbmedpettycash", cols("IDNum,AllocationNo,ORNumber,DatePaid,paymentfor,Entry,RefundAmount,Payment,"
@@ -875,7 +875,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                        tsOrNull(refunded),
                        refunded ? QVariant(money(overPayment)) : QVariant(),
                        refunded ? QVariant(QString::asprintf("RV%07d", seq)) : QVariant(),
-                       purgeMark ? QStringLiteral("1") : QStringLiteral("0")});
+                       purgeMark ? QStringLiteral("1") : QStringLiteral("0"),
+                       direct ? QVariant(key) : QVariant()});
         relationships.add({key, p.relationship, p.memberNumber});
         if (rnd.chance(0.98))
             form1.add({key, p.memberNumber, QString::number(p.memberType),
@@ -939,7 +940,9 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                               doctors[size_t(d)].phicNumber, doctors[size_t(d)].tin,
                               type == QLatin1String("S") ? tsOrNull(performed - performed % kDay) : QVariant(),
                               paid ? QVariant(receipt.number) : QVariant(),
-                              paid ? QVariant(money(covered)) : QVariant(), tsOrNull(paid)});
+                              paid ? QVariant(money(covered)) : QVariant(), tsOrNull(paid),
+                              paid ? QVariant(money(covered / 10)) : QVariant(),
+                              paid ? QVariant(money(covered - covered / 10)) : QVariant()});
         }
 
         // charges: actual, what the insurer covers, what the patient pays
@@ -988,7 +991,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
             const qint64 shortfall = underPaid ? std::max<qint64>(100, mRB / 10) : 0;
             payments.add({key, 1, receipt.number, money(hospitalShare + overPayment - shortfall),
                           money(hospitalShare / 50), money(mRB - shortfall), money(mDrug), money(mOthers), money(mOR),
-                          ts(paid), clerk, receipt.voucher, overPaid ? QVariant(money(overPayment)) : QVariant()});
+                          ts(paid), clerk, receipt.voucher, overPaid ? QVariant(money(overPayment)) : QVariant(),
+                          overPaid ? QVariant(money(overPayment)) : QVariant()});
             receipt.total += hospitalShare + overPayment - shortfall;
             if (allocated)
                 allocations.add({key, 1, receipt.number, ts(refunded), QStringLiteral("REFUND OF OVER PAYMENT"),
@@ -996,7 +1000,8 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                                  p.last + QStringLiteral(", ") + p.first, clerk});
             if (rnd.chance(0.1)) {
                 payments.add({key, 2, receipt.number, money(doctorFees), money(doctorFees / 10), money(0), money(0),
-                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk, receipt.voucher, QVariant()});
+                              money(0), money(0), ts(capNow(paid + 14 * kDay)), clerk, receipt.voucher, QVariant(),
+                              QVariant()});
                 receipt.total += doctorFees;
             }
         }

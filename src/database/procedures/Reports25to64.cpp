@@ -244,7 +244,9 @@ Recordset MedicRep_MonthlyTransmittal(Connection& c, const ProcArgs& a) {
             "FROM Medicare.tbMedPatient p LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
             "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
             "WHERE p.TransDate >= ? AND p.TransDate < ?%2 "
-            "ORDER BY p.TransmittalNum, MemberTypeName, PatientName")
+            // ordered by an expression: ordered by the column itself, SQLite would read every claim through its
+            // transmittal index instead of the period's through the transmittal date's
+            "ORDER BY COALESCE(p.TransmittalNum, ''), MemberTypeName, PatientName")
             .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
                                         QStringLiteral("p.MiddleName")),
                  which),
