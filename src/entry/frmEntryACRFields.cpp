@@ -198,12 +198,6 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- member
 
-entryfields::MemberBoxes frmEntryACR::memberBoxes() const {
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
-}
-
-entryfields::HeaderBoxes frmEntryACR::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
-
 void frmEntryACR::showFoundEmployer() { entryfields::showEmployer(memberBoxes()); }
 
 bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
@@ -305,12 +299,7 @@ bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
     if (!w) return false;
     for (const QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<const GridEntry*>(p)) return false;  // the grids handle their own Enter
-    if (qobject_cast<const QLineEdit*>(w)) return true;
-    const QList<const QWidget*> others = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
-                                          optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
-                                          optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
-                                          optRel[3],  cmbType};
-    return others.contains(w);
+    return entersMoveOn(w);
 }
 
 // ---------------------------------------------------------------- the reading order
