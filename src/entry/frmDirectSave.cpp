@@ -8,7 +8,6 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryFields.h"
-#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "GridEntry.h"
 #include "Kit.h"

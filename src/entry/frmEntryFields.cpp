@@ -18,7 +18,6 @@
 #include "Messages.h"
 #include "ScreenHost.h"
 #include "ZipCodeStore.h"
-#include "ZipSearch.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>

@@ -7,14 +7,12 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
-#include "DoctorStore.h"
 #include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
-#include "Kit.h"
 #include "PatientStore.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -22,12 +20,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 using entrysupport::setPicker;
-using ui::kit::setOption;
 
 namespace {
 

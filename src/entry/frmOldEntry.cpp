@@ -15,7 +15,6 @@
 #include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
-#include "ZipSearch.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -31,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>

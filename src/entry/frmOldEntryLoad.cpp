@@ -7,35 +7,24 @@
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
-#include "DoctorStore.h"
 #include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
-#include "Kit.h"
 #include "PatientStore.h"
 #include "mdlMembers.h"
-#include "modLookup.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGroupBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 using entrysupport::setPicker;
-using ui::kit::setOption;
 
 namespace {
-
-QString caller(const char* step) { return QStringLiteral("frmOldEntry.") + QLatin1String(step); }
-
 /// The server's time: the workstation's clock is never asked.
-QDateTime now() { return db::shared().serverTime(caller("LoadInfo")); }
-
+QDateTime now() { return db::shared().serverTime(QStringLiteral("frmOldEntry.LoadInfo")); }
 }  // namespace
 
 // ---------------------------------------------------------------- LoadInfo

@@ -8,7 +8,6 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryForm.h"
-#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Errors.h"
 #include "Formats.h"
