@@ -82,14 +82,6 @@ void keep(std::array<QRadioButton*, N>& group, const QList<QRadioButton*>& made)
     for (size_t i = 0; i < N; ++i) group[i] = made.value(int(i));
 }
 
-/// The code of the option chosen in a group ("" when none).
-template <size_t N>
-QString chosenCode(const std::array<QRadioButton*, N>& group, const QStringList& codes) {
-    for (size_t i = 0; i < N; ++i)
-        if (group[i]->isChecked()) return codes.value(int(i));
-    return {};
-}
-
 }  // namespace
 
 frmDirect::frmDirect(QWidget* parent) : ui::Screen(parent) {
@@ -606,30 +598,7 @@ void frmDirect::loadScreen() {
     });
 }
 
-// ---------------------------------------------------------------- option codes
-
-QString frmDirect::GetSex() const { return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M"); }
-QString frmDirect::GetRelationship() const {
-    return chosenCode(optRel, {QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")});
-}
-QString frmDirect::GetCondition() const { return chosenCode(optCondition, {QStringLiteral("D"), QStringLiteral("E")}); }
-QString frmDirect::GetCase() const {
-    return chosenCode(optCase, {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")});
-}
-bool frmDirect::GetPTB() const { return optPTBYes->isChecked(); }
-
 // ---------------------------------------------------------------- fields
-
-entryfields::MemberBoxes frmDirect::memberBoxes() const {
-    entryfields::MemberBoxes b;
-    b.number = txtMemNumber;
-    for (size_t i = 0; i < 9; ++i) b.member[i] = txtMember[i];
-    b.employerNumber = txtEmplrNumber;
-    b.birthDate = dtpBday;
-    b.memberList = cmdMemberList;
-    b.employerList = cmdEmployerList;
-    return b;
-}
 
 void frmDirect::txtMemNumber_Enter() {
     if (entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked())) ReturnToEmployerNumber = true;
@@ -639,10 +608,8 @@ void frmDirect::cmbType_Click() {
     entryfields::showMemberNumberCaption(lblMember0, cmbType->currentText());
     if (!options().transmittalCategory) return;
     // the frame follows the type; the category chosen stays as the clerk left it
-    entryfields::HeaderBoxes h;
-    h.transmittalFrame = fraTrans;
-    h.transmittal = optOptions;
-    entryfields::showTransmittalFrame(h, cmbType->currentText(), cmbType->currentText());
+    entryfields::showTransmittalFrame(entryfields::headerBoxesOf(*this), cmbType->currentText(),
+                                      cmbType->currentText());
 }
 
 void frmDirect::optRel_Click() {
@@ -705,8 +672,7 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDirect::closeEvent(QCloseEvent* e) {
-    if (!EntrySaved &&
-        !ui::yesNo(QStringLiteral("Are you sure to exit?"), QStringLiteral("Medicare"), ui::Icon::Question)) {
+    if (!mayClose(QStringLiteral("Are you sure to exit?"), QStringLiteral("Medicare"))) {
         e->ignore();
         return;
     }

@@ -140,15 +140,11 @@ void frmEntryACR::connectFieldHandlers() {
 bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched == cmdEmployerList && EmployerNumberFocusFlag) {
-                // the Enter that found the member goes on past the employer number: back to it, once
-                EmployerNumberFocusFlag = false;
-                txtEmplrNumber->setFocus(Qt::OtherFocusReason);
-            } else if (watched == txtMember[6]) {
-                const bool redirect = EmployerNameFocusFlag;
-                EmployerNameFocusFlag = false;
-                if (redirect) txtMember[5]->setFocus(Qt::OtherFocusReason);
-            } else if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
+            // the Enter that found the member goes on past the employer number: back to it, once
+            if (entryfields::redirectEmployerFocus(memberBoxes(), watched, EmployerNumberFocusFlag,
+                                                   EmployerNameFocusFlag))
+                break;
+            if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
                 optRel_Click();
             } else if (watched == stMed->tabBar()) {
                 moveTabFocus();
@@ -197,12 +193,6 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------- member
-
-entryfields::MemberBoxes frmEntryACR::memberBoxes() const {
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
-}
-
-entryfields::HeaderBoxes frmEntryACR::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
 
 void frmEntryACR::showFoundEmployer() { entryfields::showEmployer(memberBoxes()); }
 
@@ -305,12 +295,7 @@ bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
     if (!w) return false;
     for (const QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<const GridEntry*>(p)) return false;  // the grids handle their own Enter
-    if (qobject_cast<const QLineEdit*>(w)) return true;
-    const QList<const QWidget*> others = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
-                                          optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
-                                          optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
-                                          optRel[3],  cmbType};
-    return others.contains(w);
+    return entersMoveOn(w);
 }
 
 // ---------------------------------------------------------------- the reading order

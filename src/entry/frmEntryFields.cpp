@@ -90,12 +90,6 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- the member, the employer, zip codes
 
-entryfields::MemberBoxes frmEntry::memberBoxes() const {
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
-}
-
-entryfields::HeaderBoxes frmEntry::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
-
 void frmEntry::lookUpMemberNumber(bool moveFocus) {
     lookingUpMember_ = true;
     if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
@@ -116,9 +110,8 @@ void frmEntry::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes
 
 void frmEntry::txtPatInfo5_Change() { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); }
 
-void frmEntry::txtPatInfo5_Enter() { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }
-
-void frmEntry::cmdFindZip_Click() { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }
+void frmEntry::txtPatInfo5_Enter() { patientZipEntered(); }
+void frmEntry::cmdFindZip_Click() { searchPatientZip(); }
 
 void frmEntry::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
 
@@ -131,12 +124,9 @@ void frmEntry::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes(
 
 // ---------------------------------------------------------------- "Self", the age
 
-void frmEntry::optRel_Click() {
-    if (optRel[0]->isChecked()) entryfields::copyPatientIntoMember(memberBoxes(), txtPatInfo);
-}
-
-void frmEntry::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
-void frmEntry::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), 1)); }
+void frmEntry::optRel_Click() { copyPatientWhenSelf(); }
+void frmEntry::UpDownAge_DownClick() { stepAge(-1); }
+void frmEntry::UpDownAge_UpClick() { stepAge(1); }
 
 // ---------------------------------------------------------------- the admitting member type
 

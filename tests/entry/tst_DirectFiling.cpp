@@ -252,6 +252,44 @@ private slots:
         QVERIFY(w->optTBDotsNo->isChecked());
     }
 
+    /// The header's options as the save reads them (the family's codes; the screen has no admitting
+    /// type, so none is handed over), the hospital number trimmed.
+    void headerValues_data() {
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<int>("relationship");
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<int>("caseType");
+        QTest::addColumn<bool>("ptb");
+        QTest::addColumn<QString>("codes");  // sex, relationship, condition, case
+        QTest::newRow("male self discharged A") << 0 << 0 << 0 << 0 << false << "M||D|O";
+        QTest::newRow("female spouse expired B PTB") << 1 << 1 << 1 << 1 << true << "F|S|E|I";
+        QTest::newRow("child C") << 0 << 2 << 0 << 2 << false << "M|C|D|C";
+        QTest::newRow("parent D") << 1 << 3 << 1 << 3 << false << "F|P|E|D";
+    }
+    void headerValues() {
+        QFETCH(int, sex);
+        QFETCH(int, relationship);
+        QFETCH(int, condition);
+        QFETCH(int, caseType);
+        QFETCH(bool, ptb);
+        QFETCH(QString, codes);
+        frmDirect* w = open(entryclaims::storedInPatient());
+        (sex == 0 ? w->optPatMale : w->optPatFemale)->setChecked(true);
+        w->optRel[size_t(relationship)]->setChecked(true);
+        w->optCondition[size_t(condition)]->setChecked(true);
+        w->optCase[size_t(caseType)]->setChecked(true);
+        (ptb ? w->optPTBYes : w->optPTBNo)->setChecked(true);
+        w->txtPatInfo[1]->setText(QStringLiteral(" 12345 "));
+        const entry::EntryValues v = w->formValues();
+        QCOMPARE(QStringList({v.sex, v.relationship, v.condition, v.caseCode}).join('|'), codes);
+        QCOMPARE(v.ptb, ptb);
+        QCOMPARE(v.hospitalNumber, QString("12345"));
+        QCOMPARE(v.admittingTypeCode, QString());
+        QCOMPARE(frmDirect::GetCaseString(v.caseCode), QString("ABCD").mid(caseType, 1));
+        w->EntrySaved = true;
+        w->close();
+    }
+
     // ---------------------------------------------------------------- saving
 
     void newFilingsGetKeysOfTheirOwn() {
