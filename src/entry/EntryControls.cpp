@@ -46,6 +46,17 @@ bool EntryControls<PatientBoxes>::mayClose(const QString& question, const QStrin
 }
 
 template <std::size_t PatientBoxes>
+bool EntryControls<PatientBoxes>::lookUpMemberNumber(bool moveFocus) {
+    if (lookingUpMember_) return false;
+    lookingUpMember_ = true;
+    const struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{lookingUpMember_};
+    return lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked());
+}
+
+template <std::size_t PatientBoxes>
 void ClaimEntryControls<PatientBoxes>::readClaimValues(entry::EntryValues& v) const {
     readHeader(headerBoxes(), this->memberBoxes(), v);
     readClaimTabs(this->txtAdmDx, this->geDx, this->geCharges, this->geDoctors, v);

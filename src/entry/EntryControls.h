@@ -88,12 +88,20 @@ struct EntryControls {
     /// Closing: true when the claim was saved or the user answers yes to `question` (titled `title`).
     bool mayClose(const QString& question, const QString& title) const;
 
+    /// The member number looked up (lookUpMember) on Enter (`moveFocus`: the focus moves on) or on
+    /// leaving the box, the patient being the member when the first relationship option is chosen.
+    /// None while Enter's own look-up moves the focus on: that leaving looks no second time. True when
+    /// the member was found.
+    bool lookUpMemberNumber(bool moveFocus);
+
     /// The member and employer boxes, for the shared look-ups.
     MemberBoxes memberBoxes() const {
         return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
     }
 
 protected:
+    /// Set while the member number's own look-up runs (lookUpMemberNumber).
+    bool lookingUpMember_ = false;
     // the controls the design state resets (entrysupport::ControlMaker keeps them as it builds them)
     QList<QLineEdit*> texts_;
     QList<QCheckBox*> checks_;
@@ -144,10 +152,6 @@ struct ClaimEntryControls : EntryControls<PatientBoxes> {
     /// the diagnoses, charges and doctors (readClaimTabs), the illness code and RVS, the cash medicines
     /// and the footer remarks.
     void readClaimValues(entry::EntryValues& v) const;
-
-protected:
-    /// Set while Enter's own member look-up moves the focus, so that leaving the box does not look again.
-    bool lookingUpMember_ = false;
 };
 
 }  // namespace entryfields

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,10 @@ void clearMember(const MemberBoxes& b, bool numbers) {
         b.employerNumber->clear();
     }
     for (int i = 0; i <= 6; ++i) b.member[size_t(i)]->clear();
+}
+
+bool movesWithinScreen(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
 bool lookUpMember(const MemberBoxes& b, bool moveFocus, bool self) {

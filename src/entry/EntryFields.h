@@ -17,6 +17,7 @@ class QCheckBox;
 class QDateTime;
 class QComboBox;
 class QDateTimeEdit;
+class QFocusEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -74,6 +75,9 @@ void clearMember(const MemberBoxes& b, bool numbers);
 /// date, and unless the patient is the member (`self`) the name and address emptied. True when found
 /// (the caller then sets its employer-number flag when the focus moved).
 bool lookUpMember(const MemberBoxes& b, bool moveFocus, bool self);
+/// A focus change among the screen's own controls (not the window losing the focus to a message,
+/// a menu or another window): the leaving of a box that its validation follows.
+bool movesWithinScreen(const QFocusEvent* e);
 /// The member search on the member type of list entry `typeIndex` (the first type when none); a pick
 /// fills the boxes without moving the focus; a cancel gives the focus back to the button.
 void searchMember(const MemberBoxes& b, int typeIndex);

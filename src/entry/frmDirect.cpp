@@ -13,6 +13,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
@@ -509,6 +510,10 @@ void frmDirect::connectHandlers() {
         // the four frames take the keyboard on their own tab only; on TB DOTS and Waiver none does
         for (int i = 0; i < 4; ++i) frmMain[size_t(i)]->setEnabled(i == tab);
     });
+    // capitals as typed in the patient's, the member's and the employer's boxes; digits only in the
+    // member's zip code
+    typeInCapitals();
+    ui::upperCaseInput(txtEmplrNumber);
     for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
                                                       txtPatInfo[5], cmdEmployerList, dtTransaction})
         w->installEventFilter(this);
@@ -601,7 +606,7 @@ void frmDirect::loadScreen() {
 // ---------------------------------------------------------------- fields
 
 void frmDirect::txtMemNumber_Enter() {
-    if (entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked())) ReturnToEmployerNumber = true;
+    if (lookUpMemberNumber(true)) ReturnToEmployerNumber = true;
 }
 
 void frmDirect::cmbType_Click() {
@@ -667,6 +672,10 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn) {
         if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName))
             return false;
+    } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
+        // leaving the box looks the member up; the focus that Enter's own look-up moves does not again
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event)))
+            ui::safely([&] { lookUpMemberNumber(false); });
     }
     return ui::Screen::eventFilter(watched, event);
 }

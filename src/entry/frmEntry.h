@@ -175,7 +175,6 @@ private:
     void loadNewClaim(bool inPatient);
     void fillListedDoctors(bool inPatient);
     // fields
-    void lookUpMemberNumber(bool moveFocus);
     bool lookUpDiagnosisCode();
     void showLoadedDoctor();
     void clearDoctorRow();

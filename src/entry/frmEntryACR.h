@@ -315,7 +315,6 @@ private:
     /// Enter in this control moves on to the next one (text boxes outside the grids, the pickers,
     /// the option buttons of the patient frame and the relationship, the member type).
     bool sendsTabOnEnter(const QWidget* w) const;
-    void lookUpMemberNumber(bool moveFocus);
     /// Every control back to its design state: nothing of the claim opened before stays.
     void resetControls();
     void setUpDiagnosisGrid();

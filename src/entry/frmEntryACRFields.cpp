@@ -37,12 +37,6 @@ namespace {
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-/// A focus change among the screen's own controls (not the window losing the focus to a message,
-/// a menu or another window).
-bool movesWithinScreen(const QFocusEvent* e) {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
-
 /// The typed character of a key event; a null character for keys that type nothing.
 QChar typed(const QKeyEvent* e) { return e->text().isEmpty() ? QChar() : e->text().at(0); }
 
@@ -152,7 +146,7 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut: {
             const auto* e = static_cast<QFocusEvent*>(event);
-            if (!movesWithinScreen(e)) break;
+            if (!entryfields::movesWithinScreen(e)) break;
             if (watched == txtMemNumber) {
                 txtMemNumber_Validate();
             } else if (watched == txtTotalDrugs || watched == txtTotalLab) {
@@ -200,21 +194,11 @@ bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
     return entryfields::showPlaceName(zipCode, place);
 }
 
-void frmEntryACR::txtMemNumber_Enter() { lookUpMemberNumber(true); }
+void frmEntryACR::txtMemNumber_Enter() {
+    if (lookUpMemberNumber(true)) EmployerNumberFocusFlag = true;
+}
 
 void frmEntryACR::txtMemNumber_Validate() { lookUpMemberNumber(false); }
-
-void frmEntryACR::lookUpMemberNumber(bool moveFocus) {
-    // Enter looks up and moves the focus on, which is itself a leaving of the box: one look-up
-    if (lookingUpMember_) return;
-    lookingUpMember_ = true;
-    const struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{lookingUpMember_};
-    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
-        EmployerNumberFocusFlag = true;
-}
 
 void frmEntryACR::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 

@@ -35,10 +35,6 @@
 namespace {
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-/// The focus left for another control of the screen (not for a message, a menu or another window).
-bool movesWithinScreen(const QFocusEvent* e) {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
 
 }  // namespace
 
@@ -83,21 +79,16 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
             optRel_Click();
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
-        if (movesWithinScreen(static_cast<QFocusEvent*>(event)) && !lookingUpMember_) txtMemNumber_Validate();
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) txtMemNumber_Validate();
     }
     return ui::Screen::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- the member, the employer, zip codes
 
-void frmEntry::lookUpMemberNumber(bool moveFocus) {
-    lookingUpMember_ = true;
-    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
-        blnEmployerNoFocus = true;
-    lookingUpMember_ = false;
+void frmEntry::txtMemNumber_Enter() {
+    if (lookUpMemberNumber(true)) blnEmployerNoFocus = true;
 }
-
-void frmEntry::txtMemNumber_Enter() { lookUpMemberNumber(true); }
 void frmEntry::txtMemNumber_Validate() { lookUpMemberNumber(false); }
 void frmEntry::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 

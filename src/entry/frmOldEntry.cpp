@@ -202,9 +202,7 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
         // leaving the box looks the member up; the focus that Enter's own look-up moves does not again
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !lookingUpMember_)
-            entryfields::lookUpMember(memberBoxes(), false, optRel[0]->isChecked());
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) lookUpMemberNumber(false);
     }
     return ui::Screen::eventFilter(watched, event);
 }
@@ -238,9 +236,7 @@ void frmOldEntry::moveTabFocus() {
 // ---------------------------------------------------------------- member, employer, patient fields
 
 void frmOldEntry::txtMemNumber_Enter() {
-    lookingUpMember_ = true;
-    if (entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked())) ReturnToEmployerNumber = true;
-    lookingUpMember_ = false;
+    if (lookUpMemberNumber(true)) ReturnToEmployerNumber = true;
 }
 
 void frmOldEntry::txtEmplrNumber_Enter() {

@@ -1,7 +1,8 @@
 // The direct-filing entry screen: its rules (the direct-filing key, the treatment dates, the waiver's
 // values, the form numbers), new filings saved under keys of their own, the TB-DOTS flag, the save of
 // an existing claim under its change stamp, the waiver and Claim Form 2 prints; the zip-code searches,
-// the doctor search, the member number's caption and the employer's focus flags.
+// the doctor search, capitals as typed, the member number's caption and its look-up on leaving the
+// box, and the employer's focus flags.
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
 #include "ComponentData.h"
@@ -663,6 +664,108 @@ private slots:
         w->cmdSave_Click();
         QVERIFY(w->EntrySaved);
         QCOMPARE(patientRow(key).text("TransMemberType"), QString("P"));
+    }
+
+    void typedInCapitals_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("patient's last name") << "txtPatInfo2"
+                                             << "dela cruz"
+                                             << "DELA CRUZ";
+        QTest::newRow("patient's zip code: capitals") << "txtPatInfo5"
+                                                      << "60a"
+                                                      << "60A";
+        QTest::newRow("member number") << "txtMemNumber"
+                                       << "01-abc"
+                                       << "01-ABC";
+        QTest::newRow("member's first name") << "txtMember7"
+                                             << "rosa"
+                                             << "ROSA";
+        QTest::newRow("member's zip code: digits only") << "txtMember3"
+                                                        << "6a0-1 4"
+                                                        << "6014";
+        QTest::newRow("employer number") << "txtEmplrNumber"
+                                         << "emp-9"
+                                         << "EMP-9";
+        QTest::newRow("employer's name") << "txtMember5"
+                                         << "acme corp"
+                                         << "ACME CORP";
+    }
+    void typedInCapitals() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
+            auto* edit = w->findChild<QLineEdit*>(box);
+            QVERIFY(edit);
+            w->stMed->setCurrentIndex(0);
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), shown);
+        });
+    }
+
+    void memberNumberLeft_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("self");
+        QTest::addColumn<int>("reason");  // how the box loses the focus
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("employer");
+        const int tab = Qt::TabFocusReason;
+        QTest::newRow("found: the member and employer filled") << "01-000000009-9" << false << tab << "BAUTISTA"
+                                                               << "ROSA"
+                                                               << "ACME CORP";
+        QTest::newRow("unknown: name and address emptied, first name kept") << "NOPE" << false << tab << ""
+                                                                            << "KEPT"
+                                                                            << "OLD EMPLOYER";
+        QTest::newRow("unknown, the patient is the member: nothing emptied") << "NOPE" << true << tab << "OLD"
+                                                                             << "KEPT"
+                                                                             << "OLD EMPLOYER";
+        QTest::newRow("to another window: no look-up")
+            << "01-000000009-9" << false << int(Qt::ActiveWindowFocusReason) << "OLD"
+            << "KEPT"
+            << "OLD EMPLOYER";
+        QTest::newRow("to a menu: no look-up") << "NOPE" << false << int(Qt::PopupFocusReason) << "OLD"
+                                               << "KEPT"
+                                               << "OLD EMPLOYER";
+    }
+    void memberNumberLeft() {
+        QFETCH(QString, number);
+        QFETCH(bool, self);
+        QFETCH(int, reason);
+        QFETCH(QString, lastName);
+        QFETCH(QString, firstName);
+        QFETCH(QString, employer);
+        fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
+                                                                 {"LastName", "BAUTISTA"},
+                                                                 {"FirstName", "ROSA"},
+                                                                 {"EmployerNum", "EMP-9"},
+                                                                 {"MemberType", "1"}});
+        fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
+                        {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
+        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
+            w->optRel[0]->setChecked(self);
+            w->optRel[1]->setChecked(!self);
+            w->txtMember[0]->setText(QStringLiteral("OLD"));
+            w->txtMember[7]->setText(QStringLiteral("KEPT"));
+            w->txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
+            w->txtMemNumber->setFocus();
+            w->txtMemNumber->setText(number);
+            if (reason == Qt::TabFocusReason) {
+                w->txtMember[1]->setFocus(Qt::TabFocusReason);
+                QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[1]));  // leaving moves no focus
+            } else {
+                QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+                QApplication::sendEvent(w->txtMemNumber, &out);
+            }
+            QCOMPARE(w->txtMember[0]->text(), lastName);
+            QCOMPARE(w->txtMember[7]->text(), firstName);
+            QCOMPARE(w->txtMember[5]->text(), employer);
+            QVERIFY(!w->ReturnToEmployerNumber);  // only Enter's look-up sends the focus past the list button
+        });
     }
 
     void employerFocusFlags() {
