@@ -77,11 +77,11 @@ void ClaimEntryControls<PatientBoxes>::searchPatientZip() const {
 }
 
 template <std::size_t PatientBoxes>
-void ClaimEntryControls<PatientBoxes>::copyPatientWhenSelf() const {
-    if (!this->optRel[0]->isChecked()) return;
+void EntryControls<PatientBoxes>::copyPatientWhenSelf() const {
+    if (!optRel[0]->isChecked()) return;
     PatientTexts patient;
-    std::copy_n(this->txtPatInfo.begin(), patient.size(), patient.begin());
-    copyPatientIntoMember(this->memberBoxes(), patient);
+    std::copy_n(txtPatInfo.begin(), patient.size(), patient.begin());
+    copyPatientIntoMember(memberBoxes(), patient);
 }
 
 template <std::size_t PatientBoxes>

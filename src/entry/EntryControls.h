@@ -88,6 +88,9 @@ struct EntryControls {
     /// Closing: true when the claim was saved or the user answers yes to `question` (titled `title`).
     bool mayClose(const QString& question, const QString& title) const;
 
+    /// "Self" chosen: the patient's names and address into the member's empty boxes.
+    void copyPatientWhenSelf() const;
+
     /// The member number looked up (lookUpMember) on Enter (`moveFocus`: the focus moves on) or on
     /// leaving the box, the patient being the member when the first relationship option is chosen.
     /// None while Enter's own look-up moves the focus on: that leaving looks no second time. True when
@@ -144,8 +147,6 @@ struct ClaimEntryControls : EntryControls<PatientBoxes> {
     /// The patient's zip search (starting from the typed zip code): a pick sets the zip code and, when
     /// known, its place, the focus on the age.
     void searchPatientZip() const;
-    /// "Self" chosen: the patient's names and address into the member's empty boxes.
-    void copyPatientWhenSelf() const;
     /// The age one step up (`by` 1) or down (-1) in its unit (entrygrids::steppedAge).
     void stepAge(int by) const;
     /// The values every claim screen reads alike into `v`: the header and the member tab (readHeader),

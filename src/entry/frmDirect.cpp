@@ -522,13 +522,7 @@ void frmDirect::connectHandlers() {
 // ---------------------------------------------------------------- design state and opening
 
 void frmDirect::resetControls() {
-    for (QLineEdit* t : texts_) t->clear();
-    for (const QList<QRadioButton*>& group : optionGroups_)
-        for (QRadioButton* b : group) setOption(b, false);
-    for (QDateTimeEdit* d : dates_) {
-        d->setDateTime(entrysupport::emptyDate());
-        d->setEnabled(true);
-    }
+    entrysupport::ControlMaker{texts_, checks_, optionGroups_, dates_}.reset(false);
     for (GridEntry* grid : {geDx, geCharges, geDoctors})
         for (int r = 1; r < grid->RowCount(); ++r)
             for (int c = 1; c < grid->ColumnCount(); ++c) grid->setCellText(r, c, QString());
@@ -617,14 +611,7 @@ void frmDirect::cmbType_Click() {
                                       cmbType->currentText());
 }
 
-void frmDirect::optRel_Click() {
-    if (!optRel[0]->isChecked()) return;
-    // "Self": the member's empty fields take the patient's
-    const std::pair<int, int> pairs[] = {{3, 5}, {0, 2}, {1, 3}, {2, 4}, {4, 6}, {7, 8}, {8, 9}};
-    for (const auto& [member, patient] : pairs)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
-}
+void frmDirect::optRel_Click() { copyPatientWhenSelf(); }
 
 void frmDirect::geCharges_AfterEdit() {
     entrygrids::ChargesRule rule;

@@ -224,13 +224,7 @@ void frmEntryACR::cmdEmployerList_Click() { entryfields::searchEmployer(memberBo
 
 // ---------------------------------------------------------------- relationship and patient
 
-void frmEntryACR::optRel_Click() {
-    // the patient is the member: the member fields still empty take the patient's
-    if (!optRel[0]->isChecked()) return;
-    std::array<QLineEdit*, 10> patient{};
-    std::copy_n(txtPatInfo.begin(), patient.size(), patient.begin());
-    entryfields::copyPatientIntoMember(memberBoxes(), patient);
-}
+void frmEntryACR::optRel_Click() { copyPatientWhenSelf(); }
 
 void frmEntryACR::txtPatInfo5_Change() {
     showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]);

@@ -90,6 +90,17 @@ void scriptSearch(const QString& window, const QString& pick, QString* startedWi
     });
 }
 
+/// Member 01-000000009-9, ROSA BAUTISTA, of employer EMP-9, ACME CORP of MANDAUE.
+void memberWithEmployer() {
+    fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
+                                                             {"LastName", "BAUTISTA"},
+                                                             {"FirstName", "ROSA"},
+                                                             {"EmployerNum", "EMP-9"},
+                                                             {"MemberType", "1"}});
+    fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
+                    {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
+}
+
 struct PrintRequest {
     QString key;
     int form = 0;
@@ -739,13 +750,7 @@ private slots:
         QFETCH(QString, lastName);
         QFETCH(QString, firstName);
         QFETCH(QString, employer);
-        fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
-                                                                 {"LastName", "BAUTISTA"},
-                                                                 {"FirstName", "ROSA"},
-                                                                 {"EmployerNum", "EMP-9"},
-                                                                 {"MemberType", "1"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
-                        {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
+        memberWithEmployer();
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
             w->optRel[0]->setChecked(self);
             w->optRel[1]->setChecked(!self);
@@ -769,13 +774,7 @@ private slots:
     }
 
     void employerFocusFlags() {
-        fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
-                                                                 {"LastName", "BAUTISTA"},
-                                                                 {"FirstName", "ROSA"},
-                                                                 {"EmployerNum", "EMP-9"},
-                                                                 {"MemberType", "1"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
-                        {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
+        memberWithEmployer();
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
             // a member found by Enter: the focus on the employer number; the list button hands it
             // back once, then keeps it
