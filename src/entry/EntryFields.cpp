@@ -7,8 +7,10 @@
 #include "Components.h"
 #include "EmployerStore.h"
 #include "EntryForm.h"
+#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Errors.h"
+#include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Kit.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +82,10 @@ void clearMember(const MemberBoxes& b, bool numbers) {
         b.employerNumber->clear();
     }
     for (int i = 0; i <= 6; ++i) b.member[size_t(i)]->clear();
+}
+
+bool movesWithinScreen(const QFocusEvent* e) {
+    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
 }
 
 bool lookUpMember(const MemberBoxes& b, bool moveFocus, bool self) {
@@ -197,9 +204,27 @@ void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& 
 
     v.memberTypeIndex = h.memberType->currentIndex();
     for (int i = 0; i < h.memberType->count(); ++i) v.memberTypeNames << h.memberType->itemText(i);
-    v.admittingTypeCode = h.admittingCode->text();
-    v.admittingTypeDescription = h.admittingDescription->text();
+    if (h.admittingCode) {
+        v.admittingTypeCode = h.admittingCode->text();
+        v.admittingTypeDescription = h.admittingDescription->text();
+    }
     v.transmittalOption = entrysupport::optionCode(h.transmittal, {"E", "P"});
+}
+
+void readClaimTabs(QLineEdit* admittingDiagnosis, const GridEntry* diagnoses, const GridEntry* charges,
+                   const GridEntry* doctors, entry::EntryValues& v) {
+    v.admittingDiagnosis = admittingDiagnosis->text();
+    for (int r = 1; r < diagnoses->RowCount(); ++r) {
+        entry::DiagnosisRow d;
+        d.diagnosis = diagnoses->CellText(r, 1);
+        d.icdCode = diagnoses->CellText(r, 2);
+        v.diagnoses << d;
+    }
+    using entrysupport::cellValue;
+    for (int r = 1; r <= 5; ++r)
+        v.charges[size_t(r - 1)] = {cellValue(charges->CellText(r, 1)), cellValue(charges->CellText(r, 2)),
+                                    cellValue(charges->CellText(r, 3))};
+    for (int r = 1; r < doctors->RowCount(); ++r) v.fixedDoctors << entrygrids::gridDoctor(doctors, r);
 }
 
 comp::PatientRecord* openPatientRecord(const QString& key, bool inPatient) {
@@ -234,6 +259,97 @@ void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool i
 
 void showStoredPatient(const HeaderBoxes& h) { showStoredPatient(patientTexts(h), ClaimLibrary()); }
 
+void showStoredAdmission(const HeaderBoxes& h, const QString& key, bool inPatient, bool storedDischargeWins,
+                         bool storedDischargeTime, const std::function<QDateTime()>& now) {
+    using entrysupport::setPicker;
+    const comp::ClaimStore& store = ClaimLibrary();
+    h.patient[0]->setText(store.ClaimIDNum());
+    h.patient[1]->setText(store.ClaimHospitalNumber());
+    setPicker(h.admitted, store.ClaimAdmissionDateTime());
+    if (!inPatient) {
+        showStoredVisitStay(h, key, storedDischargeTime);
+        return;
+    }
+    const QDateTime shown =
+        entrysupport::shownStoredDischarge(store.ClaimDischargeDateTime(), mdlMembers::GetDcrDate(key),
+                                           store.ClaimAdmissionDateTime(), storedDischargeWins, now());
+    setPicker(h.discharged, shown);
+    setPicker(h.dischargedTime, shown);
+    setPicker(h.admittedTime, store.ClaimAdmissionDateTime());
+}
+
+void showStoredVisitStay(const HeaderBoxes& h, const QString& key, bool storedDischargeTime) {
+    using entrysupport::setPicker;
+    const comp::ClaimStore& store = ClaimLibrary();
+    const QDateTime admitted = store.ClaimAdmissionDateTime();
+    setPicker(h.admittedTime, admitted);
+    if (dates::timeText(admitted) == QLatin1String("12:00:00"))
+        entrysupport::setPickerTime(h.admittedTime, mdlMembers::GetAdmissionTime(key));
+    const QString discharged = store.ClaimDischargeDateTime();
+    const QDateTime dischargedValue = dates::parse(discharged);
+    if (discharged != dates::emptyDateText() && dischargedValue.isValid()) {
+        setPicker(h.discharged, dischargedValue);
+        if (storedDischargeTime)
+            entrysupport::setPickerTime(h.dischargedTime, store.ClaimDischargeTime());
+        else
+            setPicker(h.dischargedTime, dischargedValue);
+    } else {
+        setPicker(h.discharged, admitted);
+    }
+}
+
+void showStoredHeader(const HeaderBoxes& h, bool inPatient) {
+    using ui::kit::setOption;
+    comp::ClaimStore& store = ClaimLibrary();
+    showStoredPatient(patientTexts(h), store);
+    const int type = int(fmt::leadingNumber(store.ClaimMember().ClaimMemberTypeCode()));
+    entrysupport::selectIndex(h.memberType, type == 0 ? 0 : type - 1);
+    setOption(store.ClaimSex() == QLatin1String("F") ? h.female : h.male, true);
+    const int rel = QStringList{QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(
+        store.ClaimRelationship());
+    if (rel >= 0) setOption(h.relationship[size_t(rel)], true);
+    if (!inPatient) h.conditionFrame->setEnabled(true);
+    setOption(store.ClaimCondition() == QLatin1String("D") ? h.condition[0] : h.condition[1], true);
+    const int caseIndex = kCaseCodes.indexOf(store.ClaimCaseCode());
+    if (caseIndex >= 0) setOption(h.caseType[size_t(caseIndex)], true);
+    setOption(store.ClaimPTBFlag() != 0 ? h.ptbYes : h.ptbNo, true);
+    h.patient[7]->setText(store.ClaimAge());
+}
+
+void showClaimMember(const MemberBoxes& b, const QString& number, bool employerNumber, bool clearNumbers) {
+    if (!number.isEmpty() && ClaimLibrary().ClaimMember().OpenClaimMember(number))
+        showMember(b, employerNumber, false);
+    else
+        clearMember(b, clearNumbers);
+}
+
+void showStoredDiagnoses(QLineEdit* admittingDiagnosis, GridEntry* diagnoses, const QString& key, bool inPatient,
+                         bool historyFirst, const std::function<void()>& history) {
+    comp::ClaimStore& store = ClaimLibrary();
+    admittingDiagnosis->setText(store.ClaimDiagnoses().ClaimAdmittingDiagnosis());
+    if (inPatient && admittingDiagnosis->text().trimmed().isEmpty())
+        admittingDiagnosis->setText(mdlMembers::GetAdmittingDiagnosis(key));
+    if (inPatient && historyFirst) history();
+    const comp::ClaimDiagnosisList& list = store.ClaimDiagnoses().ClaimDiagnosisList();
+    if (!inPatient && list.Count() == 0) {
+        history();
+        return;
+    }
+    const int shown = inPatient ? list.Count() : std::min(list.Count(), 5);
+    for (int k = 1; k <= shown; ++k) {
+        if (k >= diagnoses->RowCount()) diagnoses->setRowCount(k + 1);
+        diagnoses->setCellText(k, 1, list.Item(k).DiagnosisText());
+        diagnoses->setCellText(k, 2, list.Item(k).DiagnosisCode());
+    }
+}
+
+void showRvsInfo(QLineEdit* illnessCode, QLineEdit* rvs, const QString& key, bool found) {
+    const std::optional<std::pair<QString, QString>> info = entrysupport::rvsInfo(key, found);
+    if (!info) return;
+    rvs->setText(info->second.trimmed());
+    if (found) illnessCode->setText(info->first);
+}
+
 void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag) {
     const int caseIndex = kCaseCodes.indexOf(caseType);
     if (caseIndex >= 0) ui::kit::setOption(h.caseType[size_t(caseIndex)], true);
@@ -246,6 +362,17 @@ void showStoredRelationship(const HeaderBoxes& h, const QString& key) {
     const int rel =
         QStringList{QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")}.indexOf(g().Relationship);
     ui::kit::setOption(h.relationship[size_t(rel + 1)], true);  // any other code, the empty one included, is Self
+}
+
+void fillMemberTypes(QComboBox* memberType) {
+    {
+        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
+        const QSignalBlocker block(memberType);
+        memberType->clear();
+        for (int n = 1; n <= types.Count(); ++n) memberType->addItem(types.Item(n).TypeName);
+        memberType->setCurrentIndex(-1);
+    }
+    memberType->setCurrentIndex(0);
 }
 
 void showTransmittalFrame(const HeaderBoxes& h, const QString& caption, const QString& memberType) {

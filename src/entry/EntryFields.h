@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
 
 class GridEntry;
 class QCheckBox;
+class QDateTime;
 class QComboBox;
 class QDateTimeEdit;
+class QFocusEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,6 +75,9 @@ void clearMember(const MemberBoxes& b, bool numbers);
 /// date, and unless the patient is the member (`self`) the name and address emptied. True when found
 /// (the caller then sets its employer-number flag when the focus moved).
 bool lookUpMember(const MemberBoxes& b, bool moveFocus, bool self);
+/// A focus change among the screen's own controls (not the window losing the focus to a message,
+/// a menu or another window): the leaving of a box that its validation follows.
+bool movesWithinScreen(const QFocusEvent* e);
 /// The member search on the member type of list entry `typeIndex` (the first type when none); a pick
 /// fills the boxes without moving the focus; a cancel gives the focus back to the button.
 void searchMember(const MemberBoxes& b, int typeIndex);
@@ -122,7 +128,7 @@ struct HeaderBoxes {
 /// `dtpAdm`, `dpAdmTime`, `dtpDcr`, `dpDcrTime`, `optPatMale`, `optPatFemale`, `optRel`,
 /// `fraCondition`, `optCondition`, `optCase`, `optPTBYes`, `optPTBNo`, `txtDays`, `cmbType`,
 /// `txtMedCode`, `txtMedDescription`, `fraTrans`, `optOptions`); a `txtPatInfo` without the PIN
-/// leaves box 10 empty.
+/// leaves box 10 empty, a screen without the admitting type (direct filing) its two boxes.
 template <class Screen>
 HeaderBoxes headerBoxesOf(const Screen& s) {
     HeaderBoxes h;
@@ -141,8 +147,10 @@ HeaderBoxes headerBoxesOf(const Screen& s) {
     h.ptbNo = s.optPTBNo;
     h.days = s.txtDays;
     h.memberType = s.cmbType;
-    h.admittingCode = s.txtMedCode;
-    h.admittingDescription = s.txtMedDescription;
+    if constexpr (requires { s.txtMedCode; }) {
+        h.admittingCode = s.txtMedCode;
+        h.admittingDescription = s.txtMedDescription;
+    }
     h.transmittalFrame = s.fraTrans;
     h.transmittal = s.optOptions;
     return h;
@@ -178,8 +186,13 @@ private:
 };
 
 /// The header's and the member tab's values as the form model saves them (every entry screen
-/// reads them the same way; the PIN only where the screen has its box).
+/// reads them the same way; the PIN and the admitting type only where the screen has their boxes).
 void readHeader(const HeaderBoxes& h, const MemberBoxes& m, entry::EntryValues& v);
+/// The diagnosis, charges and doctors tabs' values as the form model saves them: the admitting
+/// diagnosis, every diagnosis row (text and code), the charges rows 1 to 5 (amounts read whole) and
+/// every doctors row.
+void readClaimTabs(QLineEdit* admittingDiagnosis, const GridEntry* diagnoses, const GridEntry* charges,
+                   const GridEntry* doctors, entry::EntryValues& v);
 
 /// A new claim's admission (`inPatient`) or visit from the hospital's records; null when there is none.
 comp::PatientRecord* openPatientRecord(const QString& key, bool inPatient);
@@ -190,11 +203,42 @@ void showAdmission(const HeaderBoxes& h, const comp::PatientRecord& record);
 void showPatient(const HeaderBoxes& h, const comp::PatientRecord& record, bool inPatient);
 /// A stored claim's patient name and address from the claim store (the claim it opened).
 void showStoredPatient(const HeaderBoxes& h);
+/// A stored claim's numbers and stay (the claim store's current claim): boxes 0 and 1, the admission
+/// date; a confinement's admission time and its discharge as entrysupport::shownStoredDischarge shows
+/// it (`storedDischargeWins`, `now` asked for the server's time there only); a visit's by
+/// showStoredVisitStay.
+void showStoredAdmission(const HeaderBoxes& h, const QString& key, bool inPatient, bool storedDischargeWins,
+                         bool storedDischargeTime, const std::function<QDateTime()>& now);
+/// A stored visit's stay (the claim store's current claim): the admission time (a visit stored at noon
+/// shows the admission system's time, when it has one) and the discharge (the empty date or none
+/// readable: the visit's date, the time left), its time the stored date's, or with
+/// `storedDischargeTime` the store's discharge time.
+void showStoredVisitStay(const HeaderBoxes& h, const QString& key, bool storedDischargeTime);
+/// A stored claim's patient (showStoredPatient), member type, sex, relationship, condition (a visit's
+/// frame enabled), case, PTB and age from the claim store's current claim.
+void showStoredHeader(const HeaderBoxes& h, bool inPatient);
+/// The claim's member `number` opened in the claim store: found, its boxes (the place as the member
+/// file gives it; with `employerNumber` the employer's number too); otherwise the boxes emptied, with
+/// `clearNumbers` the numbers too.
+void showClaimMember(const MemberBoxes& b, const QString& number, bool employerNumber, bool clearNumbers);
+/// A stored claim's diagnoses: the admitting diagnosis (a confinement's empty one the admission's),
+/// then a confinement shows every stored diagnosis (the grid grows) and a visit its first five.
+/// `history` fills the grid from the patient's history: on a confinement first when `historyFirst`,
+/// on a visit with no stored diagnosis in place of the list.
+void showStoredDiagnoses(QLineEdit* admittingDiagnosis, GridEntry* diagnoses, const QString& key, bool inPatient,
+                         bool historyFirst, const std::function<void()>& history);
+/// The claim's RVS (and, when `found`, its illness code) from the case-rate tables into the boxes
+/// (entrysupport::rvsInfo); nothing when there is none.
+void showRvsInfo(QLineEdit* illnessCode, QLineEdit* rvs, const QString& key, bool found);
 /// The saved computation's case type and PTB flag into the options (the stored "N" selects "Yes").
 void showComputedCase(const HeaderBoxes& h, const QString& caseType, const QString& ptbFlag);
 /// The member's relationship of the claim's relationship record, when there is one (any other code,
 /// the empty one included, is Self).
 void showStoredRelationship(const HeaderBoxes& h, const QString& key);
+
+/// The member type list filled afresh from the member types (no choice signalled while it fills), then
+/// the first type chosen, signalled as the user's choice is.
+void fillMemberTypes(QComboBox* memberType);
 
 /// The transmittal category frame for a member type: shown captioned "TYPE - Transmittal Category"
 /// (`caption` the list's text) for SSS ("Self Employed") and GSIS ("Indigent"), hidden for any other.

@@ -2,6 +2,7 @@
 #include "EntryGrids.h"
 
 #include "ClaimDoctors.h"
+#include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorListSearch.h"
@@ -281,20 +282,99 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors)
                       [](const QString& code, const QString& name) { reportUnplacedDoctor(code, name); });
 }
 
-void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
-                     const QString& key, const QString& format, const QString& period) {
+void splitDiagnosis(GridEntry* grid, QString& text, bool& hasCodes, const entry::EntryOptions& o) {
+    if (o.historyDiagnosisOldSplit)
+        splitDiagnosisWithCodes(grid, text, hasCodes, o.trimLastDiagnosisText, o.diagnosisCodeNeedsOpening);
+    else
+        splitDiagnosisRows(grid, text, o.trimLastDiagnosisText);
+}
+
+void fillHistoryDiagnoses(GridEntry* grid, const QString& key, bool& hasCodes, const entry::EntryOptions& o) {
+    // an admission's final diagnosis, or a visit's findings with its code; another key has none
+    if (!o.noHistoryDiagnosis)
+        if (std::optional<QString> text = entrysupport::historyFinalDiagnosis(key))
+            splitDiagnosis(grid, *text, hasCodes, o);
+    if (!hasCodes) fillCodedDiagnoses(grid, entrysupport::codedDiagnoses(key), o.codedDiagnosesJoinTexts);
+}
+
+void takeMedicalRecordsDiagnoses(GridEntry* grid, const QString& key, bool& hasCodes, const entry::EntryOptions& o,
+                                 const std::function<void()>& history) {
+    ui::screens().open(QStringLiteral("frmDiagnosis"),
+                       {{QStringLiteral("OptView"), 0}, {QStringLiteral("IdNum"), key}});
+    if (!hasIcdCode(grid))
+        for (int i = 1; i <= 5 && i < grid->RowCount(); ++i)
+            grid->setCellText(i, 2,
+                              ui::screens()
+                                  .property("frmDiagnosis", QStringLiteral("ICD%1").arg(i).toLatin1().constData())
+                                  .toString());
+    if (!o.medicalRecordsCodesOnly) {
+        QString text = ui::screens().property("frmDiagnosis", "Diag1").toString();
+        splitDiagnosis(grid, text, hasCodes, o);
+    }
+    if (o.medicalRecordsRereadHistory) history();
+}
+
+void writeComputedCharges(GridEntry* grid, bool breakdown, const QString& storedFormat, const QString& newFormat) {
+    comp::ClaimComputationRecord& computation = ClaimLibrary().ClaimComputation();
+    if (breakdown) {
+        const comp::ChargeBreakdownRecord& b = computation.ClaimChargeBreakdown();
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 5; ++row)
+                grid->setCellText(row, col,
+                                  fmt::number(b.amount(comp::ChargeBreakdownRecord::Column(col - 1),
+                                                       comp::ChargeBreakdownRecord::Category(row - 1)),
+                                              storedFormat));
+        return;
+    }
+    const comp::SavedComputationRecord& saved = computation.SavedComputation();
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 4; ++row)
+            grid->setCellText(row, col,
+                              fmt::number(saved.amount(comp::SavedComputationRecord::Column(col - 1),
+                                                       comp::SavedComputationRecord::Category(row - 1)),
+                                          newFormat));
+}
+
+namespace {
+/// The doctors of a claim's doctor list placed one by one by `place` (the type and the counters of the
+/// doctors placed so far), written with their fees; one past the `ranks`-th of its kind told to the user.
+void writeDoctorsPlaced(GridEntry* grid, const db::Recordset& list, bool inPatient, int ranks,
+                        const std::function<PlacedDoctor(const QString&, DoctorCounters&)>& place, const QString& key,
+                        const QString& format, const QString& period) {
     DoctorCounters counters;
     for (int i = 0; i < list.rowCount(); ++i) {
-        const QString type = db::Recordset::toText(list.at(i, QStringLiteral("DocType")));
-        const PlacedDoctor placed = placeListedDoctor(table, type, counters, inPatient);
+        const PlacedDoctor placed = place(db::Recordset::toText(list.at(i, QStringLiteral("DocType"))), counters);
         comp::DoctorStore& doctors = DoctorLibrary();
         if (!doctors.LoadDoctor(db::Recordset::toText(list.at(i, QStringLiteral("DoctorID"))))) continue;
         if (placed.row == 0) {
-            if (placed.position > 4) reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName());
+            if (placed.position > ranks)
+                reportUnplacedDoctor(doctors.LoadedDoctorCode(), doctors.LoadedDoctorName(), ranks);
             continue;
         }
         writeListedDoctor(grid, placed.row, inPatient && placed.kind == Physician, key, format, period);
     }
+}
+}  // namespace
+
+void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
+                     const QString& key, const QString& format, const QString& period) {
+    writeDoctorsPlaced(
+        grid, list, inPatient, 4,
+        [&](const QString& type, DoctorCounters& counters) {
+            return placeListedDoctor(table, type, counters, inPatient);
+        },
+        key, format, period);
+}
+
+void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
+                     int byPosition, const DoctorGridShape& shape, const QString& key, const QString& format,
+                     const QString& period) {
+    writeDoctorsPlaced(
+        grid, list, inPatient, shape.ranks,
+        [&](const QString& type, DoctorCounters& counters) {
+            return placeOnGrid(shape, table, type, counters, inPatient, byPosition);
+        },
+        key, format, period);
 }
 
 void openDoctorServices(const QString& admissionNumber, GridEntry* grid) {
@@ -302,6 +382,15 @@ void openDoctorServices(const QString& admissionNumber, GridEntry* grid) {
         ui::screens().open(QStringLiteral("frmDoctorServices"),
                            {{QStringLiteral("IdNum"), admissionNumber},
                             {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(grid)}});
+    });
+}
+
+void orderDoctors(const QString& key, GridEntry* grid, const std::function<void()>& reload) {
+    ui::safely([&] {
+        ui::screens().open(QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), key}});
+        grid->setRowCount(1);
+        grid->ClearCells();
+        reload();
     });
 }
 

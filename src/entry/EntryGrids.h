@@ -135,8 +135,21 @@ void fillStoredDoctors(GridEntry* grid, const comp::ClaimDoctorsRecord& doctors)
 /// row, never another's row); one past the fourth of its kind is told to the user.
 void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
                      const QString& key, const QString& format, const QString& period);
+/// The charges grid from the claim store's computation, amounts whole, two decimals, no thousands
+/// separator: with `breakdown` the stored charge breakdown (rows 1 to 5, `storedFormat`), else the
+/// saved computation (rows 1 to 4, the outside purchases keep their row; `newFormat`).
+void writeComputedCharges(GridEntry* grid, bool breakdown, const QString& storedFormat, const QString& newFormat);
+/// The same on a grid of `shape` (placeOnGrid, by position up to `byPosition` ranks where the table
+/// names no row); one past the shape's last rank is told to the user.
+void writeDoctorList(GridEntry* grid, const db::Recordset& list, const QVector<Placement>& table, bool inPatient,
+                     int byPosition, const DoctorGridShape& shape, const QString& key, const QString& format,
+                     const QString& period);
 /// The doctors' services dialog (`frmDoctorServices`) on the claim `admissionNumber` and `grid`.
 void openDoctorServices(const QString& admissionNumber, GridEntry* grid);
+/// "Update Order": the doctor type dialog (`frmDoctorType`) on the claim `key`; written or cancelled,
+/// the grid is emptied and `reload` builds it again from the claim's doctor list as the database
+/// holds it. A failure is shown.
+void orderDoctors(const QString& key, GridEntry* grid, const std::function<void()>& reload);
 /// Tells the user that a doctor has no place in the fixed doctors grid.
 void reportUnplacedDoctor(const QString& code, const QString& name);
 /// The cardiologist rows 3, 7, 11, 15: the claim's stored cardiologists (at most five, by type and
@@ -176,6 +189,19 @@ void splitDiagnosisWithCodes(GridEntry* grid, QString& text, bool& hasCodes, boo
 /// (the grid grows a row when it would fall on its row count). With `joinTexts` a code whose row has
 /// no diagnosis text joins the code of row k (row 1 for the first) after a blank.
 void fillCodedDiagnoses(GridEntry* grid, const QStringList& codes, bool joinTexts);
+
+/// A final-diagnosis text into the diagnosis grid by the screen's split: with the options'
+/// `historyDiagnosisOldSplit` the split with codes (`hasCodes` its flag), else the rows split.
+void splitDiagnosis(GridEntry* grid, QString& text, bool& hasCodes, const entry::EntryOptions& o);
+/// The patient history's diagnoses of the claim `key`: unless `noHistoryDiagnosis`, an admission's final
+/// diagnosis or a visit's findings split into the grid; then, unless that split found codes, the
+/// medical records' coded diagnoses into the code column.
+void fillHistoryDiagnoses(GridEntry* grid, const QString& key, bool& hasCodes, const entry::EntryOptions& o);
+/// The medical records' diagnoses: the viewer (`frmDiagnosis`) opened on the claim `key`; with no code
+/// in the grid yet its five codes into rows 1 to 5, as it leaves them; unless `medicalRecordsCodesOnly`
+/// its text split into the grid; with `medicalRecordsRereadHistory` then `history`.
+void takeMedicalRecordsDiagnoses(GridEntry* grid, const QString& key, bool& hasCodes, const entry::EntryOptions& o,
+                                 const std::function<void()>& history);
 
 /// The hemodialysis default of a new claim: "ESRD ON HD" with "N-18.0" on the diagnosis grid's first
 /// row and as the admitting diagnosis.

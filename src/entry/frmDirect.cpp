@@ -13,6 +13,7 @@
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
+#include "Keys.h"
 #include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
@@ -80,14 +81,6 @@ QWidget* withSearchButton(QWidget* frame, QLineEdit* box, QPushButton*& find, co
 template <size_t N>
 void keep(std::array<QRadioButton*, N>& group, const QList<QRadioButton*>& made) {
     for (size_t i = 0; i < N; ++i) group[i] = made.value(int(i));
-}
-
-/// The code of the option chosen in a group ("" when none).
-template <size_t N>
-QString chosenCode(const std::array<QRadioButton*, N>& group, const QStringList& codes) {
-    for (size_t i = 0; i < N; ++i)
-        if (group[i]->isChecked()) return codes.value(int(i));
-    return {};
 }
 
 }  // namespace
@@ -517,6 +510,10 @@ void frmDirect::connectHandlers() {
         // the four frames take the keyboard on their own tab only; on TB DOTS and Waiver none does
         for (int i = 0; i < 4; ++i) frmMain[size_t(i)]->setEnabled(i == tab);
     });
+    // capitals as typed in the patient's, the member's and the employer's boxes; digits only in the
+    // member's zip code
+    typeInCapitals();
+    ui::upperCaseInput(txtEmplrNumber);
     for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
                                                       txtPatInfo[5], cmdEmployerList, dtTransaction})
         w->installEventFilter(this);
@@ -525,13 +522,7 @@ void frmDirect::connectHandlers() {
 // ---------------------------------------------------------------- design state and opening
 
 void frmDirect::resetControls() {
-    for (QLineEdit* t : texts_) t->clear();
-    for (const QList<QRadioButton*>& group : optionGroups_)
-        for (QRadioButton* b : group) setOption(b, false);
-    for (QDateTimeEdit* d : dates_) {
-        d->setDateTime(entrysupport::emptyDate());
-        d->setEnabled(true);
-    }
+    entrysupport::ControlMaker{texts_, checks_, optionGroups_, dates_}.reset(false);
     for (GridEntry* grid : {geDx, geCharges, geDoctors})
         for (int r = 1; r < grid->RowCount(); ++r)
             for (int c = 1; c < grid->ColumnCount(); ++c) grid->setCellText(r, c, QString());
@@ -606,53 +597,21 @@ void frmDirect::loadScreen() {
     });
 }
 
-// ---------------------------------------------------------------- option codes
-
-QString frmDirect::GetSex() const { return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M"); }
-QString frmDirect::GetRelationship() const {
-    return chosenCode(optRel, {QString(), QStringLiteral("S"), QStringLiteral("C"), QStringLiteral("P")});
-}
-QString frmDirect::GetCondition() const { return chosenCode(optCondition, {QStringLiteral("D"), QStringLiteral("E")}); }
-QString frmDirect::GetCase() const {
-    return chosenCode(optCase, {QStringLiteral("O"), QStringLiteral("I"), QStringLiteral("C"), QStringLiteral("D")});
-}
-bool frmDirect::GetPTB() const { return optPTBYes->isChecked(); }
-
 // ---------------------------------------------------------------- fields
 
-entryfields::MemberBoxes frmDirect::memberBoxes() const {
-    entryfields::MemberBoxes b;
-    b.number = txtMemNumber;
-    for (size_t i = 0; i < 9; ++i) b.member[i] = txtMember[i];
-    b.employerNumber = txtEmplrNumber;
-    b.birthDate = dtpBday;
-    b.memberList = cmdMemberList;
-    b.employerList = cmdEmployerList;
-    return b;
-}
-
 void frmDirect::txtMemNumber_Enter() {
-    if (entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked())) ReturnToEmployerNumber = true;
+    if (lookUpMemberNumber(true)) ReturnToEmployerNumber = true;
 }
 
 void frmDirect::cmbType_Click() {
     entryfields::showMemberNumberCaption(lblMember0, cmbType->currentText());
     if (!options().transmittalCategory) return;
     // the frame follows the type; the category chosen stays as the clerk left it
-    entryfields::HeaderBoxes h;
-    h.transmittalFrame = fraTrans;
-    h.transmittal = optOptions;
-    entryfields::showTransmittalFrame(h, cmbType->currentText(), cmbType->currentText());
+    entryfields::showTransmittalFrame(entryfields::headerBoxesOf(*this), cmbType->currentText(),
+                                      cmbType->currentText());
 }
 
-void frmDirect::optRel_Click() {
-    if (!optRel[0]->isChecked()) return;
-    // "Self": the member's empty fields take the patient's
-    const std::pair<int, int> pairs[] = {{3, 5}, {0, 2}, {1, 3}, {2, 4}, {4, 6}, {7, 8}, {8, 9}};
-    for (const auto& [member, patient] : pairs)
-        if (txtMember[size_t(member)]->text().isEmpty())
-            txtMember[size_t(member)]->setText(txtPatInfo[size_t(patient)]->text());
-}
+void frmDirect::optRel_Click() { copyPatientWhenSelf(); }
 
 void frmDirect::geCharges_AfterEdit() {
     entrygrids::ChargesRule rule;
@@ -700,13 +659,16 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn) {
         if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName))
             return false;
+    } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
+        // leaving the box looks the member up; the focus that Enter's own look-up moves does not again
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event)))
+            ui::safely([&] { lookUpMemberNumber(false); });
     }
     return ui::Screen::eventFilter(watched, event);
 }
 
 void frmDirect::closeEvent(QCloseEvent* e) {
-    if (!EntrySaved &&
-        !ui::yesNo(QStringLiteral("Are you sure to exit?"), QStringLiteral("Medicare"), ui::Icon::Question)) {
+    if (!mayClose(QStringLiteral("Are you sure to exit?"), QStringLiteral("Medicare"))) {
         e->ignore();
         return;
     }

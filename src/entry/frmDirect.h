@@ -3,33 +3,20 @@
 // shared ones under EntryOptions::directFiling(); its own rules are in frmDirectRules.h (docs/entry.md).
 #pragma once
 
+#include "EntryControls.h"
 #include "EntryForm.h"
 #include "ScreenHost.h"
 
 #include <QDateTime>
 #include <array>
 
-class GridEntry;
-class QComboBox;
-class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
-namespace entryfields {
-struct MemberBoxes;
-}
 
 /// Claim Form 2 data of one direct filing. The caller sets `IdNum` (the screen's own: a claim key, or
 /// "NEW" for a claim not yet made) and shows the screen modally. Loading fills it from the claim
 /// store, else from the hospital's admission or visit, else as a new record, and writes nothing. A new
 /// filing receives its direct-filing key in the transaction of its first save or print.
-class frmDirect : public ui::Screen {
+class frmDirect : public ui::Screen, public entryfields::EntryControls<10>, public entryfields::HeaderCodes<frmDirect> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
 public:
@@ -46,13 +33,6 @@ public:
     void TBDotsFlagLoad();
     void Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType);
     void showNewRecord();
-
-    // ---- codes of the options
-    QString GetSex() const;
-    QString GetRelationship() const;
-    QString GetCondition() const;
-    QString GetCase() const;
-    bool GetPTB() const;
 
     // ---- save and prints (frmDirectSave.cpp)
     entry::EntryValues formValues() const;
@@ -80,34 +60,14 @@ public:
     void geCharges_AfterEdit();
 
     // ---- screen state
-    bool EntrySaved = false;
     bool SkipTabFocus = true;
     bool ReturnToEmployerNumber = false;
     bool ReturnToEmployerName = false;
 
     // ---- the patient frame
-    QGroupBox* fraPatInfo;
-    std::array<QLineEdit*, 10> txtPatInfo;
     QPushButton* cmdFindZip;
-    QDateTimeEdit* dtpAdm;
-    QDateTimeEdit* dpAdmTime;
-    QDateTimeEdit* dtpDcr;
-    QDateTimeEdit* dpDcrTime;
     QGroupBox* Frame10;
-    QLineEdit* txtDays;
-    QComboBox* cmbType;
     QGroupBox* fraSex;
-    QRadioButton* optPatMale;
-    QRadioButton* optPatFemale;
-    QGroupBox* fraRelationship;
-    std::array<QRadioButton*, 4> optRel;
-    QGroupBox* fraCondition;
-    std::array<QRadioButton*, 2> optCondition;
-    QGroupBox* fraCase;
-    std::array<QRadioButton*, 4> optCase;
-    QGroupBox* fraPTB;
-    QRadioButton* optPTBYes;
-    QRadioButton* optPTBNo;
     QGroupBox* Frame2;
     QRadioButton* optTBDotsYes;
     QRadioButton* optTBDotsNo;
@@ -115,36 +75,18 @@ public:
     std::array<QRadioButton*, 2> optPS;  // "PAY", "SERVICE"
 
     // ---- the tabs
-    QTabWidget* stMed;
-    std::array<QWidget*, 4> frmMain;
     // 1. member
-    QGroupBox* fraMember;
     QLabel* lblMember0;
-    QLineEdit* txtMemNumber;
-    QPushButton* cmdMemberList;
-    std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
     QPushButton* cmdMemFindZip;
-    QDateTimeEdit* dtpBday;
-    QGroupBox* fraEmployer;
-    QLineEdit* txtEmplrNumber;
-    QPushButton* cmdEmployerList;
-    QGroupBox* fraTrans;
-    std::array<QRadioButton*, 3> optOptions;
     QGroupBox* RAVO1;
     std::array<QRadioButton*, 2> optDC;  // "Pay to the Doctor", "Pay to the Chief"
     // 2. diagnosis
-    QPushButton* cmdMedDiag;
     QGroupBox* fraDx;
-    GridEntry* geDx;
     QGroupBox* fraAdmDx;
-    QLineEdit* txtAdmDx;
     // 3. charges
     QGroupBox* fraCharges;
-    GridEntry* geCharges;
     // 4. doctors
     QGroupBox* fraDoctors;
-    GridEntry* geDoctors;
-    QPushButton* Command1;
     // 5. TB DOTS: the detail frames (nothing loads or stores their choices)
     QWidget* tbDotsPage;
     QGroupBox* Frame3;
@@ -168,19 +110,11 @@ public:
     QPlainTextEdit* txtDirectReason;
 
     // ---- below the tabs
-    QLabel* lblStatus;
-    QPushButton* cmdSave;
-    QPushButton* cmdPrintClaim;
-    QGroupBox* fraPrint;
-    std::array<QRadioButton*, 2> OptPrint;  // "Pre-printed", "Printed"
-    QPushButton* cmdPrint;
-    QPushButton* Command3;
     QPushButton* cmdWaiver;
     QGroupBox* fraWaiver;
     std::array<QRadioButton*, 4> optWaiver;
     QPushButton* cmdPrintWaiver;
     QPushButton* cmdClose;
-    QPushButton* cmdCancel;
 
     /// The tab indices of the TB DOTS and Waiver pages.
     static constexpr int kTBDotsTab = 4;
@@ -202,13 +136,9 @@ private:
     void loadStoredClaim();
     bool loadHospitalRecord();
     void fillMember(bool stored, const QString& number);
-    entryfields::MemberBoxes memberBoxes() const;
     /// Runs the model's steps of `command` in one transaction; false (the error shown, the screen as
     /// typed) when it failed. A new filing takes the key it was saved under.
     bool saveAs(entry::Command command);
 
     QString idNum_;
-    QList<QLineEdit*> texts_;
-    QList<QList<QRadioButton*>> optionGroups_;
-    QList<QDateTimeEdit*> dates_;
 };

@@ -87,14 +87,8 @@ void frmDirect::loadStoredClaim() {
         geDx->setCellText(k, 1, list.Item(k).DiagnosisText());
         geDx->setCellText(k, 2, list.Item(k).DiagnosisCode());
     }
-    comp::ChargeBreakdownRecord& breakdown = store.ClaimComputation().ClaimChargeBreakdown();
-    if (breakdown.LoadChargeBreakdown(IdNum()))
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 5; ++row)
-                geCharges->setCellText(row, col,
-                                       fmt::number(breakdown.amount(comp::ChargeBreakdownRecord::Column(col - 1),
-                                                                    comp::ChargeBreakdownRecord::Category(row - 1)),
-                                                   options().storedAmountFormat));
+    if (store.ClaimComputation().ClaimChargeBreakdown().LoadChargeBreakdown(IdNum()))
+        entrygrids::writeComputedCharges(geCharges, true, options().storedAmountFormat, options().newAmountFormat);
     for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     entrygrids::fillStoredDoctors(
         geDoctors, store.ClaimDoctors(),
@@ -154,9 +148,7 @@ void frmDirect::TBDotsFlagLoad() {
 
 void frmDirect::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
     // the stored category is chosen whatever the member type, so that a save writes it back as it was
-    entryfields::HeaderBoxes h;
-    h.transmittalFrame = fraTrans;
-    h.transmittal = optOptions;
+    const entryfields::HeaderBoxes h = entryfields::headerBoxesOf(*this);
     entryfields::showTransmittalFrame(h, cmbType->currentText(), memberType);
     entryfields::loadTransmittalCategory(h, idNum);
 }

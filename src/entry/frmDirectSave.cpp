@@ -8,7 +8,6 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryFields.h"
-#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "GridEntry.h"
 #include "Kit.h"
@@ -27,38 +26,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-using entrysupport::cellValue;
-
 entry::EntryValues frmDirect::formValues() const {
     entry::EntryValues v;
     v.key = IdNum();
-    entryfields::readPatientAndMember(txtPatInfo, memberBoxes(), v);
+    entryfields::readHeader(entryfields::headerBoxesOf(*this), memberBoxes(), v);
     v.hospitalNumber = v.hospitalNumber.trimmed();
-    v.admitted = QDateTime(dtpAdm->date(), dpAdmTime->time());
-    v.dischargeDate = dtpDcr->date();
-    v.dischargeTime = dpDcrTime->time();
-    v.sex = GetSex();
-    v.relationship = GetRelationship();
-    v.condition = GetCondition();
-    v.caseCode = GetCase();
-    v.ptb = GetPTB();
-    v.confinementDays = txtDays->text();
-    v.memberTypeIndex = cmbType->currentIndex();
-    for (int i = 0; i < cmbType->count(); ++i) v.memberTypeNames << cmbType->itemText(i);
-    v.transmittalOption = optOptions[0]->isChecked()   ? QStringLiteral("E")
-                          : optOptions[1]->isChecked() ? QStringLiteral("P")
-                                                       : QString();
-    v.admittingDiagnosis = txtAdmDx->text();
-    for (int r = 1; r < geDx->RowCount(); ++r) {
-        entry::DiagnosisRow d;
-        d.diagnosis = geDx->CellText(r, 1);
-        d.icdCode = geDx->CellText(r, 2);
-        v.diagnoses << d;
-    }
-    for (int r = 1; r <= 5; ++r)
-        v.charges[size_t(r - 1)] = {cellValue(geCharges->CellText(r, 1)), cellValue(geCharges->CellText(r, 2)),
-                                    cellValue(geCharges->CellText(r, 3))};
-    for (int r = 1; r < geDoctors->RowCount(); ++r) v.fixedDoctors << entrygrids::gridDoctor(geDoctors, r);
+    entryfields::readClaimTabs(txtAdmDx, geDx, geCharges, geDoctors, v);
     v.directReason = txtDirectReason->toPlainText();
     v.tbDots = optTBDotsYes->isChecked();
     return v;

@@ -132,21 +132,8 @@ void frmEntry::connectHandlers() {
     connect(UpDownAgeDown, &QToolButton::clicked, this, &frmEntry::UpDownAge_DownClick);
     connect(cmdHelp, &QPushButton::clicked, this, &frmEntry::cmdHelp_Click);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmEntry::cmdUpdateMedicare_Click);
-    // capitals in the patient's, the member's and the employer's fields; digits in the member's zip
-    // code; digits and one point in the days
-    const auto capitals = [](QLineEdit* box) {
-        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-            const int at = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(at);
-        });
-    };
-    for (QLineEdit* box : txtPatInfo) capitals(box);
-    capitals(txtMemNumber);
-    for (int i = 0; i < 9; ++i)
-        if (i != 3) capitals(txtMember[i]);
-    txtMember[3]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtMember[3]));
+    typeInCapitals();
+    // digits and one point in the days
     txtDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*\\.?\\d*")), txtDays));
     // keys and focus of the fields: the screen's event filter
     for (QWidget* w : std::initializer_list<QWidget*>{txtMemNumber, txtEmplrNumber, txtMember[3], txtMember[6],
@@ -215,8 +202,7 @@ bool frmEntry::passesGate(entry::Command command) {
 // ---------------------------------------------------------------- keys and closing
 
 void frmEntry::closeEvent(QCloseEvent* e) {
-    if (!EntrySaved && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"),
-                                  ui::Icon::Question)) {
+    if (!mayClose(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"))) {
         e->ignore();
         return;
     }
@@ -228,17 +214,10 @@ void frmEntry::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // Enter on a picker, an option of the patient frame or a text box moves on (the grids keep theirs)
-        QWidget* w = QApplication::focusWidget();
-        const QList<const QWidget*> movers = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
-                                              optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
-                                              optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
-                                              optRel[3],  cmbType};
-        if (w && (qobject_cast<QLineEdit*>(w) || movers.contains(w))) {
-            focusNextChild();
-            return;
-        }
+    // Enter on a picker, an option of the patient frame or a text box moves on (the grids keep theirs)
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && entersMoveOn(QApplication::focusWidget())) {
+        focusNextChild();
+        return;
     }
     ui::Screen::keyPressEvent(e);
 }
@@ -278,14 +257,7 @@ void frmEntry::loadScreen() {
         ChargesGrid_Init();
         DoctorsGrid_Init();
         // 11. the member types, the first chosen
-        {
-            const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
-            const QSignalBlocker block(cmbType);
-            cmbType->clear();
-            for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
-            cmbType->setCurrentIndex(-1);
-        }
-        cmbType->setCurrentIndex(0);
+        entryfields::fillMemberTypes(cmbType);
         // 12. the medical records' diagnoses
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));
         // 13. the packages

@@ -3,31 +3,20 @@
 // ones (EntryGrids.h) under the options EntryOptions::newFormat() (docs/entry.md).
 #pragma once
 
-#include "EntryFields.h"
+#include "EntryControls.h"
 #include "EntryForm.h"
 #include "ScreenHost.h"
 
 #include <QDateTime>
 #include <array>
 
-class GridEntry;
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
-
 /// Claim Form 2 data of one confinement or visit admitted from the forms date up to the day before the
 /// all-case-rates date. The main window sets `IdNum` (the program-wide current claim key) and shows the
 /// screen modally; loading fills it from the claim store, or from the hospital's admission or visit
 /// when the store does not know the claim, and writes nothing.
-class frmEntry : public ui::Screen, public entryfields::HeaderCodes<frmEntry> {
+class frmEntry : public ui::Screen,
+                 public entryfields::ClaimEntryControls<10>,
+                 public entryfields::HeaderCodes<frmEntry> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
 public:
@@ -129,7 +118,6 @@ public:
     static QDateTime emptyDate();
 
     // ---- screen state
-    bool EntrySaved = false;
     bool FieldsValid = true;
     QString MissingField;
     bool SkipTabFocus = true;
@@ -140,96 +128,32 @@ public:
     QString ComputedPTBFlag;
 
     // ---- the patient frame
-    QGroupBox* fraPatInfo;
-    std::array<QLineEdit*, 10> txtPatInfo;
-    QPushButton* cmdFindZip;
-    QToolButton* UpDownAgeUp;
-    QToolButton* UpDownAgeDown;
-    QDateTimeEdit* dtpAdm;
-    QDateTimeEdit* dpAdmTime;
-    QDateTimeEdit* dtpDcr;
-    QDateTimeEdit* dpDcrTime;
-    QGroupBox* Frame3;
-    QLineEdit* txtDays;
     QLabel* lblPatInfo14;
-    QComboBox* cmbType;
     QGroupBox* fraSex;
-    QRadioButton* optPatMale;
-    QRadioButton* optPatFemale;
-    QGroupBox* fraRelationship;
-    std::array<QRadioButton*, 4> optRel;
-    QGroupBox* fraCondition;
-    std::array<QRadioButton*, 2> optCondition;
-    QGroupBox* fraCase;
-    std::array<QRadioButton*, 4> optCase;
-    QGroupBox* fraPTB;
-    QRadioButton* optPTBYes;
-    QRadioButton* optPTBNo;
-    QCheckBox* chkCashMeds;
-    QCheckBox* chkFiled;
 
     // ---- the tabs
-    QTabWidget* stMed;
-    std::array<QWidget*, 4> frmMain;
     // tab 1: member
-    QGroupBox* fraMember;
-    QLineEdit* txtMemNumber;
-    QPushButton* cmdMemberList;
-    std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
-    QPushButton* cmdMemFindZip;
-    QDateTimeEdit* dtpBday;
-    QGroupBox* fraEmployer;
-    QLineEdit* txtEmplrNumber;
-    QPushButton* cmdEmployerList;
     QGroupBox* fraAdmType;
-    QLineEdit* txtMedCode;
-    QLineEdit* txtMedDescription;
-    QPushButton* cmdHelp;
-    QPushButton* cmdUpdateMedicare;
     QLabel* lblTrackingNumber;
-    QGroupBox* fraTrans;
-    std::array<QRadioButton*, 3> optOptions;
     QGroupBox* fraPayTo;
     std::array<QRadioButton*, 2> optPayTo;  // "Pay to the Doctor", "Pay to the Chief"
     // tab 2: diagnosis
     QGroupBox* fraAdmDx;
-    QLineEdit* txtAdmDx;
     QGroupBox* fraDx;
-    GridEntry* geDx;
-    QLineEdit* txtIllnessCode;
-    QLineEdit* txtRVS;
-    QPushButton* cmdICDSearch;
-    QPushButton* cmdMedDiag;
     // tab 3: charges
-    GridEntry* geCharges;
-    QPlainTextEdit* txtFooter;
     // tab 4: doctors
     QGroupBox* fraDoctors;
-    GridEntry* geDoctors;
-    QPushButton* cmdServicesEntry;
-    QPushButton* cmdOrder;
-    QPushButton* Command1;
 
     // ---- below the tabs
     QComboBox* cmbPackage;
     QComboBox* cmbPackageID;
-    QCheckBox* chkMaternity;
     QCheckBox* chkrefile;
     QGroupBox* fraPayService;
     std::array<QRadioButton*, 2> optPayService;  // "PAY", "SERVICE"
-    QLabel* lblStatus;
-    QPushButton* cmdSave;
-    QPushButton* cmdPrintClaim;
     QPushButton* cmdChkMDR;
-    QPushButton* cmdCharges;
-    QPushButton* cmdCancel;
-    QGroupBox* fraPrint;
-    std::array<QRadioButton*, 2> OptPrint;  // "Pre-printed", "Printed"
-    std::array<QRadioButton*, 3> optHemo;   // "#1", "#2", "#3"
+    std::array<QRadioButton*, 3> optHemo;  // "#1", "#2", "#3"
     QCheckBox* chkHideDoctor;
     QCheckBox* chkprintTrackingNumberForm2;
-    QPushButton* cmdPrint;
-    QPushButton* Command3;
     QGroupBox* fraWait;
 
 protected:
@@ -249,26 +173,12 @@ private:
     // loading
     void loadStoredClaim(bool inPatient);
     void loadNewClaim(bool inPatient);
-    void fillMemberFields(bool employerNumber);
-    void storedDischarge();
-    void writeCharges(bool breakdown);
     void fillListedDoctors(bool inPatient);
     // fields
-    void lookUpMemberNumber(bool moveFocus);
-    /// The member and employer boxes, for the shared look-ups (EntryFields.h).
-    entryfields::MemberBoxes memberBoxes() const;
-    /// The patient header's boxes, for the shared readings and fillings (EntryFields.h).
-    entryfields::HeaderBoxes headerBoxes() const;
     bool lookUpDiagnosisCode();
     void showLoadedDoctor();
     void clearDoctorRow();
     int caseIndex() const;
     void showNotices(const entry::EntryForm& form);
     void afterFailedSave(int typeIndex, bool storeSaved);
-    bool lookingUpMember_ = false;
-
-    QList<QLineEdit*> texts_;
-    QList<QCheckBox*> checks_;
-    QList<QList<QRadioButton*>> optionGroups_;
-    QList<QDateTimeEdit*> dates_;
 };

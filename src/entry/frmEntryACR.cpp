@@ -367,8 +367,7 @@ void frmEntryACR::cmbPackage_Click(int index) {
 }
 
 void frmEntryACR::closeEvent(QCloseEvent* e) {
-    if (!EntrySaved && !ui::yesNo(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"),
-                                  ui::Icon::Question)) {
+    if (!mayClose(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"))) {
         e->ignore();
         return;
     }

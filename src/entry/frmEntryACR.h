@@ -1,27 +1,14 @@
 // The all-case-rates claim entry screen ("Medicare Data Entry"): layout and the loading of one claim.
 #pragma once
 
-#include "EntryFields.h"
+#include "EntryControls.h"
 #include "ScreenHost.h"
 
 #include <QDateTime>
 #include <array>
 #include <optional>
 
-class GridEntry;
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
-class QWidget;
 
 namespace entry {
 class EntryForm;
@@ -35,7 +22,9 @@ enum class Command;
 /// window sets `IdNum` (the program-wide current claim key) and shows the screen modally; loading
 /// fills it from the claim store, or from the hospital's admission or visit when the store does not
 /// know the claim. Control arrays of the system carry their index in the name (`txtPatInfo0`).
-class frmEntryACR : public ui::Screen, public entryfields::HeaderCodes<frmEntryACR> {
+class frmEntryACR : public ui::Screen,
+                    public entryfields::ClaimEntryControls<11>,
+                    public entryfields::HeaderCodes<frmEntryACR> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
 public:
@@ -155,7 +144,6 @@ public:
     static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
 
     // module values
-    bool EntrySaved = false;
     bool SkipTabFocusOnce = true;
     bool EmployerNumberFocusFlag = false;
     bool EmployerNameFocusFlag = false;
@@ -166,78 +154,32 @@ public:
     QString ActualIsPTB;
 
     // outside the tabs
-    QTabWidget* stMed;
-    QGroupBox* fraPatInfo;
-    std::array<QLineEdit*, 11> txtPatInfo;
-    QPushButton* cmdFindZip;
     QWidget* UpDownAge;
-    QToolButton* UpDownAgeUp;
-    QToolButton* UpDownAgeDown;
     QLabel* lblPatInfo14;
-    QDateTimeEdit* dtpAdm;
-    QDateTimeEdit* dpAdmTime;
-    QDateTimeEdit* dtpDcr;
-    QDateTimeEdit* dpDcrTime;
     QDateTimeEdit* dpbdate5;
-    QGroupBox* Frame3;
-    QLineEdit* txtDays;
-    QComboBox* cmbType;
     QGroupBox* fraSex;
-    QRadioButton* optPatMale;
-    QRadioButton* optPatFemale;
-    QGroupBox* fraCondition;
-    std::array<QRadioButton*, 2> optCondition;
-    QGroupBox* fraCase;
-    std::array<QRadioButton*, 4> optCase;
-    QGroupBox* fraPTB;
-    QRadioButton* optPTBYes;
-    QRadioButton* optPTBNo;
-    QCheckBox* chkCashMeds;
-    QGroupBox* fraPrint;
     QCheckBox* chkprintTrackingNumberForm2;
-    QPushButton* Command3;
     QGroupBox* Frame12;
     std::array<QComboBox*, 2> cmbpackage;
     std::array<QComboBox*, 2> cmbPackageID;
     std::array<QComboBox*, 2> cmbTotalPF;
     std::array<QComboBox*, 2> cmbTotalMedicare;
-    QCheckBox* chkFiled;
     QCheckBox* chkrefile;
-    QPushButton* cmdSave;
-    QPushButton* cmdPrintClaim;
-    QCheckBox* chkMaternity;
     QLineEdit* txtPF;
-    std::array<QRadioButton*, 2> OptPrint;  // "Pre-printed", "Printed"
-    std::array<QRadioButton*, 3> optHemo;   // "#1", "#2", "#3"
+    std::array<QRadioButton*, 3> optHemo;  // "#1", "#2", "#3"
     QCheckBox* chkHideDoctor;
-    QPushButton* cmdPrint;
     QPushButton* cmdChkMDR;
-    QPushButton* cmdCancel;
-    QPushButton* cmdCharges;
     QLabel* lblTrackingNumber;
-    QLabel* lblStatus;
     std::array<QGroupBox*, 2> RAVO;
     std::array<QRadioButton*, 2> optRAVOPay;    // RAVO(0): "PAY", "SERVICE"
     std::array<QRadioButton*, 2> optRAVOPayTo;  // RAVO(1): "Pay to the Chief", "Pay to the Doctor"
     QGroupBox* fraWait;
 
     // tab 0: member
-    std::array<QWidget*, 4> frmMain;
-    QGroupBox* fraMember;
-    QLineEdit* txtMemNumber;
     QLabel* lblMemNum;
-    std::array<QLineEdit*, 9> txtMember;  // 0-4, 7, 8 member; 5, 6 employer
     QLineEdit* txtBday;
-    QDateTimeEdit* dtpBday;
     QGroupBox* fraMemberSex;
     std::array<QRadioButton*, 2> optPat;  // the member's sex: Male, Female
-    QPushButton* cmdMemberList;
-    QPushButton* cmdMemFindZip;
-    QGroupBox* fraRelationship;
-    std::array<QRadioButton*, 4> optRel;
-    QGroupBox* fraEmployer;
-    QLineEdit* txtEmplrNumber;
-    QPushButton* cmdEmployerList;
     QGroupBox* FramePBEF;
     QRadioButton* OptYes;
     QRadioButton* OptNo;
@@ -254,49 +196,31 @@ public:
     QLineEdit* txtReferringHCIAddress;
     QLineEdit* txtReferralReason;
     std::array<QRadioButton*, 2> optAccomodation;
-    QGroupBox* fraTrans;
-    std::array<QRadioButton*, 3> optOptions;
     QGroupBox* fraAdmType;
-    QLineEdit* txtMedCode;
-    QLineEdit* txtMedDescription;
-    QPushButton* cmdHelp;
-    QPushButton* cmdUpdateMedicare;
 
     // tab 1: diagnosis
-    QLineEdit* txtAdmDx;
     std::array<QGroupBox*, 1> fraDx{};
-    GridEntry* geDx;
     GridEntry* geDx2;
     QLineEdit* txtICDFirst;
     QLineEdit* txtICDSecond;
     QLineEdit* txtICDFirstAdd;
     QLineEdit* txtICDSeconAdd;
-    QLineEdit* txtIllnessCode;
-    QLineEdit* txtRVS;
-    QPushButton* cmdICDSearch;
-    QPushButton* cmdMedDiag;
 
     // tab 2: charges
-    GridEntry* geCharges;
     QGroupBox* Frame16;
     QLineEdit* txtTotalDrugs;
     QLineEdit* txtTotalLab;
     QGroupBox* Frame19;
     std::array<QCheckBox*, 3> optPaidBy;
-    QPlainTextEdit* txtFooter;
 
     // tab 3: doctors
     QGroupBox* fraDoctors;
     GridEntry* geDoctorsNew;
-    GridEntry* geDoctors;
     QPushButton* cmdAddDoc;
     QPushButton* cmdDelete;
     QPushButton* cmdMD;
     QGroupBox* Frame20;
     std::array<QCheckBox*, 3> optDocPaidBy;
-    QPushButton* Command1;
-    QPushButton* cmdServicesEntry;
-    QPushButton* cmdOrder;
     QMenu* mnuDoctors;
 
     // tab 4: special consideration
@@ -382,10 +306,6 @@ private:
     void showLoadedDoctor(GridEntry* grid);
     /// Empties the current row of a doctors grid from the code on and puts the cursor on the code.
     void clearDoctorRow(GridEntry* grid);
-    /// The member and employer boxes, for the shared look-ups (EntryFields.h).
-    entryfields::MemberBoxes memberBoxes() const;
-    /// The patient header's boxes, for the shared readings and fillings (EntryFields.h).
-    entryfields::HeaderBoxes headerBoxes() const;
     /// Fills the employer fields from the employer the claim store found.
     void showFoundEmployer();
     /// The place name of a zip code into `place` when the zip code is known; true then.
@@ -395,8 +315,6 @@ private:
     /// Enter in this control moves on to the next one (text boxes outside the grids, the pickers,
     /// the option buttons of the patient frame and the relationship, the member type).
     bool sendsTabOnEnter(const QWidget* w) const;
-    bool lookingUpMember_ = false;
-    void lookUpMemberNumber(bool moveFocus);
     /// Every control back to its design state: nothing of the claim opened before stays.
     void resetControls();
     void setUpDiagnosisGrid();
@@ -423,8 +341,4 @@ private:
     int computedDays() const;
 
     // controls in creation order, for the reset to the design state
-    QList<QLineEdit*> texts_;
-    QList<QCheckBox*> checks_;
-    QList<QList<QRadioButton*>> optionGroups_;
-    QList<QDateTimeEdit*> dates_;
 };

@@ -37,12 +37,6 @@ namespace {
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
-/// A focus change among the screen's own controls (not the window losing the focus to a message,
-/// a menu or another window).
-bool movesWithinScreen(const QFocusEvent* e) {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
-
 /// The typed character of a key event; a null character for keys that type nothing.
 QChar typed(const QKeyEvent* e) { return e->text().isEmpty() ? QChar() : e->text().at(0); }
 
@@ -140,15 +134,11 @@ void frmEntryACR::connectFieldHandlers() {
 bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn:
-            if (watched == cmdEmployerList && EmployerNumberFocusFlag) {
-                // the Enter that found the member goes on past the employer number: back to it, once
-                EmployerNumberFocusFlag = false;
-                txtEmplrNumber->setFocus(Qt::OtherFocusReason);
-            } else if (watched == txtMember[6]) {
-                const bool redirect = EmployerNameFocusFlag;
-                EmployerNameFocusFlag = false;
-                if (redirect) txtMember[5]->setFocus(Qt::OtherFocusReason);
-            } else if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
+            // the Enter that found the member goes on past the employer number: back to it, once
+            if (entryfields::redirectEmployerFocus(memberBoxes(), watched, EmployerNumberFocusFlag,
+                                                   EmployerNameFocusFlag))
+                break;
+            if (optRel[0] == watched || optRel[1] == watched || optRel[2] == watched || optRel[3] == watched) {
                 optRel_Click();
             } else if (watched == stMed->tabBar()) {
                 moveTabFocus();
@@ -156,7 +146,7 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusOut: {
             const auto* e = static_cast<QFocusEvent*>(event);
-            if (!movesWithinScreen(e)) break;
+            if (!entryfields::movesWithinScreen(e)) break;
             if (watched == txtMemNumber) {
                 txtMemNumber_Validate();
             } else if (watched == txtTotalDrugs || watched == txtTotalLab) {
@@ -198,33 +188,17 @@ bool frmEntryACR::eventFilter(QObject* watched, QEvent* event) {
 
 // ---------------------------------------------------------------- member
 
-entryfields::MemberBoxes frmEntryACR::memberBoxes() const {
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
-}
-
-entryfields::HeaderBoxes frmEntryACR::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
-
 void frmEntryACR::showFoundEmployer() { entryfields::showEmployer(memberBoxes()); }
 
 bool frmEntryACR::showPlaceName(const QString& zipCode, QLineEdit* place) {
     return entryfields::showPlaceName(zipCode, place);
 }
 
-void frmEntryACR::txtMemNumber_Enter() { lookUpMemberNumber(true); }
+void frmEntryACR::txtMemNumber_Enter() {
+    if (lookUpMemberNumber(true)) EmployerNumberFocusFlag = true;
+}
 
 void frmEntryACR::txtMemNumber_Validate() { lookUpMemberNumber(false); }
-
-void frmEntryACR::lookUpMemberNumber(bool moveFocus) {
-    // Enter looks up and moves the focus on, which is itself a leaving of the box: one look-up
-    if (lookingUpMember_) return;
-    lookingUpMember_ = true;
-    const struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{lookingUpMember_};
-    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
-        EmployerNumberFocusFlag = true;
-}
 
 void frmEntryACR::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 
@@ -250,13 +224,7 @@ void frmEntryACR::cmdEmployerList_Click() { entryfields::searchEmployer(memberBo
 
 // ---------------------------------------------------------------- relationship and patient
 
-void frmEntryACR::optRel_Click() {
-    // the patient is the member: the member fields still empty take the patient's
-    if (!optRel[0]->isChecked()) return;
-    std::array<QLineEdit*, 10> patient{};
-    std::copy_n(txtPatInfo.begin(), patient.size(), patient.begin());
-    entryfields::copyPatientIntoMember(memberBoxes(), patient);
-}
+void frmEntryACR::optRel_Click() { copyPatientWhenSelf(); }
 
 void frmEntryACR::txtPatInfo5_Change() {
     showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]);
@@ -305,12 +273,7 @@ bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
     if (!w) return false;
     for (const QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<const GridEntry*>(p)) return false;  // the grids handle their own Enter
-    if (qobject_cast<const QLineEdit*>(w)) return true;
-    const QList<const QWidget*> others = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
-                                          optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
-                                          optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
-                                          optRel[3],  cmbType};
-    return others.contains(w);
+    return entersMoveOn(w);
 }
 
 // ---------------------------------------------------------------- the reading order

@@ -136,13 +136,7 @@ void frmEntryACR::fillMemberFields(bool employerNumber, bool placeFromZipCode) {
 void frmEntryACR::clearMemberFields(bool numbers) { entryfields::clearMember(memberBoxes(), numbers); }
 
 void frmEntryACR::writeSavedCharges(const QString& format, bool) {
-    const comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
-    for (int col = 1; col <= 3; ++col)
-        for (int row = 1; row <= 4; ++row)
-            geCharges->setCellText(row, col,
-                                   fmt::number(saved.amount(comp::SavedComputationRecord::Column(col - 1),
-                                                            comp::SavedComputationRecord::Category(row - 1)),
-                                               format));
+    entrygrids::writeComputedCharges(geCharges, false, format, format);
 }
 
 void frmEntryACR::LoadInfo(const QString& idNum) {
@@ -245,14 +239,8 @@ void frmEntryACR::LoadInfo(const QString& idNum) {
         // cash medicines
         if (g().isAllowCashMeds) chkCashMeds->setChecked(mdlMembers::IsCashMeds(IdNum()));
         // charges
-        comp::ChargeBreakdownRecord& breakdown = store.ClaimComputation().ClaimChargeBreakdown();
-        if (!inPatient && breakdown.LoadChargeBreakdown(IdNum())) {
-            for (int col = 1; col <= 3; ++col)
-                for (int row = 1; row <= 5; ++row)
-                    geCharges->setCellText(row, col,
-                                           fmt::number(breakdown.amount(comp::ChargeBreakdownRecord::Column(col - 1),
-                                                                        comp::ChargeBreakdownRecord::Category(row - 1)),
-                                                       options().storedAmountFormat));
+        if (!inPatient && store.ClaimComputation().ClaimChargeBreakdown().LoadChargeBreakdown(IdNum())) {
+            entrygrids::writeComputedCharges(geCharges, true, options().storedAmountFormat, options().newAmountFormat);
         } else {
             writeSavedCharges(options().storedAmountFormat, false);
         }

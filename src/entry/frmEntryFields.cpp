@@ -35,10 +35,6 @@
 namespace {
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-/// The focus left for another control of the screen (not for a message, a menu or another window).
-bool movesWithinScreen(const QFocusEvent* e) {
-    return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
-}
 
 }  // namespace
 
@@ -83,27 +79,16 @@ bool frmEntry::eventFilter(QObject* watched, QEvent* event) {
             optRel_Click();
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
-        if (movesWithinScreen(static_cast<QFocusEvent*>(event)) && !lookingUpMember_) txtMemNumber_Validate();
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) txtMemNumber_Validate();
     }
     return ui::Screen::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- the member, the employer, zip codes
 
-entryfields::MemberBoxes frmEntry::memberBoxes() const {
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
+void frmEntry::txtMemNumber_Enter() {
+    if (lookUpMemberNumber(true)) blnEmployerNoFocus = true;
 }
-
-entryfields::HeaderBoxes frmEntry::headerBoxes() const { return entryfields::headerBoxesOf(*this); }
-
-void frmEntry::lookUpMemberNumber(bool moveFocus) {
-    lookingUpMember_ = true;
-    if (entryfields::lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked()) && moveFocus)
-        blnEmployerNoFocus = true;
-    lookingUpMember_ = false;
-}
-
-void frmEntry::txtMemNumber_Enter() { lookUpMemberNumber(true); }
 void frmEntry::txtMemNumber_Validate() { lookUpMemberNumber(false); }
 void frmEntry::cmdMemberList_Click() { entryfields::searchMember(memberBoxes(), cmbType->currentIndex()); }
 
@@ -116,9 +101,8 @@ void frmEntry::cmdEmployerList_Click() { entryfields::searchEmployer(memberBoxes
 
 void frmEntry::txtPatInfo5_Change() { entryfields::zipCodeChanged(txtPatInfo[5], txtPatInfo[6]); }
 
-void frmEntry::txtPatInfo5_Enter() { entryfields::patientZipEntered(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }
-
-void frmEntry::cmdFindZip_Click() { entryfields::searchPatientZip(txtPatInfo[5], txtPatInfo[6], txtPatInfo[7]); }
+void frmEntry::txtPatInfo5_Enter() { patientZipEntered(); }
+void frmEntry::cmdFindZip_Click() { searchPatientZip(); }
 
 void frmEntry::txtMember3_Change() { entryfields::zipCodeChanged(txtMember[3], txtMember[4]); }
 
@@ -131,12 +115,9 @@ void frmEntry::cmdMemFindZip_Click() { entryfields::searchMemberZip(memberBoxes(
 
 // ---------------------------------------------------------------- "Self", the age
 
-void frmEntry::optRel_Click() {
-    if (optRel[0]->isChecked()) entryfields::copyPatientIntoMember(memberBoxes(), txtPatInfo);
-}
-
-void frmEntry::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
-void frmEntry::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), 1)); }
+void frmEntry::optRel_Click() { copyPatientWhenSelf(); }
+void frmEntry::UpDownAge_DownClick() { stepAge(-1); }
+void frmEntry::UpDownAge_UpClick() { stepAge(1); }
 
 // ---------------------------------------------------------------- the admitting member type
 

@@ -80,48 +80,14 @@ void frmEntry::SplitDiagnosisWithCodes(QString& diagnosis) {
 }
 
 void frmEntry::GetPatientHistory() {
-    const entry::EntryOptions o = options();
-    const QString key = IdNum().trimmed();
-    if (!o.noHistoryDiagnosis) {
-        // an admission's final diagnosis, or a visit's findings with its code; another key has none
-        if (std::optional<QString> text = entrysupport::historyFinalDiagnosis(key)) {
-            if (o.historyDiagnosisOldSplit)
-                SplitDiagnosisWithCodes(*text);
-            else
-                SplitDiagnosisRows(*text);
-        }
-    }
-    if (blnCodeInDiagnosis) return;
-    const QStringList codes = entrysupport::codedDiagnoses(key);
-    for (int i = 1; i <= codes.size(); ++i) {
-        if (i >= geDx->RowCount()) geDx->setRowCount(i + 1);
-        geDx->setCellText(i, kDxCode, codes.at(i - 1));
-    }
+    entrygrids::fillHistoryDiagnoses(geDx, IdNum().trimmed(), blnCodeInDiagnosis, options());
 }
 
 void frmEntry::cmdMedDiag_Click() {
-    const entry::EntryOptions o = options();
-    try {
-        ui::screens().open(QStringLiteral("frmDiagnosis"),
-                           {{QStringLiteral("OptView"), 0}, {QStringLiteral("IdNum"), IdNum()}});
-        // no codes in the grid yet: the viewer's five codes into rows 1 to 5, as it leaves them
-        if (!WithICDCode())
-            for (int i = 1; i <= 5 && i < geDx->RowCount(); ++i)
-                geDx->setCellText(i, kDxCode,
-                                  ui::screens()
-                                      .property("frmDiagnosis", QStringLiteral("ICD%1").arg(i).toLatin1().constData())
-                                      .toString());
-        if (!o.medicalRecordsCodesOnly) {
-            QString text = ui::screens().property("frmDiagnosis", "Diag1").toString();
-            if (o.historyDiagnosisOldSplit)
-                SplitDiagnosisWithCodes(text);
-            else
-                SplitDiagnosisRows(text);
-        }
-        if (o.medicalRecordsRereadHistory) GetPatientHistory();
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
+    ui::safely([&] {
+        entrygrids::takeMedicalRecordsDiagnoses(geDx, IdNum(), blnCodeInDiagnosis, options(),
+                                                [this] { GetPatientHistory(); });
+    });
 }
 
 void frmEntry::Command1_Click() {
@@ -163,16 +129,10 @@ void frmEntry::geDoctors_ValidateCell() { entrygrids::doctorCodeLeft(geDoctors);
 void frmEntry::geDoctors_LookUp() { entrygrids::doctorLookUp(geDoctors); }
 
 void frmEntry::cmdOrder_Click() {
-    try {
-        ui::screens().open(QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), IdNum()}});
-        // written or cancelled, the grid comes back from the claim's doctor list as the database holds it
-        geDoctors->setRowCount(1);
-        geDoctors->ClearCells();
+    entrygrids::orderDoctors(IdNum(), geDoctors, [this] {
         DoctorsGrid_Init();
         LoadDoctorInfo();
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-    }
+    });
 }
 
 void frmEntry::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }

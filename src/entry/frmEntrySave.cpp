@@ -41,23 +41,7 @@ QString caller(const char* step) { return QStringLiteral("frmEntry.") + QLatin1S
 entry::EntryValues frmEntry::formValues() const {
     entry::EntryValues v;
     v.key = IdNum();
-    entryfields::readHeader(headerBoxes(), memberBoxes(), v);
-
-    v.admittingDiagnosis = txtAdmDx->text();
-    for (int r = 1; r < geDx->RowCount(); ++r) {
-        entry::DiagnosisRow d;
-        d.diagnosis = geDx->CellText(r, 1);
-        d.icdCode = geDx->CellText(r, 2);
-        v.diagnoses << d;
-    }
-    v.illnessCode = txtIllnessCode->text();
-    v.rvs = txtRVS->text();
-    for (int r = 1; r <= 5; ++r)
-        v.charges[size_t(r - 1)] = {cellValue(geCharges->CellText(r, 1)), cellValue(geCharges->CellText(r, 2)),
-                                    cellValue(geCharges->CellText(r, 3))};
-    v.cashMedicines = chkCashMeds->isChecked();
-    v.footerRemarks = txtFooter->toPlainText();
-    for (int r = 1; r < geDoctors->RowCount(); ++r) v.fixedDoctors << entrygrids::gridDoctor(geDoctors, r);
+    readClaimValues(v);
     v.refiled = chkrefile->isChecked();
     v.packageId = cmbPackageID->currentText();
     return v;

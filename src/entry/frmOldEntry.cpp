@@ -15,7 +15,6 @@
 #include "Kit.h"
 #include "MemberTypeStore.h"
 #include "Messages.h"
-#include "ZipSearch.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -31,7 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -52,25 +50,8 @@ void frmOldEntry::setIdNum(const QString& v) { g().CurrentIDNum = v; }
 
 void frmOldEntry::resetControls() {
     const QSignalBlocker tabs(stMed);
-    for (QLineEdit* box : texts_) {
-        const QSignalBlocker block(box);
-        box->clear();
-    }
-    for (QCheckBox* box : checks_) {
-        const QSignalBlocker block(box);
-        box->setChecked(false);
-        box->show();
-    }
-    for (const QList<QRadioButton*>& group : optionGroups_)
-        for (QRadioButton* b : group) {
-            const QSignalBlocker block(b);
-            setOption(b, false);
-        }
-    for (QDateTimeEdit* box : dates_) {
-        const QSignalBlocker block(box);
-        box->setDateTime(emptyDate());
-        box->setEnabled(true);
-    }
+    entrysupport::ControlMaker{texts_, checks_, optionGroups_, dates_}.reset(false);
+    for (QCheckBox* box : checks_) box->show();
     {
         const QSignalBlocker block(cmbType);
         cmbType->clear();
@@ -113,19 +94,9 @@ void frmOldEntry::loadScreen() {
         // the grids
         entrygrids::setUpOldFormatDiagnosisGrid(geDx);
         entrygrids::setUpOldFormatChargesGrid(geCharges, IdNum());
-        entrygrids::setUpDoctorsGrid(
-            geDoctors,
-            QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
-                           "|<Date Performed"),
-            g().IsAllowShowPerformedDate, entrygrids::DoctorGridShape::of(options()));
+        setUpDoctorsGrid();
         // the member types, the first chosen
-        {
-            const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
-            const QSignalBlocker block(cmbType);
-            for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
-            cmbType->setCurrentIndex(-1);
-        }
-        cmbType->setCurrentIndex(0);
+        entryfields::fillMemberTypes(cmbType);
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));
         LoadInfo(IdNum());
         geCharges_CellChanged();
@@ -187,20 +158,7 @@ void frmOldEntry::connectHandlers() {
     connect(UpDownAgeDown, &QToolButton::clicked, this, &frmOldEntry::UpDownAge_DownClick);
     connect(cmdHelp, &QPushButton::clicked, this, &frmOldEntry::cmdHelp_Click);
     connect(cmdUpdateMedicare, &QPushButton::clicked, this, &frmOldEntry::cmdUpdateMedicare_Click);
-    // capitals in the patient's, the member's and the employer's fields; digits in the member's zip code
-    const auto capitals = [](QLineEdit* box) {
-        QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-            const int at = box->cursorPosition();
-            box->setText(text.toUpper());
-            box->setCursorPosition(at);
-        });
-    };
-    for (QLineEdit* box : txtPatInfo) capitals(box);
-    capitals(txtMemNumber);
-    for (int i = 0; i < 9; ++i)
-        if (i != 3) capitals(txtMember[size_t(i)]);
-    txtMember[3]->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtMember[3]));
+    typeInCapitals();
     for (QLineEdit* box : texts_) box->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdEmployerList, cmbType}) w->installEventFilter(this);
     for (QRadioButton* b : optRel) b->installEventFilter(this);
@@ -236,28 +194,15 @@ bool frmOldEntry::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::FocusIn) {
         // the Enter that found a member goes on past the employer list button once, not for good
-        if (watched == cmdEmployerList && ReturnToEmployerNumber) {
-            ReturnToEmployerNumber = false;
-            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+        if (entryfields::redirectEmployerFocus(memberBoxes(), watched, ReturnToEmployerNumber, ReturnToEmployerName))
             return false;
-        }
-        if (watched == txtMember[6]) {
-            const bool redirect = ReturnToEmployerName;
-            ReturnToEmployerName = false;
-            if (redirect) {
-                txtMember[5]->setFocus(Qt::OtherFocusReason);
-                return false;
-            }
-        }
         if (auto* b = qobject_cast<QRadioButton*>(watched);
             b && std::find(optRel.begin(), optRel.end(), b) != optRel.end())
             optRel_Click();
         if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == txtMemNumber) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // leaving the box looks the member up; the focus that Enter's own look-up moves does not again
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !lookingUpMember_)
-            entryfields::lookUpMember(memberBoxes(), false, optRel[0]->isChecked());
+        if (entryfields::movesWithinScreen(static_cast<QFocusEvent*>(event))) lookUpMemberNumber(false);
     }
     return ui::Screen::eventFilter(watched, event);
 }
@@ -266,29 +211,16 @@ void frmOldEntry::chkFiled_Click() { entrysupport::setFiled(IdNum(), chkFiled->i
 
 QString frmOldEntry::GetFooterRemarks(const QString& idNum) { return entrysupport::footerRemarks(idNum); }
 
-void frmOldEntry::showTransmittalFrame(const QString& memberType) {
-    fraTrans->show();
-    fraTrans->setTitle(cmbType->currentText() + QStringLiteral(" - Transmittal Category"));
-    if (memberType == QLatin1String("SSS"))
-        optOptions[2]->setText(QStringLiteral("Self Employed"));
-    else if (memberType == QLatin1String("GSIS"))
-        optOptions[2]->setText(QStringLiteral("Indigent"));
-    else
-        fraTrans->hide();
-}
-
 void frmOldEntry::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
-    showTransmittalFrame(memberType);
-    const std::optional<QString> type = entrysupport::transmittalType(idNum);
-    if (!type) return;
-    const int option =
-        QStringList{QStringLiteral("E"), QStringLiteral("P"), QStringLiteral("S"), QStringLiteral("I")}.indexOf(*type);
-    if (option >= 0) setOption(optOptions[size_t(std::min(option, 2))], true);
+    const entryfields::HeaderBoxes h = headerBoxes();
+    entryfields::showTransmittalFrame(h, cmbType->currentText(), memberType);
+    entryfields::loadTransmittalCategory(h, idNum);
 }
 
 void frmOldEntry::cmbType_Click() {
-    lblMember0->setText(cmbType->currentText() + QStringLiteral(" #"));
-    if (options().transmittalCategory) showTransmittalFrame(cmbType->currentText());
+    entryfields::showMemberNumberCaption(lblMember0, cmbType->currentText());
+    if (options().transmittalCategory)
+        entryfields::showTransmittalFrame(headerBoxes(), cmbType->currentText(), cmbType->currentText());
 }
 
 void frmOldEntry::stMed_Click() {
@@ -298,38 +230,13 @@ void frmOldEntry::stMed_Click() {
 }
 
 void frmOldEntry::moveTabFocus() {
-    if (SkipTabFocus) {
-        SkipTabFocus = false;
-        return;
-    }
-    switch (stMed->currentIndex()) {
-        case 0:
-            if (txtMemNumber->isEnabled()) txtMemNumber->setFocus(Qt::TabFocusReason);
-            break;
-        case 1:
-            if (txtAdmDx->isEnabled()) txtAdmDx->setFocus(Qt::TabFocusReason);
-            break;
-        case 2:
-            if (geCharges->IsEnabled()) geCharges->SetFocus();
-            break;
-        case 3:
-            if (geDoctors->IsEnabled()) geDoctors->SetFocus();
-            break;
-        default:
-            break;
-    }
+    entryfields::focusTabField(SkipTabFocus, stMed->currentIndex(), txtMemNumber, txtAdmDx, geCharges, geDoctors);
 }
 
 // ---------------------------------------------------------------- member, employer, patient fields
 
-entryfields::MemberBoxes frmOldEntry::memberBoxes() const {
-    return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday, cmdMemberList, cmdEmployerList};
-}
-
 void frmOldEntry::txtMemNumber_Enter() {
-    lookingUpMember_ = true;
-    if (entryfields::lookUpMember(memberBoxes(), true, optRel[0]->isChecked())) ReturnToEmployerNumber = true;
-    lookingUpMember_ = false;
+    if (lookUpMemberNumber(true)) ReturnToEmployerNumber = true;
 }
 
 void frmOldEntry::txtEmplrNumber_Enter() {
@@ -342,67 +249,23 @@ void frmOldEntry::txtMember3_Enter() {
     ReturnToEmployerNumber = true;
 }
 
-void frmOldEntry::txtPatInfo5_Enter() {
-    if (entryfields::showPlaceName(txtPatInfo[5]->text(), txtPatInfo[6]))
-        txtPatInfo[7]->setFocus(Qt::TabFocusReason);  // past the zip search
-    else
-        cmdFindZip_Click();
-}
-
-void frmOldEntry::cmdFindZip_Click() {
-    const QString zip = ZipSearchLibrary().SearchZipCode(txtPatInfo[5]->text().trimmed());
-    if (zip.isEmpty()) return;
-    txtPatInfo[5]->setText(zip);
-    if (entryfields::showPlaceName(zip, txtPatInfo[6])) txtPatInfo[7]->setFocus(Qt::TabFocusReason);
-}
-
-void frmOldEntry::optRel_Click() {
-    if (optRel[0]->isChecked()) entryfields::copyPatientIntoMember(memberBoxes(), txtPatInfo);
-}
-
-void frmOldEntry::UpDownAge_DownClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), -1)); }
-void frmOldEntry::UpDownAge_UpClick() { txtPatInfo[7]->setText(entrygrids::steppedAge(txtPatInfo[7]->text(), 1)); }
+void frmOldEntry::txtPatInfo5_Enter() { patientZipEntered(); }
+void frmOldEntry::cmdFindZip_Click() { searchPatientZip(); }
+void frmOldEntry::optRel_Click() { copyPatientWhenSelf(); }
+void frmOldEntry::UpDownAge_DownClick() { stepAge(-1); }
+void frmOldEntry::UpDownAge_UpClick() { stepAge(1); }
 
 // ---------------------------------------------------------------- the admitting member type
 
-void frmOldEntry::LoadAdmMedicareType() {
-    const auto [code, description] = entrysupport::admittingType(IdNum());
-    txtMedCode->setText(code);
-    txtMedDescription->setText(description);
-}
+void frmOldEntry::LoadAdmMedicareType() { entryfields::loadAdmittingType(headerBoxes(), IdNum()); }
 
 void frmOldEntry::cmdHelp_Click() {
-    ui::screens().open(QStringLiteral("frmMedType"));
-    const QString code = ui::screens().property("frmMedType", "PHICCode").toString();
-    if (code.trimmed().isEmpty()) return;
-    txtMedCode->setText(code);
-    txtMedDescription->setText(ui::screens().property("frmMedType", "PHICDescription").toString());
-    cmdUpdateMedicare_Click();
+    if (entryfields::pickAdmittingType(headerBoxes())) cmdUpdateMedicare_Click();
 }
 
 void frmOldEntry::cmdUpdateMedicare_Click() {
-    const QString code = txtMedCode->text().trimmed().toUpper();
-    // an admission is never put under an empty type or one the member type list does not know
-    if (code.isEmpty() || !entrysupport::isAdmittingTypeCode(code)) {
-        ui::msg(QStringLiteral("Please choose a member type from the list."), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return;
-    }
-    const QString key = IdNum().trimmed();
-    bool updated = false;
-    try {
-        updated = entrysupport::updateAdmittingType(key, code);
-    } catch (const std::exception& ex) {
-        ui::showError(ex);
-        return;
-    }
-    if (!updated) {
-        ui::msg(QStringLiteral("No admission or visit %1 was found: the member type was not updated.").arg(key),
-                ui::Icon::Information, QStringLiteral("MESSAGE"));
-        return;
-    }
-    ui::msg(QStringLiteral("Membership updated."), ui::Icon::Information, QStringLiteral("MESSAGE"));
-    LoadAdmMedicareType();
+    // "updated" only when there is an admission or visit to update; no audit trail on this screen
+    entryfields::updateAdmittingTypeCommand(headerBoxes(), IdNum().trimmed(), {.requireAdmission = true});
 }
 
 // ---------------------------------------------------------------- diagnoses
@@ -410,41 +273,13 @@ void frmOldEntry::cmdUpdateMedicare_Click() {
 bool frmOldEntry::GetDiagnosis(const QString& idNum) { return entrysupport::hasMedicalRecordsDiagnoses(idNum); }
 
 void frmOldEntry::GetPatientHistory() {
-    const entry::EntryOptions o = options();
-    if (!o.noHistoryDiagnosis) {
-        if (std::optional<QString> text = entrysupport::historyFinalDiagnosis(IdNum())) {
-            if (o.historyDiagnosisOldSplit)
-                entrygrids::splitDiagnosisWithCodes(geDx, *text, DiagnosisTextHasCodes, o.trimLastDiagnosisText,
-                                                    o.diagnosisCodeNeedsOpening);
-            else
-                entrygrids::splitDiagnosisRows(geDx, *text, o.trimLastDiagnosisText);
-        }
-    }
-    if (!DiagnosisTextHasCodes)
-        entrygrids::fillCodedDiagnoses(geDx, entrysupport::codedDiagnoses(IdNum()), o.codedDiagnosesJoinTexts);
+    entrygrids::fillHistoryDiagnoses(geDx, IdNum().trimmed(), DiagnosisTextHasCodes, options());
 }
 
 void frmOldEntry::cmdMedDiag_Click() {
-    const entry::EntryOptions o = options();
     ui::safely([&] {
-        ui::screens().open(QStringLiteral("frmDiagnosis"),
-                           {{QStringLiteral("OptView"), 0}, {QStringLiteral("IdNum"), IdNum()}});
-        // no codes in the grid yet: the viewer's five codes into rows 1 to 5, as it leaves them
-        if (!entrygrids::hasIcdCode(geDx))
-            for (int i = 1; i <= 5 && i < geDx->RowCount(); ++i)
-                geDx->setCellText(i, 2,
-                                  ui::screens()
-                                      .property("frmDiagnosis", QStringLiteral("ICD%1").arg(i).toLatin1().constData())
-                                      .toString());
-        if (!o.medicalRecordsCodesOnly) {
-            QString text = ui::screens().property("frmDiagnosis", "Diag1").toString();
-            if (o.historyDiagnosisOldSplit)
-                entrygrids::splitDiagnosisWithCodes(geDx, text, DiagnosisTextHasCodes, o.trimLastDiagnosisText,
-                                                    o.diagnosisCodeNeedsOpening);
-            else
-                entrygrids::splitDiagnosisRows(geDx, text, o.trimLastDiagnosisText);
-        }
-        if (o.medicalRecordsRereadHistory) GetPatientHistory();
+        entrygrids::takeMedicalRecordsDiagnoses(geDx, IdNum(), DiagnosisTextHasCodes, options(),
+                                                [this] { GetPatientHistory(); });
     });
 }
 
@@ -479,33 +314,24 @@ void frmOldEntry::geDoctors_CellKeyPress(int keyAscii) {
                                        QStringLiteral("######0.00")));
 }
 
+void frmOldEntry::setUpDoctorsGrid() {
+    entrygrids::setUpDoctorsGrid(geDoctors, entrygrids::fixedDoctorsHeader(QStringLiteral("Medicare")),
+                                 g().IsAllowShowPerformedDate, entrygrids::DoctorGridShape::of(options()));
+}
+
 void frmOldEntry::cmdOrder_Click() {
-    ui::safely([&] {
-        ui::screens().open(QStringLiteral("frmDoctorType"), {{QStringLiteral("IdNum"), IdNum()}});
-        // written or cancelled, the grid comes back from the claim's doctor list as the database holds it
-        geDoctors->setRowCount(1);
-        geDoctors->ClearCells();
-        entrygrids::setUpDoctorsGrid(
-            geDoctors,
-            QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient |<Services Performed "
-                           "|<Date Performed"),
-            g().IsAllowShowPerformedDate, entrygrids::DoctorGridShape::of(options()));
+    entrygrids::orderDoctors(IdNum(), geDoctors, [this] {
+        setUpDoctorsGrid();
         LoadDoctorInfo();
     });
 }
 
-void frmOldEntry::cmdServicesEntry_Click() {
-    ui::safely([&] {
-        ui::screens().open(QStringLiteral("frmDoctorServices"),
-                           {{QStringLiteral("IdNum"), txtPatInfo[0]->text()},
-                            {QStringLiteral("GrdDoctors"), QVariant::fromValue<QObject*>(geDoctors)}});
-    });
-}
+void frmOldEntry::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }
 
 // ---------------------------------------------------------------- keys and closing
 
 void frmOldEntry::closeEvent(QCloseEvent* e) {
-    if (!EntrySaved && !ui::yesNo(QStringLiteral("Are you sure to exit?"), QString(), ui::Icon::Question)) {
+    if (!mayClose(QStringLiteral("Are you sure to exit?"), QString())) {
         e->ignore();
         return;
     }
@@ -517,17 +343,9 @@ void frmOldEntry::keyPressEvent(QKeyEvent* e) {
         close();
         return;
     }
-    if (isEnter(e)) {
-        // Enter on a picker, an option of the patient frame, the member type or a text box moves on
-        QWidget* w = QApplication::focusWidget();
-        const QList<const QWidget*> movers = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
-                                              optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
-                                              optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
-                                              optRel[3],  cmbType};
-        if (w && (qobject_cast<QLineEdit*>(w) || movers.contains(w))) {
-            focusNextChild();
-            return;
-        }
+    if (isEnter(e) && entersMoveOn(QApplication::focusWidget())) {
+        focusNextChild();
+        return;
     }
     ui::Screen::keyPressEvent(e);
 }

@@ -8,7 +8,6 @@
 #include "Components.h"
 #include "Connection.h"
 #include "EntryForm.h"
-#include "EntryGrids.h"
 #include "EntrySupport.h"
 #include "Errors.h"
 #include "Formats.h"
@@ -33,92 +32,19 @@ namespace {
 
 QString caller(const char* step) { return QStringLiteral("frmOldEntry.") + QLatin1String(step); }
 
-/// The index of the option chosen in a group (-1 when none).
-template <size_t N>
-int chosen(const std::array<QRadioButton*, N>& group) {
-    for (size_t i = 0; i < N; ++i)
-        if (group[i]->isChecked()) return int(i);
-    return -1;
-}
-
-QString codeOf(int index, const QStringList& codes) { return index < 0 ? QString() : codes.value(index); }
-
 }  // namespace
-
-// ---------------------------------------------------------------- codes of the options
-
-QString frmOldEntry::GetSex() const { return optPatFemale->isChecked() ? QStringLiteral("F") : QStringLiteral("M"); }
-QString frmOldEntry::GetRelationship() const { return codeOf(chosen(optRel), {"", "S", "C", "P"}); }
-QString frmOldEntry::GetCondition() const { return codeOf(chosen(optCondition), {"D", "E"}); }
-QString frmOldEntry::GetCase() const { return codeOf(chosen(optCase), {"O", "I", "C", "D"}); }
-bool frmOldEntry::GetPTB() const { return optPTBYes->isChecked(); }
-
-QString frmOldEntry::GetRelString(const QString& code) {
-    return codeOf(QStringList{"S", "C", "P"}.indexOf(code), {"Spouse", "Child", "Parent"});
-}
-
-QString frmOldEntry::GetCaseString(const QString& code) {
-    return codeOf(QStringList{"O", "I", "C", "D"}.indexOf(code), {"A", "B", "C", "D"});
-}
 
 // ---------------------------------------------------------------- the form's values
 
 entry::EntryValues frmOldEntry::formValues() const {
     entry::EntryValues v;
     v.key = IdNum();
-    v.admissionNumber = txtPatInfo[0]->text();
-    v.hospitalNumber = txtPatInfo[1]->text();
-    v.lastName = txtPatInfo[2]->text();
-    v.firstName = txtPatInfo[8]->text();
-    v.middleName = txtPatInfo[9]->text();
-    v.street = txtPatInfo[3]->text();
-    v.barangay = txtPatInfo[4]->text();
-    v.zipCode = txtPatInfo[5]->text();
-    v.age = txtPatInfo[7]->text();
-    v.admitted = QDateTime(dtpAdm->date(), dpAdmTime->time());
-    v.dischargeDate = dtpDcr->date();
+    readClaimValues(v);
     // an admission's discharge keeps the date picker's own time; a visit's (and one client's) the time picker's
     bool admission = false;
     txtPatInfo[0]->text().trimmed().toDouble(&admission);
     const bool visit = !admission;
     v.dischargeTime = visit || options().handOverDischargeTime ? dpDcrTime->time() : dtpDcr->time();
-    v.sex = GetSex();
-    v.relationship = GetRelationship();
-    v.condition = GetCondition();
-    v.caseCode = GetCase();
-    v.ptb = GetPTB();
-    v.confinementDays = txtDays->text();
-    v.memberNumber = txtMemNumber->text();
-    v.memberTypeIndex = cmbType->currentIndex();
-    for (int i = 0; i < cmbType->count(); ++i) v.memberTypeNames << cmbType->itemText(i);
-    v.memberLastName = txtMember[0]->text();
-    v.memberFirstName = txtMember[7]->text();
-    v.memberMiddleName = txtMember[8]->text();
-    v.memberStreet = txtMember[1]->text();
-    v.memberBarangay = txtMember[2]->text();
-    v.memberZipCode = txtMember[3]->text();
-    v.memberPlace = txtMember[4]->text();
-    v.memberBirthDate = dtpBday->date() <= emptyDate().date() ? QDate() : dtpBday->date();
-    v.employerNumber = txtEmplrNumber->text();
-    v.employerName = txtMember[5]->text();
-    v.employerAddress = txtMember[6]->text();
-    v.transmittalOption = codeOf(chosen(optOptions), {"E", "P"});
-    v.admittingDiagnosis = txtAdmDx->text();
-    for (int r = 1; r < geDx->RowCount(); ++r) {
-        entry::DiagnosisRow d;
-        d.diagnosis = geDx->CellText(r, 1);
-        d.icdCode = geDx->CellText(r, 2);
-        v.diagnoses << d;
-    }
-    v.illnessCode = txtIllnessCode->text();
-    v.rvs = txtRVS->text();
-    for (int r = 1; r <= 5; ++r)
-        v.charges[size_t(r - 1)] = {entrysupport::cellValue(geCharges->CellText(r, 1)),
-                                    entrysupport::cellValue(geCharges->CellText(r, 2)),
-                                    entrysupport::cellValue(geCharges->CellText(r, 3))};
-    v.cashMedicines = chkCashMeds->isChecked();
-    v.footerRemarks = txtFooter->toPlainText();
-    for (int r = 1; r < geDoctors->RowCount(); ++r) v.fixedDoctors << entrygrids::gridDoctor(geDoctors, r);
     return v;
 }
 
@@ -162,20 +88,13 @@ void frmOldEntry::runSave(entry::Command command) {
         form.save(t, command, markPrinted);
         t.commit();
     } catch (const std::exception& e) {
-        for (const entry::Notice& n : form.notices()) ui::msg(n.text, ui::Icon::Critical, n.title);
-        lblStatus->clear();
+        entryfields::showNotices(form);
         // a failure after the store's save rolled that save back too: the store reads the claim again
-        if (form.storeSaved()) try {
-                ClaimLibrary().SaveRolledBack();
-            } catch (const std::exception&) {
-                // the next save hands everything over again
-            }
-        const QSignalBlocker block(cmbType);
-        cmbType->setCurrentIndex(typeIndex);
+        entryfields::restoreAfterFailedSave(lblStatus, cmbType, typeIndex, form.storeSaved());
         ui::showError(e, print ? QString() : QStringLiteral("Medicare"));
         return;
     }
-    for (const entry::Notice& n : form.notices()) ui::msg(n.text, ui::Icon::Critical, n.title);
+    entryfields::showNotices(form);
     EntrySaved = true;
     if (!print) {
         lblStatus->clear();

@@ -1,7 +1,8 @@
 // The direct-filing entry screen: its rules (the direct-filing key, the treatment dates, the waiver's
 // values, the form numbers), new filings saved under keys of their own, the TB-DOTS flag, the save of
 // an existing claim under its change stamp, the waiver and Claim Form 2 prints; the zip-code searches,
-// the doctor search, the member number's caption and the employer's focus flags.
+// the doctor search, capitals as typed, the member number's caption and its look-up on leaving the
+// box, and the employer's focus flags.
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
 #include "ComponentData.h"
@@ -87,6 +88,17 @@ void scriptSearch(const QString& window, const QString& pick, QString* startedWi
         win->grdList->setRow(1);
         QTest::mouseClick(win->cmdSelect, Qt::LeftButton);
     });
+}
+
+/// Member 01-000000009-9, ROSA BAUTISTA, of employer EMP-9, ACME CORP of MANDAUE.
+void memberWithEmployer() {
+    fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
+                                                             {"LastName", "BAUTISTA"},
+                                                             {"FirstName", "ROSA"},
+                                                             {"EmployerNum", "EMP-9"},
+                                                             {"MemberType", "1"}});
+    fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
+                    {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
 }
 
 struct PrintRequest {
@@ -250,6 +262,44 @@ private slots:
         // the row exists: the TB DOTS tab is hidden, "No" chosen
         QVERIFY(!w->stMed->isTabVisible(frmDirect::kTBDotsTab));
         QVERIFY(w->optTBDotsNo->isChecked());
+    }
+
+    /// The header's options as the save reads them (the family's codes; the screen has no admitting
+    /// type, so none is handed over), the hospital number trimmed.
+    void headerValues_data() {
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<int>("relationship");
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<int>("caseType");
+        QTest::addColumn<bool>("ptb");
+        QTest::addColumn<QString>("codes");  // sex, relationship, condition, case
+        QTest::newRow("male self discharged A") << 0 << 0 << 0 << 0 << false << "M||D|O";
+        QTest::newRow("female spouse expired B PTB") << 1 << 1 << 1 << 1 << true << "F|S|E|I";
+        QTest::newRow("child C") << 0 << 2 << 0 << 2 << false << "M|C|D|C";
+        QTest::newRow("parent D") << 1 << 3 << 1 << 3 << false << "F|P|E|D";
+    }
+    void headerValues() {
+        QFETCH(int, sex);
+        QFETCH(int, relationship);
+        QFETCH(int, condition);
+        QFETCH(int, caseType);
+        QFETCH(bool, ptb);
+        QFETCH(QString, codes);
+        frmDirect* w = open(entryclaims::storedInPatient());
+        (sex == 0 ? w->optPatMale : w->optPatFemale)->setChecked(true);
+        w->optRel[size_t(relationship)]->setChecked(true);
+        w->optCondition[size_t(condition)]->setChecked(true);
+        w->optCase[size_t(caseType)]->setChecked(true);
+        (ptb ? w->optPTBYes : w->optPTBNo)->setChecked(true);
+        w->txtPatInfo[1]->setText(QStringLiteral(" 12345 "));
+        const entry::EntryValues v = w->formValues();
+        QCOMPARE(QStringList({v.sex, v.relationship, v.condition, v.caseCode}).join('|'), codes);
+        QCOMPARE(v.ptb, ptb);
+        QCOMPARE(v.hospitalNumber, QString("12345"));
+        QCOMPARE(v.admittingTypeCode, QString());
+        QCOMPARE(frmDirect::GetCaseString(v.caseCode), QString("ABCD").mid(caseType, 1));
+        w->EntrySaved = true;
+        w->close();
     }
 
     // ---------------------------------------------------------------- saving
@@ -627,14 +677,104 @@ private slots:
         QCOMPARE(patientRow(key).text("TransMemberType"), QString("P"));
     }
 
+    void typedInCapitals_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("patient's last name") << "txtPatInfo2"
+                                             << "dela cruz"
+                                             << "DELA CRUZ";
+        QTest::newRow("patient's zip code: capitals") << "txtPatInfo5"
+                                                      << "60a"
+                                                      << "60A";
+        QTest::newRow("member number") << "txtMemNumber"
+                                       << "01-abc"
+                                       << "01-ABC";
+        QTest::newRow("member's first name") << "txtMember7"
+                                             << "rosa"
+                                             << "ROSA";
+        QTest::newRow("member's zip code: digits only") << "txtMember3"
+                                                        << "6a0-1 4"
+                                                        << "6014";
+        QTest::newRow("employer number") << "txtEmplrNumber"
+                                         << "emp-9"
+                                         << "EMP-9";
+        QTest::newRow("employer's name") << "txtMember5"
+                                         << "acme corp"
+                                         << "ACME CORP";
+    }
+    void typedInCapitals() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
+            auto* edit = w->findChild<QLineEdit*>(box);
+            QVERIFY(edit);
+            w->stMed->setCurrentIndex(0);
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), shown);
+        });
+    }
+
+    void memberNumberLeft_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("self");
+        QTest::addColumn<int>("reason");  // how the box loses the focus
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("employer");
+        const int tab = Qt::TabFocusReason;
+        QTest::newRow("found: the member and employer filled") << "01-000000009-9" << false << tab << "BAUTISTA"
+                                                               << "ROSA"
+                                                               << "ACME CORP";
+        QTest::newRow("unknown: name and address emptied, first name kept") << "NOPE" << false << tab << ""
+                                                                            << "KEPT"
+                                                                            << "OLD EMPLOYER";
+        QTest::newRow("unknown, the patient is the member: nothing emptied") << "NOPE" << true << tab << "OLD"
+                                                                             << "KEPT"
+                                                                             << "OLD EMPLOYER";
+        QTest::newRow("to another window: no look-up")
+            << "01-000000009-9" << false << int(Qt::ActiveWindowFocusReason) << "OLD"
+            << "KEPT"
+            << "OLD EMPLOYER";
+        QTest::newRow("to a menu: no look-up") << "NOPE" << false << int(Qt::PopupFocusReason) << "OLD"
+                                               << "KEPT"
+                                               << "OLD EMPLOYER";
+    }
+    void memberNumberLeft() {
+        QFETCH(QString, number);
+        QFETCH(bool, self);
+        QFETCH(int, reason);
+        QFETCH(QString, lastName);
+        QFETCH(QString, firstName);
+        QFETCH(QString, employer);
+        memberWithEmployer();
+        drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
+            w->optRel[0]->setChecked(self);
+            w->optRel[1]->setChecked(!self);
+            w->txtMember[0]->setText(QStringLiteral("OLD"));
+            w->txtMember[7]->setText(QStringLiteral("KEPT"));
+            w->txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
+            w->txtMemNumber->setFocus();
+            w->txtMemNumber->setText(number);
+            if (reason == Qt::TabFocusReason) {
+                w->txtMember[1]->setFocus(Qt::TabFocusReason);
+                QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[1]));  // leaving moves no focus
+            } else {
+                QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+                QApplication::sendEvent(w->txtMemNumber, &out);
+            }
+            QCOMPARE(w->txtMember[0]->text(), lastName);
+            QCOMPARE(w->txtMember[7]->text(), firstName);
+            QCOMPARE(w->txtMember[5]->text(), employer);
+            QVERIFY(!w->ReturnToEmployerNumber);  // only Enter's look-up sends the focus past the list button
+        });
+    }
+
     void employerFocusFlags() {
-        fixture::insert(QStringLiteral("Medicare.tbMedMember"), {{"MemberNumber", "01-000000009-9"},
-                                                                 {"LastName", "BAUTISTA"},
-                                                                 {"FirstName", "ROSA"},
-                                                                 {"EmployerNum", "EMP-9"},
-                                                                 {"MemberType", "1"}});
-        fixture::insert(QStringLiteral("Medicare.tbMedEmployer"),
-                        {{"EmployerNum", "EMP-9"}, {"Name", "ACME CORP"}, {"Address", "MANDAUE"}});
+        memberWithEmployer();
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
             // a member found by Enter: the focus on the employer number; the list button hands it
             // back once, then keeps it

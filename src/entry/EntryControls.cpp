@@ -1,0 +1,97 @@
+// The shared controls of the entry screens: the handlers and readings every screen of the family runs alike.
+#include "EntryControls.h"
+
+#include "Components.h"
+#include "EntryForm.h"
+#include "EntryGrids.h"
+#include "Keys.h"
+#include "Messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+namespace entryfields {
+
+template <std::size_t PatientBoxes>
+void EntryControls<PatientBoxes>::typeInCapitals() const {
+    for (QLineEdit* box : txtPatInfo) ui::upperCaseInput(box);
+    ui::upperCaseInput(txtMemNumber);
+    for (size_t i = 0; i < txtMember.size(); ++i)
+        if (i != 3) ui::upperCaseInput(txtMember[i]);
+    txtMember[3]->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), txtMember[3]));
+}
+
+template <std::size_t PatientBoxes>
+bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
+    if (!w) return false;
+    if (qobject_cast<const QLineEdit*>(w)) return true;
+    const QList<const QWidget*> movers = {dtpAdm,     dtpDcr,     dpAdmTime,  dpDcrTime,       optCase[0],
+                                          optCase[1], optCase[2], optCase[3], optCondition[0], optCondition[1],
+                                          optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
+                                          optRel[3],  cmbType};
+    return movers.contains(w);
+}
+
+template <std::size_t PatientBoxes>
+bool EntryControls<PatientBoxes>::mayClose(const QString& question, const QString& title) const {
+    return EntrySaved || ui::yesNo(question, title, ui::Icon::Question);
+}
+
+template <std::size_t PatientBoxes>
+bool EntryControls<PatientBoxes>::lookUpMemberNumber(bool moveFocus) {
+    if (lookingUpMember_) return false;
+    lookingUpMember_ = true;
+    const struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{lookingUpMember_};
+    return lookUpMember(memberBoxes(), moveFocus, optRel[0]->isChecked());
+}
+
+template <std::size_t PatientBoxes>
+void ClaimEntryControls<PatientBoxes>::readClaimValues(entry::EntryValues& v) const {
+    readHeader(headerBoxes(), this->memberBoxes(), v);
+    readClaimTabs(this->txtAdmDx, this->geDx, this->geCharges, this->geDoctors, v);
+    v.illnessCode = txtIllnessCode->text();
+    v.rvs = txtRVS->text();
+    v.cashMedicines = chkCashMeds->isChecked();
+    v.footerRemarks = txtFooter->toPlainText();
+}
+
+template <std::size_t PatientBoxes>
+void ClaimEntryControls<PatientBoxes>::patientZipEntered() const {
+    entryfields::patientZipEntered(this->txtPatInfo[5], this->txtPatInfo[6], this->txtPatInfo[7]);
+}
+
+template <std::size_t PatientBoxes>
+void ClaimEntryControls<PatientBoxes>::searchPatientZip() const {
+    entryfields::searchPatientZip(this->txtPatInfo[5], this->txtPatInfo[6], this->txtPatInfo[7]);
+}
+
+template <std::size_t PatientBoxes>
+void EntryControls<PatientBoxes>::copyPatientWhenSelf() const {
+    if (!optRel[0]->isChecked()) return;
+    PatientTexts patient;
+    std::copy_n(txtPatInfo.begin(), patient.size(), patient.begin());
+    copyPatientIntoMember(memberBoxes(), patient);
+}
+
+template <std::size_t PatientBoxes>
+void ClaimEntryControls<PatientBoxes>::stepAge(int by) const {
+    this->txtPatInfo[7]->setText(entrygrids::steppedAge(this->txtPatInfo[7]->text(), by));
+}
+
+template struct EntryControls<10>;
+template struct EntryControls<11>;
+template struct ClaimEntryControls<10>;
+template struct ClaimEntryControls<11>;
+
+}  // namespace entryfields
