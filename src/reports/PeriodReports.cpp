@@ -2,6 +2,7 @@
 #include "PeriodReports.h"
 
 #include "Connection.h"
+#include "DialogPlans.h"
 #include "PersonName.h"
 #include "ReportDialogRules.h"
 
@@ -292,20 +293,15 @@ QString othersNewCaption(int type) {
 QString financialCaption(int type) {
     switch (type) {
         case 1:
-            return QStringLiteral("Medicare Deductions/Claims");
         case 3:
-            return QStringLiteral("Medicare Aging Report");
         case 4:
-            return QStringLiteral("Daily Medicare Deductions");
         case 5:
-            return QStringLiteral("Payment Summary");
+        case 8:
+        case 9:
+            return others::caption(type);  // the general dialog's captions of the same reports
         case 6:
         case 7:
             return QStringLiteral("Patients With Medicare Claims");
-        case 8:
-            return QStringLiteral("Doctors Patient With Philhealth");
-        case 9:
-            return QStringLiteral("PHIC Licensing Report");
         default:
             return {};
     }
