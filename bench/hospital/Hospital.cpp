@@ -656,6 +656,12 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
     const qint64 backlogDay = today - std::min<qint64>(800, span / kDay / 2) * kDay;
     const qint64 perDay = std::max<qint64>(1, qint64(double(claims) * 0.94 / (double(span) / double(kDay))));
     const qint64 backlogFrom = backlogDay - std::min<qint64>(60, (1000 + perDay - 1) / perDay) * kDay;
+    // Last month, as the report dialogs take it: at least one claimed hemodialysis visit falls in it,
+    // so the hemodialysis ledger has a patient to open on a hospital of any size and on any day.
+    const QDate thisMonth(nowTime.date().year(), nowTime.date().month(), 1);
+    const qint64 lastMonthFrom = thisMonth.addMonths(-1).toJulianDay() * kDay,
+                 lastMonthTo = thisMonth.toJulianDay() * kDay;
+    bool hemoLastMonthDue = true;
     std::unique_ptr<db::Transaction> t;
     for (int i = 0; i < claims; ++i) {
         if (i % chunk == 0) {
@@ -748,7 +754,10 @@ GenerationReport generateHospital(db::Connection& c, const HospitalOptions& opti
                     bills.add({key, QStringLiteral("OR"), QLatin1String(rnd.pick(kSurgeries)),
                                QString::asprintf("O%08d", ++refNum), money(operating), 1});
             } else {
-                const bool hemo = rnd.chance(0.08);
+                const bool hemoDue =
+                    hemoLastMonthDue && adm >= lastMonthFrom && adm < lastMonthTo && dcr > 0 && ageDays(dcr) > 3;
+                const bool hemo = rnd.chance(0.08) || hemoDue;
+                if (hemo && hemoDue) hemoLastMonthDue = false;
                 visits.add({key, p.hospNum, ts(adm), tsOrNull(dcr), admissionType,
                             hemo ? QVariant(QString::asprintf("H-%05d", rnd.below(99999))) : QVariant(QString()),
                             hemo ? QVariant(QString()) : QVariant(QString::asprintf("ER-%06d", seq)), hemo ? 1 : 0,
