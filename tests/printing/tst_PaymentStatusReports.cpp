@@ -8,7 +8,6 @@
 #include "Fixture.h"
 #include "Formats.h"
 #include "Money.h"
-#include "PaymentsCore.h"
 #include "PrintingFixture.h"
 #include "ReportViewer.h"
 #include "TestMain.h"
@@ -73,7 +72,7 @@ QVector<Claim> generate(int count) {
             for (int p = 0; p < parts; ++p) {
                 const std::int64_t part = p == parts - 1 ? left : left / parts + random.bounded(0, 1000);
                 left -= part;
-                const Money tax = payments::paymentTax(Money::fromCentavos(part));
+                const Money tax = Money::fromCentavos(part * 2 / 100);  // the 2% withheld
                 c.payments.append({Money::fromCentavos(part) - tax, tax, p > 0});
             }
         }
