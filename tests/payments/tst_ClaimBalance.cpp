@@ -129,7 +129,8 @@ private slots:
         int order = 0;
         for (const QString& p : payments.split(';')) {
             const QStringList at = p.split('/');
-            payfix::payment(kKey, ++order, order == 1 ? kReceipt : kReceipt + QString::number(order), at.value(0),
+            ++order;
+            payfix::payment(kKey, order, order == 1 ? kReceipt : kReceipt + QString::number(order), at.value(0),
                             at.value(1));
         }
 
@@ -163,7 +164,8 @@ private slots:
         const struct {
             const char* word;
             bal::Status status;
-        } lists[] = {{"UnderPaid", S::Under}, {"FullyPaid", S::Fully}, {"OverPaid", S::Over}};
+        } lists[] = {
+            {"UnderPaid", bal::Status::Under}, {"FullyPaid", bal::Status::Fully}, {"OverPaid", bal::Status::Over}};
         const QVariant marchStart = QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
                        marchEnd = QDateTime(QDate(2024, 3, 31), QTime(0, 0)),
                        aprilStart = QDateTime(QDate(2024, 4, 1), QTime(0, 0)),

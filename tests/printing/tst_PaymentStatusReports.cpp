@@ -5,6 +5,7 @@
 // point add up, and a plain list counts the payments made up to the end of its period.
 #include "CatalogueFixture.h"
 #include "Connection.h"
+#include "Document.h"
 #include "Fixture.h"
 #include "Formats.h"
 #include "Money.h"
@@ -61,7 +62,7 @@ QVector<Claim> generate(int count) {
         Claim c;
         c.key = QStringLiteral("2403%1").arg(i, 6, 10, QLatin1Char('0'));
         c.claim = Money::fromCentavos(random.bounded(50000, 5000000));
-        c.company = i % 2 == 1;
+        c.company = (i / 10) % 2 == 1;
         const int kind = i % 10;
         std::int64_t target = c.claim.centavos();
         if (kind == 1 || kind == 2) target -= random.bounded(1, 10000);
