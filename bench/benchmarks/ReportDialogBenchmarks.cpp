@@ -483,34 +483,26 @@ const Read kDailyMedicare{
 
 /// Under.rpt
 const Read kStatusClaims{
-    "SELECT c.*, c.HospitalClaim - c.Payments AS Balance FROM {claims} c WHERE c.DcrDate >= ? AND "
-    "c.DcrDate <= ? AND (COALESCE(?, '') IN ('', 'ALL') OR c.MemberTypeName = ?) AND ((? = '1' "
-    "AND c.Payments > 0 AND c.Payments < c.HospitalClaim) OR (? = '2' AND c.Payments > "
-    "c.HospitalClaim) OR (? = '3' AND c.HospitalClaim > 0 AND c.Payments = c.HospitalClaim) OR (? "
-    "= '4' AND c.Payments = 0)) ORDER BY c.MemberTypeName, c.DcrDate, c.PatientName",
-    {kStart, kEnd, kAgency, kAgency, kType, kType, kType, kType}};
+    "SELECT u.IDNum, u.PatientName, u.MemberNumber, COALESCE(t.Name, p.MemberType) AS MemberTypeName, "
+    "p.DcrDate, p.TransmittalNum, u.HospitalClaim, u.Payments, u.Balance FROM Medicare.Medic_Underpaid u "
+    "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = u.IDNum LEFT JOIN Medicare.tbMedType t ON "
+    "CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE u.UserID = ? ORDER BY MemberTypeName, p.DcrDate, "
+    "u.PatientName, u.IDNum",
+    {kUser}};
 
 /// rptReceivableStatus.rpt
 const Read kReceivableStatus{
-    "SELECT s.* FROM (SELECT p.IDNum, {name:p} AS PatientName, p.MemberNumber, p.DcrDate, "
-    "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + "
-    "COALESCE(x.MedOR, 0) AS HospitalClaim, COALESCE((SELECT SUM(y.Amount) FROM "
-    "Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum), 0) AS Payments, COALESCE(x.MedRoomBoard, "
-    "0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) - "
-    "COALESCE((SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum), 0) AS "
-    "Balance FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum WHERE "
-    "p.DcrDate >= ? AND p.DcrDate <= ?) s WHERE (? = '1' AND s.Payments = 0) OR (? = '2' AND "
-    "s.Payments > 0 AND s.Payments < s.HospitalClaim) OR (? = '3' AND s.Payments > 0 AND "
-    "s.Payments = s.HospitalClaim) OR (? = '4' AND s.Payments > s.HospitalClaim) OR ? NOT IN "
-    "('1', '2', '3', '4') ORDER BY s.DcrDate, s.PatientName",
-    {kStart, kEnd, kType, kType, kType, kType, kType}};
+    "SELECT u.IDNum, u.PatientName, u.MemberNumber, p.DcrDate, u.HospitalClaim, u.Payments, u.Balance "
+    "FROM Medicare.Medic_Underpaid u LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = u.IDNum WHERE "
+    "u.UserID = ? ORDER BY p.DcrDate, u.PatientName, u.IDNum",
+    {kUser}};
 
 /// rptPaymentStatus.rpt
 const Read kPaymentStatus{
-    "SELECT y.DatePaid, y.ORNumber, y.IDNum, {name:p} AS PatientName, y.Amount, y.Tax, "
-    "y.RefundAmount FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p ON p.IDNum = "
-    "y.IDNum WHERE y.DatePaid >= ? AND y.DatePaid <= ? ORDER BY y.DatePaid, y.ORNumber, y.IDNum",
-    {kStart, kEnd}};
+    "SELECT y.DatePaid, y.ORNumber, y.IDNum, u.PatientName, y.Amount, y.Tax, y.RefundAmount FROM "
+    "Medicare.Medic_Underpaid u JOIN Medicare.tbMedPayment y ON y.IDNum = u.IDNum WHERE u.UserID = ? "
+    "AND y.DatePaid >= ? AND y.DatePaid <= ? ORDER BY y.DatePaid, y.ORNumber, y.IDNum",
+    {kUser, kStart, kEnd}};
 
 /// LicensingServices.rpt
 const Read kDoctorsServices{
@@ -820,7 +812,8 @@ const Read kWriteStatusRows{
     "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, MemberNumber, "
     "UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, c.MemberNumber, ? FROM (SELECT "
     "mp.IDNum, {name:mp} AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(y.Amount) FROM "
+    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
+    "COALESCE(y.Tax, 0)) FROM "
     "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum AND y.DatePaid < ?), 0) AS Paid, mp.MemberNumber FROM "
     "Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.DcrDate >= ? AND "
     "mp.DcrDate < ? AND TRIM(COALESCE(mp.MemberType, '')) = '1') c WHERE (? = 'U' AND c.Paid > 0 AND c.Paid < "
@@ -833,7 +826,8 @@ const Read kWritePaymentRows{
     "INSERT INTO Medicare.Medic_Underpaid (IDNum, PatientName, HospitalClaim, Payments, Balance, MemberNumber, "
     "UserID) SELECT c.IDNum, c.PatientName, c.Claim, c.Paid, c.Claim - c.Paid, c.MemberNumber, ? FROM (SELECT "
     "mp.IDNum, {name:mp} AS PatientName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
-    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(y.Amount) FROM "
+    "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Claim, COALESCE((SELECT SUM(COALESCE(y.Amount, 0) + "
+    "COALESCE(y.Tax, 0)) FROM "
     "Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0) AS Paid, mp.MemberNumber FROM Medicare.tbMedPatient mp "
     "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum WHERE mp.IDNum IN (SELECT y.IDNum FROM "
     "Medicare.tbMedPayment y WHERE y.DatePaid >= ? AND y.DatePaid < ?) AND TRIM(COALESCE(mp.MemberType, '')) = "

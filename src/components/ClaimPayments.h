@@ -17,6 +17,8 @@ public:
     QString PaymentORNumber() const { return orNumber_; }
     QDate PaymentDatePaid() const { return datePaid_; }
     Money PaymentAmount() const { return amount_; }
+    /// The tax withheld from the payment.
+    Money PaymentTax() const { return tax_; }
     /// The payment's number within its claim (`PaymentOrder`): what tells two payments of one amount apart.
     int PaymentOrder() const { return order_; }
 
@@ -25,13 +27,14 @@ private:
     int order_ = 0;
     QString orNumber_;
     QDate datePaid_;
-    Money amount_;
+    Money amount_, tax_;
 };
 
 /// The payments of the current claim (`Medicare.tbMedPayment`) in their order; written only by the
 /// payment procedures.
 class ClaimPaymentsRecord {
 public:
+    /// What the payments count toward the claim (`database::balance::paidBy` of each).
     Money ClaimTotalPaid() const;
     const ClaimList<ClaimPaymentItem>& PaymentItems() const { return items_; }
 

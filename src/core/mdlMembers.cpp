@@ -185,27 +185,20 @@ bool ValidateORNumber(QString& orNumber) {
 }
 
 Money GetORPaymentTotal(const QString& orNumber, const QString& excludeIdNum) {
+    // A payment's amount is what the receipt paid out for it: the amounts are stored net of the tax
+    // withheld (the four categories less the tax), by the single and the batch entry alike.
     const QString receipt = orNumber.trimmed();
     const QString exclude = excludeIdNum.trimmed();
-    QString sql;
-    QVariantList params;
-    if (excludeIdNum.isEmpty()) {
-        sql = QStringLiteral(
-            "SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + "
-            "(SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ?) AS Amount "
-            "FROM Medicare.tbMedPayment WHERE ORNumber = ?");
-        params = {receipt, receipt};
-    } else {
-        const QString claims = isClient({"FOY"}) ? QStringLiteral("(COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0))")
-                                                 : QStringLiteral("COALESCE(SUM(Amount), 0)");
-        sql = QStringLiteral("SELECT ") + claims +
-              QStringLiteral(
-                  " + (SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ? AND NOT IDNum = "
-                  "?) AS Amount "
-                  "FROM Medicare.tbMedPayment WHERE ORNumber = ? AND NOT IDNum = ?");
+    QString claims = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Medicare.tbMedPayment WHERE ORNumber = ?");
+    QString doctors = QStringLiteral("SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ?");
+    QVariantList params{receipt, receipt};
+    if (!exclude.isEmpty()) {
+        claims += QStringLiteral(" AND NOT IDNum = ?");
+        doctors += QStringLiteral(" AND NOT IDNum = ?");
         params = {receipt, exclude, receipt, exclude};
     }
-    return money(db::lookup(sql, params, QStringLiteral("Amount")));
+    return money(db::lookup(QStringLiteral("SELECT (%1) + (%2) AS Amount").arg(claims, doctors), params,
+                            QStringLiteral("Amount")));
 }
 
 // ---- doctors, rates, packages ----

@@ -52,7 +52,8 @@ bool HasConfinementInOtherHospital(const QString& idNum);
 /// at the end for RAVO), writes it back, and answers whether the cashier's records hold it. Sets
 /// ORAmount ("0", or the receipt's amount as "########0.00").
 bool ValidateORNumber(QString& orNumber);
-/// What recorded payments (claims and doctors' fees) have used of a receipt, leaving out one claim.
+/// What recorded payments have used of a receipt: the claims' payments (their amounts, stored net of
+/// the tax) and the doctors' fees under it, leaving out one claim's (none left out for an empty key).
 Money GetORPaymentTotal(const QString& orNumber, const QString& excludeIdNum);
 
 // ---- doctors, rates, packages ----

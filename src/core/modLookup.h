@@ -84,7 +84,8 @@ bool IsAllowSecondCaseRate(const QString& packageNumber);
 /// letters, digits and underscores and names an existing table; any other raises db::DbError.
 void GetDateCaseRate(const QString& key, bool& isCurrentTable, QString& tableDate);
 QString GetMedicareCategory(const QString& key);
-/// The claim's payments (plus the tax withheld, except for client FOY).
+/// What the claim's payments count toward it (`database::balance`: the payments and the tax withheld,
+/// the amounts alone for client FOY).
 Money GetTotalPayment(const QString& key);
 /// Records how a payment divides over the charge categories; on an error shows it (title "Error")
 /// and answers false.

@@ -1,6 +1,7 @@
 // The lookup module: doctors' fees, case rates, payments and the computation's lookups.
 #include "modLookup.h"
 
+#include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -116,14 +117,7 @@ QString GetMedicareCategory(const QString& key) {
         first(proc(QStringLiteral("Medicare.dbo.Medic_GetMedicareCategory"), {key}), QStringLiteral("Category")));
 }
 
-Money GetTotalPayment(const QString& key) {
-    const QString sum = isClient({"FOY"})
-                            ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
-                            : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
-    return money(db::lookup(
-        QStringLiteral("SELECT ") + sum + QStringLiteral(" AS Amount FROM Medicare.tbMedPayment WHERE IDNum = ?"),
-        {key.trimmed()}, QStringLiteral("Amount")));
-}
+Money GetTotalPayment(const QString& key) { return database::balance::claimPaid(db::shared(), key); }
 
 bool UpdatePaymentRoomDrugOthers(const QString& key, const QString& orNumber, Money roomAndBoard, Money drugs,
                                  Money others, Money operatingRoom, Money tax, const QDate& datePaid,

@@ -1,6 +1,7 @@
 // Pieces of SQL the claim lists share.
 #include "ClaimSql.h"
 
+#include "ClaimBalance.h"
 #include "PersonName.h"
 
 namespace database::claimsql {
@@ -20,9 +21,6 @@ QString claimAmount() {
         "(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))");
 }
 
-QString paidAmount() {
-    return QStringLiteral(
-        "COALESCE((SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum), 0)");
-}
+QString paidAmount() { return balance::paidSql(QStringLiteral("mp.IDNum")); }
 
 }  // namespace database::claimsql

@@ -13,7 +13,7 @@ const QString& patientName();
 /// (Medicare.tbMedActual), a missing share 0.
 QString claimAmount();
 
-/// What the insurer has paid on the claim `mp`: its payments' amounts (0 when none).
+/// What the insurer has paid on the claim `mp`, by the one rule of `balance::paidSql` (0 when none).
 QString paidAmount();
 
 }  // namespace database::claimsql

@@ -87,7 +87,9 @@ Money receiptDoctorPayments(const QString& receipt) {
 }
 
 Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int exceptOrder) {
-    const Money amount = cashierAmount(receipt).value_or(Money());
+    const std::optional<Money> held = cashierAmount(receipt);
+    if (!held) return Money();  // a receipt the cashier does not hold: nothing of it to spend
+    const Money amount = *held;
     const QString key = exceptIdNum.trimmed();
     if (isClient({"WAM"})) {
         Money claims = receiptClaimPayments(receipt);
@@ -107,6 +109,8 @@ Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int e
 }
 
 Money entryTotal(const Split& split, Money overPayment) { return split.categories() + overPayment; }
+
+Money storedAmount(Money paymentBox, Money tax) { return paymentBox - tax; }
 
 bool isPackageClaim(const QString& idNum) {
     return !db::shared()
@@ -199,7 +203,7 @@ BatchOutcome saveBatch(const BatchSave& s) {
     }
     writer::Payment p;
     p.idNum = key;
-    p.amount = s.payment;
+    p.amount = storedAmount(s.payment, s.split.tax);
     p.tax = s.split.tax;
     p.datePaid = s.datePaid;
     p.orNumber = receipt;
@@ -219,7 +223,7 @@ BatchOutcome saveBatch(const BatchSave& s) {
     }
     database::writeAuditRow(c, s.user, QStringLiteral("Click Save Payment By Batch"), key, caller);
     writeSplit(c, QStringLiteral("Medicare..Medic_UpdatePaymentRoomDrugOthers_Batch"), key, receipt, s.split,
-               s.datePaid, s.user, out.order, s.voucher, {db::money(s.overPayment), db::money(s.payment)});
+               s.datePaid, s.user, out.order, s.voucher, {db::money(s.overPayment), db::money(p.amount)});
     writer::updateOverPayment(c, key, out.order, s.overPayment);
     t.commit();
     out.result = BatchOutcome::Saved;

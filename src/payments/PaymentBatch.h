@@ -17,7 +17,8 @@ namespace payments::batch {
 /// the payment's order, which the list carries hidden so that an update changes that payment.
 struct ListRow {
     QString idNum, patientName, confinement, datePaid;
-    /// The payment and what the receipt carries of it (the payment less its tax), as the cells show them.
+    /// The payment as stored (net of its tax) and what the receipt carries of it (the same amount), as
+    /// the cells show them.
     QString amount, claim;
     QString status;
     int order = 0;
@@ -56,13 +57,18 @@ Money receiptClaimPayments(const QString& receipt);
 Money receiptDoctorPayments(const QString& receipt);
 
 /// What remains of the receipt as `txtORAmount` shows it, read afresh from the database: the
-/// cashier's amount (`ValidateORNumber`; 0 when the cashier does not hold it) less, by client, the
-/// list's claims and the doctors' fees or WAM's formula. `exceptIdNum`/`exceptOrder`: a payment being
-/// updated, which does not count (the list leaves its row out while it is updated).
+/// cashier's amount (`ValidateORNumber`) less, by client, the list's claims and the doctors' fees or
+/// WAM's formula; 0 (nothing remains) for a receipt the cashier does not hold. `exceptIdNum`/`exceptOrder`: a payment
+/// being updated, which does not count (the list leaves its row out while it is updated).
 Money receiptRemaining(const QString& receipt, const QString& exceptIdNum = {}, int exceptOrder = 0);
 
 /// The payment box of the batch: the four categories plus the over payment (the tax does not count).
 Money entryTotal(const Split& split, Money overPayment);
+
+/// What a payment of the batch stores as its amount: the payment box less the tax withheld, as the
+/// single entry stores its four categories less the tax. So the same payment stores the same amount
+/// and tax whichever screen enters it, and the tax is counted once (`database::balance::paidBy`).
+Money storedAmount(Money paymentBox, Money tax);
 
 /// Whether the claim's saved computation names a package that is in the package table
 /// (Auto-Compute's package claim).

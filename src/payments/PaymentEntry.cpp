@@ -130,6 +130,10 @@ void writeSplit(db::Connection& c, const QString& procedure, const QString& idNu
     c.call(procedure, args);
 }
 
+Money orAmountShown(std::optional<Money> remaining, Money payment) {
+    return remaining ? *remaining - payment : Money();
+}
+
 bool locksSplit(Money remaining, const QString& receiptBox) {
     return remaining.isZero() || receiptBox.trimmed().isEmpty();
 }
@@ -165,6 +169,12 @@ SaveOutcome savePayment(const PaymentSave& s) {
     db::Transaction t(c, caller, db::Transaction::Allocation);
     lockPayments(c, caller);
     SaveOutcome out;
+    // another workstation may have put the receipt on the claim since the receipt box was checked
+    if (!s.edit && !s.reuseConfirmed && ORExists(key, s.receipt)) {
+        t.rollback();
+        out.receiptOnClaim = true;
+        return out;
+    }
     const std::optional<Money> remaining = receiptRemaining(s.receipt, s.edit, key);
     if (remaining && s.payment > *remaining && !(s.acceptedRemaining && *remaining >= *s.acceptedRemaining)) {
         t.rollback();

@@ -61,6 +61,11 @@ Money receiptBalance(Money cashierAmount, const QString& receipt, bool edit, con
 /// None when the cashier does not hold the receipt.
 std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, const QString& idNum);
 
+/// "OR Amount" of the payment entry: what remains of the receipt (`receiptBalance`) less the payment
+/// being entered. A receipt the cashier does not hold (`remaining` none) shows 0.00: nothing of it
+/// remains, whatever was paid under it.
+Money orAmountShown(std::optional<Money> remaining, Money payment);
+
 /// A remaining of exactly 0, or an empty receipt box, locks the split and AutoAllocate for the rest of
 /// the screen's showing; a negative remaining locks nothing.
 bool locksSplit(Money remaining, const QString& receiptBox);
@@ -135,6 +140,8 @@ struct PaymentSave {
     QString user;
     /// A new payment: give every payment under the receipt this date (the clerk's Yes).
     bool redateReceipt = false;
+    /// A new payment: the clerk answered Yes to adding another payment under a receipt the claim holds.
+    bool reuseConfirmed = false;
     /// The clerk was told that only this much remained of the receipt and saves all the same: a
     /// remaining no smaller than it passes.
     std::optional<Money> acceptedRemaining;
@@ -146,10 +153,15 @@ struct SaveOutcome {
     int order = 0;
     /// Not saved: what remains of the receipt, less than the payment (the clerk is asked first).
     std::optional<Money> remaining;
+    /// Not saved: a new payment under a receipt the claim came to hold meanwhile (another workstation
+    /// saved it); the clerk is asked the reuse question as when the receipt was there first.
+    bool receiptOnClaim = false;
 };
 
-/// Saves the payment in one transaction that holds the payments' write lock: what remains of the
-/// receipt looked up again (a payment above it is not saved before the clerk accepted that figure),
+/// Saves the payment in one transaction that holds the payments' write lock: a new payment under a
+/// receipt the claim holds is not saved unless the clerk confirmed the reuse (`ORExists`, checked again
+/// under the lock, as the batch's save does); what remains of the receipt looked up again (a payment
+/// above it is not saved before the clerk accepted that figure),
 /// the insert (its answered order) with "Click Save Payment By Individual" (not FOY) and, on Yes, the
 /// receipt's payments re-dated, or the edit under its change stamp; the split and the voucher through
 /// Medic_UpdatePaymentRoomDrugOthers on the payment's order; the audit row "Save Payment Entry". Any

@@ -1,6 +1,7 @@
 // The payments without widgets.
 #include "PaymentsCore.h"
 
+#include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "Connection.h"
@@ -41,29 +42,36 @@ Money LoadHospitalClaim(const QString& idNum) {
 }
 
 bool newEnabled(Money hospitalClaim, Money totalPaid) {
-    return !(hospitalClaim - totalPaid == Money() && hospitalClaim > Money());
+    return !(database::balance::standing(hospitalClaim, totalPaid).status == database::balance::Status::Fully &&
+             hospitalClaim > Money());
 }
 
 namespace {
 
-/// The status of a claim of `hospitalClaim` paid `paid`, decided on the amounts in centavos; the
-/// balance shows `underBalance` while under-paid, " 0.00 " fully paid and `overBalance` over-paid
-/// (captioned "Refund").
-StatusView statusOf(Money hospitalClaim, Money paid, Money underBalance, Money overBalance) {
+/// The status of a claim of `hospitalClaim` paid `paid` (`database::balance::standing`, to the
+/// centavo); the balance shows the balance still due while under-paid, " 0.00 " fully paid and
+/// `overBalance(standing)` over-paid (captioned "Refund").
+template <typename OverBalance>
+StatusView statusOf(Money hospitalClaim, Money paid, OverBalance overBalance) {
+    namespace bal = database::balance;
+    const bal::Standing s = bal::standing(hospitalClaim, paid);
     StatusView v;
     v.hospitalClaimText = shown(hospitalClaim);
-    const Money d = hospitalClaim - paid;
     v.balanceCaption = QStringLiteral("Balance");
-    if (d > Money()) {
-        v.status = Status::Under;
-        v.balanceText = shown(underBalance);
-    } else if (d == Money()) {
-        v.status = Status::Fully;
-        v.balanceText = kFullyPaidBalance;
-    } else {
-        v.status = Status::Over;
-        v.balanceCaption = QStringLiteral("Refund");
-        v.balanceText = shown(overBalance);
+    switch (s.status) {
+        case bal::Status::Under:
+            v.status = Status::Under;
+            v.balanceText = shown(s.balance);
+            break;
+        case bal::Status::Fully:
+            v.status = Status::Fully;
+            v.balanceText = kFullyPaidBalance;
+            break;
+        case bal::Status::Over:
+            v.status = Status::Over;
+            v.balanceCaption = QStringLiteral("Refund");
+            v.balanceText = shown(overBalance(s));
+            break;
     }
     v.newEnabled = newEnabled(hospitalClaim, paid);
     return v;
@@ -72,15 +80,16 @@ StatusView statusOf(Money hospitalClaim, Money paid, Money underBalance, Money o
 }  // namespace
 
 StatusView listStatus(Money hospitalClaim, Money totalPaid, Money totalRefunded, bool hasPayments) {
-    StatusView v = statusOf(hospitalClaim, hasPayments ? totalPaid : Money(), hospitalClaim - totalPaid,
-                            hospitalClaim - totalPaid + totalRefunded);
+    // the excess not yet refunded, negative until the refunds cover it
+    StatusView v = statusOf(hospitalClaim, hasPayments ? totalPaid : Money(),
+                            [&](const database::balance::Standing& s) { return s.balance + totalRefunded; });
     v.totalPaidText = hasPayments ? shown(totalPaid) : QString();
     return v;
 }
 
 StatusView letterStatus(Money savedHospitalClaim, Money totalPaid) {
     StatusView v =
-        statusOf(savedHospitalClaim, totalPaid, savedHospitalClaim - totalPaid, totalPaid - savedHospitalClaim);
+        statusOf(savedHospitalClaim, totalPaid, [](const database::balance::Standing& s) { return s.excess(); });
     v.totalPaidText = shown(totalPaid);
     return v;
 }

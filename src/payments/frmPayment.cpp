@@ -195,12 +195,8 @@ bool frmPayment::receiptEntered() {
         switch (check.answer) {
             case payments::ReceiptAnswer::AskReuse:
                 txtPayment->setText(check.boxText);
-                if (!ui::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the "
-                                              "same OR #"),
-                               QStringLiteral("MESSAGE")))
-                    return false;
+                if (!askReuse()) return false;
                 LoadORAmount();
-                ReceiptReuseConfirmed = true;
                 cmdSave->setEnabled(true);
                 return true;
             case payments::ReceiptAnswer::Accepted:
@@ -220,12 +216,20 @@ bool frmPayment::receiptEntered() {
     return false;
 }
 
+bool frmPayment::askReuse() {
+    ReceiptReuseConfirmed =
+        ui::yesNo(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
+                  QStringLiteral("MESSAGE"));
+    return ReceiptReuseConfirmed;
+}
+
 void frmPayment::LoadORAmount(std::optional<Money> held) {
     // a receipt the cashier does not hold: nothing of it is there to spend
     if (!held) held = payments::cashierAmount(txtPayment->text());
-    ReceiptBalance = payments::receiptBalance(held.value_or(Money()), txtPayment->text(), edit(), IdNum);
+    ReceiptBalance.reset();
+    if (held) ReceiptBalance = payments::receiptBalance(*held, txtPayment->text(), edit(), IdNum);
     showBalance(payments::boxAmount(txtEntry->text()));
-    if (payments::locksSplit(ReceiptBalance, txtPayment->text())) lockSplit();
+    if (ReceiptBalance && payments::locksSplit(*ReceiptBalance, txtPayment->text())) lockSplit();
 }
 
 void frmPayment::lockSplit() {
@@ -234,7 +238,9 @@ void frmPayment::lockSplit() {
     for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtEntry}) b->setEnabled(false);
 }
 
-void frmPayment::showBalance(Money payment) { txtORAmount->setText(fmt::number(ReceiptBalance - payment, kAmount)); }
+void frmPayment::showBalance(Money payment) {
+    txtORAmount->setText(fmt::number(payments::orAmountShown(ReceiptBalance, payment), kAmount));
+}
 
 void frmPayment::SumORAmount() {
     try {
@@ -333,12 +339,19 @@ void frmPayment::cmdSave_Click() {
                 s.voucher = txtAPVNum->text();
                 s.user = employee();
                 s.redateReceipt = redate && !edit();
+                s.reuseConfirmed = ReceiptReuseConfirmed;
                 for (;;) {
                     const payments::SaveOutcome out = payments::savePayment(s);
                     if (out.saved) {
                         saved = true;
                         PaymentOrder = QString::number(out.order);
                         break;
+                    }
+                    if (out.receiptOnClaim) {
+                        // the receipt reached the claim meanwhile: the same question as in the receipt box
+                        if (!askReuse()) break;
+                        s.reuseConfirmed = true;
+                        continue;
                     }
                     // the receipt does not cover the payment: the clerk decides, knowing what is left
                     if (!ui::yesNo(

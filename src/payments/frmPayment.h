@@ -42,7 +42,8 @@ public:
     bool EntryChanged = false;
 
     /// What is left of the chosen receipt before this payment.
-    Money ReceiptBalance;
+    /// What remains of the receipt before this payment; none for a receipt the cashier does not hold.
+    std::optional<Money> ReceiptBalance;
     /// The clerk confirmed in the receipt box that the claim takes another payment under its receipt.
     bool ReceiptReuseConfirmed = false;
 
@@ -71,6 +72,9 @@ public:
     /// What is left of the receipt in the box before this payment; `held`: the cashier's amount as just
     /// looked up, else it is looked up now (a receipt the cashier does not hold counts 0).
     void LoadORAmount(std::optional<Money> held = std::nullopt);
+    /// "OR # already exists. Do you want to insert the new payment with the same OR #": the clerk's
+    /// answer, kept as `ReceiptReuseConfirmed`.
+    bool askReuse();
     void SumORAmount();
     void ComputeTax();
     /// Enter in the operating-room box: the tax proposed.

@@ -436,7 +436,8 @@ bool frmPaymentBatchEntry::LoadPatientClaim(const QString& key) {
 void frmPaymentBatchEntry::showStored(const batch::BatchPayment& p) {
     boxes::showSplit(split_, p.split, kBox, true);
     txtAPVNum->setText(p.voucher);
-    txtEntry->setText(fmt::number(p.amount, kBox));
+    // the payment box: the four categories and the over payment (the stored amount is net of the tax)
+    txtEntry->setText(fmt::number(batch::entryTotal(p.split, p.overPayment), kBox));
     txtOverPayment->setText(fmt::number(p.overPayment, kBox));
 }
 

@@ -4,6 +4,7 @@
 // monthly transmittals and statistics, possible benefits and the status of accounts.
 #include "ReportCases.h"
 
+#include "Components.h"
 #include "Globals.h"
 #include "frmView.h"
 
@@ -98,7 +99,9 @@ void Report54(frmView& v) {
            {QStringLiteral("ENDDATE"), v.get_EndDate()},
            {QStringLiteral("REPORTTYPE"), QString::number(type)},
            {QStringLiteral("PATIENTTYPE"), v.get_Title()},
-           {QStringLiteral("MEDICTYPE"), v.get_MedicType()}});
+           {QStringLiteral("MEDICTYPE"), v.get_MedicType()},
+           // the lists are the work rows the dialog's procedure wrote for this user
+           {QStringLiteral("STRUSERID"), CurrentUser().EmployeeCode()}});
 }
 
 void Report59(frmView& v) {

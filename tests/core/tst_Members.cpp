@@ -254,10 +254,13 @@ private slots:
                         {{"IDNum", "100"}, {"DocCode", "D1"}, {"OrNumber", "OR1"}, {"Payment", 300}});
         fixture::insert("Medicare.tbMedDoctors",
                         {{"IDNum", "200"}, {"DocCode", "D1"}, {"OrNumber", "OR1"}, {"Payment", 100}});
-        QCOMPARE(GetORPaymentTotal(" OR1 ", ""), Money::fromDouble(1400 - 70 + 400));
-        QCOMPARE(GetORPaymentTotal("OR1", "100"), Money::fromDouble(400 + 100));  // gross: tax not deducted
+        // the amounts are what the receipt paid out, stored net of the tax: counted as they are, with
+        // or without a claim left out, at every client
+        QCOMPARE(GetORPaymentTotal(" OR1 ", ""), Money::fromDouble(1400 + 400));
+        QCOMPARE(GetORPaymentTotal("OR1", "100"), Money::fromDouble(400 + 100));
         g().ClientName = "FOY";
-        QCOMPARE(GetORPaymentTotal("OR1", "100"), Money::fromDouble(380 + 100));
+        QCOMPARE(GetORPaymentTotal("OR1", ""), Money::fromDouble(1400 + 400));
+        QCOMPARE(GetORPaymentTotal("OR1", "100"), Money::fromDouble(400 + 100));
     }
 
     void doctorFeesOfTheOpenClaim() {

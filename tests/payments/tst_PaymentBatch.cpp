@@ -7,10 +7,12 @@
 #include "Globals.h"
 #include "Money.h"
 #include "PaymentBatch.h"
+#include "PaymentsCore.h"
 #include "PaymentsFixture.h"
 #include "Procedures.h"
 #include "Setup.h"
 #include "TestMain.h"
+#include "modLookup.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -89,7 +91,7 @@ private slots:
         QCOMPARE(a.confinement, QString("03/01/2024-03/04/2024"));
         QCOMPARE(a.datePaid, QString("04/09/2024"));
         QCOMPARE(a.amount, QString("1200.00"));
-        QCOMPARE(a.claim, QString("1176.00"));
+        QCOMPARE(a.claim, QString("1200.00"));  // the amount is stored net of its tax: the receipt carries it
         QCOMPARE(a.status, QString("Over paid"));
         QCOMPARE(a.order, 1);
         QCOMPARE(rows.at(rows.at(0).idNum == "2403000001" ? 1 : 0).order, 2);
@@ -104,10 +106,11 @@ private slots:
         QTest::addColumn<QString>("client");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("remaining");
-        // receipt 10,000.00: claims paid 4,000.00 (tax 80.00) and 1,000.00 (tax 20.00); a doctor 1,000.00
-        QTest::newRow("the list's claims less their tax, and the doctors") << "TEST"
-                                                                           << "6000.00"
-                                                                           << "4100.00";
+        // receipt 10,000.00: claims paid 4,000.00 (tax 80.00) and 1,000.00 (tax 20.00), amounts net of
+        // the tax; a doctor 1,000.00
+        QTest::newRow("the list's claims and the doctors") << "TEST"
+                                                           << "6000.00"
+                                                           << "4000.00";
         QTest::newRow("WAM: its allowances, 4,003.00") << "WAM"
                                                        << "6000.00"
                                                        << "4003.00";
@@ -124,7 +127,9 @@ private slots:
         QCOMPARE(fmt::plain(batch::LoadORPFPayment(kReceipt)), QString("1000.00"));
         QTEST(fmt::plain(batch::listTotal(rows, batch::LoadORPFPayment(kReceipt))), "total");
         QTEST(fmt::plain(batch::receiptRemaining(kReceipt)), "remaining");
-        // a receipt the cashier does not hold has nothing left
+        // a receipt the cashier does not hold has nothing left, whatever was paid under it
+        QCOMPARE(fmt::plain(batch::receiptRemaining("OR404")), QString("0.00"));
+        payfix::payment("2403000004", 1, "OR404", "6400.00");
         QCOMPARE(fmt::plain(batch::receiptRemaining("OR404")), QString("0.00"));
     }
 
@@ -244,7 +249,7 @@ private slots:
         const batch::BatchOutcome out = batch::saveBatch(adding(key, "1050.00", "50.00"));
         QCOMPARE(out.result, batch::BatchOutcome::Saved);
         QCOMPARE(out.order, 2);
-        QCOMPARE(cell(key, 2, "Amount"), QString("1050.00"));
+        QCOMPARE(cell(key, 2, "Amount"), QString("1030.00"));  // the payment box less the tax withheld
         QCOMPARE(cell(key, 2, "RoomBoardAmt"), QString("600.00"));
         QCOMPARE(cell(key, 2, "Tax"), QString("20.00"));
         QCOMPARE(cell(key, 2, "RefundAmount"), QString("50.00"));
@@ -254,6 +259,37 @@ private slots:
         QCOMPARE(cell(key, 1, "RefundAmount"), QString("0.00"));
         QCOMPARE(logs("Click Save Payment By Batch"), 1);
         QCOMPARE(batch::LoadORListPayments(kReceipt, QDate()).size(), 1);
+    }
+
+    // the same payment (room and board 1,000.00, tax 20.00) entered in batch and singly: the same
+    // amount and tax stored, and both claims of 1,000.00 fully paid
+    void samePaymentStoresTheSameAmounts() {
+        cashierReceipt(kReceipt, "10000.00");
+        const payments::Split split{m("1000"), Money(), Money(), Money(), m("20")};
+        batch::BatchSave b = adding("2403000001", "1000.00");
+        b.split = split;
+        QCOMPARE(fmt::plain(batch::entryTotal(split, Money())), QString("1000.00"));
+        QCOMPARE(batch::saveBatch(b).result, batch::BatchOutcome::Saved);
+        payments::PaymentSave single;
+        single.idNum = "2403000002";
+        single.receipt = kReceipt;
+        single.split = split;
+        single.payment = payments::entryPayment(split, std::nullopt);
+        single.datePaid = QDate(2024, 4, 12);
+        single.user = "E01";
+        QVERIFY(payments::savePayment(single).saved);
+        for (const char* key : {"2403000001", "2403000002"}) {
+            QCOMPARE(cell(key, 1, "Amount"), QString("980.00"));
+            QCOMPARE(cell(key, 1, "Tax"), QString("20.00"));
+            const payments::StatusView v =
+                payments::listStatus(m("1000"), modLookup::GetTotalPayment(key), Money(), true);
+            QCOMPARE(v.status, payments::Status::Fully);
+            QCOMPARE(v.balanceText, QString(" 0.00 "));
+        }
+        const QVector<batch::ListRow> rows = batch::LoadORListPayments(kReceipt, QDate());
+        QCOMPARE(rows.size(), 2);
+        // what the receipt carries of each: the cash paid out, 980.00
+        QCOMPARE(fmt::plain(batch::receiptRemaining(kReceipt)), QString("8040.00"));
     }
 
     // a claim already paid under the receipt: nothing written onto the existing payment
@@ -304,12 +340,12 @@ private slots:
         s.stamp = stored->stamp;
         // the row being updated does not count against the receipt (2000 - 1000 would be left otherwise)
         QCOMPARE(batch::saveBatch(s).result, batch::BatchOutcome::Saved);
-        QCOMPARE(cell(key, 2, "Amount"), QString("1500.00"));
+        QCOMPARE(cell(key, 2, "Amount"), QString("1480.00"));
         QCOMPARE(cell(key, 1, "Amount"), QString("1000.00"));
         // another workstation's change since the row was read refuses the save, nothing written
         s.payment = m("1600");
         QVERIFY_THROWS_EXCEPTION(db::DbError, batch::saveBatch(s));
-        QCOMPARE(cell(key, 2, "Amount"), QString("1500.00"));
+        QCOMPARE(cell(key, 2, "Amount"), QString("1480.00"));
     }
 
     // a failing allocation rolls the whole save back

@@ -97,13 +97,14 @@ private slots:
         for (QPushButton* b : {w->cmdDoc, w->cmdDelete, w->cmdPrint, w->cmdPrintDoctor}) QVERIFY(!b->isEnabled());
 
         payfix::claim("2403000001");
+        // 5,000.00 paid out of the receipt (100.00 withheld besides): 5,000.00 remain
         payfix::payment("2403000001", 1, kReceipt, "5000.00", "100.00", QDate(2024, 4, 9));
         w->txtPayment->setText(kReceipt);
         scripted::recorder().answers.enqueue(false);
         w->cmdOK_Click();
         QCOMPARE(logs("OR#:" + kReceipt + " - Click Ok OR# By Batch"), 1);
         QCOMPARE(w->flexMSHList->topLevelItemCount(), 0);
-        QCOMPARE(w->txtORAmount->text(), QString("5,100.00"));
+        QCOMPARE(w->txtORAmount->text(), QString("5,000.00"));
         QVERIFY(w->txtPayment->isEnabled());
 
         scripted::recorder().answers.enqueue(true);
@@ -114,7 +115,7 @@ private slots:
         QCOMPARE(w->flexMSHList->topLevelItemCount(), 1);
         QCOMPARE(w->flexMSHList->topLevelItem(0)->text(1), QString("2403000001"));
         QCOMPARE(w->txtTotalAmount->text(), QString("5,000.00"));
-        QCOMPARE(w->txtORAmount->text(), QString("5,100.00"));
+        QCOMPARE(w->txtORAmount->text(), QString("5,000.00"));
         QCOMPARE(logs("OR#:" + kReceipt + " - Click Ok OR# By Batch"), 2);
     }
 

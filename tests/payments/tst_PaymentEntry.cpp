@@ -113,14 +113,15 @@ private slots:
         QTest::addColumn<QString>("client");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("remaining");
-        // receipt 5000: this claim paid 1000 (tax 20), another 1500 (tax 30), a doctor 500
-        QTest::newRow("new: every payment less its tax, and the doctor") << "TEST" << false << "2050.00";
+        // receipt 5000: this claim paid 1000 (tax 20), another 1500 (tax 30), a doctor 500; the amounts
+        // are what the receipt paid out (stored net of the tax), so new and edit count them alike
+        QTest::newRow("new: every payment's amount, and the doctor") << "TEST" << false << "2000.00";
         QTest::newRow("edit: the claim's own payments are free") << "TEST" << true << "3000.00";
-        QTest::newRow("PEL: the lump sum") << "PEL" << false << "4050.00";
-        QTest::newRow("TANOK: the lump sum") << "TANOK" << false << "4050.00";
-        QTest::newRow("ZEH: the cash MU row") << "ZEH" << false << "3050.00";
-        QTest::newRow("BELNIQ: the P12 CP row") << "BELNIQ" << false << "1050.00";
-        QTest::newRow("RAVO: the check amount, used up exactly") << "RAVO" << false << "0.00";
+        QTest::newRow("PEL: the lump sum") << "PEL" << false << "4000.00";
+        QTest::newRow("TANOK: the lump sum") << "TANOK" << false << "4000.00";
+        QTest::newRow("ZEH: the cash MU row") << "ZEH" << false << "3000.00";
+        QTest::newRow("BELNIQ: the P12 CP row") << "BELNIQ" << false << "1000.00";
+        QTest::newRow("RAVO: the check amount, overspent") << "RAVO" << false << "-50.00";
     }
     void remaining() {
         QFETCH(QString, client);
@@ -222,6 +223,37 @@ private slots:
         QFETCH(QDate, date);
         payfix::payment("2403000001", 1, "OR9", "500.00");
         QTEST(payments::saveProblem(edit, "2403000001", receipt, confirmed, date, QDate(2024, 6, 1)), "problem");
+    }
+
+    // Two clerks enter the same new receipt on the same claim at once: both boxes accepted it (it was
+    // not on the claim yet); the other clerk's save comes first. This save checks again under the
+    // payments' lock: nothing is stored and the clerk is to be asked, as a clerk alone is; her Yes saves.
+    void receiptSavedMeanwhileIsNotStoredUnasked() {
+        fixture::TwoWorkstations stations = fixture::resetProgramForTwoWorkstations();
+        const QString key = "2403000001";
+        fixture::insert("Billing.tbCashORMaster",
+                        {{"RefNum", "OR9"}, {"RevenueID", "CP"}, {"IDNum", "PHIC"}, {"Amount", "5000.00"}});
+        QCOMPARE(payments::checkReceipt(key, "OR9").answer, payments::ReceiptAnswer::Accepted);
+        QCOMPARE(payments::saveProblem(false, key, "OR9", false, QDate(2024, 4, 10), QDate(2024, 6, 1)), QString());
+        // the other workstation's payment under the same receipt
+        stations.second->call("Medicare..Medic_InsertPayment",
+                              {key, "700.00", "14.00", QDateTime(QDate(2024, 4, 10), QTime(0, 0)), "OR9", "E02"});
+        payments::PaymentSave s;
+        s.idNum = key;
+        s.receipt = "OR9";
+        s.split = split("1000", "0", "0", "0", "20");
+        s.payment = payments::entryPayment(s.split, std::nullopt);
+        s.datePaid = QDate(2024, 4, 10);
+        s.user = "E01";
+        const payments::SaveOutcome refused = payments::savePayment(s);
+        QVERIFY(!refused.saved);
+        QVERIFY(refused.receiptOnClaim);
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", key), 1);
+        QCOMPARE(payfix::count("Medicare.tbMedLogs", key), 0);
+        s.reuseConfirmed = true;  // "OR # already exists. Do you want to insert…": Yes
+        QVERIFY(payments::savePayment(s).saved);
+        QCOMPARE(payfix::count("Medicare.tbMedPayment", key), 2);
+        stations.close();
     }
 
     void locks_data() {

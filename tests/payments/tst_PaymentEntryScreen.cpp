@@ -162,6 +162,20 @@ private slots:
         QTEST(w->cmdAutoAllocate->isEnabled(), "allocate");
     }
 
+    // A receipt the claim holds but the cashier does not: "OR Amount" shows that nothing remains, not
+    // the other payments under it as a negative amount, whatever the split.
+    void receiptNotAtTheCashierLeavesNothing() {
+        payfix::payment(kClaim, 1, "OR888", "100.00");
+        payfix::payment(kOther, 1, "OR888", "6300.00");
+        frmPayment* w = openEntry(1);
+        w->txtPayment->setText("OR888");
+        scripted::recorder().answers.enqueue(true);  // another payment under the receipt
+        enter(w->txtPayment);
+        QCOMPARE(w->txtORAmount->text(), QString("0.00"));
+        w->txtRoomBoard->setText("500");
+        QCOMPARE(w->txtORAmount->text(), QString("0.00"));
+    }
+
     // The payment and the receipt's balance follow the split; Enter in the OR box proposes the tax.
     void amountsAndTax_data() {
         QTest::addColumn<QString>("client");

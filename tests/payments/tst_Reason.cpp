@@ -64,14 +64,14 @@ private slots:
         QTest::addColumn<bool>("printEnabled");
         QTest::newRow("over paid: the excess, positive")
             << "1000.00"
-            << "1500.00"
+            << "1490.00"
             << "optOver" << QStringList{" 1000.00", " 1500.00", " 500.00"} << "Refund" << true;
         QTest::newRow("fully paid: no letter")
             << "1000.00"
-            << "1000.00"
+            << "990.00"
             << "optFull" << QStringList{" 1000.00", " 1000.00", " 0.00 "} << "Balance" << false;
         QTest::newRow("under paid") << "1000.00"
-                                    << "600.00"
+                                    << "590.00"
                                     << "optUnder" << QStringList{" 1000.00", " 600.00", " 400.00"} << "Balance" << true;
     }
     void statusOnFixtureClaims() {
@@ -80,7 +80,8 @@ private slots:
         QFETCH(QString, option);
         payfix::claim(kClaim);
         payfix::savedComputation(kClaim, claimed);
-        payfix::payment(kClaim, 1, "OR1", paid, "10.00");  // the letter counts the payments without their tax
+        // the amount paid net of the 10.00 withheld: the letter counts the tax as paid, as every screen does
+        payfix::payment(kClaim, 1, "OR1", paid, "10.00");
         // a refund on record changes nothing on the letter
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TotalRefunded = 500 WHERE IDNum = ?", {kClaim});
         frmReason* w = openLetter(kClaim);

@@ -493,7 +493,7 @@ void tst_Catalogue25to64::eachNumberOpensItsFileWithItsValues_data() {
                         << "";
     const QVariantMap status = with(year, {{"WhatReport", 54}, {"Title", "1"}, {"MedicType", "EMPLOYED"}});
     const QString statusValues =
-        "STARTDATE=01/01/2024|ENDDATE=12/31/2024|REPORTTYPE=%1|PATIENTTYPE=1|MEDICTYPE=EMPLOYED";
+        "STARTDATE=01/01/2024|ENDDATE=12/31/2024|REPORTTYPE=%1|PATIENTTYPE=1|MEDICTYPE=EMPLOYED|STRUSERID=U1";
     const QStringList statusCaptions{"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS", "FULLYPAID ACCOUNTS",
                                      "OVERPAID ACCOUNTS"};
     for (int type = 1; type <= 4; ++type)

@@ -1,6 +1,7 @@
 // Procedures of the batch payment entry: the receipt's payment date, the claims paid under a receipt
 // and the doctors' fees paid from it.
 // Tables: Medicare.tbMedPayment, tbMedPatient, tbMedActual, tbMedDoctors.
+#include "ClaimBalance.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Procedures.h"
@@ -26,22 +27,23 @@ Recordset Medic_ValidateORPayment(Connection& c, const ProcArgs& a) {
 
 // The claims paid under the receipt, one row per payment, by key and order, in the batch list's eight
 // columns: a blank, "Adm #", "Patient Name" ("LAST, FIRST MIDDLE"), "Confinement"
-// ("mm/dd/yyyy-mm/dd/yyyy"), "Date Paid" ("mm/dd/yyyy"), "Amount" (the payment), "Claim" (what the
-// receipt carries of it: the payment less its tax) and "Status" (the claim's payments with their tax
-// against the insurer's four shares of its saved computation: "Over paid", "Fully paid",
-// "Under paid"); then a ninth, PaymentOrder, which the list keeps hidden. `filter` (not empty)
-// keeps the claims whose key or last name begins with it.
+// ("mm/dd/yyyy-mm/dd/yyyy"), "Date Paid" ("mm/dd/yyyy"), "Amount" (the payment as stored, net of its
+// tax), "Claim" (what the receipt carries of it: the same amount) and "Status" (the claim's standing,
+// `database::balance`: what its payments count against the insurer's four shares of its saved
+// computation: "Over paid", "Fully paid", "Under paid"); then a ninth, PaymentOrder, which the list keeps hidden.
+// `filter` (not empty) keeps the claims whose key or last name begins with it.
 Recordset receiptList(Connection& c, const QString& receipt, const QString& filter, const QString& caller) {
-    QString sql = QStringLiteral(
-        "SELECT p.IDNum, p.PaymentOrder, p.DatePaid, COALESCE(p.Amount, 0) AS Amount, COALESCE(p.Tax, 0) AS Tax, "
-        "COALESCE(m.LastName, '') AS LastName, COALESCE(m.FirstName, '') AS FirstName, "
-        "COALESCE(m.MiddleName, '') AS MiddleName, m.AdmDate, m.DcrDate, "
-        "(SELECT COALESCE(SUM(COALESCE(q.Amount, 0) + COALESCE(q.Tax, 0)), 0) FROM Medicare.tbMedPayment q "
-        " WHERE q.IDNum = p.IDNum) AS Paid, "
-        "(SELECT COALESCE(SUM(COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) "
-        "  + COALESCE(x.MedOR, 0)), 0) FROM Medicare.tbMedActual x WHERE x.IDNum = p.IDNum) AS Share "
-        "FROM Medicare.tbMedPayment p LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = p.IDNum "
-        "WHERE p.ORNumber = ?");
+    QString sql =
+        QStringLiteral(
+            "SELECT p.IDNum, p.PaymentOrder, p.DatePaid, COALESCE(p.Amount, 0) AS Amount, COALESCE(p.Tax, 0) AS Tax, "
+            "COALESCE(m.LastName, '') AS LastName, COALESCE(m.FirstName, '') AS FirstName, "
+            "COALESCE(m.MiddleName, '') AS MiddleName, m.AdmDate, m.DcrDate, "
+            "%1 AS Paid, "
+            "(SELECT COALESCE(SUM(COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) "
+            "  + COALESCE(x.MedOR, 0)), 0) FROM Medicare.tbMedActual x WHERE x.IDNum = p.IDNum) AS Share "
+            "FROM Medicare.tbMedPayment p LEFT JOIN Medicare.tbMedPatient m ON m.IDNum = p.IDNum "
+            "WHERE p.ORNumber = ?")
+            .arg(database::balance::paidSql(QStringLiteral("p.IDNum")));
     QVariantList values{receipt.trimmed()};
     if (!filter.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND (p.IDNum LIKE ? OR m.LastName LIKE ?)");
@@ -62,13 +64,14 @@ Recordset receiptList(Connection& c, const QString& receipt, const QString& filt
         QString name = text("LastName");
         if (!text("FirstName").isEmpty() || !text("MiddleName").isEmpty())
             name += QStringLiteral(", ") + (text("FirstName") + QLatin1Char(' ') + text("MiddleName")).trimmed();
-        const Money paid = money("Paid"), share = money("Share");
-        const QString status = paid > share    ? QStringLiteral("Over paid")
-                               : paid == share ? QStringLiteral("Fully paid")
-                                               : QStringLiteral("Under paid");
+        namespace bal = database::balance;
+        const bal::Status standing = bal::standing(money("Share"), money("Paid")).status;
+        const QString status = standing == bal::Status::Over    ? QStringLiteral("Over paid")
+                               : standing == bal::Status::Fully ? QStringLiteral("Fully paid")
+                                                                : QStringLiteral("Under paid");
         out.appendRow({QString(), text("IDNum"), name, date("AdmDate") + QLatin1Char('-') + date("DcrDate"),
-                       date("DatePaid"), fmt::plain(money("Amount")), fmt::plain(money("Amount") - money("Tax")),
-                       status, rs.at(r, QStringLiteral("PaymentOrder")).toInt()});
+                       date("DatePaid"), fmt::plain(money("Amount")), fmt::plain(money("Amount")), status,
+                       rs.at(r, QStringLiteral("PaymentOrder")).toInt()});
     }
     return out;
 }

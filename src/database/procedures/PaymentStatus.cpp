@@ -1,12 +1,16 @@
 // Procedures of the payment-status lists: the claims paid in a period, under-paid, over-paid or paid in
 // full, and the receivable status (unpaid, under-paid, over-paid, fully paid) of the claims discharged in
-// a period, written into Medicare.Medic_Underpaid for the user who asked (each user's rows apart).
+// a period, written into Medicare.Medic_Underpaid for the user who asked (each user's rows apart); and
+// the under-paid and refundable claims of a company or a patient, answered as rows. Every status is
+// the claim's standing by the one rule of `database::balance`, to the centavo.
 // Tables: Medicare.Medic_Underpaid (written), Medicare.tbMedPatient, tbMedActual, tbMedPayment,
 // tbMedForm1, tbMedMember, Patient_Data.tbPatient, tbOutPatient, tbMaster (read).
+#include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "ClaimSql.h"
 #include "Connection.h"
 #include "Formats.h"
+#include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
 #include "Transaction.h"
@@ -21,7 +25,7 @@ using db::Connection;
 using db::ProcArgs;
 using db::Recordset;
 
-enum class Paid { Under, Over, Fully, Un };
+using Paid = database::balance::List;
 enum class Group { Both, Individual, Company };
 
 /// The computed claims `mp` (with `a` their computation) as the status lists read them: IDNum, PatientName,
@@ -77,6 +81,12 @@ void writeRows(Connection& c, const Recordset& rs, const QString& user, const QS
     t.commit();
 }
 
+/// Whether a claim of `claim` with `paid` paid so far is on the status list `list`
+/// (`database::balance::onList`, to the centavo).
+bool stands(Paid list, Money claim, Money paid) {
+    return database::balance::onList(list, database::balance::standing(claim, paid));
+}
+
 /// Fills the user's rows of Medic_Underpaid (replacing them, in one transaction) with the claims that
 /// have a payment dated in the period [start, end] and whose payments stand to the insurer's share
 /// claimed as `paid` says (to the centavo): of one member type (its code; "0" or empty every type) or
@@ -87,27 +97,12 @@ void writeRows(Connection& c, const Recordset& rs, const QString& user, const QS
 /// member number.
 Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& start, const QDate& end,
                             const QString& memberType, int patientType, const QString& user, const QString& caller) {
-    const QString claim = database::claimsql::claimAmount(), payments = database::claimsql::paidAmount();
+    const QString payments = database::claimsql::paidAmount();
     QVariantList params{dates::toDb(dates::periodStart(start)), dates::toDb(dates::periodEnd(end))};
     QString sql = claimRows(payments, QStringLiteral("COALESCE(p.DcrDate, o.DcrDate, mp.DcrDate)")) +
                   QStringLiteral(
                       "WHERE mp.IDNum IN (SELECT y.IDNum FROM Medicare.tbMedPayment y "
                       "WHERE y.DatePaid >= ? AND y.DatePaid < ?)");
-    const QString balance = QStringLiteral("ROUND(%1 - %2, 2)").arg(payments, claim);
-    switch (paid) {
-        case Paid::Under:
-            sql += QStringLiteral(" AND %1 < 0").arg(balance);
-            break;
-        case Paid::Over:
-            sql += QStringLiteral(" AND %1 > 0").arg(balance);
-            break;
-        case Paid::Fully:
-            sql += QStringLiteral(" AND %1 = 0").arg(balance);
-            break;
-        case Paid::Un:
-            sql += QStringLiteral(" AND %1 = 0").arg(payments);
-            break;
-    }
     ofMemberType(sql, params, memberType);
     if (patientType == 2) sql += QStringLiteral(" AND p.IDNum IS NOT NULL");
     if (patientType == 3) sql += QStringLiteral(" AND o.IDNum IS NOT NULL");
@@ -116,25 +111,9 @@ Recordset fillPaymentStatus(Connection& c, Paid paid, Group group, const QDate& 
         QStringLiteral("COALESCE(NULLIF(TRIM(f.employernum), ''), NULLIF(TRIM(mm.EmployerNum), ''))");
     if (group == Group::Individual) sql += QStringLiteral(" AND %1 IS NULL").arg(employer);
     if (group == Group::Company) sql += QStringLiteral(" AND %1 IS NOT NULL").arg(employer);
-    writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller);
+    writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller,
+              [paid](Money claim, Money paidSoFar) { return stands(paid, claim, paidSoFar); });
     return db::noRows();
-}
-
-/// Whether a claim of `claim` with `paid` paid so far stands as `status` says: unpaid (nothing paid),
-/// under-paid (something, less than the claim), over-paid (more than the claim), fully paid (a claim
-/// above zero paid to the centavo).
-bool stands(Paid status, Money claim, Money paid) {
-    switch (status) {
-        case Paid::Un:
-            return paid == Money();
-        case Paid::Under:
-            return paid > Money() && paid < claim;
-        case Paid::Over:
-            return paid > claim;
-        case Paid::Fully:
-            return claim > Money() && paid == claim;
-    }
-    return false;
 }
 
 /// The receivable status of the computed claims discharged in [start, end], written into the user's rows
@@ -147,9 +126,7 @@ Recordset fillReceivableStatus(Connection& c, Paid status, bool updated, const Q
     QVariantList params;
     QString paid = database::claimsql::paidAmount();
     if (!updated) {
-        paid = QStringLiteral(
-            "COALESCE((SELECT SUM(COALESCE(y.Amount, 0)) FROM Medicare.tbMedPayment y WHERE y.IDNum = mp.IDNum "
-            "AND y.DatePaid < ?), 0)");
+        paid = database::balance::paidSql(QStringLiteral("mp.IDNum"), QStringLiteral("y.DatePaid < ?"));
         params << until;
     }
     params << dates::toDb(dates::periodStart(start)) << until;
@@ -159,6 +136,66 @@ Recordset fillReceivableStatus(Connection& c, Paid status, bool updated, const Q
     writeRows(c, c.query(sql + QStringLiteral(" ORDER BY 2, 1"), params, caller), user, caller,
               [status](Money claim, Money paidSoFar) { return stands(status, claim, paidSoFar); });
     return db::noRows();
+}
+
+/// The claims discharged in [start, end] (each bound only when given) of a company account or a patient
+/// that stand as `kind` says, answered as rows for the reports of the company dialog: "UNDER" the
+/// under-paid claims of the in-patients of an account (`who` the company's account number or the
+/// patient's hospital number; empty: every claim); "COMPANY" and "PATIENT" the over-paid claims not yet
+/// refunded of the admissions of an account (`who` the account number) or of a patient (the hospital
+/// number). Columns: IDNum, HospNum, PatientName, MemberNumber, MemberTypeName, AdmDate, DcrDate,
+/// AccountNum, HospitalClaim, Payments, Balance (the claim less the payments) and Refundable (the
+/// payments less the claim), by member type, discharge and name.
+Recordset MedicRep_ClaimStanding(Connection& c, const ProcArgs& a) {
+    const QString caller = QStringLiteral("MedicRep_ClaimStanding");
+    const QString kind = a.text(0).trimmed().toUpper(), who = a.text(3).trimmed();
+    QString sql = QStringLiteral(
+                      "SELECT mp.IDNum, mp.HospNum, %1 AS PatientName, mp.MemberNumber, "
+                      "COALESCE(t.Name, mp.MemberType) AS MemberTypeName, mp.AdmDate, mp.DcrDate, p.AccountNum, "
+                      "%2 AS Claim, %3 AS Paid, mp.isRefunded "
+                      "FROM Medicare.tbMedPatient mp JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
+                      "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = mp.MemberType "
+                      "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = mp.IDNum WHERE 1 = 1")
+                      .arg(personname::displaySql(QStringLiteral("mp.LastName"), QStringLiteral("mp.FirstName"),
+                                                  QStringLiteral("mp.MiddleName")),
+                           database::claimsql::claimAmount(), database::claimsql::paidAmount());
+    QVariantList params;
+    if (a.dateTime(1).isValid()) {
+        sql += QStringLiteral(" AND mp.DcrDate >= ?");
+        params << dates::toDb(dates::periodStart(a.dateTime(1).date()));
+    }
+    if (a.dateTime(2).isValid()) {
+        sql += QStringLiteral(" AND mp.DcrDate < ?");
+        params << dates::toDb(dates::periodEnd(a.dateTime(2).date()));
+    }
+    Paid list = Paid::Over;
+    if (kind == QLatin1String("UNDER")) {
+        list = Paid::Under;
+        if (!who.isEmpty()) {
+            sql += QStringLiteral(" AND (p.AccountNum = ? OR mp.HospNum = ?)");
+            params << who << who;
+        }
+    } else {
+        sql += kind == QLatin1String("PATIENT") ? QStringLiteral(" AND mp.HospNum = ?")
+                                                : QStringLiteral(" AND p.AccountNum = ?");
+        sql += QStringLiteral(" AND COALESCE(mp.isRefunded, 0) <> 1");
+        params << who;
+    }
+    const Recordset rs = c.query(sql + QStringLiteral(" ORDER BY 5, 7, 3, 1"), params, caller);
+    Recordset out({QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName"),
+                   QStringLiteral("MemberNumber"), QStringLiteral("MemberTypeName"), QStringLiteral("AdmDate"),
+                   QStringLiteral("DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("HospitalClaim"),
+                   QStringLiteral("Payments"), QStringLiteral("Balance"), QStringLiteral("Refundable")});
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const auto s = database::balance::standing(Money::fromVariant(rs.at(i, QStringLiteral("Claim"))),
+                                                   Money::fromVariant(rs.at(i, QStringLiteral("Paid"))));
+        if (!database::balance::onList(list, s)) continue;
+        QVariantList row;
+        for (int col = 0; col < 8; ++col) row << rs.at(i, col);
+        row << s.claim.toDouble() << s.paid.toDouble() << s.balance.toDouble() << (-s.balance).toDouble();
+        out.appendRow(row);
+    }
+    return out;
 }
 
 /// One of the nine procedures of a member type: start, end, member type code, user, patient type.
@@ -201,7 +238,7 @@ void registerPaymentStatus(db::ProcedureRegistry& r) {
         Paid paid;
         const char* word;
     } statuses[] = {
-        {Paid::Un, "UnPaid"}, {Paid::Under, "UnderPaid"}, {Paid::Over, "OverPaid"}, {Paid::Fully, "FullyPaid"}};
+        {Paid::Unpaid, "UnPaid"}, {Paid::Under, "UnderPaid"}, {Paid::Over, "OverPaid"}, {Paid::Fully, "FullyPaid"}};
     for (const auto& k : statuses)
         for (const char* variant : {"", "All", "Updated"}) {
             const QString name = QStringLiteral("MedicRep_Get") + QLatin1String(k.word) + QLatin1String(variant);
@@ -212,6 +249,7 @@ void registerPaymentStatus(db::ProcedureRegistry& r) {
                                             all ? QString() : a.text(2), a.text(3).trimmed(), name);
             });
         }
+    r.add(QStringLiteral("MedicRep_ClaimStanding"), MedicRep_ClaimStanding);
     // Clears the user's rows (argument: the user).
     r.add(QStringLiteral("MedicRep_DeleteUnderPaid"), [](Connection& c, const ProcArgs& a) {
         c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {a.text(0).trimmed()},

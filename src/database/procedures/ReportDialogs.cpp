@@ -58,7 +58,8 @@ Recordset Medic_GetMedicareUser(Connection& c, const ProcArgs&) {
 }
 
 // (start, end; either may be '' for no bound): the company accounts with an under-paid claim (paid,
-// but less than the claim's insurer share) of an in-patient discharged in the period, by name; each
+// but less than the claim's insurer share to the centavo, `database::balance`) of an in-patient
+// discharged in the period, by name; each
 // entry the name (100 characters) and the account number in the last 10: the underpayment summary's list.
 Recordset Medic_GetMedicareCompanyWithPHICUnderPaid(Connection& c, const ProcArgs& a) {
     const QDateTime start = a.dateTime(0), end = a.dateTime(1);
@@ -69,7 +70,7 @@ Recordset Medic_GetMedicareCompanyWithPHICUnderPaid(Connection& c, const ProcArg
                       "WHERE k.AccountNum IN (SELECT p.AccountNum FROM Patient_Data.tbPatient p "
                       "JOIN Medicare.tbMedPatient mp ON mp.IDNum = p.IDNum "
                       "JOIN Medicare.tbMedActual a ON a.IDNum = mp.IDNum "
-                      "WHERE p.DcrDate IS NOT NULL AND %1 > 0 AND %1 < %2")
+                      "WHERE p.DcrDate IS NOT NULL AND %1 > 0 AND ROUND(%1 - %2, 2) < 0")
                       .arg(paid, claim);
     QVariantList values;
     if (start.isValid()) {

@@ -1,0 +1,50 @@
+// What a claim is owed and what was paid on it.
+#include "ClaimBalance.h"
+
+#include "Connection.h"
+#include "Globals.h"
+
+namespace database::balance {
+
+bool taxCountsAsPaid() { return !isClient({"FOY"}); }
+
+Money paidBy(Money amount, Money tax) { return taxCountsAsPaid() ? amount + tax : amount; }
+
+QString paidSql(const QString& key, const QString& condition) {
+    const QString each = taxCountsAsPaid() ? QStringLiteral("COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0)")
+                                           : QStringLiteral("COALESCE(y.Amount, 0)");
+    QString sql =
+        QStringLiteral("COALESCE((SELECT SUM(%1) FROM Medicare.tbMedPayment y WHERE y.IDNum = %2").arg(each, key);
+    if (!condition.isEmpty()) sql += QStringLiteral(" AND (") + condition + QLatin1Char(')');
+    return sql + QStringLiteral("), 0)");
+}
+
+Money claimPaid(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ") + paidSql(QStringLiteral("?")) + QStringLiteral(" AS Paid"),
+                {idNum.trimmed()}, QStringLiteral("claimPaid"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Paid"));
+}
+
+Standing standing(Money claim, Money paid) {
+    Standing s{claim, paid, claim - paid, Status::Fully};
+    if (s.balance > Money()) s.status = Status::Under;
+    if (s.balance < Money()) s.status = Status::Over;
+    return s;
+}
+
+bool onList(List list, const Standing& s) {
+    switch (list) {
+        case List::Unpaid:
+            return s.paid.isZero();
+        case List::Under:
+            return s.paid > Money() && s.status == Status::Under;
+        case List::Over:
+            return s.status == Status::Over;
+        case List::Fully:
+            return s.claim > Money() && s.status == Status::Fully;
+    }
+    return false;
+}
+
+}  // namespace database::balance

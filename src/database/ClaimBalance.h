@@ -1,0 +1,49 @@
+// What a claim is owed and what was paid on it: the one rule every payment screen, letter, list and
+// report follows, in Money (whole centavos) and, for the statements that sum payments, as SQL.
+#pragma once
+
+#include "Money.h"
+
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace database::balance {
+
+/// Whether the tax withheld from a payment counts as paid on the claim. The insurer pays the claim
+/// less the tax it withholds, so the claim is paid in full when the payments and their tax make it;
+/// the client FOY counts the payments' amounts alone.
+bool taxCountsAsPaid();
+
+/// What one payment counts toward its claim: its amount (the cash the receipt carries) and, where
+/// the tax counts, the tax withheld from it.
+Money paidBy(Money amount, Money tax);
+
+/// A statement's expression of what the payments of the claim whose key is the SQL expression `key`
+/// count toward it (`paidBy` of each, added; 0 without payments). `condition` (on the payments, alias
+/// `y`) narrows the payments counted, for example to those dated up to a period's end.
+QString paidSql(const QString& key, const QString& condition = {});
+
+/// What the payments of one claim count toward it, read through `paidSql`.
+Money claimPaid(db::Connection& c, const QString& idNum);
+
+enum class Status { Under, Fully, Over };
+
+/// A claim's standing: its claim, what was paid, the balance still due (the claim less the payments;
+/// negative when over-paid) and the status, all decided to the centavo.
+struct Standing {
+    Money claim, paid, balance;
+    Status status = Status::Fully;
+    /// Over-paid: what is due back to the insurer (the payments less the claim), 0 otherwise.
+    Money excess() const { return status == Status::Over ? -balance : Money(); }
+};
+Standing standing(Money claim, Money paid);
+
+/// The status lists: unpaid (nothing paid), under-paid (something paid, less than the claim),
+/// over-paid (more than the claim) and fully paid (a claim above 0 paid to the centavo).
+enum class List { Unpaid, Under, Over, Fully };
+bool onList(List list, const Standing& s);
+
+}  // namespace database::balance
