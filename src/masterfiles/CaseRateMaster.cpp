@@ -230,7 +230,9 @@ bool update(db::Connection& c, const Entry& e, const QString& code, const QStrin
                                        QStringLiteral("Code = ? AND PackageID = ?"),
                                        {code, packageId},
                                        QStringLiteral("Case rate %1 (%2)").arg(code.trimmed(), packageId.trimmed())};
-    if (database::stamps::check(c, row, opened, user, caller) < 0) return false;  // not stored then nor now
+    // a case rate no longer stored (changed or removed elsewhere) is told as such
+    if (database::stamps::read(c, row, caller) < 0) return false;
+    database::stamps::check(c, row, opened, user, caller);
     QVariantList values = editValues(e);
     values << code << packageId;
     QStringList set;

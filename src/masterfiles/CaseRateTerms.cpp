@@ -103,7 +103,9 @@ int stamp(db::Connection& c, const QString& code, int termNum) {
 bool update(db::Connection& c, const QString& code, int termNum, const Entry& e, int opened, const QString& user) {
     const QString caller = QStringLiteral("frmCaserateTerms.Update");
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    if (database::stamps::check(c, termRow(code, termNum), opened, user, caller) < 0) return false;
+    // a term deleted elsewhere is told as such
+    if (database::stamps::read(c, termRow(code, termNum), caller) < 0) return false;
+    database::stamps::check(c, termRow(code, termNum), opened, user, caller);
     const int rows = c.execute(
         QStringLiteral("UPDATE ") + kTable +
             QStringLiteral(" SET Age = ?, Terms = ?, Hours = ?, Status = ? "
