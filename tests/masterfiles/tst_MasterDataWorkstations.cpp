@@ -10,6 +10,8 @@
 #include "Formats.h"
 #include "HospitalInfo.h"
 #include "RecordStamp.h"
+#include "Schema.h"
+#include "Setup.h"
 #include "Signatories.h"
 #include "TestMain.h"
 
@@ -161,6 +163,26 @@ private slots:
         k.save(b, k.open(b), 3, "E02");
         QVERIFY(stored() != savedByA);
         QVERIFY_THROWS_EXCEPTION(database::stamps::RecordChangedError, k.save(a, openedByA, 1, "E01"));
+    }
+
+    // A database from before the stamps keeps its master rows; each starts at stamp 0 and saves.
+    void anOlderDatabaseUpgradesKeepingItsRows() {
+        auto c = fixture::scratchDatabase();
+        QList<db::UpgradeStep> before;
+        for (const db::UpgradeStep& s : database::upgradeSteps())
+            if (s.number < 220) before << s;
+        db::schema::upgrade(*c, before);
+        c->execute("INSERT INTO Medicare.tbMedHospital (HospitalName) VALUES ('OLD HOSPITAL')");
+        c->execute(
+            "INSERT INTO Medicare.tbMedSignatory (Code, Name, Capacity, isActive, isTransmittal, isCurrent) "
+            "VALUES (7, 'DR. OLD', 'DIRECTOR', 1, 0, 1)");
+        database::prepare(*c);
+        QCOMPARE(c->query("SELECT HospitalName, ChangeStamp FROM Medicare.tbMedHospital").text("HospitalName"),
+                 QString("OLD HOSPITAL"));
+        QCOMPARE(masterfiles::signatories::stamp(*c, 7), 0);
+        masterfiles::signatories::edit(*c, "DR. NEW", "DIRECTOR", 7, true, false, 0, "E01");
+        QCOMPARE(masterfiles::signatories::stamp(*c, 7), 1);
+        QCOMPARE(c->query("SELECT Name FROM Medicare.tbMedSignatory WHERE Code = 7").text("Name"), QString("DR. NEW"));
     }
 };
 
