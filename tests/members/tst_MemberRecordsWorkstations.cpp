@@ -1,4 +1,4 @@
-// Claim Form 5 and the maternity record on two workstations: both clerks open one claim's form, the
+// Claim Form 1, Claim Form 5 and the maternity record on two workstations: both clerks open one claim's form, the
 // first saves, then the second saves. The second is refused naming who and when, and the form stays
 // the first's; opened again, the second's save goes through.
 #include "ClaimForm5Model.h"
@@ -8,8 +8,10 @@
 #include "DbError.h"
 #include "Fixture.h"
 #include "Form1Fixture.h"
+#include "Form1Model.h"
 #include "Formats.h"
 #include "MaternityModel.h"
+#include "OtherHospitalGrid.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -35,10 +37,32 @@ struct Kind {
     QString stampTable;
 };
 
+int form1Slots[3];
 cf5::Entry cf5Slots[3];
 maternity::Record maternitySlots[3];
 
 Kind kind(const QString& name) {
+    if (name == "Claim Form 1")
+        return {[](int slot) {
+                    const auto row =
+                        form1::loadMemberInformation(kKey, "H-20", CurrentUser().EmployeeCode(), QDate(2024, 3, 6));
+                    form1Slots[slot] = row ? row->changeStamp : -1;
+                },
+                [](int slot, int n) {
+                    form1::Form1Values v;
+                    v.idNum = kKey;
+                    v.hospNum = "H-20";
+                    v.member.memberNumber = QStringLiteral("02-000-%1").arg(n);
+                    v.changeStamp = form1Slots[slot];
+                    form1::OtherHospitalGrid grid;
+                    form1::SaveForm1(v, grid, CurrentUser().EmployeeCode());
+                },
+                [] {
+                    return db::shared()
+                        .query("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?", {kKey})
+                        .text("MemberNumber");
+                },
+                "Medicare.tbMedForm1"};
     if (name == "Claim Form 5")
         return {[](int slot) { cf5Slots[slot] = cf5::load(kKey); },
                 [](int slot, int n) {
@@ -95,6 +119,7 @@ private slots:
 
     void aSaveAfterAnotherClerksIsRefused_data() {
         QTest::addColumn<QString>("name");
+        QTest::newRow("Claim Form 1") << "Claim Form 1";
         QTest::newRow("Claim Form 5") << "Claim Form 5";
         QTest::newRow("maternity record") << "maternity record";
     }
