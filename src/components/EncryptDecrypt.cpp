@@ -89,10 +89,26 @@ int seed() {
     return ok && v >= 16 && v <= 255 ? v : 0xA5;
 }
 
-QString scramble(const QString& password) { return EncryptDecrypt(QStringLiteral("E"), key(), password); }
+QString scramble(const QString& password) {
+    if (!storable(password)) return {};
+    return EncryptDecrypt(QStringLiteral("E"), key(), password);
+}
+
+bool hasControlCharacter(const QString& password) {
+    return std::any_of(password.begin(), password.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 bool storable(const QString& password) {
-    return std::all_of(password.begin(), password.end(), [](QChar c) { return ansiCode(c) >= 0; });
+    // a control character is never typed on purpose, and NUL scrambles as code 255 does ("a" + NUL
+    // would open the account whose password is "a\u00FF")
+    return !hasControlCharacter(password) &&
+           std::all_of(password.begin(), password.end(), [](QChar c) { return ansiCode(c) >= 0; });
+}
+
+QString controlCharacterText() {
+    return QStringLiteral(
+        "The password holds a control character (such as Tab or an invisible character like NUL), which a "
+        "password may not hold. Please type the password again.");
 }
 
 int maxLength() {
@@ -101,6 +117,7 @@ int maxLength() {
 }
 
 QString problem(const QString& password) {
+    if (hasControlCharacter(password)) return controlCharacterText();
     if (!storable(password))
         return QStringLiteral(
             "The password may hold only letters, digits and signs of the Western European "

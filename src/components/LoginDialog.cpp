@@ -71,6 +71,14 @@ void LoginDialog::accept() {
         waitBeforeNextTry(wait);
         return;
     }
+    if (passwords::hasControlCharacter(txtPassword->text())) {
+        // refused as typed, before any comparison: no password holds one
+        lblMessage->setText(passwords::controlCharacterText());
+        txtPassword->clear();
+        txtConfirm->clear();
+        txtPassword->setFocus();
+        return;
+    }
     if (firstAdmin_) {
         if (txtPassword->text() != txtConfirm->text()) {
             lblMessage->setText(QStringLiteral("The two passwords differ."));

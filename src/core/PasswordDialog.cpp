@@ -93,7 +93,9 @@ void PasswordDialog::cmdEnter_Click() {
                 .arg(failures)
                 .arg(comp::CurrentUserComponent::workstation()),
             QString());
-        ui::msg(QStringLiteral("Password not valid!"), ui::Icon::Information);
+        ui::msg(passwords::hasControlCharacter(txtPassword->text()) ? passwords::controlCharacterText()
+                                                                    : QStringLiteral("Password not valid!"),
+                ui::Icon::Information);
     }
     txtPassword->setFocus();
     if (++attempts_ >= 4) {

@@ -11,9 +11,12 @@
 #include <QAction>
 #include <QHash>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -123,6 +126,57 @@ bool* flagOf(int id) {
         default:
             return nullptr;
     }
+}
+
+// The MenuIDs the logged-in user's rights rows grant (main window's items), as the last full pass read them.
+QSet<int>& heldRights() {
+    static QSet<int> held;
+    return held;
+}
+
+// The main window's items outside the rights, and the further rights an item needs beyond its heading's.
+const QSet<QString> kOutsideRights = {"mnuList", "mnuExit", "mnuFeeAdjustment"};
+const QHash<QString, QList<int>> kFurtherRights = {{"mnuBatchUpdate", {37}}};
+
+// The number of a main window item in the catalogue; 0 when it has none.
+int numberOf(const QString& item) {
+    static const QHash<QString, int> numbers = [] {
+        QHash<QString, int> n;
+        for (const menus::MenuEntry& e : menus::catalogue())
+            if (QLatin1String(e.window) == QLatin1String("frmMedicare") && !n.contains(QLatin1String(e.item)))
+                n.insert(QLatin1String(e.item), e.id);
+        return n;
+    }();
+    return numbers.value(item);
+}
+
+// Calls `visit` with every named item of the main window's menus and the rights it needs: its own
+// number, else its nearest numbered heading's (`inherited`), plus the further ones.
+void walkItems(const QList<QAction*>& actions, const QList<int>& inherited,
+               const std::function<void(QAction*, const QList<int>&)>& visit) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+        if (name.isEmpty()) continue;
+        QList<int> needs;
+        if (!kOutsideRights.contains(name)) {
+            const int own = numberOf(name);
+            needs = own ? QList<int>{own} : inherited;
+            needs += kFurtherRights.value(name);
+        }
+        visit(a, needs);
+        if (a->menu()) walkItems(a->menu()->actions(), needs, visit);
+    }
+}
+
+void walkMainItems(const std::function<void(QAction*, const QList<int>&)>& visit) {
+    QWidget* w = ui::screens().screen(QStringLiteral("frmMedicare"));
+    if (!w) return;
+    if (auto* bar = w->findChild<QMenuBar*>()) walkItems(bar->actions(), {}, visit);
+}
+
+bool holdsAll(const QList<int>& ids) {
+    return std::all_of(ids.begin(), ids.end(), [](int id) { return heldRights().contains(id); });
 }
 
 // True when the entry is an item of the window acted on (empty: both windows).
@@ -283,7 +337,22 @@ void UserSetting::Initialize_MenuVisibility(const QString& window) {
             if (QAction* a = actionOf("frmReportList", name)) show(a, false);
 }
 
+QList<int> UserSetting::rightsOf(const QString& item) {
+    QList<int> found;
+    walkMainItems([&](QAction* a, const QList<int>& needs) {
+        const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+        if (name == item) found = needs;
+    });
+    return found;
+}
+
+bool UserSetting::holds(int menuId) { return heldRights().contains(menuId); }
+
+bool UserSetting::mayOpen(const QString& item) { return holdsAll(rightsOf(item)); }
+
 void UserSetting::Load_UserSetting(const QString& window) {
+    const bool mainItems = window.isEmpty() || window == QLatin1String("frmMedicare");
+    if (mainItems) heldRights().clear();
     try {
         const db::Recordset rs = db::shared().query(
             QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
@@ -295,11 +364,24 @@ void UserSetting::Load_UserSetting(const QString& window) {
             const bool on = db::Recordset::toFlag(rs.at(r, status));
             if (QAction* a = actionOf(*e)) enable(a, on);
             if (bool* flag = flagOf(e->id)) *flag = on;
+            if (QLatin1String(e->window) == QLatin1String("frmMedicare")) {
+                if (on)
+                    heldRights().insert(e->id);
+                else
+                    heldRights().remove(e->id);
+            }
         }
     } catch (const std::exception& ex) {
         // the pass ends without a message; what was applied stays, the rest keeps the reset state
         qWarning("UserSetting.Load_UserSetting: %s", ex.what());
     }
+    // the items without a number of their own follow the rights of their headings: a heading the
+    // reset leaves enabled ("Options") opens them only for a user whose row grants it
+    if (mainItems)
+        walkMainItems([](QAction* a, const QList<int>& needs) {
+            if (!needs.isEmpty() && !numberOf(a->menu() ? a->menu()->objectName() : a->objectName()))
+                enable(a, holdsAll(needs));
+        });
 }
 
 void UserSetting::Load_MenuSetting(const QString& window) {

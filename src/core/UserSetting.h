@@ -1,6 +1,7 @@
 // Applying the installation's menu visibility and the logged-in user's menu rights.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -36,6 +37,19 @@ public:
     /// value set, whatever the visibility (the action is enabled again when it is shown).
     static bool isEnabled(const QAction* a);
     static void setEnabled(QAction* a, bool on);
+
+    /// The rights an item of the main window needs, by MenuID: a numbered item its own; an item
+    /// without a number of its own its nearest numbered heading's ("Build File" and "Recompute
+    /// Patient" the right of "Options", "CF4 Entry" that of "Data Entry"), and "Batch Update Claims
+    /// for Denial", which changes what the transmittals claim, the transmittal report's as well.
+    /// Empty for the items outside the rights: the "List" menu, "Exit", and the fee adjustment (its
+    /// own flag governs it).
+    static QList<int> rightsOf(const QString& item);
+    /// True when the logged-in user's rights rows grant the MenuID (Status on). The reset's kept
+    /// items ("Options", "User Setting" …) count only with such a row.
+    static bool holds(int menuId);
+    /// True when the user holds every right rightsOf(item) names.
+    static bool mayOpen(const QString& item);
 
     /// The menu item of a window by name (an action, or a menu's heading); nullptr when absent.
     /// The items of a window are indexed by name once per window instance.

@@ -102,8 +102,10 @@ void frmTransaction_UserValidation::signIn() {
                 .arg(failures)
                 .arg(Remarks, comp::CurrentUserComponent::workstation()),
             txtIdnum->text());
-        ui::msg(QStringLiteral("Unauthorized User on this department"), ui::Icon::Information,
-                QStringLiteral("Message"));
+        ui::msg(passwords::hasControlCharacter(txtAccessCode->text())
+                    ? passwords::controlCharacterText()
+                    : QStringLiteral("Unauthorized User on this department"),
+                ui::Icon::Information, QStringLiteral("Message"));
     }
     answered_ = true;
     txtAccessCode->clear();

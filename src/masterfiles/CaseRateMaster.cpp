@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "RecordStamp.h"
 #include "Transaction.h"
 
 namespace masterfiles::caserates {
@@ -109,7 +110,7 @@ Shown load(db::Connection& c, const QString& code, const QString& packageId) {
             "SELECT A.Package, A.Code, A.PF, A.Amount, A.Status, A.Type, A.MedRoomBoard, A.isAllowSlashing, "
             "A.PFPercentage, "
             "A.CaseRatePercentage, A.HCIPercentage, A.caseratecode, A.isallowSecondCR, A.isACR, A.canMultiple, "
-            "A.isAllowFistCR, A.isAllowBothCR, A.isZBenefit, B.Status AS StatusTerms FROM ") +
+            "A.isAllowFistCR, A.isAllowBothCR, A.isZBenefit, A.ChangeStamp, B.Status AS StatusTerms FROM ") +
             kTable +
             QStringLiteral(
                 " A LEFT JOIN Medicare.tbmed_CaseRateTerms B ON A.Code = B.CRcode WHERE A.Code = ? AND A.PackageID = ? "
@@ -118,6 +119,7 @@ Shown load(db::Connection& c, const QString& code, const QString& packageId) {
     Shown s;
     if (rs.isEmpty()) return s;
     s.found = true;
+    s.stamp = rs.integer(QStringLiteral("ChangeStamp"));
     Entry& e = s.entry;
     const auto numberText = [&rs](const char* column) {
         return rs.isNull(QLatin1String(column)) ? QString() : fmt::shortest(rs.number(QLatin1String(column)));
@@ -220,9 +222,17 @@ QString insert(db::Connection& c, const Entry& e, const QString& user) {
     }
 }
 
-bool update(db::Connection& c, const Entry& e, const QString& code, const QString& packageId, const QString& user) {
+bool update(db::Connection& c, const Entry& e, const QString& code, const QString& packageId, int opened,
+            const QString& user) {
     const QString caller = QStringLiteral("frmBuildCaseRate.Save");
-    db::Transaction t(c, caller);
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    const database::stamps::Record row{kTable,
+                                       QStringLiteral("Code = ? AND PackageID = ?"),
+                                       {code, packageId},
+                                       QStringLiteral("Case rate %1 (%2)").arg(code.trimmed(), packageId.trimmed())};
+    // a case rate no longer stored (changed or removed elsewhere) is told as such
+    if (database::stamps::read(c, row, caller) < 0) return false;
+    database::stamps::check(c, row, opened, user, caller);
     QVariantList values = editValues(e);
     values << code << packageId;
     QStringList set;

@@ -31,6 +31,7 @@ struct Shown {
     bool found = false;
     Entry entry;               // amounts as plain decimal text ("1500.5"), HCI and percentages as stored
     bool termsActive = false;  // the status of the code's first term (StatusTerms)
+    int stamp = -1;            // the row's change stamp as read
 };
 
 /// The first problem of an entry: the message, whether it is a stop (else information), the field.
@@ -68,8 +69,11 @@ std::optional<Failure> checks(const Entry& e);
 /// The entry must have passed checks().
 QString insert(db::Connection& c, const Entry& e, const QString& user);
 /// Writes the entry over the case rate of that code and number (the list row's), with its audit row
-/// "Case Rate: <code><number> has been updated.", in one transaction. Answers false, writing nothing,
-/// when no such case rate is stored any more. The entry must have passed checks().
-bool update(db::Connection& c, const Entry& e, const QString& code, const QString& packageId, const QString& user);
+/// "Case Rate: <code><number> has been updated.", in one transaction, first checking the row's change
+/// stamp against `opened` (Shown::stamp): a save of another administrator since then is refused with
+/// database::stamps::RecordChangedError, nothing written. Answers false, writing nothing, when no
+/// such case rate is stored any more. The entry must have passed checks().
+bool update(db::Connection& c, const Entry& e, const QString& code, const QString& packageId, int opened,
+            const QString& user);
 
 }  // namespace masterfiles::caserates

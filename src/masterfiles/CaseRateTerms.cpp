@@ -4,6 +4,7 @@
 #include "AuditLog.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "RecordStamp.h"
 #include "Transaction.h"
 
 namespace masterfiles::terms {
@@ -86,9 +87,25 @@ int add(db::Connection& c, const QString& code, const Entry& e, const QString& u
     }
 }
 
-bool update(db::Connection& c, const QString& code, int termNum, const Entry& e, const QString& user) {
+namespace {
+database::stamps::Record termRow(const QString& code, int termNum) {
+    return {kTable,
+            QStringLiteral("CRcode = ? AND TermNum = ?"),
+            {code.trimmed(), termNum},
+            QStringLiteral("Term %1 of case rate %2").arg(termNum).arg(code.trimmed())};
+}
+}  // namespace
+
+int stamp(db::Connection& c, const QString& code, int termNum) {
+    return database::stamps::read(c, termRow(code, termNum), QStringLiteral("frmCaserateTerms.LoadTermInfo"));
+}
+
+bool update(db::Connection& c, const QString& code, int termNum, const Entry& e, int opened, const QString& user) {
     const QString caller = QStringLiteral("frmCaserateTerms.Update");
-    db::Transaction t(c, caller);
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    // a term deleted elsewhere is told as such
+    if (database::stamps::read(c, termRow(code, termNum), caller) < 0) return false;
+    database::stamps::check(c, termRow(code, termNum), opened, user, caller);
     const int rows = c.execute(
         QStringLiteral("UPDATE ") + kTable +
             QStringLiteral(" SET Age = ?, Terms = ?, Hours = ?, Status = ? "

@@ -32,8 +32,12 @@ std::optional<QString> numberProblem(const Entry& e);
 /// Adds the term as the code's next number (the highest plus one; 1 for the first), taken in the
 /// insert's allocation transaction, with its audit row; answers the number.
 int add(db::Connection& c, const QString& code, const Entry& e, const QString& user);
-/// Writes the entry over term `termNum` of the code, with its audit row; false when no such term.
-bool update(db::Connection& c, const QString& code, int termNum, const Entry& e, const QString& user);
+/// The change stamp of term `termNum` of the code as stored now; -1 when there is no such term.
+int stamp(db::Connection& c, const QString& code, int termNum);
+/// Writes the entry over term `termNum` of the code, with its audit row; false when no such term. The
+/// term's change stamp must still be `opened` (stamp() when the term was shown): a save of another
+/// administrator since then is refused with database::stamps::RecordChangedError, nothing written.
+bool update(db::Connection& c, const QString& code, int termNum, const Entry& e, int opened, const QString& user);
 /// Deletes term `termNum` (the grid's text) of the code, with its audit row; false when no such term.
 bool remove(db::Connection& c, const QString& code, const QString& termNum, const QString& user);
 

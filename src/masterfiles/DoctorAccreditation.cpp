@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "RecordStamp.h"
 #include "Transaction.h"
 
 namespace masterfiles::accreditation {
@@ -21,6 +22,15 @@ db::Recordset search(const QString& text, const QString& field) {
     return db::shared().call(QStringLiteral("Medicare..Medic_LoadDoctors"), {text.trimmed(), field});
 }
 
+namespace {
+database::stamps::Record doctorRow(const QString& code) {
+    return {QStringLiteral("Build_File.tbcoDoctor"),
+            QStringLiteral("DoctorID = ?"),
+            {code.trimmed()},
+            QStringLiteral("The accreditation of doctor %1").arg(code.trimmed())};
+}
+}  // namespace
+
 std::optional<DoctorAccreditation> load(const QString& code) {
     const db::Recordset rs = db::shared().call(QStringLiteral("Medicare..Medic_LoadDoctorsInfo"), {code.trimmed()});
     if (rs.isEmpty()) return std::nullopt;
@@ -31,6 +41,8 @@ std::optional<DoctorAccreditation> load(const QString& code) {
     a.number = rs.text(QStringLiteral("PHICNum"));
     a.validFrom = day(rs, QStringLiteral("PHICValidFrom"));
     a.validTo = day(rs, QStringLiteral("PHICValidTo"));
+    a.stamp = database::stamps::read(db::shared(), doctorRow(a.code.isEmpty() ? code : a.code),
+                                     QStringLiteral("frmBuildFilePHICDoc.LoadDoctorsInfo"));
     return a;
 }
 
@@ -51,7 +63,9 @@ QString logRemark(const DoctorAccreditation& a) {
 
 void save(const DoctorAccreditation& a, const QString& user) {
     db::Connection& c = db::shared();
-    db::Transaction t(c, kSave);
+    db::Transaction t(c, kSave, db::Transaction::Allocation);
+    // a doctor removed meanwhile is told below, as before
+    if (a.stamp >= 0) database::stamps::check(c, doctorRow(a.code), a.stamp, user, kSave);
     const int updated =
         c.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICValidFrom = ?, "
                                  "PHICExpireDate = ?, PhilHealthNum = ? WHERE DoctorID = ?"),

@@ -16,6 +16,7 @@ struct DoctorAccreditation {
     QString code, name, specialization;
     QString number;  // the insurer's accreditation number
     QDate validFrom, validTo;
+    int stamp = -1;  // the doctor's change stamp when load() read it
 };
 
 /// The doctors whose code ("Code") or name ("Name") begins with the text (any case); another field
@@ -37,7 +38,9 @@ QString logRemark(const DoctorAccreditation& a);
 
 /// Writes the three columns of the doctor master (the dates as dates, the number trimmed) and the log
 /// row of `user` with the server's time, in one transaction. A doctor the master no longer holds
-/// raises AppError with nothing written; a failure raises DbError with nothing written.
+/// raises AppError with nothing written; a failure raises DbError with nothing written. A doctor
+/// saved by another administrator since load() (`a.stamp`) is refused with
+/// database::stamps::RecordChangedError, nothing written.
 void save(const DoctorAccreditation& a, const QString& user);
 
 }  // namespace masterfiles::accreditation

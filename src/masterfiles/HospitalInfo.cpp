@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "RecordStamp.h"
 #include "Settings.h"
 #include "Transaction.h"
 
@@ -13,11 +14,11 @@ namespace masterfiles::hospital {
 
 std::optional<Info> load(db::Connection& c) {
     const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, "
-            "COALESCE(NewBornPackageID, '') AS PackageID, COALESCE(Administrator, '') AS Administrator, "
-            "COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
-            "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD FROM Medicare.tbMedHospital LIMIT 1"),
+        QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, "
+                       "COALESCE(NewBornPackageID, '') AS PackageID, COALESCE(Administrator, '') AS Administrator, "
+                       "COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
+                       "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD, ChangeStamp "
+                       "FROM Medicare.tbMedHospital LIMIT 1"),
         {}, QStringLiteral("frmHospInfo.Form_Load"));
     if (rs.isEmpty()) return std::nullopt;
     comp::ClaimHospitalRecord& record = ClaimLibrary().ClaimHospitalInfo();
@@ -38,6 +39,7 @@ std::optional<Info> load(db::Connection& c) {
     i.trackingNumber = rs.flag(QStringLiteral("ActivatePhase1_2"));
     i.reportDescription = rs.flag(QStringLiteral("isAllowShowReportDescription"));
     i.mssd = rs.text(QStringLiteral("MSSD"));
+    i.stamp = rs.integer(QStringLiteral("ChangeStamp"));
     return i;
 }
 
@@ -48,13 +50,27 @@ std::optional<QString> pcfProblem(const QString& pcf) {
     return QStringLiteral("PCF must be a number.");
 }
 
-void save(db::Connection& c, const Info& i) {
-    db::Transaction t(c, QStringLiteral("frmHospInfo.cmdSave_Click"));
+namespace {
+// The one settings row.
+database::stamps::Record settingsRow() {
+    return {QStringLiteral("Medicare.tbMedHospital"),
+            QStringLiteral("1 = 1"),
+            {},
+            QStringLiteral("The hospital information")};
+}
+}  // namespace
+
+int save(db::Connection& c, const Info& i, const QString& user) {
+    const QString caller = QStringLiteral("frmHospInfo.cmdSave_Click");
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    int stamp = database::stamps::check(c, settingsRow(), i.stamp, user, caller);
     c.call(QStringLiteral("Medicare..Medic_UpdateHospitalInfo"),
            {i.name, i.address, i.accreditation, i.beds, i.category, i.pcf.trimmed().toDouble(), i.account.trimmed(),
             i.package.trimmed(), i.administrator, i.adminTitle, dates::text(i.formsDate), dates::text(i.benefitsDate),
             i.checkMdr ? 1 : 0, i.trackingNumber ? 1 : 0, i.reportDescription ? 1 : 0, i.mssd});
+    if (stamp < 0) stamp = database::stamps::read(c, settingsRow(), caller);  // the row this save made
     t.commit();
+    return stamp;
 }
 
 void applyToProgram(const Info& i) {

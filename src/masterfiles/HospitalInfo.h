@@ -17,6 +17,7 @@ struct Info {
     QString name, address, accreditation, beds, category, pcf, account, package, administrator, adminTitle, mssd;
     QDate formsDate, benefitsDate;
     bool checkMdr = false, trackingNumber = false, reportDescription = false;
+    int stamp = -1;  // the settings row's change stamp when it was read; -1 without a row
 };
 
 /// The stored row (the claims library's hospital record for the first five texts; the factor written
@@ -26,8 +27,11 @@ std::optional<Info> load(db::Connection& c);
 /// A factor that is not a number: the message that refuses it, else nullopt.
 std::optional<QString> pcfProblem(const QString& pcf);
 
-/// Saves the sixteen values through Medic_UpdateHospitalInfo in one transaction.
-void save(db::Connection& c, const Info& info);
+/// Saves the sixteen values through Medic_UpdateHospitalInfo in one transaction, first checking the
+/// settings row's change stamp against `info.stamp` (database::stamps::check: a save of another
+/// administrator since the load is refused with database::stamps::RecordChangedError, nothing
+/// written); the stamp records `user`. Answers the row's new stamp.
+int save(db::Connection& c, const Info& info, const QString& user);
 
 /// After the save: the claims library's hospital record takes the five texts as typed, the hospital
 /// settings and the phase switches are read again, then PCF takes the factor and Administrator and

@@ -5,7 +5,10 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Dialect.h"
+#include "RecordStamp.h"
 #include "Transaction.h"
+
+#include <algorithm>
 
 namespace masterfiles::signatories {
 
@@ -24,10 +27,29 @@ int add(db::Connection& c, const QString& name, const QString& capacity, bool tr
     return code;
 }
 
-void edit(db::Connection& c, const QString& name, const QString& capacity, int code, bool active, bool transmittal) {
+namespace {
+database::stamps::Record signatoryRow(int code) {
+    return {QStringLiteral("Medicare.tbMedSignatory"),
+            QStringLiteral("Code = ?"),
+            {code},
+            QStringLiteral("Signatory %1").arg(code)};
+}
+}  // namespace
+
+int stamp(db::Connection& c, int code) {
+    return database::stamps::read(c, signatoryRow(code), QStringLiteral("frmEntrySignatory.Form_Load"));
+}
+
+void edit(db::Connection& c, const QString& name, const QString& capacity, int code, bool active, bool transmittal,
+          int opened, const QString& user) {
+    const QString caller = QStringLiteral("frmEntrySignatory.cmdSave_Click");
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    // a signatory removed meanwhile is refused too: there is nothing left to edit
+    database::stamps::check(c, signatoryRow(code), std::max(opened, 0), user, caller);
     c.call(QStringLiteral("Medic_SignatoryEdit"),
            {name.trimmed(), capacity.trimmed(), code, active ? QStringLiteral("1") : QStringLiteral("0"),
             transmittal ? QStringLiteral("1") : QStringLiteral("0")});
+    t.commit();
 }
 
 void remove(db::Connection& c, const QString& code) {

@@ -16,8 +16,14 @@ namespace masterfiles::signatories {
 /// Adds a signatory under the next code (the highest plus one; 1 for the first), allocated in the
 /// add's transaction; answers the code. Name and capacity are stored trimmed.
 int add(db::Connection& c, const QString& name, const QString& capacity, bool transmittal);
-/// Writes name and capacity (trimmed) and the two flags over the signatory `code`.
-void edit(db::Connection& c, const QString& name, const QString& capacity, int code, bool active, bool transmittal);
+/// The change stamp of the signatory `code` as stored now; -1 when there is no such signatory.
+int stamp(db::Connection& c, int code);
+/// Writes name and capacity (trimmed) and the two flags over the signatory `code`, in one transaction
+/// that first checks the signatory's change stamp against `opened` (stamp() when the edit began): a
+/// save of another administrator since then, or the signatory's removal, is refused with
+/// database::stamps::RecordChangedError, nothing written.
+void edit(db::Connection& c, const QString& name, const QString& capacity, int code, bool active, bool transmittal,
+          int opened, const QString& user);
 /// Deletes the signatory of the code (the list's text, trimmed).
 void remove(db::Connection& c, const QString& code);
 /// Makes the signatory of the code the only current one, and the claims library's signatory the

@@ -324,6 +324,7 @@ void frmBuildCaseRate::SearchPackage(const QString& text) {
 
 void frmBuildCaseRate::ShowCaseRate(const QString& code, const QString& packageId) {
     const cr::Shown s = cr::load(db::shared(), code, packageId);
+    shownStamp_ = s.stamp;
     if (!s.found) {
         ClearCaseRateEntry();
         return;
@@ -551,7 +552,8 @@ void frmBuildCaseRate::cmdAdd_Click() {
             setOptionFramesEnabled(true);
         } else {
             const int row = flxPackage->Row();
-            if (!cr::update(db::shared(), e, flxPackage->TextMatrix(row, 1), flxPackage->TextMatrix(row, 5), user)) {
+            if (!cr::update(db::shared(), e, flxPackage->TextMatrix(row, 1), flxPackage->TextMatrix(row, 5),
+                            shownStamp_, user)) {
                 ui::msg(
                     QStringLiteral("This case rate was changed or removed at another workstation; nothing was updated. "
                                    "Cancel, and choose it again from the list."),

@@ -101,6 +101,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    int shownStamp_ = -1;  // the change stamp of the case rate last shown
     masterfiles::caserates::Entry entry() const;
     void showEntry(const masterfiles::caserates::Entry& e);
     void setBoxesLocked(bool description, bool percentages, bool code);

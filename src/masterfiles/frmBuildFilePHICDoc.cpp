@@ -161,6 +161,7 @@ void frmBuildFilePHICDoc::chooseRow(int row) {
         lblName->setText(a->name);
         lblSpecialization->setText(a->specialization);
         lblCode->setText(a->code);
+        stamp_ = a->stamp;
         cmdSave->setEnabled(true);
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -173,6 +174,7 @@ void frmBuildFilePHICDoc::cmdSave_Click() {
     a.number = mskbPhicAccreNum->text().trimmed();
     a.validFrom = dpPHICValidStart->date();
     a.validTo = dpPHICValidEnd->date();
+    a.stamp = stamp_;
     if (const QString refused = acc::refusal(a.number, a.validFrom, a.validTo); !refused.isEmpty()) {
         ui::msg(refused, ui::Icon::None, QString());
         return;

@@ -44,4 +44,5 @@ public:
 private:
     void layOutGrid();
     bool clearing_ = false;
+    int stamp_ = -1;  // the change stamp of the doctor shown
 };

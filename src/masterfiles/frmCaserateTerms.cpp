@@ -218,6 +218,7 @@ void frmCaserateTerms::LoadTermInfo(const QString& code, const QString& caseType
     if (!option.isEmpty()) cmbOption->setEditText(option);
     chkAllowTerms->setChecked(rs.flag(QStringLiteral("StatusTerms")));
     lblTermNum->setText(rs.text(QStringLiteral("No")));
+    termStamp_ = terms::stamp(db::shared(), code, rs.integer(QStringLiteral("No")));
 }
 
 // The entry button: a new term ("Add") or the edited one ("Save").
@@ -240,7 +241,7 @@ void frmCaserateTerms::cmdAdd_Click() {
             LoadTermsGrid(CCode, CaseType);
             ClearTermEntry();
         } else if (cmdAdd->text() == QLatin1String("Save")) {
-            if (!terms::update(db::shared(), code, lblTermNum->text().trimmed().toInt(), e, user)) {
+            if (!terms::update(db::shared(), code, lblTermNum->text().trimmed().toInt(), e, termStamp_, user)) {
                 ui::msg(QStringLiteral("This term was deleted at another workstation; nothing was updated."),
                         ui::Icon::None);
                 return;

@@ -50,6 +50,7 @@ public:
     void flxCaseRateTerms_DblClick();
 
 private:
+    int termStamp_ = -1;  // the change stamp of the term last shown
     void opening();
     void FormatGrid();
     void LoadTermOptions();

@@ -140,8 +140,10 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
 void frmHospInfo::loadScreen() {
     for (QLineEdit* box : txtHospInfo) box->clear();
     for (QCheckBox* c : {chkPhase1[0], chkPhase1[1], chkReportDescription}) c->setChecked(false);
+    stamp_ = -1;
     try {
         if (const auto info = hosp::load(db::shared())) {
+            stamp_ = info->stamp;
             const QList<QString> texts{info->name,     info->address, info->accreditation, info->beds,
                                        info->category, info->pcf,     info->account};
             for (int i = 0; i < texts.size(); ++i) txtHospInfo[i]->setText(texts[i]);
@@ -239,6 +241,7 @@ void frmHospInfo::cmdSave_Click() {
     i.checkMdr = chkPhase1[0]->isChecked();
     i.trackingNumber = chkPhase1[1]->isChecked();
     i.reportDescription = chkReportDescription->isChecked();
+    i.stamp = stamp_;
     if (const auto problem = hosp::pcfProblem(i.pcf)) {
         ui::msg(*problem, ui::Icon::Exclamation);
         txtHospInfo[5]->setFocus();
@@ -246,7 +249,7 @@ void frmHospInfo::cmdSave_Click() {
     }
     if (!revalidation::approve(QStringLiteral("Update Hospital Info"))) return;
     try {
-        hosp::save(db::shared(), i);
+        stamp_ = hosp::save(db::shared(), i, CurrentUser().EmployeeCode());
         hosp::applyToProgram(i);
     } catch (const std::exception& e) {
         ui::showError(e);

@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int stamp_ = -1;  // the settings row's change stamp as loaded
     bool searchRequested_ = false;
     bool checking_ = false;
 };

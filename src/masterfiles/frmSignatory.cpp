@@ -165,6 +165,12 @@ void frmEntrySignatory::loadScreen() {
     txtCode->setText(Mode == 1 ? QStringLiteral("NEW") : QString::number(code));
     chkStatus->setChecked(Active);
     chkTransmittalSig->setChecked(TransmittalSig);
+    stamp_ = -1;
+    if (Mode != 1) try {
+            stamp_ = sig::stamp(db::shared(), code);
+        } catch (const std::exception& e) {
+            ui::showError(e);
+        }
     txtName->setFocus();
 }
 
@@ -175,7 +181,7 @@ void frmEntrySignatory::cmdSave_Click() {
             code = sig::add(db::shared(), txtName->text(), txtCapacity->text(), chkTransmittalSig->isChecked());
         else
             sig::edit(db::shared(), txtName->text(), txtCapacity->text(), code, chkStatus->isChecked(),
-                      chkTransmittalSig->isChecked());
+                      chkTransmittalSig->isChecked(), stamp_, CurrentUser().EmployeeCode());
     } catch (const std::exception& e) {
         ui::showError(e);
         return;

@@ -64,4 +64,5 @@ public:
 
 private:
     bool updated_ = false;
+    int stamp_ = -1;  // the signatory's change stamp when the edit began
 };

@@ -164,6 +164,7 @@ void ClaimForm5::clearPatient() {
 
 void ClaimForm5::LoadCF5(const QString& key) {
     const cf5::Entry e = cf5::load(key);
+    stamp_ = e.stamp;
     for (int r = 1; r <= cf5::kRows; ++r)
         for (int c = 1; c < cf5::kColumns; ++c) ICDCF5->setCellText(r, c, e.cells[size_t(r)][size_t(c)]);
     chkNB->setChecked(e.newborn);
@@ -188,6 +189,7 @@ cf5::Entry ClaimForm5::entry() const {
         for (int c = 0; c < cf5::kColumns; ++c) e.cells[size_t(r)][size_t(c)] = ICDCF5->CellText(r, c);
     e.newborn = chkNB->isChecked();
     for (int i = 0; i < 3; ++i) e.weights[size_t(i)] = txtNBWeight[size_t(i)]->text();
+    e.stamp = stamp_;
     return e;
 }
 
@@ -205,7 +207,7 @@ bool ClaimForm5::SaveCF5() {
         return false;
     }
     try {
-        cf5::save(key_, CurrentUser().EmployeeCode(), entry());
+        stamp_ = cf5::save(key_, CurrentUser().EmployeeCode(), entry());
     } catch (const std::exception& e) {
         ui::showError(e);
         return false;

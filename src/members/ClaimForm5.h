@@ -68,4 +68,5 @@ private:
     void apply(const cf5::Action& a);
     void clearPatient();
     QString key_;
+    int stamp_ = -1;  // the claim's change stamp as the form was loaded
 };

@@ -3,6 +3,8 @@
 
 #include "AuditLog.h"
 #include "ClaimKey.h"
+#include "ClaimStore.h"
+#include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Transaction.h"
@@ -164,16 +166,18 @@ Entry load(const QString& key) {
         e.newborn = db::Recordset::toFlag(rs.at(i, QStringLiteral("IsNewBorn")));
         e.weights = {text("NewBornWeight1"), text("NewBornWeight2"), text("NewBornWeight3")};
     }
+    e.stamp = comp::claimStamp(key);
     return e;
 }
 
-void save(const QString& key, const QString& user, const Entry& entry) {
+int save(const QString& key, const QString& user, const Entry& entry) {
     const QString caller = QStringLiteral("ClaimForm5.SaveCF5");
     const QString id = claimkey::normalized(key);
     if (id.isEmpty())
         throw db::DbError(QStringLiteral("Claim Form 5 has no claim: nothing was saved."), {}, {}, caller);
     db::Connection& c = db::shared();
-    db::Transaction t(c, caller);
+    db::Transaction t(c, caller, db::Transaction::Allocation);
+    const int stamp = comp::checkClaimStamp(c, id, entry.stamp, caller);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {id}, caller);
     for (const StoredRow& r : rowsToStore(entry.cells))
         c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF5Diagnosis (DiagID, ICDCode, RVSCode, Laterality, "
@@ -185,6 +189,8 @@ void save(const QString& key, const QString& user, const Entry& entry) {
                   caller);
     database::writeAuditRow(c, user, QStringLiteral("Saved CF5 Entry ") + id, id, caller);
     t.commit();
+    if (stamp >= 0) ClaimLibrary().claimStampMoved(id, entry.stamp, stamp);
+    return stamp;
 }
 
 bool isRestricted(const QString& code) {

@@ -31,6 +31,7 @@ struct Entry {
     Cells cells{};
     bool newborn = false;
     std::array<QString, 3> weights{};
+    int stamp = -1;  // the claim's change stamp when the form was loaded (comp::claimStamp)
 };
 
 /// "L", "R", "B" or "N": the heading of the first of the row's laterality cells holding "X"; "" when none.
@@ -86,9 +87,12 @@ QString lengthOfStay(const QDateTime& admitted, const QDateTime& discharged);
 
 /// The claim's stored rows and newborn data (every stored row by its DiagID).
 Entry load(const QString& key);
-/// Stores the form in one transaction: the claim's rows deleted, rowsToStore written with the newborn
-/// data, and the audit row "Saved CF5 Entry <key>". An empty key is refused (DbError).
-void save(const QString& key, const QString& user, const Entry& entry);
+/// Stores the form in one transaction: the claim's change stamp checked against `entry.stamp`
+/// (comp::checkClaimStamp: a save of the claim on another workstation since the load is refused with
+/// comp::ClaimChangedError, nothing written), the claim's rows deleted, rowsToStore written with the
+/// newborn data, and the audit row "Saved CF5 Entry <key>". An empty key is refused (DbError).
+/// Answers the claim's new stamp (-1 for a claim not stored).
+int save(const QString& key, const QString& user, const Entry& entry);
 /// Whether Medic_Cf5ICDRVSRestrictions lists the code (blanks removed).
 bool isRestricted(const QString& code);
 /// The claim key as found in the claim's actual-charges row; "" when none.

@@ -354,6 +354,11 @@ private slots:
         QTest::newRow("Windows-1252 beyond Latin-1")
             << QString::fromUtf8("€uro-Œuvre") << QString::fromUtf8("€uro-Œuvre") << true;
         QTest::newRow("Latin-1") << QString::fromUtf8("café") << QString::fromUtf8("café") << true;
+        // NUL scrambles as code 255 does: "a" + NUL opened the account of "aÿ"
+        QTest::newRow("NUL against y-diaeresis") << QString::fromUtf8("aÿ") << QString("a") + QChar(0) << false;
+        QTest::newRow("y-diaeresis is itself") << QString::fromUtf8("aÿ") << QString::fromUtf8("aÿ") << true;
+        QTest::newRow("a Tab") << "a b"
+                               << "a\tb" << false;
     }
     void aPasswordOutsideTheCodePageNeverMatches() {
         QFETCH(QString, stored);
@@ -378,6 +383,9 @@ private slots:
         QTest::newRow("Polish L") << QString::fromUtf8("Łódź2024") << outside;
         QTest::newRow("an emoji") << QString::fromUtf8("pass😀") << outside;
         QTest::newRow("Windows-1252") << QString::fromUtf8("€uro-Œuvre") << QString();
+        QTest::newRow("NUL") << QString("pass") + QChar(0) << passwords::controlCharacterText();
+        QTest::newRow("Tab") << "pass\tword" << passwords::controlCharacterText();
+        QTest::newRow("a C1 control (U+0081)") << QString("pass") + QChar(0x81) << passwords::controlCharacterText();
     }
     void theFirstAdministratorsPasswordMustBeStorable() {
         QFETCH(QString, password);
@@ -392,6 +400,25 @@ private slots:
         QCOMPARE(CurrentUser().Connected(), error.isEmpty());
         QCOMPARE(db::lookupInt("SELECT COUNT(*) AS n FROM Password.tbPasswordMain", {}, "n"), error.isEmpty() ? 1 : 0);
         if (!error.isEmpty()) QCOMPARE(shown, error);
+    }
+
+    // The login window refuses a typed control character in its own words, comparing nothing.
+    void theLoginWindowRefusesAControlCharacter() {
+        fixture::employee("CLERK", QString::fromUtf8("aÿ"), "8");
+        testClock();
+        QString shown;
+        bool loggedIn = true;
+        ui::screens().script("frmLogin", [&](QWidget* w) {
+            box(w, "txtUserID")->setText("CLERK");
+            box(w, "txtPassword")->setText(QString("a") + QChar(0));
+            okButton(w)->click();
+            shown = message(w);
+            loggedIn = CurrentUser().Connected();
+        });
+        CurrentUser().PasswordDeptCode = "8";
+        CurrentUser().ShowMain();
+        QVERIFY(!loggedIn);
+        QCOMPARE(shown, passwords::controlCharacterText());
     }
 
     // ---- over-long input

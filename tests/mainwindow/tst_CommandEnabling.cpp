@@ -124,6 +124,68 @@ private slots:
         QVERIFY(w->Buttons(4)->isEnabled() && w->Buttons(12)->isEnabled() && !w->Buttons(9)->isEnabled());
     }
 
+    // An item without a number of its own follows its heading's right (and the denial batch the
+    // transmittal report's too): a user without rights opens none of them, not even under "Options",
+    // which the reset leaves enabled; the rights it names, and only they, enable it.
+    void itemsWithoutANumberFollowTheirHeading_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("needs");
+        const QStringList dataEntry{"1"}, reports{"20"}, options{"123"};
+        for (const char* item : {"mnuCF4Entry", "ClaimForm5Entry", "mnuDeleteMember", "mnuDeleteEmployer",
+                                 "mnuPettyCashVoucher", "mnu_dx"})
+            QTest::newRow(item) << item << dataEntry;
+        QTest::newRow("mnuBatchUpdate") << "mnuBatchUpdate" << QStringList{"1", "37"};
+        for (const char* item :
+             {"mnuPHICReceivable", "mnu_CF1", "mnu_CF1_Template", "mnu_CF1_Complete", "mnuCF3", "mnuClaimForm3_Rev2013",
+              "mnuClaimForm3_NewPCR", "mnuClaimForm3_NewMCP", "mnuCSF", "mnu_CSFBlank", "mnu_CSFComplete", "mnuCF4",
+              "mnuCF4Page1", "mnuCF4Page2", "mnu_CourseWard", "mnu_DrugsMeds", "mnuEECL"})
+            QTest::newRow(item) << item << reports;
+        for (const char* item : {"mnu_SOACompleteVer1", "mnu_SOACompleteVer2", "mnu_SOACompleteVer2_MultiAcct",
+                                 "mnu_ESOA", "mnu_ESOA_Complete", "mnu_ER_ESOA_Printed"})
+            QTest::newRow(item) << item << QStringList{"22"};
+        for (const char* item : {"mnuPHICSummaryVer1", "mnuPHICSummaryVer2"})
+            QTest::newRow(item) << item << QStringList{"23"};
+        QTest::newRow("mnuACRFormat") << "mnuACRFormat" << QStringList{"25"};
+        for (const char* item :
+             {"mnuBuildFile", "mnuBuildCaseRate", "mnuBuildFilePHICDoc", "mnuChecklist", "mnuCaseRateChecklist",
+              "mnuRUV", "mnuSearchLogs", "mnuModuleSetting", "mnuPrinterSetup", "mnuRecompute"})
+            QTest::newRow(item) << item << options;
+    }
+    void itemsWithoutANumberFollowTheirHeading() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, needs);
+        frmMedicare* w = window();
+        UserSetting::instance().reapplyForCurrentUser();
+        QAction* a = w->menuItem(item);
+        QVERIFY(a);
+        QCOMPARE(UserSetting::rightsOf(item), [&] {
+            QList<int> ids;
+            for (const QString& id : needs) ids << id.toInt();
+            return ids;
+        }());
+        QVERIFY(!UserSetting::isEnabled(a));
+        const auto opened = ui::screens().requests().size();
+        a->trigger();
+        QCOMPARE(ui::screens().requests().size(), opened);
+        const auto grant = [](const QString& id, int status) {
+            db::shared().execute("DELETE FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID = ?",
+                                 {id});
+            right("CLERK", id, status);
+        };
+        // each right alone is not enough where two are named; all of them enable it
+        for (const QString& id : needs) {
+            if (needs.size() > 1) {
+                for (const QString& other : needs) grant(other, other == id ? 1 : 0);
+                UserSetting::instance().reapplyForCurrentUser();
+                QVERIFY2(!UserSetting::isEnabled(a), qPrintable(id));
+            }
+        }
+        for (const QString& id : needs) grant(id, 1);
+        UserSetting::instance().reapplyForCurrentUser();
+        QVERIFY(UserSetting::isEnabled(a));
+        QVERIFY(UserSetting::mayOpen(item));
+    }
+
     void visibilityGuards() {
         db::shared().execute("UPDATE Medicare.tbMedMenu SET Status = 0 WHERE MenuID IN ('144', '147')");
         frmMedicare* w = window();

@@ -306,9 +306,9 @@ private slots:
         bool failed = false;
         try {
             if (action == "case rate insert") masterfiles::caserates::insert(db::shared(), e, "CLERK");
-            if (action == "case rate update") masterfiles::caserates::update(db::shared(), e, "A15", "42", "CLERK");
+            if (action == "case rate update") masterfiles::caserates::update(db::shared(), e, "A15", "42", 0, "CLERK");
             if (action == "term add") terms::add(db::shared(), "A15", {"All", "", "24", true}, "CLERK");
-            if (action == "term update") terms::update(db::shared(), "A15", 1, {"All", "", "24", true}, "CLERK");
+            if (action == "term update") terms::update(db::shared(), "A15", 1, {"All", "", "24", true}, 0, "CLERK");
             if (action == "term delete") terms::remove(db::shared(), "A15", "1", "CLERK");
         } catch (const db::DbError&) {
             failed = true;

@@ -536,6 +536,39 @@ private slots:
         QVERIFY2(error.contains("not a database"), qPrintable(error));  // the driver's text follows
     }
 
+    // A database file that is a folder or a link to nothing is refused by name with what is wrong
+    // with it, not with the driver's "unable to open database file".
+    void aFileThatIsNoFileIsNamed_data() {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Medicare a folder") << "Medicare"
+                                           << "folder"
+                                           << "it is a folder, not a database file";
+        QTest::newRow("Password a folder") << "Password"
+                                           << "folder"
+                                           << "it is a folder, not a database file";
+        QTest::newRow("Billing a link to nothing") << "Billing"
+                                                   << "link"
+                                                   << "it is a link to a file that is not there";
+    }
+    void aFileThatIsNoFileIsNamed() {
+        if (fixture::engine() != db::Engine::SQLite) QSKIP("SQLite's files");
+        QFETCH(QString, database);
+        QFETCH(QString, what);
+        QFETCH(QString, says);
+        const db::ConnectionSettings s = fixture::emptyDatabase("nofile" + database);
+        QVERIFY(prepareError(s).isEmpty());
+        QVERIFY(QFile::remove(file(s, database)));
+        if (what == "folder")
+            QVERIFY(QDir().mkpath(file(s, database)));
+        else
+            QVERIFY(QFile::link(file(s, database) + ".gone", file(s, database)));
+        const QString error = prepareError(s);
+        QCOMPARE(error, "Cannot read the database file " + QDir::toNativeSeparators(file(s, database)) + ".\n" + says +
+                            "\n(Connection.open)");
+    }
+
     void aDatabaseFromBeforeTheMarksIsMarked() {
         const db::ConnectionSettings s = fixture::emptyDatabase("unmarked");
         {

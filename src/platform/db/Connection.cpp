@@ -6,6 +6,7 @@
 
 #include <QAtomicInteger>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -75,6 +76,28 @@ void Connection::openDatabase() {
 
 void Connection::connectDatabase(const QString& defaultDatabase) {
     const QString caller = QStringLiteral("Connection.open");
+    if (settings_.engine == Engine::SQLite && !settings_.sqliteFolder.isEmpty()) {
+        // a file the driver cannot open is refused by name with what is wrong with it (SQLite's own
+        // text, "unable to open database file", names neither)
+        for (const QString& name : QStringList{QStringLiteral("main")} + databaseNames()) {
+            const QFileInfo file(
+                QDir(settings_.sqliteFolder)
+                    .filePath((name == QLatin1String("main") ? QStringLiteral("phic") : name) + QStringLiteral(".db")));
+            if (!file.exists() && !file.isSymLink()) continue;
+            if (file.isDir())
+                fail(QStringLiteral("Cannot read ") + location(name), {},
+                     QStringLiteral("it is a folder, not a database file"), caller);
+            if (!file.exists())
+                fail(QStringLiteral("Cannot read ") + location(name), {},
+                     QStringLiteral("it is a link to a file that is not there"), caller);
+            if (!file.isReadable())
+                fail(QStringLiteral("Cannot read ") + location(name), {},
+                     QStringLiteral("the program may not read it (see the file's permissions)"), caller);
+            if (!file.isWritable())
+                fail(QStringLiteral("Cannot use ") + location(name), {},
+                     QStringLiteral("the program may not write it (see the file's permissions)"), caller);
+        }
+    }
     QSqlDatabase db = handle();
     if (!db.open()) {
         const QString where = settings_.engine == Engine::SQLite && !settings_.sqliteFolder.isEmpty()
