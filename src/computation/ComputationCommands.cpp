@@ -8,6 +8,7 @@
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "Messages.h"
 #include "PatientStore.h"
 #include "Recordset.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -123,6 +125,24 @@ bool approved(const QString& remark, const QString& key) {
     g().UserValidated = false;
     revalidation::approve(remark, key);
     return g().UserValidated;
+}
+
+namespace {
+/// The frames and controls inside `parent`, each before those inside it; a grid's or a list's own parts
+/// and the screen's own windows (menus) are passed over.
+void placeInside(QWidget* parent) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (w->layout()) w->layout()->activate();
+        if (!qobject_cast<GridEntry*>(w) && !qobject_cast<QComboBox*>(w)) placeInside(w);
+    }
+}
+}  // namespace
+
+void placeFrames(QWidget* screen) {
+    if (screen->layout()) screen->layout()->activate();
+    placeInside(screen);
 }
 
 std::optional<QString> unreadableAmount(const GridEntry* compute, int totalRow, const GridEntry* doctors) {

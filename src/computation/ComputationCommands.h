@@ -25,6 +25,11 @@ class PatientRecord;
 
 namespace computation::screen {
 
+/// Lets the layout place the screen's frames now (the screen's layout, then each frame's inside it), so
+/// that the opening's grids take their column widths from the widths they show with: a screen that was
+/// never shown has not been laid out yet.
+void placeFrames(QWidget* screen);
+
 /// The first cell of the computation grid (category rows before `totalRow`, columns Actual HB,
 /// Medicare, Patient) or of a doctor's line with a code (Actual, Medicare) that holds no amount, named
 /// as the message names it; nothing when every cell reads.

@@ -101,6 +101,8 @@ FormOptions FormOptions::firstScheduleInPatient() {
     o.statementRemovedUnlessClaimed = true;
     o.saveAuditLine = false;
     o.attemptsLogged = false;
+    // the first schedule's bill carries the doctors' fees as 'MF' lines
+    o.dailyBillRevenue = QStringLiteral("MF");
     return o;
 }
 

@@ -40,7 +40,7 @@ struct FormOptions {
     bool hospitalClaimOnly = false;
     /// A claim the hospital does not claim is filed late (code 2): the out-patient visit.
     bool notClaimedIsLate = false;
-    /// The bill whose doctors' lines ("MD") TUVO's save removes.
+    /// The bill whose doctors' lines (`dailyBillRevenue`) TUVO's save removes.
     QString dailyBill;
     /// Patient type of the save (1 admission, 2 visit).
     QString patientType;

@@ -175,11 +175,12 @@ void mirrorPackageRow(CellTable& grid, int r) { grid.setText(r, Actual, grid.tex
 
 // ---- the saved computation
 
-SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown) {
+SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown,
+                        bool computeAgreed) {
     if (!saved) return SavedChoice::Compute;
     if (letter == savedLetter) return SavedChoice::ShowSaved;
     if (savedAmountsShown) return SavedChoice::ShowSavedOnce;
-    return SavedChoice::Ask;
+    return computeAgreed ? SavedChoice::Compute : SavedChoice::Ask;
 }
 
 // ---- the visit's notices

@@ -109,7 +109,10 @@ enum class SavedChoice {
     ShowSavedOnce,  // another case type right after the saved amounts were shown: shown again, unasked
     Ask,            // "Do you want to compute under …": Yes computes, No shows the saved amounts
 };
-SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown);
+/// `computeAgreed`: the user already answered Yes to computing under `letter` since the screen opened;
+/// the question is asked once per opening, and that case type is then computed unasked.
+SavedChoice savedChoice(bool saved, const QString& letter, const QString& savedLetter, bool savedAmountsShown,
+                        bool computeAgreed);
 
 // ---- the visit's notices of earlier confinements
 

@@ -177,6 +177,11 @@ VisitLayout visitLayout(bool otherHospital) {
     return otherHospital ? elsewhere : alone;
 }
 
+int inPatientHeight(const ConfinementNotices& shown) {
+    static const int heights[] = {8565, 9225, 9525};  // no strip, one strip, two strips
+    return heights[int(shown.within90Days) + int(shown.otherHospital)];
+}
+
 int visitDoctorRows(int savedDoctors) { return savedDoctors > 0 ? savedDoctors + 1 : 2; }
 
 }  // namespace computation::first

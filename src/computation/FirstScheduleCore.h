@@ -142,6 +142,10 @@ ConfinementNotices confinementNotices(bool previous, bool otherHospital, DaysDif
     return {previous && daysDiffer() <= 90, otherHospital};
 }
 
+/// The in-patient window's outer height (twips) by the notices it shows: 8565 without a notice, 9225
+/// with one, 9525 with both (the Qt layout places the frames and commands within it).
+int inPatientHeight(const ConfinementNotices& shown);
+
 /// The report of Part 3 and 4: 2, or 61 when the installation distributes slashed amounts and the
 /// claim's were distributed, or 72 (the newborn's) when they were not and the Package box is ticked
 /// (in-patient only).

@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "ComputationCommands.h"
 #include "Connection.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -80,6 +81,11 @@ void frmMedComputation::layOutConfinementNotices() {
         CheckOtherConfinement(), mdlMembers::HasConfinementInOtherHospital(idNum_), [this] { return GetDaysDiffer(); });
     Picture1->setVisible(shown.within90Days);
     Picture2->setVisible(shown.otherHospital);
+    // the window takes the layout's height (the frame and title bar included); the width stays
+    const int height = computation::first::inPatientHeight(shown);
+    if (height == noticeHeight_) return;
+    noticeHeight_ = height;
+    ui::resizeWithinScreen(this, QSize(width(), twips::toPixels(height) - ui::kWindowFrame.height()));
 }
 
 void frmMedComputation::resizeEvent(QResizeEvent* e) {

@@ -27,8 +27,10 @@ public:
     Q_INVOKABLE bool CheckOtherConfinement();
     /// Days from the patient's latest earlier discharge to this admission (0 without one).
     Q_INVOKABLE int GetDaysDiffer();
-    /// The previous-confinement notices, decided again at every resize.
+    /// The previous-confinement notices and the window's height for them, decided again at every resize.
     void layOutConfinementNotices();
+    /// The window's outer height (twips) the notices last chose; 0 before the first showing.
+    int noticeHeight() const { return noticeHeight_; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -37,4 +39,7 @@ protected:
     void bindValues() override;
     /// Every amount reads: one that does not stops the save before anything is written.
     bool readyToSave() override;
+
+private:
+    int noticeHeight_ = 0;
 };

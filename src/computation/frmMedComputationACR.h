@@ -264,9 +264,6 @@ private:
     /// Takes the controls' state of the built screen, for resetForm.
     void keepFreshControls();
     std::vector<std::function<void()>> mFreshControls;  // each restores one control
-    /// Lets the layout place the frames now, so that the grids' set-up reads the widths they show with
-    /// (a screen that was never shown has not been laid out).
-    void placeFrames();
     void setUpComputeGrid();
     void setUpPackageGrid();
     void setUpDoctorGrid();

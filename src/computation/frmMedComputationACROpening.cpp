@@ -5,6 +5,7 @@
 
 #include "Busy.h"
 #include "Components.h"
+#include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -89,14 +90,6 @@ void frmMedComputationACR::keepFreshControls() {
             w->setEnabled(enabled);
             if (w->isHidden() != hidden) w->setHidden(hidden);
         });
-    });
-}
-
-void frmMedComputationACR::placeFrames() {
-    // the screen's layout, then the layout of each frame inside it, so that every grid has its size
-    if (layout()) layout()->activate();
-    forEachControl(this, [](QWidget* w) {
-        if (w->layout()) w->layout()->activate();
     });
 }
 
@@ -369,7 +362,7 @@ void frmMedComputationACR::loadScreen() {
     suffix_ = current ? QString() : date;
     // the empty state, laid out
     resetForm();
-    placeFrames();
+    computation::screen::placeFrames(this);
     // the split-case grid (and the visit's nurse's note)
     setUpPackageGrid();
     if (mOutPatient) LoadMedicalFeesNote();

@@ -16,6 +16,7 @@
 #include "ScreenHost.h"
 #include "modLookup.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +60,8 @@ frmMedComputationNew::frmMedComputationNew(computation::FormOptions options, QWi
     layout->addLayout(grids, 1);
     layout->addWidget(buildCommands());
     layout->addWidget(buildHistory());
+    // the visit's and the first schedule's windows have no menu bar: their keys act alone
+    if (!visit() && !firstSchedule()) layout->setMenuBar(buildEditMenu());
     // the state of a fresh screen
     txtDays->setText(QStringLiteral("1"));
     optPTB[1]->setChecked(true);
@@ -254,6 +258,31 @@ QWidget* frmMedComputationNew::buildCommands() {
                                   cmdRecompute, cmdCalc, cmdSave, cmdPrint34,   cmdCharges,  cmdCancel};
     for (int i = 0; i < 12; ++i) line->addWidget(order[i], i / 6, i % 6);
     return row;
+}
+
+QMenuBar* frmMedComputationNew::buildEditMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("mnuBar"));
+    mnuEdit = bar->addMenu(QStringLiteral("Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    const auto item = [this](QAction*& action, const char* name, const char* caption, Qt::Key key,
+                             QPushButton* command) {
+        action = mnuEdit->addAction(QLatin1String(caption));
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(QKeySequence(key));
+        action->setEnabled(command->isEnabled());
+        connect(action, &QAction::triggered, this, [command] {
+            if (command->isEnabled()) command->click();
+        });
+        // the item follows its command's enabled state (see eventFilter)
+        command->installEventFilter(this);
+        editItems_.emplace_back(action, command);
+    };
+    item(mnuSave, "mnuSave", "Save", Qt::Key_F2, cmdSave);
+    item(mnuSlashing, "mnuSlashing", "Slashing", Qt::Key_F4, cmdSlashing);
+    item(mnuExit, "mnuExit", "Exit", Qt::Key_F3, cmdCancel);
+    item(mnuPart34, "mnuPart34", "Part 3 And 4", Qt::Key_F1, cmdPrint34);
+    return bar;
 }
 
 QWidget* frmMedComputationNew::buildHistory() {
@@ -457,6 +486,9 @@ void frmMedComputationNew::choose(QRadioButton* option) {
 // ---- keys and closing
 
 bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        for (const auto& [action, command] : editItems_)
+            if (watched == command) action->setEnabled(command->isEnabled());
     if (watched == cmbType && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // the screen's own keys still reach it
@@ -472,6 +504,7 @@ bool frmMedComputationNew::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMedComputationNew::keyPressEvent(QKeyEvent* e) {
+    // F1 to F4 reach here when no Edit menu item took them (no menu, or its command disabled)
     const auto run = [e](QPushButton* command) {
         if (command->isEnabled()) command->click();
         e->accept();

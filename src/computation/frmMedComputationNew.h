@@ -9,9 +9,12 @@
 #include "ScreenHost.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class GridEntry;
 class QCheckBox;
@@ -19,7 +22,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QAction;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
@@ -81,7 +86,7 @@ public:
     /// The claim's compensable items carry a stored distribution.
     Q_INVOKABLE bool CheckisDistribute();
     /// The Save command: the schedule's own amount check, then the shared save run; its outcome
-    /// (Distribute and Part 3 and 4 go on after it as the schedule allows, see goesOnAfter).
+    /// (Distribute and Part 3 and 4 go on after a completed one only, see goesOnAfter).
     computation::screen::SaveOutcome save();
 
     // the commands of the save, slashing and prints
@@ -151,6 +156,12 @@ public:
     QPushButton* cmdOP = nullptr;
     QGroupBox* Frame1 = nullptr;
     QMenu* mnuDoctors = nullptr;
+    // the Edit menu of the dated admission's screen: each item enabled exactly while its command is
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuSave = nullptr;      // F2
+    QAction* mnuSlashing = nullptr;  // F4
+    QAction* mnuExit = nullptr;      // F3
+    QAction* mnuPart34 = nullptr;    // F1
     // the confinement-history panels (the in-patient screen never shows the notices)
     QWidget* Picture1 = nullptr;
     QPushButton* cmdDetails = nullptr;
@@ -181,6 +192,9 @@ protected:
     bool firstSchedule() const;
     /// The out-patient visit's screen (frmMedComputationOPNew and its subclasses).
     bool visit() const;
+    /// A saved computation of another case type is shown unasked once per opening (the visit, the first
+    /// schedule); the dated admission's screen shows it so again after each showing of the saved amounts.
+    bool savedShownOncePerOpening() const;
     /// The doctor-type menu of the schedule.
     const computation::dated::DoctorTypeMenu& doctorTypes() const;
     QWidget* buildHeader();
@@ -191,13 +205,14 @@ protected:
     void packageButtons();
     void chkCM_Toggled(bool ticked);
     void cmdManual_Click();
-    /// Distribute and Part 3 and 4 after their save: a completed one; on the first schedule also a
-    /// refused one (they show what the claim holds), never a failed one.
+    /// Distribute and Part 3 and 4 go on only after a save that completed: a save refused by a check
+    /// (an endorsed account) or failed stops them, on every schedule.
     bool goesOnAfter(computation::screen::SaveOutcome outcome) const;
     void cmdRecompute_Click();
     QWidget* buildOptions();
     QWidget* buildDoctors();
     QWidget* buildCommands();
+    QMenuBar* buildEditMenu();
     void connectHandlers();
     void setUpComputeGrid();
     void resetState();
@@ -238,6 +253,9 @@ protected:
     void geDoctor_RightClick();
     void cmdAdd_Click();
     bool fillDoctorRow(int row, const QString& code);
+    /// FARNEB: the doctor's base fee into the row's hidden column and the Actual made the Medicare share
+    /// plus that fee (two decimals).
+    void addBaseFee(int row, Money base);
     void emptyDoctorRow(int row);
     int lastDoctorRow() const;
     void setRUV(const QString& caption);
@@ -252,12 +270,17 @@ protected:
     bool savedComputationFound_ = false;
     bool savedComputationLocked_ = false;
     QString savedCaseType_;
+    /// The case letters the user agreed to compute under (Yes to "Do you want to compute under …") since
+    /// the screen opened: they are computed again unasked.
+    QStringList computeAgreed_;
     bool closeAfterSave_ = true;
     bool recomputeTicked_ = false;
     bool isLoading_ = true;
     bool computedInBilling_ = false;
     bool savedAmountsShown_ = false;
     /// The actual fee of each doctor row as loaded, and as the right click filled it (by row − 1).
-    QVector<double> loadedActualPF_;
-    QVector<double> filledActualPF_;
+    QVector<Money> loadedActualPF_;
+    QVector<Money> filledActualPF_;
+    /// The Edit menu's items with the commands they run.
+    std::vector<std::pair<QAction*, QPushButton*>> editItems_;
 };

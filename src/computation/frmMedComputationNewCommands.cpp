@@ -200,7 +200,7 @@ void frmMedComputationNew::cmdManual_Click() {
 
 void frmMedComputationNew::cmdDistribute_Click() {
     closeAfterSave_ = false;
-    // the items are distributed over what the claim holds
+    // the items are distributed over what the save stored: nothing after a refused or failed save
     if (!goesOnAfter(save())) return;
     ui::screens().open(QStringLiteral("frmPHICAmountNew"), {{QStringLiteral("IdNum"), idNum_}});
     activate();
@@ -232,9 +232,7 @@ void frmMedComputationNew::bindValues() {
     }
 }
 
-bool frmMedComputationNew::goesOnAfter(SaveOutcome outcome) const {
-    return outcome == SaveOutcome::Saved || (firstSchedule() && outcome == SaveOutcome::Refused);
-}
+bool frmMedComputationNew::goesOnAfter(SaveOutcome outcome) const { return outcome == SaveOutcome::Saved; }
 
 SaveOutcome frmMedComputationNew::save() {
     // an amount that does not read stops the save before anything is written
@@ -322,7 +320,7 @@ void frmMedComputationNew::cmdPrint34_Click() {
                                       idNum_))
         return;
     closeAfterSave_ = false;
-    // the form prints what the claim holds: nothing after a failed save (nor, dated, a refused one)
+    // the form prints what the save stored: nothing after a refused or failed save
     if (!goesOnAfter(save())) return;
     const bool distributeSlashing = g().isAllowDistributeSlashing;
     const packages::PartsChoice choice =

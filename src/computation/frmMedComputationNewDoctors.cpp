@@ -96,8 +96,15 @@ void frmMedComputationNew::geDoctor_Enter() {
     }
     if (visit()) return;  // the visit's Enter only looks the doctor up
     // an Actual of 0 takes the Medicare amount where the Actual may be edited
-    if (wholeNumber(geDoctor->CellText(row, 2)).isZero() && g().isAllowUpdateDoctorPF)
-        geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
+    if (!wholeNumber(geDoctor->CellText(row, 2)).isZero() || !g().isAllowUpdateDoctorPF) return;
+    geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
+    // FARNEB's first schedule keeps that amount as the base fee and bills it on top of the share
+    if (firstSchedule() && isClient({"FARNEB"})) addBaseFee(row, computation::cellAmount(geDoctor->CellText(row, 2)));
+}
+
+void frmMedComputationNew::addBaseFee(int row, Money base) {
+    geDoctor->setCellText(row, 5, fmt::shortest(base.toDouble()));
+    geDoctor->setCellText(row, 2, fmt::number(computation::cellAmount(geDoctor->CellText(row, 3)) + base, kFeePattern));
 }
 
 void frmMedComputationNew::geDoctor_LookUp() {
@@ -145,12 +152,9 @@ void frmMedComputationNew::geDoctor_RightClick() {
     if (loadedActualPF_.size() <= slot) loadedActualPF_.resize(slot + 1);
     if (wholeNumber(geDoctor->CellText(row, 2)).isZero()) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
-        filledActualPF_[slot] = computation::cellAmount(geDoctor->CellText(row, 2)).toDouble();
+        filledActualPF_[slot] = computation::cellAmount(geDoctor->CellText(row, 2));
     } else if (isClient({"FARNEB"})) {
-        const double own = loadedActualPF_[slot] != 0 ? loadedActualPF_[slot] : filledActualPF_[slot];
-        geDoctor->setCellText(row, 5, fmt::shortest(own));
-        geDoctor->setCellText(
-            row, 2, fmt::number(fmt::leadingNumber(geDoctor->CellText(row, 3)) + own, QStringLiteral("#######0.0")));
+        addBaseFee(row, !loadedActualPF_[slot].isZero() ? loadedActualPF_[slot] : filledActualPF_[slot]);
     }
 }
 

@@ -68,6 +68,8 @@ bool frmMedComputationNew::firstSchedule() const {
 
 bool frmMedComputationNew::visit() const { return form_.options().isOutPatient(); }
 
+bool frmMedComputationNew::savedShownOncePerOpening() const { return visit() || firstSchedule(); }
+
 dated::ScheduleRates frmMedComputationNew::schedule() {
     if (firstSchedule())
         return computation::first::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
@@ -139,8 +141,8 @@ void frmMedComputationNew::LoadTempActualAmount() {
     }
     setRUV(fmt::number(saved.SavedRUV(), QStringLiteral("#########")));
     lblRVS->setText(saved.SavedRVS());
-    // the visit shows the saved amounts unasked once per opening only
-    if (!visit()) savedAmountsShown_ = true;
+    // the dated admission shows them unasked again after each showing; the other screens once per opening
+    if (!savedShownOncePerOpening()) savedAmountsShown_ = true;
 }
 
 void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
@@ -148,7 +150,8 @@ void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
     geCompute->setCurrentColumn(1);
     const bool saved = ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(idNum_);
     bool computed = false;
-    switch (dated::savedChoice(saved, type ? type->letter : QString(), savedCaseType_, savedAmountsShown_)) {
+    const QString letter = type ? type->letter : QString();
+    switch (dated::savedChoice(saved, letter, savedCaseType_, savedAmountsShown_, computeAgreed_.contains(letter))) {
         case dated::SavedChoice::Compute:
             // the visit's buttons stay as they are
             if (!visit() && optCataract[0]->isChecked()) {
@@ -169,6 +172,7 @@ void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
         case dated::SavedChoice::Ask:
             if (ui::yesNo(QStringLiteral("Do you want to compute under ") + (type ? type->words : QString()),
                           QStringLiteral("REMARKS"), ui::Icon::None)) {
+                computeAgreed_ << letter;
                 LoadTempAmounts(roomOnly);
                 computed = true;
             } else {
@@ -222,9 +226,10 @@ void frmMedComputationNew::resetState() {
     // nothing of the last claim stays: the saved case type, the hospital number, the labels, the choices
     savedEntry_ = exitWithoutAsking_ = savedComputationFound_ = recomputeTicked_ = savedComputationLocked_ = false;
     isLoading_ = closeAfterSave_ = true;
-    // the visit shows the saved amounts unasked once per opening
-    if (visit()) savedAmountsShown_ = true;
+    // the visit and the first schedule show the saved amounts unasked once per opening
+    if (savedShownOncePerOpening()) savedAmountsShown_ = true;
     savedCaseType_.clear();
+    computeAgreed_.clear();
     hospNum_.clear();
     computedInBilling_ = false;
     form_.setClients(computation::ClientRules::current());
@@ -408,10 +413,9 @@ void frmMedComputationNew::loadDoctors() {
     // the loaded actual fees, per row, with no fixed limit
     loadedActualPF_.clear();
     for (int r = 1; r <= lastDoctorRow(); ++r)
-        loadedActualPF_ << (geDoctor->CellText(r, 0).isEmpty()
-                                ? 0.0
-                                : computation::cellAmount(geDoctor->CellText(r, 2)).toDouble());
-    filledActualPF_ = QVector<double>(loadedActualPF_.size(), 0.0);
+        loadedActualPF_ << (geDoctor->CellText(r, 0).isEmpty() ? Money()
+                                                               : computation::cellAmount(geDoctor->CellText(r, 2)));
+    filledActualPF_ = QVector<Money>(loadedActualPF_.size());
 }
 
 void frmMedComputationNew::loadClaimFlags() {
@@ -442,8 +446,9 @@ void frmMedComputationNew::chooseDefaultCaseType() {
 }
 
 void frmMedComputationNew::loadScreen() {
-    // 1. the state of a fresh opening
+    // 1. the state of a fresh opening, laid out (the grids take their widths from it)
     resetState();
+    placeFrames(this);
     // 2. the slashing work rows of a claim without a saved computation
     const QString key = idNum_.trimmed();
     if (g().isAllowSlashing) {

@@ -4,12 +4,19 @@
 #include "Components.h"
 #include "ComputationTest.h"
 #include "Connection.h"
+#include "Formats.h"
+#include "GridEntry.h"
 #include "TestMain.h"
 #include "frmMedComputationNew.h"
+#include "frmMedComputationOPNew.h"
 
+#include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -131,6 +138,118 @@ private slots:
         QCOMPARE(asked().size(), 2);
         // capped at the Actual, its text kept
         QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"2500.00", "8,000.00", "6,000.00"}));
+        w->hide();
+    }
+
+    // Yes to "Do you want to compute under …" is asked once per opening: the same case type is then
+    // computed again unasked (the days, the member type, the option clicked again).
+    void computingIsAgreedOncePerOpening() {
+        savedComputation();
+        scripted::recorder().clear();
+        frmMedComputationNew* w = openDated(kClaim);
+        w->optCatastrophic->click();  // shown once more unasked after the opening's showing
+        QVERIFY(asked().isEmpty());
+        scripted::recorder().answers.enqueue(true);
+        w->optOrdinary->click();
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(asked().first().text, QString("Do you want to compute under Ordinary Case"));
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("1500.00"));
+        w->UpDownUp->click();
+        emit w->cmbType->activated(0);
+        w->optOrdinary->click();
+        QCOMPARE(asked().size(), 1);
+        QCOMPARE(w->geCompute->CellText(1, 2), QString("1800.00"));  // six days computed
+        // another case type asks for itself
+        scripted::recorder().answers.enqueue(false);
+        w->optCatastrophic->click();
+        QCOMPARE(asked().size(), 2);
+        // the next opening asks again
+        w = openDated(kClaim);
+        w->optCatastrophic->click();
+        QCOMPARE(asked().size(), 2);
+        scripted::recorder().answers.enqueue(true);
+        w->optOrdinary->click();
+        QCOMPARE(asked().size(), 3);
+        w->hide();
+    }
+
+    // The Edit menu: each item enabled exactly while its command is; its key runs the command once
+    // while the command is enabled, nothing while it is not.
+    void editMenu_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Save, F2") << "mnuSave"
+                                  << "cmdSave" << int(Qt::Key_F2);
+        QTest::newRow("Slashing, F4") << "mnuSlashing"
+                                      << "cmdSlashing" << int(Qt::Key_F4);
+        QTest::newRow("Exit, F3") << "mnuExit"
+                                  << "cmdCancel" << int(Qt::Key_F3);
+        QTest::newRow("Part 3 And 4, F1") << "mnuPart34"
+                                          << "cmdPrint34" << int(Qt::Key_F1);
+    }
+    void editMenu() {
+        QFETCH(QString, item);
+        QFETCH(QString, command);
+        QFETCH(int, key);
+        frmMedComputationNew* w = openDated(kClaim);
+        w->show();
+        QAction* action = w->findChild<QAction*>(item);
+        auto* button = w->findChild<QPushButton*>(command);
+        QVERIFY(action && button);
+        QVERIFY(w->mnuEdit->actions().contains(action));
+        QCOMPARE(action->shortcut(), QKeySequence(key));
+        QCOMPARE(action->isEnabled(), button->isEnabled());
+        QSignalSpy runs(button, &QPushButton::clicked);
+        button->setEnabled(false);
+        QVERIFY(!action->isEnabled());
+        QTest::keyClick(w, Qt::Key(key));
+        action->trigger();
+        QCOMPARE(runs.count(), 0);
+        button->setEnabled(true);
+        QVERIFY(action->isEnabled());
+        if (command == QLatin1String("cmdCancel")) scripted::recorder().answers.enqueue(false);  // stay open
+        QTest::keyClick(w, Qt::Key(key));
+        QCOMPARE(runs.count(), 1);
+        if (command == QLatin1String("cmdCancel")) {
+            scripted::recorder().answers.enqueue(false);
+            action->trigger();
+            QCOMPARE(runs.count(), 2);
+        }
+        w->hide();
+    }
+
+    // The grids are laid out before they take their widths: each unit is its grid's shown width (one
+    // sixth of the computation grid, a fifth less 75 twips of the doctors' grid), and on the admission's
+    // window no titled column is narrower than its title.
+    void gridsTakeTheirShownWidths_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("titlesFit");
+        QTest::newRow("admission") << "frmMedComputationNew" << kClaim << true;
+        QTest::newRow("visit") << "frmMedComputationOPNew"
+                               << "2005B" << false;
+    }
+    void gridsTakeTheirShownWidths() {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        QFETCH(bool, titlesFit);
+        visitWithBill(QStringLiteral("2005B"), QDateTime(QDate(2010, 6, 1), QTime(8, 0)));
+        auto* w = openScreen<frmMedComputationNew>(screen, key);
+        QCOMPARE(w->geCompute->ColumnWidth(1), qRound(w->geCompute->Width() / 6.0));
+        QCOMPARE(w->geDoctor->ColumnWidth(2), qRound(w->geDoctor->Width() / 5.0) - 75);
+        for (const GridEntry* grid : {w->geCompute, w->geDoctor}) {
+            const QFontMetrics fm = grid->view()->horizontalHeader()->fontMetrics();
+            for (int c = 0; titlesFit && c < grid->ColumnCount(); ++c) {
+                const QString title = grid->CellText(0, c).trimmed();
+                if (title.isEmpty()) continue;
+                QVERIFY2(twips::toPixels(grid->ColumnWidth(c)) >= fm.horizontalAdvance(title),
+                         qPrintable(QStringLiteral("%1 column \"%2\": %3 twips, its title %4 pixels")
+                                        .arg(grid->objectName(), title)
+                                        .arg(grid->ColumnWidth(c))
+                                        .arg(fm.horizontalAdvance(title))));
+            }
+        }
         w->hide();
     }
 

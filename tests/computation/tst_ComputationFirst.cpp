@@ -5,6 +5,9 @@
 #include "Components.h"
 #include "ComputationTest.h"
 #include "Connection.h"
+#include "Fit.h"
+#include "Formats.h"
+#include "GridEntry.h"
 #include "TestMain.h"
 #include "frmMedComputation.h"
 
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace computationtest;
 
@@ -48,6 +52,24 @@ QString stored(const QString& table, const QString& column) {
 QStringList shown() {
     QStringList out;
     for (const scripted::Message& m : scripted::recorder().shown) out << m.text;
+    return out;
+}
+
+/// The claim's computation saved earlier under case type "I": insurer 100, 200, 300, 0.
+void savedUnderIntensive() {
+    ClaimLibrary().ClaimComputation().SavedComputation().SaveComputation(
+        kClaim, QStringLiteral("H-1"), Money::fromText("9000"), Money::fromText("8000"), Money::fromText("6000"),
+        Money::fromText("5000"), Money::fromText("100"), Money::fromText("200"), Money::fromText("300"), Money(),
+        Money::fromText("8900"), Money::fromText("7800"), Money::fromText("5700"), Money::fromText("5000"), kUser, 1, 1,
+        0, QString());
+    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = 'I' WHERE IDNum = ?"), {kClaim});
+}
+
+/// The questions asked, but the exit question of the scripted host's closing.
+QStringList asked() {
+    QStringList out;
+    for (const scripted::Message& m : scripted::recorder().asked)
+        if (m.text != QLatin1String("Are you sure to exit this window?")) out << m.text;
     return out;
 }
 
@@ -210,17 +232,23 @@ private slots:
         }
     }
 
-    // Part 3 and 4 saves first: a refused save still prints from what is stored, a failed one prints nothing.
-    void partsThreeAndFourAfterTheSave_data() {
+    // Part 3 and 4 and Distribute save first and go on only after a save that completed: an endorsed
+    // account's refusal or a failure stops them (nothing printed, nothing distributed).
+    void commandsAfterTheSave_data() {
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("guard");
-        QTest::addColumn<bool>("printed");
-        QTest::newRow("saved") << "" << true;
-        QTest::newRow("refused") << "endorsed" << true;
-        QTest::newRow("failed") << "typed" << false;
+        QTest::addColumn<bool>("goesOn");
+        for (const char* command : {"cmdPrint34", "cmdDistribute"}) {
+            const QString c = QLatin1String(command);
+            QTest::addRow("%s, saved", command) << c << "" << true;
+            QTest::addRow("%s, refused", command) << c << "endorsed" << false;
+            QTest::addRow("%s, failed", command) << c << "typed" << false;
+        }
     }
-    void partsThreeAndFourAfterTheSave() {
+    void commandsAfterTheSave() {
+        QFETCH(QString, command);
         QFETCH(QString, guard);
-        QFETCH(bool, printed);
+        QFETCH(bool, goesOn);
         if (guard == QLatin1String("endorsed"))
             db::shared().execute(
                 QStringLiteral(
@@ -231,17 +259,144 @@ private slots:
         if (guard == QLatin1String("typed")) w->geCompute->setCellText(3, 3, QStringLiteral("x"));
         ui::screens().clearRequests();
         scripted::recorder().clear();
-        w->cmdPrint34_Click();
-        QVariantMap report;
+        if (command == QLatin1String("cmdPrint34"))
+            w->cmdPrint34_Click();
+        else
+            w->cmdDistribute_Click();
+        QVariantMap followed;
+        bool opened = false;
         for (const ui::ScreenRequest& r : ui::screens().requests())
-            if (r.name == QLatin1String("frmView")) report = r.properties;
-        QCOMPARE(!report.isEmpty(), printed);
-        if (printed) {
-            QCOMPARE(report.value("WhatReport").toInt(), 2);
-            QCOMPARE(report.value("HospNum").toString(), QString("H-1"));
+            if (r.name == QLatin1String(command == QLatin1String("cmdPrint34") ? "frmView" : "frmPHICAmountNew")) {
+                opened = true;
+                followed = r.properties;
+            }
+        QCOMPARE(opened, goesOn);
+        if (goesOn && command == QLatin1String("cmdPrint34")) {
+            QCOMPARE(followed.value("WhatReport").toInt(), 2);
+            QCOMPARE(followed.value("HospNum").toString(), QString("H-1"));
         }
-        // the screen stays open; the next save closes it once the print's save went through
+        QCOMPARE(w->SavedEntry(), guard.isEmpty());
+        // the screen stays open either way
         QVERIFY(w->isVisible());
+        w->hide();
+    }
+
+    // TUVO's save removes the claim's doctors'-fee lines of the bill ('MF'), not its 'MD' lines.
+    void tuvoSaveRemovesTheDoctorsFeeLines() {
+        g().ClientName = QStringLiteral("TUVO");
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        for (const char* revenue : {"MF", "MD"})
+            fixture::insert(QStringLiteral("Billing.tbBillDailyBill"), {{"IDNum", kClaim},
+                                                                        {"RevenueID", QLatin1String(revenue)},
+                                                                        {"ItemID", "I9"},
+                                                                        {"RefNum", "R9"},
+                                                                        {"Amount", 700},
+                                                                        {"Quantity", 1}});
+        w->cmdSave->click();
+        QVERIFY(w->SavedEntry());
+        const auto lines = [](const char* revenue) {
+            return db::shared()
+                .query(QStringLiteral("SELECT COUNT(*) AS n FROM Billing.tbBillDailyBill WHERE IDNum = ? AND "
+                                      "RevenueID = ?"),
+                       {kClaim, QLatin1String(revenue)})
+                .integer(QStringLiteral("n"));
+        };
+        QCOMPARE(lines("MF"), 0);
+        QCOMPARE(lines("MD"), 1);
+    }
+
+    // FARNEB's base fee: the right button on a row with an Actual, and Enter on a row whose Actual is 0,
+    // bill the base fee on top of the Medicare share, to the centavo; a grouped share reads in full.
+    void farnebBaseFee_data() {
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("medicare");
+        QTest::addColumn<QString>("newActual");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("right button, loaded fee") << false << "3000.00"
+                                                  << "1200.25"
+                                                  << "4200.25"
+                                                  << "3000";
+        QTest::newRow("right button, grouped share") << false << "3000.00"
+                                                     << "1,200.00"
+                                                     << "4200.00"
+                                                     << "3000";
+        QTest::newRow("Enter on a zero Actual: twice the share") << true << "0.00"
+                                                                 << "1200.00"
+                                                                 << "2400.00"
+                                                                 << "1200";
+    }
+    void farnebBaseFee() {
+        QFETCH(bool, enter);
+        QFETCH(QString, actual);
+        QFETCH(QString, medicare);
+        QFETCH(QString, newActual);
+        QFETCH(QString, base);
+        g().ClientName = QStringLiteral("FARNEB");
+        g().isAllowUpdateDoctorPF = true;
+        fixture::doctor(QStringLiteral("D1"), QStringLiteral("SANTOS, MARIA"));
+        fixture::insert(QStringLiteral("Medicare.tbMedActualDoctor"),
+                        {{"IDNum", kClaim}, {"DoctorID", "D1"}, {"ActualPF", actual.toDouble()}, {"MedicarePF", 0}});
+        frmMedComputation* w = openFirst(kClaim);
+        GridEntry* g = w->geDoctor;
+        QCOMPARE(g->CellText(1, 2), actual);  // the loaded fee
+        g->setCellText(1, 3, medicare);
+        g->setCurrentRow(1);
+        if (enter) {
+            g->setCurrentColumn(3);
+            int key = 13;
+            emit g->CellKeyPress(key);
+        } else {
+            QTimer::singleShot(0, w, [w] { w->mnuDoctors->close(); });
+            emit g->CellMouseDown(2, 0, 0, 0);
+        }
+        QCOMPARE(g->CellText(1, 2), newActual);
+        QCOMPARE(g->CellText(1, 5), base);
+        w->hide();
+    }
+
+    // The window takes the height of its notices' layout: none, or the other hospital's strip.
+    void noticesSetTheWindowHeight_data() {
+        QTest::addColumn<bool>("otherHospital");
+        QTest::addColumn<int>("height");
+        QTest::newRow("no notice") << false << 8565;
+        QTest::newRow("another hospital's confinement") << true << 9225;
+    }
+    void noticesSetTheWindowHeight() {
+        QFETCH(bool, otherHospital);
+        QFETCH(int, height);
+        if (otherHospital)
+            fixture::insert(QStringLiteral("Medicare.tbPHICOtherHospital"),
+                            {{"MemberNumber", "M-1"}, {"IDNum", kClaim}, {"HospitalName", "OTHER"}, {"OrderNum", 1}});
+        frmMedComputation* w = openFirst(kClaim);
+        w->show();
+        QCOMPARE(w->Picture2->isVisibleTo(w), otherHospital);
+        QCOMPARE(w->noticeHeight(), height);
+        QCOMPARE(w->height(), std::max(w->minimumHeight(), twips::toPixels(height) - ui::kWindowFrame.height()));
+        w->hide();
+    }
+
+    // A claim saved under B and opened: the saved amounts shown once for another case type without a
+    // question (the opening's preselected A), after that every other case type asks.
+    void anotherCaseTypeAsksAfterTheFirstShowing() {
+        savedUnderIntensive();
+        scripted::recorder().clear();
+        frmMedComputation* w = openFirst(kClaim);
+        QVERIFY(w->optIntensive->isChecked());
+        QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"100.00", "200.00", "300.00"}));
+        QVERIFY(asked().isEmpty());
+        scripted::recorder().answers.enqueue(false);
+        w->optCatastrophic->click();
+        QCOMPARE(asked(), QStringList{"Do you want to compute under Catastrophic Case"});
+        QCOMPARE(w->geCompute->CellText(2, 2), QString("200.00"));  // No: the saved amounts
+        // the saved case type shows them without a question, the other one asks again
+        w->optIntensive->click();
+        QCOMPARE(asked().size(), 1);
+        scripted::recorder().answers.enqueue(true);
+        w->optCatastrophic->click();
+        QCOMPARE(asked().size(), 2);
+        QCOMPARE(column(w, 2).mid(0, 3), (QStringList{"1500.00", "8,000.00", "6,000.00"}));
         w->hide();
     }
 

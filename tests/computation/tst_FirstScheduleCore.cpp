@@ -399,12 +399,13 @@ private slots:
         QTest::addColumn<bool>("within90");
         QTest::addColumn<bool>("other");
         QTest::addColumn<bool>("daysAsked");
-        QTest::newRow("both, 90 days: two strips") << true << true << 90 << true << true << true;
-        QTest::newRow("both, 91 days: the other hospital's") << true << true << 91 << false << true << true;
-        QTest::newRow("earlier admission, 90 days") << true << false << 90 << true << false << true;
-        QTest::newRow("earlier admission, 91 days: none") << true << false << 91 << false << false << true;
-        QTest::newRow("other hospital only, days not asked") << false << true << 10 << false << true << false;
-        QTest::newRow("neither") << false << false << 10 << false << false << false;
+        QTest::addColumn<int>("height");  // the in-patient window's, twips
+        QTest::newRow("both, 90 days: two strips") << true << true << 90 << true << true << true << 9525;
+        QTest::newRow("both, 91 days: the other hospital's") << true << true << 91 << false << true << true << 9225;
+        QTest::newRow("earlier admission, 90 days") << true << false << 90 << true << false << true << 9225;
+        QTest::newRow("earlier admission, 91 days: none") << true << false << 91 << false << false << true << 8565;
+        QTest::newRow("other hospital only, days not asked") << false << true << 10 << false << true << false << 9225;
+        QTest::newRow("neither") << false << false << 10 << false << false << false << 8565;
     }
     void notices() {
         QFETCH(bool, previous);
@@ -413,6 +414,7 @@ private slots:
         QFETCH(bool, within90);
         QFETCH(bool, other);
         QFETCH(bool, daysAsked);
+        QFETCH(int, height);
         bool asked = false;
         const first::ConfinementNotices shown = first::confinementNotices(previous, otherHospital, [&] {
             asked = true;
@@ -420,6 +422,7 @@ private slots:
         });
         QCOMPARE(shown, (first::ConfinementNotices{within90, other}));
         QCOMPARE(asked, daysAsked);
+        QCOMPARE(first::inPatientHeight(shown), height);
     }
 
     void partsReport_data() {
