@@ -128,6 +128,7 @@ EntryOptions EntryOptions::oldFormat() {
     o.transmittalCategory = isClient({"ZUH"});
     // the save: the claim store, then the screen's own statements
     o.saveSteps = EntryOptions::Steps::OldFormat;
+    o.ageAsTyped = true;  // "5 D", "3M": the claim's age column is text and takes them as typed
     o.physicianInfoRows = {7, 10};
     o.transmittalByChosenType = true;
     o.askUnprintedList = isClient({"XEB"});

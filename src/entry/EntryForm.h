@@ -105,7 +105,7 @@ struct EntryOptions {
     /// The doctors grid's rows are the hand-over's rows of each kind (physicianRows, surgeonRows,
     /// anesthesiologistRows) rather than ranks of doctorRankKinds [false].
     bool doctorRowsByKind = false;
-    bool ageAsTyped = false;                      // the age goes to the claim store as typed ["15 D" is "0"]
+    bool ageAsTyped = false;  // the age goes to the claim store as typed, also on the old format ["15 D" is "0"]
     bool anesthesiologistDateWhenFilled = false;  // an empty date cell keeps a stored anesthesiologist's date
 
     /// The all-case-rates screen, with the variants of the installation's client.
