@@ -409,6 +409,7 @@ void frmEntryACR::loadScreen() {
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
         // the module values
         EntrySaved = false;
+        PendingTrackingNumber.clear();
         SkipTabFocusOnce = true;
         EmployerNumberFocusFlag = false;
         EmployerNameFocusFlag = false;

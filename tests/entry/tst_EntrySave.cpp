@@ -956,6 +956,34 @@ private slots:
         QVERIFY(w->fraWait->isHidden());
     }
 
+    // A claim never saved has no row to take the tracking number: the screen keeps it, and the save or
+    // the print stores it with the claim.
+    void memberCheckOfAClaimNotYetSaved_data() {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("save") << false;
+        QTest::newRow("print") << true;
+    }
+    void memberCheckOfAClaimNotYetSaved() {
+        QFETCH(bool, print);
+        scripted::MemberCheck& check = scripted::installMemberCheck();
+        g().ActivatePhase1_2 = true;
+        frmEntryACR* w = openFilled(entryclaims::newInPatient());
+        check.answer(QStringLiteral("1234-5678-9012"));
+        w->cmdChkMDR_Click();
+        QCOMPARE(text("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), QString("0"));
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QVERIFY(w->cmdChkMDR->isHidden());
+        QVERIFY(!w->cmdPrintClaim->isHidden());
+        if (print)
+            w->cmdPrint_Click();
+        else
+            w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1002'"),
+                 QString("123456789012"));
+        w->close();
+    }
+
     void memberCheckNeedsTheDays() {
         scripted::MemberCheck& check = scripted::installMemberCheck();
         frmEntryACR* w = openValid();
