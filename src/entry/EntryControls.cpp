@@ -64,6 +64,7 @@ void ClaimEntryControls<PatientBoxes>::readClaimValues(entry::EntryValues& v) co
     v.rvs = txtRVS->text();
     v.cashMedicines = chkCashMeds->isChecked();
     v.footerRemarks = txtFooter->toPlainText();
+    v.trackingNumber = PendingTrackingNumber;
 }
 
 template <std::size_t PatientBoxes>

@@ -137,6 +137,8 @@ struct ClaimEntryControls : EntryControls<PatientBoxes> {
     QPushButton* cmdOrder = nullptr;
     QPushButton* cmdCharges = nullptr;
     QCheckBox* chkMaternity = nullptr;
+    /// The tracking number the online member check gave for a claim not saved yet: the save stores it.
+    QString PendingTrackingNumber;
 
     /// The patient header's boxes, for the shared readings and fillings.
     HeaderBoxes headerBoxes() const { return headerBoxesOf(*this); }

@@ -487,7 +487,7 @@ void printFailed(const entry::EntryForm& form, bool saved, QLabel* status, QComb
 // ---------------------------------------------------------------- the online member check
 
 bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QString& memberNumber, Money totalCharges,
-                       Money claimAmount) {
+                       Money claimAmount, QString& pending) {
     const auto restore = [&b] {
         b.wait->hide();
         b.check->setEnabled(true);
@@ -509,10 +509,11 @@ bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QStr
         nothingStored(errorText(e));
         return false;
     }
-    if (!outcome.stored) {
+    if (outcome.trackingNumber.isEmpty()) {
         nothingStored(outcome.reason);
         return false;
     }
+    pending = outcome.stored ? QString() : outcome.trackingNumber;
     b.check->hide();
     b.print->show();
     restore();

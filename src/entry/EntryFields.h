@@ -299,11 +299,13 @@ struct MemberCheckBoxes {
     QPushButton* print = nullptr;
 };
 /// "E-Claims": the wait frame shown and the command disabled while entry::checkMemberOnline runs;
-/// a stored tracking number swaps the command for "&Print Form 2"; a failure, a cancel or no number
+/// a tracking number swaps the command for "&Print Form 2"; one the claim's row could not take (the
+/// claim was never saved) goes into `pending`, for the save to store. A failure, a cancel or no number
 /// says "The online member check did not give a tracking number: REASON. Nothing was stored; you can
-/// run the check again." Either way the wait frame goes and the command is enabled. True when stored.
+/// run the check again." Either way the wait frame goes and the command is enabled. True when a number
+/// came.
 bool checkMemberOnline(const MemberCheckBoxes& b, const QString& key, const QString& memberNumber, Money totalCharges,
-                       Money claimAmount);
+                       Money claimAmount, QString& pending);
 
 // ---------------------------------------------------------------- the admitting member type
 

@@ -128,6 +128,7 @@ EntryOptions EntryOptions::oldFormat() {
     o.transmittalCategory = isClient({"ZUH"});
     // the save: the claim store, then the screen's own statements
     o.saveSteps = EntryOptions::Steps::OldFormat;
+    o.ageAsTyped = true;  // "5 D", "3M": the claim's age column is text and takes them as typed
     o.physicianInfoRows = {7, 10};
     o.transmittalByChosenType = true;
     o.askUnprintedList = isClient({"XEB"});
@@ -377,6 +378,12 @@ void EntryForm::run(Step step, Command command) {
         case Step::StoreClaim:
             ClaimLibrary().SaveClaim();
             storeSaved_ = true;
+            // the tracking number the online member check gave before the claim had a row
+            if (!values.trackingNumber.isEmpty())
+                db::shared().execute(
+                    QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                    {values.trackingNumber, ClaimLibrary().ClaimIDNum().trimmed()},
+                    caller(QStringLiteral("TrackingNumber")));
             return;
         case Step::Diagnoses:
             saveDiagnoses();
@@ -894,10 +901,11 @@ MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNu
     const comp::MemberCheckAnswer answer = MemberCheckLibrary().MemberCheckTrackingNumber(request);
     const QString number = answer ? answer.storedNumber().trimmed() : QString();
     if (number.isEmpty())
-        return {false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                         {number, key}, QStringLiteral("entry.checkMemberOnline"));
-    return {true, {}};
+        return {{}, false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
+    const int updated =
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                             {number, key}, QStringLiteral("entry.checkMemberOnline"));
+    return {number, updated > 0, {}};
 }
 
 }  // namespace entry

@@ -105,7 +105,7 @@ struct EntryOptions {
     /// The doctors grid's rows are the hand-over's rows of each kind (physicianRows, surgeonRows,
     /// anesthesiologistRows) rather than ranks of doctorRankKinds [false].
     bool doctorRowsByKind = false;
-    bool ageAsTyped = false;                      // the age goes to the claim store as typed ["15 D" is "0"]
+    bool ageAsTyped = false;  // the age goes to the claim store as typed, also on the old format ["15 D" is "0"]
     bool anesthesiologistDateWhenFilled = false;  // an empty date cell keeps a stored anesthesiologist's date
 
     /// The all-case-rates screen, with the variants of the installation's client.
@@ -177,6 +177,7 @@ struct EntryValues {
     QString admittingTypeCode, admittingTypeDescription;
     QString transmittalOption;  // "E", "P" or "" (the transmittal category frame's first two options)
     QString packageId;          // the package id list's text, as shown
+    QString trackingNumber;     // the online member check's number the claim's row could not yet take
     // ---- referral, disposition, accommodation
     bool referred = false, notReferred = false;
     QString referredAccreditationCode, referredHCIName;
@@ -382,15 +383,18 @@ QDate performedDate(const QString& cell, int row);
 /// gives IsMaternityPackage: set for "#1", left empty (the value stays as it was) otherwise.
 int form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
 
-/// What the online member check came to: the tracking number stored (without dashes), or why not.
+/// What the online member check came to: the tracking number it gave (without dashes) and whether
+/// it is stored on the claim's row, or why no number came.
 struct MemberCheckOutcome {
-    bool stored = false;
-    QString reason;  // when nothing was stored
+    QString trackingNumber;  // empty when the check gave none
+    bool stored = false;     // false with a number: the claim has no row yet (it was never saved)
+    QString reason;          // when no number came
 };
 /// The online member check of claim `key` (the admission number, trimmed): the check gets the member
 /// number as typed, the two totals and the hospital's code and name, nothing else; a tracking number
-/// it gives is stored on the claim without its dashes. A failure, a cancel or a number without digits
-/// stores nothing (a stored number is never replaced by an empty one).
+/// it gives is stored on the claim without its dashes. A claim not yet saved has no row to take it:
+/// the number is answered unstored, for the screen to keep and its save to store. A failure, a cancel
+/// or a number without digits stores nothing (a stored number is never replaced by an empty one).
 MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNumber, Money totalCharges,
                                      Money claimAmount);
 

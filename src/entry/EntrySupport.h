@@ -40,6 +40,12 @@ QPlainTextEdit* framedBox(QWidget* parent, QVBoxLayout* layout, const QString& c
 
 /// True for a package identifier that means "no package": the marker "1", and no package chosen.
 inline bool isNoPackage(const QString& packageId) { return packageId.isEmpty() || packageId == QLatin1String("1"); }
+/// The case-rate code a claim's entry shows and presets its package by: the computation's code, else
+/// (none, or the marker "1") the provisional code the entry saved on the claim, so that a case rate
+/// chosen on the entry of a claim not yet computed is there when the claim is opened again.
+inline QString shownCaseRate(const QString& computed, const QString& provisional) {
+    return isNoPackage(computed.trimmed()) ? provisional : computed;
+}
 /// Selects entry `index` of a list; an index outside the list selects nothing.
 void selectIndex(QComboBox* box, int index);
 /// The empty date of the entry screens' pickers (01/01/1900).

@@ -668,7 +668,7 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmDirect::closeEvent(QCloseEvent* e) {
-    if (!mayClose(QStringLiteral("Are you sure to exit?"), QStringLiteral("Medicare"))) {
+    if (!mayClose(QStringLiteral("Are you sure to exit?"), QString())) {
         e->ignore();
         return;
     }

@@ -247,6 +247,7 @@ void frmEntry::loadScreen() {
         blnCodeInDiagnosis = false;
         SkipTabFocus = true;
         EntrySaved = false;
+        PendingTrackingNumber.clear();
         FieldsValid = true;
         MissingField.clear();
         ComputedCaseType.clear();

@@ -409,6 +409,7 @@ void frmEntryACR::loadScreen() {
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
         // the module values
         EntrySaved = false;
+        PendingTrackingNumber.clear();
         SkipTabFocusOnce = true;
         EmployerNumberFocusFlag = false;
         EmployerNameFocusFlag = false;
@@ -431,10 +432,13 @@ void frmEntryACR::loadScreen() {
         LoadMemberInfo();
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));  // the medical-records button
         // the packages
+        // the packages, preset by the computation's case rates, else by those the entry saved
         LoadFirstPackageList();
-        SelectFirstPackage(modLookup::GetFirstICDRVS(IdNum().trimmed()));
+        SelectFirstPackage(
+            entrysupport::shownCaseRate(modLookup::GetFirstICDRVS(IdNum().trimmed()), txtICDFirst->text()));
         LoadSecondPackageList();
-        SelectSecondPackage(modLookup::GetSecondICDRVS(IdNum().trimmed()));
+        SelectSecondPackage(
+            entrysupport::shownCaseRate(modLookup::GetSecondICDRVS(IdNum().trimmed()), txtICDSecond->text()));
         SetNewbornDefaults();
         LoadInfo(IdNum());
         entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);  // the member type
@@ -470,8 +474,8 @@ void frmEntryACR::loadScreen() {
         LoadConfinementInfo();
         LoadPatientBirthday();
         if (form.hasCaseRateCodes) {
-            txtICDFirst->setText(stored.firstCaseRate);
-            txtICDSecond->setText(stored.secondCaseRate);
+            txtICDFirst->setText(entrysupport::shownCaseRate(stored.firstCaseRate, txtICDFirst->text()));
+            txtICDSecond->setText(entrysupport::shownCaseRate(stored.secondCaseRate, txtICDSecond->text()));
             txtICDFirstAdd->setText(stored.firstCaseRateAddOn);
             txtICDSeconAdd->setText(stored.secondCaseRateAddOn);
         }

@@ -70,6 +70,7 @@ entry::EntryValues frmEntryACR::formValues() const {
     v.key = IdNum();
     entryfields::readHeader(headerBoxes(), memberBoxes(), v);
     v.memberSex = optPat[0]->isChecked() ? QStringLiteral("M") : QStringLiteral("F");
+    v.trackingNumber = PendingTrackingNumber;
 
     v.referred = optReferred[0]->isChecked();
     v.notReferred = optReferred[1]->isChecked();
@@ -314,5 +315,6 @@ void frmEntryACR::cmdChkMDR_Click() {
     }
     entryfields::checkMemberOnline({fraWait, cmdChkMDR, cmdPrintClaim}, txtPatInfo[0]->text().trimmed(),
                                    txtMemNumber->text(), cellValue(geCharges->CellText(6, 1)),
-                                   cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2)));
+                                   cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2)),
+                                   PendingTrackingNumber);
 }

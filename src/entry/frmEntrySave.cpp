@@ -135,5 +135,5 @@ void frmEntry::cmdChkMDR_Click() {
     }
     entryfields::checkMemberOnline({fraWait, cmdChkMDR, cmdPrintClaim}, txtPatInfo[0]->text().trimmed(),
                                    txtMemNumber->text(), cellValue(geCharges->CellText(6, 1)),
-                                   cellValue(geCharges->CellText(6, 2)));
+                                   cellValue(geCharges->CellText(6, 2)), PendingTrackingNumber);
 }

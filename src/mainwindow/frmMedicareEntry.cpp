@@ -119,9 +119,16 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
     }
     const QString key = GetIDNUM();
     if (key.isEmpty()) return;
-    // a claim without an admission date belongs to no period: no entry screen can be chosen
+    // a claim without an admission date belongs to no period: no entry screen can be chosen, and the
+    // clerk is told why nothing opens
     const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(key));
-    if (!admitted.isValid()) return;
+    if (!admitted.isValid()) {
+        ui::msg(QStringLiteral("The admission date of claim ") + key.trimmed() +
+                    QStringLiteral(" cannot be read, so its entry screen cannot be chosen. Please check the "
+                                   "admission's date in the admission record."),
+                ui::Icon::Information, QStringLiteral("Medicare"));
+        return;
+    }
     const QString screen = admitted >= g().ACRFormsImplementationDate ? QStringLiteral("frmEntryACR")
                            : admitted >= g().FormsImplementationDate  ? QStringLiteral("frmEntry")
                                                                       : QStringLiteral("frmOldEntry");

@@ -243,6 +243,27 @@ private slots:
         QCOMPARE(w->txtPatInfo[0]->text(), QString(" NEW"));  // the new-record display of the loader
     }
 
+    // Closing without a save asks "Are you sure to exit?" with no title of its own; No keeps the screen.
+    void closingAsksWithoutATitle() {
+        frmDirect* w = nullptr;
+        ui::screens().script(QStringLiteral("frmDirect"), [&](QWidget* s) {
+            w = qobject_cast<frmDirect*>(s);
+            scripted::recorder().clear();
+            scripted::recorder().answers.enqueue(false);
+            s->close();
+            QVERIFY(s->isVisible());
+        });
+        ui::screens().open(QStringLiteral("frmDirect"), {{QStringLiteral("IdNum"), QStringLiteral("NEW")}});
+        QCOMPARE(scripted::recorder().asked.size(), 2);
+        for (const scripted::Message& m : scripted::recorder().asked) {
+            QCOMPARE(m.text, QString("Are you sure to exit?"));
+            QCOMPARE(m.title, QString());
+            QCOMPARE(m.icon, ui::Icon::Question);
+        }
+        QVERIFY(!w->isVisible());
+        QVERIFY(directKeys().isEmpty());
+    }
+
     void emptyMemberTypeListOpens() {
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedType"));
         frmDirect* w = open(QStringLiteral("NEW"));

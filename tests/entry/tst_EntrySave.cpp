@@ -859,6 +859,50 @@ private slots:
         QCOMPARE(savedRows(), before);
     }
 
+    // The case rate chosen on the entry comes back with the claim: its code and its package; once the
+    // computation holds a case rate, the computation's is shown.
+    void caseRateChoiceIsKept_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("computed");  // the computation's first case rate; empty: none
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("new claim") << false << ""
+                                   << "J18.9"
+                                   << "PNEUMONIA";
+        QTest::newRow("computed without a case rate") << true << ""
+                                                      << "J18.9"
+                                                      << "PNEUMONIA";
+        QTest::newRow("the computation's case rate") << true << "K35.8"
+                                                     << "K35.8"
+                                                     << "APPENDICITIS";
+    }
+    void caseRateChoiceIsKept() {
+        QFETCH(bool, stored);
+        QFETCH(QString, computed);
+        QFETCH(QString, code);
+        QFETCH(QString, package);
+        const auto addPackage = [](const char* id, const char* rate, const char* name) {
+            fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"),
+                            {{"PackageID", id}, {"Code", rate}, {"Package", name}, {"Status", 1}, {"isACR", 1}});
+        };
+        addPackage("7", "J18.9", "PNEUMONIA");
+        addPackage("8", "K35.8", "APPENDICITIS");
+        frmEntryACR* w = stored ? openValid() : openFilled(entryclaims::newInPatient());
+        const QString key = w->IdNum();
+        QCOMPARE(w->cmbpackage[0]->currentIndex(), -1);
+        w->txtICDFirst->setText(QStringLiteral("J18.9"));
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        if (!computed.isEmpty())
+            db::shared().execute("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = ?", {computed, key});
+        w = open(key);
+        QCOMPARE(w->txtICDFirst->text(), code);
+        QCOMPARE(w->cmbpackage[0]->currentText(), package);
+        QCOMPARE(w->cmbPackageID[0]->currentText(), QString(package == "PNEUMONIA" ? "7" : "8"));
+        w->EntrySaved = true;
+        w->close();
+    }
+
     // ---------------------------------------------------------------- online member check
 
     void memberCheckStoresTheTrackingNumber() {
@@ -910,6 +954,34 @@ private slots:
         QVERIFY(w->cmdChkMDR->isEnabled());
         QVERIFY(w->cmdPrintClaim->isHidden());
         QVERIFY(w->fraWait->isHidden());
+    }
+
+    // A claim never saved has no row to take the tracking number: the screen keeps it, and the save or
+    // the print stores it with the claim.
+    void memberCheckOfAClaimNotYetSaved_data() {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("save") << false;
+        QTest::newRow("print") << true;
+    }
+    void memberCheckOfAClaimNotYetSaved() {
+        QFETCH(bool, print);
+        scripted::MemberCheck& check = scripted::installMemberCheck();
+        g().ActivatePhase1_2 = true;
+        frmEntryACR* w = openFilled(entryclaims::newInPatient());
+        check.answer(QStringLiteral("1234-5678-9012"));
+        w->cmdChkMDR_Click();
+        QCOMPARE(text("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), QString("0"));
+        QVERIFY(scripted::recorder().shown.isEmpty());
+        QVERIFY(w->cmdChkMDR->isHidden());
+        QVERIFY(!w->cmdPrintClaim->isHidden());
+        if (print)
+            w->cmdPrint_Click();
+        else
+            w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1002'"),
+                 QString("123456789012"));
+        w->close();
     }
 
     void memberCheckNeedsTheDays() {

@@ -271,6 +271,23 @@ private slots:
         QCOMPARE(text("SELECT RVS FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("99213"));
     }
 
+    // The age goes to the claim as typed: the claim's age column is text.
+    void ageIsSavedAsTyped_data() {
+        QTest::addColumn<QString>("age");
+        QTest::newRow("days") << "5 D";
+        QTest::newRow("months") << "3M";
+        QTest::newRow("years") << "41";
+    }
+    void ageIsSavedAsTyped() {
+        QFETCH(QString, age);
+        const QString key = entryclaims::storedInPatient();
+        frmOldEntry* w = open(key);
+        w->txtPatInfo[7]->setText(age);
+        w->cmdSave_Click();
+        QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
+        QCOMPARE(text("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), age);
+    }
+
     void printSavesPhysiciansFirstAndNoCategory() {
         recordOwnProcedures();
         g().ClientName = QStringLiteral("ZUH");

@@ -42,6 +42,7 @@ private slots:
         QTest::newRow("before the forms date") << "TEST" << 4 << QDate(2009, 12, 31) << "frmOldEntry";
         QTest::newRow("no admission date") << "TEST" << 3 << QDate() << QString();
     }
+    // A claim whose admission date cannot be read opens nothing, and the clerk is told why.
     void dataEntryScreenByDate() {
         QFETCH(QString, client);
         QFETCH(int, tab);
@@ -51,10 +52,18 @@ private slots:
         frmMedicare* w = mainfixture::window(client, kFormsIn2010);
         const QString key = "2012000001";
         page(w, tab, {tab == 3 ? QStringList{"A", key} : QStringList{"A", "", "", "", key}});
+        scripted::recorder().clear();
         w->tbMedicare_ButtonClick(3);
         QCOMPARE(requested(), screen.isEmpty() ? QStringList() : QStringList{screen});
         if (!screen.isEmpty()) QCOMPARE(lastRequest(screen), (QVariantMap{{"IdNum", key}}));
         QCOMPARE(auditRows(), QStringList{"Open PhilHealth Data Entry|"});
+        const bool refused = screen.isEmpty() && (tab != 0 || client == "YV");
+        const QString why(
+            "The admission date of claim 2012000001 cannot be read, so its entry screen cannot be "
+            "chosen. Please check the admission's date in the admission record.");
+        QCOMPARE(scripted::recorder().texts().contains(why), refused);
+        for (const scripted::Message& m : scripted::recorder().shown)
+            if (m.text == why) QCOMPARE(m.title, QString("Medicare"));
     }
 
     void directFilers() {

@@ -2,6 +2,7 @@
 #include "AdditionalClass.h"
 #include "AppSettings.h"
 #include "Claims.h"
+#include "ColumnWidths.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
@@ -19,6 +20,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace purging = masterfiles::purging;
@@ -53,6 +55,77 @@ QStringList keys(const db::Recordset& rs) {
 QString mark(const QString& key) {
     return db::lookupText("SELECT ForPurging AS m FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}, "m");
 }
+
+/// Every table of Medicare that holds rows of a claim (but the claim's own), with what its row needs
+/// beside the key.
+const QList<std::pair<QString, QVariantMap>>& claimTables() {
+    static const QList<std::pair<QString, QVariantMap>> tables = {
+        {"tbMedActual", {}},
+        {"tbMedActual_Package", {}},
+        {"tbMedActualDoctor", {{"DoctorID", "D1"}}},
+        {"tbMedCM", {}},
+        {"tbMedClaim", {}},
+        {"tbMedDiagnosis", {{"DiagID", 1}}},
+        {"tbMedDoctors", {{"DocCode", "D1"}}},
+        {"tbMedicOutDischarges", {{"DocID", "D1"}, {"OrderNum", 1}}},
+        {"tbMedConfinementInfo", {}},
+        {"tbMedCF5Diagnosis", {{"DiagID", 1}}},
+        {"tbMedCF4", {}},
+        {"tbMedCF4Course", {{"OrderNum", 1}}},
+        {"tbMedSOA", {{"RevenueID", "PH"}, {"ItemID", "I1"}, {"LocationID", "L1"}}},
+        {"tbMedForm1", {}},
+        {"tbMedRelationship", {}},
+        {"tbMedPatientCase", {}},
+        {"tbMedMaternity", {}},
+        {"tbPHICOtherHospital", {{"OrderNum", 1}}},  // MemberNumber: the claim's key, unique enough here
+        {"tbMedPayment", {{"PaymentOrder", 1}}},
+        {"tbmedpettycash", {{"AllocationNo", 1}}},
+        {"tbMedLetterOfUnderpaid", {}},
+        {"tbMedTransmittal", {}},
+        {"tbMedTransmittalLog", {}},
+        {"tbMedComputedLog", {}},
+        {"tbMedPrintRegister", {}},
+        {"tbQualityObjective", {}},
+        {"tbmedQO", {}},
+        {"Medic_DumpCompensable", {{"UserID", "CLERK"}, {"Code", "C1"}, {"RevenueID", "PH"}, {"RefNum", "R1"}}},
+        {"Medic_Compensable", {{"Code", "C1"}, {"RevenueID", "PH"}, {"LocationID", "L1"}}},
+        {"Medic_DumpCharges", {}},
+        {"Medic_DumpTable", {}},
+        {"Medic_DumpActual", {}},
+        {"Medic_DumpTransmittal", {}},
+        {"Medic_Underpaid", {}},
+    };
+    return tables;
+}
+
+/// A claim "key" tagged or not, with a row in every table of claimTables() and one in the audit trail.
+void claimInEveryTable(const QString& key, bool tagged) {
+    fixture::insert("Medicare.tbMedPatient", {{"IDNum", key}, {"ForPurging", tagged ? "1" : "0"}});
+    for (const auto& [table, more] : claimTables()) {
+        QVariantMap row = more;
+        row["IDNum"] = key;
+        if (table == "tbPHICOtherHospital") row["MemberNumber"] = key;
+        fixture::insert("Medicare." + table, row);
+    }
+    fixture::insert("Medicare.tbMedLogs", {{"IDNum", key}, {"UserID", "CLERK"}, {"Remarks", "Computed " + key}});
+}
+
+/// The claim's rows in each table of claimTables() and in tbMedPatient, "table:count".
+QStringList rowsOf(const QString& key) {
+    QStringList out{"tbMedPatient:" + QString::number(claims::rows("Medicare.tbMedPatient", key))};
+    for (const auto& entry : claimTables())
+        out << entry.first + ":" + QString::number(claims::rows("Medicare." + entry.first, key));
+    return out;
+}
+
+/// A table of Medicare renamed away for the life of the object: the statements on it fail.
+struct TableAway {
+    QString table;
+    explicit TableAway(QString t) : table(std::move(t)) {
+        db::shared().execute(QStringLiteral("ALTER TABLE Medicare.%1 RENAME TO %1_away").arg(table));
+    }
+    ~TableAway() { db::shared().execute(QStringLiteral("ALTER TABLE Medicare.%1_away RENAME TO %1").arg(table)); }
+};
 }  // namespace
 
 class tst_Purging : public QObject {
@@ -215,6 +288,63 @@ private slots:
         QCOMPARE(w->gridPurging->Rows(), 1);
         // an empty key is never handed to the purge
         QVERIFY(!AdditionalClass::shared().PurgeData("  "));
+    }
+
+    // A purge removes the claim's rows from every table of Medicare that holds rows of a claim, and no
+    // other claim's; the audit trail keeps the claim's rows and gains the purge's own.
+    void purgeRemovesEveryRowOfTheClaim() {
+        // every table the schema gives a claim key is in the list (a new one is not forgotten here)
+        QSet<QString> keyed, listed;
+        const QHash<QString, int> columns = database::columnWidths();
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            const QStringList parts = it.key().split('.');
+            if (parts.size() == 3 && parts[0] == "medicare" && parts[2] == "idnum") keyed << parts[1];
+        }
+        for (const QString kept : {"tbmedpatient", "tbmedlogs"}) QVERIFY(keyed.remove(kept));
+        for (const auto& entry : claimTables()) listed << entry.first.toLower();
+        QCOMPARE(listed, keyed);
+
+        claimInEveryTable("800", true);
+        claimInEveryTable("810", false);
+        QVERIFY(AdditionalClass::shared().PurgeData("800"));
+        QStringList none{"tbMedPatient:0"}, whole{"tbMedPatient:1"};
+        for (const auto& entry : claimTables()) {
+            none << entry.first + ":0";
+            whole << entry.first + ":1";
+        }
+        QCOMPARE(rowsOf("800"), none);
+        QCOMPARE(rowsOf("810"), whole);
+        const db::Recordset logs =
+            db::shared().query("SELECT Remarks, UserID FROM Medicare.tbMedLogs WHERE IDNum = '800' ORDER BY LogID");
+        QCOMPARE(logs.rowCount(), 2);
+        QCOMPARE(db::Recordset::toText(logs.at(0, 0)), QString("Computed 800"));
+        QCOMPARE(db::Recordset::toText(logs.at(1, 0)), QString("Purge Adm#: 800"));
+        QCOMPARE(db::Recordset::toText(logs.at(1, 1)), QString("CLERK"));
+        // an untagged claim is not purged
+        QVERIFY(!AdditionalClass::shared().PurgeData("810"));
+        QCOMPARE(rowsOf("810"), whole);
+    }
+
+    // A statement of the purge that fails (here the audit row, its last) leaves the claim whole and tagged.
+    void aFailedPurgeLeavesTheClaimWhole() {
+        claimInEveryTable("800", true);
+        QStringList whole{"tbMedPatient:1"};
+        for (const auto& entry : claimTables()) whole << entry.first + ":1";
+        bool failed = false;
+        {
+            TableAway away("tbMedLogs");
+            try {
+                AdditionalClass::shared().PurgeData("800");
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        }
+        QVERIFY(failed);
+        QCOMPARE(rowsOf("800"), whole);
+        QCOMPARE(mark("800"), QString("1"));
+        // once the statement works again the purge goes through
+        QVERIFY(AdditionalClass::shared().PurgeData("800"));
+        QCOMPARE(claims::rows("Medicare.tbMedPatient", "800"), 0);
     }
 
     // The deleted-claims logbook is for the employees of the setting; it shows the period's report 26.

@@ -100,9 +100,28 @@ Recordset Medic_UpdatePaymentRoomDrugOthers_Batch(Connection& c, const ProcArgs&
     return updatePaymentBreakdown(c, a, true);
 }
 
+// Every table of Medicare that holds rows of one claim, by the claim's key: the purge removes the
+// claim's rows from each. The audit trail (tbMedLogs) is the one table with the claim's key that keeps
+// them: it is the record of who did what to the claim, the purge's own row included.
+const char* const kClaimTables[] = {
+    // the claim, its computation and its forms
+    "tbMedActual", "tbMedActual_Package", "tbMedActualDoctor", "tbMedCM", "tbMedClaim", "tbMedDiagnosis",
+    "tbMedDoctors", "tbMedicOutDischarges", "tbMedConfinementInfo", "tbMedCF5Diagnosis", "tbMedCF4", "tbMedCF4Course",
+    "tbMedSOA", "tbMedForm1", "tbMedRelationship", "tbMedPatientCase", "tbMedMaternity", "tbPHICOtherHospital",
+    // its payments and letters
+    "tbMedPayment", "tbmedpettycash", "tbMedLetterOfUnderpaid",
+    // its transmittal, its prints and the logs of its computation and transmittal
+    "tbMedTransmittal", "tbMedTransmittalLog", "tbMedComputedLog", "tbMedPrintRegister",
+    // quality objectives
+    "tbQualityObjective", "tbmedQO",
+    // work rows of the slashing, the computation, the transmittal and the payment reports
+    "Medic_DumpCompensable", "Medic_Compensable", "Medic_DumpCharges", "Medic_DumpTable", "Medic_DumpActual",
+    "Medic_DumpTransmittal", "Medic_Underpaid"};
+
 // Deletes for good a claim tagged for purging (ForPurging '1'): its rows in every claim table of
-// Medicare, in one transaction, with an audit row of the user. An untagged claim (or one untagged by
-// another workstation since it was listed) is left alone. Answers one row: Purged 1 or 0.
+// Medicare (kClaimTables), in one transaction, with an audit row of the user; a statement that fails
+// leaves the claim whole. An untagged claim (or one untagged by another workstation since it was
+// listed) is left alone. Answers one row: Purged 1 or 0.
 Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
     const QString caller = QStringLiteral("Medic_PurgeMarkedPermanently");
     const QString key = a.text(0);
@@ -116,31 +135,9 @@ Recordset Medic_PurgeMarkedPermanently(Connection& c, const ProcArgs& a) {
         answer.appendRow({0});
         return answer;
     }
-    static const char* const tables[] = {"tbMedActual",
-                                         "tbMedActual_Package",
-                                         "tbMedActualDoctor",
-                                         "tbMedCM",
-                                         "tbMedClaim",
-                                         "tbMedDiagnosis",
-                                         "tbMedDoctors",
-                                         "tbMedicOutDischarges",
-                                         "tbMedConfinementInfo",
-                                         "tbMedSOA",
-                                         "tbMedPayment",
-                                         "tbmedpettycash",
-                                         "tbMedLetterOfUnderpaid",
-                                         "tbMedForm1",
-                                         "tbMedRelationship",
-                                         "tbMedPatientCase",
-                                         "tbMedMaternity",
-                                         "tbMedTransmittal",
-                                         "tbQualityObjective",
-                                         "Medic_DumpCompensable",
-                                         "Medic_Compensable"};
-    for (const char* table : tables)
+    for (const char* table : kClaimTables)
         c.execute(QStringLiteral("DELETE FROM Medicare.") + QLatin1String(table) + QStringLiteral(" WHERE IDNum = ?"),
                   {key}, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {key}, caller);
     database::writeAuditRow(c, a.text(1), QStringLiteral("Purge Adm#: ") + key.trimmed(), key.trimmed(), caller);
     t.commit();
     answer.appendRow({1});
