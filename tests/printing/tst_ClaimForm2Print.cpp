@@ -11,6 +11,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "Fonts.h"
 #include "Globals.h"
 #include "Lookup.h"
 #include "PrintingFixture.h"
@@ -18,6 +19,7 @@
 #include "Scripted.h"
 #include "TestMain.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -47,28 +49,23 @@ QString modulesOf(const QVector<QRectF>& bars, int modules) {
     return out;
 }
 
-/// The width of a laid-out text in points, measured as it is painted at a printer's resolution.
-double printedWidth(const report::Item& it) {
-    QImage device(1, 1, QImage::Format_Mono);
-    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
-    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
-    QFont font(it.font.family);
-    font.setPointSizeF(it.font.size);
-    font.setBold(it.font.bold);
-    font.setItalic(it.font.italic);
-    return QFontMetricsF(font, &device).horizontalAdvance(it.text) * 72 / 1200;
+/// The metrics of a laid-out text's font as it is painted (the family drawn for the layout's family), at
+/// a printer's resolution of 1200 dots an inch.
+QFontMetricsF printedMetrics(const report::Item& it) {
+    static QImage device = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
+        i.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
+        return i;
+    }();
+    return QFontMetricsF(report::drawnFont(it.font, it.font.size), &device);
 }
 
+/// The width of a laid-out text in points, measured as it is painted.
+double printedWidth(const report::Item& it) { return printedMetrics(it).horizontalAdvance(it.text) * 72 / 1200; }
+
 /// The height of a line of the item's font, in points.
-double printedHeight(const report::Item& it) {
-    QImage device(1, 1, QImage::Format_Mono);
-    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
-    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
-    QFont font(it.font.family);
-    font.setPointSizeF(it.font.size);
-    font.setBold(it.font.bold);
-    return QFontMetricsF(font, &device).height() * 72 / 1200;
-}
+double printedHeight(const report::Item& it) { return printedMetrics(it).height() * 72 / 1200; }
 
 /// Decodes a code set B symbol: the values of its symbols between the start and the stop code, the
 /// patterns taken from zint's own drawing of each printable character.
@@ -464,6 +461,29 @@ private slots:
             image.save(qEnvironmentVariable("PHIC_FORM_PNG") + QLatin1Char('/') + file + QStringLiteral(".png"));
         }
         printing::CrReport().reset();
+    }
+
+    // the layouts' families are drawn in the metric-compatible families the program installs, whatever the
+    // machine's font configuration would give for them; a family without a stand-in is asked for as written
+    void layoutFamiliesDrawnInTheirStandIns_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+    }
+    void layoutFamiliesDrawnInTheirStandIns() {
+        QFETCH(QString, family);
+        QFETCH(QString, drawn);
+        report::FontDef f;
+        f.family = family;
+        f.bold = true;
+        QCOMPARE(report::drawnFamily(family), drawn);
+        QCOMPARE(QFontInfo(report::drawnFont(f, 12)).family(), drawn);
+        QCOMPARE(report::drawnFamily(QStringLiteral("Verdana")), QStringLiteral("Verdana"));
     }
 
     void claimNotInTheStorePrintsNothing() {
