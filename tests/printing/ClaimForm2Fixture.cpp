@@ -37,6 +37,8 @@ public:
             p.file = QFileInfo(r->path()).fileName();
             p.fields = fieldValues(*r);
             const report::Document& doc = r->layout();
+            p.first = doc.pages.value(0);
+            p.pageSize = doc.pageSize;
             for (const report::Page& page : doc.pages)
                 for (const report::Item& it : page.items) {
                     if (it.kind == report::Item::Kind::Text && !it.text.isEmpty()) p.texts << it.text;
@@ -44,6 +46,7 @@ public:
                         p.barcode = it.text;
                         p.bars = it.bars;
                         p.modules = it.modules;
+                        p.barcodeBox = it.rect;
                     }
                 }
         }

@@ -2,6 +2,8 @@
 // keeps every page it is shown, and the values a page's fields were given.
 #pragma once
 
+#include "Document.h"
+
 #include <QDate>
 #include <QMap>
 #include <QRectF>
@@ -25,6 +27,9 @@ struct Page {
     QString barcode;         // the barcode's data ("" when none is drawn)
     QVector<QRectF> bars;    // its bars
     int modules = 0;
+    QRectF barcodeBox;   // the box the barcode is drawn in
+    report::Page first;  // the first laid-out page, as it is painted
+    QSizeF pageSize;     // points
 };
 
 enum class Period { BeforeForms, Forms, AllCaseRates };

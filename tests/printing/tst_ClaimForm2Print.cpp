@@ -2,6 +2,7 @@
 // the follow-up reports in order, the blank forms, the tracking-number barcode and its check
 // character, and claims printed one after the other.
 #include "Barcode.h"
+#include "BarcodeReader.h"
 #include "ClaimForm2Fields.h"
 #include "ClaimForm2Fixture.h"
 #include "ClaimForm2Hooks.h"
@@ -11,6 +12,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Fixture.h"
+#include "Fonts.h"
 #include "Globals.h"
 #include "Lookup.h"
 #include "PrintingFixture.h"
@@ -18,6 +20,7 @@
 #include "Scripted.h"
 #include "TestMain.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -25,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace cf2fixture;
 using printing::PrintClaimForm2;
@@ -47,27 +52,62 @@ QString modulesOf(const QVector<QRectF>& bars, int modules) {
     return out;
 }
 
-/// The width of a laid-out text in points, measured as it is painted at a printer's resolution.
-double printedWidth(const report::Item& it) {
-    QImage device(1, 1, QImage::Format_Mono);
-    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
-    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
-    QFont font(it.font.family);
-    font.setPointSizeF(it.font.size);
-    font.setBold(it.font.bold);
-    font.setItalic(it.font.italic);
-    return QFontMetricsF(font, &device).horizontalAdvance(it.text) * 72 / 1200;
+/// The metrics of a laid-out text's font as it is painted (the family drawn for the layout's family), at
+/// a printer's resolution of 1200 dots an inch.
+QFontMetricsF printedMetrics(const report::Item& it) {
+    static QImage device = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
+        i.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
+        return i;
+    }();
+    return QFontMetricsF(report::drawnFont(it.font, it.font.size), &device);
 }
 
+/// The width of a laid-out text in points, measured as it is painted.
+double printedWidth(const report::Item& it) { return printedMetrics(it).horizontalAdvance(it.text) * 72 / 1200; }
+
 /// The height of a line of the item's font, in points.
-double printedHeight(const report::Item& it) {
-    QImage device(1, 1, QImage::Format_Mono);
-    device.setDotsPerMeterX(int(std::lround(1200 / 0.0254)));
-    device.setDotsPerMeterY(int(std::lround(1200 / 0.0254)));
-    QFont font(it.font.family);
-    font.setPointSizeF(it.font.size);
-    font.setBold(it.font.bold);
-    return QFontMetricsF(font, &device).height() * 72 / 1200;
+double printedHeight(const report::Item& it) { return printedMetrics(it).height() * 72 / 1200; }
+
+/// A laid-out page painted on white paper at `dpi` dots an inch, as a printer prints it.
+QImage printedImage(const report::Page& page, const QSizeF& size, int dpi) {
+    QImage image(QSize(int(std::ceil(size.width() * dpi / 72)), int(std::ceil(size.height() * dpi / 72))),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report::paintPage(painter, page);
+    painter.end();
+    return image;
+}
+
+/// What a Claim Form 2 layout prints for the values `fill` gives, beyond what it prints with none:
+/// "x,y wxh text" of each text and barcode, sorted.
+QStringList printedValues(const QString& file, const std::function<void(report::Report&)>& fill) {
+    const auto placed = [](const report::Document& doc) {
+        QStringList out;
+        for (const report::Item& it : doc.pages.value(0).items)
+            if ((it.kind == report::Item::Kind::Text && !it.text.isEmpty()) || it.kind == report::Item::Kind::Barcode)
+                out << QStringLiteral("%1,%2 %3x%4 %5%6")
+                           .arg(it.rect.x(), 0, 'f', 2)
+                           .arg(it.rect.y(), 0, 'f', 2)
+                           .arg(it.rect.width(), 0, 'f', 2)
+                           .arg(it.rect.height(), 0, 'f', 2)
+                           .arg(it.kind == report::Item::Kind::Barcode ? QStringLiteral("[barcode] ") : QString(),
+                                it.text);
+        return out;
+    };
+    report::Report& r = printing::openClaimFormReport(file);
+    const QStringList bare = placed(r.layout());
+    fill(r);
+    QStringList values;
+    for (const QString& v : placed(r.layout()))
+        if (!bare.contains(v)) values << v;
+    values.sort();
+    printing::CrReport().reset();
+    return values;
 }
 
 /// Decodes a code set B symbol: the values of its symbols between the start and the stop code, the
@@ -466,6 +506,123 @@ private slots:
         printing::CrReport().reset();
     }
 
+    // the layouts' families are drawn in the metric-compatible families the program installs, whatever the
+    // machine's font configuration would give for them; a family without a stand-in is asked for as written
+    void layoutFamiliesDrawnInTheirStandIns_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+    }
+    void layoutFamiliesDrawnInTheirStandIns() {
+        QFETCH(QString, family);
+        QFETCH(QString, drawn);
+        report::FontDef f;
+        f.family = family;
+        f.bold = true;
+        QCOMPARE(report::drawnFamily(family), drawn);
+        QCOMPARE(QFontInfo(report::drawnFont(f, 12)).family(), drawn);
+        QCOMPARE(report::drawnFamily(QStringLiteral("Verdana")), QStringLiteral("Verdana"));
+    }
+
+    // a pre-printed layout is its plain twin without the paper's own lines and captions: every value and
+    // every tick at the same place; a tick box whose field is off prints nothing at all
+    void preprintedPlacesValuesAsItsPlainTwin_data() {
+        QTest::addColumn<QString>("preprinted");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<bool>("allCaseRates");
+        QTest::newRow("with ICD") << "NewClaimWithICD_PrePrinted.rpt"
+                                  << "NewClaimWithICD.rpt" << false;
+        QTest::newRow("revised") << "NewClaimForm2_Preprinted.rpt"
+                                 << "NewClaimForm2.rpt" << false;
+        QTest::newRow("maternity") << "NewClaimMaternity_Preprinted.rpt"
+                                   << "NewClaimMaternity.rpt" << false;
+        QTest::newRow("TB-DOTS") << "NewClaimTBDotsPreprinted.rpt"
+                                 << "NewClaimTBDots.rpt" << false;
+        QTest::newRow("all case rates 2") << "NewClaimForm2_Preprinted_2.rpt"
+                                          << "NewClaimForm2_2.rpt" << true;
+        QTest::newRow("all case rates 3") << "NewClaimForm2_Preprinted_3.rpt"
+                                          << "NewClaimForm2_3.rpt" << true;
+    }
+    void preprintedPlacesValuesAsItsPlainTwin() {
+        QFETCH(QString, preprinted);
+        QFETCH(QString, plain);
+        QFETCH(bool, allCaseRates);
+        // the paper carries the form: with no values nothing is printed
+        report::Report& bare = printing::openClaimFormReport(preprinted);
+        QCOMPARE(bare.parameterCount(), 215);
+        QCOMPARE(bare.layout().pageCount(), 1);
+        const QVector<report::Item>& items = bare.layout().pages.first().items;
+        QVERIFY(std::all_of(items.begin(), items.end(), [](const report::Item& it) {
+            return it.kind == report::Item::Kind::Text && it.text.isEmpty();
+        }));
+        printing::CrReport().reset();
+
+        // every field given a value, every yes/no on, a code for each option field
+        const auto ticked = [](report::Report& r) {
+            for (report::ParameterField* p : r.parameterFields())
+                p->addCurrentValue(p->type() == report::ValueType::Boolean
+                                       ? QVariant(true)
+                                       : QVariant(QStringLiteral("FIELD %1").arg(p->position())));
+            r.parameter(22).addCurrentValue(QStringLiteral("F"));
+            r.parameter(52).addCurrentValue(QStringLiteral("O"));
+            r.parameter(85).addCurrentValue(QStringLiteral("Y"));
+            r.parameter(109).addCurrentValue(QStringLiteral("20140312345678"));
+            if (r.optionNames().contains(QStringLiteral("ShowTrackingNumber")))
+                r.setOption(QStringLiteral("ShowTrackingNumber"), true);
+        };
+        const QStringList values = printedValues(preprinted, ticked);
+        QCOMPARE(values, printedValues(plain, ticked));
+        QVERIFY(std::any_of(values.begin(), values.end(), [](const QString& v) { return v.endsWith(" FIELD 9"); }));
+        QVERIFY(std::count_if(values.begin(), values.end(), [](const QString& v) { return v.endsWith(" X"); }) >= 3);
+
+        // the tick boxes off, or holding a code that is none of their options: no "False", "ABC", "0"
+        const auto off = [&](report::Report& r) {
+            for (report::ParameterField* p : r.parameterFields())
+                if (p->type() == report::ValueType::Boolean) p->addCurrentValue(false);
+            QList<int> codes{22, 52, 85};
+            if (allCaseRates) codes << 110 << 115 << 147 << 148;
+            for (int n : codes) r.parameter(n).addCurrentValue(QStringLiteral("ABC"));
+            if (allCaseRates)
+                for (int n = 138; n <= 146; ++n) r.parameter(n).addCurrentValue(QStringLiteral("0"));
+        };
+        QCOMPARE(printedValues(preprinted, off), QStringList());
+    }
+
+    // Part V on its pre-printed paper: the plain Part V's values and its tick at the same places, without
+    // the captions, lines and boxes the paper carries
+    void partVPreprintedPlacesValuesAsThePlainPartV() {
+        claim(QStringLiteral("240001"), 1);
+        const auto printed = [](const QString& file, QStringList* drawn) {
+            report::Report& r = printing::openClaimFormReport(file);
+            const QVariantList values{"Y", "240001", 3000, 4300, "MEDICAL DIRECTOR", "DR. ANA SANTOS"};
+            for (int n = 1; n <= values.size(); ++n) r.parameter(n).addCurrentValue(values[n - 1]);
+            QStringList texts;
+            for (const report::Item& it : r.layout().pages.value(0).items) {
+                if (it.kind == report::Item::Kind::Text && !it.text.isEmpty())
+                    texts << QStringLiteral("%1,%2 %3").arg(it.rect.x()).arg(it.rect.y()).arg(it.text);
+                else if (it.kind == report::Item::Kind::Line || it.kind == report::Item::Kind::Box)
+                    *drawn << QStringLiteral("%1,%2").arg(it.rect.x()).arg(it.rect.y());
+            }
+            printing::CrReport().reset();
+            return texts;
+        };
+        QStringList plainLines, preprintedLines;
+        const QStringList plain = printed(QStringLiteral("Part5new.rpt"), &plainLines);
+        const QStringList preprinted = printed(QStringLiteral("Part5newPreprinted.rpt"), &preprintedLines);
+        for (const QString& t : preprinted) QVERIFY2(plain.contains(t), qPrintable(t));
+        for (const char* value : {"DR. ANA SANTOS", "MEDICAL DIRECTOR", "X", "240001"})
+            QVERIFY2(std::any_of(preprinted.begin(), preprinted.end(),
+                                 [&](const QString& t) { return t.endsWith(QLatin1Char(' ') + QLatin1String(value)); }),
+                     value);
+        QVERIFY(!plainLines.isEmpty());
+        QCOMPARE(preprintedLines, QStringList());
+    }
+
     void claimNotInTheStorePrintsNothing() {
         PrintClaimForm2(QStringLiteral("999999"), 3, false);
         QVERIFY(cf2fixture::pages().isEmpty());
@@ -542,6 +699,70 @@ private slots:
         PrintClaimForm2(QStringLiteral("240001"), 3, false);
         QCOMPARE(cf2fixture::pages().first().barcode, QString());
         QCOMPARE(field(cf2fixture::pages().first(), 109), tracking);
+    }
+
+    // the tracking number's barcode, printed and scanned: a quiet zone of ten modules on each side inside
+    // its box, modules no narrower than a printer keeps; on either paper it is drawn only when the
+    // workstation's setting is on, and the setting starts off
+    void trackingNumberScans_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("tracking");
+        const QString number = QStringLiteral("20140312345678");
+        const QString longest = QStringLiteral("PH2014031234567890ABCDEFGHIJKL");  // the column's 30 characters
+        QTest::newRow("plain, 200 dpi") << 3 << true << 200 << number;
+        QTest::newRow("plain, 400 dpi") << 3 << true << 400 << number;
+        QTest::newRow("plain, longest number") << 3 << true << 200 << longest;
+        QTest::newRow("pre-printed, 200 dpi") << 4 << true << 200 << number;
+        QTest::newRow("pre-printed, 400 dpi") << 4 << true << 400 << number;
+        QTest::newRow("pre-printed, longest number") << 4 << true << 200 << longest;
+        QTest::newRow("pre-printed, setting off") << 4 << false << 200 << number;
+        QTest::newRow("plain, setting off") << 3 << false << 200 << number;
+    }
+    void trackingNumberScans() {
+        QFETCH(int, format);
+        QFETCH(bool, setting);
+        QFETCH(int, dpi);
+        QFETCH(QString, tracking);
+        setPeriod(Period::Forms);
+        claim(QStringLiteral("240001"), 1);
+        db::shared().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = '240001'", {tracking});
+        if (setting) core::setPrintTrackingNumberForm2(true);  // off: as the workstation starts
+        PrintClaimForm2(QStringLiteral("240001"), format, false);
+        QCOMPARE(cf2fixture::pages().size(), 1);
+        const Page& p = cf2fixture::pages().first();
+        QCOMPARE(p.file,
+                 format == 3 ? QStringLiteral("NewClaimForm2.rpt") : QStringLiteral("NewClaimForm2_Preprinted.rpt"));
+        const QStringList read = barcodes::decode(printedImage(p.first, p.pageSize, dpi));
+        if (!setting) {
+            QCOMPARE(p.barcode, QString());
+            QCOMPARE(read, QStringList());
+            return;
+        }
+        QCOMPARE(read, QStringList{tracking});
+        double left = p.barcodeBox.width(), right = 0;
+        for (const QRectF& b : p.bars) {
+            left = std::min(left, b.left());
+            right = std::max(right, b.right());
+        }
+        const double module = (right - left) / p.modules;
+        QVERIFY2(module >= report::kNarrowestModule - 1e-9, qPrintable(QString::number(module)));
+        QVERIFY(left >= report::kCode128QuietZone * module - 1e-9);
+        QVERIFY(p.barcodeBox.width() - right >= report::kCode128QuietZone * module - 1e-9);
+        QVERIFY(std::all_of(p.bars.begin(), p.bars.end(), [&](const QRectF& b) {
+            return b.top() >= 0 && b.bottom() <= p.barcodeBox.height() + 1e-9;
+        }));
+    }
+
+    // a box too narrow for the symbol with its quiet zones at the narrowest module refuses it: squeezed
+    // bars would print a barcode no scanner reads
+    void barcodeTooWideForItsBox() {
+        int modules = 0;
+        const QVector<QRectF> bars = report::code128Bars(QStringLiteral("20140312345678"), 160, 20, &modules, true);
+        QCOMPARE(modules, 189);  // start, 14 characters, check, stop
+        QVERIFY_THROWS_EXCEPTION(report::ReportError,
+                                 report::code128Bars(QStringLiteral("20140312345678"), 150, 20, nullptr, true));
     }
 
     // nothing of one claim reaches the next: a claim printed after another gets the values it gets alone

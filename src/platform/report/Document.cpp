@@ -1,6 +1,8 @@
 // Laid-out pages: the text dump and the painting shared by the printer, the PDF file and the screen.
 #include "Document.h"
 
+#include "Fonts.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QImage>
@@ -71,14 +73,9 @@ QVector<QVector<QStringList>> Document::lines() const {
 
 namespace {
 QFont toFont(const FontDef& f, const QPaintDevice* device) {
-    QFont font(f.family);
     // the painter works in points; the device turns a font's point size into its own pixels
     const double dpi = device ? device->logicalDpiY() : 72.0;
-    font.setPointSizeF(f.size * 72.0 / dpi);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    return font;
+    return drawnFont(f, f.size * 72.0 / dpi);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Laying out a report: rows into bands, bands onto pages (page headers and footers, groups with their
 // totals, subreports flowing in their band), and the fixed-position fields of forms.
 #include "Barcode.h"
+#include "Fonts.h"
 #include "Formats.h"
 #include "Report.h"
 
@@ -55,24 +56,16 @@ bool truthy(const QVariant& v) {
 
 namespace {
 
-/// Widths and line heights of a text in page points, as the pages are painted: the font measured at
-/// 720 dots an inch, where hinting no longer bends the widths of small type.
+/// Widths and line heights of a text in page points, as the pages are painted: the font that is drawn,
+/// measured at 720 dots an inch, where hinting no longer bends the widths of small type.
 class TextMeasure {
 public:
-    TextMeasure(const FontDef& f, double size) : metrics_(font(f, size), device()) {}
+    TextMeasure(const FontDef& f, double size) : metrics_(drawnFont(f, size), device()) {}
     double width(const QString& text) const { return metrics_.horizontalAdvance(text) / kScale; }
     double lineHeight() const { return metrics_.lineSpacing() / kScale; }
 
 private:
     static constexpr double kScale = 10;  // 720 dots an inch, pages in points (72 an inch)
-    static QFont font(const FontDef& f, double size) {
-        QFont font(f.family);
-        font.setPointSizeF(size);
-        font.setBold(f.bold);
-        font.setItalic(f.italic);
-        font.setUnderline(f.underline);
-        return font;
-    }
     static QPaintDevice* device() {
         static QImage image = [] {
             QImage i(1, 1, QImage::Format_Mono);
