@@ -199,7 +199,17 @@ QString stayPeriod(const QDateTimeEdit* admitted, const QDateTimeEdit* discharge
 void selectIndex(QComboBox* box, int index) { box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1); }
 
 void setPicker(QDateTimeEdit* picker, const QDateTime& value) {
+    // the empty date is the picker's least value, shown as a blank
+    if (picker->minimumDateTime() != emptyDate()) {
+        picker->setMinimumDateTime(emptyDate());
+        picker->setSpecialValueText(QStringLiteral(" "));
+    }
     picker->setDateTime(value.isValid() ? value : emptyDate());
+}
+
+QString daysText(const QDateTimeEdit* admitted, const QDateTimeEdit* discharged) {
+    const QDate from = pickerDate(admitted), to = pickerDate(discharged);
+    return from.isValid() && to.isValid() ? QString::number(from.daysTo(to)) : QString();
 }
 
 void setPickerTime(QDateTimeEdit* picker, const QString& time) {

@@ -155,8 +155,11 @@ QHBoxLayout* sideBySide(std::initializer_list<QWidget*> widgets);
 /// The stay as the doctors grid's services read it: the two pickers' dates, "MM/dd/yyyy-MM/dd/yyyy".
 QString stayPeriod(const QDateTimeEdit* admitted, const QDateTimeEdit* discharged);
 
-/// Gives a picker a date and time; no date gives the empty date.
+/// Gives a picker a date and time; no date gives the empty date, which the picker shows blank.
 void setPicker(QDateTimeEdit* picker, const QDateTime& value);
+/// The days from one picker's date to the other's as the screens show them; blank when either
+/// holds no date (no stay is counted from 01/01/1900).
+QString daysText(const QDateTimeEdit* admitted, const QDateTimeEdit* discharged);
 /// Gives a time picker the time of an "hh:mm:ss" text; other texts leave it.
 void setPickerTime(QDateTimeEdit* picker, const QString& time);
 /// An amount as its shortest decimal text ("250", "312.5", "-12").

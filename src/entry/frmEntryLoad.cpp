@@ -72,7 +72,7 @@ void frmEntry::loadStoredClaim(bool inPatient) {
     // a visit's discharge time is the store's discharge time
     entryfields::showStoredAdmission(h, IdNum(), inPatient, o.storedDischargeWins, true, now);
     const int stored = g().IsAllowEditPatientDays ? GetStoredPatientDays(IdNum()) : 0;
-    txtDays->setText(QString::number(stored > 0 ? stored : int(dtpAdm->date().daysTo(dtpDcr->date()))));
+    txtDays->setText(stored > 0 ? QString::number(stored) : entrysupport::daysText(dtpAdm, dtpDcr));
     entryfields::showStoredHeader(h, inPatient);
     entryfields::showClaimMember(memberBoxes(), store.ClaimMember().ClaimMemberNumber(), true, true);
     entryfields::showStoredDiagnoses(txtAdmDx, geDx, IdNum(), inPatient, o.historyBeforeStoredDiagnoses,
@@ -100,7 +100,7 @@ void frmEntry::loadNewClaim(bool inPatient) {
         setPicker(dtpDcr, QDateTime(discharge.date(), QTime(0, 0)));
         setPicker(dpDcrTime, discharge);
         dtpDcr->setEnabled(false);
-        txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+        txtDays->setText(entrysupport::daysText(dtpAdm, dtpDcr));
     } else {
         setPicker(dtpDcr, QDateTime(record->AdmissionDate.date(), QTime(0, 0)));
         dtpDcr->setEnabled(false);

@@ -47,7 +47,7 @@ void frmOldEntry::loadStoredClaim(bool inPatient) {
     const entryfields::HeaderBoxes h = headerBoxes();
     // a visit's discharge time is the stored date's own
     entryfields::showStoredAdmission(h, IdNum(), inPatient, o.storedDischargeWins, false, now);
-    txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+    txtDays->setText(entrysupport::daysText(dtpAdm, dtpDcr));
     entryfields::showStoredHeader(h, inPatient);
     entryfields::showClaimMember(memberBoxes(), store.ClaimMember().ClaimMemberNumber(), true, true);
     entryfields::showStoredDiagnoses(txtAdmDx, geDx, IdNum(), inPatient, o.historyBeforeStoredDiagnoses,
@@ -80,7 +80,7 @@ void frmOldEntry::loadNewClaim(bool inPatient) {
         const QDateTime discharge = hospital.isValid() ? hospital : now();
         setPicker(dtpDcr, discharge);
         setPicker(dpDcrTime, discharge);
-        txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+        txtDays->setText(entrysupport::daysText(dtpAdm, dtpDcr));
     } else {
         setPicker(dtpDcr, record->AdmissionDate);
     }

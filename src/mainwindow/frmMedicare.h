@@ -1,6 +1,8 @@
 // The main window: the five patient lists, the toolbar, the status bar and the menu of every screen.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -90,6 +92,9 @@ public:
     void TimerRTH_Timer();
     void timerImg_Timer();
     void TimerImg2_Timer();
+    /// Panel 4's clock: the server's time read at login (and again at Lock), moved on by the time
+    /// since then, so it keeps time without asking the workstation's clock.
+    void tmrClock_Timer();
 
     // ---- the commands the toolbar forwards to (their menu items run the same)
     void mnuMedicareDataEntry_Click();
@@ -202,6 +207,7 @@ public:
     QTimer* timerImg = nullptr;
     QTimer* TimerNotification = nullptr;
     QTimer* tmrIdle = nullptr;
+    QTimer* tmrClock = nullptr;    // panel 4's clock, each second
     QList<QIcon> imgNotification;  // 16 pictures
     QList<QIcon> ImgListRTH;       // 3 pictures
     int NotificationPictureIndex = 0;
@@ -222,6 +228,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QDateTime clockBase_;         // the server's time the clock started from
+    QElapsedTimer clockRunning_;  // the time since
     void buildMenu();
     void buildToolbar();
     void buildStatusBar();
@@ -231,6 +239,8 @@ private:
     /// Every list empty (its heading and one blank row), as before the first search.
     void showEmptyLists();
     void Form_Load();
+    /// Starts panel 4's clock at the server's time now held (ServerDate).
+    void startClock();
     void Form_Resize();
     void showExpiringLicences();
     /// The per-page rights that a page change applies (also after a user change at Lock).

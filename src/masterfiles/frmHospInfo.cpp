@@ -64,8 +64,11 @@ frmHospInfo::frmHospInfo(QWidget* parent) : ui::Screen(parent) {
         d->setCalendarPopup(true);
     }
     int r = 0;
+    // each caption is its first field's label, so its "&" is an access key and never shows
     auto line = [&](const QString& caption, QList<QWidget*> widgets) {
-        grid->addWidget(label(fra, caption), r, 0);
+        QLabel* l = label(fra, caption);
+        l->setBuddy(widgets.first());
+        grid->addWidget(l, r, 0);
         int c = 1;
         for (QWidget* w : widgets) grid->addWidget(w, r, c++);
         ++r;

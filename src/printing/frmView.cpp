@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
@@ -85,6 +86,28 @@ QToolButton* imageButton(QWidget* parent, const QString& name, const QString& th
     return b;
 }
 
+/// Makes a caption answer a click of the left button as its button does.
+class ClickThrough : public QObject {
+public:
+    ClickThrough(QLabel* caption, QAbstractButton* button) : QObject(caption), button_(button) {
+        caption->installEventFilter(this);
+        caption->setCursor(Qt::PointingHandCursor);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && button_->isEnabled()) {
+            button_->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+void clickThrough(QLabel* caption, QAbstractButton* button) { new ClickThrough(caption, button); }
+
 }  // namespace
 
 frmView::frmView(QWidget* parent) : frmView(Options{}, parent) {}
@@ -128,6 +151,10 @@ frmView::frmView(Options options, QWidget* parent) : ui::Screen(parent), options
     pctMore->adjustSize();
     pctMore->hide();
 
+    // a caption answers a click as its picture does
+    for (auto [picture, caption] :
+         {std::pair{imgPrint, Label1}, std::pair{imgExcel, Label2}, std::pair{imgRTF, Label3}})
+        clickThrough(caption, picture);
     connect(cmdMore, &QPushButton::clicked, this, [this] { pctMore->setVisible(!pctMore->isVisible()); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         try {
@@ -192,6 +219,7 @@ void frmView::startOpening() {
     }
     given_.clear();
     setWindowTitle(options_.designCaption);
+    pctMore->hide();  // the More panel belongs to the report it was opened over
     Set_Nothing();
     CRViewer1->setDisplayGroupTree(true);  // the control's default; a case may turn it off
     databaseName_ = QStringLiteral("Medicare");

@@ -120,6 +120,19 @@ private slots:
         w->close();
     }
 
+    // A stored claim without its admission date shows no date and no days, never 01/01/1900 and the
+    // days since then.
+    void aStoredClaimWithoutAdmissionDateShowsItBlank() {
+        const QString key = entryclaims::storedInPatient();
+        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmDate = NULL WHERE IDNum = ?"), {key});
+        frmOldEntry* w = open(key);
+        QCOMPARE(w->dtpAdm->text().trimmed(), QString());
+        QCOMPARE(w->txtDays->text(), QString());
+        QVERIFY(!w->dtpDcr->text().trimmed().isEmpty());
+        w->EntrySaved = true;
+        w->close();
+    }
+
     void closingAsksUnlessSaved() {
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = nullptr;

@@ -213,6 +213,19 @@ private slots:
         QVERIFY(!w->TimerImg2->isActive());
     }
 
+    // Panel 4 keeps time from the server's time at login: it moves on each second while the window is open.
+    void theClockKeepsTime() {
+        frmMedicare* w = window();
+        const QDateTime base = g().ServerDate;
+        const QString format = QStringLiteral("MM/dd/yyyy hh:mm:ss AP");
+        QCOMPARE(w->Panel(4)->text(), base.toString(format));
+        QVERIFY(w->tmrClock->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(w->Panel(4)->text() != base.toString(format), 5000);
+        QStringList later;
+        for (int s = 1; s <= 5; ++s) later << base.addSecs(s).toString(format);
+        QVERIFY2(later.contains(w->Panel(4)->text()), qPrintable(w->Panel(4)->text()));
+    }
+
     void blinkingCyclesThePictures() {
         frmMedicare* w = window();
         QList<int> notification, returned;

@@ -86,6 +86,23 @@ private slots:
         QVERIFY(g.isColumnHidden(2));
     }
 
+    // A bound list's columns take the width of their contents and headings: a pattern sized in average
+    // characters never cuts a date with its time or a long claim number, and no column is narrowed.
+    void bindWidensColumnsToTheirContents() {
+        fixture::insert("Medicare.tbMedLogs",
+                        {{"UserID", "U3"}, {"Remarks", "12/01/2026 08:15:00 AM"}, {"IDNum", "261200010199"}});
+        ListGrid g;
+        g.setFormatString("User ID wider than its rows|Rem|ID");
+        const int wide = g.columnWidth(0);
+        g.bind(logRows());
+        const QFontMetrics cells = g.fontMetrics(), heads = g.horizontalHeader()->fontMetrics();
+        QVERIFY(g.columnWidth(0) >= wide);
+        QVERIFY(g.columnWidth(1) > cells.horizontalAdvance("12/01/2026 08:15:00 AM"));
+        QVERIFY(g.columnWidth(2) > cells.horizontalAdvance("261200010199"));
+        QVERIFY(g.columnWidth(2) > heads.horizontalAdvance("IDNum"));
+        QCOMPARE(g.ColWidthTwips(1), twips::fromPixels(g.columnWidth(1)));
+    }
+
     void rowsColoursAndClearing() {
         ListGrid g;
         g.setFormatString("<Member # |<Name |<Confinement");

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QTest>
@@ -168,6 +169,26 @@ private slots:
         QVERIFY(openAfterPanelPrint);
         QVERIFY(!openAfterPrint);
         QCOMPARE(printer_->printed, QStringList({"Statement of Accounts", "Statement of Accounts"}));
+    }
+
+    // The More panel belongs to the report it was opened over: the next report in the window starts with
+    // it closed. Its captions answer a click as their pictures do.
+    void theMorePanelClosesOnTheNextReportAndItsCaptionsRespond() {
+        const QString xlsx = home() + "/by-caption.xlsx";
+        QFile::remove(xlsx);
+        scripted::recorder().fileNames << xlsx;
+        bool panelShown = false, closedOnNext = false;
+        openView(report1, [&](frmView* v) {
+            QTest::mouseClick(v->cmdMore, Qt::LeftButton);
+            panelShown = v->pctMore->isVisible();
+            QTest::mouseClick(v->Label1, Qt::LeftButton);
+            QTest::mouseClick(v->Label2, Qt::LeftButton);
+        });
+        openView(report1, [&](frmView* v) { closedOnNext = v->isVisible() && !v->pctMore->isVisible(); });
+        QVERIFY(panelShown);
+        QVERIFY(closedOnNext);
+        QCOMPARE(printer_->printed, QStringList({"Statement of Accounts"}));
+        QVERIFY(QFile::exists(xlsx));
     }
 
     void theMorePanelExportsToExcelAndRtf() {

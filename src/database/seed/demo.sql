@@ -242,11 +242,15 @@ INSERT INTO Medicare.tbMedCM (IDNum, CMRoomBoard, CMDrug, CMOthers, CMOR, CMNumb
 
 -- claims entered (the Posted page): transmitted and filed; not transmitted and nearly elapsed;
 -- returned to the hospital; filed by the member directly
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber)
-VALUES ('2609000101', '000101', '01-000000501-1', '1', 1, '2026-0001', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, TrackingNumber) VALUES ('2610000104', '000104', '05-000000504-4', '5', '261025000104');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason, TrackingNumber)
-VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber)
+VALUES ('2609000101', '000101', '01-000000501-1', '1', '2026-09-02 09:00:00.000', '2026-09-07 15:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '51', 5, 1, '2026-0001', '2026-09-15 10:00:00.000', 'E0101', 1, '260908000101');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, TrackingNumber)
+VALUES ('2610000104', '000104', '05-000000504-4', '5', '2026-10-20 10:40:00.000', '2026-10-25 09:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 5, '261025000104');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, TransmittalNum, TransDate, TransUserID, isTagRTH, RTHDate, RTHReason, TrackingNumber)
+VALUES ('261200201B', '000104', '05-000000504-4', '5', '2026-12-09 07:00:00.000', '2026-12-09 11:30:00.000', 'VILLANUEVA', 'ROSA', 'CRUZ', 'F', '64', 0, '2026-0007', '2026-12-10 09:00:00.000', 'E0101', 1, '2026-12-12 00:00:00.000', 'INCOMPLETE ATTACHMENTS', '261209000201');
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2609000101', 1, 'BRONCHIAL ASTHMA', 'J45.9');
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('2610000104', 1, 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('261200201B', 1, 'CHRONIC KIDNEY DISEASE, STAGE 5', 'N18.5');
 INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, directFreason)
 VALUES ('2612000105D', '', '01-000000502-2', '1', '2026-11-20 08:00:00.000', '2026-11-23 12:00:00.000', 'O''CONNOR', 'GRACE', 'LIM', 'F', 'CONFINED IN ANOTHER HOSPITAL');
 
@@ -261,6 +265,54 @@ INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, For
 INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
 VALUES ('1003000102', NULL, '000102', 'O', 2000.00, 1850.00, 1200.00, 0.00, 2000.00, 1850.00, 1200.00, 0.00, 0.00, 0.00, 0.00, 0.00);
 INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('1003000102', 'E0101', 'Computation saved', '2010-03-20 09:15:00.000');
-INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
-VALUES ('1003000102', '000102', '02-000000503-3', '2', 1, '2010-0042', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays, isFiled, TransmittalNum, TransDate, TransUserID, TagTransmittal, TrackingNumber, PHICReceived)
+VALUES ('1003000102', '000102', '02-000000503-3', '2', '2010-03-15 09:30:00.000', '2010-03-19 11:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 4, 1, '2010-0042', '2010-03-26 10:00:00.000', 'E0101', 1, '201003190102', '2010-04-06 00:00:00.000');
 INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('1003000102', 1, 'DENGUE FEVER', 'A90');
+
+-- a visit of the dated-rates period: computed and entered, not yet transmitted
+INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, HemoNum, ERNum, isHemodialysis) VALUES ('100600201B', '000102', '2010-06-07 08:30:00.000', '2010-06-07 12:00:00.000', 'GSIS', '', 'ER-1006', 0);
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'LB', 'CBC', 'L1006', 600.00, 2, '2010-06-07 09:00:00.000');
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'PH', 'PARACETAMOL 500MG', 'P1006', 350.00, 10, '2010-06-07 09:15:00.000');
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('100600201B', '02-000000503-3', '2', 'E0101', '2010-06-07 12:30:00.000');
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('100600201B', NULL, '000102', 'O', 0.00, 350.00, 600.00, 0.00, 0.00, 350.00, 600.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('100600201B', 'E0101', 'Computation saved', '2010-06-07 14:00:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays)
+VALUES ('100600201B', '000102', '02-000000503-3', '2', '2010-06-07 08:30:00.000', '2010-06-07 12:00:00.000', 'SANTOS', 'MARIA', 'LOPEZ', 'F', '19', 0);
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('100600201B', 1, 'ACUTE GASTROENTERITIS', 'A09');
+
+-- a confinement and a visit of the first schedule (before 04/05/2009): computed and entered, not yet
+-- transmitted
+INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, RoomID) VALUES ('0806000101', '000101', '2008-06-10 08:00:00.000', '2008-06-14 10:00:00.000', 'SSS', 'W-202');
+INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES ('0806000101', 'FEVER FOR 7 DAYS', 'TYPHOID FEVER');
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'RB', 'WARD', 'R0806', 1500.00, 4);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'PH', 'CHLORAMPHENICOL 500MG', 'P0806', 2200.00, 16);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'LB', 'TYPHIDOT', 'L0806', 900.00, 1);
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('0806000101', '01-000000501-1', '1', 'E0101', '2008-06-14 11:00:00.000');
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('0806000101', NULL, '000101', 'O', 1500.00, 2200.00, 900.00, 0.00, 1200.00, 2200.00, 900.00, 0.00, 300.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('0806000101', 'E0101', 'Computation saved', '2008-06-14 15:30:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays)
+VALUES ('0806000101', '000101', '01-000000501-1', '1', '2008-06-10 08:00:00.000', '2008-06-14 10:00:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 4);
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('0806000101', 1, 'TYPHOID FEVER', 'A01.0');
+
+INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType, HemoNum, ERNum, isHemodialysis) VALUES ('080700201B', '000101', '2008-07-02 13:00:00.000', '2008-07-02 16:30:00.000', 'SSS', '', 'ER-0807', 0);
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('080700201B', 'LB', 'URINALYSIS', 'L0807', 450.00, 1, '2008-07-02 13:30:00.000');
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('080700201B', 'PH', 'CO-AMOXICLAV 625MG', 'P0807', 300.00, 6, '2008-07-02 14:00:00.000');
+INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, MemberType, Form1User, Form1date) VALUES ('080700201B', '01-000000501-1', '1', 'E0101', '2008-07-02 17:00:00.000');
+INSERT INTO Medicare.tbMedActual (IDNum, UserID, HospNum, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR)
+VALUES ('080700201B', NULL, '000101', 'O', 0.00, 300.00, 450.00, 0.00, 0.00, 300.00, 450.00, 0.00, 0.00, 0.00, 0.00, 0.00);
+INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES ('080700201B', 'E0101', 'Computation saved', '2008-07-02 17:30:00.000');
+INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, AdmDate, DcrDate, LastName, FirstName, MiddleName, Sex, Age, PatientDays)
+VALUES ('080700201B', '000101', '01-000000501-1', '1', '2008-07-02 13:00:00.000', '2008-07-02 16:30:00.000', 'DELA CRUZ', 'JUAN', 'PEREZ', 'M', '33', 0);
+INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES ('080700201B', 1, 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10');
+
+-- the hospital's claim to the insurer, as the billing posts it for each filed claim: one 'SS' line of
+-- the insurer's share of the hospital charges (what the payment screens compare the payments with)
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2609000101', 'SS', 'PHIC', 'S0001', 6300.00, 1);
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('2610000104', 'SS', 'PHIC', 'S0002', 9900.00, 1);
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('261200201B', 'SS', 'PHIC', 'S0003', 2250.00, 1, '2026-12-09 13:20:00.000');
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('1003000102', 'SS', 'PHIC', 'S0004', 5050.00, 1);
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('100600201B', 'SS', 'PHIC', 'S0005', 950.00, 1, '2010-06-07 14:00:00.000');
+INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity) VALUES ('0806000101', 'SS', 'PHIC', 'S0006', 4300.00, 1);
+INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, RefNum, Amount, Quantity, TransDate) VALUES ('080700201B', 'SS', 'PHIC', 'S0007', 750.00, 1, '2008-07-02 17:30:00.000');

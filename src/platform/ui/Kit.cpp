@@ -65,11 +65,33 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, Q
     return f;
 }
 
+namespace {
+
+// A caption is its field's label (buddy): the caption's "&" marks its access key, which moves the focus
+// to the field (or to the field's first control that takes the focus, for a field made of several),
+// and the "&" itself never shows.
+void setBuddy(QLabel* caption, QWidget* field) {
+    QWidget* target = field;
+    if (field && field->focusPolicy() == Qt::NoFocus && !field->focusProxy())
+        for (QWidget* child : field->findChildren<QWidget*>())
+            if (child->focusPolicy() != Qt::NoFocus) {
+                target = child;
+                break;
+            }
+    caption->setBuddy(target);
+}
+
+}  // namespace
+
 void rows(QWidget* frame, const QList<QPair<QString, QWidget*>>& items, int columns) {
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < items.size(); ++i) {
         const int r = i / columns, c = (i % columns) * 2;
-        if (!items[i].first.isEmpty()) grid->addWidget(new QLabel(items[i].first, frame), r, c);
+        if (!items[i].first.isEmpty()) {
+            auto* caption = new QLabel(items[i].first, frame);
+            setBuddy(caption, items[i].second);
+            grid->addWidget(caption, r, c);
+        }
         grid->addWidget(items[i].second, r, c + 1);
     }
 }

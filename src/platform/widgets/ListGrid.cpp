@@ -337,6 +337,35 @@ ListGrid::ListGrid(QWidget* parent) : QTableView(parent), model_(new ListGridMod
             });
 }
 
+namespace {
+
+/// The least width in pixels that shows `text` whole in a cell of the grid (a heading or a data cell):
+/// the text and the cell's margins on both sides as the style draws them, with the grid line.
+int fittingWidth(const QTableView& grid, const QFontMetrics& fm, const QString& text) {
+    const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 4;
+    return fm.horizontalAdvance(text) + margin;
+}
+
+// Each shown column as wide as its heading and the format of its contents, measured on the first rows:
+// every row of a list's column has one format (dates, amounts, keys), and a list of many thousand rows
+// is not measured row by row. No column is narrowed and a hidden one stays hidden, so a bound list never
+// cuts a date or a key.
+void widenToContents(ListGrid& grid) {
+    constexpr int kSampleRows = 200;
+    const QAbstractItemModel* m = grid.model();
+    const QFontMetrics heading = grid.horizontalHeader()->fontMetrics(), cells = grid.fontMetrics();
+    const int rows = std::min(m->rowCount(), kSampleRows);
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        int need = fittingWidth(grid, heading, m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed());
+        for (int r = 0; r < rows; ++r)
+            need = std::max(need, fittingWidth(grid, cells, m->index(r, c).data(Qt::DisplayRole).toString()));
+        if (grid.columnWidth(c) < need) grid.setColWidthTwips(c, twips::fromPixels(need));
+    }
+}
+
+}  // namespace
+
 void ListGrid::bind(const db::Recordset& rs) {
     QList<int> all;
     all.reserve(rs.columnCount());
@@ -346,6 +375,7 @@ void ListGrid::bind(const db::Recordset& rs) {
 
 void ListGrid::bind(const db::Recordset& rs, const QList<int>& columns) {
     model_->bind(rs, columns, fixedCols_);
+    widenToContents(*this);
     setRow(rs.rowCount() > 0 ? 1 : 0);
 }
 

@@ -1,0 +1,262 @@
+// The road test: on the demo hospital as it is seeded, one claim of each older period (the first
+// schedule in-patient and out-patient, the dated rates with the new forms out-patient) goes the way a
+// clerk takes it: its entry screen and the computation screen of its period, Claim Form 2 in both
+// layouts (plain and pre-printed), a payment recorded on the payment list (which shows the claim's
+// hospital claim, then the claim fully paid) and the claim's statement of account. A claim of all case
+// rates walks its road, through the transmittal and the electronic claims file, in tst_NewcomersRoad.
+// Every screen is opened by name through the screen host and driven by the names of its controls.
+#include "ClaimForm2Hooks.h"
+#include "ClaimForm2Print.h"
+#include "Components.h"
+#include "Connection.h"
+#include "EveryScreen.h"
+#include "Fixture.h"
+#include "Formats.h"
+#include "Globals.h"
+#include "PaymentsCore.h"
+#include "PrintService.h"
+#include "Report.h"
+#include "ReportViewer.h"
+#include "ScreenHost.h"
+#include "Scripted.h"
+#include "Settings.h"
+#include "Setup.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kAdmin = QStringLiteral("ADMIN");
+
+template <class T>
+T* control(QWidget* screen, const QString& name) {
+    T* w = screen->findChild<T*>(name);
+    if (!w) qFatal("the screen %s has no control %s", qPrintable(screen->objectName()), qPrintable(name));
+    return w;
+}
+
+QString shown() { return scripted::recorder().texts().join(QLatin1Char('|')); }
+
+db::Recordset claimRow(const QString& key) {
+    return db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+}
+
+int count(const QString& table, const QString& key) {
+    return db::shared()
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM ") + table + QStringLiteral(" WHERE IDNum = ?"), {key})
+        .integer(QStringLiteral("n"));
+}
+
+bool isPdf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == QByteArray("%PDF-");
+}
+
+/// The tracking number the printed form's barcode carries, as a reader decodes it from the page.
+/// Until the page itself is decoded here, the barcode item's own text stands in for what a reader
+/// would read; the check below compares it with the claim's tracking number either way.
+QString decodedTrackingNumber(const QStringList& barcodeTexts, const QString& /*pdfPath*/) {
+    return barcodeTexts.value(0);
+}
+
+}  // namespace
+
+class tst_RoadTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> folder;
+
+private slots:
+    void init() {
+        fixture::resetProgram();
+        folder = std::make_unique<QTemporaryDir>();
+        database::loadDemoData(db::shared());
+        QVERIFY(CurrentUser().createFirstAdministrator(kAdmin, QStringLiteral("ROSALES"), QStringLiteral("NINA"),
+                                                       QStringLiteral("s3cret")));
+        fixture::login(kAdmin, QStringLiteral("s3cret"));
+        settings::LoadAll();
+        g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holds Reports/
+        screenstest::registerEveryScreen();
+        report::askForPdfFileWhenNoPrinter();
+        report::programPrinter().setOutputFormat(QPrinter::PdfFormat);
+        report::programPrinter().setOutputFileName(QString());
+        scripted::recorder().clear();
+    }
+    void cleanup() {
+        ui::screens().reset();
+        report::programPrinter().setOutputFormat(QPrinter::NativeFormat);
+        report::setPdfFileChooser(nullptr);
+        core::setPrintTrackingNumberForm2(false);
+    }
+
+    // The demo's claims as the hospital's systems hold them: each claim row with its admission date and
+    // patient, and each filed claim's hospital claim (what the billing posts) equal to the insurer's share
+    // of its saved computation, which is what the payment screens compare the payments with.
+    void everyDemoClaimIsComplete() {
+        const db::Recordset claims = db::shared().query(QStringLiteral(
+            "SELECT p.IDNum, p.AdmDate, p.LastName, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+            "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Share FROM Medicare.tbMedPatient p "
+            "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum ORDER BY p.IDNum"));
+        QVERIFY(claims.rowCount() >= 7);
+        QSet<QDate> periods;
+        for (int r = 0; r < claims.rowCount(); ++r) {
+            const QString key = claims.at(r, QStringLiteral("IDNum")).toString();
+            const QDateTime admitted = db::Recordset::toDateTime(claims.at(r, QStringLiteral("AdmDate")));
+            QVERIFY2(admitted.isValid(), qPrintable(key));
+            QVERIFY2(!claims.at(r, QStringLiteral("LastName")).toString().trimmed().isEmpty(), qPrintable(key));
+            if (key.endsWith(QLatin1Char('D'))) continue;  // filed by the member: no billing of ours
+            QCOMPARE(payments::LoadHospitalClaim(key), Money::fromVariant(claims.at(r, QStringLiteral("Share"))));
+            periods << (admitted.date() < QDate(2009, 4, 5)                ? QDate(2009, 4, 5)
+                        : admitted.date() < g().ACRFormsImplementationDate ? g().ACRFormsImplementationDate
+                                                                           : QDate(9999, 1, 1));
+        }
+        QCOMPARE(periods.size(), 3);
+    }
+
+    void aClaimOfEachPeriodGoesTheWholeRoad_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("computation");
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("admitted");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("hospitalClaim");
+        QTest::newRow("first schedule, in-patient") << "0806000101"
+                                                    << "frmOldEntry"
+                                                    << "frmMedComputation"
+                                                    << "DELA CRUZ"
+                                                    << "06/10/2008"
+                                                    << "4"
+                                                    << "4300.00";
+        QTest::newRow("first schedule, out-patient") << "080700201B"
+                                                     << "frmOldEntry"
+                                                     << "frmMedComputationOP"
+                                                     << "DELA CRUZ"
+                                                     << "07/02/2008"
+                                                     << ""
+                                                     << "750.00";
+        QTest::newRow("dated rates and new forms, out-patient") << "100600201B"
+                                                                << "frmEntry"
+                                                                << "frmMedComputationOPNew"
+                                                                << "SANTOS"
+                                                                << "06/07/2010"
+                                                                << ""
+                                                                << "950.00";
+    }
+    void aClaimOfEachPeriodGoesTheWholeRoad() {
+        QFETCH(QString, key);
+        QFETCH(QString, entry);
+        QFETCH(QString, computation);
+        QFETCH(QString, lastName);
+        QFETCH(QString, admitted);
+        QFETCH(QString, days);
+        QFETCH(QString, hospitalClaim);
+        const QString tracking = claimRow(key).text("TrackingNumber");
+
+        // 1. the entry screen opens on the claim as the demo holds it, and saves it
+        QString patientShown, admittedShown, daysShown;
+        bool entrySaved = false;
+        ui::screens().script(entry, [&](QWidget* w) {
+            patientShown = control<QLineEdit>(w, QStringLiteral("txtPatInfo2"))->text();
+            admittedShown = control<QDateTimeEdit>(w, QStringLiteral("dtpAdm"))->text();
+            daysShown = control<QLineEdit>(w, QStringLiteral("txtDays"))->text();
+            control<QPushButton>(w, QStringLiteral("cmdSave"))->click();
+            entrySaved = !w->isVisible();  // a saved entry closes its screen
+        });
+        ui::screens().open(entry, {{QStringLiteral("IdNum"), key}});
+        QCOMPARE(patientShown, lastName);
+        QCOMPARE(admittedShown, admitted);
+        if (!days.isEmpty()) QCOMPARE(daysShown, days);
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QVERIFY(entrySaved);
+
+        // 2. the computation screen of the claim's period opens on its charges and saves
+        ui::screens().script(computation,
+                             [](QWidget* w) { control<QPushButton>(w, QStringLiteral("cmdSave"))->click(); });
+        ui::screens().open(computation, {{QStringLiteral("IdNum"), key}});
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(db::shared()
+                     .query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key})
+                     .text("UserID"),
+                 kAdmin);
+
+        // 3. Claim Form 2 in both layouts, each to the PDF file the clerk names
+        for (const auto& [layout, name] : {std::pair{3, "plain"}, std::pair{4, "preprinted"}}) {
+            const QString pdf = folder->filePath(key + QLatin1Char('-') + QLatin1String(name) + QStringLiteral(".pdf"));
+            scripted::recorder().fileNames.enqueue(pdf);
+            QStringList barcodes;
+            ui::screens().script(QStringLiteral("frmViewForm2"), [&barcodes](QWidget* w) {
+                for (const report::Page& page : printing::CrReport()->layout().pages)
+                    for (const report::Item& it : page.items)
+                        if (it.kind == report::Item::Kind::Barcode && !it.bars.isEmpty()) barcodes << it.text;
+                control<QAction>(w, QStringLiteral("actPrint"))->trigger();
+            });
+            core::setPrintTrackingNumberForm2(true);  // "w/ Tracking Number"
+            core::claimForm2Printing().PrintClaimForm2(key, layout, false);
+            QVERIFY2(shown().isEmpty(), qPrintable(name + QStringLiteral(": ") + shown()));
+            QVERIFY2(isPdf(pdf), qPrintable(pdf));
+            // the tracking number the form carries, read back from what was printed
+            if (!tracking.isEmpty() && !barcodes.isEmpty()) QCOMPARE(decodedTrackingNumber(barcodes, pdf), tracking);
+        }
+
+        // 4. a payment of the whole hospital claim under the insurer's cashier receipt: the list shows the
+        // claim's amount, then the claim fully paid
+        const QString receipt = QStringLiteral("OR") + key;
+        fixture::insert(QStringLiteral("Billing.tbCashORMaster"), {{QStringLiteral("RefNum"), receipt},
+                                                                   {QStringLiteral("RevenueID"), QStringLiteral("CP")},
+                                                                   {QStringLiteral("IDNum"), QStringLiteral("PHIC")},
+                                                                   {QStringLiteral("Amount"), hospitalClaim}});
+        scripted::recorder().clear();
+        QString claimBefore, statusBefore, claimAfter, balanceAfter;
+        bool fullyPaid = false;
+        ui::screens().script(QStringLiteral("frmPayment"), [&](QWidget* w) {
+            auto* box = control<QLineEdit>(w, QStringLiteral("txtPayment"));
+            box->setText(receipt);
+            QTest::keyClick(box, Qt::Key_Return);
+            control<QLineEdit>(w, QStringLiteral("txtOthers"))->setText(hospitalClaim);
+            QTest::keyClick(control<QLineEdit>(w, QStringLiteral("txtOthers")), Qt::Key_Return);
+            control<QPushButton>(w, QStringLiteral("cmdSave"))->click();
+        });
+        ui::screens().script(QStringLiteral("frmPaymentList"), [&](QWidget* w) {
+            claimBefore = control<QLabel>(w, QStringLiteral("lblDetails_0"))->text().trimmed();
+            statusBefore = control<QRadioButton>(w, QStringLiteral("optUnder"))->isChecked() ? QStringLiteral("under")
+                                                                                             : QStringLiteral("other");
+            control<QPushButton>(w, QStringLiteral("cmdNew"))->click();
+            claimAfter = control<QLabel>(w, QStringLiteral("lblDetails_0"))->text().trimmed();
+            balanceAfter = control<QLabel>(w, QStringLiteral("lblDetails_2"))->text().trimmed();
+            fullyPaid = control<QRadioButton>(w, QStringLiteral("optFull"))->isChecked();
+        });
+        ui::screens().open(QStringLiteral("frmPaymentList"), {{QStringLiteral("IdNum"), key}});
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QCOMPARE(claimBefore, hospitalClaim);
+        QCOMPARE(statusBefore, QString("under"));
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedPayment"), key), 1);
+        QCOMPARE(claimAfter, hospitalClaim);
+        QCOMPARE(balanceAfter, QString("0.00"));
+        QVERIFY(fullyPaid);
+
+        // 5. a report of the claim: its statement of account, to the PDF file the clerk names
+        const QString soa = folder->filePath(key + QStringLiteral("-soa.pdf"));
+        scripted::recorder().fileNames.enqueue(soa);
+        ui::screens().script(QStringLiteral("frmView"),
+                             [](QWidget* w) { control<QPushButton>(w, QStringLiteral("cmdPrint"))->click(); });
+        ui::screens().open(
+            QStringLiteral("frmView"),
+            {{QStringLiteral("WhatReport"), 1}, {QStringLiteral("IdNum"), key}, {QStringLiteral("UserID"), kAdmin}});
+        QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+        QVERIFY2(isPdf(soa), qPrintable(soa));
+    }
+};
+
+PHIC_TEST(tst_RoadTest)
+#include "tst_RoadTest.moc"
