@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace report {
 
@@ -239,16 +241,17 @@ public:
         doc_->pageSize = def_.pageSize;
         mainRows_ = main_.fetchRows();
         mainTotals_ = std::make_unique<Totals>(mainRows_);
-        QList<Element> detailFields;
-        for (const Element& e : def_.detail.elements)
-            if (e.kind == Element::Kind::Field) detailFields << e;
-        std::stable_sort(detailFields.begin(), detailFields.end(),
-                         [](const Element& a, const Element& b) { return a.rect.x() < b.rect.x(); });
-        detailFields_ = detailFields;
+        const QList<Element>& detail = def_.detail.elements;
+        for (int i = 0; i < detail.size(); ++i)
+            if (detail[i].kind == Element::Kind::Field) detailFields_ << i;
+        std::stable_sort(detailFields_.begin(), detailFields_.end(),
+                         [&](int a, int b) { return detail[a].rect.x() < detail[b].rect.x(); });
         // a heading may be a template (a shared layout's heading from a formula of the report)
-        for (const Element& e : detailFields_)
+        for (const int i : detailFields_) {
+            const Element& e = detail[i];
             doc_->detailHeadings << (e.heading.contains(QLatin1Char('{')) ? evalTemplate(e.heading, Ctx{&main_})
                                                                           : e.heading);
+        }
 
         QVector<Instance> flow;
         generate(main_, mainRows_, *mainTotals_, def_.margins.left(), flow, true, 0);
@@ -432,13 +435,15 @@ private:
                       x);
     }
 
-    /// The elements whose top lies in [from, to), moved up by `shift` and right by `x`.
+    /// The elements whose top lies in [from, to), moved up by `shift` and right by `x`. With `fields`, the
+    /// value and text of each field drawn is kept there by the element's position in `elements`.
     Instance render(const QList<Element>& elements, double from, double to, double shift, double height, const Ctx& ctx,
-                    double x) {
+                    double x, std::vector<std::optional<Cell>>* fields = nullptr) {
         Instance in;
         in.height = height;
         in.row = ctx.row;
-        for (const Element& e : elements) {
+        for (int index = 0; index < elements.size(); ++index) {
+            const Element& e = elements[index];
             if (e.kind == Element::Kind::Subreport || e.rect.y() < from || e.rect.y() >= to) continue;
             if (!visible(e.visible, ctx)) continue;
             Item it;
@@ -450,9 +455,12 @@ private:
                 case Element::Kind::Text:
                     it.text = evalTemplate(e.text, ctx);
                     break;
-                case Element::Kind::Field:
-                    it.text = formatValue(evalRef(e.field, ctx), e.format);
+                case Element::Kind::Field: {
+                    const QVariant v = evalRef(e.field, ctx);
+                    it.text = formatValue(v, e.format);
+                    if (fields) (*fields)[size_t(index)] = Cell{v, it.text, e.format};
                     break;
+                }
                 case Element::Kind::Line:
                     it.kind = Item::Kind::Line;
                     break;
@@ -494,8 +502,12 @@ private:
             out.append(std::move(in));
         };
         const int firstIndex = int(out.size());
+        // a detail row of the report's own rows keeps its fields' values for the spreadsheet export
+        const bool detailRow = detail && ctx.report == &main_;
+        std::vector<std::optional<Cell>> fields(detailRow ? size_t(band.elements.size()) : 0);
+        std::vector<std::optional<Cell>>* kept = detailRow ? &fields : nullptr;
         for (const Element& s : subs) {
-            push(render(band.elements, from, s.rect.y(), shift, s.rect.y() - shift, ctx, x));
+            push(render(band.elements, from, s.rect.y(), shift, s.rect.y() - shift, ctx, x, kept));
             if (ctx.depth >= maxDepth) throw ReportError(QStringLiteral("Subreports are nested too deeply."));
             Report& sub = ctx.report->openSubreport(s.subreport);
             const db::Recordset rows = sub.fetchRows();
@@ -508,14 +520,13 @@ private:
             }
             from = shift = s.rect.y();
         }
-        push(render(band.elements, from, std::numeric_limits<double>::max(), shift, band.height - shift, ctx, x));
-        if (detail && ctx.report == &main_) {
+        push(render(band.elements, from, std::numeric_limits<double>::max(), shift, band.height - shift, ctx, x, kept));
+        if (detailRow) {
             Instance& first = out[firstIndex];
             first.detail = true;
-            for (const Element& e : detailFields_) {
-                const QVariant v = visible(e.visible, ctx) ? evalRef(e.field, ctx) : QVariant();
-                first.cells.append(Cell{v, formatValue(v, e.format), e.format});
-            }
+            // every field was drawn unless its condition hid it: a hidden field exports as empty
+            for (const int i : detailFields_)
+                first.cells.append(fields[size_t(i)].value_or(Cell{QVariant(), QString(), band.elements[i].format}));
         }
     }
 
@@ -648,7 +659,7 @@ private:
     db::Recordset mainRows_;
     std::unique_ptr<Totals> mainTotals_;
     QHash<const Report*, QHash<QString, bool>> constantConditions_;
-    QList<Element> detailFields_;
+    QVector<int> detailFields_;  // the detail band's fields (their positions in it) from left to right
     std::unique_ptr<Document> doc_;
     Page* page_ = nullptr;
     QVector<int> pageRows_;
