@@ -10,8 +10,10 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QVector>
 #include <functional>
 
 namespace bench {
@@ -37,6 +39,14 @@ void timed(const Operation& op, Step program, Step floor, const RunConfig& confi
 
 /// A plain statement's rows, each a map of its lower-cased column names (prepared once and kept).
 QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params);
+
+/// A floor's plain stand-in for a report's layout: each row's values joined by blanks into one text line,
+/// sixty lines a page (at least one page).
+QVector<QStringList> plainPages(const QList<QVariantMap>& rows);
+/// A floor's plain stand-in for a report's PDF file: the lines of plainPages drawn one text each with
+/// QPainter into a QPdfWriter, Letter pages at 600 dots an inch in 8-point Arial, as the reports' export
+/// draws its texts.
+void plainPdf(const QList<QVariantMap>& rows, const QString& fileName);
 
 /// Last month as the dialogs' pickers show it ("MM/dd/yyyy"): its first and last day.
 QPair<QString, QString> lastMonth();

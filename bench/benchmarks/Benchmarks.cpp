@@ -938,6 +938,39 @@ QList<QVariantMap> plainMaps(const QString& sql, const QVariantList& params) {
     return rows;
 }
 
+QVector<QStringList> plainPages(const QList<QVariantMap>& rows) {
+    constexpr int kLinesPerPage = 60;
+    QVector<QStringList> pages;
+    for (const QVariantMap& row : rows) {
+        if (pages.isEmpty() || pages.last().size() == kLinesPerPage) pages.append(QStringList());
+        QStringList values;
+        for (const QVariant& v : row) values << v.toString();
+        pages.last() << values.join(QLatin1Char(' '));
+    }
+    if (pages.isEmpty()) pages.append(QStringList());
+    return pages;
+}
+
+void plainPdf(const QList<QVariantMap>& rows, const QString& fileName) {
+    const QVector<QStringList> pages = plainPages(rows);
+    QPdfWriter writer(fileName);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
+    const double scale = writer.logicalDpiX() / 72.0;  // the pages in points, as the reports draw them
+    painter.scale(scale, scale);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8 * 72.0 / writer.logicalDpiY());
+    painter.setFont(font);
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0) writer.newPage();
+        for (int i = 0; i < pages[p].size(); ++i)
+            painter.drawText(QRectF(36, 36 + 12 * i, 540, 12), int(Qt::AlignLeft | Qt::AlignVCenter), pages[p][i]);
+    }
+    if (!painter.end()) throw db::DbError(QStringLiteral("the floor's PDF file was not written"));
+}
+
 namespace {
 
 // What a claim is, read by its keys: the rows the claim store opens.
@@ -1089,9 +1122,8 @@ Timed programSave() {
 
 // The claim's rows written back by their keys in one transaction (the store no longer reads the claim
 // again after its commit, so neither does the floor).
-Timed floorSaveOf(const QString& key, const std::function<void()>& alsoInTransaction = {}) {
+Timed floorSaveOpened(const PlainClaim& c, const QString& key, const std::function<void()>& alsoInTransaction = {}) {
     QSqlDatabase h = session().handle();
-    const PlainClaim c = openPlain(key);
     auto values = [](const QVariantMap& row, const char* columns) {
         QVariantList v;
         for (const QString& col : QString::fromLatin1(columns).split(QLatin1Char(',')))
@@ -1151,6 +1183,11 @@ Timed floorSaveOf(const QString& key, const std::function<void()>& alsoInTransac
     }
     if (!h.commit()) throw db::DbError(h.lastError().text());
     return {clock.seconds(), -1};
+}
+
+/// The claim read (untimed), then written back as floorSaveOpened writes it.
+Timed floorSaveOf(const QString& key, const std::function<void()>& alsoInTransaction = {}) {
+    return floorSaveOpened(openPlain(key), key, alsoInTransaction);
 }
 
 // ---- the claim entry screen: a stored claim opened, beside the claim store's own reads of it and the
@@ -1295,12 +1332,15 @@ Timed floorDirectOpenSave() {
     session().handle();
     const QString key = nextDirectKey();
     Stopwatch clock;
+    // the screen opens the claim before it saves it: the floor reads it too
+    const PlainClaim c = openPlain(key);
+    if (c.header.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     const PlainRows direct = session().plain(
         QStringLiteral("SELECT directFreason, isTBDotsPatient, PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {key});
     if (direct.isEmpty()) throw db::DbError(QStringLiteral("claim %1 not found").arg(key));
     const double read = clock.seconds();
-    const Timed saved = floorSaveOf(key, [&] {
+    const Timed saved = floorSaveOpened(c, key, [&] {
         session().plainExecute(
             QStringLiteral("UPDATE Medicare.tbMedPatient SET directFreason = ?, DirectIdnum = ?, isTBDotsPatient = ? "
                            "WHERE IDNum = ?"),
@@ -2093,7 +2133,8 @@ Timed floorCaseRateSearch(const QString& text) {
 }
 
 // ---- report 25, the PhilHealth logbook of last month: its rows written and the report laid out in the
-// viewer, beside the plain read of the same claims
+// viewer, beside the same rows written by plain statements in one transaction, read back as the report
+// reads them and put on plain pages
 
 }  // namespace
 
@@ -2113,6 +2154,10 @@ Timed programLogBook() {
     const QString client = g().ClientName;
     g().ClientName = QStringLiteral("JOT");  // a client whose first part writes the logbook rows first
     const auto [start, end] = lastMonth();
+    qint64 rows = -1;
+    const ScopedScript script(QStringLiteral("frmView"), [&rows](QWidget* w) {
+        if (const report::Document* d = static_cast<frmView*>(w)->CRViewer1->document()) rows = d->detailRows.size();
+    });
     Stopwatch clock;
     ui::screens().open(QStringLiteral("frmView"), {{QStringLiteral("WhatReport"), 25},
                                                    {QStringLiteral("ReportType"), 1},
@@ -2123,23 +2168,98 @@ Timed programLogBook() {
     g().ClientName = client;
     const QStringList errors = session().takeErrors();
     if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
-    return {seconds, -1};
+    if (rows < 0) throw db::DbError(QStringLiteral("report 25 was not laid out"));
+    return {seconds, rows};
 }
 
 Timed floorLogBook() {
+    QSqlDatabase h = session().handle();
+    const auto [start, end] = lastMonth();
+    const QString user = benchUser();
+    const QString insert =
+        QStringLiteral(
+            "INSERT INTO REPORTS.rpt_LogBook (UserID, LogBookKind, IDNum, HospNum, PatientName, MemberNumber, "
+            "TransDate, Description, Amount, PHICAmount) SELECT ?, 'P', p.IDNum, p.HospNum, %1, p.MemberNumber, "
+            "p.DcrDate, t.Name, COALESCE(x.ActualRoomBoard, 0) + COALESCE(x.ActualDrug, 0) + "
+            "COALESCE(x.ActualOthers, 0) + COALESCE(x.ActualOR, 0), COALESCE(x.MedRoomBoard, 0) + "
+            "COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) FROM Medicare.tbMedPatient p "
+            "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum LEFT JOIN Medicare.tbMedType t ON "
+            "CAST(t.Code AS VARCHAR(4)) = p.MemberType WHERE p.DcrDate >= ? AND p.DcrDate < ?")
+            .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
+                                        QStringLiteral("p.MiddleName")));
+    Stopwatch clock;
+    if (!h.transaction()) throw db::DbError(h.lastError().text());
+    session().plainExecute(QStringLiteral("DELETE FROM REPORTS.rpt_LogBook WHERE UserID = ? AND LogBookKind = 'P'"),
+                           {user});
+    session().plainExecute(insert, {user, boundMoment(dates::periodStart(dates::parseDate(start))),
+                                    boundMoment(dates::periodEnd(dates::parseDate(end)))});
+    if (!h.commit()) throw db::DbError(h.lastError().text());
+    const QList<QVariantMap> rows = plainMaps(
+        QStringLiteral("SELECT CAST(? AS INTEGER) + ROW_NUMBER() OVER (ORDER BY l.TransDate, l.PatientName, "
+                       "l.EntryID) - 1 AS LineNo, l.EntryID, l.IDNum, l.HospNum, l.PatientName, l.MemberNumber, "
+                       "l.TransDate, l.RevenueID, l.ItemID, l.RefNum, l.Description, l.Quantity, l.Amount, "
+                       "l.PHICAmount, l.DoctorID FROM REPORTS.rpt_LogBook l WHERE l.UserID = ? "
+                       "ORDER BY l.TransDate, l.PatientName, l.EntryID"),
+        {1, user});
+    if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
+    return {clock.seconds(), rows.size()};
+}
+
+// ---- the mandatory monthly report: the screen opened, last month typed and Search pressed (its sections
+// generated from the statistics procedures and the month's newborn counts), beside the screen's two checks
+// for a stored report, the period's confinements and their diagnoses read once, and the newborn counts
+
+Timed programMandatoryGenerate() {
+    session().window();
+    if (!ui::screens().isRegistered(QStringLiteral("frmMandatory"))) reports::registerScreens();
+    const auto [start, end] = lastMonth();
+    QString firstCause;
+    const ScopedScript search(QStringLiteral("frmMandatory"), [&](QWidget* w) {
+        w->findChild<QDateEdit*>(QStringLiteral("dpStart"))->setDate(dates::parseDate(start));
+        w->findChild<QDateEdit*>(QStringLiteral("dpEndDate"))->setDate(dates::parseDate(end));
+        w->findChild<QPushButton*>(QStringLiteral("cmdSearch"))->click();
+        firstCause = w->findChild<GridEntry*>(QStringLiteral("geConfinement"))->CellText(1, 1);
+    });
+    Stopwatch clock;
+    ui::screens().open(QStringLiteral("frmMandatory"), {});
+    const double seconds = clock.seconds();
+    const QStringList errors = session().takeErrors();
+    if (!errors.isEmpty()) throw db::DbError(errors.join(QStringLiteral("; ")));
+    if (firstCause.trimmed().isEmpty())
+        throw db::DbError(QStringLiteral("the mandatory report found no cause of confinement last month"));
+    return {seconds, -1};
+}
+
+Timed floorMandatoryGenerate() {
     session().handle();
     const auto [start, end] = lastMonth();
+    const QDate from = dates::parseDate(start), to = dates::parseDate(end), today = QDate::currentDate();
+    const QDate month(from.year(), from.month(), 1);
+    const auto midnight = [](const QDate& d) { return boundMoment(QDateTime(d, QTime(0, 0))); };
+    const QVariantList period{midnight(from), boundMoment(dates::periodEnd(to))};
+    const QString stored = QStringLiteral(
+        "SELECT 1 FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? AND TransType = 'B' LIMIT 1");
     Stopwatch clock;
-    const qint64 rows =
-        plainMaps(
-            QStringLiteral(
-                "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.MemberNumber, p.DcrDate, "
-                "x.ActualRoomBoard, x.ActualDrug, x.ActualOthers, x.ActualOR, x.MedRoomBoard, x.MedDrug, "
-                "x.MedOthers, x.MedOR FROM Medicare.tbMedPatient p "
-                "LEFT JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
-                "WHERE p.DcrDate >= ? AND p.DcrDate < ? ORDER BY p.DcrDate, p.LastName"),
-            {QDateTime(dates::parseDate(start), QTime(0, 0)), QDateTime(dates::parseDate(end).addDays(1), QTime(0, 0))})
+    qint64 rows = plainMaps(stored, {midnight(today), midnight(today)}).size();
+    rows += plainMaps(stored, {midnight(from), midnight(to)}).size();
+    rows +=
+        plainMaps(QStringLiteral("SELECT a.IDNum, COALESCE(a.ConditionCode, '') AS ConditionCode, CASE WHEN m.IDNum "
+                                 "IS NULL THEN 0 ELSE 1 END AS HasClaim FROM Patient_Data.tbPatient a LEFT JOIN "
+                                 "Medicare.tbMedPatient m ON m.IDNum = a.IDNum WHERE a.DcrDate >= ? AND "
+                                 "a.DcrDate < ? ORDER BY a.IDNum"),
+                  period)
             .size();
+    rows += plainMaps(QStringLiteral("SELECT d.IDNum, COALESCE(d.Diagnosis, '') AS Diagnosis, COALESCE(d.ICDCode, '') "
+                                     "AS ICDCode, COALESCE(d.RVSCode, '') AS RVSCode, COALESCE(d.RelatedOperation, '') "
+                                     "AS RelatedOperation FROM Medicare.tbMedDiagnosis d JOIN Patient_Data.tbPatient a "
+                                     "ON a.IDNum = d.IDNum WHERE a.DcrDate >= ? AND a.DcrDate < ? ORDER BY d.IDNum, "
+                                     "d.DiagID"),
+                      period)
+                .size();
+    rows += plainMaps(QStringLiteral("SELECT NHIP, NONNHIP FROM Medicare.Medic_NewBornMandatory WHERE ReportMonth >= ? "
+                                     "AND ReportMonth < ? ORDER BY ReportMonth"),
+                      {midnight(month), midnight(month.addMonths(1))})
+                .size();
     return {clock.seconds(), rows};
 }
 
@@ -2306,7 +2426,8 @@ const char* const kListKeys[] = {"inpatient", "outpatient", "discharge", "comput
 
 }  // namespace
 
-// ---- report 70: the untransmitted claims of the latest year of discharges, opened and laid out by the viewer
+// ---- report 70: the untransmitted claims of the latest year of discharges, opened and laid out by the viewer,
+// beside the plain read of the same rows put on plain pages
 
 /// The latest year with discharges: its first and last day.
 std::pair<QDate, QDate> reportYear() {
@@ -2356,10 +2477,12 @@ Timed floorUntransmittedReport() {
                       .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
                                                   QStringLiteral("p.MiddleName"))),
                   {dbDate(from), to.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59.999")});
+    if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
     return {clock.seconds(), rows.size()};
 }
 
-// ---- the second viewer's report 28: every transmitted claim without a payment, opened and laid out
+// ---- the second viewer's report 28: every transmitted claim without a payment, opened and laid out, beside
+// the plain read of the same rows put on plain pages
 
 /// Answers No to every question while it lives (the viewer's export offer of report 28 is not timed).
 class AnswerNo : public ui::MessageService {
@@ -2415,6 +2538,7 @@ Timed floorClaimsWithoutPayments() {
             .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
                                         QStringLiteral("p.MiddleName"))),
         {});
+    if (plainPages(rows).isEmpty()) throw db::DbError(QStringLiteral("the floor laid out no page"));
     return {clock.seconds(), rows.size()};
 }
 
@@ -3056,6 +3180,9 @@ void registerBenchmarks(const RunConfig& config) {
     timed({QStringLiteral("report.logbook"),
            QStringLiteral("report 25: PhilHealth logbook of last month (rows written, laid out)"), Measure::Time},
           programLogBook, floorLogBook, config);
+    timed({QStringLiteral("mandatory.generate"),
+           QStringLiteral("mandatory monthly report: opened, last month's sections generated (Search)"), Measure::Time},
+          programMandatoryGenerate, floorMandatoryGenerate, config);
     timed({QStringLiteral("memberaccount.search"),
            QStringLiteral("member account: search a common last name \"SANTOS\" (the pick list)"), Measure::Time},
           programMemberAccountSearch, floorMemberAccountSearch, config);

@@ -3,9 +3,10 @@
 // (frmDailyReport) and the payment-status dialogs (frmReport, frmReportWPatienttype) open, one row per
 // distinct report (viewer, report number, the rows it reads): Generate pressed on the dialog for last month,
 // the user's work rows prepared, the report laid out and written to a PDF file, the rows cleared. Beside
-// each, its floor: the same work rows written and cleared by plain statements and the report's rows read
-// by the plain statement of the same rows and columns, prepared and kept as the program keeps its
-// statements. The report types each row stands for are in docs/performance.md.
+// each, its floor: the same work rows written (in one transaction) and cleared by plain statements, the
+// report's rows read by the plain statement of the same rows and columns, prepared and kept as the program
+// keeps its statements, and drawn as plain text lines on pages into a PDF file. The report types each row
+// stands for are in docs/performance.md.
 #include "BenchKit.h"
 
 #include "DbError.h"
@@ -15,6 +16,9 @@
 #include "Session.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QTemporaryDir>
 
 namespace bench {
 
@@ -900,21 +904,30 @@ Timed floorOf(const Floor& f) {
         }
         return std::make_pair(plainSql(r.sql), binds);
     };
+    static QTemporaryDir folder;
     Stopwatch clock;
-    for (const Read& w : f.writes) {
-        const auto [sql, binds] = statement(w);
-        session().plainExecute(sql, binds);
+    // the work rows written in one transaction, as each dialog's procedure writes them
+    if (!f.writes.isEmpty()) {
+        QSqlDatabase h = session().handle();
+        if (!h.transaction()) throw db::DbError(h.lastError().text());
+        for (const Read& w : f.writes) {
+            const auto [sql, binds] = statement(w);
+            session().plainExecute(sql, binds);
+        }
+        if (!h.commit()) throw db::DbError(h.lastError().text());
     }
-    qint64 rows = 0;
+    QList<QVariantMap> rows;
     for (const Read& r : f.reads) {
         const auto [sql, binds] = statement(r);
-        rows += plainMaps(sql, binds).size();
+        rows += plainMaps(sql, binds);
     }
+    // what the user is given: the rows drawn on pages into a PDF file
+    plainPdf(rows, folder.path() + QStringLiteral("/floor.pdf"));
     for (const Read& c : f.clears) {
         const auto [sql, binds] = statement(c);
         session().plainExecute(sql, binds);
     }
-    return {clock.seconds(), rows};
+    return {clock.seconds(), rows.size()};
 }
 
 // ---- the table: one row per distinct report of the dialogs

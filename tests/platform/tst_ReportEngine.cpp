@@ -383,6 +383,35 @@ private slots:
         QVERIFY(message([&] { r->layout(); }).contains("Two"));
     }
 
+    // a total shown on every row adds up every row, Nulls left out of count(column); a condition of a
+    // formula holds for the whole layout and is read again when the formula changes; a condition of a
+    // column is read per row
+    void totalsOnEveryRowAndConditionsOfOneLayout() {
+        for (double a : {1.10, 2.20, 3.35}) chargeRow("U1", "A", QStringLiteral("a%1").arg(a), a);
+        fixture::insert(QStringLiteral("REPORTS.rpt_Charges"), {{QStringLiteral("IDNum"), QStringLiteral("T1")},
+                                                                {QStringLiteral("UserID"), QStringLiteral("U1")},
+                                                                {QStringLiteral("Position"), QStringLiteral("B")},
+                                                                {QStringLiteral("Description"), QStringLiteral("none")},
+                                                                {QStringLiteral("Amount"), QVariant()}});
+        auto r = report::Report::open(write("Totals.rpt", R"json({
+          "page": {"width": 300, "height": 400},
+          "formulas": [{"name": "Show", "text": "1"}],
+          "data": {"schema": "REPORTS", "query": ["SELECT Position AS Grp, Description, Amount FROM {db}.rpt_Charges",
+                                                  "WHERE UserID = 'U1' ORDER BY EntryID"]},
+          "detail": {"height": 12, "elements": [
+            {"type": "text", "x": 0, "y": 0, "w": 60, "h": 12, "text": "{Description} {count()}/{count(Amount)}"},
+            {"type": "field", "x": 60, "y": 0, "w": 60, "h": 12, "field": "sum(Amount)", "format": "##0.00"},
+            {"type": "text", "x": 120, "y": 0, "w": 40, "h": 12, "text": "shown", "visible": "@Show"},
+            {"type": "text", "x": 160, "y": 0, "w": 40, "h": 12, "text": "in A", "visible": "Grp=A"}]}})json"));
+        const QStringList rowA{"a1.1 4/3", "6.65", "shown", "in A"};
+        QCOMPARE(r->layout().lines()[0], QVector<QStringList>({rowA,
+                                                               {"a2.2 4/3", "6.65", "shown", "in A"},
+                                                               {"a3.35 4/3", "6.65", "shown", "in A"},
+                                                               {"none 4/3", "6.65", "shown"}}));
+        r->setFormula("Show", "");
+        QCOMPARE(r->layout().lines()[0].first(), QStringList({"a1.1 4/3", "6.65", "in A"}));
+    }
+
     void parameterValuesAreBoundIntoTheQuery() {
         const QString nasty = "O'B'); DELETE --";
         chargeRow(nasty, "A", "kept", 1);

@@ -77,6 +77,13 @@ QFont toFont(const FontDef& f, const QPaintDevice* device) {
     const double dpi = device ? device->logicalDpiY() : 72.0;
     return drawnFont(f, f.size * 72.0 / dpi);
 }
+
+bool sameFont(const FontDef& a, const FontDef& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.family == b.family;
+}
+
+const FontDef kBarcodeTextFont{};
 }  // namespace
 
 void paintPage(QPainter& painter, const Page& page, double zoom) {
@@ -85,20 +92,34 @@ void paintPage(QPainter& painter, const Page& page, double zoom) {
     painter.save();
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // the text pen and the font are set only when they change: a page is mostly texts in a few fonts,
+    // and every font set anew is looked up again for the next text
+    bool textPen = false;
+    const FontDef* font = nullptr;
+    const auto setTextPen = [&] {
+        if (!textPen) painter.setPen(Qt::black);
+        textPen = true;
+    };
+    const auto setFont = [&](const FontDef& f) {
+        if (!font || !sameFont(*font, f)) painter.setFont(toFont(f, device));
+        font = &f;
+    };
     for (const Item& it : page.items) {
         switch (it.kind) {
             case Item::Kind::Text:
-                painter.setPen(Qt::black);
-                painter.setFont(toFont(it.font, device));
+                setTextPen();
+                setFont(it.font);
                 painter.drawText(it.rect, int(it.align | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextSingleLine),
                                  it.text);
                 break;
             case Item::Kind::Line:
                 painter.setPen(QPen(Qt::black, it.lineWidth));
+                textPen = false;
                 painter.drawLine(it.rect.topLeft(), it.rect.bottomRight());
                 break;
             case Item::Kind::Box:
                 painter.setPen(QPen(Qt::black, it.lineWidth));
+                textPen = false;
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(it.rect);
                 break;
@@ -109,11 +130,12 @@ void paintPage(QPainter& painter, const Page& page, double zoom) {
             }
             case Item::Kind::Barcode:
                 painter.setPen(Qt::NoPen);
+                textPen = false;
                 painter.setBrush(Qt::black);
                 for (const QRectF& bar : it.bars) painter.drawRect(bar.translated(it.rect.topLeft()));
                 if (it.showText) {
-                    painter.setPen(Qt::black);
-                    painter.setFont(toFont(FontDef{}, device));
+                    setTextPen();
+                    setFont(kBarcodeTextFont);
                     painter.drawText(QRectF(it.rect.left(), it.rect.bottom(), it.rect.width(), 10),
                                      int(Qt::AlignHCenter | Qt::TextDontClip), it.text);
                 }

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace report {
 
@@ -39,8 +41,11 @@ QString plainText(const QVariant& v) {
 }
 
 bool isNumberPattern(const QString& format) {
-    static const QRegularExpression re(QStringLiteral("^[#0,.]+$"));
-    return re.match(format).hasMatch();
+    if (format.isEmpty()) return false;
+    for (const QChar c : format)
+        if (c != QLatin1Char('#') && c != QLatin1Char('0') && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return false;
+    return true;
 }
 
 bool truthy(const QVariant& v) {
@@ -158,6 +163,49 @@ QVector<Item> fitToBox(const Item& it) {
     return out;
 }
 
+/// The running totals of one report's rows, column by column, made at the first total of a column: the
+/// sum (in centavos) and the count of the values of any range of rows are then two subtractions, so a
+/// total costs the same whether it adds up a group, a page or every row, and a band that shows a total
+/// on every row does not read every row again.
+class Totals {
+public:
+    explicit Totals(const db::Recordset& rows) : rows_(rows) {}
+    struct Range {
+        Money sum;
+        int count = 0;
+    };
+    /// The values of rows first to last (a valid, non-empty range) of a column.
+    Range over(int column, int first, int last) {
+        const Running& r = running(column);
+        return {Money::fromCentavos(r.centavos[last + 1] - r.centavos[first]), r.counts[last + 1] - r.counts[first]};
+    }
+
+private:
+    struct Running {
+        QVector<std::int64_t> centavos;  // [i]: the sum of rows 0 .. i-1
+        QVector<int> counts;             // [i]: the values (not Null) of rows 0 .. i-1
+    };
+    const Running& running(int column) {
+        auto it = columns_.find(column);
+        if (it != columns_.end()) return *it;
+        Running r;
+        const int n = rows_.rowCount();
+        r.centavos.resize(n + 1);
+        r.counts.resize(n + 1);
+        r.centavos[0] = 0;
+        r.counts[0] = 0;
+        for (int i = 0; i < n; ++i) {
+            const QVariant& v = rows_.rows()[i][column];
+            const bool value = !v.isNull();
+            r.centavos[i + 1] = r.centavos[i] + (value ? Money::fromVariant(v).centavos() : 0);
+            r.counts[i + 1] = r.counts[i] + (value ? 1 : 0);
+        }
+        return *columns_.insert(column, std::move(r));
+    }
+    const db::Recordset& rows_;
+    QHash<int, Running> columns_;
+};
+
 }  // namespace
 
 /// Formats a value as a field prints it: a number pattern of the program, a date pattern, or plain.
@@ -185,19 +233,21 @@ public:
         doc_->name = def_.name;
         doc_->pageSize = def_.pageSize;
         mainRows_ = main_.fetchRows();
-        QList<Element> detailFields;
-        for (const Element& e : def_.detail.elements)
-            if (e.kind == Element::Kind::Field) detailFields << e;
-        std::stable_sort(detailFields.begin(), detailFields.end(),
-                         [](const Element& a, const Element& b) { return a.rect.x() < b.rect.x(); });
-        detailFields_ = detailFields;
+        mainTotals_ = std::make_unique<Totals>(mainRows_);
+        const QList<Element>& detail = def_.detail.elements;
+        for (int i = 0; i < detail.size(); ++i)
+            if (detail[i].kind == Element::Kind::Field) detailFields_ << i;
+        std::stable_sort(detailFields_.begin(), detailFields_.end(),
+                         [&](int a, int b) { return detail[a].rect.x() < detail[b].rect.x(); });
         // a heading may be a template (a shared layout's heading from a formula of the report)
-        for (const Element& e : detailFields_)
+        for (const int i : detailFields_) {
+            const Element& e = detail[i];
             doc_->detailHeadings << (e.heading.contains(QLatin1Char('{')) ? evalTemplate(e.heading, Ctx{&main_})
                                                                           : e.heading);
+        }
 
         QVector<Instance> flow;
-        generate(main_, mainRows_, def_.margins.left(), flow, true, 0);
+        generate(main_, mainRows_, *mainTotals_, def_.margins.left(), flow, true, 0);
         for (Instance& in : flow) place(in);
         if (!page_) startPage();
         finishPage();
@@ -207,6 +257,7 @@ public:
             for (Item& it : p.items)
                 if (it.text.contains(QLatin1Char('\x02')))
                     it.text.replace(pageMarker, QString::number(p.number)).replace(pagesMarker, pages);
+        mainTotals_.reset();
         return std::move(doc_);
     }
 
@@ -214,6 +265,7 @@ private:
     struct Ctx {
         Report* report = nullptr;
         const db::Recordset* rows = nullptr;
+        Totals* totals = nullptr;  // the running totals of `rows`
         int row = -1;
         int first = 0, last = -1;                // the rows an aggregate adds up
         const QVector<int>* pageRows = nullptr;  // a page footer's rows
@@ -229,10 +281,11 @@ private:
     };
 
     /// The context of a report's row whose aggregates add up all its rows.
-    static Ctx wholeReport(Report& rep, const db::Recordset& rows, int row, int depth) {
+    static Ctx wholeReport(Report& rep, const db::Recordset& rows, Totals& totals, int row, int depth) {
         Ctx c;
         c.report = &rep;
         c.rows = &rows;
+        c.totals = &totals;
         c.row = row;
         c.first = 0;
         c.last = rows.rowCount() - 1;
@@ -243,12 +296,9 @@ private:
     // ---- evaluation ----
 
     QVariant aggregate(const QString& fn, const QString& column, const Ctx& ctx) {
-        QVector<int> rows;
-        if (ctx.pageRows)
-            rows = *ctx.pageRows;
-        else
-            for (int i = ctx.first; i <= ctx.last; ++i) rows << i;
-        if (fn == QLatin1String("count") && column.isEmpty()) return double(rows.size());
+        const bool counting = fn == QLatin1String("count");
+        if (counting && column.isEmpty())
+            return double(ctx.pageRows ? ctx.pageRows->size() : std::max(0, ctx.last - ctx.first + 1));
         const int col = ctx.rows ? ctx.rows->columnIndex(column) : -1;
         if (col < 0) {
             if (ctx.rows && ctx.rows->columnCount() > 0)
@@ -259,13 +309,16 @@ private:
         // which the formats write back to the centavo
         Money sum;
         int count = 0;
-        for (int r : rows) {
-            const QVariant v = ctx.rows->at(r, col);
-            if (v.isNull()) continue;
-            ++count;
-            sum += Money::fromVariant(v);
-        }
-        return fn == QLatin1String("count") ? double(count) : sum.toDouble();
+        const auto add = [&](int first, int last) {
+            const Totals::Range r = ctx.totals->over(col, first, last);
+            sum += r.sum;
+            count += r.count;
+        };
+        if (ctx.pageRows)
+            for (int r : *ctx.pageRows) add(r, r);
+        else if (ctx.last >= ctx.first)
+            add(ctx.first, ctx.last);
+        return counting ? double(count) : sum.toDouble();
     }
 
     QVariant evalRef(const QString& raw, const Ctx& ctx) {
@@ -278,14 +331,14 @@ private:
         }
         if (ref.startsWith(QLatin1Char('@'))) {
             if (ctx.depth > maxDepth) throw ReportError(QStringLiteral("Formula %1 refers to itself.").arg(ref));
-            if (!r.formulaNames().contains(ref.mid(1), Qt::CaseInsensitive))
+            if (!r.hasFormula(ref.mid(1)))
                 throw ReportError(QStringLiteral("Report %1 has no formula %2.").arg(r.name(), ref.mid(1)));
             Ctx inner = ctx;
             ++inner.depth;
             return evalTemplate(r.formula(ref.mid(1)), inner);
         }
         if (ref.startsWith(QLatin1Char('$'))) {
-            if (!r.optionNames().contains(ref.mid(1), Qt::CaseInsensitive))
+            if (!r.hasOption(ref.mid(1)))
                 throw ReportError(QStringLiteral("Report %1 has no option %2.").arg(r.name(), ref.mid(1)));
             return r.option(ref.mid(1));
         }
@@ -303,8 +356,10 @@ private:
         }
         static const QRegularExpression agg(QStringLiteral("^(sum|count)\\s*\\(\\s*([^()]*?)\\s*\\)$"),
                                             QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = agg.match(ref);
-        if (m.hasMatch()) return aggregate(m.captured(1).toLower(), m.captured(2), ctx);
+        if (ref.contains(QLatin1Char('('))) {
+            const QRegularExpressionMatch m = agg.match(ref);
+            if (m.hasMatch()) return aggregate(m.captured(1).toLower(), m.captured(2), ctx);
+        }
         if (!ctx.rows || ctx.rows->columnCount() == 0) return {};
         const int col = ctx.rows->columnIndex(ref);
         if (col < 0) throw ReportError(QStringLiteral("Report %1 has no field %2.").arg(r.name(), ref));
@@ -312,6 +367,7 @@ private:
     }
 
     QString evalTemplate(const QString& tpl, const Ctx& ctx) {
+        if (!tpl.contains(QLatin1Char('{'))) return tpl;  // a plain text
         static const QRegularExpression token(QStringLiteral("\\{([^{}]+)\\}"));
         QString out;
         qsizetype last = 0;
@@ -324,7 +380,25 @@ private:
         return out + tpl.mid(last);
     }
 
+    /// True when a reference reads the same value on every row and page of this layout: a parameter, an
+    /// option, a report-level text or date, or a formula of plain text.
+    bool constantRef(const QString& raw, const Report& r) const {
+        const QString ref = raw.trimmed();
+        if (ref.startsWith(QLatin1Char('?')) || ref.startsWith(QLatin1Char('$'))) return true;
+        if (ref.startsWith(QLatin1Char('@')))
+            return r.hasFormula(ref.mid(1)) && !r.formula(ref.mid(1)).contains(QLatin1Char('{'));
+        const QString what = ref.toLower();
+        return what == QLatin1String("#reporttext1") || what == QLatin1String("#reporttext2") ||
+               what == QLatin1String("#reportdate");
+    }
+
+    /// A band's or element's condition; one that reads the same on every row (a heading's formula deciding
+    /// whether an amount column shows) is worked out once per report and kept for the layout.
     bool visible(const QString& condition, const Ctx& ctx) {
+        if (condition.isEmpty()) return true;
+        QHash<QString, bool>& known = constantConditions_[ctx.report];
+        const auto found = known.constFind(condition);
+        if (found != known.constEnd()) return *found;
         QString c = condition.trimmed();
         if (c.isEmpty()) return true;
         bool negate = false;
@@ -335,12 +409,14 @@ private:
         bool result;
         const qsizetype ne = c.indexOf(QLatin1String("!="));
         const qsizetype eq = c.indexOf(QLatin1Char('='));
+        const QString ref = ne > 0 ? c.left(ne) : eq > 0 ? c.left(eq) : c;
         if (ne > 0)
-            result = plainText(evalRef(c.left(ne), ctx)).trimmed() != c.mid(ne + 2).trimmed();
+            result = plainText(evalRef(ref, ctx)).trimmed() != c.mid(ne + 2).trimmed();
         else if (eq > 0)
-            result = plainText(evalRef(c.left(eq), ctx)).trimmed() == c.mid(eq + 1).trimmed();
+            result = plainText(evalRef(ref, ctx)).trimmed() == c.mid(eq + 1).trimmed();
         else
-            result = truthy(evalRef(c, ctx));
+            result = truthy(evalRef(ref, ctx));
+        if (constantRef(ref, *ctx.report)) known.insert(condition, result != negate);
         return result != negate;
     }
 
@@ -352,13 +428,15 @@ private:
                       x);
     }
 
-    /// The elements whose top lies in [from, to), moved up by `shift` and right by `x`.
+    /// The elements whose top lies in [from, to), moved up by `shift` and right by `x`. With `fields`, the
+    /// value and text of each field drawn is kept there by the element's position in `elements`.
     Instance render(const QList<Element>& elements, double from, double to, double shift, double height, const Ctx& ctx,
-                    double x) {
+                    double x, std::vector<std::optional<Cell>>* fields = nullptr) {
         Instance in;
         in.height = height;
         in.row = ctx.row;
-        for (const Element& e : elements) {
+        for (int index = 0; index < elements.size(); ++index) {
+            const Element& e = elements[index];
             if (e.kind == Element::Kind::Subreport || e.rect.y() < from || e.rect.y() >= to) continue;
             if (!visible(e.visible, ctx)) continue;
             Item it;
@@ -370,9 +448,12 @@ private:
                 case Element::Kind::Text:
                     it.text = evalTemplate(e.text, ctx);
                     break;
-                case Element::Kind::Field:
-                    it.text = formatValue(evalRef(e.field, ctx), e.format);
+                case Element::Kind::Field: {
+                    const QVariant v = evalRef(e.field, ctx);
+                    it.text = formatValue(v, e.format);
+                    if (fields) (*fields)[size_t(index)] = Cell{v, it.text, e.format};
                     break;
+                }
                 case Element::Kind::Line:
                     it.kind = Item::Kind::Line;
                     break;
@@ -414,34 +495,39 @@ private:
             out.append(std::move(in));
         };
         const int firstIndex = int(out.size());
+        // a detail row of the report's own rows keeps its fields' values for the spreadsheet export
+        const bool detailRow = detail && ctx.report == &main_;
+        std::vector<std::optional<Cell>> fields(detailRow ? size_t(band.elements.size()) : 0);
+        std::vector<std::optional<Cell>>* kept = detailRow ? &fields : nullptr;
         for (const Element& s : subs) {
-            push(render(band.elements, from, s.rect.y(), shift, s.rect.y() - shift, ctx, x));
+            push(render(band.elements, from, s.rect.y(), shift, s.rect.y() - shift, ctx, x, kept));
             if (ctx.depth >= maxDepth) throw ReportError(QStringLiteral("Subreports are nested too deeply."));
             Report& sub = ctx.report->openSubreport(s.subreport);
             const db::Recordset rows = sub.fetchRows();
+            Totals totals(rows);
             const int before = int(out.size());
-            generate(sub, rows, x + s.rect.x(), out, false, ctx.depth + 1);
+            generate(sub, rows, totals, x + s.rect.x(), out, false, ctx.depth + 1);
             for (int i = before; i < out.size(); ++i) {
                 out[i].reportHeader = out[i].reportHeader || reportHeader;
                 out[i].row = ctx.row;  // a page header placed among them reads the outer report's row
             }
             from = shift = s.rect.y();
         }
-        push(render(band.elements, from, std::numeric_limits<double>::max(), shift, band.height - shift, ctx, x));
-        if (detail && ctx.report == &main_) {
+        push(render(band.elements, from, std::numeric_limits<double>::max(), shift, band.height - shift, ctx, x, kept));
+        if (detailRow) {
             Instance& first = out[firstIndex];
             first.detail = true;
-            for (const Element& e : detailFields_) {
-                const QVariant v = visible(e.visible, ctx) ? evalRef(e.field, ctx) : QVariant();
-                first.cells.append(Cell{v, formatValue(v, e.format), e.format});
-            }
+            // every field was drawn unless its condition hid it: a hidden field exports as empty
+            for (const int i : detailFields_)
+                first.cells.append(fields[size_t(i)].value_or(Cell{QVariant(), QString(), band.elements[i].format}));
         }
     }
 
     /// The report header, groups with their details, and the report footer of one report's rows.
-    void generate(Report& rep, const db::Recordset& rows, double x, QVector<Instance>& out, bool isMain, int depth) {
+    void generate(Report& rep, const db::Recordset& rows, Totals& totals, double x, QVector<Instance>& out, bool isMain,
+                  int depth) {
         const Definition& d = rep.definition();
-        const Ctx all = wholeReport(rep, rows, rows.isEmpty() ? -1 : 0, depth);
+        const Ctx all = wholeReport(rep, rows, totals, rows.isEmpty() ? -1 : 0, depth);
         emitBand(d.reportHeader, all, x, out, true, false);
 
         const int n = rows.rowCount();
@@ -490,14 +576,18 @@ private:
 
     // ---- pages ----
 
-    Ctx pageCtx(int row) { return wholeReport(main_, mainRows_, row, 0); }
+    Ctx pageCtx(int row) { return wholeReport(main_, mainRows_, *mainTotals_, row, 0); }
 
-    void drawAt(const Instance& in, double y) {
-        for (Item it : in.items) {
+    /// Moves the items of a band onto the page, `y` points down.
+    void drawAt(Instance& in, double y) {
+        page_->items.reserve(page_->items.size() + in.items.size());
+        for (Item& it : in.items) {
             it.rect.translate(0, y);
-            page_->items.append(it);
+            page_->items.append(std::move(it));
         }
+        in.items.clear();
     }
+    void drawAt(Instance&& in, double y) { drawAt(in, y); }
 
     void startPage() {
         doc_->pages.append(Page{int(doc_->pages.size()) + 1, {}});
@@ -539,7 +629,7 @@ private:
                    def_.pageSize.height() - def_.margins.bottom() - def_.pageFooter.height);
     }
 
-    void place(const Instance& in) {
+    void place(Instance& in) {
         if (!page_) startPage();
         if (!in.reportHeader && !headerDone_) pageHeader(in.row);
         if (bodyPlaced_ && y_ + in.height > bottom_ + 0.001) {
@@ -547,19 +637,22 @@ private:
             startPage();
             if (!in.reportHeader) pageHeader(in.row);
         }
+        const double height = in.height;
         drawAt(in, y_);
-        y_ += in.height;
+        y_ += height;
         bodyPlaced_ = true;
         if (in.detail) {
             pageRows_.append(in.row);
-            doc_->detailRows.append(in.cells);
+            doc_->detailRows.append(std::move(in.cells));
         }
     }
 
     Report& main_;
     const Definition& def_;
     db::Recordset mainRows_;
-    QList<Element> detailFields_;
+    std::unique_ptr<Totals> mainTotals_;
+    QHash<const Report*, QHash<QString, bool>> constantConditions_;
+    QVector<int> detailFields_;  // the detail band's fields (their positions in it) from left to right
     std::unique_ptr<Document> doc_;
     Page* page_ = nullptr;
     QVector<int> pageRows_;

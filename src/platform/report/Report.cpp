@@ -156,6 +156,8 @@ void Report::setFormula(const QString& formulaName, const QString& text) {
     invalidate();
 }
 
+bool Report::hasFormula(const QString& formulaName) const { return formulas_.contains(formulaKey(formulaName)); }
+
 QString Report::formula(const QString& formulaName) const { return formulas_.value(formulaKey(formulaName)); }
 
 QStringList Report::optionNames() const {
@@ -170,6 +172,8 @@ void Report::setOption(const QString& optionName, const QVariant& value) {
     options_[k] = value;
     invalidate();
 }
+
+bool Report::hasOption(const QString& optionName) const { return options_.contains(key(optionName)); }
 
 QVariant Report::option(const QString& optionName) const { return options_.value(key(optionName)); }
 

@@ -100,10 +100,14 @@ public:
 
     // Formula fields and named options
     QStringList formulaNames() const;
+    /// True when the report has a formula of that name (case ignored; with or without "{@" and "}").
+    bool hasFormula(const QString& name) const;
     /// Replaces a formula's text; `name` with or without "{@" and "}". Raises ReportError for an unknown name.
     void setFormula(const QString& name, const QString& text);
     QString formula(const QString& name) const;
     QStringList optionNames() const;
+    /// True when the file declares an option of that name (case ignored).
+    bool hasOption(const QString& name) const;
     /// Sets a named option; raises ReportError for a name the file does not declare.
     void setOption(const QString& name, const QVariant& value);
     QVariant option(const QString& name) const;
