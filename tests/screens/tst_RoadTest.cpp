@@ -5,6 +5,7 @@
 // hospital claim, then the claim fully paid) and the claim's statement of account. A claim of all case
 // rates walks its road, through the transmittal and the electronic claims file, in tst_NewcomersRoad.
 // Every screen is opened by name through the screen host and driven by the names of its controls.
+#include "BarcodeReader.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
 #include "Components.h"
@@ -26,14 +27,18 @@
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -63,11 +68,27 @@ bool isPdf(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(5) == QByteArray("%PDF-");
 }
 
-/// The tracking number the printed form's barcode carries, as a reader decodes it from the page.
-/// Until the page itself is decoded here, the barcode item's own text stands in for what a reader
-/// would read; the check below compares it with the claim's tracking number either way.
-QString decodedTrackingNumber(const QStringList& barcodeTexts, const QString& /*pdfPath*/) {
-    return barcodeTexts.value(0);
+/// The tracking numbers a scanner reads off the laid-out pages that carry a barcode, each page printed
+/// on white paper at 200 dots an inch.
+QStringList scannedBarcodes(const report::Document& doc) {
+    QStringList read;
+    for (const report::Page& page : doc.pages) {
+        if (std::none_of(page.items.begin(), page.items.end(),
+                         [](const report::Item& it) { return it.kind == report::Item::Kind::Barcode; }))
+            continue;
+        const int dpi = 200;
+        QImage image(
+            QSize(int(std::ceil(doc.pageSize.width() * dpi / 72)), int(std::ceil(doc.pageSize.height() * dpi / 72))),
+            QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+        image.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report::paintPage(painter, page);
+        painter.end();
+        read << barcodes::decode(image);
+    }
+    return read;
 }
 
 }  // namespace
@@ -161,7 +182,6 @@ private slots:
         QFETCH(QString, admitted);
         QFETCH(QString, days);
         QFETCH(QString, hospitalClaim);
-        const QString tracking = claimRow(key).text("TrackingNumber");
 
         // 1. the entry screen opens on the claim as the demo holds it, and saves it
         QString patientShown, admittedShown, daysShown;
@@ -190,15 +210,26 @@ private slots:
                      .text("UserID"),
                  kAdmin);
 
+        // the insurer's tracking number of the claim, as the member check hands it over; the form's barcode
+        // must carry it where a scanner reads it
+        const QString tracking = QStringLiteral("1") + QString(key).remove(QLatin1Char('B')) + QStringLiteral("0042");
+        QCOMPARE(
+            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                                 {tracking, key}),
+            1);
+
         // 3. Claim Form 2 in both layouts, each to the PDF file the clerk names
         for (const auto& [layout, name] : {std::pair{3, "plain"}, std::pair{4, "preprinted"}}) {
             const QString pdf = folder->filePath(key + QLatin1Char('-') + QLatin1String(name) + QStringLiteral(".pdf"));
             scripted::recorder().fileNames.enqueue(pdf);
-            QStringList barcodes;
-            ui::screens().script(QStringLiteral("frmViewForm2"), [&barcodes](QWidget* w) {
-                for (const report::Page& page : printing::CrReport()->layout().pages)
+            QStringList scanned;
+            bool carriesBarcode = false;  // the older periods' forms have no tracking-number box
+            ui::screens().script(QStringLiteral("frmViewForm2"), [&scanned, &carriesBarcode](QWidget* w) {
+                const report::Document& doc = printing::CrReport()->layout();
+                for (const report::Page& page : doc.pages)
                     for (const report::Item& it : page.items)
-                        if (it.kind == report::Item::Kind::Barcode && !it.bars.isEmpty()) barcodes << it.text;
+                        carriesBarcode = carriesBarcode || it.kind == report::Item::Kind::Barcode;
+                scanned = scannedBarcodes(doc);
                 control<QAction>(w, QStringLiteral("actPrint"))->trigger();
             });
             core::setPrintTrackingNumberForm2(true);  // "w/ Tracking Number"
@@ -206,7 +237,7 @@ private slots:
             QVERIFY2(shown().isEmpty(), qPrintable(name + QStringLiteral(": ") + shown()));
             QVERIFY2(isPdf(pdf), qPrintable(pdf));
             // the tracking number the form carries, read back from what was printed
-            if (!tracking.isEmpty() && !barcodes.isEmpty()) QCOMPARE(decodedTrackingNumber(barcodes, pdf), tracking);
+            QCOMPARE(scanned, carriesBarcode ? QStringList{tracking} : QStringList());
         }
 
         // 4. a payment of the whole hospital claim under the insurer's cashier receipt: the list shows the
