@@ -54,7 +54,7 @@ int stayDays(const QDate& admitted, const QDate& until, int cap) {
 
 // ---- the schedule
 
-ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QString& ratesDate, const QString& ruv) {
+ScheduleRates loadScheduleRates(const QString& caseLetter, int memberType, const QString& ratesDate) {
     ScheduleRates out;
     out.caseLetter = caseLetter.isEmpty() ? QStringLiteral("O") : caseLetter;
     out.memberType = QString::number(memberType);
@@ -67,10 +67,19 @@ ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QStr
     out.others = rates.OtherRates();
     out.orRatesCount = rates.ORRatesCount();
     for (int band = 1; band <= 4; ++band) out.orBands[size_t(band - 1)] = rates.ORRates(band);
-    const CaseType* type = caseTypeOfLetter(out.caseLetter);
-    if (!ruv.trimmed().isEmpty() && type)
-        out.ruvRate = mdlMembers::GetNewORRate(ruv.trimmed(), QString::number(type->orIndex));
     return out;
+}
+
+ScheduleRates withRuvRate(ScheduleRates rates, const QString& ruv) {
+    const CaseType* type = caseTypeOfLetter(rates.caseLetter);
+    rates.ruvRate.clear();
+    if (rates.found && !ruv.trimmed().isEmpty() && type)
+        rates.ruvRate = mdlMembers::GetNewORRate(ruv.trimmed(), QString::number(type->orIndex));
+    return rates;
+}
+
+ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QString& ratesDate, const QString& ruv) {
+    return withRuvRate(loadScheduleRates(caseLetter, memberType, ratesDate), ruv);
 }
 
 void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const LimitInputs& in,
@@ -111,11 +120,16 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
     }
 }
 
+ScheduleRates withVisitRuvRate(ScheduleRates rates, const QString& ruv) {
+    rates.ruvRate.clear();
+    if (rates.found && rates.orRatesCount > 0)
+        rates.ruvRate = mdlMembers::GetNewORRate(ruv.trimmed(), QStringLiteral("1"));
+    return rates;
+}
+
 ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType, const QString& ratesDate,
                                 const QString& ruv) {
-    ScheduleRates out = loadSchedule(caseLetter, memberType, ratesDate, QString());
-    if (out.found && out.orRatesCount > 0) out.ruvRate = mdlMembers::GetNewORRate(ruv.trimmed(), QStringLiteral("1"));
-    return out;
+    return withVisitRuvRate(loadScheduleRates(caseLetter, memberType, ratesDate), ruv);
 }
 
 void applyVisitLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rates, const CaseType* caseType,

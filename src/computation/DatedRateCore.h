@@ -59,6 +59,11 @@ struct ScheduleRates {
 /// the rates ("MM/DD/YYYY"), and the O.R. rate of the RUV text (ignored when empty). The loaded rates
 /// stay in the shared clsNewRates, as its other readers expect.
 ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QString& ratesDate, const QString& ruv);
+/// loadSchedule's two parts: the rates of the case letter, member type and date (what the RUV does not
+/// change, so a screen may keep them while only the units change), and those rates with the O.R. rate
+/// of the RUV text (one read; none for an empty RUV, an unknown case letter or rates not found).
+ScheduleRates loadScheduleRates(const QString& caseLetter, int memberType, const QString& ratesDate);
+ScheduleRates withRuvRate(ScheduleRates rates, const QString& ruv);
 
 /// What the limits read from the screen besides the rates.
 struct LimitInputs {
@@ -78,6 +83,8 @@ void applyLimits(CellTable& grid, const Policy& policy, const ScheduleRates& rat
 /// empty RUV; `ruvRate` holds it ("" none).
 ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType, const QString& ratesDate,
                                 const QString& ruv);
+/// loadVisitSchedule's second part: loaded rates with the visit's O.R. rate of the RUV.
+ScheduleRates withVisitRuvRate(ScheduleRates rates, const QString& ruv);
 
 /// The visit's limits (no room and board, no days): drugs, others and the O.R. limit (the case type's
 /// band without O.R. rate rows, else the RUV's rate; "" leaves the cell empty) into Medicare, each

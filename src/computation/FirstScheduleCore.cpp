@@ -13,6 +13,18 @@ QDate scheduleEnd() { return {2009, 4, 5}; }
 QDate newerRvsFrom() { return {2009, 4, 1}; }
 
 dated::ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QString& ruv) {
+    return computation::first::withRuvRate(loadScheduleRates(caseLetter, memberType), ruv);
+}
+
+dated::ScheduleRates withRuvRate(dated::ScheduleRates rates, const QString& ruv) {
+    const dated::CaseType* type = dated::caseTypeOfLetter(rates.caseLetter);
+    rates.ruvRate.clear();
+    if (rates.found && !ruv.trimmed().isEmpty() && type)
+        rates.ruvRate = mdlMembers::GetORRate(ruv.trimmed(), QString::number(type->orIndex));
+    return rates;
+}
+
+dated::ScheduleRates loadScheduleRates(const QString& caseLetter, int memberType) {
     dated::ScheduleRates out;
     out.caseLetter = caseLetter;
     out.memberType = QString::number(memberType);
@@ -41,9 +53,6 @@ dated::ScheduleRates loadSchedule(const QString& caseLetter, int memberType, con
     }
     out.orRatesCount = library.ORFixedRates().Count();
     for (int item = 1; item <= 4; ++item) out.orBands[size_t(item - 1)] = library.ORFixedRates().Item(item);
-    const dated::CaseType* type = dated::caseTypeOfLetter(caseLetter);
-    if (!ruv.trimmed().isEmpty() && type)
-        out.ruvRate = mdlMembers::GetORRate(ruv.trimmed(), QString::number(type->orIndex));
     return out;
 }
 
@@ -97,7 +106,7 @@ int partsReport(bool distributeSlashing, bool distributed, bool package, bool vi
 // ---- the out-patient visit
 
 dated::ScheduleRates loadVisitSchedule(const QString& caseLetter, int memberType) {
-    return loadSchedule(caseLetter, memberType, QString());
+    return loadScheduleRates(caseLetter, memberType);
 }
 
 void applyVisitLimits(CellTable& grid, const Policy& policy, const dated::ScheduleRates& rates,

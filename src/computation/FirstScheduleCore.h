@@ -26,6 +26,10 @@ QDate newerRvsFrom();
 /// holds no rates for the member type: nothing is then computed. Case D always reads the row of type
 /// '1' of tbMedRates, whatever the member type (0 when that row is missing).
 dated::ScheduleRates loadSchedule(const QString& caseLetter, int memberType, const QString& ruv);
+/// loadSchedule's two parts: the rates of the case letter and member type, and those rates with the
+/// O.R. rate of the RUV text (one read; none for an empty RUV, an unknown case letter or rates not found).
+dated::ScheduleRates loadScheduleRates(const QString& caseLetter, int memberType);
+dated::ScheduleRates withRuvRate(dated::ScheduleRates rates, const QString& ruv);
 
 /// The surgeons' and anesthesiologists' Medicare fees of the units' `fee` on doctor rows 1 to `lastRow`
 /// (columns 1 name, 2 actual, 3 Medicare, 4 type), in order: the surgeons (S, S2 …) share a balance of

@@ -15,6 +15,7 @@
 #include "Messages.h"
 #include "PersonName.h"
 #include "Recordset.h"
+#include "TempActualTotals.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -242,9 +243,9 @@ void frmMedComputationACR::loadActualCharges() {
 }
 
 void frmMedComputationACR::writeTempActuals() {
+    const std::array<QString, 4> totals = modLookup::GetTempActualTotals(idNum_);
     for (int kind = 0; kind <= 3; ++kind)
-        if (rowOf(kind) > 0)
-            geCompute->setCellText(rowOf(kind), 4, modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
+        if (rowOf(kind) > 0) geCompute->setCellText(rowOf(kind), 4, totals[size_t(kind)]);
 }
 
 void frmMedComputationACR::loadMemberCaseType() {

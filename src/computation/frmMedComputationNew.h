@@ -6,13 +6,17 @@
 #include "ComputationForm.h"
 #include "ComputationScreenParts.h"
 #include "DatedRateCore.h"
+#include "Recordset.h"
 #include "ScreenHost.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -243,6 +247,17 @@ protected:
     const computation::dated::CaseType* chosenCaseType() const;
     /// The schedule for the chosen case type (O when none), the claim's member type and the date of the rates.
     computation::dated::ScheduleRates schedule();
+    /// The claim's member type (mdlMembers::GetPatientMemberType of the shown key).
+    int memberType();
+    /// The rates of a schedule as `load` reads them; `keys` names the schedule and every input they are
+    /// read by. While the opening runs, a load of the same keys as the last answers that one again
+    /// (the shared rate holders still hold what it loaded).
+    computation::dated::ScheduleRates pricedSchedule(const QString& keys,
+                                                     const std::function<computation::dated::ScheduleRates()>& load);
+    /// The peso amount of relative value units by `procedure` (Medic_GetRVUPts, Medic_GetNewRVUPts).
+    Money unitsAmount(const QString& procedure, const QString& caption);
+    /// Whether the claim has a saved computation (loaded into the claims library's record).
+    bool savedComputationLoaded();
     bool patientShares() const;
     QString shownKey() const;
     bool emergencyVisit() const;
@@ -283,4 +298,16 @@ protected:
     QVector<Money> filledActualPF_;
     /// The Edit menu's items with the commands they run.
     std::vector<std::pair<QAction*, QPushButton*>> editItems_;
+    /// What the opening reads more than once, read once while it runs and forgotten when it ends: the
+    /// parts of the opening ask again what cannot change meanwhile.
+    struct OpeningReads {
+        bool active = false;
+        QHash<QString, int> memberTypes;  // by claim key
+        QString scheduleKeys;             // the last schedule loaded, and its limits
+        computation::dated::ScheduleRates schedule;
+        QHash<QString, Money> unitsAmounts;  // by procedure and the units' caption
+        std::optional<bool> savedComputation;
+        std::optional<db::Recordset> ruvPoint;  // the claim's procedure and its units
+    };
+    OpeningReads opening_;
 };

@@ -197,14 +197,17 @@ void frmMedComputationNew::setRUV(const QString& caption) {
                             : QString());
         return;
     }
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetRVUPts"), {caption});
-    const Money amount = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    const Money amount = unitsAmount(QStringLiteral("Medic_GetRVUPts"), caption);
     lblAmt->setText(fmt::leadingNumber(caption) != 0 ? fmt::number(amount, QStringLiteral("#,###,###,##0.00"))
                                                      : QString());
 }
 
 bool frmMedComputationNew::LoadAutomaticRUV(const QString& key) {
-    const db::Recordset rs = db::shared().call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {key});
+    const auto read = [&key] { return db::shared().call(QStringLiteral("Medic_GetAutomaticRUVPoint"), {key}); };
+    // the opening asks for the claim's units more than once
+    const bool once = opening_.active && key.trimmed() == idNum_.trimmed();
+    if (once && !opening_.ruvPoint) opening_.ruvPoint = read();
+    const db::Recordset rs = once ? *opening_.ruvPoint : read();
     if (rs.isEmpty()) return false;
     const auto caption = [&rs](const char* column) {
         return rs.isNull(QLatin1String(column)) ? QString() : QLatin1Char(' ') + rs.text(QLatin1String(column));
@@ -270,9 +273,8 @@ void frmMedComputationNew::ComputeRVUProfessionalFees() {
                               dated::visitFeeRules(isClient({"XEB"}), isClient({"FARNEB"})));
         return;
     }
-    const db::Recordset rs = db::shared().call(
-        firstSchedule() ? QStringLiteral("Medic_GetRVUPts") : QStringLiteral("Medic_GetNewRVUPts"), {lblRUV->text()});
-    const Money fee = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    const Money fee = unitsAmount(
+        firstSchedule() ? QStringLiteral("Medic_GetRVUPts") : QStringLiteral("Medic_GetNewRVUPts"), lblRUV->text());
     GridCells cells(geDoctor);
     const dated::FeeRules rules{isClient({"XEB"}), isClient({"ZUH", "FARNEB"})};
     if (firstSchedule())

@@ -17,6 +17,7 @@
 #include "PatientStore.h"
 #include "PersonName.h"
 #include "Recordset.h"
+#include "TempActualTotals.h"
 #include "clsNewRates.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -35,7 +36,14 @@ namespace dated = computation::dated;
 
 namespace {
 const QString kLimitPattern = QStringLiteral("#########0.00");
+
+/// What names a schedule's rates: its kind and every input they are read by (the units are not one).
+QString scheduleKeys(const QString& kind, const QString& letter, int memberType, const QString& date) {
+    return QStringList{kind, letter, QString::number(memberType), date}.join(QChar(0x1f));
 }
+/// The dated schedule prices no case type as the ordinary case.
+QString datedLetter(const QString& letter) { return letter.isEmpty() ? QStringLiteral("O") : letter; }
+}  // namespace
 
 // ---- what the opening and the limits read
 
@@ -71,11 +79,56 @@ bool frmMedComputationNew::visit() const { return form_.options().isOutPatient()
 bool frmMedComputationNew::savedShownOncePerOpening() const { return visit() || firstSchedule(); }
 
 dated::ScheduleRates frmMedComputationNew::schedule() {
+    const QString letter = GetCase(), ruv = lblRUV->text();
+    const int type = memberType();
     if (firstSchedule())
-        return computation::first::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
-                                                lblRUV->text());
-    return dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()),
-                               dates::text(dates::parse(lblPatInfo[1]->text().trimmed())), lblRUV->text());
+        return computation::first::withRuvRate(
+            pricedSchedule(scheduleKeys(QStringLiteral("first"), letter, type, QString()),
+                           [&] { return computation::first::loadScheduleRates(letter, type); }),
+            ruv);
+    const QString date = dates::text(dates::parse(lblPatInfo[1]->text().trimmed()));
+    return dated::withRuvRate(pricedSchedule(scheduleKeys(QStringLiteral("dated"), datedLetter(letter), type, date),
+                                             [&] { return dated::loadScheduleRates(letter, type, date); }),
+                              ruv);
+}
+
+int frmMedComputationNew::memberType() {
+    const QString key = shownKey();
+    if (!opening_.active) return mdlMembers::GetPatientMemberType(key);
+    auto it = opening_.memberTypes.constFind(key);
+    if (it == opening_.memberTypes.constEnd())
+        it = opening_.memberTypes.insert(key, mdlMembers::GetPatientMemberType(key));
+    return *it;
+}
+
+dated::ScheduleRates frmMedComputationNew::pricedSchedule(const QString& keys,
+                                                          const std::function<dated::ScheduleRates()>& load) {
+    if (!opening_.active) return load();
+    if (opening_.scheduleKeys != keys || keys.isEmpty()) {
+        opening_.scheduleKeys.clear();  // a load that fails leaves nothing to answer again
+        opening_.schedule = load();
+        opening_.scheduleKeys = keys;
+    }
+    return opening_.schedule;
+}
+
+Money frmMedComputationNew::unitsAmount(const QString& procedure, const QString& caption) {
+    const auto read = [&] {
+        const db::Recordset rs = db::shared().call(procedure, {caption});
+        return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    };
+    if (!opening_.active) return read();
+    const QString key = procedure + QChar(0x1f) + caption;
+    auto it = opening_.unitsAmounts.constFind(key);
+    if (it == opening_.unitsAmounts.constEnd()) it = opening_.unitsAmounts.insert(key, read());
+    return *it;
+}
+
+bool frmMedComputationNew::savedComputationLoaded() {
+    comp::SavedComputationRecord& saved = ClaimLibrary().ClaimComputation().SavedComputation();
+    if (!opening_.active) return saved.LoadSavedComputation(idNum_);
+    if (!opening_.savedComputation) opening_.savedComputation = saved.LoadSavedComputation(idNum_);
+    return *opening_.savedComputation;
 }
 
 QString frmMedComputationNew::CaseType(const QString&) {
@@ -101,8 +154,12 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
     QString date = dates::text(dates::parse(lblPatInfo[1]->text().trimmed()));
     if (visit() && !firstSchedule()) {
         // the visit's limits: no room and board, the O.R. limit of the RUV where the member type has O.R. rates
-        const dated::ScheduleRates rates =
-            dated::loadVisitSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()), date, lblRUV->text());
+        const QString letter = GetCase(), ruv = lblRUV->text();
+        const int type = memberType();
+        const dated::ScheduleRates rates = dated::withVisitRuvRate(
+            pricedSchedule(scheduleKeys(QStringLiteral("dated"), datedLetter(letter), type, date),
+                           [&] { return dated::loadScheduleRates(letter, type, date); }),
+            ruv);
         if (!rates.found) return;
         ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
         GridCells cells(geCompute);
@@ -117,10 +174,14 @@ void frmMedComputationNew::LoadTempAmounts(bool roomOnly) {
         if (modLookup::GetERTag(shownKey()) == QLatin1String("W/ ER") && !numeric)
             date = dates::text(QDateTime::currentDateTime());
     }
-    const dated::ScheduleRates rates =
-        firstSchedule()
-            ? schedule()
-            : dated::loadSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()), date, lblRUV->text());
+    const auto datedRates = [&] {
+        const QString letter = GetCase(), ruv = lblRUV->text();
+        const int type = memberType();
+        return dated::withRuvRate(pricedSchedule(scheduleKeys(QStringLiteral("dated"), datedLetter(letter), type, date),
+                                                 [&] { return dated::loadScheduleRates(letter, type, date); }),
+                                  ruv);
+    };
+    const dated::ScheduleRates rates = firstSchedule() ? schedule() : datedRates();
     if (!rates.found) return;
     ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
     GridCells cells(geCompute);
@@ -148,7 +209,7 @@ void frmMedComputationNew::LoadTempActualAmount() {
 void frmMedComputationNew::AskComputeUnderCaseType(bool roomOnly) {
     const dated::CaseType* type = chosenCaseType();
     geCompute->setCurrentColumn(1);
-    const bool saved = ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(idNum_);
+    const bool saved = savedComputationLoaded();
     bool computed = false;
     const QString letter = type ? type->letter : QString();
     switch (dated::savedChoice(saved, letter, savedCaseType_, savedAmountsShown_, computeAgreed_.contains(letter))) {
@@ -355,10 +416,9 @@ void frmMedComputationNew::loadActualCharges() {
 
 void frmMedComputationNew::refreshActualColumn() {
     const computation::Policy& grid = form_.options().grid;
+    const std::array<QString, 4> totals = modLookup::GetTempActualTotals(idNum_);
     for (int kind = 0; kind <= 3; ++kind)
-        if (grid.rowOf(kind) > 0)
-            geCompute->setCellText(grid.rowOf(kind), 4,
-                                   modLookup::GetTempActualTotal(idNum_, QString::number(kind + 1)));
+        if (grid.rowOf(kind) > 0) geCompute->setCellText(grid.rowOf(kind), 4, totals[size_t(kind)]);
 }
 
 void frmMedComputationNew::loadCaseType() {
@@ -449,6 +509,13 @@ void frmMedComputationNew::loadScreen() {
     // 1. the state of a fresh opening, laid out (the grids take their widths from it)
     resetState();
     placeFrames(this);
+    // what the opening reads more than once is read once, until the opening ends however it ends
+    opening_ = {};
+    opening_.active = true;
+    struct EndOpening {
+        OpeningReads& reads;
+        ~EndOpening() { reads = {}; }
+    } endOpening{opening_};
     // 2. the slashing work rows of a claim without a saved computation
     const QString key = idNum_.trimmed();
     if (g().isAllowSlashing) {
@@ -482,14 +549,14 @@ void frmMedComputationNew::loadScreen() {
     LoadPackageList();
     LoadPackageByID(computation::packages::savedPackageId(shownKey()));
     // 9. the member type: its list, then its position (the list's click runs on a change)
+    const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
     {
         const QSignalBlocker quiet(cmbType);
         cmbType->clear();
-        const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
         for (int i = 1; i <= types.Count(); ++i) cmbType->addItem(types.Item(i).TypeName);
         cmbType->setCurrentIndex(-1);
     }
-    const int position = MedicareTypeLibrary().MemberTypes().positionOf(mdlMembers::GetPatientMemberType(shownKey()));
+    const int position = types.positionOf(memberType());
     cmbType->setCurrentIndex(std::max(0, position - 1));
     AskComputeUnderCaseType(false);
     // 10. late submission

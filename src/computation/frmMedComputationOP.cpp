@@ -57,8 +57,11 @@ void frmMedComputationOP::AskComputeUnderCaseType(bool roomOnly) {
 }
 
 void frmMedComputationOP::LoadTempAmounts(bool) {
+    const QString letter = GetCase();
+    const int type = memberType();
     const dated::ScheduleRates rates =
-        first::loadVisitSchedule(GetCase(), mdlMembers::GetPatientMemberType(shownKey()));
+        pricedSchedule(QStringList{QStringLiteral("first"), letter, QString::number(type), QString()}.join(QChar(0x1f)),
+                       [&] { return first::loadVisitSchedule(letter, type); });
     if (!rates.found) return;
     ui::setStatus(QStringLiteral("Computing Medicare Deduction..."));
     GridCells cells(geCompute);

@@ -39,13 +39,24 @@ void clsNewRates::LoadORRateBands(const QString& memberType) {
     if (count > 0) orCount_ = count;
 }
 
-Money clsNewRates::GetORRateBand(double lower, double upper, const QString& applied) {
+void clsNewRates::LoadORRateBandRates(const QString& applied) {
+    // the four bands of the applied date in one read; a band without its row reads 0
     statement_ = QStringLiteral(
-        "SELECT COALESCE(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates "
-        "WHERE FromRUV = ? AND ToRUV = ? AND Type = '1' AND AppliedDate = ?");
-    const db::Recordset rs = db::shared().query(statement_, {lower, upper, appliedDate(applied)},
-                                                QStringLiteral("clsNewRates.GetORRateBand"));
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("RUVRate"));
+        "SELECT FromRUV, ToRUV, COALESCE(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates "
+        "WHERE Type = '1' AND AppliedDate = ? AND ((FromRUV = ? AND ToRUV = ?) OR (FromRUV = ? AND ToRUV = ?) "
+        "OR (FromRUV = ? AND ToRUV = ?) OR (FromRUV = ? AND ToRUV = ?))");
+    QVariantList params{appliedDate(applied)};
+    for (const auto& band : bands) params << band[0] << band[1];
+    const db::Recordset rs = db::shared().query(statement_, params, QStringLiteral("clsNewRates.GetORRateBand"));
+    for (int slot = 1; slot <= 4; ++slot) {
+        orRates_[size_t(slot)] = Money();
+        for (int r = 0; r < rs.rowCount(); ++r)
+            if (rs.at(r, QStringLiteral("FromRUV")).toDouble() == bands[slot - 1][0] &&
+                rs.at(r, QStringLiteral("ToRUV")).toDouble() == bands[slot - 1][1]) {
+                orRates_[size_t(slot)] = Money::fromVariant(rs.at(r, QStringLiteral("RUVRate")));
+                break;
+            }
+    }
 }
 
 bool clsNewRates::LoadNewRates(QString& strCaseType, QString& strMemberType, QString& strAppliedDate) {
@@ -66,7 +77,6 @@ bool clsNewRates::LoadNewRates(QString& strCaseType, QString& strMemberType, QSt
 
     LoadORRateBands(strMemberType);
     // the band rates are always those of member type "1"
-    for (int slot = 1; slot <= 4; ++slot)
-        orRates_[size_t(slot)] = GetORRateBand(bands[slot - 1][0], bands[slot - 1][1], strAppliedDate);
+    LoadORRateBandRates(strAppliedDate);
     return found;
 }

@@ -30,7 +30,8 @@ public:
 private:
     bool LoadRateRows(const QString& caseType, const QString& memberType);
     void LoadORRateBands(const QString& memberType);
-    Money GetORRateBand(double lower, double upper, const QString& appliedDate);
+    /// The rates of the four bands (slots 1 to 4) of the applied date, member type "1".
+    void LoadORRateBandRates(const QString& appliedDate);
 
     Money roomAndBoard_, others_, drugs_;
     std::array<Money, 6> orRates_{};

@@ -11,6 +11,8 @@
 #include "LookupSupport.h"
 #include "Messages.h"
 #include "PersonName.h"
+#include "TempActualAmounts.h"
+#include "TempActualTotals.h"
 #include "mdlMembers.h"
 
 namespace modLookup {
@@ -19,6 +21,12 @@ using namespace lookupsupport;
 
 namespace {
 QString employeeCode() { return CurrentUser().EmployeeCode(); }
+
+/// An actual amount of the work rows as the Actual column shows it ("" none).
+QString tempActualText(const QVariant& total) {
+    if (!total.isValid() || total.isNull()) return {};
+    return fmt::number(money(total), QStringLiteral("###,##0.00"));
+}
 }  // namespace
 
 // ---- audit log, users, rights, switches, report names ----
@@ -118,9 +126,14 @@ QString GetTempActualTotal(const QString& key, const QString& kind) {
         mdlMembers::GetActualUserID(key);
         rs = proc(QStringLiteral("Medicare..Medic_GetTempActualAmounts"), {kind, key, g().ActualUserID});
     }
-    const QVariant total = first(rs, QStringLiteral("Total"));
-    if (!total.isValid() || total.isNull()) return {};
-    return fmt::number(money(total), QStringLiteral("###,##0.00"));
+    return tempActualText(first(rs, QStringLiteral("Total")));
+}
+
+std::array<QString, 4> GetTempActualTotals(const QString& key) {
+    const std::array<QVariant, 4> totals = database::tempActualTotals(db::shared(), key, employeeCode());
+    std::array<QString, 4> out;
+    for (size_t i = 0; i < totals.size(); ++i) out[i] = tempActualText(totals[i]);
+    return out;
 }
 
 QString GetActualOutside(const QString& key) {

@@ -454,6 +454,8 @@ private slots:
         if (fixture::engine() == db::Engine::PostgreSQL) {
             QCOMPARE(db::shared().query("SHOW statement_timeout").at(0, 0).toString(), QString("2min"));
             QVERIFY_THROWS_EXCEPTION(db::DbError, other->query("SELECT pg_sleep(2)"));
+            // an index read priced as the storage costs it, so a period's statement reads its period only
+            QCOMPARE(other->query("SHOW random_page_cost").at(0, 0).toString(), QString("1.1"));
         }
         for (const QString schema : {"Medicare", "Password"}) other->execute("DROP TABLE " + schema + ".tbTestBare");
         settings.defaultDatabase = "Nowhere";

@@ -751,6 +751,7 @@ private slots:
         // the next action connects again, with the session's setup
         QCOMPARE(number(*c, "SELECT COUNT(*) AS n FROM tbMedLogs"), 0);
         QCOMPARE(c->query("SHOW statement_timeout").at(0, 0).toString(), QString("2min"));
+        QCOMPARE(c->query("SHOW random_page_cost").at(0, 0).toString(), QString("1.1"));
         QVERIFY(c->isOpen());
     }
 

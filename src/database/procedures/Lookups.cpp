@@ -9,6 +9,7 @@
 #include "PersonName.h"
 #include "Procedures.h"
 #include "Registration.h"
+#include "TempActualAmounts.h"
 
 #include <QSet>
 
@@ -131,17 +132,8 @@ Recordset Medic_PatientTagForTransmittal(Connection& c, const ProcArgs& a) {
 // The claim's actual amount of one charge category ('1'-'4'; '5' all) for a user: the compensable
 // amounts of the user's slashing rows when there are any, else the user's prepared charge rows.
 Recordset tempActualAmounts(Connection& c, const ProcArgs& a) {
-    const QString kind = a.text(0), key = a.text(1), user = a.text(2);
-    const bool slashed =
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
-                 {key, user}, QStringLiteral("Medic_GetTempActualMedAmounts"))
-             .isEmpty();
-    if (slashed)
-        return positionTotal(
-            c, QStringLiteral("Medicare.Medic_DumpCompensable"), QStringLiteral("COALESCE(AmountAllowed, Amount)"),
-            QStringLiteral("IDNum = ? AND UserID = ? AND COALESCE(isCompensable, 0) = 0"), {key, user}, kind);
-    return positionTotal(c, QStringLiteral("REPORTS.rpt_ChargeWork"), QStringLiteral("Amount"),
-                         QStringLiteral("IDNum = ? AND UserID = ?"), {key, user}, kind);
+    const database::TempActualSource source = database::tempActualSource(c, a.text(1), a.text(2));
+    return positionTotal(c, source.table, source.amount, source.where, source.params, a.text(0));
 }
 
 // The claim's late-submission flag (1 = late).

@@ -143,6 +143,7 @@ void Connection::connectDatabase(const QString& defaultDatabase) {
     }
     for (const QString& statement : dialect_.sessionSetup(defaultDatabase, settings_.commandTimeout))
         execute(statement, {}, caller);
+    for (const QString& statement : dialect_.plannerCosts()) execute(statement, {}, caller);
 }
 
 void Connection::reopen() {

@@ -23,7 +23,8 @@ QStringList databaseNames();
 /// small main file `phic.db` they are attached to (or all in memory);
 /// PostgreSQL: libpq's own connection parameters (host, port, dbname, user, service); the password
 /// comes from libpq's means (.pgpass, service file), never from the program's settings.
-/// The session's defaults are applied by the dialect when the connection opens (Dialect::sessionSetup).
+/// The session's defaults and the planner's costs are applied by the dialect when the connection opens
+/// (Dialect::sessionSetup, Dialect::plannerCosts).
 struct ConnectionSettings {
     Engine engine = Engine::SQLite;
     QString sqliteFolder;  // empty: in memory

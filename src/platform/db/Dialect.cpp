@@ -30,6 +30,11 @@ QStringList Dialect::sessionSetup(const QString& defaultDatabase, int commandTim
             QStringLiteral("SET statement_timeout TO %1").arg(qint64(qMax(0, commandTimeout)) * 1000)};
 }
 
+QStringList Dialect::plannerCosts() const {
+    if (isSQLite()) return {};
+    return {QStringLiteral("SET random_page_cost TO 1.1")};
+}
+
 QString Dialect::forUpdate() const { return isSQLite() ? QString() : QStringLiteral(" FOR UPDATE"); }
 
 QString Dialect::lockTableForWrite(const QString& table) const {

@@ -34,6 +34,14 @@ public:
     /// run (PostgreSQL's statement_timeout; 0 no limit; SQLite has none). SQLite enforces foreign keys.
     QStringList sessionSetup(const QString& defaultDatabase, int commandTimeout) const;
 
+    /// The statements that give the planner the cost of reading the database at the session's start.
+    /// PostgreSQL's defaults price a page read out of order four times a page read in order (a spinning
+    /// disk), so a statement bounded by a period or a claim's key is planned as a (parallel) scan of the
+    /// whole table as soon as the table is large, and its cost grows with the hospital while its rows
+    /// stay the same; the hospital's database lives on solid-state storage, mostly in memory, where the
+    /// two cost nearly alike (random_page_cost 1.1). SQLite plans without costs: none.
+    QStringList plannerCosts() const;
+
     /// Suffix of a SELECT that locks the rows it reads until the transaction ends (number allocation).
     /// SQLite locks the whole file with an immediate transaction instead, so the suffix is empty there.
     QString forUpdate() const;
