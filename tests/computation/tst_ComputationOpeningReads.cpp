@@ -69,8 +69,10 @@ private slots:
         QTest::newRow("dated rates, admission")
             << "frmMedComputationNew" << false << QDate(2010, 6, 1) << 42 << "2700.00";
         QTest::newRow("dated rates, visit") << "frmMedComputationOPNew" << true << QDate(2010, 6, 1) << 43 << "2700.00";
+        // the first schedule's admission asks its first case-type check once per opening, which reads the
+        // confinements elsewhere and the year's admissions (two statements)
         QTest::newRow("first schedule, admission")
-            << "frmMedComputation" << false << QDate(2009, 1, 10) << 42 << "2500.00";
+            << "frmMedComputation" << false << QDate(2009, 1, 10) << 44 << "2500.00";
         QTest::newRow("first schedule, visit") << "frmMedComputationOP" << true << QDate(2009, 1, 10) << 36 << "";
         QTest::newRow("all case rates, admission")
             << "frmMedComputationACR" << false << QDate(2014, 3, 10) << 45 << "0.00";

@@ -13,11 +13,13 @@
 #include "frmMedicare.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <cstdlib>
 
 using namespace mainfixture;
 
@@ -216,7 +218,13 @@ private slots:
         w->menuItem("mnuLock")->trigger();
         QCOMPARE(CurrentUser().EmployeeCode(), QString("NEWBIE"));
         QCOMPARE(w->Panel(3)->text(), QString(" Current User :NUEVO , NINA"));
-        QCOMPARE(w->Panel(4)->text(), startDate);
+        // the clock goes on from the server's time: the new login shows the time of day, not a stopped one
+        const auto shownTime = [](const QString& text) {
+            return QDateTime::fromString(text, QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
+        };
+        QVERIFY(shownTime(startDate).isValid());
+        QVERIFY2(std::abs(shownTime(startDate).secsTo(shownTime(w->Panel(4)->text()))) <= 5,
+                 qPrintable(startDate + QStringLiteral(" / ") + w->Panel(4)->text()));
         const Globals& s = g();
         QVERIFY(!s.AllowDataEntry && !s.AllowAutoCompute && !s.AllowForm1Entry && !s.AllowPaymentEntry &&
                 !s.AllowReasonUnderpayment && !s.AllowSOA && !s.AllowForm3 && !s.AllowForm2 &&
