@@ -1,15 +1,18 @@
 // The road test: on the demo hospital as it is seeded, one claim of each older period (the first
 // schedule in-patient and out-patient, the dated rates with the new forms out-patient) goes the way a
 // clerk takes it: its entry screen and the computation screen of its period, Claim Form 2 in both
-// layouts (plain and pre-printed), a payment recorded on the payment list (which shows the claim's
-// hospital claim, then the claim fully paid) and the claim's statement of account. A claim of all case
-// rates walks its road, through the transmittal and the electronic claims file, in tst_NewcomersRoad.
+// layouts (plain and pre-printed), a numbered transmittal and the electronic claims file of the claims
+// transmitted that day, a payment recorded on the payment list (which shows the claim's hospital claim,
+// then the claim fully paid) and the claim's statement of account. A claim of all case rates walks its
+// road in tst_NewcomersRoad.
 // Every screen is opened by name through the screen host and driven by the names of its controls.
+#include "AppSettings.h"
 #include "BarcodeReader.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
 #include "Components.h"
 #include "Connection.h"
+#include "ElectronicClaimsSettings.h"
 #include "EveryScreen.h"
 #include "Fixture.h"
 #include "Formats.h"
@@ -25,6 +28,8 @@
 #include "TestMain.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QImage>
@@ -37,6 +42,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +97,14 @@ QStringList scannedBarcodes(const report::Document& doc) {
     return read;
 }
 
+/// The attributes of the first element of that name in an electronic claims file.
+QXmlStreamAttributes element(const QByteArray& xml, const QString& name) {
+    QXmlStreamReader r(xml);
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name) return r.attributes();
+    return {};
+}
+
 }  // namespace
 
 class tst_RoadTest : public QObject {
@@ -111,6 +125,9 @@ private slots:
         report::askForPdfFileWhenNoPrinter();
         report::programPrinter().setOutputFormat(QPrinter::PdfFormat);
         report::programPrinter().setOutputFileName(QString());
+        // the installation's settings of the electronic claims file
+        appSettings().setValue(QStringLiteral("eclaims/outputFolder"), folder->path());
+        QVERIFY(eclaims::setUserPassword(QStringLiteral("demo-pass")));
         scripted::recorder().clear();
     }
     void cleanup() {
@@ -240,7 +257,48 @@ private slots:
             QCOMPARE(scanned, carriesBarcode ? QStringList{tracking} : QStringList());
         }
 
-        // 4. a payment of the whole hospital claim under the insurer's cashier receipt: the list shows the
+        // 4. the transmittal: the claim added by its number and generated with the first number of the
+        // counter; 5. from the claims transmitted that day, the electronic claims file holding the claim
+        scripted::recorder().clear();
+        QString xmlNumber;
+        ui::screens().script(QStringLiteral("frmXML"), [&xmlNumber](QWidget* w) {
+            control<QCheckBox>(w, QStringLiteral("chkSelectAll"))->click();
+            control<QPushButton>(w, QStringLiteral("cmdGenerateXML"))->click();
+            xmlNumber = w->property("XMLNum").toString();
+        });
+        // the claim carries the insurer's tracking number: an e-claim, listed under the claim's member type
+        // with the E-Claims box ticked
+        const int memberType = claimRow(key).text("MemberType").toInt();
+        ui::screens().script(QStringLiteral("frmTransmittalReport"), [&key, memberType](QWidget* w) {
+            control<QComboBox>(w, QStringLiteral("cmbType"))->setCurrentIndex(memberType - 1);
+            control<QCheckBox>(w, QStringLiteral("chkEClaims"))->click();
+            control<QLineEdit>(w, QStringLiteral("txtAdmNum"))->setText(key);
+            control<QPushButton>(w, QStringLiteral("cmdAdd"))->click();
+            control<QPushButton>(w, QStringLiteral("cmdGenerate"))->click();
+            QVERIFY2(shown().isEmpty(), qPrintable(shown()));
+            // the claims of the day transmitted for fee for service, the kind of the older periods' claims
+            control<QRadioButton>(w, QStringLiteral("optAll4"))->click();        // Fee For Service
+            control<QRadioButton>(w, QStringLiteral("optTransType5"))->click();  // Transmitted
+            control<QPushButton>(w, QStringLiteral("cmdGenerateXML"))->click();
+        });
+        ui::screens().open(QStringLiteral("frmTransmittalReport"));
+        QVERIFY2(shown().startsWith(QStringLiteral("Record Saved !!!     \n")), qPrintable(shown()));
+        QVERIFY2(shown().endsWith(QStringLiteral(".xml")), qPrintable(shown()));  // the file's path
+        const QDate today = db::shared().serverTime().date();
+        const db::Recordset transmitted = claimRow(key);
+        QCOMPARE(transmitted.text("TransmittalNum"), QString("1"));
+        QCOMPARE(transmitted.integer("TagTransmittal"), 1);
+        QCOMPARE(transmitted.date("TransDate"), today);
+        QCOMPARE(count(QStringLiteral("Medicare.tbMedTransmittal"), key), 1);
+        QCOMPARE(xmlNumber, QStringLiteral("408213") + today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("1"));
+        QFile xmlFile(folder->filePath(QStringLiteral("XML") + xmlNumber + QStringLiteral(".xml")));
+        QVERIFY(xmlFile.open(QIODevice::ReadOnly));
+        const QByteArray xml = xmlFile.readAll();
+        QCOMPARE(element(xml, QStringLiteral("eTRANSMITTAL")).value(QStringLiteral("pTotalClaims")).toString(),
+                 QString("1"));
+        QCOMPARE(element(xml, QStringLiteral("CLAIM")).value(QStringLiteral("pClaimNumber")).toString(), key);
+
+        // 6. a payment of the whole hospital claim under the insurer's cashier receipt: the list shows the
         // claim's amount, then the claim fully paid
         const QString receipt = QStringLiteral("OR") + key;
         fixture::insert(QStringLiteral("Billing.tbCashORMaster"), {{QStringLiteral("RefNum"), receipt},
@@ -276,7 +334,7 @@ private slots:
         QCOMPARE(balanceAfter, QString("0.00"));
         QVERIFY(fullyPaid);
 
-        // 5. a report of the claim: its statement of account, to the PDF file the clerk names
+        // 7. a report of the claim: its statement of account, to the PDF file the clerk names
         const QString soa = folder->filePath(key + QStringLiteral("-soa.pdf"));
         scripted::recorder().fileNames.enqueue(soa);
         ui::screens().script(QStringLiteral("frmView"),
