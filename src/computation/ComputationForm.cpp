@@ -30,10 +30,14 @@ QString saver() { return CurrentUser().EmployeeCode(); }
         c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, kSave);
     const QString who =
         rs.isEmpty() ? QStringLiteral("another workstation") : rs.text(QStringLiteral("ChangedBy")).trimmed();
+    // when, as far as the row tells: a row of before the stamps has none
+    const QDateTime at = rs.isEmpty() ? QDateTime() : rs.dateTime(QStringLiteral("ChangedAt"));
+    const QString when =
+        at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
     throw db::DbError(
-        QStringLiteral("The computation of claim %1 was saved by %2 after you opened it. Nothing was saved; "
+        QStringLiteral("The computation of claim %1 was saved by %2%3, after you opened it. Nothing was saved; "
                        "open the computation again, then save.")
-            .arg(key, who.isEmpty() ? QStringLiteral("another workstation") : who),
+            .arg(key, who.isEmpty() ? QStringLiteral("another workstation") : who, when),
         {}, {}, kSave);
 }
 

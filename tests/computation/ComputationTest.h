@@ -24,8 +24,9 @@ namespace computationtest {
 
 inline const QString kUser = QStringLiteral("E01");
 
-inline void setUp() {
-    fixture::resetProgram();
+/// The screens, the hospital, the clerk E01 logged in, the member types, the revenue groups and the
+/// patient H-1, on the program's connection as it stands.
+inline void setUpOnTheConnection() {
     scripted::install();
     computation::registerScreens();
     fixture::hospital();
@@ -39,6 +40,12 @@ inline void setUp() {
         fixture::insert(QStringLiteral("Build_File.tbcoRevenueCode"),
                         {{"RevenueID", id}, {"ItemName", id}, {"LGRP", group}});
     fixture::patient(QStringLiteral("H-1"), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), QStringLiteral("P"));
+}
+
+/// As setUpOnTheConnection, on a program reset for one workstation.
+inline void setUp() {
+    fixture::resetProgram();
+    setUpOnTheConnection();
 }
 
 /// An admission's bill: one line each of room and board, drugs, laboratory and O.R.
