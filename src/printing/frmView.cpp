@@ -6,6 +6,7 @@
 #include "AppSettings.h"
 #include "BatchPartsPrint.h"
 #include "Busy.h"
+#include "ClaimBalance.h"
 #include "ClaimForm2Print.h"
 #include "Components.h"
 #include "Connection.h"
@@ -487,6 +488,11 @@ void frmView::closeEvent(QCloseEvent* e) {
 
 namespace printing {
 void registerScreens() {
+    // what a claim's payments count toward it, to the centavo, for the reports that decide a claim's
+    // balance or status (compared with the claim to the centavo, never as floating values)
+    report::Report::defineExpression(QStringLiteral("paid"), [](const QString& key) {
+        return QStringLiteral("ROUND(%1, 2)").arg(database::balance::paidSql(key));
+    });
     ui::screens().registerScreen(QStringLiteral("frmView"), [] { return new frmView; });
     ui::screens().registerScreen(QStringLiteral("frmView2"), [] { return new frmView2; });
     ui::screens().registerScreen(QStringLiteral("frmView3"), [] { return new frmView3; });

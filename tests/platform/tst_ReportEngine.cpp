@@ -412,6 +412,39 @@ private slots:
         QCOMPARE(r->layout().lines()[0].first(), QStringList({"a1.1 4/3", "6.65", "in A"}));
     }
 
+    // A query names the program's expression of a column; one the program never defined, or an argument
+    // that is not a column name, is refused rather than sent to the server.
+    void aQueryWritesInTheProgramsExpressions_data() {
+        QTest::addColumn<QString>("ref");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("defined") << "{twice:Amount}"
+                                 << "2.20";
+        QTest::newRow("not defined") << "{thrice:Amount}"
+                                     << "refused";
+        QTest::newRow("not a column") << "{twice:x.y.z}"
+                                      << "refused";
+    }
+    void aQueryWritesInTheProgramsExpressions() {
+        QFETCH(QString, ref);
+        QFETCH(QString, shown);
+        report::Report::defineExpression("twice", [](const QString& column) { return "(2 * " + column + ")"; });
+        chargeRow("U1", "A", "a", 1.1);
+        auto r = report::Report::open(write("Expression.rpt", QStringLiteral(R"json({
+          "page": {"width": 300, "height": 400},
+          "data": {"schema": "REPORTS", "query": "SELECT %1 AS Twice FROM {db}.rpt_Charges"},
+          "detail": {"height": 12, "elements": [
+            {"type": "field", "x": 0, "y": 0, "w": 60, "h": 12, "field": "Twice", "format": "##0.00"}]}})json")
+                                                                  .arg(ref)
+                                                                  .toUtf8()));
+        QString got;
+        try {
+            got = r->layout().lines()[0].value(0).value(0);
+        } catch (const report::ReportError&) {
+            got = "refused";
+        }
+        QCOMPARE(got, shown);
+    }
+
     void parameterValuesAreBoundIntoTheQuery() {
         const QString nasty = "O'B'); DELETE --";
         chargeRow(nasty, "A", "kept", 1);

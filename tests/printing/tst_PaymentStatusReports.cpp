@@ -11,6 +11,7 @@
 #include "Money.h"
 #include "PrintingFixture.h"
 #include "ReportViewer.h"
+#include "ScreenHost.h"
 #include "TestMain.h"
 #include "frmView.h"
 
@@ -98,12 +99,14 @@ QVector<Claim> generate(int count) {
 QString amount(Money m) { return fmt::number(m, QStringLiteral("###,###,##0.00")); }
 
 /// The report's grand-total line as it laid out ("GRAND TOTAL …" and the three amounts) and its
-/// "Number of records" line when it has one.
-QString totals(const QVariantMap& properties) {
+/// "Number of records" line when it has one, shown by the viewer named.
+QString totals(const QVariantMap& properties, const QString& viewer = QStringLiteral("frmView")) {
     QStringList dump;
-    openView(properties, [&](frmView* v) {
+    ui::screens().script(viewer, [&](QWidget* w) {
+        auto* v = static_cast<frmView*>(w);
         if (v->CRViewer1->isViewing()) dump = v->CRViewer1->document()->dumpLines();
     });
+    ui::screens().open(viewer, properties);
     const QString records = lineWith(dump, "Number of records");
     return lineWith(dump, "GRAND TOTAL") + (records.isEmpty() ? QString() : " | " + records);
 }
@@ -168,6 +171,82 @@ private slots:
                          {"EndDate", "03/31/2024"},
                          {"Title", "0"}}),
                  QStringLiteral("GRAND TOTAL %1 | Number of records: %2").arg(sums).arg(n));
+    }
+
+    // The lists that read the payments themselves: the under-paid claims of report 8 (of every member
+    // type, and of one), the unpaid and under-paid claims by discharge date of report 11, and report 41's
+    // status of every claim discharged in March, its payments so far beside its claim.
+    void claimLists_data() {
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::addColumn<int>("kind");
+        // the grand total: %1 the claims counted, %2 their claims, %3 what was paid, %4 the balance
+        QTest::addColumn<QString>("total");
+        const QVariantMap strPeriod{{"StartDate", "03/01/2024"}, {"EndDate", "03/31/2024"}};
+        QVariantMap every = strPeriod, one = strPeriod;
+        every.insert({{"WhatReport", 8}, {"Agency", "ALL"}, {"MedicType", "0"}});
+        one.insert({{"WhatReport", 8}, {"Agency", ""}, {"MedicType", "1"}});
+        QVariantMap unpaid = strPeriod, under = strPeriod, status = strPeriod;
+        unpaid.insert({{"WhatReport", 11}, {"ReportType", 1}});
+        under.insert({{"WhatReport", 11}, {"ReportType", 2}});
+        status.insert({{"WhatReport", 41}});
+        const QString list = "GRAND TOTAL (%1) %2 %3 %4";
+        QTest::newRow("8, every member type") << "frmView2" << every << int(Under) << list;
+        QTest::newRow("8, one member type") << "frmView2" << one << int(Under) << list;
+        QTest::newRow("11, unpaid") << "frmView2" << unpaid << int(Unpaid) << "GRAND TOTAL (%1) %2";
+        QTest::newRow("11, under-paid") << "frmView2" << under << int(Under) << list;
+        QTest::newRow("41, every claim") << "frmView" << status << -1 << "GRAND TOTAL %2 %3 | Number of records: %1";
+        QVariantMap receivable = strPeriod;
+        receivable.insert({{"WhatReport", 5}, {"ReportType", 9}, {"Agency", "ALL"}, {"MedicType", "0"}});
+        QTest::newRow("5, receivable") << "frmView" << receivable << -1 << "GRAND TOTAL (%1 claims) %2 0.00 %3 %4";
+        receivable.insert("ReportType", 10);
+        QTest::newRow("5, general ledger") << "frmView" << receivable << -1 << "GRAND TOTAL (%1 claims) %2 %3 %4";
+    }
+    void claimLists() {
+        QFETCH(QString, viewer);
+        QFETCH(QVariantMap, properties);
+        QFETCH(int, kind);
+        QFETCH(QString, total);
+        int n = 0;
+        Money claimed, paid;
+        for (const Claim& c : claims_) {
+            if (kind >= 0 && kindOf(c.claim, c.paid(false)) != kind) continue;
+            ++n, claimed += c.claim, paid += c.paid(false);
+        }
+        QVERIFY(n > 0);
+        QCOMPARE(totals(properties, viewer),
+                 total.arg(QString::number(n), amount(claimed), amount(paid), amount(claimed - paid)));
+    }
+
+    // The procedures that read the payments for the aging reports and the claims register: the aging
+    // lists the claims that still have a balance, the register every claim with what was paid on it.
+    void procedureRows_data() {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QVariantList>("args");
+        QTest::addColumn<QString>("paidColumn");
+        QTest::addColumn<bool>("owingOnly");
+        QTest::newRow("aging") << "MedicRep_Aging" << QVariantList{"R", "03/01/2024", "03/31/2024", 0, "ALL"}
+                               << "Payments" << true;
+        QTest::newRow("claims register") << "MedicRep_ClaimsRegister" << QVariantList{"03/2024", "", "0"} << "A3"
+                                         << false;
+    }
+    void procedureRows() {
+        QFETCH(QString, procedure);
+        QFETCH(QVariantList, args);
+        QFETCH(QString, paidColumn);
+        QFETCH(bool, owingOnly);
+        int n = 0;
+        Money paid;
+        for (const Claim& c : claims_) {
+            const Kind kind = kindOf(c.claim, c.paid(false));
+            if (owingOnly && kind != Unpaid && kind != Under) continue;
+            ++n, paid += c.paid(false);
+        }
+        db::Recordset rs = db::shared().call(procedure, args);
+        Money listed;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) listed += rs.money(paidColumn);
+        QCOMPARE(rs.rowCount(), n);
+        QCOMPARE(amount(listed), amount(paid));
     }
 
     // Report 54, types 5 to 13: the payments of the period of the claims each item names, by standing

@@ -2,6 +2,7 @@
 // statement-of-account header of a claim and the aging rows of the insurer's receivables.
 // Tables: Patient_Data.tbPatient, tbOutPatient, tbMaster, tbCompanyAccount, tbHospitalInfo;
 // Billing.tbBillDailyBill; Medicare.tbMedPatient, tbMedActual, tbMedPayment, tbMedType (all read).
+#include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -97,22 +98,23 @@ Recordset MedicRep_Aging(Connection& c, const ProcArgs& a) {
             "p.DcrDate, p.TransDate, p.TransmittalNum, "
             "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) AS "
             "HospitalClaim, "
-            "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS Payments "
+            "%3 AS Payments "
             "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
             "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
             "WHERE %2 >= ? AND %2 < ? AND (? = 1 OR p.MemberType = ?) "
             "ORDER BY MemberTypeName, %2, PatientName")
             .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
                                         QStringLiteral("p.MiddleName")),
-                 dateColumn),
+                 dateColumn, database::balance::paidSql(QStringLiteral("p.IDNum"))),
         {QDateTime(from, QTime(0, 0)), QDateTime(to.addDays(1), QTime(0, 0)), allTypes ? 1 : 0, memberType},
         QStringLiteral("MedicRep_Aging"));
     const QDate today = c.serverTime().date();
     QVector<QVariantList> rows;
     for (int i = 0; i < rs.rowCount(); ++i) {
-        const Money claim = Money::fromVariant(rs.at(i, 8)), paid = Money::fromVariant(rs.at(i, 9));
-        const Money balance = claim - paid;
-        if (balance <= Money()) continue;
+        const database::balance::Standing standing =
+            database::balance::standing(Money::fromVariant(rs.at(i, 8)), Money::fromVariant(rs.at(i, 9)));
+        if (standing.status != database::balance::Status::Under) continue;
+        const Money claim = standing.claim, paid = standing.paid, balance = standing.balance;
         const QDateTime trans = Recordset::toDateTime(rs.at(i, 6)), dcr = Recordset::toDateTime(rs.at(i, 5));
         const QDate since = trans.isValid() ? trans.date() : dcr.date();
         const qint64 days = since.isValid() ? std::max<qint64>(0, since.daysTo(today)) : 0;

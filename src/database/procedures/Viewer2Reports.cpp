@@ -1,5 +1,6 @@
 // Procedures of the second viewer's reports: the claims register of a span of months.
 // Tables: Medicare.tbMedPatient, tbMedActual, tbMedPayment, tbMedType (read).
+#include "ClaimBalance.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "PersonName.h"
@@ -47,14 +48,15 @@ Recordset MedicRep_ClaimsRegister(Connection& c, const ProcArgs& a) {
             "COALESCE(x.ActualOR, 0) AS A1, "
             "COALESCE(x.MedRoomBoard, 0) + COALESCE(x.MedDrug, 0) + COALESCE(x.MedOthers, 0) + COALESCE(x.MedOR, 0) "
             "AS A2, "
-            "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.IDNum = p.IDNum) AS A3, "
+            "%2 AS A3, "
             "COALESCE(t.Name, p.MemberType) AS G "
             "FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual x ON x.IDNum = p.IDNum "
             "LEFT JOIN Medicare.tbMedType t ON CAST(t.Code AS VARCHAR(4)) = p.MemberType "
             "WHERE p.DcrDate >= ? AND p.DcrDate < ? AND (? = 1 OR p.MemberType = ?) "
             "ORDER BY G, p.DcrDate, p.IDNum")
             .arg(personname::displaySql(QStringLiteral("p.LastName"), QStringLiteral("p.FirstName"),
-                                        QStringLiteral("p.MiddleName"))),
+                                        QStringLiteral("p.MiddleName")),
+                 database::balance::paidSql(QStringLiteral("p.IDNum"))),
         {from, to, allTypes ? 1 : 0, memberType}, QStringLiteral("MedicRep_ClaimsRegister"));
 }
 

@@ -6,6 +6,7 @@
 #include "PersonName.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -223,6 +224,17 @@ QVariant Report::resolveDataRef(const QString& ref) {
     return ref;  // a literal argument
 }
 
+namespace {
+QHash<QString, std::function<QString(const QString&)>>& expressions() {
+    static QHash<QString, std::function<QString(const QString&)>> all;
+    return all;
+}
+}  // namespace
+
+void Report::defineExpression(const QString& name, std::function<QString(const QString& column)> sql) {
+    expressions().insert(name, std::move(sql));
+}
+
 db::Recordset Report::fetchRows() {
     const DataDef& data = def_->data;
     if (data.isEmpty()) return {};
@@ -233,8 +245,9 @@ db::Recordset Report::fetchRows() {
         return c.call(data.procedure, args);
     }
     // every value is bound; only the database name, checked against the program's databases, and the
-    // columns of a person's name, checked as column names, are written in
-    static const QRegularExpression token(QStringLiteral("\\{(\\?[^{}]+|\\$[^{}]+|db|name:[^{}]+)\\}"));
+    // columns of a person's name or of a program's expression, checked as column names, are written in
+    static const QRegularExpression token(
+        QStringLiteral("\\{(\\?[^{}]+|\\$[^{}]+|db|name:[^{}]+|[A-Za-z]+:[A-Za-z0-9_.]+)\\}"));
     static const QRegularExpression column(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
     QString sql;
     QVariantList params;
@@ -255,6 +268,13 @@ db::Recordset Report::fetchRows() {
             if (parts.size() < 2 || parts.size() > 3 || !columns)
                 throw ReportError(QStringLiteral("Report %1: {%2} names two or three columns.").arg(name(), ref));
             sql += personname::displaySql(parts[0], parts[1], parts.value(2));
+        } else if (!ref.startsWith(QLatin1Char('?')) && !ref.startsWith(QLatin1Char('$'))) {
+            const qsizetype colon = ref.indexOf(QLatin1Char(':'));
+            const auto expression = expressions().constFind(ref.left(colon));
+            const QString argument = ref.mid(colon + 1);
+            if (expression == expressions().cend() || !column.match(argument).hasMatch())
+                throw ReportError(QStringLiteral("Report %1: the program has no expression {%2}.").arg(name(), ref));
+            sql += (*expression)(argument);
         } else {
             sql += QLatin1Char('?');
             params << resolveDataRef(ref);

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -70,6 +71,10 @@ class Report {
 public:
     /// Opens a definition file; raises ReportError when it cannot be read.
     static std::unique_ptr<Report> open(const QString& path);
+    /// Gives queries the program's expression `name`: `{name:column}` in a query becomes what `sql`
+    /// answers for the column (checked as a column name), so that a rule the program keeps once (what
+    /// a claim's payments count, say) is written once for its statements and its reports alike.
+    static void defineExpression(const QString& name, std::function<QString(const QString& column)> sql);
     ~Report();
     Report(const Report&) = delete;
     Report& operator=(const Report&) = delete;
