@@ -10,6 +10,7 @@
 #include "DbError.h"
 #include "Formats.h"
 #include "PersonName.h"
+#include "RecordStamp.h"
 #include "Transaction.h"
 
 namespace comp {
@@ -31,20 +32,8 @@ QString generalDate(const QDateTime& d) {
 
 // The text of a refused save: who changed the claim and when, as far as the row tells.
 QString changedText(const QString& idNum, const QString& by, const QString& name, const QDateTime& at, bool removed) {
-    if (removed)
-        return QStringLiteral("Claim %1 was not saved: it was removed on another workstation after you opened it.")
-            .arg(idNum);
-    QString who = QStringLiteral("on another workstation");
-    if (!by.trimmed().isEmpty())
-        who = name.trimmed().isEmpty() ? QStringLiteral("by %1").arg(by.trimmed())
-                                       : QStringLiteral("by %1 (%2)").arg(name.trimmed(), by.trimmed());
-    const QString when =
-        at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
-    return QStringLiteral(
-               "Claim %1 was saved %2%3, after you opened it. Your changes were not saved, so that they do not "
-               "overwrite that save; what you entered is kept. Open the claim again to see the other changes, "
-               "then save yours.")
-        .arg(idNum, who, when);
+    return database::stamps::refusalText(QStringLiteral("Claim %1").arg(idNum), QStringLiteral("changes"),
+                                         QStringLiteral("the claim"), by, name, at, removed);
 }
 }  // namespace
 

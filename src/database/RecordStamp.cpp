@@ -7,8 +7,8 @@
 
 namespace database::stamps {
 
-namespace {
-QString changedText(const QString& what, const QString& by, const QString& name, const QDateTime& at, bool removed) {
+QString refusalText(const QString& what, const QString& yours, const QString& reopen, const QString& by,
+                    const QString& name, const QDateTime& at, bool removed) {
     if (removed)
         return QStringLiteral("%1 was not saved: it was removed on another workstation after you opened it.").arg(what);
     QString who = QStringLiteral("on another workstation");
@@ -18,16 +18,15 @@ QString changedText(const QString& what, const QString& by, const QString& name,
     const QString when =
         at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
     return QStringLiteral(
-               "%1 was saved %2%3, after you opened it. Your changes were not saved, so that they do not "
-               "overwrite that save; what you entered is kept. Open it again to see the other changes, "
-               "then save yours.")
-        .arg(what, who, when);
+               "%1 was saved %2%3, after you opened it. Your %4 were not saved, so that they do not overwrite "
+               "that save; what you entered is kept. Open %5 again to see the other changes, then save yours.")
+        .arg(what, who, when, yours, reopen);
 }
-}  // namespace
 
 RecordChangedError::RecordChangedError(const QString& what, const QString& changedBy, const QString& changedByName,
                                        const QDateTime& changedAt, bool removed)
-    : db::DbError(changedText(what, changedBy, changedByName, changedAt, removed)),
+    : db::DbError(refusalText(what, QStringLiteral("changes"), QStringLiteral("it"), changedBy, changedByName,
+                              changedAt, removed)),
       changedBy_(changedBy.trimmed()),
       changedAt_(changedAt) {}
 

@@ -24,6 +24,13 @@ struct Record {
     QString what;
 };
 
+/// The text of a save refused because another save of `what` ("Claim 1001", "The hospital information")
+/// came after it was opened, naming who (code and name) and when as far as the row tells, or saying that
+/// it was removed meanwhile; `yours` names what the user typed ("changes", "entries"), `reopen` what to
+/// open again ("the claim", "it").
+QString refusalText(const QString& what, const QString& yours, const QString& reopen, const QString& by,
+                    const QString& name, const QDateTime& at, bool removed);
+
 /// A save refused because another save of the record came after it was opened (or the record was
 /// removed meanwhile). message() is the text to show; nothing was written.
 class RecordChangedError : public db::DbError {

@@ -11,6 +11,7 @@
 #include "OtherHospitalGrid.h"
 #include "PersonName.h"
 #include "ProgramVersion.h"
+#include "RecordStamp.h"
 #include "Transaction.h"
 #include "ZipCodeStore.h"
 #include "mdlMembers.h"
@@ -27,21 +28,8 @@ db::Recordset call(const QString& procedure, const QVariantList& args) { return 
 const QString kSave = QStringLiteral("frmForm1Entry.SaveForm1");
 
 QString changedText(const QString& idNum, const QString& by, const QString& name, const QDateTime& at, bool removed) {
-    if (removed)
-        return QStringLiteral(
-                   "Claim Form 1 of %1 was not saved: it was removed on another workstation after you opened it.")
-            .arg(idNum);
-    QString who = QStringLiteral("on another workstation");
-    if (!by.trimmed().isEmpty())
-        who = name.trimmed().isEmpty() ? QStringLiteral("by %1").arg(by.trimmed())
-                                       : QStringLiteral("by %1 (%2)").arg(name.trimmed(), by.trimmed());
-    const QString when =
-        at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
-    return QStringLiteral(
-               "Claim Form 1 of %1 was saved %2%3, after you opened it. Your entries were not saved, "
-               "so that they do not overwrite that save; what you entered is kept. Open the form again "
-               "to see the other changes, then save yours.")
-        .arg(idNum, who, when);
+    return database::stamps::refusalText(QStringLiteral("Claim Form 1 of %1").arg(idNum), QStringLiteral("entries"),
+                                         QStringLiteral("the form"), by, name, at, removed);
 }
 
 // A stamp no row holds: checkStamp with it refuses, naming the row's last save.
