@@ -2,7 +2,7 @@
 #include "frmLookUp.h"
 
 #include "CaseRateCaller.h"
-#include "CaseRateTable.h"
+#include "CaseRatesData.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "ComputationColumns.h"

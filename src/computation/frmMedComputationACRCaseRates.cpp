@@ -2,7 +2,7 @@
 // search, the pick's pricing) and the distribution of the case amount over the categories.
 #include "frmMedComputationACR.h"
 
-#include "CaseRateTable.h"
+#include "CaseRatesData.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
 #include "Connection.h"

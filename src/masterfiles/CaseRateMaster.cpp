@@ -2,7 +2,7 @@
 #include "CaseRateMaster.h"
 
 #include "AuditLog.h"
-#include "CaseRateTable.h"
+#include "CaseRatesData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"

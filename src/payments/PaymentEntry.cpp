@@ -5,8 +5,8 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "PaymentWriter.h"
 #include "PaymentsCore.h"
+#include "PaymentsData.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
 

@@ -2,7 +2,7 @@
 // the relative value of the claim's procedure.
 // Tables: Medicare.tbmedpackage_New (and its dated copies), tbMedDatedCaseRate (through fn_GetDateCaseRate),
 // tbMedActual, tbMedCM, tbMedDiagnosis, tbMedRVS, tbMedHospital.
-#include "CaseRateTable.h"
+#include "CaseRatesData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Procedures.h"

@@ -4,7 +4,7 @@
 // Tables: Medicare.tbmedpackage_New (and its dated copies), tbMedSOA, Medic_Compensable,
 // Medic_DumpCompensable, Medic_DumpTransmittal, Patient_Data.tbPatient, tbOutPatient, tbMaster,
 // Station.tbNurseDischargeNotice.
-#include "CaseRateTable.h"
+#include "CaseRatesData.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Formats.h"

@@ -1,12 +1,12 @@
 // Procedures of the payments: a claim's payments, their receipts' dates, the refund of an
 // over-payment and the letter of reasons for an underpayment.
 // Tables: Medicare.tbMedPayment, Medicare.tbMedPatient (refund columns), Medicare.tbMedLetterOfUnderpaid.
-// The payments are written by the payment writer (PaymentWriter.h), which takes typed values; these
+// The payments are written by the payment writer (PaymentsData.h), which takes typed values; these
 // take them in the writer's own order (the system's callers' orders: payments::fromCallerOrder).
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
-#include "PaymentWriter.h"
+#include "PaymentsData.h"
 #include "Procedures.h"
 #include "Registration.h"
 

@@ -1,5 +1,5 @@
 // The case-rate table of a claim and the shares of a case rate.
-#include "CaseRateTable.h"
+#include "CaseRatesData.h"
 
 #include "Connection.h"
 #include "DbError.h"

@@ -1,7 +1,7 @@
 // The payment writer.
 // Tables: Medicare.tbMedPayment (a claim's payments), Medicare.tbMedPatient (its refund columns; the
 // claim's row is also the lock of a payment number's allocation).
-#include "PaymentWriter.h"
+#include "PaymentsData.h"
 
 #include "Connection.h"
 #include "DbError.h"

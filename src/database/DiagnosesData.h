@@ -1,0 +1,16 @@
+// A claim's coded diagnoses (Medicare.tbMedDiagnosis) and its Claim Form 5 codes (tbMedCF5Diagnosis).
+// The statements that read and write them, as named functions with typed arguments and results.
+#pragma once
+
+#include "Money.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
+
+namespace database::diagnoses {}  // namespace database::diagnoses

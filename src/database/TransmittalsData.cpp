@@ -1,0 +1,7 @@
+// Transmittals.
+#include "TransmittalsData.h"
+
+#include "Connection.h"
+#include "Recordset.h"
+
+namespace database::transmittals {}  // namespace database::transmittals
