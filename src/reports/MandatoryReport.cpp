@@ -1,6 +1,8 @@
 // The mandatory monthly report and the older statistics screen without widgets.
 #include "MandatoryReport.h"
 
+#include "ConfinementStatistics.h"
+
 #include "Connection.h"
 #include "Formats.h"
 #include "Transaction.h"
@@ -142,9 +144,9 @@ Grids storedRows(db::Connection& c, const QDate& start, const QDate& end) {
     return grids;
 }
 
-QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const QString& item, const QDate& start,
-                            const QDate& end) {
-    const db::Recordset rs = c.call(procedure, {dateText(start), dateText(end)});
+namespace {
+/// The grid rows of a statistics recordset whose item column is `item`.
+QVector<Row> statisticsRowsOf(const db::Recordset& rs, const QString& item) {
     QVector<Row> rows;
     for (int i = 0; i < rs.rowCount(); ++i) {
         rows << Row{shownDescription(db::Recordset::toText(rs.at(i, item))),
@@ -153,24 +155,37 @@ QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const Q
     }
     return rows;
 }
+}  // namespace
+
+QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const QString& item, const QDate& start,
+                            const QDate& end) {
+    return statisticsRowsOf(c.call(procedure, {dateText(start), dateText(end)}), item);
+}
 
 QList<Generated> generate(db::Connection& c, const QDate& start, const QDate& end) {
+    using database::statistics::Section;
     struct Statement {
         const char* procedure;
+        Section section;
         const char* item;
         const char* grid;
         int blankRows;
     };
-    static const Statement statements[] = {{"Medic_GetCausesOfConfinement", "ICDDiagnosis", "geConfinement", 10},
-                                           {"Medic_GetSurgicalOutput", "SurgicalDesc", "geSurgical", 10},
-                                           {"Medic_GetMortalityCensus", "ICDDiagnosis", "geMortality", 5},
-                                           {"Medic_GetSurgicalSterilization", "Description", "geSterilization", 2},
-                                           {"Medic_GetObstetricalProcedures", "Description", "geObstetrical", 2},
-                                           {"Medic_GetCesarianCasesIndications", "Description", "geCeasarian", 5}};
+    static const Statement statements[] = {
+        {"Medic_GetCausesOfConfinement", Section::Causes, "ICDDiagnosis", "geConfinement", 10},
+        {"Medic_GetSurgicalOutput", Section::Surgical, "SurgicalDesc", "geSurgical", 10},
+        {"Medic_GetMortalityCensus", Section::Mortality, "ICDDiagnosis", "geMortality", 5},
+        {"Medic_GetSurgicalSterilization", Section::Sterilization, "Description", "geSterilization", 2},
+        {"Medic_GetObstetricalProcedures", Section::Obstetrical, "Description", "geObstetrical", 2},
+        {"Medic_GetCesarianCasesIndications", Section::Caesarean, "Description", "geCeasarian", 5}};
+    // The period's confinements are read once and every section counted from them, as each statistics
+    // procedure counts its own.
+    const auto confinements = database::statistics::dischargedBetween(
+        c, QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(0, 0)), QStringLiteral("mandatory.generate"));
     QList<Generated> out;
     for (const Statement& s : statements) {
         out << Generated{QLatin1String(s.procedure), QLatin1String(s.grid), s.blankRows,
-                         statisticsRows(c, QLatin1String(s.procedure), QLatin1String(s.item), start, end)};
+                         statisticsRowsOf(database::statistics::count(confinements, s.section), QLatin1String(s.item))};
     }
     return out;
 }

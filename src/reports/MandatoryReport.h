@@ -97,7 +97,8 @@ struct Generated {
 /// The rows of one statistics procedure for the period (`item` its item column).
 QVector<Row> statisticsRows(db::Connection& c, const QString& procedure, const QString& item, const QDate& start,
                             const QDate& end);
-/// The six statistics procedures of the period, in the screen's order.
+/// The six statistics procedures' sections of the period, in the screen's order, counted from one read of the
+/// period's confinements.
 QList<Generated> generate(db::Connection& c, const QDate& start, const QDate& end);
 
 /// The newborn counts kept for the start date's month (counts as text, 0 shown as "0"); none when the
