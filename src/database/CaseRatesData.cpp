@@ -59,4 +59,48 @@ CaseRate find(db::Connection& c, const QString& suffix, const QString& code, con
     return r;
 }
 
+namespace {
+PackageList packageList(const db::Recordset& rs) {
+    PackageList out;
+    const int id = rs.columnIndex(QStringLiteral("PackageID")), name = rs.columnIndex(QStringLiteral("Package"));
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        out.ids << db::Recordset::toText(rs.at(r, id));
+        out.names << db::Recordset::toText(rs.at(r, name));
+    }
+    return out;
+}
+}  // namespace
+
+PackageList acrPackages(db::Connection& c, const QString& caller) {
+    return packageList(c.query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
+                                              "IsAllowSlashing FROM Medicare.tbmedpackage_New "
+                                              "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
+                               {}, caller));
+}
+
+std::optional<AcrPackage> acrPackageOfCode(db::Connection& c, const QString& code, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
+            "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
+        {code}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return AcrPackage{rs.text(QStringLiteral("PackageID")), rs.money(QStringLiteral("Amount")),
+                      rs.money(QStringLiteral("PF"))};
+}
+
+PackageList packages(db::Connection& c, const QString& caller) {
+    return packageList(c.query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM "
+                                              "Medicare.tbMedPackage WHERE Status = 1 ORDER BY PackageID"),
+                               {}, caller));
+}
+
+std::optional<QString> offeredPackageId(db::Connection& c, const QString& packageId, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                {packageId}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("PackageID"));
+}
+
 }  // namespace database::caserates

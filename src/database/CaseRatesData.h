@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <QStringList>
+#include <optional>
+
 namespace db {
 class Connection;
 }
@@ -43,5 +46,27 @@ struct CaseRate {
 /// The case rate of that code (blanks trimmed) in the table of the suffix; with `packageId` other
 /// than "" or "1", the row of that package when the code has several. Not found: found false.
 CaseRate find(db::Connection& c, const QString& suffix, const QString& code, const QString& packageId = {});
+
+/// The packages a list box offers: their numbers and names, in the same order.
+struct PackageList {
+    QStringList ids, names;
+};
+/// The all-case-rates packages in force (tbmedpackage_New, Status 1, isACR 1), by package and code; a
+/// Null name reads "1".
+PackageList acrPackages(db::Connection& c, const QString& caller);
+
+/// The first (by package number) all-case-rates package in force of that case-rate code: its number,
+/// whole rate and professional fee.
+struct AcrPackage {
+    QString packageId;
+    Money amount, pf;
+};
+std::optional<AcrPackage> acrPackageOfCode(db::Connection& c, const QString& code, const QString& caller);
+
+/// The packages of the first schedule in force (Medicare.tbMedPackage, Status 1), by number; a Null
+/// name reads "1".
+PackageList packages(db::Connection& c, const QString& caller);
+/// The package of that number as stored when it is offered (in force); none otherwise.
+std::optional<QString> offeredPackageId(db::Connection& c, const QString& packageId, const QString& caller);
 
 }  // namespace database::caserates

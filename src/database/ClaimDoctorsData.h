@@ -8,9 +8,40 @@
 #include <QString>
 #include <QVariant>
 
+#include <QDateTime>
+#include <QVector>
+
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::claimdoctors {}  // namespace database::claimdoctors
+namespace database::claimdoctors {
+
+/// The claim's cardiologists (tbMedDoctors of the types C to C4), at most five, in their order:
+/// DocCode, DocName (the row's, else Build_File.tbcoDoctor's), ActualPF, MedicarePF, PatientPF (0 when
+/// Null), ServicePerformed, DatePerformed.
+db::Recordset cardiologists(db::Connection& c, const QString& key, const QString& caller);
+
+/// Removes the doctor of that code from the claim (tbMedDoctors).
+void deleteClaimDoctor(db::Connection& c, const QString& key, const QString& doctorCode, const QString& caller);
+
+/// The patient group of the claim's daily discharges (tbMedicOutDischarges.GroupNum of its first row,
+/// 1 when Null or without rows).
+int outDischargeGroup(db::Connection& c, const QString& key, const QString& caller);
+
+/// One daily discharge of a doctor of the claim: its date and its number.
+struct OutDischarge {
+    QDateTime date;
+    int order = 0;
+};
+/// The doctor's daily discharges of the claim, in their order.
+QVector<OutDischarge> outDischarges(db::Connection& c, const QString& key, const QString& doctorId,
+                                    const QString& caller);
+/// The highest number of the doctor's daily discharges of the claim (0 without any).
+int lastOutDischargeOrder(db::Connection& c, const QString& key, const QString& doctorId, const QString& caller);
+/// Removes the doctor's daily discharge of that number.
+void deleteOutDischarge(db::Connection& c, const QString& key, const QString& doctorId, int order,
+                        const QString& caller);
+
+}  // namespace database::claimdoctors

@@ -4,4 +4,194 @@
 #include "Connection.h"
 #include "Recordset.h"
 
-namespace database::claims {}  // namespace database::claims
+#include "Formats.h"
+#include "PersonName.h"
+
+namespace database::claims {
+
+namespace {
+
+/// One statement writing columns of the claim's row: `sets` is this file's own column list.
+void setColumns(db::Connection& c, const char* sets, QVariantList params, const QString& key, const QString& caller) {
+    params << key;
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET ") + QLatin1String(sets) + QStringLiteral(" WHERE IDNum = ?"),
+        params, caller);
+}
+
+}  // namespace
+
+int setTrackingNumber(db::Connection& c, const QString& key, const QString& number, const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                     {number, key}, caller);
+}
+
+void markForm2Printed(db::Connection& c, const QString& key, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key}, caller);
+}
+
+std::optional<Consent> consent(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
+            "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
+            "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    Consent v;
+    v.signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
+    v.relationship = rs.text(QStringLiteral("AprRelCode"));
+    v.relationshipText = rs.text(QStringLiteral("AprRelDesc"));
+    v.reason = rs.text(QStringLiteral("AprReasonCode"));
+    v.reasonText = rs.text(QStringLiteral("AprReasonDesc"));
+    v.thumbmarkedBy = rs.text(QStringLiteral("AprThumbmarkedBy"));
+    return v;
+}
+
+void saveConsent(db::Connection& c, const QString& key, const Consent& v, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
+                             "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
+                             "APRAuthRep = ? WHERE IDNum = ?"),
+              {dates::toDb(v.signedOn), v.relationship, v.relationshipText, v.reason, v.reasonText, v.thumbmarkedBy,
+               v.signedBy, v.representative, key},
+              caller);
+}
+
+void setDischargeDate(db::Connection& c, const QString& key, const QDateTime& discharged, const QString& caller) {
+    setColumns(c, "DcrDate = ?", {dates::toDb(discharged)}, key, caller);
+}
+
+void setCashMedicines(db::Connection& c, const QString& key, bool cash, const QString& caller) {
+    setColumns(c, "isCashMeds = ?", {cash ? 1 : 0}, key, caller);
+}
+
+void setIllnessCode(db::Connection& c, const QString& key, const QString& illnessCode, const QString& rvs,
+                    const QString& caller) {
+    setColumns(c, "IllnessCode = ?, RVS = ?", {illnessCode, rvs}, key, caller);
+}
+
+void setCaseRateCodes(db::Connection& c, const QString& key, const QString& first, const QString& second,
+                      const QString& caller) {
+    setColumns(c, "FirstICDRVS = ?, SecondICDRVS = ?", {first, second}, key, caller);
+}
+
+void setCaseRateAddOns(db::Connection& c, const QString& key, const QString& first, const QString& second,
+                       const QString& caller) {
+    setColumns(c, "FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?", {first, second}, key, caller);
+}
+
+void setRefiled(db::Connection& c, const QString& key, bool refiled, const QString& caller) {
+    setColumns(c, "TagRefiled = ?", {refiled ? 1 : 0}, key, caller);
+}
+
+void setPbef(db::Connection& c, const QString& key, int answer, const QString& caller) {
+    setColumns(c, "isPBEF = ?", {answer}, key, caller);
+}
+
+void setPatientDays(db::Connection& c, const QString& key, std::optional<int> days, const QString& caller) {
+    setColumns(c, "PatientDays = ?", {days ? QVariant(*days) : QVariant(QMetaType(QMetaType::Int))}, key, caller);
+}
+
+void setTransmittalCategory(db::Connection& c, const QString& key, const QString& code, const QString& caller) {
+    setColumns(c, "TransMemberType = ?", {code}, key, caller);
+}
+
+void setDirectReason(db::Connection& c, const QString& key, const QString& reason, const QString& directKey,
+                     const QString& caller) {
+    setColumns(c, "directFreason = ?, DirectIdnum = ?", {reason, directKey}, key, caller);
+}
+
+void setTBDots(db::Connection& c, const QString& key, bool tbDots, const QString& caller) {
+    setColumns(c, "isTBDotsPatient = ?", {tbDots ? 1 : 0}, key, caller);
+}
+
+bool isTBDots(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isTBDotsPatient"));
+}
+
+void setNewbornHearing(db::Connection& c, const QString& key, const QString& card, const QString& rightEar,
+                       const QString& leftEar, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
+                             "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
+                             "WHERE IDNum = ?"),
+              {card, rightEar, leftEar, key}, caller);
+}
+
+std::optional<TransmittalTags> transmittalTags(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return TransmittalTags{rs.flag(QStringLiteral("TagRefiled")), rs.flag(QStringLiteral("TagTransmittal"))};
+}
+
+std::optional<QString> transmittalCategory(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("TransType"));
+}
+
+std::optional<std::pair<QString, QString>> caseRateCodes(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs.text(QStringLiteral("FirstICDRVS")), rs.text(QStringLiteral("SecondICDRVS")));
+}
+
+std::optional<std::pair<QString, QString>> illnessCode(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
+                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs.text(QStringLiteral("IllnessCode")), rs.text(QStringLiteral("RVS")));
+}
+
+int patientDays(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
+}
+
+std::optional<QString> memberType(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("MemberType"));
+}
+
+std::optional<DirectFiling> directFiling(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(directFreason, '') AS directFreason, COALESCE(isTBDotsPatient, 0) AS "
+                               "isTBDotsPatient, COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient "
+                               "WHERE IDNum = ?"),
+                {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return DirectFiling{rs.text(QStringLiteral("directFreason")), rs.integer(QStringLiteral("isTBDotsPatient")) != 0,
+                        rs.integer(QStringLiteral("PatientDays"))};
+}
+
+std::optional<TransmittalInfo> transmittalInfo(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT A.TransDate, %1 AS UserName, "
+            "COALESCE(A.PaymentDenied, 0) AS PaymentDenied, COALESCE(A.isTagRTH, 0) AS istagrth "
+            "FROM Medicare.tbMedPatient A LEFT OUTER JOIN Password.tbPasswordMaster B ON A.TransUserID = B.EmployeeID "
+            "WHERE A.IDNum = ?")
+            .arg(personname::userSql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"))),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return TransmittalInfo{rs.dateTime(QStringLiteral("TransDate")), rs.text(QStringLiteral("UserName")),
+                           rs.flag(QStringLiteral("PaymentDenied")), rs.flag(QStringLiteral("istagrth"))};
+}
+
+}  // namespace database::claims

@@ -9,9 +9,21 @@
 #include <QString>
 #include <QVariant>
 
+#include <QVector>
+#include <utility>
+
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::codes {}  // namespace database::codes
+namespace database::codes {
+
+/// The description of an ICD code (Build_File.tbIcdDiagMain, codes compared trimmed and in capitals);
+/// '' for an unknown code.
+QString icdDescription(db::Connection& c, const QString& code, const QString& caller);
+
+/// The hospital's sections of a revenue (Build_File.tbCoSection): number and name, by number.
+QVector<std::pair<QString, QString>> sections(db::Connection& c, const QString& revenueId, const QString& caller);
+
+}  // namespace database::codes

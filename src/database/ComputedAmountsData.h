@@ -9,9 +9,57 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::computed {}  // namespace database::computed
+namespace database::computed {
+
+/// Writes the case code of the claim's saved computation (tbMedActual.CaseType).
+void setCaseType(db::Connection& c, const QString& key, const QString& caseType, const QString& caller);
+
+/// Who pays (the "M", "H", "O" marks of the hospital and of the doctors) and what the patient bought
+/// outside, as the claim's computation (tbMedActual) keeps them.
+struct PaymentOptions {
+    QString paidBy, doctorsPaidBy;
+    Money drugsOutside, labOutside;
+};
+/// The computation's payment options ('' and 0 when Null); none without a computation row.
+std::optional<PaymentOptions> paymentOptions(db::Connection& c, const QString& key, const QString& caller);
+/// Writes the computation's payment options.
+void setPaymentOptions(db::Connection& c, const QString& key, const PaymentOptions& options, const QString& caller);
+
+/// The add-on codes of the computation's case rates (tbMedActual.FirstICDRVSAddOn, SecondICDRVSAddOn).
+void setCaseRateAddOns(db::Connection& c, const QString& key, const QString& first, const QString& second,
+                       const QString& caller);
+
+/// The package of the computation (tbMedActual.PackageID).
+void setPackageId(db::Connection& c, const QString& key, const QString& packageId, const QString& caller);
+
+/// The case-rate codes of the computation: a Null code reads as the marker "1" (no code), a Null
+/// add-on as ''.
+struct CaseRateCodes {
+    QString first, second, firstAddOn, secondAddOn;
+};
+/// The computation's case-rate codes; none without a computation row.
+std::optional<CaseRateCodes> caseRateCodes(db::Connection& c, const QString& key, const QString& caller);
+
+/// The case type of the computation ('' when Null) and its tuberculosis mark (isPTB, "Y" when Null).
+struct CaseType {
+    QString type, ptb;
+};
+/// The computation's case type and mark; none without a computation row.
+std::optional<CaseType> caseType(db::Connection& c, const QString& key, const QString& caller);
+
+/// The relative value of the computation (tbMedActual.RVS, '' when Null); none without a row.
+std::optional<QString> rvs(db::Connection& c, const QString& key, const QString& caller);
+
+/// The name (Build_File.tbcoDoctor, '' when unknown) of a doctor who has a line in the claim's
+/// computation (tbMedActualDoctor); none when the computation has no line for him.
+std::optional<QString> doctorName(db::Connection& c, const QString& key, const QString& doctorId,
+                                  const QString& caller);
+
+}  // namespace database::computed

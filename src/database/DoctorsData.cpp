@@ -4,4 +4,15 @@
 #include "Connection.h"
 #include "Recordset.h"
 
-namespace database::doctors {}  // namespace database::doctors
+#include "Formats.h"
+
+namespace database::doctors {
+
+bool anyAccreditationEndingOn(db::Connection& c, const QDate& day, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE PHICExpireDate IS NOT NULL "
+                                   "AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
+                    {dates::toDb(day), dates::toDb(day.addDays(1))}, caller)
+                .isEmpty();
+}
+
+}  // namespace database::doctors

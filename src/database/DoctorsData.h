@@ -13,4 +13,10 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::doctors {}  // namespace database::doctors
+namespace database::doctors {
+
+/// Whether a doctor's accreditation (Build_File.tbcoDoctor.PHICExpireDate) ends on that day; a Null
+/// date never counts.
+bool anyAccreditationEndingOn(db::Connection& c, const QDate& day, const QString& caller);
+
+}  // namespace database::doctors

@@ -4,4 +4,143 @@
 #include "Connection.h"
 #include "Recordset.h"
 
-namespace database::patients {}  // namespace database::patients
+#include "ClaimKey.h"
+#include "Dialect.h"
+#include "PersonName.h"
+
+namespace database::patients {
+
+std::optional<QString> ownPin(db::Connection& c, const QString& hospNum, const QString& caller) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber "
+                                                    "FROM Patient_Data.tbMaster WHERE HospNum = ?"),
+                                     {hospNum}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("Own_PHICMemberNumber"));
+}
+
+void setOwnPin(db::Connection& c, const QString& hospNum, const QString& pin, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+              {pin, hospNum}, caller);
+}
+
+void setUsedMemberNumber(db::Connection& c, const QString& admission, bool inPatient, const QString& memberDigits,
+                         const QString& caller) {
+    c.execute(inPatient
+                  ? QStringLiteral("UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                  : QStringLiteral("UPDATE Patient_Data.tbOutPatient SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
+              {memberDigits, admission}, caller);
+}
+
+void logPatientInfoUpdate(db::Connection& c, const QString& hospNum, const QString& key, const QString& user,
+                          const QString& remark, const QString& version, const QString& caller) {
+    c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
+                             "Remarks, Module, Version) VALUES (?, ?, ") +
+                  c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
+              {hospNum, key, user, remark, version}, caller);
+}
+
+void setAdmittingDiagnosis(db::Connection& c, const QString& admission, const QString& diagnosis,
+                           const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
+              {diagnosis, admission}, caller);
+}
+
+namespace {
+QStringList firstColumn(const db::Recordset& rs) {
+    QStringList out;
+    for (int i = 0; i < rs.rowCount(); ++i) out << db::Recordset::toText(rs.at(i, 0));
+    return out;
+}
+}  // namespace
+
+QStringList admissionFinalDiagnoses(db::Connection& c, const QString& admission, const QString& caller) {
+    return firstColumn(c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
+                                              "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                               {admission}, caller));
+}
+
+QStringList visitFinalDiagnoses(db::Connection& c, const QString& visit, const QString& caller) {
+    return firstColumn(
+        c.query(QStringLiteral("SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') "
+                               "= '' THEN '' ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM "
+                               "Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
+                {visit}, caller));
+}
+
+bool isAdmittingTypeCode(db::Connection& c, const QString& code, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code}, caller)
+                .isEmpty();
+}
+
+db::Recordset admittingTypes(db::Connection& c, const QString& search, const QString& caller) {
+    QString sql = QStringLiteral(
+        "SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
+        "FROM Medicare.tbAdmPHICTable");
+    QVariantList params;
+    if (!search.isEmpty()) {
+        sql += QStringLiteral(" WHERE UPPER(PHICDescription) LIKE ?");
+        params << search.toUpper() + QLatin1Char('%');
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY Sequence, PHICCode"), params, caller);
+}
+
+bool hasAdmission(db::Connection& c, const QString& key, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)), {key},
+                    caller)
+                .isEmpty();
+}
+
+QString hospNum(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)), {key}, caller);
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
+}
+
+std::optional<PatientRoom> patientRoom(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        claimkey::isInPatient(key)
+            ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
+                      caller)
+            : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                      {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return PatientRoom{rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("RoomID"))};
+}
+
+std::optional<std::pair<QDate, QDate>> admissionDates(db::Connection& c, const QString& admission,
+                                                      const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {admission}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs.date(QStringLiteral("AdmDate")), rs.date(QStringLiteral("DcrDate")));
+}
+
+std::optional<TherapyFlags> therapyFlags(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
+                               "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
+                    .arg(claimkey::admissionTable(key)),
+                {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return TherapyFlags{rs.flag(QStringLiteral("IsHemodialysis")), rs.flag(QStringLiteral("IsChemo")),
+                        rs.flag(QStringLiteral("IsRadiotherapy"))};
+}
+
+int setTherapyFlag(db::Connection& c, const QString& key, Therapy therapy, bool on, const QString& caller) {
+    const QString column = therapy == Therapy::Hemodialysis   ? QStringLiteral("IsHemodialysis")
+                           : therapy == Therapy::Chemotherapy ? QStringLiteral("IsChemo")
+                                                              : QStringLiteral("IsRadiotherapy");
+    return c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(claimkey::admissionTable(key), column),
+                     {on ? 1 : 0, key}, caller);
+}
+
+QString patientName(db::Connection& c, const QString& hospNum, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT %1 AS PatientName FROM Patient_Data.tbMaster m WHERE m.HospNum = ?")
+                    .arg(personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
+                                                QStringLiteral("m.MiddleName"))),
+                {hospNum}, caller);
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
+}
+
+}  // namespace database::patients

@@ -9,9 +9,77 @@
 #include <QString>
 #include <QVariant>
 
+#include <QStringList>
+#include <optional>
+#include <utility>
+
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::patients {}  // namespace database::patients
+namespace database::patients {
+
+/// The patient's own insurer number (Patient_Data.tbMaster.Own_PHICMemberNumber, '' when Null);
+/// none when the hospital number is unknown.
+std::optional<QString> ownPin(db::Connection& c, const QString& hospNum, const QString& caller);
+/// Writes the patient's own insurer number.
+void setOwnPin(db::Connection& c, const QString& hospNum, const QString& pin, const QString& caller);
+
+/// Writes the member number the admission (`inPatient`: Patient_Data.tbPatient) or visit
+/// (tbOutPatient) was claimed under (Used_PHICMemberNumber).
+void setUsedMemberNumber(db::Connection& c, const QString& admission, bool inPatient, const QString& memberDigits,
+                         const QString& caller);
+
+/// Adds a row to the change log of the patient's records (Patient_Data.tbAdmPatientInfoUpdate), at the
+/// server's time, of the module "PhilHealth" and that program version.
+void logPatientInfoUpdate(db::Connection& c, const QString& hospNum, const QString& key, const QString& user,
+                          const QString& remark, const QString& version, const QString& caller);
+
+/// Writes the admitting diagnosis of the admission's history (Patient_Data.tbPatientHistory).
+void setAdmittingDiagnosis(db::Connection& c, const QString& admission, const QString& diagnosis,
+                           const QString& caller);
+
+/// The final diagnoses of the admission's history rows (Patient_Data.tbPatientHistory, '' when Null),
+/// in the order read; empty without a row.
+QStringList admissionFinalDiagnoses(db::Connection& c, const QString& admission, const QString& caller);
+/// The final diagnosis of the visit's history rows (Patient_Data.tbOutPatientHistory): the findings'
+/// first 250 characters and the diagnosis code in brackets; empty without a row.
+QStringList visitFinalDiagnoses(db::Connection& c, const QString& visit, const QString& caller);
+
+/// Whether the admitting type code is one of the table of types (tbAdmPHICTable).
+bool isAdmittingTypeCode(db::Connection& c, const QString& code, const QString& caller);
+/// The admitting types (columns CODE and DESCRIPTION) in their order; with `search`, those whose
+/// description starts with it (case-insensitive).
+db::Recordset admittingTypes(db::Connection& c, const QString& search, const QString& caller);
+
+/// Whether the claim's admission (in-patient key) or visit is there (ClaimKey's admission table).
+bool hasAdmission(db::Connection& c, const QString& key, const QString& caller);
+/// The hospital number of the claim's admission or visit; '' without one.
+QString hospNum(db::Connection& c, const QString& key, const QString& caller);
+
+/// The hospital number and room of the claim's admission (Patient_Data.tbPatient) or, for another key,
+/// visit (tbOutPatient, room "OPD").
+struct PatientRoom {
+    QString hospNum, roomId;
+};
+std::optional<PatientRoom> patientRoom(db::Connection& c, const QString& key, const QString& caller);
+
+/// The admission and discharge dates of an admission (Patient_Data.tbPatient); none without a row.
+std::optional<std::pair<QDate, QDate>> admissionDates(db::Connection& c, const QString& admission,
+                                                      const QString& caller);
+
+/// The therapies marked on the claim's admission or visit.
+enum class Therapy { Hemodialysis, Chemotherapy, Radiotherapy };
+struct TherapyFlags {
+    bool hemodialysis = false, chemotherapy = false, radiotherapy = false;
+};
+/// The therapy marks of the claim's admission or visit; none without one.
+std::optional<TherapyFlags> therapyFlags(db::Connection& c, const QString& key, const QString& caller);
+/// Writes one therapy mark of the claim's admission or visit; answers the rows written (0: none there).
+int setTherapyFlag(db::Connection& c, const QString& key, Therapy therapy, bool on, const QString& caller);
+
+/// The patient's name as the lists show it (personname::displaySql); '' for an unknown hospital number.
+QString patientName(db::Connection& c, const QString& hospNum, const QString& caller);
+
+}  // namespace database::patients

@@ -4,4 +4,48 @@
 #include "Connection.h"
 #include "Recordset.h"
 
-namespace database::reportrows {}  // namespace database::reportrows
+#include "Dialect.h"
+
+namespace database::reportrows {
+
+namespace {
+/// A report's day as the rows store it: its midnight.
+QDateTime midnight(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+}  // namespace
+
+void deleteStatistics(db::Connection& c, const QDate& start, const QDate& end, const QString& caller) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+              {midnight(start), midnight(end)}, caller);
+}
+
+bool hasStatistics(db::Connection& c, const QDate& start, const QDate& end, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? "
+                                   "AND TransType = 'B' LIMIT 1"),
+                    {midnight(start), midnight(end)}, caller)
+                .isEmpty();
+}
+
+std::optional<std::pair<QVariant, QVariant>> newbornCounts(db::Connection& c, const QDate& month,
+                                                           const QString& caller) {
+    const QDate first(month.year(), month.month(), 1);
+    const db::Recordset rs = c.query(QStringLiteral("SELECT NHIP, NONNHIP FROM Medicare.Medic_NewBornMandatory "
+                                                    "WHERE ReportMonth >= ? AND ReportMonth < ? ORDER BY ReportMonth"),
+                                     {midnight(first), midnight(first.addMonths(1))}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return std::make_pair(rs.at(0, QStringLiteral("NHIP")), rs.at(0, QStringLiteral("NONNHIP")));
+}
+
+bool monthlySummaryExists(db::Connection& c, const QDate& startMonth, const QString& caller) {
+    return !c.query(
+                 QStringLiteral("SELECT 1 FROM Medicare.Medic_SummaryMonthlyActivities WHERE StartMonth = ? LIMIT 1"),
+                 {midnight(startMonth)}, caller)
+                .isEmpty();
+}
+
+void clearQualityObjectives(db::Connection& c, const QString& caller) {
+    if (const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbmedQO")); !lock.isEmpty())
+        c.execute(lock, {}, caller);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"), {}, caller);
+}
+
+}  // namespace database::reportrows

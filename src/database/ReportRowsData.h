@@ -9,9 +9,33 @@
 #include <QString>
 #include <QVariant>
 
+#include <QDateTime>
+#include <optional>
+#include <utility>
+
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::reportrows {}  // namespace database::reportrows
+namespace database::reportrows {
+
+/// Removes the saved statistics report of the period (tbMedStatisticsReport).
+void deleteStatistics(db::Connection& c, const QDate& start, const QDate& end, const QString& caller);
+/// Whether a statistics report of the period is saved (its rows of the letter 'B').
+bool hasStatistics(db::Connection& c, const QDate& start, const QDate& end, const QString& caller);
+
+/// The newborn counts of the mandatory report (Medic_NewBornMandatory) of the month of that day (the
+/// first row dated in it): NHIP and NONNHIP as stored; none without a row.
+std::optional<std::pair<QVariant, QVariant>> newbornCounts(db::Connection& c, const QDate& month,
+                                                           const QString& caller);
+
+/// Whether the summary of monthly activities of the month starting then was generated
+/// (Medic_SummaryMonthlyActivities).
+bool monthlySummaryExists(db::Connection& c, const QDate& startMonth, const QString& caller);
+
+/// Empties the quality-objective rows (Medicare.tbmedQO), locking the table first where the engine
+/// needs it so that a second generation waits for the transaction holding it.
+void clearQualityObjectives(db::Connection& c, const QString& caller);
+
+}  // namespace database::reportrows

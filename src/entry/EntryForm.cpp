@@ -20,6 +20,11 @@
 #include "mdlMembers.h"
 #include "modLookup.h"
 
+#include "ClaimsData.h"
+#include "ComputedAmountsData.h"
+#include "MembersData.h"
+#include "PatientsData.h"
+
 namespace entry {
 
 namespace {
@@ -35,8 +40,11 @@ bool isWholeNumber(const QString& text) {
 /// The empty date of the pickers (01/01/1900) and before it: no date.
 QDate dateOrNone(const QDate& d) { return d.isValid() && d > QDate(1900, 1, 1) ? d : QDate(); }
 
+/// A picker's date and time; the empty date is none.
+QDateTime dateTimeOrNone(const QDateTime& v) { return dateOrNone(v.date()).isValid() ? v : QDateTime(); }
+
 /// A picker's value as a date value for the database; the empty date is no date.
-QVariant dbDate(const QDateTime& v) { return dates::toDb(dateOrNone(v.date()).isValid() ? v : QDateTime()); }
+QVariant dbDate(const QDateTime& v) { return dates::toDb(dateTimeOrNone(v)); }
 
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 QString pair(bool on, char yes, char no) { return QString(QLatin1Char(on ? yes : no)); }
@@ -380,10 +388,8 @@ void EntryForm::run(Step step, Command command) {
             storeSaved_ = true;
             // the tracking number the online member check gave before the claim had a row
             if (!values.trackingNumber.isEmpty())
-                db::shared().execute(
-                    QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                    {values.trackingNumber, ClaimLibrary().ClaimIDNum().trimmed()},
-                    caller(QStringLiteral("TrackingNumber")));
+                database::claims::setTrackingNumber(db::shared(), ClaimLibrary().ClaimIDNum().trimmed(),
+                                                    values.trackingNumber, caller(QStringLiteral("TrackingNumber")));
             return;
         case Step::Diagnoses:
             saveDiagnoses();
@@ -414,9 +420,8 @@ void EntryForm::run(Step step, Command command) {
             return;
         case Step::MarkPrinted:
             if (markPrinted_)
-                db::shared().execute(
-                    QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"),
-                    {sqlKey(step, command)}, caller(QStringLiteral("cmdPrint_Click")));
+                database::claims::markForm2Printed(db::shared(), sqlKey(step, command),
+                                                   caller(QStringLiteral("cmdPrint_Click")));
             return;
         case Step::DirectKey:
         case Step::DirectReason:
@@ -568,8 +573,7 @@ void EntryForm::handOver() {
     // the member type the database holds for the claim (the transmittal category reads its name)
     storedMemberType_ = mdlMembers::GetPatientMemberType(v.key) - 1;
     // the case code of the saved computation
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
-                         {v.caseCode, v.key}, caller(QStringLiteral("LoadSaveInfo")));
+    database::computed::setCaseType(db::shared(), v.key, v.caseCode, caller(QStringLiteral("LoadSaveInfo")));
 }
 
 // ---------------------------------------------------------------- save procedures
@@ -654,12 +658,9 @@ void EntryForm::saveConfinementInfo() {
     const Money drugs = Money::fromText(v.outsideDrugs.isEmpty() ? QStringLiteral("0") : v.outsideDrugs),
                 lab = Money::fromText(v.outsideLab.isEmpty() ? QStringLiteral("0") : v.outsideLab);
     c.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), args);
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedActual SET PaidBy = ?, DocPaidBy = ?, DrugsOutside = ?, LabOutside = ? "
-                       "WHERE IDNum = ?"),
-        {paidByText(v.paidBy), paidByText(v.doctorsPaidBy), db::money(drugs), db::money(lab),
-         v.admissionNumber.trimmed()},
-        caller(QStringLiteral("SaveConfinementInfo")));
+    database::computed::setPaymentOptions(c, v.admissionNumber.trimmed(),
+                                          {paidByText(v.paidBy), paidByText(v.doctorsPaidBy), drugs, lab},
+                                          caller(QStringLiteral("SaveConfinementInfo")));
 }
 
 void EntryForm::saveDoctors() {
@@ -683,12 +684,10 @@ void EntryForm::saveConsent() {
     db::Connection& c = db::shared();
     try {
         db::Savepoint step(c, caller(QStringLiteral("SaveConsent")));
-        c.execute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
-                           "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
-                           "APRAuthRep = ? WHERE IDNum = ?"),
-            {dbDate(v.consentSigned), v.consentRelationship, v.consentRelationshipText, v.consentReason,
-             v.consentReasonText, v.consentThumbmark, v.consentSignedBy, v.consentRepresentative, v.key.trimmed()},
+        database::claims::saveConsent(
+            c, v.key.trimmed(),
+            {dateTimeOrNone(v.consentSigned), v.consentRelationship, v.consentRelationshipText, v.consentReason,
+             v.consentReasonText, v.consentThumbmark, v.consentSignedBy, v.consentRepresentative},
             caller(QStringLiteral("SaveConsent")));
         step.release();
     } catch (const std::exception& e) {
@@ -721,21 +720,13 @@ void EntryForm::statement(Step step, const QString& key) {
                   admittingDiagnosis = v.admittingDiagnosis.trimmed(), user = CurrentUser().EmployeeCode();
     const QString who =
         caller(QStringLiteral("cmdSave_Click.S")) + QString::number(int(step) - int(Step::DischargeDate) + 1);
-    const auto patient = [&](const QString& sets, QVariantList params, const QString& k) {
-        params << k;
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ") + sets + QStringLiteral(" WHERE IDNum = ?"),
-                  params, who);
-    };
     const auto changeLog = [&](const QString& remark) {
-        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
-                                 "Remarks, Module, Version) VALUES (?, ?, ") +
-                      c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
-                  {hospitalNumber, claim, user, remark, app::programVersion()}, who);
+        database::patients::logPatientInfoUpdate(c, hospitalNumber, claim, user, remark, app::programVersion(), who);
     };
     switch (step) {
         case Step::DischargeDate:
             if (modLookup::GetSwitchValue(QStringLiteral("4")))
-                patient(QStringLiteral("DcrDate = ?"), {dates::toDb(QDateTime(v.dischargeDate, v.dischargeTime))}, key);
+                database::claims::setDischargeDate(c, key, QDateTime(v.dischargeDate, v.dischargeTime), who);
             break;
         case Step::QualityObjective:
             if (options_.qualityObjectiveTrail)
@@ -743,48 +734,39 @@ void EntryForm::statement(Step step, const QString& key) {
                        {claim, modLookup::GetUserName(user), QStringLiteral("3"), memberNumber, user});
             break;
         case Step::CashMedicines:
-            if (g().isAllowCashMeds) patient(QStringLiteral("isCashMeds = ?"), {v.cashMedicines ? 1 : 0}, key);
+            if (g().isAllowCashMeds) database::claims::setCashMedicines(c, key, v.cashMedicines, who);
             break;
         case Step::IllnessCode:
-            patient(QStringLiteral("IllnessCode = ?, RVS = ?"), {v.illnessCode.trimmed(), v.rvs.trimmed()}, key);
+            database::claims::setIllnessCode(c, key, v.illnessCode.trimmed(), v.rvs.trimmed(), who);
             break;
         case Step::CaseRateCodes:
-            patient(QStringLiteral("FirstICDRVS = ?, SecondICDRVS = ?"),
-                    {v.firstCaseRate.trimmed(), v.secondCaseRate.trimmed()}, key);
+            database::claims::setCaseRateCodes(c, key, v.firstCaseRate.trimmed(), v.secondCaseRate.trimmed(), who);
             break;
         case Step::ComputationAddOns:
-            c.execute(
-                QStringLiteral(
-                    "UPDATE Medicare.tbMedActual SET FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ? WHERE IDNum = ?"),
-                {v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed(), key}, who);
+            database::computed::setCaseRateAddOns(c, key, v.firstCaseRateAddOn.trimmed(),
+                                                  v.secondCaseRateAddOn.trimmed(), who);
             break;
         case Step::ClaimAddOns:
-            patient(QStringLiteral("FirstICDRVSAddOn = ?, SecondICDRVSAddOn = ?"),
-                    {v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed()}, key);
+            database::claims::setCaseRateAddOns(c, key, v.firstCaseRateAddOn.trimmed(), v.secondCaseRateAddOn.trimmed(),
+                                                who);
             break;
         case Step::Form1MemberNumber:
             // the Claim Form 1 row's stamp moves: a Claim Form 1 screen opened before cannot overwrite it
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ?, ChangeStamp = "
-                                     "COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = ") +
-                          c.dialect().serverNow() + QStringLiteral(" WHERE IDNum = ?"),
-                      {memberNumber, user, key}, who);
+            database::members::setForm1MemberNumber(c, key, memberNumber, user, who);
             break;
         case Step::PackageId:
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                      {v.packageId.trimmed(), key}, QStringLiteral("frmEntry.cmdSave_Click"));
+            database::computed::setPackageId(c, key, v.packageId.trimmed(), QStringLiteral("frmEntry.cmdSave_Click"));
             break;
         case Step::Refiled:
-            patient(QStringLiteral("TagRefiled = ?"), {v.refiled ? 1 : 0}, key);
+            database::claims::setRefiled(c, key, v.refiled, who);
             break;
         case Step::MemberSexByNumber:
-            c.execute(
-                QStringLiteral("UPDATE Medicare.tbMedMember SET Sex = ? WHERE REPLACE(MemberNumber, '-', '') = ?"),
-                {memberSex, memberDigits}, who);
+            database::members::setMemberSexByNumber(c, memberDigits, memberSex, who);
             break;
         case Step::Pbef:
             if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
                 v.admitted.date() >= g().isPBEFImplementationDate)
-                patient(QStringLiteral("isPBEF = ?"), {v.pbef}, key);
+                database::claims::setPbef(c, key, v.pbef, who);
             break;
         case Step::PatientDays:
             if (g().IsAllowEditPatientDays) {
@@ -793,30 +775,22 @@ void EntryForm::statement(Step step, const QString& key) {
                 const int value = days.toInt(&ok);
                 if (!days.isEmpty() && !ok)
                     throw AppError(QStringLiteral("The confinement days must be a whole number."));
-                patient(QStringLiteral("PatientDays = ?"),
-                        {days.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value)}, key);
+                database::claims::setPatientDays(c, key, days.isEmpty() ? std::nullopt : std::optional<int>(value),
+                                                 who);
             }
             break;
         case Step::MemberSex:
             c.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, memberSex});
             break;
         case Step::OwnPin:
-            c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
-                      {pin, hospitalNumber}, who);
+            database::patients::setOwnPin(c, hospitalNumber, pin, who);
             break;
         case Step::UsedMemberNumber:
-            c.execute(QStringLiteral("UPDATE ") +
-                          (isWholeNumber(admission) ? QStringLiteral("Patient_Data.tbPatient")
-                                                    : QStringLiteral("Patient_Data.tbOutPatient")) +
-                          QStringLiteral(" SET Used_PHICMemberNumber = ? WHERE IDNum = ?"),
-                      {memberDigits, admission}, who);
+            database::patients::setUsedMemberNumber(c, admission, isWholeNumber(admission), memberDigits, who);
             break;
         case Step::NewbornHearing:
-            c.execute(
-                QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
-                               "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
-                               "WHERE IDNum = ?"),
-                {v.hearingRegistryCardNumber.trimmed(), v.rightEar, v.leftEar, key}, who);
+            database::claims::setNewbornHearing(c, key, v.hearingRegistryCardNumber.trimmed(), v.rightEar, v.leftEar,
+                                                who);
             break;
         case Step::AuditUpdated:
             database::writeAuditRow(c, user, QStringLiteral("Data Entry: Updated ") + claim + QStringLiteral(" Data"),
@@ -829,8 +803,7 @@ void EntryForm::statement(Step step, const QString& key) {
             changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);
             break;
         case Step::AdmittingDiagnosis:
-            c.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
-                      {admittingDiagnosis, admission}, who);
+            database::patients::setAdmittingDiagnosis(c, admission, admittingDiagnosis, who);
             break;
         case Step::AdmittingDiagnosisChangeLog:
             changeLog(QStringLiteral("Update AdmDiagnosis: ") + admittingDiagnosis);
@@ -854,8 +827,8 @@ void EntryForm::statement(Step step, const QString& key) {
                 code = QStringLiteral("S");
             else if (type == QLatin1String("GSIS"))
                 code = QStringLiteral("I");
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = ? WHERE IDNum = ?"),
-                      {code, claim}, caller(QStringLiteral("UpdateTransmittalCategory")));
+            database::claims::setTransmittalCategory(c, claim, code,
+                                                     caller(QStringLiteral("UpdateTransmittalCategory")));
             break;
         }
         default:
@@ -903,8 +876,7 @@ MemberCheckOutcome checkMemberOnline(const QString& key, const QString& memberNu
     if (number.isEmpty())
         return {{}, false, answer.reason.isEmpty() ? QStringLiteral("no tracking number came back") : answer.reason};
     const int updated =
-        db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
-                             {number, key}, QStringLiteral("entry.checkMemberOnline"));
+        database::claims::setTrackingNumber(db::shared(), key, number, QStringLiteral("entry.checkMemberOnline"));
     return {number, updated > 0, {}};
 }
 
@@ -956,13 +928,11 @@ void EntryForm::directStatement(Step step) {
             values.admissionNumber = values.key;
             return;
         case Step::DirectReason:
-            c.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET directFreason = ?, DirectIdnum = ? WHERE IDNum = ?"),
-                {values.directReason.trimmed(), directIdnum(key), key}, QStringLiteral("frmDirect.cmdSave_Click"));
+            database::claims::setDirectReason(c, key, values.directReason.trimmed(), directIdnum(key),
+                                              QStringLiteral("frmDirect.cmdSave_Click"));
             return;
         case Step::TBDotsFlag:
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = ? WHERE IDNum = ?"),
-                      {values.tbDots ? 1 : 0, key}, QStringLiteral("frmDirect.TBDotsFlag"));
+            database::claims::setTBDots(c, key, values.tbDots, QStringLiteral("frmDirect.TBDotsFlag"));
             return;
         default:
             return;

@@ -6,6 +6,10 @@
 #include "Formats.h"
 #include "modLookup.h"
 
+#include "ClaimsData.h"
+#include "ComputedAmountsData.h"
+#include "MembersData.h"
+
 namespace entry {
 
 namespace {
@@ -19,11 +23,10 @@ QString caller(const QString& step) { return QStringLiteral("frmEntryACR.") + st
 void EntryForm::load(const QString& key) {
     db::Connection& c = db::shared();
     EntryValues& v = values;
-    const db::Recordset form1 = c.query(
-        QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
-        {key}, caller(QStringLiteral("MemberNumber")));
-    hasForm1 = !form1.isEmpty();
-    if (hasForm1) v.memberNumber = form1.text(QStringLiteral("MemberNumber"));
+    const std::optional<QString> form1 =
+        database::members::form1MemberNumber(c, key, caller(QStringLiteral("MemberNumber")));
+    hasForm1 = form1.has_value();
+    if (hasForm1) v.memberNumber = *form1;
     const db::Recordset member = c.call(QStringLiteral("Medicare..Medic_MemberInfo"), {v.memberNumber.trimmed()});
     hasMember = !member.isEmpty();
     if (hasMember) {
@@ -39,43 +42,34 @@ void EntryForm::load(const QString& key) {
         v.memberSex =
             member.text(QStringLiteral("MemberSex")) == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("M");
     }
-    const db::Recordset employer =
-        c.query(QStringLiteral("SELECT Name, Address FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                {v.employerNumber.trimmed()}, caller(QStringLiteral("Employer")));
-    hasEmployer = !employer.isEmpty();
+    const std::optional<database::members::Employer> employer =
+        database::members::employer(c, v.employerNumber.trimmed(), caller(QStringLiteral("Employer")));
+    hasEmployer = employer.has_value();
     if (hasEmployer) {
-        v.employerName = employer.text(QStringLiteral("Name"));
-        v.employerAddress = employer.text(QStringLiteral("Address"));
+        v.employerName = employer->name;
+        v.employerAddress = employer->address;
     }
     filed = modLookup::IsClaimFiled(key);
     const db::Recordset remarks = c.call(QStringLiteral("Medicare..Medic_SearchFooterRemarks"), {key.trimmed()});
     v.footerRemarks = remarks.isEmpty() ? QString() : remarks.text(QStringLiteral("FooterRemarks"));
     // the case-rate codes of the computation (the marker "1" is no code)
-    const db::Recordset codes = c.query(
-        QStringLiteral("SELECT COALESCE(FirstICDRVS, '1') AS FirstICDRVS, COALESCE(SecondICDRVS, '1') AS SecondICDRVS, "
-                       "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS "
-                       "SecondICDRVSAddOn "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key}, caller(QStringLiteral("CaseRateCodes")));
-    hasCaseRateCodes = !codes.isEmpty();
+    const std::optional<database::computed::CaseRateCodes> codes =
+        database::computed::caseRateCodes(c, key, caller(QStringLiteral("CaseRateCodes")));
+    hasCaseRateCodes = codes.has_value();
     if (hasCaseRateCodes) {
-        const auto code = [&](const char* column) {
-            const QString text = codes.text(QLatin1String(column));
-            return text.trimmed() == QLatin1String("1") ? QString() : text;
-        };
-        v.firstCaseRate = code("FirstICDRVS");
-        v.secondCaseRate = code("SecondICDRVS");
-        v.firstCaseRateAddOn = codes.text(QStringLiteral("FirstICDRVSAddOn"));
-        v.secondCaseRateAddOn = codes.text(QStringLiteral("SecondICDRVSAddOn"));
+        const auto code = [](const QString& text) { return text.trimmed() == QLatin1String("1") ? QString() : text; };
+        v.firstCaseRate = code(codes->first);
+        v.secondCaseRate = code(codes->second);
+        v.firstCaseRateAddOn = codes->firstAddOn;
+        v.secondCaseRateAddOn = codes->secondAddOn;
     }
     // the transmittal tags
-    const db::Recordset tags =
-        c.query(QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
-                caller(QStringLiteral("TransmittalTags")));
-    hasTags = !tags.isEmpty();
+    const std::optional<database::claims::TransmittalTags> tags =
+        database::claims::transmittalTags(c, key, caller(QStringLiteral("TransmittalTags")));
+    hasTags = tags.has_value();
     if (hasTags) {
-        transmitted = tags.flag(QStringLiteral("TagTransmittal"));
-        v.refiled = tags.flag(QStringLiteral("TagRefiled"));
+        transmitted = tags->transmitted;
+        v.refiled = tags->refiled;
     }
 }
 
@@ -136,41 +130,34 @@ void EntryForm::loadConfinementInfo(const QString& key) {
         v.hearingRegistryCardNumber = text("NewbornHearingScreeningRegistryCardNo");
         v.referredHCIName = text("ReferredByHCIName");
     }
-    const db::Recordset actual =
-        c.query(QStringLiteral("SELECT COALESCE(PaidBy, '') AS PaidBy, COALESCE(DocPaidBy, '') AS DocPaidBy, "
-                               "COALESCE(DrugsOutside, 0) AS DrugsOutside, "
-                               "COALESCE(LabOutside, 0) AS LabOutside FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                {key}, caller(QStringLiteral("LoadConfinementInfo")));
-    hasComputation = !actual.isEmpty();
+    const std::optional<database::computed::PaymentOptions> actual =
+        database::computed::paymentOptions(c, key, caller(QStringLiteral("LoadConfinementInfo")));
+    hasComputation = actual.has_value();
     if (!hasComputation) return;
     // the paid-by marks: "M", "H", "O" in their places are ticked
     const auto marks = [](const QString& code) {
         return std::array<bool, 3>{code.left(1) == QLatin1String("M"), code.mid(1, 1) == QLatin1String("H"),
                                    code.right(1) == QLatin1String("O")};
     };
-    v.paidBy = marks(actual.text(QStringLiteral("PaidBy")));
-    v.doctorsPaidBy = marks(actual.text(QStringLiteral("DocPaidBy")));
-    v.outsideDrugs = entrysupport::plainAmount(actual.money(QStringLiteral("DrugsOutside")));
-    v.outsideLab = entrysupport::plainAmount(actual.money(QStringLiteral("LabOutside")));
+    v.paidBy = marks(actual->paidBy);
+    v.doctorsPaidBy = marks(actual->doctorsPaidBy);
+    v.outsideDrugs = entrysupport::plainAmount(actual->drugsOutside);
+    v.outsideLab = entrysupport::plainAmount(actual->labOutside);
 }
 
 void EntryForm::loadConsent(const QString& key) {
     EntryValues& v = values;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT AprDateSigned, COALESCE(AprRelCode, '') AS AprRelCode, COALESCE(AprRelDesc, '') AS AprRelDesc, "
-            "COALESCE(AprReasonCode, '') AS AprReasonCode, COALESCE(AprReasonDesc, '') AS AprReasonDesc, "
-            "COALESCE(AprThumbmarkedBy, '') AS AprThumbmarkedBy FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, caller(QStringLiteral("LoadConsent")));
-    hasConsent = !rs.isEmpty();
+    const std::optional<database::claims::Consent> consent =
+        database::claims::consent(db::shared(), key, caller(QStringLiteral("LoadConsent")));
+    hasConsent = consent.has_value();
     if (!hasConsent) return;
-    const QDateTime signedOn = rs.dateTime(QStringLiteral("AprDateSigned"));
-    v.consentSigned = signedOn.isValid() ? signedOn : db::shared().serverTime(caller(QStringLiteral("LoadConsent")));
-    v.consentRelationship = rs.text(QStringLiteral("AprRelCode"));
-    v.consentRelationshipText = rs.text(QStringLiteral("AprRelDesc"));
-    v.consentReason = rs.text(QStringLiteral("AprReasonCode"));
-    v.consentReasonText = rs.text(QStringLiteral("AprReasonDesc"));
-    v.consentThumbmark = rs.text(QStringLiteral("AprThumbmarkedBy"));
+    v.consentSigned = consent->signedOn.isValid() ? consent->signedOn
+                                                  : db::shared().serverTime(caller(QStringLiteral("LoadConsent")));
+    v.consentRelationship = consent->relationship;
+    v.consentRelationshipText = consent->relationshipText;
+    v.consentReason = consent->reason;
+    v.consentReasonText = consent->reasonText;
+    v.consentThumbmark = consent->thumbmarkedBy;
 }
 
 }  // namespace entry

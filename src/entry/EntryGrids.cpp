@@ -2,7 +2,9 @@
 #include "EntryGrids.h"
 
 #include "ClaimDoctors.h"
+#include "ClaimDoctorsData.h"
 #include "ClaimStore.h"
+#include "CodeTablesData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorListSearch.h"
@@ -403,15 +405,8 @@ void reportUnplacedDoctor(const QString& code, const QString& name) {
 void loadCardiologists(GridEntry* grid, const QString& key, const QString& feeFormat) {
     db::Connection& c = db::shared();
     // the claim's cardiologists, at most five, in their order
-    const db::Recordset cardio = c.query(
-        QStringLiteral("SELECT d.DocCode, COALESCE(d.DoctorName, m.DoctorName, '') AS DocName, COALESCE(d.ActualPF, 0) "
-                       "AS ActualPF, "
-                       "COALESCE(d.MedicarePF, 0) AS MedicarePF, COALESCE(d.PatientPF, 0) AS PatientPF, "
-                       "COALESCE(d.ServicePerformed, '') AS ServicePerformed, d.DatePerformed "
-                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType IN ('C', 'C2', 'C3', 'C4') ORDER BY d.DocType, "
-                       "COALESCE(d.OrderNum, 0), d.DocCode LIMIT 5"),
-        {key.trimmed()}, QStringLiteral("entry.LoadCardiologists"));
+    const db::Recordset cardio =
+        database::claimdoctors::cardiologists(c, key.trimmed(), QStringLiteral("entry.LoadCardiologists"));
     if (!cardio.isEmpty()) {
         for (int i = 0; i < cardio.rowCount(); ++i) {
             const QString code = db::Recordset::toText(cardio.at(i, QStringLiteral("DocCode")));
@@ -609,10 +604,7 @@ void setUpOldFormatDiagnosisGrid(GridEntry* grid) {
 }
 
 QString icdDescription(const QString& code) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Description FROM Build_File.tbIcdDiagMain WHERE UPPER(TRIM(Code)) = ?"),
-        {code.trimmed().toUpper()}, QStringLiteral("entry.GetICDDescription"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Description"));
+    return database::codes::icdDescription(db::shared(), code, QStringLiteral("entry.GetICDDescription"));
 }
 
 // ---------------------------------------------------------------- the charges grid

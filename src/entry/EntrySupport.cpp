@@ -2,12 +2,15 @@
 #include "EntrySupport.h"
 
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Fit.h"
 #include "Formats.h"
 #include "Kit.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "ScreenHost.h"
 
 #include <QApplication>
@@ -276,11 +279,7 @@ void setFiled(const QString& key, bool filed) {
 }
 
 std::optional<QString> transmittalType(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TransMemberType, '') AS TransType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, who("transmittalType"));
-    if (rs.isEmpty()) return std::nullopt;
-    return rs.text(QStringLiteral("TransType"));
+    return database::claims::transmittalCategory(db::shared(), key, who("transmittalType"));
 }
 
 std::pair<QString, QString> admittingType(const QString& key) {
@@ -290,18 +289,11 @@ std::pair<QString, QString> admittingType(const QString& key) {
 }
 
 bool isAdmittingTypeCode(const QString& code) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"), {code},
-                       who("isAdmittingTypeCode"))
-                .isEmpty();
+    return database::patients::isAdmittingTypeCode(db::shared(), code, who("isAdmittingTypeCode"));
 }
 
 bool updateAdmittingType(const QString& key, const QString& code) {
-    const bool known = !db::shared()
-                            .query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) +
-                                       QStringLiteral(" WHERE IDNum = ?"),
-                                   {key}, who("updateAdmittingType"))
-                            .isEmpty();
+    const bool known = database::patients::hasAdmission(db::shared(), key, who("updateAdmittingType"));
     if (known) db::shared().call(QStringLiteral("Medic_UpdateAdmMedicareType"), {key, code});
     return known;
 }
@@ -312,19 +304,13 @@ bool hasMedicalRecordsDiagnoses(const QString& key) {
 
 std::optional<QString> historyFinalDiagnosis(const QString& key) {
     const QString k = key.trimmed();
-    db::Recordset rs;
+    QStringList rows;
     if (isAdmissionKey(k))
-        rs = db::shared().query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
-                                               "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                                {k}, who("historyFinalDiagnosis"));
+        rows = database::patients::admissionFinalDiagnoses(db::shared(), k, who("historyFinalDiagnosis"));
     else if (claimkey::isOutPatient(k))
-        rs = db::shared().query(
-            QStringLiteral("SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
-                           "THEN '' ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM "
-                           "Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
-            {k}, who("historyFinalDiagnosis"));
-    if (rs.isEmpty()) return std::nullopt;
-    return rs.text(QStringLiteral("FinalDiagnosis"));
+        rows = database::patients::visitFinalDiagnoses(db::shared(), k, who("historyFinalDiagnosis"));
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first();
 }
 
 QStringList codedDiagnoses(const QString& key) {
@@ -336,28 +322,18 @@ QStringList codedDiagnoses(const QString& key) {
 }
 
 QString computedCaseType(const QString& key, QString& ptb) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(CaseType, '') AS CaseType, COALESCE(isPTB, 'Y') AS isPTB "
-                                          "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {key}, who("computedCaseType"));
-    if (rs.isEmpty()) return QStringLiteral("O");
-    ptb = rs.text(QStringLiteral("isPTB"));
-    const QString type = rs.text(QStringLiteral("CaseType"));
-    return type.isEmpty() ? QStringLiteral("O") : type;
+    const std::optional<database::computed::CaseType> stored =
+        database::computed::caseType(db::shared(), key, who("computedCaseType"));
+    if (!stored) return QStringLiteral("O");
+    ptb = stored->ptb;
+    return stored->type.isEmpty() ? QStringLiteral("O") : stored->type;
 }
 
 std::optional<std::pair<QString, QString>> rvsInfo(const QString& key, bool stored) {
-    const db::Recordset rs =
-        stored ? db::shared().query(
-                     QStringLiteral("SELECT COALESCE(IllnessCode, '') AS IllnessCode, COALESCE(RVS, '') AS RVS "
-                                    "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                     {key.trimmed()}, who("rvsInfo"))
-               : db::shared().query(
-                     QStringLiteral("SELECT '' AS IllnessCode, COALESCE(RVS, '') AS RVS FROM Medicare.tbMedActual "
-                                    "WHERE IDNum = ?"),
-                     {key.trimmed()}, who("rvsInfo"));
-    if (rs.isEmpty()) return std::nullopt;
-    return std::make_pair(rs.text(QStringLiteral("IllnessCode")), rs.text(QStringLiteral("RVS")));
+    if (stored) return database::claims::illnessCode(db::shared(), key.trimmed(), who("rvsInfo"));
+    const std::optional<QString> rvs = database::computed::rvs(db::shared(), key.trimmed(), who("rvsInfo"));
+    if (!rvs) return std::nullopt;
+    return std::make_pair(QString(), *rvs);
 }
 
 void showChargesStatement(const QString& key, QLabel* status) {
@@ -369,10 +345,7 @@ void setAdmittingType(const QString& key, const QString& code) {
 }
 
 int storedPatientDays(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key.trimmed()}, who("storedPatientDays"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
+    return database::claims::patientDays(db::shared(), key.trimmed(), who("storedPatientDays"));
 }
 
 void showChargesStatement(const QString& key, QLabel* status, bool admission) {

@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Kit.h"
+#include "PatientsData.h"
 #include "frmEntryACR.h"
 
 #include <QGroupBox>
@@ -84,12 +85,9 @@ void frmDiagnosis::loadScreen() {
         txtICD->setPlainText(icdLines);
         txtDescription->setPlainText(descriptionLines);
     }
-    const db::Recordset history = c.query(
-        QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM Patient_Data.tbPatientHistory "
-                       "WHERE IDNum = ?"),
-        {key}, QStringLiteral("frmDiagnosis.Form_Load"));
-    for (int i = 0; i < std::min(5, history.rowCount()); ++i)
-        *diag_[i] = db::Recordset::toText(history.at(i, QStringLiteral("FinalDiagnosis"))).trimmed();
+    const QStringList history =
+        database::patients::admissionFinalDiagnoses(c, key, QStringLiteral("frmDiagnosis.Form_Load"));
+    for (int i = 0; i < std::min<int>(5, history.size()); ++i) *diag_[i] = history[i].trimmed();
 
     // the entry screen takes the admission diagnosis of the records (never an empty one over its own)
     if (OptView == 1) {

@@ -1,6 +1,7 @@
 // The direct-filing screen's rules without widgets (frmDirectRules.h).
 #include "frmDirectRules.h"
 
+#include "ClaimsData.h"
 #include "Connection.h"
 
 #include <QLocale>
@@ -71,15 +72,10 @@ int form2Number(bool prePrinted, bool tbDots) {
 }
 
 std::optional<StoredDirectFiling> loadStored(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(directFreason, '') AS directFreason, COALESCE(isTBDotsPatient, 0) AS "
-                       "isTBDotsPatient, COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient "
-                       "WHERE IDNum = ?"),
-        {key.trimmed()}, QStringLiteral("frmDirect.LoadInfo"));
-    if (rs.isEmpty()) return std::nullopt;
-    return StoredDirectFiling{rs.text(QStringLiteral("directFreason")),
-                              rs.integer(QStringLiteral("isTBDotsPatient")) != 0,
-                              rs.integer(QStringLiteral("PatientDays"))};
+    const std::optional<database::claims::DirectFiling> stored =
+        database::claims::directFiling(db::shared(), key.trimmed(), QStringLiteral("frmDirect.LoadInfo"));
+    if (!stored) return std::nullopt;
+    return StoredDirectFiling{stored->reason, stored->tbDots, stored->patientDays};
 }
 
 int daysShown(bool editable, int storedDays, const QDate& admitted, const QDate& discharged) {

@@ -1,9 +1,11 @@
 // The daily discharges per doctor.
 #include "frmDoctorServices.h"
 
+#include "ClaimDoctorsData.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "EntryColumns.h"
 #include "Formats.h"
@@ -176,20 +178,14 @@ void frmDoctorServices::CheckGrdDoctor() {
 
 void frmDoctorServices::GetDrName(const QString& doctorId, int index) {
     // a doctor shows a name when the claim's computation has a line for him
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COALESCE(m.DoctorName, '') AS DoctorName FROM Medicare.tbMedActualDoctor a "
-            "LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = a.DoctorID WHERE a.DoctorID = ? AND a.IDNum = ?"),
-        {doctorId.trimmed(), claimkey::normalized(IdNum)}, QStringLiteral("frmDoctorServices.GetDrName"));
-    if (!rs.isEmpty()) lblDrName[index]->setText(rs.text(QStringLiteral("DoctorName")));
+    const std::optional<QString> name = database::computed::doctorName(
+        db::shared(), claimkey::normalized(IdNum), doctorId.trimmed(), QStringLiteral("frmDoctorServices.GetDrName"));
+    if (name) lblDrName[index]->setText(*name);
 }
 
 void frmDoctorServices::LoadPatientType() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(GroupNum, 1) AS GroupNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? "
-                       "ORDER BY DocID, OrderNum LIMIT 1"),
-        {claimkey::normalized(IdNum)}, QStringLiteral("frmDoctorServices.LoadPatientType"));
-    const int group = rs.isEmpty() ? 1 : rs.integer(QStringLiteral("GroupNum"), 1);
+    const int group = database::claimdoctors::outDischargeGroup(db::shared(), claimkey::normalized(IdNum),
+                                                                QStringLiteral("frmDoctorServices.LoadPatientType"));
     // a stored group without an entry selects none
     cmbPatientType->setCurrentIndex(group >= 1 && group <= 3 ? group - 1 : -1);
 }
@@ -210,19 +206,17 @@ void frmDoctorServices::LoadDataGrid() {
     for (int k = 1; k <= doctors_; ++k) {
         const int t = k - 1;
         DoctorCodes[t] = geDoctors1->CellText(k, 1);
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT DateDischarges, OrderNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND "
-                           "DocID = ? ORDER BY OrderNum"),
-            {claimkey::normalized(IdNum), DoctorCodes[t].trimmed()}, QStringLiteral("frmDoctorServices.LoadDataGrid"));
-        if (rs.isEmpty()) {
+        const QVector<database::claimdoctors::OutDischarge> rows =
+            database::claimdoctors::outDischarges(db::shared(), claimkey::normalized(IdNum), DoctorCodes[t].trimmed(),
+                                                  QStringLiteral("frmDoctorServices.LoadDataGrid"));
+        if (rows.isEmpty()) {
             GridInit(t);
             continue;
         }
-        grdDoctor[t]->setRows(rs.rowCount() + 1);
-        for (int i = 0; i < rs.rowCount(); ++i) {
-            grdDoctor[t]->setTextMatrix(
-                i + 1, 1, dates::text(db::Recordset::toDateTime(rs.at(i, QStringLiteral("DateDischarges")))));
-            setStoredOrder(t, i + 1, db::Recordset::toText(rs.at(i, QStringLiteral("OrderNum"))).toInt());
+        grdDoctor[t]->setRows(int(rows.size()) + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            grdDoctor[t]->setTextMatrix(i + 1, 1, dates::text(rows[i].date));
+            setStoredOrder(t, i + 1, rows[i].order);
         }
     }
     for (int t = doctors_; t < Tabs; ++t) DoctorCodes[t].clear();
@@ -308,9 +302,8 @@ void frmDoctorServices::cmdDelete_Click(int index) {
     if (const int order = storedOrder(index, row); order > 0) {
         const QString who = QStringLiteral("frmDoctorServices.cmdDelete_Click");
         const bool deleted = writeUnderStamp(who, [&](db::Connection& c) {
-            c.execute(QStringLiteral(
-                          "DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                      {claimkey::normalized(IdNum), DoctorCodes[index].trimmed(), order}, who);
+            database::claimdoctors::deleteOutDischarge(c, claimkey::normalized(IdNum), DoctorCodes[index].trimmed(),
+                                                       order, who);
         });
         if (!deleted) return;
     }
@@ -339,11 +332,8 @@ void frmDoctorServices::cmdSave_Click() {
         for (int t = 0; t < doctors_; ++t) {
             // new dates take the numbers after the doctor's last stored one
             int next =
-                c.query(QStringLiteral("SELECT COALESCE(MAX(OrderNum), 0) AS Last FROM Medicare.tbMedicOutDischarges "
-                                       "WHERE IDNum = ? AND DocID = ?"),
-                        {claimkey::normalized(IdNum), DoctorCodes[t].trimmed()},
-                        QStringLiteral("frmDoctorServices.cmdSave_Click"))
-                    .integer(QStringLiteral("Last"));
+                database::claimdoctors::lastOutDischargeOrder(c, claimkey::normalized(IdNum), DoctorCodes[t].trimmed(),
+                                                              QStringLiteral("frmDoctorServices.cmdSave_Click"));
             for (int r = 1; r < grdDoctor[t]->Rows(); ++r) next = std::max(next, storedOrder(t, r));
             for (int r = 1; r < grdDoctor[t]->Rows(); ++r) {
                 const QString text = grdDoctor[t]->TextMatrix(r, 1);

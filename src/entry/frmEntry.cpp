@@ -4,6 +4,7 @@
 #include "frmEntry.h"
 
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "EntryFields.h"
@@ -276,12 +277,9 @@ void frmEntry::loadScreen() {
         // 20. cash medicines
         if (!g().isAllowCashMeds) chkCashMeds->hide();
         // 21. the transmittal tags
-        const db::Recordset tags = db::shared().query(
-            QStringLiteral("SELECT TagRefiled, TagTransmittal FROM Medicare.tbMedPatient WHERE IDNum = ?"), {IdNum()},
-            caller("TransmittalTags"));
-        if (!tags.isEmpty()) {
-            chkFiled->setChecked(tags.flag(QStringLiteral("TagTransmittal")));
-            chkrefile->setChecked(tags.flag(QStringLiteral("TagRefiled")));
+        if (const auto tags = database::claims::transmittalTags(db::shared(), IdNum(), caller("TransmittalTags"))) {
+            chkFiled->setChecked(tags->transmitted);
+            chkrefile->setChecked(tags->refiled);
         }
         // 22–23. the client frames
         const entry::EntryOptions o = options();

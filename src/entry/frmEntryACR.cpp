@@ -2,6 +2,7 @@
 // grid and the dialog buttons, and the load sequence. The controls are built in frmEntryACRLayout.cpp.
 #include "frmEntryACR.h"
 
+#include "ClaimDoctorsData.h"
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
@@ -286,8 +287,7 @@ void frmEntryACR::cmdDelete_Click() {
     const QString key = IdNum().trimmed();
     try {
         db::Transaction t(db::shared(), sqlCaller("cmdDelete_Click"));
-        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                             {key, code}, sqlCaller("cmdDelete_Click"));
+        database::claimdoctors::deleteClaimDoctor(db::shared(), key, code, sqlCaller("cmdDelete_Click"));
         modLookup::InsertUserLog(
             CurrentUser().EmployeeCode(),
             QStringLiteral("Data Entry: Deleted Doctor ") + code + QLatin1Char(' ') + grid->CellText(r, 2).trimmed(),

@@ -2,10 +2,13 @@
 // codes, the header, the consent, the confinement information).
 #include "frmEntryACR.h"
 
+#include "CaseRatesData.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
+#include "DiagnosesData.h"
 #include "DoctorStore.h"
 #include "EntryFields.h"
 #include "EntryForm.h"
@@ -18,6 +21,7 @@
 #include "MemberTypeStore.h"
 #include "Messages.h"
 #include "PatientStore.h"
+#include "PatientsData.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -51,19 +55,15 @@ entry::EntryOptions options() { return entry::EntryOptions::allCaseRates(); }
 // ---------------------------------------------------------------- diagnosis and case-code loaders
 
 void frmEntryACR::GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COALESCE(Laterality, '') AS Laterality, COALESCE(RVSCode, '') AS RVSCode, "
-            "COALESCE(RelatedOperation, '') AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation "
-            "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-        {strIdnum.trimmed(), diagId.toInt()}, caller("GetDiagnosisLaterality"));
-    if (rs.isEmpty()) return;
-    geDx->setCellText(intctr, 3, rs.text(QStringLiteral("RVSCode")));
-    geDx->setCellText(intctr, 4, rs.text(QStringLiteral("RelatedOperation")));
-    geDx->setCellText(intctr, 5, rs.text(QStringLiteral("DateOfOperation")));
+    const std::optional<database::diagnoses::DiagnosisDetail> rs = database::diagnoses::diagnosisDetail(
+        db::shared(), strIdnum.trimmed(), diagId.toInt(), caller("GetDiagnosisLaterality"));
+    if (!rs) return;
+    geDx->setCellText(intctr, 3, rs->rvsCode);
+    geDx->setCellText(intctr, 4, rs->relatedOperation);
+    geDx->setCellText(intctr, 5, rs->dateOfOperation);
     const int column =
         QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("B"), QStringLiteral("N")}.indexOf(
-            rs.text(QStringLiteral("Laterality")));
+            rs->laterality);
     if (column >= 0) geDx->setCellText(intctr, 6 + column, QStringLiteral("X"));
 }
 
@@ -89,20 +89,11 @@ void frmEntryACR::GetPatientHistory() {
     db::Connection& c = db::shared();
     const QString key = IdNum().trimmed();
     if (!options().noHistoryDiagnosis) {
-        const db::Recordset rs =
-            claimkey::isOutPatient(key)
-                ? c.query(
-                      QStringLiteral(
-                          "SELECT SUBSTR(COALESCE(Findings, ''), 1, 250) || CASE WHEN COALESCE(DiagnosisID1, '') = '' "
-                          "THEN '' "
-                          "ELSE '(' || DiagnosisID1 || ')' END AS FinalDiagnosis FROM Patient_Data.tbOutPatientHistory "
-                          "WHERE IDNum = ?"),
-                      {key}, caller("GetPatientHistory"))
-                : c.query(QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM "
-                                         "Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-                          {key}, caller("GetPatientHistory"));
-        if (!rs.isEmpty()) {
-            QString text = rs.text(QStringLiteral("FinalDiagnosis"));
+        const QStringList rows = claimkey::isOutPatient(key)
+                                     ? database::patients::visitFinalDiagnoses(c, key, caller("GetPatientHistory"))
+                                     : database::patients::admissionFinalDiagnoses(c, key, caller("GetPatientHistory"));
+        if (!rows.isEmpty()) {
+            QString text = rows.first();
             if (options().historyDiagnosisOldSplit)
                 LoadDiagnostic(text);
             else
@@ -132,13 +123,10 @@ void frmEntryACR::GetRVSInfo(bool blnFound) {
 }
 
 void frmEntryACR::GetICDRVSInfo() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum().trimmed()}, caller("GetICDRVSInfo"));
-    if (rs.isEmpty()) return;
-    txtICDFirst->setText(rs.text(QStringLiteral("FirstICDRVS")).trimmed());
-    txtICDSecond->setText(rs.text(QStringLiteral("SecondICDRVS")).trimmed());
+    const auto codes = database::claims::caseRateCodes(db::shared(), IdNum().trimmed(), caller("GetICDRVSInfo"));
+    if (!codes) return;
+    txtICDFirst->setText(codes->first.trimmed());
+    txtICDSecond->setText(codes->second.trimmed());
 }
 
 // ---------------------------------------------------------------- header loaders
@@ -160,18 +148,10 @@ void frmEntryACR::loadPackageList(int i) {
     cmbpackage[i]->clear();
     cmbPackageID[i]->clear();
     if (i == 0 || packageIds_.isEmpty()) {
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID, Amount, PF, "
-                                              "IsAllowSlashing FROM Medicare.tbmedpackage_New "
-                                              "WHERE Status = 1 AND isacr = 1 ORDER BY PackageID, Code"),
-                               {}, caller("LoadPackageList"));
-        packageIds_.clear();
-        packageNames_.clear();
-        const int id = rs.columnIndex(QStringLiteral("PackageID")), name = rs.columnIndex(QStringLiteral("Package"));
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            packageIds_ << db::Recordset::toText(rs.at(r, id));
-            packageNames_ << db::Recordset::toText(rs.at(r, name));
-        }
+        database::caserates::PackageList list =
+            database::caserates::acrPackages(db::shared(), caller("LoadPackageList"));
+        packageIds_ = std::move(list.ids);
+        packageNames_ = std::move(list.names);
     }
     setItems(cmbPackageID[i], packageIds_);
     setItems(cmbpackage[i], packageNames_);
@@ -185,20 +165,17 @@ void frmEntryACR::loadPackageList(int i) {
 }
 
 void frmEntryACR::selectPackage(int i, const QString& code) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COALESCE(Package, '1') AS Package, PackageID, Code, Amount, PF FROM Medicare.tbmedpackage_New "
-            "WHERE Status = 1 AND Code = ? AND isacr = 1 ORDER BY PackageID"),
-        {code.trimmed()}, caller("SelectPackage"));
-    if (rs.isEmpty()) return;
-    const int index = cmbPackageID[i]->findText(rs.text(QStringLiteral("PackageID")));
+    const std::optional<database::caserates::AcrPackage> rs =
+        database::caserates::acrPackageOfCode(db::shared(), code.trimmed(), caller("SelectPackage"));
+    if (!rs) return;
+    const int index = cmbPackageID[i]->findText(rs->packageId);
     cmbPackageID[i]->setCurrentIndex(index);
     {
         const QSignalBlocker block(cmbpackage[i]);
         cmbpackage[i]->setCurrentIndex(index);
     }
-    cmbTotalPF[i]->setEditText(plainAmount(rs.money(QStringLiteral("PF"))));
-    cmbTotalMedicare[i]->setEditText(plainAmount(rs.money(QStringLiteral("Amount"))));
+    cmbTotalPF[i]->setEditText(plainAmount(rs->pf));
+    cmbTotalMedicare[i]->setEditText(plainAmount(rs->amount));
 }
 
 void frmEntryACR::SetNewbornDefaults() {
@@ -221,15 +198,14 @@ void frmEntryACR::LoadMemberInfo() {
 }
 
 void frmEntryACR::LoadMemberType() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(MemberType, '0') AS MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum().trimmed()}, caller("LoadMemberType"));
-    if (rs.isEmpty()) {
+    const std::optional<QString> stored =
+        database::claims::memberType(db::shared(), IdNum().trimmed(), caller("LoadMemberType"));
+    if (!stored) {
         entrysupport::selectIndex(cmbType, mdlMembers::GetPatientMemberType(IdNum()) - 1);
         return;
     }
     LoadMemberInfo();
-    const QString type = rs.text(QStringLiteral("MemberType"));
+    const QString type = *stored;
     if (type.isEmpty()) {
         cmbType->setCurrentIndex(-1);
         cmbType->setEditText(QStringLiteral("NON-PHIC"));
@@ -267,11 +243,9 @@ void frmEntryACR::LoadPatientPIN() {
     try {
         const QDateTime today(db::shared().serverTime(caller("LoadPatientPIN")).date(), QTime(0, 0));
         setPicker(dtpConsentDateSigned, options().consentDateEmpty ? emptyDate() : today);
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT COALESCE(Own_PHICMemberNumber, '') AS Own_PHICMemberNumber FROM "
-                                              "Patient_Data.tbMaster WHERE HospNum = ?"),
-                               {txtPatInfo[1]->text().trimmed()}, caller("LoadPatientPIN"));
-        if (!rs.isEmpty()) txtPatInfo[10]->setText(rs.text(QStringLiteral("Own_PHICMemberNumber")));
+        const std::optional<QString> pin =
+            database::patients::ownPin(db::shared(), txtPatInfo[1]->text().trimmed(), caller("LoadPatientPIN"));
+        if (pin) txtPatInfo[10]->setText(*pin);
     } catch (const std::exception& e) {
         ui::msg(QString::fromUtf8(e.what()), ui::Icon::Critical);
     }

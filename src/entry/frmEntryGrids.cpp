@@ -3,6 +3,7 @@
 // entry family's shared ones (EntryGrids.h) under this screen's options.
 #include "frmEntry.h"
 
+#include "CaseRatesData.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "Connection.h"
@@ -154,27 +155,19 @@ void frmEntry::LoadPackageList() {
     const QSignalBlocker a(cmbPackage), b(cmbPackageID);
     cmbPackage->clear();
     cmbPackageID->clear();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Package, '1') AS Package, PackageID FROM Medicare.tbMedPackage "
-                       "WHERE Status = 1 ORDER BY PackageID"),
-        {}, caller("LoadPackageList"));
-    QStringList ids, names;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        ids << db::Recordset::toText(rs.at(r, QStringLiteral("PackageID")));
-        names << db::Recordset::toText(rs.at(r, QStringLiteral("Package")));
-    }
-    cmbPackageID->addItems(ids);
-    cmbPackage->addItems(names);
+    const database::caserates::PackageList list =
+        database::caserates::packages(db::shared(), caller("LoadPackageList"));
+    cmbPackageID->addItems(list.ids);
+    cmbPackage->addItems(list.names);
     cmbPackage->setCurrentIndex(-1);
     cmbPackageID->setCurrentIndex(-1);
 }
 
 void frmEntry::SelectPackage(const QString& packageId) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
-        {packageId.trimmed()}, caller("SelectPackage"));
-    if (rs.isEmpty()) return;  // a package not offered: no selection
-    const int index = cmbPackageID->findText(rs.text(QStringLiteral("PackageID")));
+    const std::optional<QString> offered =
+        database::caserates::offeredPackageId(db::shared(), packageId.trimmed(), caller("SelectPackage"));
+    if (!offered) return;  // a package not offered: no selection
+    const int index = cmbPackageID->findText(*offered);
     const QSignalBlocker block(cmbPackage);
     cmbPackageID->setCurrentIndex(index);
     cmbPackage->setCurrentIndex(index);

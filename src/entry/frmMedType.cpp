@@ -8,6 +8,7 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "PatientsData.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -60,16 +61,7 @@ void frmMedType::loadScreen() {
 }
 
 db::Recordset frmMedType::LoadMedicareType(const QString& search) {
-    QString sql = QStringLiteral(
-        "SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
-        "FROM Medicare.tbAdmPHICTable");
-    QVariantList params;
-    if (!search.isEmpty()) {
-        sql += QStringLiteral(" WHERE UPPER(PHICDescription) LIKE ?");
-        params << search.toUpper() + QLatin1Char('%');
-    }
-    return db::shared().query(sql + QStringLiteral(" ORDER BY Sequence, PHICCode"), params,
-                              QStringLiteral("frmMedType.LoadMedicareType"));
+    return database::patients::admittingTypes(db::shared(), search, QStringLiteral("frmMedType.LoadMedicareType"));
 }
 
 void frmMedType::refreshList() {

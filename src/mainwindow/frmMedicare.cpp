@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "DoctorsData.h"
 #include "FieldLimits.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -361,12 +362,7 @@ void frmMedicare::Form_Load() {
 void frmMedicare::showExpiringLicences() {
     db::Connection& c = db::shared();
     const QDate day = c.serverTime(QStringLiteral("frmMedicare.Form_Load")).date().addDays(60);
-    const bool expiring =
-        !c.query(
-              QStringLiteral("SELECT PHICExpireDate FROM Build_File.tbcoDoctor "
-                             "WHERE PHICExpireDate IS NOT NULL AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
-              {dates::toDb(day), dates::toDb(day.addDays(1))}, QStringLiteral("frmMedicare.Form_Load"))
-             .isEmpty();
+    const bool expiring = database::doctors::anyAccreditationEndingOn(c, day, QStringLiteral("frmMedicare.Form_Load"));
     if (!expiring) {
         lblExpire->setVisible(false);
         Picture2->setVisible(false);

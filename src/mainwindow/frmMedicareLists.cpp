@@ -3,6 +3,7 @@
 
 #include "Busy.h"
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "CommandRights.h"
 #include "Components.h"
 #include "Connection.h"
@@ -11,6 +12,7 @@
 #include "GridHelpers.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "PersonName.h"
 #include "ScreenHost.h"
 #include "UserSetting.h"
@@ -351,10 +353,7 @@ QString frmMedicare::GetIDNUM() const {
 
 QString frmMedicare::GetSelectedHospNum() const {
     const QString key = claimkey::normalized(SelectedIDNum);
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
-                           {key}, QStringLiteral("frmMedicare.GetSelectedHospNum"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
+    return database::patients::hospNum(db::shared(), key, QStringLiteral("frmMedicare.GetSelectedHospNum"));
 }
 
 // ---- searching
@@ -429,16 +428,12 @@ void frmMedicare::flexMSHList_GotFocus() {
 // The therapy flags of the claim's admission or visit; without a row the boxes keep their state.
 void frmMedicare::readTherapyFlags(const QString& key) {
     if (key.isEmpty()) return;
-    const QString table = claimkey::admissionTable(key);
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
-                       "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
-            .arg(table),
-        {key}, QStringLiteral("frmMedicare.flexMSHList_GotFocus"));
-    if (rs.isEmpty()) return;
-    chkHemo->setChecked(rs.flag(QStringLiteral("IsHemodialysis")));
-    chkChemo->setChecked(rs.flag(QStringLiteral("IsChemo")));
-    chkRT->setChecked(rs.flag(QStringLiteral("IsRadiotherapy")));
+    const std::optional<database::patients::TherapyFlags> flags =
+        database::patients::therapyFlags(db::shared(), key, QStringLiteral("frmMedicare.flexMSHList_GotFocus"));
+    if (!flags) return;
+    chkHemo->setChecked(flags->hemodialysis);
+    chkChemo->setChecked(flags->chemotherapy);
+    chkRT->setChecked(flags->radiotherapy);
 }
 
 void frmMedicare::setAutoComputeEnabled(bool on) {
@@ -479,25 +474,19 @@ void frmMedicare::flexMSHList_Click(int index) {
 
 // The transmittal date (Computed) or the transmitting user and the Denied and RTH marks (Posted).
 void frmMedicare::showTransmittal(int tab, const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT A.TransDate, %1 AS UserName, "
-            "COALESCE(A.PaymentDenied, 0) AS PaymentDenied, COALESCE(A.isTagRTH, 0) AS istagrth "
-            "FROM Medicare.tbMedPatient A LEFT OUTER JOIN Password.tbPasswordMaster B ON A.TransUserID = B.EmployeeID "
-            "WHERE A.IDNum = ?")
-            .arg(personname::userSql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"))),
-        {key}, QStringLiteral("frmMedicare.flexMSHList_Click"));
-    if (rs.isEmpty()) return;
-    const QDateTime transDate = rs.dateTime(QStringLiteral("TransDate"));
+    const std::optional<database::claims::TransmittalInfo> rs =
+        database::claims::transmittalInfo(db::shared(), key, QStringLiteral("frmMedicare.flexMSHList_Click"));
+    if (!rs) return;
+    const QDateTime transDate = rs->transDate;
     if (tab == 3) {
         if (transDate.isValid()) lblTransDate->setText(dates::text(transDate));
         Frame2->setVisible(transDate.isValid());
         return;
     }
     // a claim not transmitted shows no transmitting user (not the one of the claim selected before)
-    lblName->setText(transDate.isValid() ? rs.text(QStringLiteral("UserName")) : QString());
+    lblName->setText(transDate.isValid() ? rs->userName : QString());
     Frame3->setVisible(transDate.isValid());
-    const bool denied = rs.flag(QStringLiteral("PaymentDenied")), returned = rs.flag(QStringLiteral("istagrth"));
+    const bool denied = rs->paymentDenied, returned = rs->returnedToHospital;
     lblDeied->setVisible(denied);
     lblRTH->setVisible(returned);
     if (denied || returned) Frame3->setVisible(true);
@@ -559,13 +548,12 @@ void frmMedicare::chkTherapy_Click(QCheckBox* box) {
         const int tab = ssTabMed->currentIndex();
         const QString key = claimkey::normalized(tab == 1 || tab == 2 || tab == 3 ? cell(flexMSHList[size_t(tab)], 1)
                                                                                   : cell(flexMSHList[size_t(tab)], 4));
-        const QString column = box == chkHemo    ? QStringLiteral("IsHemodialysis")
-                               : box == chkChemo ? QStringLiteral("IsChemo")
-                                                 : QStringLiteral("IsRadiotherapy");
-        const QString table = claimkey::admissionTable(key);
-        const int changed =
-            db::shared().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNUM = ?").arg(table, column),
-                                 {box->isChecked() ? 1 : 0, key}, QStringLiteral("frmMedicare.chkTherapy_Click"));
+        using database::patients::Therapy;
+        const Therapy therapy = box == chkHemo    ? Therapy::Hemodialysis
+                                : box == chkChemo ? Therapy::Chemotherapy
+                                                  : Therapy::Radiotherapy;
+        const int changed = database::patients::setTherapyFlag(db::shared(), key, therapy, box->isChecked(),
+                                                               QStringLiteral("frmMedicare.chkTherapy_Click"));
         if (changed == 0) {
             box->setChecked(!box->isChecked());
             ui::msg(QStringLiteral("No admission or out-patient visit was found for this claim; nothing was changed."),

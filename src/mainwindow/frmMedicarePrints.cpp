@@ -9,7 +9,9 @@
 
 #include "Busy.h"
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -17,6 +19,7 @@
 #include "Lookup.h"
 #include "MainCommands.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -80,15 +83,9 @@ Form34Values form34Values(const QString& key) {
         v.totalPF = form34Amount(totals, QStringLiteral("TotalPF"));
     }
     const QString trimmed = claimkey::normalized(key);
-    const db::Recordset rs =
-        claimkey::isInPatient(trimmed)
-            ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed},
-                      QStringLiteral("frmMedicare.Form34"))
-            : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-                      {trimmed}, QStringLiteral("frmMedicare.Form34"));
-    if (!rs.isEmpty()) {
-        v.hospNum = rs.text(QStringLiteral("HospNum"));
-        v.roomID = rs.text(QStringLiteral("RoomID"));
+    if (const auto room = database::patients::patientRoom(c, trimmed, QStringLiteral("frmMedicare.Form34"))) {
+        v.hospNum = room->hospNum;
+        v.roomID = room->roomId;
     }
     return v;
 }
@@ -394,27 +391,20 @@ void frmMedicare::mnuCF4_Click() {
 }
 
 QString frmMedicare::GetPTB(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-        QStringLiteral("frmMedicare.GetPTB"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB"));
+    const auto stored = database::computed::caseType(db::shared(), idNum, QStringLiteral("frmMedicare.GetPTB"));
+    return stored ? stored->ptb : QString();
 }
 
 bool frmMedicare::CheckAdmDate(const QString& idNum) {
     const QString key = claimkey::normalized(idNum);
     if (!claimkey::isInPatient(key))
-        return db::lookupExists(QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {key});
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
-                           QStringLiteral("frmMedicare.CheckAdmDate"));
-    if (rs.isEmpty()) return false;
-    const QDate admitted = rs.date(QStringLiteral("AdmDate")), discharged = rs.date(QStringLiteral("DcrDate"));
+        return database::patients::hasAdmission(db::shared(), key, QStringLiteral("frmMedicare.CheckAdmDate"));
+    const auto stay = database::patients::admissionDates(db::shared(), key, QStringLiteral("frmMedicare.CheckAdmDate"));
+    if (!stay) return false;
+    const auto [admitted, discharged] = *stay;
     return admitted.isValid() && discharged.isValid() && admitted.daysTo(discharged) <= 1;
 }
 
 bool frmMedicare::isTBDotsPatient(const QString& idNum) {
-    return db::lookupFlag(
-        QStringLiteral(
-            "SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum}, QStringLiteral("isTBDotsPatient"));
+    return database::claims::isTBDots(db::shared(), idNum, QStringLiteral("frmMedicare.isTBDotsPatient"));
 }

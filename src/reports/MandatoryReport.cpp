@@ -5,6 +5,7 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "ReportRowsData.h"
 #include "Transaction.h"
 
 #include <cmath>
@@ -117,18 +118,14 @@ NewbornSave newbornSave(const QString& nhip, const QString& nonNhip, const QDate
 void save(db::Connection& c, const QDate& start, const QDate& end, const QList<QVariantList>& rows,
           const std::optional<QVariantList>& newborn, const QString& caller) {
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-              {midnight(start), midnight(end)}, caller);
+    database::reportrows::deleteStatistics(c, start, end, caller);
     for (const QVariantList& row : rows) c.call(QStringLiteral("Medic_SaveMandatoryData"), row);
     if (newborn) c.call(QStringLiteral("Medic_SaveNewbornMandatory"), *newborn);
     t.commit();
 }
 
 bool hasSavedReport(db::Connection& c, const QDate& start, const QDate& end, const QString& caller) {
-    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ? "
-                                   "AND TransType = 'B' LIMIT 1"),
-                    {midnight(start), midnight(end)}, caller)
-                .isEmpty();
+    return database::reportrows::hasStatistics(c, start, end, caller);
 }
 
 Grids storedRows(db::Connection& c, const QDate& start, const QDate& end) {
@@ -191,13 +188,9 @@ QList<Generated> generate(db::Connection& c, const QDate& start, const QDate& en
 }
 
 std::optional<Row> newbornOf(db::Connection& c, const QDate& start, const QString& caller) {
-    const QDate first(start.year(), start.month(), 1);
-    const db::Recordset rs = c.query(QStringLiteral("SELECT NHIP, NONNHIP FROM Medicare.Medic_NewBornMandatory "
-                                                    "WHERE ReportMonth >= ? AND ReportMonth < ? ORDER BY ReportMonth"),
-                                     {midnight(first), midnight(first.addMonths(1))}, caller);
-    if (rs.isEmpty()) return std::nullopt;
-    return Row{QString(), countText(rs.at(0, QStringLiteral("NHIP")), false),
-               countText(rs.at(0, QStringLiteral("NONNHIP")), false)};
+    const auto counts = database::reportrows::newbornCounts(c, start, caller);
+    if (!counts) return std::nullopt;
+    return Row{QString(), countText(counts->first, false), countText(counts->second, false)};
 }
 
 }  // namespace mandatory

@@ -2,6 +2,7 @@
 #include "MonthlySummary.h"
 
 #include "Connection.h"
+#include "ReportRowsData.h"
 #include "Transaction.h"
 
 #include <QLocale>
@@ -34,10 +35,7 @@ QString printedMonth(const QDate& month) {
 }
 
 bool generatedBefore(db::Connection& c, const QDate& month, const QString& caller) {
-    return !c.query(
-                 QStringLiteral("SELECT 1 FROM Medicare.Medic_SummaryMonthlyActivities WHERE StartMonth = ? LIMIT 1"),
-                 {QDateTime(month, QTime(0, 0))}, caller)
-                .isEmpty();
+    return database::reportrows::monthlySummaryExists(c, month, caller);
 }
 
 void regenerate(db::Connection& c, const QDate& month, const QString& caller) {

@@ -2,6 +2,7 @@
 #include "PeriodDialogs.h"
 
 #include "Busy.h"
+#include "CodeTablesData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DoctorListSearch.h"
@@ -327,13 +328,9 @@ void frmReportOR::Generate() {
 }
 
 void frmReportOR::LoadOptionCombo() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT SectionID, SectionName FROM Build_File.tbCoSection WHERE RevenueID = ? "
-                       "ORDER BY SectionID"),
-        {QStringLiteral("OR")}, QStringLiteral("frmReportOR.LoadOptionCombo"));
-    for (int i = 0; i < rs.rowCount(); ++i)
-        cmbOption->addItem(db::Recordset::toText(rs.at(i, 0)) + QStringLiteral(" - ") +
-                           db::Recordset::toText(rs.at(i, 1)));
+    for (const auto& [id, name] :
+         database::codes::sections(db::shared(), QStringLiteral("OR"), QStringLiteral("frmReportOR.LoadOptionCombo")))
+        cmbOption->addItem(id + QStringLiteral(" - ") + name);
     if (cmbOption->count() > 0) cmbOption->setCurrentIndex(0);
 }
 

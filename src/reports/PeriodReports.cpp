@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DialogPlans.h"
+#include "PatientsData.h"
 #include "PersonName.h"
 #include "ReportDialogRules.h"
 
@@ -308,12 +309,7 @@ QString financialCaption(int type) {
 }
 
 QString patientNameOf(const QString& hospNum) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT %1 AS PatientName FROM Patient_Data.tbMaster m WHERE m.HospNum = ?")
-                               .arg(personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
-                                                           QStringLiteral("m.MiddleName"))),
-                           {hospNum}, QStringLiteral("frmReportCompany.patientName"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
+    return database::patients::patientName(db::shared(), hospNum, QStringLiteral("frmReportCompany.patientName"));
 }
 
 }  // namespace reports::period

@@ -2,6 +2,7 @@
 #include "QualityObjective.h"
 
 #include "Connection.h"
+#include "ReportRowsData.h"
 #include "Transaction.h"
 
 namespace qualityobjective {
@@ -27,9 +28,7 @@ void regenerate(db::Connection& c, const QList<QDate>& months, const std::functi
     // an Allocation holds SQLite's write lock from the start; on PostgreSQL the table's lock makes a
     // second generation wait for this one to end
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    if (const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbmedQO")); !lock.isEmpty())
-        c.execute(lock, {}, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"), {}, caller);
+    database::reportrows::clearQualityObjectives(c, caller);
     int n = 0;
     for (const QDate& m : months) {
         c.call(QStringLiteral("Medicare..MedicRep_GenerateQualityObjective"), {monthArgument(m)});
