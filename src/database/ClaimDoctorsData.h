@@ -13,4 +13,12 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::claimdoctors {}  // namespace database::claimdoctors
+namespace database::claimdoctors {
+
+/// What the claim's doctors were paid: the sum of their `Payment` (0 without rows).
+Money claimDoctorPayments(db::Connection& c, const QString& idNum);
+
+/// What the doctors received under the receipt: the sum of their `Payment` (0 without rows).
+Money receiptDoctorPayments(db::Connection& c, const QString& orNumber);
+
+}  // namespace database::claimdoctors

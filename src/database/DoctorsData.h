@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Money.h"
+#include "RecordStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -13,4 +14,25 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::doctors {}  // namespace database::doctors
+namespace database::doctors {
+
+/// The doctor's VAT flag (`vat` of Build_File.tbcoDoctor, 0 when not stored or no such doctor).
+int vatOf(db::Connection& c, const QString& doctorId);
+
+/// The doctor's withholding-tax rate in percent (`taxwithheld`, its absolute value; 0 when not stored or
+/// no such doctor).
+double taxWithheldOf(db::Connection& c, const QString& doctorId);
+
+/// Writes the doctor's accreditation: valid from, expiry and accreditation number (Build_File.tbcoDoctor);
+/// answers the rows changed (0 when there is no such doctor).
+int setAccreditation(db::Connection& c, const QString& doctorId, const QDate& validFrom, const QDate& validTo,
+                     const QString& number, const QString& caller);
+
+/// Adds a line to the log of accreditation changes (Medicare.tbmedLogs_BuildfileDoctors) at the server's
+/// time.
+void logAccreditation(db::Connection& c, const QString& user, const QString& remark, const QString& caller);
+
+/// The doctor's accreditation as a stamped row, for the change-stamp check of its save.
+stamps::Record accreditationRecord(const QString& doctorId);
+
+}  // namespace database::doctors

@@ -14,4 +14,10 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::reportrows {}  // namespace database::reportrows
+namespace database::reportrows {
+
+/// The user's rows of the payments-by-patient list (Medicare.Medic_Underpaid): `IDNum`, `PatientName`,
+/// `HospitalClaim`, `Payments`, `Balance`, `Confinement`, `MemberNumber`, by patient name and key.
+db::Recordset underpaidRows(db::Connection& c, const QString& user);
+
+}  // namespace database::reportrows

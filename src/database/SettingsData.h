@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Money.h"
+#include "RecordStamp.h"
 
 #include <QDate>
 #include <QString>
@@ -14,4 +15,26 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::settings {}  // namespace database::settings
+namespace database::settings {
+
+/// Whether the hospital has the doctors' fee tax computed for it (`isAutoComputeTaxPF` of
+/// Medicare.tbMedHospital; false when not stored).
+bool autoComputesDoctorTax(db::Connection& c);
+
+/// The hospital's settings row (Medicare.tbMedHospital) as its information screen shows it: `PCF`,
+/// `AccountNum`, `PackageID` (the newborn package), `Administrator`, `AdminTitle` (0 or "" when not
+/// stored), `FormsImplementationDate`, `BenefitsImplementationDate`, `ActivatePhase1`,
+/// `ActivatePhase1_2`, `isAllowShowReportDescription`, `MSSD`, `ChangeStamp`; no row when there is none.
+db::Recordset hospitalInfo(db::Connection& c);
+
+/// The hospital's settings row as a stamped row, for the change-stamp check of its save.
+stamps::Record hospitalRecord();
+
+/// The next signatory code (Medicare.tbMedSignatory: one above the highest, 1 for the first), the table
+/// locked for writing in the caller's transaction so that two workstations adding at once take turns.
+int nextSignatoryCode(db::Connection& c, const QString& caller);
+
+/// The signatory of that code as a stamped row, for the change-stamp check of its save.
+stamps::Record signatoryRecord(int code);
+
+}  // namespace database::settings

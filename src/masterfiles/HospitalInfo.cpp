@@ -8,18 +8,13 @@
 #include "Globals.h"
 #include "RecordStamp.h"
 #include "Settings.h"
+#include "SettingsData.h"
 #include "Transaction.h"
 
 namespace masterfiles::hospital {
 
 std::optional<Info> load(db::Connection& c) {
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, "
-                       "COALESCE(NewBornPackageID, '') AS PackageID, COALESCE(Administrator, '') AS Administrator, "
-                       "COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
-                       "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD, ChangeStamp "
-                       "FROM Medicare.tbMedHospital LIMIT 1"),
-        {}, QStringLiteral("frmHospInfo.Form_Load"));
+    const db::Recordset rs = database::settings::hospitalInfo(c);
     if (rs.isEmpty()) return std::nullopt;
     comp::ClaimHospitalRecord& record = ClaimLibrary().ClaimHospitalInfo();
     Info i;
@@ -52,12 +47,7 @@ std::optional<QString> pcfProblem(const QString& pcf) {
 
 namespace {
 // The one settings row.
-database::stamps::Record settingsRow() {
-    return {QStringLiteral("Medicare.tbMedHospital"),
-            QStringLiteral("1 = 1"),
-            {},
-            QStringLiteral("The hospital information")};
-}
+database::stamps::Record settingsRow() { return database::settings::hospitalRecord(); }
 }  // namespace
 
 int save(db::Connection& c, const Info& i, const QString& user) {
