@@ -145,8 +145,8 @@ db::Recordset searchCaseRates(db::Connection& c, const QString& text, bool byCod
                    {text + QLatin1Char('%')}, QStringLiteral("frmBuildCaseRate.SearchPackage"));
 }
 
-db::Recordset caseRateRow(db::Connection& c, const QString& code, const QString& packageId) {
-    return c.query(
+std::optional<StoredCaseRate> caseRate(db::Connection& c, const QString& code, const QString& packageId) {
+    const db::Recordset rs = c.query(
         QStringLiteral(
             "SELECT A.Package, A.Code, A.PF, A.Amount, A.Status, A.Type, A.MedRoomBoard, A.isAllowSlashing, "
             "A.PFPercentage, "
@@ -157,6 +157,34 @@ db::Recordset caseRateRow(db::Connection& c, const QString& code, const QString&
                 " A LEFT JOIN Medicare.tbmed_CaseRateTerms B ON A.Code = B.CRcode WHERE A.Code = ? AND A.PackageID = ? "
                 "ORDER BY B.TermNum"),
         {code, packageId}, QStringLiteral("frmBuildCaseRate.ShowCaseRate"));
+    if (rs.isEmpty()) return std::nullopt;
+    StoredCaseRate r;
+    r.code = rs.text(QStringLiteral("Code"));
+    CaseRateValues& v = r.values;
+    v.package = rs.text(QStringLiteral("Package"));
+    v.pf = rs.money(QStringLiteral("PF"));
+    v.amount = rs.money(QStringLiteral("Amount"));
+    v.medRoomBoard = rs.money(QStringLiteral("MedRoomBoard"));
+    v.status = rs.flag(QStringLiteral("Status"));
+    v.type = rs.text(QStringLiteral("Type"));
+    v.allowSlashing = rs.flag(QStringLiteral("isAllowSlashing"));
+    v.allowSecondCR = rs.flag(QStringLiteral("isallowSecondCR"));
+    v.acr = rs.flag(QStringLiteral("isACR"));
+    v.canMultiple = rs.flag(QStringLiteral("canMultiple"));
+    v.allowFirstCR = rs.flag(QStringLiteral("isAllowFistCR"));
+    v.allowBothCR = rs.flag(QStringLiteral("isAllowBothCR"));
+    v.zBenefit = rs.flag(QStringLiteral("isZBenefit"));
+    v.pfPercentage = rs.number(QStringLiteral("PFPercentage"));
+    v.hciPercentage = rs.number(QStringLiteral("HCIPercentage"));
+    v.caseRatePercentage = rs.number(QStringLiteral("CaseRatePercentage"));
+    v.caseRateCode = rs.text(QStringLiteral("caseratecode"));
+    r.hasMedRoomBoard = !rs.isNull(QStringLiteral("MedRoomBoard"));
+    r.hasPfPercentage = !rs.isNull(QStringLiteral("PFPercentage"));
+    r.hasHciPercentage = !rs.isNull(QStringLiteral("HCIPercentage"));
+    r.hasCaseRatePercentage = !rs.isNull(QStringLiteral("CaseRatePercentage"));
+    r.termsActive = rs.flag(QStringLiteral("StatusTerms"));
+    r.stamp = rs.integer(QStringLiteral("ChangeStamp"));
+    return r;
 }
 
 bool codeExists(db::Connection& c, const QString& code) {

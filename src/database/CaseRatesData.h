@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
 class Connection;
 class Recordset;
@@ -59,11 +61,6 @@ db::Recordset caseRateList(db::Connection& c);
 /// its case; a "%" or "_" typed in it is the database's wildcard.
 db::Recordset searchCaseRates(db::Connection& c, const QString& text, bool byCode);
 
-/// The case rate of that code and number with every column the master file edits and its change stamp,
-/// and `StatusTerms`, the status of its code's first term (Medicare.tbmed_CaseRateTerms); one row, none
-/// when there is no such case rate.
-db::Recordset caseRateRow(db::Connection& c, const QString& code, const QString& packageId);
-
 /// Whether a case rate of that code (trimmed) is in force.
 bool codeExists(db::Connection& c, const QString& code);
 
@@ -81,6 +78,20 @@ struct CaseRateValues {
     double pfPercentage = 0, hciPercentage = 0, caseRatePercentage = 0;
     QString caseRateCode;
 };
+
+/// A case rate as stored, with what the master file shows of it.
+struct StoredCaseRate {
+    QString code;
+    /// The edited columns; a Null reads 0, false or "".
+    CaseRateValues values;
+    /// Whether the hospital part and the three percentages are stored (not Null).
+    bool hasMedRoomBoard = false, hasPfPercentage = false, hasHciPercentage = false, hasCaseRatePercentage = false;
+    /// The status of the first term of its code (Medicare.tbmed_CaseRateTerms); false without terms.
+    bool termsActive = false;
+    int stamp = 0;
+};
+/// The case rate of that code and number; none when there is no such case rate.
+std::optional<StoredCaseRate> caseRate(db::Connection& c, const QString& code, const QString& packageId);
 
 /// Adds a case rate of that code under the next number (one above the highest, 1 for the first), the
 /// table locked for writing in the caller's transaction; answers the number.

@@ -12,14 +12,29 @@ bool autoComputesDoctorTax(db::Connection& c) {
     return !rs.isEmpty() && rs.flag(QStringLiteral("isAutoComputeTaxPF"), false);
 }
 
-db::Recordset hospitalInfo(db::Connection& c) {
-    return c.query(
+std::optional<HospitalSettings> hospitalSettings(db::Connection& c) {
+    const db::Recordset rs = c.query(
         QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, "
                        "COALESCE(NewBornPackageID, '') AS PackageID, COALESCE(Administrator, '') AS Administrator, "
                        "COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
                        "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD, ChangeStamp "
                        "FROM Medicare.tbMedHospital LIMIT 1"),
         {}, QStringLiteral("frmHospInfo.Form_Load"));
+    if (rs.isEmpty()) return std::nullopt;
+    HospitalSettings h;
+    h.pcf = rs.number(QStringLiteral("PCF"));
+    h.accountNumber = rs.text(QStringLiteral("AccountNum"));
+    h.newbornPackageId = rs.text(QStringLiteral("PackageID"));
+    h.administrator = rs.text(QStringLiteral("Administrator"));
+    h.adminTitle = rs.text(QStringLiteral("AdminTitle"));
+    h.formsImplementation = rs.date(QStringLiteral("FormsImplementationDate"));
+    h.benefitsImplementation = rs.date(QStringLiteral("BenefitsImplementationDate"));
+    h.phase1 = rs.flag(QStringLiteral("ActivatePhase1"));
+    h.phase1_2 = rs.flag(QStringLiteral("ActivatePhase1_2"));
+    h.showReportDescription = rs.flag(QStringLiteral("isAllowShowReportDescription"));
+    h.mssd = rs.text(QStringLiteral("MSSD"));
+    h.stamp = rs.integer(QStringLiteral("ChangeStamp"));
+    return h;
 }
 
 stamps::Record hospitalRecord() {

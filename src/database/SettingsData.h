@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace db {
 class Connection;
 class Recordset;
@@ -21,11 +23,17 @@ namespace database::settings {
 /// Medicare.tbMedHospital; false when not stored).
 bool autoComputesDoctorTax(db::Connection& c);
 
-/// The hospital's settings row (Medicare.tbMedHospital) as its information screen shows it: `PCF`,
-/// `AccountNum`, `PackageID` (the newborn package), `Administrator`, `AdminTitle` (0 or "" when not
-/// stored), `FormsImplementationDate`, `BenefitsImplementationDate`, `ActivatePhase1`,
-/// `ActivatePhase1_2`, `isAllowShowReportDescription`, `MSSD`, `ChangeStamp`; no row when there is none.
-db::Recordset hospitalInfo(db::Connection& c);
+/// The hospital's settings row (Medicare.tbMedHospital) as its information screen shows it; a Null
+/// reads 0, false or "" (an invalid date for a date).
+struct HospitalSettings {
+    double pcf = 0;
+    QString accountNumber, newbornPackageId, administrator, adminTitle, mssd;
+    QDate formsImplementation, benefitsImplementation;
+    bool phase1 = false, phase1_2 = false, showReportDescription = false;
+    int stamp = 0;
+};
+/// None when the row is not there.
+std::optional<HospitalSettings> hospitalSettings(db::Connection& c);
 
 /// The hospital's settings row as a stamped row, for the change-stamp check of its save.
 stamps::Record hospitalRecord();

@@ -71,34 +71,33 @@ db::Recordset search(db::Connection& c, const QString& text, bool byCode) {
 }
 
 Shown load(db::Connection& c, const QString& code, const QString& packageId) {
-    const db::Recordset rs = database::caserates::caseRateRow(c, code, packageId);
+    const std::optional<database::caserates::StoredCaseRate> r = database::caserates::caseRate(c, code, packageId);
     Shown s;
-    if (rs.isEmpty()) return s;
+    if (!r) return s;
     s.found = true;
-    s.stamp = rs.integer(QStringLiteral("ChangeStamp"));
+    s.stamp = r->stamp;
     Entry& e = s.entry;
-    const auto numberText = [&rs](const char* column) {
-        return rs.isNull(QLatin1String(column)) ? QString() : fmt::shortest(rs.number(QLatin1String(column)));
-    };
-    e.description = rs.text(QStringLiteral("Package"));
-    e.code = rs.text(QStringLiteral("Code"));
-    e.pf = fmt::shortest(rs.money(QStringLiteral("PF")).toDouble());
-    e.total = fmt::shortest(rs.money(QStringLiteral("Amount")).toDouble());
-    e.hci = numberText("MedRoomBoard");
-    e.pfPercentage = numberText("PFPercentage");
-    e.totalPercentage = numberText("CaseRatePercentage");
-    e.hciPercentage = numberText("HCIPercentage");
-    e.caseRateCode = rs.text(QStringLiteral("caseratecode"));
-    e.active = rs.flag(QStringLiteral("Status"));
-    e.surgical = rs.text(QStringLiteral("Type")) == QLatin1String("S");
-    e.allowSlashing = rs.flag(QStringLiteral("isAllowSlashing"));
-    e.allowSecondCR = rs.flag(QStringLiteral("isallowSecondCR"));
-    e.acr = rs.flag(QStringLiteral("isACR"));
-    e.canMultiple = rs.flag(QStringLiteral("canMultiple"));
-    e.allowFirstCR = rs.flag(QStringLiteral("isAllowFistCR"));
-    e.allowBothCR = rs.flag(QStringLiteral("isAllowBothCR"));
-    e.zBenefit = rs.flag(QStringLiteral("isZBenefit"));
-    s.termsActive = rs.flag(QStringLiteral("StatusTerms"));
+    const database::caserates::CaseRateValues& v = r->values;
+    const auto numberText = [](bool stored, double n) { return stored ? fmt::shortest(n) : QString(); };
+    e.description = v.package;
+    e.code = r->code;
+    e.pf = fmt::shortest(v.pf.toDouble());
+    e.total = fmt::shortest(v.amount.toDouble());
+    e.hci = numberText(r->hasMedRoomBoard, v.medRoomBoard.toDouble());
+    e.pfPercentage = numberText(r->hasPfPercentage, v.pfPercentage);
+    e.totalPercentage = numberText(r->hasCaseRatePercentage, v.caseRatePercentage);
+    e.hciPercentage = numberText(r->hasHciPercentage, v.hciPercentage);
+    e.caseRateCode = v.caseRateCode;
+    e.active = v.status;
+    e.surgical = v.type == QLatin1String("S");
+    e.allowSlashing = v.allowSlashing;
+    e.allowSecondCR = v.allowSecondCR;
+    e.acr = v.acr;
+    e.canMultiple = v.canMultiple;
+    e.allowFirstCR = v.allowFirstCR;
+    e.allowBothCR = v.allowBothCR;
+    e.zBenefit = v.zBenefit;
+    s.termsActive = r->termsActive;
     return s;
 }
 
