@@ -6,6 +6,8 @@
 #include "Recordset.h"
 
 #include <QRegularExpression>
+#include "Dialect.h"
+#include "Formats.h"
 
 namespace database::caserates {
 
@@ -101,6 +103,221 @@ std::optional<QString> offeredPackageId(db::Connection& c, const QString& packag
                 {packageId}, caller);
     if (rs.isEmpty()) return std::nullopt;
     return rs.text(QStringLiteral("PackageID"));
+}
+
+CaseRate activePackage(db::Connection& c, const QString& packageId, const QString& caller) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage "
+                                                    "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                                     {packageId.trimmed()}, caller);
+    CaseRate r;
+    if (rs.isEmpty()) return r;
+    r.found = true;
+    r.packageId = packageId.trimmed();
+    r.amount = rs.money(QStringLiteral("Amount"));
+    r.pf = rs.money(QStringLiteral("PF"));
+    r.medRoomBoard = rs.money(QStringLiteral("MedRoomBoard"));
+    r.hciPercentage = rs.money(QStringLiteral("HCIPercentage")).toDouble();
+    r.pfPercentage = rs.money(QStringLiteral("PFPercentage")).toDouble();
+    return r;
+}
+
+namespace {
+
+QString listSelect(db::Connection& c, const QString& where) {
+    return QStringLiteral("SELECT Code, Package, Amount, PF, COALESCE(PackageID, '') AS PackageID FROM ") +
+           table(c, QString()) + where + QStringLiteral(" ORDER BY ") +
+           c.dialect().codePointOrder(QStringLiteral("Package")) + QStringLiteral(", PackageID");
+}
+
+const QStringList kEditColumns{QStringLiteral("Package"),
+                               QStringLiteral("PF"),
+                               QStringLiteral("Amount"),
+                               QStringLiteral("Status"),
+                               QStringLiteral("Type"),
+                               QStringLiteral("isAllowSlashing"),
+                               QStringLiteral("MedRoomBoard"),
+                               QStringLiteral("isallowSecondCR"),
+                               QStringLiteral("isACR"),
+                               QStringLiteral("canMultiple"),
+                               QStringLiteral("PFPercentage"),
+                               QStringLiteral("HCIPercentage"),
+                               QStringLiteral("CaseRatePercentage"),
+                               QStringLiteral("isAllowFistCR"),
+                               QStringLiteral("isAllowBothCR"),
+                               QStringLiteral("caseratecode"),
+                               QStringLiteral("isZBenefit")};
+
+int bit(bool on) { return on ? 1 : 0; }
+
+/// The values of kEditColumns, in its order.
+QVariantList editValues(const CaseRateValues& v) {
+    return {v.package,
+            db::money(v.pf),
+            db::money(v.amount),
+            bit(v.status),
+            v.type,
+            bit(v.allowSlashing),
+            db::money(v.medRoomBoard),
+            bit(v.allowSecondCR),
+            bit(v.acr),
+            bit(v.canMultiple),
+            v.pfPercentage,
+            v.hciPercentage,
+            v.caseRatePercentage,
+            bit(v.allowFirstCR),
+            bit(v.allowBothCR),
+            v.caseRateCode,
+            bit(v.zBenefit)};
+}
+
+const QString kTerms = QStringLiteral("Medicare.tbmed_CaseRateTerms");
+
+void lockForWrite(db::Connection& c, const QString& tableName, const QString& caller) {
+    const QString lock = c.dialect().lockTableForWrite(tableName);
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+}
+
+}  // namespace
+
+db::Recordset caseRateList(db::Connection& c) {
+    return c.query(listSelect(c, QString()), {}, QStringLiteral("frmBuildCaseRate.LoadCaseRateList"));
+}
+
+db::Recordset searchCaseRates(db::Connection& c, const QString& text, bool byCode) {
+    const QString column = byCode ? QStringLiteral("Code") : QStringLiteral("Package");
+    return c.query(listSelect(c, QStringLiteral(" WHERE UPPER(") + column + QStringLiteral(") LIKE UPPER(?)")),
+                   {text + QLatin1Char('%')}, QStringLiteral("frmBuildCaseRate.SearchPackage"));
+}
+
+std::optional<StoredCaseRate> caseRate(db::Connection& c, const QString& code, const QString& packageId) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT A.Package, A.Code, A.PF, A.Amount, A.Status, A.Type, A.MedRoomBoard, A.isAllowSlashing, "
+            "A.PFPercentage, "
+            "A.CaseRatePercentage, A.HCIPercentage, A.caseratecode, A.isallowSecondCR, A.isACR, A.canMultiple, "
+            "A.isAllowFistCR, A.isAllowBothCR, A.isZBenefit, A.ChangeStamp, B.Status AS StatusTerms FROM ") +
+            table(c, QString()) +
+            QStringLiteral(
+                " A LEFT JOIN Medicare.tbmed_CaseRateTerms B ON A.Code = B.CRcode WHERE A.Code = ? AND A.PackageID = ? "
+                "ORDER BY B.TermNum"),
+        {code, packageId}, QStringLiteral("frmBuildCaseRate.ShowCaseRate"));
+    if (rs.isEmpty()) return std::nullopt;
+    StoredCaseRate r;
+    r.code = rs.text(QStringLiteral("Code"));
+    CaseRateValues& v = r.values;
+    v.package = rs.text(QStringLiteral("Package"));
+    v.pf = rs.money(QStringLiteral("PF"));
+    v.amount = rs.money(QStringLiteral("Amount"));
+    v.medRoomBoard = rs.money(QStringLiteral("MedRoomBoard"));
+    v.status = rs.flag(QStringLiteral("Status"));
+    v.type = rs.text(QStringLiteral("Type"));
+    v.allowSlashing = rs.flag(QStringLiteral("isAllowSlashing"));
+    v.allowSecondCR = rs.flag(QStringLiteral("isallowSecondCR"));
+    v.acr = rs.flag(QStringLiteral("isACR"));
+    v.canMultiple = rs.flag(QStringLiteral("canMultiple"));
+    v.allowFirstCR = rs.flag(QStringLiteral("isAllowFistCR"));
+    v.allowBothCR = rs.flag(QStringLiteral("isAllowBothCR"));
+    v.zBenefit = rs.flag(QStringLiteral("isZBenefit"));
+    v.pfPercentage = rs.number(QStringLiteral("PFPercentage"));
+    v.hciPercentage = rs.number(QStringLiteral("HCIPercentage"));
+    v.caseRatePercentage = rs.number(QStringLiteral("CaseRatePercentage"));
+    v.caseRateCode = rs.text(QStringLiteral("caseratecode"));
+    r.hasMedRoomBoard = !rs.isNull(QStringLiteral("MedRoomBoard"));
+    r.hasPfPercentage = !rs.isNull(QStringLiteral("PFPercentage"));
+    r.hasHciPercentage = !rs.isNull(QStringLiteral("HCIPercentage"));
+    r.hasCaseRatePercentage = !rs.isNull(QStringLiteral("CaseRatePercentage"));
+    r.termsActive = rs.flag(QStringLiteral("StatusTerms"));
+    r.stamp = rs.integer(QStringLiteral("ChangeStamp"));
+    return r;
+}
+
+bool codeExists(db::Connection& c, const QString& code) {
+    return !c.query(QStringLiteral("SELECT Code FROM ") + table(c, QString()) + QStringLiteral(" WHERE Code = ?"),
+                    {code.trimmed()}, QStringLiteral("frmBuildCaseRate.ValidateSameCaseCode"))
+                .isEmpty();
+}
+
+bool packageIdTaken(db::Connection& c, const QString& packageId) {
+    return !c.query(QStringLiteral("SELECT PackageID FROM ") + table(c, QString()) +
+                        QStringLiteral(" WHERE PackageID = ?"),
+                    {packageId}, QStringLiteral("frmBuildCaseRate.GetNextPackageID"))
+                .isEmpty();
+}
+
+QString insertCaseRate(db::Connection& c, const QString& code, const CaseRateValues& v, const QString& caller) {
+    const QString caseRates = table(c, QString());
+    lockForWrite(c, caseRates, caller);
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(MAX(CAST(PackageID AS BIGINT)), 0) AS n FROM ") + caseRates, {},
+                QStringLiteral("frmBuildCaseRate.GetNextPackageID"));
+    const QString packageId =
+        QString::number(rs.number(QStringLiteral("n")) < 1 ? 1 : qint64(rs.number(QStringLiteral("n"))) + 1);
+    QVariantList values{packageId, code};
+    values << editValues(v);
+    c.execute(QStringLiteral("INSERT INTO ") + caseRates + QStringLiteral(" (PackageID, Code, ") +
+                  kEditColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?") +
+                  QStringLiteral(", ?").repeated(kEditColumns.size()) + QStringLiteral(")"),
+              values, caller);
+    return packageId;
+}
+
+int updateCaseRate(db::Connection& c, const QString& code, const QString& packageId, const CaseRateValues& v,
+                   const QString& caller) {
+    QVariantList values = editValues(v);
+    values << code << packageId;
+    QStringList set;
+    for (const QString& column : kEditColumns) set << column + QStringLiteral(" = ?");
+    return c.execute(QStringLiteral("UPDATE ") + table(c, QString()) + QStringLiteral(" SET ") +
+                         set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Code = ? AND PackageID = ?"),
+                     values, caller);
+}
+
+stamps::Record caseRateRecord(const QString& code, const QString& packageId) {
+    return {QStringLiteral("Medicare.tbmedpackage_New"),
+            QStringLiteral("Code = ? AND PackageID = ?"),
+            {code, packageId},
+            QStringLiteral("Case rate %1 (%2)").arg(code.trimmed(), packageId.trimmed())};
+}
+
+int insertTerm(db::Connection& c, const QString& code, int age, int terms, int hours, bool active,
+               const QString& caller) {
+    lockForWrite(c, kTerms, caller);
+    const int termNum = c.query(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) AS n FROM ") + kTerms +
+                                    QStringLiteral(" WHERE CRcode = ?"),
+                                {code}, QStringLiteral("frmCaserateTerms.GetNextTermNum"))
+                            .integer(QStringLiteral("n")) +
+                        1;
+    c.execute(QStringLiteral("INSERT INTO ") + kTerms +
+                  QStringLiteral(" (CRcode, Age, Terms, Hours, Status, TermNum) VALUES (?, ?, ?, ?, ?, ?)"),
+              {code, age, terms, hours, bit(active), termNum}, caller);
+    return termNum;
+}
+
+bool termExists(db::Connection& c, const QString& code, int termNum, const QString& caller) {
+    return !c.query(
+                 QStringLiteral("SELECT TermNum FROM ") + kTerms + QStringLiteral(" WHERE CRcode = ? AND TermNum = ?"),
+                 {code, termNum}, caller)
+                .isEmpty();
+}
+
+int updateTerm(db::Connection& c, const QString& code, int termNum, int age, int terms, int hours, bool active,
+               const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE ") + kTerms +
+                         QStringLiteral(" SET Age = ?, Terms = ?, Hours = ?, Status = ? "
+                                        "WHERE CRcode = ? AND TermNum = ?"),
+                     {age, terms, hours, bit(active), code, termNum}, caller);
+}
+
+int deleteTerm(db::Connection& c, const QString& code, int termNum, const QString& caller) {
+    return c.execute(QStringLiteral("DELETE FROM ") + kTerms + QStringLiteral(" WHERE TermNum = ? AND CRcode = ?"),
+                     {termNum, code}, caller);
+}
+
+stamps::Record termRecord(const QString& code, int termNum) {
+    return {kTerms,
+            QStringLiteral("CRcode = ? AND TermNum = ?"),
+            {code.trimmed(), termNum},
+            QStringLiteral("Term %1 of case rate %2").arg(termNum).arg(code.trimmed())};
 }
 
 }  // namespace database::caserates

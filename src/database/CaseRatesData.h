@@ -7,10 +7,12 @@
 
 #include <QStringList>
 #include <optional>
+#include "RecordStamp.h"
 
 namespace db {
+class Recordset;
 class Connection;
-}
+}  // namespace db
 
 namespace database::caserates {
 
@@ -68,5 +70,79 @@ std::optional<AcrPackage> acrPackageOfCode(db::Connection& c, const QString& cod
 PackageList packages(db::Connection& c, const QString& caller);
 /// The package of that number as stored when it is offered (in force); none otherwise.
 std::optional<QString> offeredPackageId(db::Connection& c, const QString& packageId, const QString& caller);
+
+/// The package of that id in force (Status = 1) in the package table (Medicare.tbMedPackage): its
+/// amount, fee, hospital part and percentages (found false when there is none). `caller` tags the
+/// statement.
+CaseRate activePackage(db::Connection& c, const QString& packageId, const QString& caller);
+
+/// The case rates in force (Medicare.tbmedpackage_New) as the master file lists them: `Code`, `Package`,
+/// `Amount`, `PF`, `PackageID` ("" when Null), by description in code-point order, then number.
+db::Recordset caseRateList(db::Connection& c);
+
+/// As caseRateList(), of the case rates whose code (`byCode`) or description begins with `text`, whatever
+/// its case; a "%" or "_" typed in it is the database's wildcard.
+db::Recordset searchCaseRates(db::Connection& c, const QString& text, bool byCode);
+
+/// Whether a case rate of that code (trimmed) is in force.
+bool codeExists(db::Connection& c, const QString& code);
+
+/// Whether a case rate in force carries that number.
+bool packageIdTaken(db::Connection& c, const QString& packageId);
+
+/// The columns of a case rate that the master file writes.
+struct CaseRateValues {
+    QString package;  // the description
+    Money pf, amount, medRoomBoard;
+    bool status = false;
+    QString type;  // "S" surgical, "M" medical
+    bool allowSlashing = false, allowSecondCR = false, acr = false, canMultiple = false, allowFirstCR = false,
+         allowBothCR = false, zBenefit = false;
+    double pfPercentage = 0, hciPercentage = 0, caseRatePercentage = 0;
+    QString caseRateCode;
+};
+
+/// A case rate as stored, with what the master file shows of it.
+struct StoredCaseRate {
+    QString code;
+    /// The edited columns; a Null reads 0, false or "".
+    CaseRateValues values;
+    /// Whether the hospital part and the three percentages are stored (not Null).
+    bool hasMedRoomBoard = false, hasPfPercentage = false, hasHciPercentage = false, hasCaseRatePercentage = false;
+    /// The status of the first term of its code (Medicare.tbmed_CaseRateTerms); false without terms.
+    bool termsActive = false;
+    int stamp = 0;
+};
+/// The case rate of that code and number; none when there is no such case rate.
+std::optional<StoredCaseRate> caseRate(db::Connection& c, const QString& code, const QString& packageId);
+
+/// Adds a case rate of that code under the next number (one above the highest, 1 for the first), the
+/// table locked for writing in the caller's transaction; answers the number.
+QString insertCaseRate(db::Connection& c, const QString& code, const CaseRateValues& v, const QString& caller);
+
+/// Writes the values into the case rate of that code and number; answers the rows changed.
+int updateCaseRate(db::Connection& c, const QString& code, const QString& packageId, const CaseRateValues& v,
+                   const QString& caller);
+
+/// The case rate of that code and number as a stamped row, for the change-stamp check of its save.
+stamps::Record caseRateRecord(const QString& code, const QString& packageId);
+
+/// Adds a term to the code's terms (Medicare.tbmed_CaseRateTerms) under the code's next term number, the
+/// table locked for writing in the caller's transaction; answers the number.
+int insertTerm(db::Connection& c, const QString& code, int age, int terms, int hours, bool active,
+               const QString& caller);
+
+/// Whether the code has a term of that number.
+bool termExists(db::Connection& c, const QString& code, int termNum, const QString& caller);
+
+/// Writes age, terms, hours and status into the code's term of that number; answers the rows changed.
+int updateTerm(db::Connection& c, const QString& code, int termNum, int age, int terms, int hours, bool active,
+               const QString& caller);
+
+/// Removes the code's term of that number; answers the rows removed.
+int deleteTerm(db::Connection& c, const QString& code, int termNum, const QString& caller);
+
+/// The code's term of that number as a stamped row, for the change-stamp check of its save.
+stamps::Record termRecord(const QString& code, int termNum);
 
 }  // namespace database::caserates

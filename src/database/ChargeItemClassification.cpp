@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "DbError.h"
+#include "Recordset.h"
 
 #include <QVariantList>
 
@@ -44,6 +45,31 @@ void write(db::Connection& c, QChar coverage, const QString& centre, const QStri
     }
     params << centre << itemCode.trimmed();
     c.execute(sql + QStringLiteral(" WHERE Centre = ? AND ItemID = ?"), params, caller);
+}
+
+db::Recordset otherRevenueCompensable(db::Connection& c) {
+    return c.query(QStringLiteral("SELECT OtherRevenueID, NM_Compensable FROM Build_File.tbCoOtherRevenue"), {},
+                   QStringLiteral("frmBuildFiles.LoadList"));
+}
+
+QString otherRevenueSection(db::Connection& c, const QString& itemCode) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT SectionID FROM Build_File.tbCoOtherRevenue WHERE OtherRevenueID = ?"),
+                {itemCode}, QStringLiteral("frmBuildFiles.InsertLogs"));
+    return rs.isEmpty() ? QString() : db::Recordset::toText(rs.at(0, 0));
+}
+
+QString otherRevenueOtherSection(db::Connection& c, const QString& itemCode) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT OtherSectionID FROM Build_File.tbCoOtherRevenue WHERE OtherRevenueID = ?"),
+                {itemCode}, QStringLiteral("frmBuildFiles.CheckRevenueID"));
+    return rs.isEmpty() ? QString() : db::Recordset::toText(rs.at(0, 0));
+}
+
+void setOtherRevenueCompensable(db::Connection& c, const QString& itemCode, bool compensable) {
+    c.execute(QStringLiteral("UPDATE Build_File.tbCoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
+              {compensable ? QStringLiteral("Y") : QStringLiteral("N"), itemCode},
+              QStringLiteral("frmBuildFiles.flexMSHList_Click"));
 }
 
 }  // namespace database::classification

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include "Recordset.h"
 
 namespace db {
 class Connection;
@@ -23,5 +24,19 @@ QString startsWith(const QString& text);
 /// refused (db::DbError) before anything is written.
 void write(db::Connection& c, QChar coverage, const QString& centre, const QString& itemCode, const QString& classCode,
            const QString& caller);
+
+/// Each other-revenue item (Build_File.tbCoOtherRevenue) with its non-Medicare compensable flag
+/// (`OtherRevenueID`, `NM_Compensable`).
+db::Recordset otherRevenueCompensable(db::Connection& c);
+
+/// The section of the other-revenue item (`SectionID`); "" when there is no such item.
+QString otherRevenueSection(db::Connection& c, const QString& itemCode);
+
+/// The other section of the other-revenue item (`OtherSectionID`, "EQ" for equipment); "" when there is
+/// no such item.
+QString otherRevenueOtherSection(db::Connection& c, const QString& itemCode);
+
+/// Stores whether the other-revenue item is compensable outside Medicare (`NM_Compensable` "Y" or "N").
+void setOtherRevenueCompensable(db::Connection& c, const QString& itemCode, bool compensable);
 
 }  // namespace database::classification

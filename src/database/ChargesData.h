@@ -7,12 +7,40 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::charges {}  // namespace database::charges
+namespace database::charges {
+
+/// The hospital's claim of an in-patient claim: its daily bill's charges to the insurer (revenue 'SS'
+/// of Billing.tbBillDailyBill), 0 without any.
+Money inPatientHospitalClaim(db::Connection& c, const QString& idNum);
+
+/// The hospital's claim of an out-patient claim: its out-patient bill's charges to the insurer
+/// (revenue 'SS' of Billing.tbBillOPDailyOut), 0 without any.
+Money outPatientHospitalClaim(db::Connection& c, const QString& idNum);
+
+/// The hospital's claim of a directly filed claim: its five actual charges (Medicare.tbMedClaim) added,
+/// a missing one 0; 0 without the row.
+Money directFilingHospitalClaim(db::Connection& c, const QString& idNum);
+
+/// The receipts of the out-patient bill (Billing.tbBillOPDailyOut) whose revenue is one of `revenueIds`
+/// and whose payer (`IDNum`) one of `payers`, dated from `from` up to before `to`: one row a receipt,
+/// `RefNum`, its latest `TransDate` and its `Amount` summed.
+db::Recordset receiptsOf(db::Connection& c, const QStringList& revenueIds, const QStringList& payers,
+                         const QDateTime& from, const QDateTime& to, const QString& caller);
+
+/// The fifth footer line of the claim's bill (`Footer5` of Billing.tbBillFooter, "" when not stored);
+/// none when the claim has no footer row.
+std::optional<QString> billFooter(db::Connection& c, const QString& idNum);
+
+}  // namespace database::charges

@@ -44,4 +44,10 @@ int lastOutDischargeOrder(db::Connection& c, const QString& key, const QString& 
 void deleteOutDischarge(db::Connection& c, const QString& key, const QString& doctorId, int order,
                         const QString& caller);
 
+/// What the claim's doctors were paid: the sum of their `Payment` (0 without rows).
+Money claimDoctorPayments(db::Connection& c, const QString& idNum);
+
+/// What the doctors received under the receipt: the sum of their `Payment` (0 without rows).
+Money receiptDoctorPayments(db::Connection& c, const QString& orNumber);
+
 }  // namespace database::claimdoctors

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <QVector>
+#include <optional>
 #include <utility>
 
 namespace db {
@@ -25,5 +26,20 @@ QString icdDescription(db::Connection& c, const QString& code, const QString& ca
 
 /// The hospital's sections of a revenue (Build_File.tbCoSection): number and name, by number.
 QVector<std::pair<QString, QString>> sections(db::Connection& c, const QString& revenueId, const QString& caller);
+
+/// A code of a code table and its description.
+struct CodeName {
+    QString code, description;
+};
+
+/// The ICD-10 code (trimmed) in the hospital's list (Build_File.tbIcdDiagMain); none when it is not there.
+std::optional<CodeName> icdCode(db::Connection& c, const QString& code);
+
+/// The code (trimmed) in the relative value scale (Medicare.tbMedRVS); none when it is not there.
+std::optional<CodeName> rvsCode(db::Connection& c, const QString& code);
+
+/// The units of the relative-value code (`NewUnit`, else `Unit`): invalid when there is no such code, 0
+/// when neither is stored.
+QVariant rvsUnits(db::Connection& c, const QString& code);
 
 }  // namespace database::codes

@@ -62,4 +62,18 @@ std::optional<QString> rvs(db::Connection& c, const QString& key, const QString&
 std::optional<QString> doctorName(db::Connection& c, const QString& key, const QString& doctorId,
                                   const QString& caller);
 
+/// Whether the claim's saved computation (Medicare.tbMedActual) names a package that is in the package
+/// table (Medicare.tbMedPackage).
+bool hasListedPackage(db::Connection& c, const QString& idNum);
+
+/// The insurer's four shares of the claim's saved computation (`MedRoomBoard`, `MedDrug`, `MedOthers`,
+/// `MedOR` of Medicare.tbMedActual); none when the claim has no saved computation.
+struct InsurerShares {
+    Money roomBoard, drugs, others, operatingRoom;
+};
+std::optional<InsurerShares> insurerShares(db::Connection& c, const QString& idNum);
+
+/// The key of the claim's saved computation (Medicare.tbMedActual) as stored; "" when the claim has none.
+QString computationKey(db::Connection& c, const QString& idNum);
+
 }  // namespace database::computed

@@ -19,4 +19,35 @@ std::optional<DiagnosisDetail> diagnosisDetail(db::Connection& c, const QString&
                            rs.text(QStringLiteral("RelatedOperation")), rs.text(QStringLiteral("DateOfOperation"))};
 }
 
+QList<Cf5Diagnosis> cf5Diagnoses(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT DiagID, COALESCE(ICDCode, '') AS ICDCode, COALESCE(RVSCode, '') AS RVSCode, "
+                               "COALESCE(Laterality, '') AS Laterality, COALESCE(Sites, '') AS Sites, "
+                               "COALESCE(Times, '') AS Times, COALESCE(IsNewBorn, '') AS IsNewBorn, "
+                               "COALESCE(NewBornWeight1, '') AS NewBornWeight1, COALESCE(NewBornWeight2, '') AS "
+                               "NewBornWeight2, COALESCE(NewBornWeight3, '') AS NewBornWeight3 "
+                               "FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ? ORDER BY DiagID"),
+                {idNum}, QStringLiteral("ClaimForm5.LoadCF5"));
+    QList<Cf5Diagnosis> rows;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(i, QLatin1String(column))); };
+        rows.append({text("DiagID").toInt(), text("ICDCode"), text("RVSCode"), text("Laterality"), text("Sites"),
+                     text("Times"), db::Recordset::toFlag(rs.at(i, QStringLiteral("IsNewBorn"))),
+                     text("NewBornWeight1"), text("NewBornWeight2"), text("NewBornWeight3")});
+    }
+    return rows;
+}
+
+void replaceCf5Diagnoses(db::Connection& c, const QString& idNum, const QList<Cf5Diagnosis>& rows,
+                         const QString& caller) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {idNum}, caller);
+    for (const Cf5Diagnosis& r : rows)
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF5Diagnosis (DiagID, ICDCode, RVSCode, Laterality, "
+                                 "Sites, Times, IsNewBorn, IdNum, NewBornWeight1, NewBornWeight2, NewBornWeight3) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times,
+                   r.newborn ? QStringLiteral("1") : QStringLiteral("0"), idNum, r.weight1, r.weight2, r.weight3},
+                  caller);
+}
+
 }  // namespace database::diagnoses

@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Recordset.h"
 
+#include <cmath>
 #include "Formats.h"
 
 namespace database::doctors {
@@ -13,6 +14,41 @@ bool anyAccreditationEndingOn(db::Connection& c, const QDate& day, const QString
                                    "AND PHICExpireDate >= ? AND PHICExpireDate < ? LIMIT 1"),
                     {dates::toDb(day), dates::toDb(day.addDays(1))}, caller)
                 .isEmpty();
+}
+
+int vatOf(db::Connection& c, const QString& doctorId) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(vat, 0) AS vat FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+                {doctorId.trimmed()}, QStringLiteral("frmDoctorListPatient.GetDoctorVat"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("vat"));
+}
+
+double taxWithheldOf(db::Connection& c, const QString& doctorId) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(taxwithheld, 0) AS taxwithheld FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+        {doctorId.trimmed()}, QStringLiteral("frmDoctorListPatient.GetDoctorTaxWithheld"));
+    return rs.isEmpty() ? 0 : std::abs(db::Recordset::toText(rs.at(0, QStringLiteral("taxwithheld"))).toDouble());
+}
+
+int setAccreditation(db::Connection& c, const QString& doctorId, const QDate& validFrom, const QDate& validTo,
+                     const QString& number, const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICValidFrom = ?, "
+                                    "PHICExpireDate = ?, PhilHealthNum = ? WHERE DoctorID = ?"),
+                     {dates::toDb(validFrom), dates::toDb(validTo), number, doctorId}, caller);
+}
+
+void logAccreditation(db::Connection& c, const QString& user, const QString& remark, const QString& caller) {
+    c.execute(
+        QStringLiteral("INSERT INTO Medicare.tbmedLogs_BuildfileDoctors (UserID, Remarks, TransDate) VALUES (?, ?, ") +
+            c.dialect().serverNow() + QStringLiteral(")"),
+        {user, remark}, caller);
+}
+
+stamps::Record accreditationRecord(const QString& doctorId) {
+    return {QStringLiteral("Build_File.tbcoDoctor"),
+            QStringLiteral("DoctorID = ?"),
+            {doctorId.trimmed()},
+            QStringLiteral("The accreditation of doctor %1").arg(doctorId.trimmed())};
 }
 
 }  // namespace database::doctors

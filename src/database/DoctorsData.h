@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include "RecordStamp.h"
 
 namespace db {
 class Connection;
@@ -18,5 +19,24 @@ namespace database::doctors {
 /// Whether a doctor's accreditation (Build_File.tbcoDoctor.PHICExpireDate) ends on that day; a Null
 /// date never counts.
 bool anyAccreditationEndingOn(db::Connection& c, const QDate& day, const QString& caller);
+
+/// The doctor's VAT flag (`vat` of Build_File.tbcoDoctor, 0 when not stored or no such doctor).
+int vatOf(db::Connection& c, const QString& doctorId);
+
+/// The doctor's withholding-tax rate in percent (`taxwithheld`, its absolute value; 0 when not stored or
+/// no such doctor).
+double taxWithheldOf(db::Connection& c, const QString& doctorId);
+
+/// Writes the doctor's accreditation: valid from, expiry and accreditation number (Build_File.tbcoDoctor);
+/// answers the rows changed (0 when there is no such doctor).
+int setAccreditation(db::Connection& c, const QString& doctorId, const QDate& validFrom, const QDate& validTo,
+                     const QString& number, const QString& caller);
+
+/// Adds a line to the log of accreditation changes (Medicare.tbmedLogs_BuildfileDoctors) at the server's
+/// time.
+void logAccreditation(db::Connection& c, const QString& user, const QString& remark, const QString& caller);
+
+/// The doctor's accreditation as a stamped row, for the change-stamp check of its save.
+stamps::Record accreditationRecord(const QString& doctorId);
 
 }  // namespace database::doctors

@@ -5,6 +5,8 @@
 #include "Recordset.h"
 
 #include "Dialect.h"
+#include "Formats.h"
+#include "PersonName.h"
 
 namespace database::members {
 
@@ -35,6 +37,71 @@ std::optional<Employer> employer(db::Connection& c, const QString& employerNumbe
 void setMemberSexByNumber(db::Connection& c, const QString& memberDigits, const QString& sex, const QString& caller) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET Sex = ? WHERE REPLACE(MemberNumber, '-', '') = ?"),
               {sex, memberDigits}, caller);
+}
+
+std::optional<int> lockForm1Stamp(db::Connection& c, const QString& idNum, const QString& caller) {
+    const db::Recordset row = c.query(
+        QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedForm1 WHERE IDNum = ?%1").arg(c.dialect().forUpdate()),
+        {idNum}, caller);
+    if (row.isEmpty()) return std::nullopt;
+    return row.integer(QStringLiteral("ChangeStamp"));
+}
+
+Form1Change form1Change(db::Connection& c, const QString& idNum, const QString& caller) {
+    const db::Recordset by =
+        c.query(QStringLiteral("SELECT f.ChangedBy, f.ChangedAt, %1 AS UserName FROM Medicare.tbMedForm1 f "
+                               "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = f.ChangedBy "
+                               "WHERE f.IDNum = ?")
+                    .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
+                {idNum}, caller);
+    return {by.text(QStringLiteral("ChangedBy")), by.text(QStringLiteral("UserName")),
+            by.dateTime(QStringLiteral("ChangedAt"))};
+}
+
+int moveForm1Stamp(db::Connection& c, const QString& idNum, int from, int to, const QString& user, const QDateTime& at,
+                   const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? "
+                                    "WHERE IDNum = ? AND ChangeStamp = ?"),
+                     {to, user, dates::toDb(at), idNum, from}, caller);
+}
+
+void setForm1Doctor(db::Connection& c, const QString& idNum, const QString& doctorId, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"), {doctorId, idNum}, caller);
+}
+
+void setForm1Employer(db::Connection& c, const QString& idNum, const QString& employerNumber, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {employerNumber, idNum},
+              caller);
+}
+
+void setEmployerContact(db::Connection& c, const QString& employerDigits, const QString& contact,
+                        const QString& caller) {
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
+        {contact, employerDigits}, caller);
+}
+
+bool hasOtherHospitalConfinement(db::Connection& c, const QString& memberNumber, int order) {
+    return !c.query(QStringLiteral(
+                        "SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                    {memberNumber, order}, QStringLiteral("frmForm1Entry.CheckConfinementOtherHospital"))
+                .isEmpty();
+}
+
+bool deleteOtherHospitalConfinement(db::Connection& c, const QString& memberNumber, int order, const QString& caller) {
+    if (c.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                  {memberNumber, order}, caller) == 0)
+        return false;
+    const db::Recordset later = c.query(QStringLiteral("SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE "
+                                                       "MemberNumber = ? AND OrderNum > ? ORDER BY OrderNum"),
+                                        {memberNumber, order}, caller);
+    for (int i = 0; i < later.rowCount(); ++i) {
+        const int n = later.at(i, QStringLiteral("OrderNum")).toInt();
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? AND OrderNum = ?"),
+                  {n - 1, memberNumber, n}, caller);
+    }
+    return true;
 }
 
 }  // namespace database::members

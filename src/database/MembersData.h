@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <QDateTime>
 #include <optional>
 
 namespace db {
@@ -37,5 +38,40 @@ std::optional<Employer> employer(db::Connection& c, const QString& employerNumbe
 /// Writes the sex ("M" or "F") of the member whose number, without its dashes, is `memberDigits`
 /// (tbMedMember, compared without dashes).
 void setMemberSexByNumber(db::Connection& c, const QString& memberDigits, const QString& sex, const QString& caller);
+
+/// The change stamp of the claim's Claim Form 1 row (Medicare.tbMedForm1), locking the row until the
+/// caller's transaction ends where the engine locks rows; none when the claim has no row.
+std::optional<int> lockForm1Stamp(db::Connection& c, const QString& idNum, const QString& caller);
+
+/// Who last saved the claim's Claim Form 1 row: the user's code, display name ("" without a user row)
+/// and when.
+struct Form1Change {
+    QString by, name;
+    QDateTime at;
+};
+Form1Change form1Change(db::Connection& c, const QString& idNum, const QString& caller);
+
+/// Moves the claim's Claim Form 1 stamp from `from` to `to` with who and when; answers the rows changed
+/// (0 when the stamp is no longer `from`).
+int moveForm1Stamp(db::Connection& c, const QString& idNum, int from, int to, const QString& user, const QDateTime& at,
+                   const QString& caller);
+
+/// Writes the attending doctor (`doctorid`) of the claim's Claim Form 1 row.
+void setForm1Doctor(db::Connection& c, const QString& idNum, const QString& doctorId, const QString& caller);
+
+/// Writes the employer number (`employernum`) of the claim's Claim Form 1 row.
+void setForm1Employer(db::Connection& c, const QString& idNum, const QString& employerNumber, const QString& caller);
+
+/// Writes the contact number of the employers (Medicare.tbMedEmployer) whose number without dashes is
+/// `employerDigits`.
+void setEmployerContact(db::Connection& c, const QString& employerDigits, const QString& contact,
+                        const QString& caller);
+
+/// Whether the member has a confinement in another hospital (Medicare.tbPHICOtherHospital) of that order.
+bool hasOtherHospitalConfinement(db::Connection& c, const QString& memberNumber, int order);
+
+/// Removes the member's confinement in another hospital of that order and moves each later one up by
+/// one, in the caller's transaction; false (nothing changed) when there is no such confinement.
+bool deleteOtherHospitalConfinement(db::Connection& c, const QString& memberNumber, int order, const QString& caller);
 
 }  // namespace database::members

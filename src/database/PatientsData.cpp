@@ -143,4 +143,31 @@ QString patientName(db::Connection& c, const QString& hospNum, const QString& ca
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
 }
 
+bool hasHemodialysisVisit(db::Connection& c, const QString& hospNum) {
+    return !c.query(
+                 QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE HospNum = ? AND isHemodialysis = 1"),
+                 {hospNum}, QStringLiteral("AvailmentCore.hasHemodialysisVisit"))
+                .isEmpty();
+}
+
+void setOwnMemberNumber(db::Connection& c, const QString& hospNum, const QString& memberNumber, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
+              {memberNumber, hospNum}, caller);
+}
+
+void setUsedMemberNumber(db::Connection& c, const QString& idNum, const QString& memberNumber, const QString& caller) {
+    c.execute(
+        QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(claimkey::admissionTable(idNum)),
+        {memberNumber, idNum}, caller);
+}
+
+std::optional<QString> phicTypeDescription(db::Connection& c, const QString& code) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
+                               "FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
+                {code}, QStringLiteral("frmForm1Entry.LoadMedicareType"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("DESCRIPTION"));
+}
+
 }  // namespace database::patients

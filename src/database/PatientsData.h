@@ -82,4 +82,18 @@ int setTherapyFlag(db::Connection& c, const QString& key, Therapy therapy, bool 
 /// The patient's name as the lists show it (personname::displaySql); '' for an unknown hospital number.
 QString patientName(db::Connection& c, const QString& hospNum, const QString& caller);
 
+/// Whether the patient has an out-patient visit for hemodialysis (Patient_Data.tbOutPatient).
+bool hasHemodialysisVisit(db::Connection& c, const QString& hospNum);
+
+/// Writes the patient's own member number (`Own_PHICMemberNumber` of Patient_Data.tbMaster).
+void setOwnMemberNumber(db::Connection& c, const QString& hospNum, const QString& memberNumber, const QString& caller);
+
+/// Writes the member number the claim's admission or visit used (`Used_PHICMemberNumber` of
+/// Patient_Data.tbPatient for an in-patient key, Patient_Data.tbOutPatient otherwise).
+void setUsedMemberNumber(db::Connection& c, const QString& idNum, const QString& memberNumber, const QString& caller);
+
+/// The description of a member type of the admission (Medicare.tbAdmPHICTable, "" when not stored);
+/// none when there is no such code.
+std::optional<QString> phicTypeDescription(db::Connection& c, const QString& code);
+
 }  // namespace database::patients

@@ -78,10 +78,7 @@ int insertPayment(db::Connection& c, const Payment& p) {
         !c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(),
                  {key}, caller)
              .isEmpty();
-    if (!claimLocked) {
-        const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
-        if (!lock.isEmpty()) c.execute(lock, {}, caller);
-    }
+    if (!claimLocked) lockPaymentsForWrite(c, caller);
     const int order =
         c.query(QStringLiteral(
                     "SELECT COALESCE(MAX(PaymentOrder), 0) + 1 AS n FROM Medicare.tbMedPayment WHERE IDNum = ?"),
@@ -183,6 +180,138 @@ void updateOverPayment(db::Connection& c, const QString& idNum, int order, Money
 int updateAllPaymentsWithOR(db::Connection& c, const QDate& datePaid, const QString& orNumber) {
     return c.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET DatePaid = ? WHERE ORNumber = ?"),
                      {dates::toDb(datePaid), orNumber.trimmed()}, QStringLiteral("Medic_UpdateAllPaymentsWithOR"));
+}
+
+void lockPaymentsForWrite(db::Connection& c, const QString& caller) {
+    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
+    if (!lock.isEmpty()) c.execute(lock, {}, caller);
+}
+
+bool hasReceipt(db::Connection& c, const QString& idNum, const QString& orNumber) {
+    return !c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
+                    {idNum.trimmed(), orNumber.trimmed()}, QStringLiteral("frmPayment.ORExists"))
+                .isEmpty();
+}
+
+std::optional<int> orderOfAmount(db::Connection& c, const QString& idNum, Money amount, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment "
+                               "WHERE IDNum = ? AND Amount = ? ORDER BY PaymentOrder"),
+                {idNum, db::money(amount)}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.integer(QStringLiteral("PaymentOrder"));
+}
+
+Money receiptPayments(db::Connection& c, const QString& orNumber) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount FROM Medicare.tbMedPayment "
+                               "WHERE ORNumber = ?"),
+                {orNumber.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPayment"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+Money paymentAmount(db::Connection& c, const QString& idNum, int order, const QString& orNumber) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount "
+                               "FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ? "
+                               "AND ORNumber = ?"),
+                {idNum.trimmed(), order, orNumber.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadORAmount"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+SplitTotals splitTotals(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(SUM(COALESCE(RoomBoardAmt, 0)), 0) AS RA, "
+                       "COALESCE(SUM(COALESCE(DrugAmt, 0)), 0) AS Drug, "
+                       "COALESCE(SUM(COALESCE(OthersAmt, 0)), 0) AS Others, "
+                       "COALESCE(SUM(COALESCE(ORAmt, 0)), 0) AS ORA FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.Load_Allocated_PHIC"));
+    if (rs.isEmpty()) return {};
+    return {rs.money(QStringLiteral("RA")), rs.money(QStringLiteral("Drug")), rs.money(QStringLiteral("Others")),
+            rs.money(QStringLiteral("ORA"))};
+}
+
+std::optional<Money> overPayments(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(COALESCE(RefundAmount, 0)), 0) AS Amount "
+                               "FROM Medicare.tbMedPayment WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadPatientClaim"));
+    if (rs.isEmpty() || rs.integer(QStringLiteral("n")) == 0) return std::nullopt;
+    return rs.money(QStringLiteral("Amount"));
+}
+
+std::optional<StoredPayment> storedPayment(db::Connection& c, const QString& idNum, const QString& orNumber,
+                                           std::optional<int> order, const QString& caller) {
+    QString sql = QStringLiteral(
+        "SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, Amount, RefundAmount, PaymentOrder, "
+        "ChangeStamp FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ?");
+    QVariantList params{idNum.trimmed(), orNumber.trimmed()};
+    if (order) {
+        sql += QStringLiteral(" AND PaymentOrder = ?");
+        params << *order;
+    }
+    const db::Recordset rs = c.query(sql + QStringLiteral(" ORDER BY PaymentOrder"), params, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    StoredPayment p;
+    p.roomBoard = rs.money(QStringLiteral("RoomBoardAmt"));
+    p.drugs = rs.money(QStringLiteral("DrugAmt"));
+    p.others = rs.money(QStringLiteral("OthersAmt"));
+    p.operatingRoom = rs.money(QStringLiteral("ORAmt"));
+    p.tax = rs.money(QStringLiteral("Tax"));
+    p.amount = rs.money(QStringLiteral("Amount"));
+    p.refundAmount = rs.money(QStringLiteral("RefundAmount"));
+    p.voucher = rs.text(QStringLiteral("APVNum"));
+    p.order = rs.integer(QStringLiteral("PaymentOrder"));
+    p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
+    return p;
+}
+
+std::optional<AmountAndTax> firstPayment(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax FROM Medicare.tbMedPayment "
+                       "WHERE IDNum = ? ORDER BY PaymentOrder"),
+        {idNum.trimmed()}, QStringLiteral("frmDoctorListPatient.GetHospitalPayment"));
+    if (rs.isEmpty()) return std::nullopt;
+    return AmountAndTax{rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("Tax"))};
+}
+
+std::optional<StoredRefund> refundOf(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(TotalRefunded, 0) AS TotalRefunded, COALESCE(VoucherNum, '') AS VoucherNum, "
+                       "COALESCE(DebitMemo, '') AS DebitMemo, COALESCE(DoctorRefunded, 0) AS DoctorRefunded "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum}, QStringLiteral("frmPaymentList.TotalRefunded"));
+    if (rs.isEmpty()) return std::nullopt;
+    return StoredRefund{rs.money(QStringLiteral("TotalRefunded")), rs.money(QStringLiteral("DoctorRefunded")),
+                        rs.text(QStringLiteral("VoucherNum")), rs.text(QStringLiteral("DebitMemo"))};
+}
+
+int deletePettyCash(db::Connection& c, const QString& idNum, const QString& caller) {
+    return c.execute(QStringLiteral("DELETE FROM Medicare.tbmedpettycash WHERE IDNum = ?"), {idNum.trimmed()}, caller);
+}
+
+db::Recordset documentFormats(db::Connection& c, const QString& caller) {
+    return c.query(QStringLiteral("SELECT code, Description FROM Medicare.tbMedDefaultDocument ORDER BY code"), {},
+                   caller);
+}
+
+std::optional<QString> documentFormat(db::Connection& c, const QString& code, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"), {code}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("Document"));
+}
+
+int saveDocumentFormat(db::Connection& c, const QString& code, const QString& document, const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+                     {document, code}, caller);
+}
+
+std::optional<QString> underpaymentLetter(db::Connection& c, const QString& idNum, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = ?"), {idNum}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("Document"));
 }
 
 }  // namespace database::payments

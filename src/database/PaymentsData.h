@@ -14,7 +14,8 @@
 
 namespace db {
 class Connection;
-}
+class Recordset;
+}  // namespace db
 
 namespace database::payments {
 
@@ -90,5 +91,78 @@ void updateOverPayment(db::Connection& c, const QString& idNum, int order, Money
 
 /// Gives every payment under the receipt that date paid; answers the number changed.
 int updateAllPaymentsWithOR(db::Connection& c, const QDate& datePaid, const QString& orNumber);
+
+/// Locks the claims' payments (Medicare.tbMedPayment) for writing until the caller's transaction ends,
+/// where the engine locks a table (see Dialect::lockTableForWrite); elsewhere the transaction's own lock
+/// serves.
+void lockPaymentsForWrite(db::Connection& c, const QString& caller);
+
+/// Whether the claim has a payment under the receipt (Medicare.tbMedPayment).
+bool hasReceipt(db::Connection& c, const QString& idNum, const QString& orNumber);
+
+/// The order of the claim's first payment of exactly that amount (Medicare.tbMedPayment); none
+/// without one. `caller` tags the statement.
+std::optional<int> orderOfAmount(db::Connection& c, const QString& idNum, Money amount, const QString& caller);
+
+/// What the claims received under the receipt: the sum of the payments' `Amount` (0 without any).
+Money receiptPayments(db::Connection& c, const QString& orNumber);
+
+/// The `Amount` of the claim's payment of that order under the receipt (0 when there is none).
+Money paymentAmount(db::Connection& c, const QString& idNum, int order, const QString& orNumber);
+
+/// The four categories a claim's payments were split into, each summed over its payments.
+struct SplitTotals {
+    Money roomBoard, drugs, others, operatingRoom;
+};
+/// The sums of the claim's payments' `RoomBoardAmt`, `DrugAmt`, `OthersAmt`, `ORAmt` (0 without any).
+SplitTotals splitTotals(db::Connection& c, const QString& idNum);
+
+/// The over payments the claim's payments carry (the sum of their `RefundAmount`); none when the claim
+/// has no payment.
+std::optional<Money> overPayments(db::Connection& c, const QString& idNum);
+
+/// One stored payment of a claim with its split (Medicare.tbMedPayment).
+struct StoredPayment {
+    Money roomBoard, drugs, others, operatingRoom, tax;
+    Money amount, refundAmount;
+    QString voucher;
+    int order = 0;
+    int stamp = 0;
+};
+/// The claim's payment under the receipt: of that order when `order` is given, else the first by
+/// order; none when there is none. `caller` tags the statement.
+std::optional<StoredPayment> storedPayment(db::Connection& c, const QString& idNum, const QString& orNumber,
+                                           std::optional<int> order, const QString& caller);
+
+/// The claim's first payment by order: its amount and its tax; none without a payment.
+struct AmountAndTax {
+    Money amount, tax;
+};
+std::optional<AmountAndTax> firstPayment(db::Connection& c, const QString& idNum);
+
+/// The refund stored in the claim's row (Medicare.tbMedPatient): the amount and the doctors' part
+/// refunded (0 when not stored), the voucher and the debit memo ("" when not stored); none when the
+/// claim is not stored.
+struct StoredRefund {
+    Money amount, doctorRefunded;
+    QString voucher, debitMemo;
+};
+std::optional<StoredRefund> refundOf(db::Connection& c, const QString& idNum);
+
+/// Removes the claim's over-payment allocations (Medicare.tbmedpettycash); answers the number removed.
+int deletePettyCash(db::Connection& c, const QString& idNum, const QString& caller);
+
+/// The letter formats (Medicare.tbMedDefaultDocument): `code`, `Description`, by code.
+db::Recordset documentFormats(db::Connection& c, const QString& caller);
+
+/// The text of the letter format of that code; none when there is no such format.
+std::optional<QString> documentFormat(db::Connection& c, const QString& code, const QString& caller);
+
+/// Stores the text of the letter format of that code; answers the number of formats changed (0 when
+/// there is no such format).
+int saveDocumentFormat(db::Connection& c, const QString& code, const QString& document, const QString& caller);
+
+/// The letter of under payment saved for the claim (Medicare.tbMedLetterOfUnderpaid); none without one.
+std::optional<QString> underpaymentLetter(db::Connection& c, const QString& idNum, const QString& caller);
 
 }  // namespace database::payments

@@ -48,4 +48,11 @@ void clearQualityObjectives(db::Connection& c, const QString& caller) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"), {}, caller);
 }
 
+db::Recordset underpaidRows(db::Connection& c, const QString& user) {
+    return c.query(QStringLiteral("SELECT IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
+                                  "MemberNumber FROM Medicare.Medic_Underpaid WHERE UserID = ? "
+                                  "ORDER BY PatientName, IDNum"),
+                   {user}, QStringLiteral("frmMedPaymentByPatient.LoadPatientList"));
+}
+
 }  // namespace database::reportrows

@@ -38,4 +38,8 @@ bool monthlySummaryExists(db::Connection& c, const QDate& startMonth, const QStr
 /// needs it so that a second generation waits for the transaction holding it.
 void clearQualityObjectives(db::Connection& c, const QString& caller);
 
+/// The user's rows of the payments-by-patient list (Medicare.Medic_Underpaid): `IDNum`, `PatientName`,
+/// `HospitalClaim`, `Payments`, `Balance`, `Confinement`, `MemberNumber`, by patient name and key.
+db::Recordset underpaidRows(db::Connection& c, const QString& user);
+
 }  // namespace database::reportrows

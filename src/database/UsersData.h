@@ -15,4 +15,11 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::users {}  // namespace database::users
+namespace database::users {
+
+/// The employees of departments '00' and '8' whose last name begins with `lastNamePrefix` (either case;
+/// a "%" or "_" in it is the database's wildcard), by last name: `EmployeeID`, `EmployeeName` (the
+/// display name in capitals), `DepartmentID` (Password.tbPasswordMaster and tbPasswordMain).
+db::Recordset employeesByLastName(db::Connection& c, const QString& lastNamePrefix);
+
+}  // namespace database::users

@@ -3,6 +3,7 @@
 
 #include "AuditLog.h"
 #include "CaseRatesData.h"
+#include "CodeTablesData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -12,8 +13,6 @@
 namespace masterfiles::caserates {
 
 namespace {
-
-const QString kTable = QStringLiteral("Medicare.tbmedpackage_New");
 
 /// The list's rows from a result of Code, Description, Amount, PF, PackageID: the hospital share is
 /// the case rate's first-case-rate share (Amount − PF), written as the list writes amounts.
@@ -31,12 +30,6 @@ db::Recordset listRows(const db::Recordset& rs) {
     return out;
 }
 
-QString listSelect(db::Connection& c, const QString& where) {
-    return QStringLiteral("SELECT Code, Package, Amount, PF, COALESCE(PackageID, '') AS PackageID FROM ") + kTable +
-           where + QStringLiteral(" ORDER BY ") + c.dialect().codePointOrder(QStringLiteral("Package")) +
-           QStringLiteral(", PackageID");
-}
-
 /// A number the clerk typed: empty reads 0 (the optional boxes); anything else must be a number.
 bool isNumber(const QString& text) {
     if (text.trimmed().isEmpty()) return true;
@@ -46,128 +39,80 @@ bool isNumber(const QString& text) {
 }
 double numberOf(const QString& text) { return fmt::amount(text); }
 Money moneyOf(const QString& text) { return Money::fromText(text.trimmed()); }
-int bit(bool on) { return on ? 1 : 0; }
-
-/// The values of the 17 columns an edit writes, in the order of kEditColumns.
-QVariantList editValues(const Entry& e) {
-    return {e.description.trimmed(),
-            db::money(moneyOf(e.pf)),
-            db::money(moneyOf(e.total)),
-            bit(e.active.value_or(false)),
-            e.surgical.value_or(false) ? QStringLiteral("S") : QStringLiteral("M"),
-            bit(e.allowSlashing.value_or(false)),
-            db::money(moneyOf(e.hci)),
-            bit(e.allowSecondCR),
-            bit(e.acr),
-            bit(e.canMultiple),
-            numberOf(e.pfPercentage),
-            numberOf(e.hciPercentage),
-            numberOf(e.totalPercentage),
-            bit(e.allowFirstCR),
-            bit(e.allowBothCR),
-            e.caseRateCode.trimmed(),
-            bit(e.zBenefit)};
-}
-const QStringList kEditColumns{QStringLiteral("Package"),
-                               QStringLiteral("PF"),
-                               QStringLiteral("Amount"),
-                               QStringLiteral("Status"),
-                               QStringLiteral("Type"),
-                               QStringLiteral("isAllowSlashing"),
-                               QStringLiteral("MedRoomBoard"),
-                               QStringLiteral("isallowSecondCR"),
-                               QStringLiteral("isACR"),
-                               QStringLiteral("canMultiple"),
-                               QStringLiteral("PFPercentage"),
-                               QStringLiteral("HCIPercentage"),
-                               QStringLiteral("CaseRatePercentage"),
-                               QStringLiteral("isAllowFistCR"),
-                               QStringLiteral("isAllowBothCR"),
-                               QStringLiteral("caseratecode"),
-                               QStringLiteral("isZBenefit")};
-
-bool numberTaken(db::Connection& c, const QString& packageId) {
-    return !c.query(QStringLiteral("SELECT PackageID FROM ") + kTable + QStringLiteral(" WHERE PackageID = ?"),
-                    {packageId}, QStringLiteral("frmBuildCaseRate.GetNextPackageID"))
-                .isEmpty();
+/// The values an edit writes, as the clerk typed them.
+database::caserates::CaseRateValues editValues(const Entry& e) {
+    database::caserates::CaseRateValues v;
+    v.package = e.description.trimmed();
+    v.pf = moneyOf(e.pf);
+    v.amount = moneyOf(e.total);
+    v.status = e.active.value_or(false);
+    v.type = e.surgical.value_or(false) ? QStringLiteral("S") : QStringLiteral("M");
+    v.allowSlashing = e.allowSlashing.value_or(false);
+    v.medRoomBoard = moneyOf(e.hci);
+    v.allowSecondCR = e.allowSecondCR;
+    v.acr = e.acr;
+    v.canMultiple = e.canMultiple;
+    v.pfPercentage = numberOf(e.pfPercentage);
+    v.hciPercentage = numberOf(e.hciPercentage);
+    v.caseRatePercentage = numberOf(e.totalPercentage);
+    v.allowFirstCR = e.allowFirstCR;
+    v.allowBothCR = e.allowBothCR;
+    v.caseRateCode = e.caseRateCode.trimmed();
+    v.zBenefit = e.zBenefit;
+    return v;
 }
 
 }  // namespace
 
-db::Recordset list(db::Connection& c) {
-    return listRows(c.query(listSelect(c, QString()), {}, QStringLiteral("frmBuildCaseRate.LoadCaseRateList")));
-}
+db::Recordset list(db::Connection& c) { return listRows(database::caserates::caseRateList(c)); }
 
 db::Recordset search(db::Connection& c, const QString& text, bool byCode) {
-    const QString column = byCode ? QStringLiteral("Code") : QStringLiteral("Package");
-    return listRows(c.query(listSelect(c, QStringLiteral(" WHERE UPPER(") + column + QStringLiteral(") LIKE UPPER(?)")),
-                            {text + QLatin1Char('%')}, QStringLiteral("frmBuildCaseRate.SearchPackage")));
+    return listRows(database::caserates::searchCaseRates(c, text, byCode));
 }
 
 Shown load(db::Connection& c, const QString& code, const QString& packageId) {
-    const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT A.Package, A.Code, A.PF, A.Amount, A.Status, A.Type, A.MedRoomBoard, A.isAllowSlashing, "
-            "A.PFPercentage, "
-            "A.CaseRatePercentage, A.HCIPercentage, A.caseratecode, A.isallowSecondCR, A.isACR, A.canMultiple, "
-            "A.isAllowFistCR, A.isAllowBothCR, A.isZBenefit, A.ChangeStamp, B.Status AS StatusTerms FROM ") +
-            kTable +
-            QStringLiteral(
-                " A LEFT JOIN Medicare.tbmed_CaseRateTerms B ON A.Code = B.CRcode WHERE A.Code = ? AND A.PackageID = ? "
-                "ORDER BY B.TermNum"),
-        {code, packageId}, QStringLiteral("frmBuildCaseRate.ShowCaseRate"));
+    const std::optional<database::caserates::StoredCaseRate> r = database::caserates::caseRate(c, code, packageId);
     Shown s;
-    if (rs.isEmpty()) return s;
+    if (!r) return s;
     s.found = true;
-    s.stamp = rs.integer(QStringLiteral("ChangeStamp"));
+    s.stamp = r->stamp;
     Entry& e = s.entry;
-    const auto numberText = [&rs](const char* column) {
-        return rs.isNull(QLatin1String(column)) ? QString() : fmt::shortest(rs.number(QLatin1String(column)));
-    };
-    e.description = rs.text(QStringLiteral("Package"));
-    e.code = rs.text(QStringLiteral("Code"));
-    e.pf = fmt::shortest(rs.money(QStringLiteral("PF")).toDouble());
-    e.total = fmt::shortest(rs.money(QStringLiteral("Amount")).toDouble());
-    e.hci = numberText("MedRoomBoard");
-    e.pfPercentage = numberText("PFPercentage");
-    e.totalPercentage = numberText("CaseRatePercentage");
-    e.hciPercentage = numberText("HCIPercentage");
-    e.caseRateCode = rs.text(QStringLiteral("caseratecode"));
-    e.active = rs.flag(QStringLiteral("Status"));
-    e.surgical = rs.text(QStringLiteral("Type")) == QLatin1String("S");
-    e.allowSlashing = rs.flag(QStringLiteral("isAllowSlashing"));
-    e.allowSecondCR = rs.flag(QStringLiteral("isallowSecondCR"));
-    e.acr = rs.flag(QStringLiteral("isACR"));
-    e.canMultiple = rs.flag(QStringLiteral("canMultiple"));
-    e.allowFirstCR = rs.flag(QStringLiteral("isAllowFistCR"));
-    e.allowBothCR = rs.flag(QStringLiteral("isAllowBothCR"));
-    e.zBenefit = rs.flag(QStringLiteral("isZBenefit"));
-    s.termsActive = rs.flag(QStringLiteral("StatusTerms"));
+    const database::caserates::CaseRateValues& v = r->values;
+    const auto numberText = [](bool stored, double n) { return stored ? fmt::shortest(n) : QString(); };
+    e.description = v.package;
+    e.code = r->code;
+    e.pf = fmt::shortest(v.pf.toDouble());
+    e.total = fmt::shortest(v.amount.toDouble());
+    e.hci = numberText(r->hasMedRoomBoard, v.medRoomBoard.toDouble());
+    e.pfPercentage = numberText(r->hasPfPercentage, v.pfPercentage);
+    e.totalPercentage = numberText(r->hasCaseRatePercentage, v.caseRatePercentage);
+    e.hciPercentage = numberText(r->hasHciPercentage, v.hciPercentage);
+    e.caseRateCode = v.caseRateCode;
+    e.active = v.status;
+    e.surgical = v.type == QLatin1String("S");
+    e.allowSlashing = v.allowSlashing;
+    e.allowSecondCR = v.allowSecondCR;
+    e.acr = v.acr;
+    e.canMultiple = v.canMultiple;
+    e.allowFirstCR = v.allowFirstCR;
+    e.allowBothCR = v.allowBothCR;
+    e.zBenefit = v.zBenefit;
+    s.termsActive = r->termsActive;
     return s;
 }
 
-bool codeExists(db::Connection& c, const QString& code) {
-    return !c.query(QStringLiteral("SELECT Code FROM ") + kTable + QStringLiteral(" WHERE Code = ?"), {code.trimmed()},
-                    QStringLiteral("frmBuildCaseRate.ValidateSameCaseCode"))
-                .isEmpty();
-}
+bool codeExists(db::Connection& c, const QString& code) { return database::caserates::codeExists(c, code); }
 
 std::optional<Found> icdCode(db::Connection& c, const QString& code) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(Description, '') AS Description, Code FROM Build_File.tbIcdDiagMain "
-                               "WHERE Code = ?"),
-                {code.trimmed()}, QStringLiteral("frmBuildCaseRate.Get_ICDCOdeName"));
-    if (rs.isEmpty()) return std::nullopt;
-    return Found{rs.text(QStringLiteral("Code")), rs.text(QStringLiteral("Description"))};
+    const std::optional<database::codes::CodeName> found = database::codes::icdCode(c, code);
+    if (!found) return std::nullopt;
+    return Found{found->code, found->description};
 }
 
 std::optional<Found> rvsCode(db::Connection& c, const QString& code) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(Description, '') AS Description, Node_Key FROM Medicare.tbMedRVS "
-                               "WHERE Node_Key = ?"),
-                {code.trimmed()}, QStringLiteral("frmBuildCaseRate.Get_RVSCOdeName"));
-    if (rs.isEmpty()) return std::nullopt;
-    return Found{rs.text(QStringLiteral("Node_Key")), rs.text(QStringLiteral("Description"))};
+    const std::optional<database::codes::CodeName> found = database::codes::rvsCode(c, code);
+    if (!found) return std::nullopt;
+    return Found{found->code, found->description};
 }
 
 std::optional<Failure> checks(const Entry& e) {
@@ -198,26 +143,14 @@ QString insert(db::Connection& c, const Entry& e, const QString& user) {
         QString packageId;
         try {
             db::Transaction t(c, caller, db::Transaction::Allocation);
-            const QString lock = c.dialect().lockTableForWrite(kTable);
-            if (!lock.isEmpty()) c.execute(lock, {}, caller);
-            const db::Recordset rs =
-                c.query(QStringLiteral("SELECT COALESCE(MAX(CAST(PackageID AS BIGINT)), 0) AS n FROM ") + kTable, {},
-                        QStringLiteral("frmBuildCaseRate.GetNextPackageID"));
-            packageId =
-                QString::number(rs.number(QStringLiteral("n")) < 1 ? 1 : qint64(rs.number(QStringLiteral("n"))) + 1);
-            QVariantList values{packageId, e.code};
-            values << editValues(e);
-            c.execute(QStringLiteral("INSERT INTO ") + kTable + QStringLiteral(" (PackageID, Code, ") +
-                          kEditColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?") +
-                          QStringLiteral(", ?").repeated(kEditColumns.size()) + QStringLiteral(")"),
-                      values, caller);
+            packageId = database::caserates::insertCaseRate(c, e.code, editValues(e), caller);
             database::writeAuditRow(c, user, QStringLiteral("Added New Case Rate: ") + e.code.trimmed(), QString(),
                                     caller);
             t.commit();
             return packageId;
         } catch (const db::DbError&) {
             // another workstation stored that number meanwhile: take the next one
-            if (attempt >= 3 || packageId.isEmpty() || !numberTaken(c, packageId)) throw;
+            if (attempt >= 3 || packageId.isEmpty() || !database::caserates::packageIdTaken(c, packageId)) throw;
         }
     }
 }
@@ -226,20 +159,11 @@ bool update(db::Connection& c, const Entry& e, const QString& code, const QStrin
             const QString& user) {
     const QString caller = QStringLiteral("frmBuildCaseRate.Save");
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    const database::stamps::Record row{kTable,
-                                       QStringLiteral("Code = ? AND PackageID = ?"),
-                                       {code, packageId},
-                                       QStringLiteral("Case rate %1 (%2)").arg(code.trimmed(), packageId.trimmed())};
+    const database::stamps::Record row = database::caserates::caseRateRecord(code, packageId);
     // a case rate no longer stored (changed or removed elsewhere) is told as such
     if (database::stamps::read(c, row, caller) < 0) return false;
     database::stamps::check(c, row, opened, user, caller);
-    QVariantList values = editValues(e);
-    values << code << packageId;
-    QStringList set;
-    for (const QString& column : kEditColumns) set << column + QStringLiteral(" = ?");
-    const int rows = c.execute(QStringLiteral("UPDATE ") + kTable + QStringLiteral(" SET ") +
-                                   set.join(QStringLiteral(", ")) + QStringLiteral(" WHERE Code = ? AND PackageID = ?"),
-                               values, caller);
+    const int rows = database::caserates::updateCaseRate(c, code, packageId, editValues(e), caller);
     if (rows == 0) return false;  // the guard rolls back
     database::writeAuditRow(
         c, user,

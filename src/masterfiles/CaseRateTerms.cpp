@@ -2,6 +2,7 @@
 #include "CaseRateTerms.h"
 
 #include "AuditLog.h"
+#include "CaseRatesData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "RecordStamp.h"
@@ -10,7 +11,6 @@
 namespace masterfiles::terms {
 
 namespace {
-const QString kTable = QStringLiteral("Medicare.tbmed_CaseRateTerms");
 
 /// A whole number typed in a box: empty or blanks read 0; nullopt when it is not one.
 std::optional<int> whole(const QString& text) {
@@ -61,27 +61,15 @@ int add(db::Connection& c, const QString& code, const Entry& e, const QString& u
         int termNum = 0;
         try {
             db::Transaction t(c, caller, db::Transaction::Allocation);
-            const QString lock = c.dialect().lockTableForWrite(kTable);
-            if (!lock.isEmpty()) c.execute(lock, {}, caller);
-            termNum = c.query(QStringLiteral("SELECT COALESCE(MAX(TermNum), 0) AS n FROM ") + kTable +
-                                  QStringLiteral(" WHERE CRcode = ?"),
-                              {crcode}, QStringLiteral("frmCaserateTerms.GetNextTermNum"))
-                          .integer(QStringLiteral("n")) +
-                      1;
-            c.execute(QStringLiteral("INSERT INTO ") + kTable +
-                          QStringLiteral(" (CRcode, Age, Terms, Hours, Status, TermNum) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {crcode, *whole(e.age), termsNumber(e.option), *whole(e.hours), e.active ? 1 : 0, termNum},
-                      caller);
+            termNum = database::caserates::insertTerm(c, crcode, *whole(e.age), termsNumber(e.option), *whole(e.hours),
+                                                      e.active, caller);
             database::writeAuditRow(c, user, QStringLiteral("Added Code: ") + crcode + remarkOf(e, termNum), QString(),
                                     caller);
             t.commit();
             return termNum;
         } catch (const db::DbError&) {
             // another workstation took that number meanwhile: take the next one
-            const bool taken = termNum > 0 && !c.query(QStringLiteral("SELECT TermNum FROM ") + kTable +
-                                                           QStringLiteral(" WHERE CRcode = ? AND TermNum = ?"),
-                                                       {crcode, termNum}, caller)
-                                                   .isEmpty();
+            const bool taken = termNum > 0 && database::caserates::termExists(c, crcode, termNum, caller);
             if (attempt >= 3 || !taken) throw;
         }
     }
@@ -89,10 +77,7 @@ int add(db::Connection& c, const QString& code, const Entry& e, const QString& u
 
 namespace {
 database::stamps::Record termRow(const QString& code, int termNum) {
-    return {kTable,
-            QStringLiteral("CRcode = ? AND TermNum = ?"),
-            {code.trimmed(), termNum},
-            QStringLiteral("Term %1 of case rate %2").arg(termNum).arg(code.trimmed())};
+    return database::caserates::termRecord(code, termNum);
 }
 }  // namespace
 
@@ -106,11 +91,8 @@ bool update(db::Connection& c, const QString& code, int termNum, const Entry& e,
     // a term deleted elsewhere is told as such
     if (database::stamps::read(c, termRow(code, termNum), caller) < 0) return false;
     database::stamps::check(c, termRow(code, termNum), opened, user, caller);
-    const int rows = c.execute(
-        QStringLiteral("UPDATE ") + kTable +
-            QStringLiteral(" SET Age = ?, Terms = ?, Hours = ?, Status = ? "
-                           "WHERE CRcode = ? AND TermNum = ?"),
-        {*whole(e.age), termsNumber(e.option), *whole(e.hours), e.active ? 1 : 0, code.trimmed(), termNum}, caller);
+    const int rows = database::caserates::updateTerm(c, code.trimmed(), termNum, *whole(e.age), termsNumber(e.option),
+                                                     *whole(e.hours), e.active, caller);
     if (rows == 0) return false;
     database::writeAuditRow(c, user, QStringLiteral("Updates Code: ") + code.trimmed() + remarkOf(e, termNum),
                             QString(), caller);
@@ -121,9 +103,7 @@ bool update(db::Connection& c, const QString& code, int termNum, const Entry& e,
 bool remove(db::Connection& c, const QString& code, const QString& termNum, const QString& user) {
     const QString caller = QStringLiteral("frmCaserateTerms.Delete");
     db::Transaction t(c, caller);
-    const int rows =
-        c.execute(QStringLiteral("DELETE FROM ") + kTable + QStringLiteral(" WHERE TermNum = ? AND CRcode = ?"),
-                  {termNum.trimmed().toInt(), code.trimmed()}, caller);
+    const int rows = database::caserates::deleteTerm(c, code.trimmed(), termNum.trimmed().toInt(), caller);
     if (rows == 0) return false;
     database::writeAuditRow(c, user,
                             QStringLiteral("Delete Code: ") + code.trimmed() + QStringLiteral(", term: ") + termNum,

@@ -1,6 +1,7 @@
 // The charge-item classification without widgets.
 #include "Classification.h"
 
+#include "ChargeItemClassification.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Transaction.h"
@@ -64,9 +65,7 @@ db::Recordset list(int tabIndex, const QString& text, bool older) {
                                  : db::shared().call(QLatin1String(t.listProc), {text});
     if (!older || tabIndex != kOthers || rs.isEmpty()) return rs;
     // the older screen's Others list shows each item's non-Medicare compensable flag in column 11
-    const db::Recordset flags =
-        db::shared().query(QStringLiteral("SELECT OtherRevenueID, NM_Compensable FROM Build_File.tbCoOtherRevenue"), {},
-                           QStringLiteral("frmBuildFiles.LoadList"));
+    const db::Recordset flags = database::classification::otherRevenueCompensable(db::shared());
     QHash<QString, QString> byItem;
     for (int r = 0; r < flags.rowCount(); ++r)
         byItem.insert(db::Recordset::toText(flags.at(r, 0)), db::Recordset::toText(flags.at(r, 1)));
@@ -128,10 +127,7 @@ QString remark(const QString& code, const QString& coverage) {
 QString logCode(int tabIndex, const QString& itemCode) {
     if (tabIndex == kRevenueCenters) return itemCode;
     if (tabIndex == kOthers) {
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT SectionID FROM Build_File.tbCoOtherRevenue WHERE OtherRevenueID = ?"), {itemCode},
-            QStringLiteral("frmBuildFiles.InsertLogs"));
-        return rs.isEmpty() ? QString() : db::Recordset::toText(rs.at(0, 0));
+        return database::classification::otherRevenueSection(db::shared(), itemCode);
     }
     return QLatin1String(tab(tabIndex).logCode);
 }
@@ -154,17 +150,11 @@ void write(int tabIndex, const QStringList& row, const QString& code, const QStr
 }
 
 bool isEquipment(const QString& itemCode) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT OtherSectionID FROM Build_File.tbCoOtherRevenue WHERE OtherRevenueID = ?"), {itemCode},
-        QStringLiteral("frmBuildFiles.CheckRevenueID"));
-    return !rs.isEmpty() && db::Recordset::toText(rs.at(0, 0)) == QLatin1String("EQ");
+    return database::classification::otherRevenueOtherSection(db::shared(), itemCode) == QLatin1String("EQ");
 }
 
 void writeCompensable(const QString& itemCode, bool compensable) {
-    db::shared().execute(
-        QStringLiteral("UPDATE Build_File.tbCoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
-        {compensable ? QStringLiteral("Y") : QStringLiteral("N"), itemCode},
-        QStringLiteral("frmBuildFiles.flexMSHList_Click"));
+    database::classification::setOtherRevenueCompensable(db::shared(), itemCode, compensable);
 }
 
 QStringList storedRow(int tabIndex, const QString& itemCode, bool older) {

@@ -2,6 +2,7 @@
 #include "DoctorAccreditation.h"
 
 #include "Connection.h"
+#include "DoctorsData.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "RecordStamp.h"
@@ -23,12 +24,7 @@ db::Recordset search(const QString& text, const QString& field) {
 }
 
 namespace {
-database::stamps::Record doctorRow(const QString& code) {
-    return {QStringLiteral("Build_File.tbcoDoctor"),
-            QStringLiteral("DoctorID = ?"),
-            {code.trimmed()},
-            QStringLiteral("The accreditation of doctor %1").arg(code.trimmed())};
-}
+database::stamps::Record doctorRow(const QString& code) { return database::doctors::accreditationRecord(code); }
 }  // namespace
 
 std::optional<DoctorAccreditation> load(const QString& code) {
@@ -67,16 +63,11 @@ void save(const DoctorAccreditation& a, const QString& user) {
     // a doctor removed meanwhile is told below, as before
     if (a.stamp >= 0) database::stamps::check(c, doctorRow(a.code), a.stamp, user, kSave);
     const int updated =
-        c.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICValidFrom = ?, "
-                                 "PHICExpireDate = ?, PhilHealthNum = ? WHERE DoctorID = ?"),
-                  {dates::toDb(a.validFrom), dates::toDb(a.validTo), a.number.trimmed(), a.code.trimmed()}, kSave);
+        database::doctors::setAccreditation(c, a.code.trimmed(), a.validFrom, a.validTo, a.number.trimmed(), kSave);
     if (updated != 1)
         throw AppError(
             QStringLiteral("Doctor %1 is no longer in the doctor file: nothing was saved.").arg(a.code.trimmed()));
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbmedLogs_BuildfileDoctors (UserID, Remarks, TransDate) VALUES (?, ?, ") +
-            c.dialect().serverNow() + QStringLiteral(")"),
-        {user, logRemark(a)}, kSave);
+    database::doctors::logAccreditation(c, user, logRemark(a), kSave);
     t.commit();
 }
 

@@ -8,19 +8,14 @@
 #include "Globals.h"
 #include "RecordStamp.h"
 #include "Settings.h"
+#include "SettingsData.h"
 #include "Transaction.h"
 
 namespace masterfiles::hospital {
 
 std::optional<Info> load(db::Connection& c) {
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF, COALESCE(AccountNum, '') AS AccountNum, "
-                       "COALESCE(NewBornPackageID, '') AS PackageID, COALESCE(Administrator, '') AS Administrator, "
-                       "COALESCE(AdminTitle, '') AS AdminTitle, FormsImplementationDate, BenefitsImplementationDate, "
-                       "ActivatePhase1, ActivatePhase1_2, isAllowShowReportDescription, MSSD, ChangeStamp "
-                       "FROM Medicare.tbMedHospital LIMIT 1"),
-        {}, QStringLiteral("frmHospInfo.Form_Load"));
-    if (rs.isEmpty()) return std::nullopt;
+    const std::optional<database::settings::HospitalSettings> h = database::settings::hospitalSettings(c);
+    if (!h) return std::nullopt;
     comp::ClaimHospitalRecord& record = ClaimLibrary().ClaimHospitalInfo();
     Info i;
     i.name = record.HospitalInfoName();
@@ -28,18 +23,18 @@ std::optional<Info> load(db::Connection& c) {
     i.accreditation = record.HospitalInfoAccreditationNo();
     i.beds = record.HospitalInfoBeds();
     i.category = record.HospitalInfoCategory();
-    i.pcf = fmt::number(rs.number(QStringLiteral("PCF")), QStringLiteral("#########0.00"));
-    i.account = rs.text(QStringLiteral("AccountNum"));
-    i.package = rs.text(QStringLiteral("PackageID"));
-    i.administrator = rs.text(QStringLiteral("Administrator"));
-    i.adminTitle = rs.text(QStringLiteral("AdminTitle"));
-    i.formsDate = rs.date(QStringLiteral("FormsImplementationDate"));
-    i.benefitsDate = rs.date(QStringLiteral("BenefitsImplementationDate"));
-    i.checkMdr = rs.flag(QStringLiteral("ActivatePhase1"));
-    i.trackingNumber = rs.flag(QStringLiteral("ActivatePhase1_2"));
-    i.reportDescription = rs.flag(QStringLiteral("isAllowShowReportDescription"));
-    i.mssd = rs.text(QStringLiteral("MSSD"));
-    i.stamp = rs.integer(QStringLiteral("ChangeStamp"));
+    i.pcf = fmt::number(h->pcf, QStringLiteral("#########0.00"));
+    i.account = h->accountNumber;
+    i.package = h->newbornPackageId;
+    i.administrator = h->administrator;
+    i.adminTitle = h->adminTitle;
+    i.formsDate = h->formsImplementation;
+    i.benefitsDate = h->benefitsImplementation;
+    i.checkMdr = h->phase1;
+    i.trackingNumber = h->phase1_2;
+    i.reportDescription = h->showReportDescription;
+    i.mssd = h->mssd;
+    i.stamp = h->stamp;
     return i;
 }
 
@@ -52,12 +47,7 @@ std::optional<QString> pcfProblem(const QString& pcf) {
 
 namespace {
 // The one settings row.
-database::stamps::Record settingsRow() {
-    return {QStringLiteral("Medicare.tbMedHospital"),
-            QStringLiteral("1 = 1"),
-            {},
-            QStringLiteral("The hospital information")};
-}
+database::stamps::Record settingsRow() { return database::settings::hospitalRecord(); }
 }  // namespace
 
 int save(db::Connection& c, const Info& i, const QString& user) {

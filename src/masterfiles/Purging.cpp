@@ -2,6 +2,7 @@
 #include "Purging.h"
 
 #include "AppSettings.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 
 namespace masterfiles::purging {
@@ -27,10 +28,7 @@ db::Recordset load(db::Connection& c, const QDate& start, const QDate& end, int 
 
 bool tag(db::Connection& c, const QString& key, bool tagged, const QString& employee) {
     if (key.trimmed().isEmpty()) return false;
-    return c.execute(
-               QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"),
-               {tagged ? QStringLiteral("1") : QStringLiteral("0"), employee, key},
-               QStringLiteral("frmPurging.Tag")) > 0;
+    return database::claims::setForPurging(c, key, tagged, employee);
 }
 
 int purgeMarked(const QList<ListedClaim>& rows, const std::function<bool(const QString&)>& purge) {

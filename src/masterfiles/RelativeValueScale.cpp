@@ -1,6 +1,7 @@
 // The relative value scale without widgets.
 #include "RelativeValueScale.h"
 
+#include "CodeTablesData.h"
 #include "Connection.h"
 #include "Formats.h"
 
@@ -45,13 +46,7 @@ int Tree::find(const QString& rvs) const {
     return 0;
 }
 
-QVariant units(db::Connection& c, const QString& code) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
-                {code}, QStringLiteral("frmRVS.GetRVSPoints"));
-    if (rs.isEmpty()) return QVariant();
-    return rs.isNull(QStringLiteral("Units")) ? QVariant(0) : rs.value(QStringLiteral("Units"));
-}
+QVariant units(db::Connection& c, const QString& code) { return database::codes::rvsUnits(c, code); }
 
 QString pointsText(const QVariant& units) {
     if (!units.isValid() || units.isNull()) return QString();

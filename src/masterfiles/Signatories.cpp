@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "Dialect.h"
 #include "RecordStamp.h"
+#include "SettingsData.h"
 #include "Transaction.h"
 
 #include <algorithm>
@@ -15,12 +16,7 @@ namespace masterfiles::signatories {
 int add(db::Connection& c, const QString& name, const QString& capacity, bool transmittal) {
     const QString caller = QStringLiteral("frmEntrySignatory.cmdSave_Click");
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedSignatory"));
-    if (!lock.isEmpty()) c.execute(lock, {}, caller);
-    const int code =
-        c.query(QStringLiteral("SELECT COALESCE(MAX(Code), 0) AS Code FROM Medicare.tbMedSignatory"), {}, caller)
-            .integer(QStringLiteral("Code")) +
-        1;
+    const int code = database::settings::nextSignatoryCode(c, caller);
     c.call(QStringLiteral("Medic_SignatoryAdd"),
            {name.trimmed(), capacity.trimmed(), code, transmittal ? QStringLiteral("1") : QStringLiteral("0")});
     t.commit();
@@ -28,12 +24,7 @@ int add(db::Connection& c, const QString& name, const QString& capacity, bool tr
 }
 
 namespace {
-database::stamps::Record signatoryRow(int code) {
-    return {QStringLiteral("Medicare.tbMedSignatory"),
-            QStringLiteral("Code = ?"),
-            {code},
-            QStringLiteral("Signatory %1").arg(code)};
-}
+database::stamps::Record signatoryRow(int code) { return database::settings::signatoryRecord(code); }
 }  // namespace
 
 int stamp(db::Connection& c, int code) {

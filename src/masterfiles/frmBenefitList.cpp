@@ -2,6 +2,7 @@
 #include "frmBenefitList.h"
 
 #include "BenefitDays.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "FieldLimits.h"
 #include "Fit.h"
@@ -140,12 +141,9 @@ void frmBenefitList::loadList(ListGrid* grid, const QString& procedure, const QV
 
 void frmBenefitList::loadCaseRates(const QString& key, QLineEdit* first, QLineEdit* second) {
     try {
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') "
-                           "AS SecondICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-            {key}, QStringLiteral("frmBenefitList.LoadCaseRates"));
-        first->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
-        second->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
+        const std::optional<database::claims::CaseRateCodes> codes = database::claims::caseRateCodes(db::shared(), key);
+        first->setText(codes ? codes->first : QString());
+        second->setText(codes ? codes->second : QString());
     } catch (const std::exception& e) {
         ui::showError(e);
     }

@@ -8,9 +8,9 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
-#include "PersonName.h"
 #include "Transaction.h"
 #include "UserSetting.h"
+#include "UsersData.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -148,15 +148,7 @@ void frmUserSetting::loadScreen() {
 }
 
 void frmUserSetting::LoadEmployees() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT P.EmployeeID, UPPER(%1) AS EmployeeName, "
-                       "M.DepartmentID FROM Password.tbPasswordMaster P "
-                       "LEFT OUTER JOIN Password.tbPasswordMain M ON P.EmployeeID = M.EmployeeID "
-                       "WHERE UPPER(M.LastName) LIKE ? AND (M.DepartmentID = '00' OR M.DepartmentID = '8') "
-                       "ORDER BY UPPER(M.LastName)")
-            .arg(personname::displaySql(QStringLiteral("P.LastName"), QStringLiteral("P.FirstName"),
-                                        QStringLiteral("P.Initial"))),
-        {txtSearch->text().trimmed() + QLatin1Char('%')}, QStringLiteral("frmUserSetting.LoadEmployees"));
+    const db::Recordset rs = database::users::employeesByLastName(db::shared(), txtSearch->text().trimmed());
     // the list shows a row number before the code, name and department
     db::Recordset numbered(
         {QStringLiteral("#"), QStringLiteral("Code "), QStringLiteral("Employee Name"), QStringLiteral("Dept")});

@@ -2,7 +2,7 @@
 #include "AvailmentCore.h"
 
 #include "Connection.h"
-#include "Lookup.h"
+#include "PatientsData.h"
 
 namespace availment {
 
@@ -71,9 +71,7 @@ int dayCount(Kind kind, const QString& key, const QDate& start) {
 
 bool hasHemodialysisVisit(const QString& hospNum) {
     if (hospNum.trimmed().isEmpty()) return false;
-    return db::lookupExists(
-        QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient WHERE HospNum = ? AND isHemodialysis = 1"),
-        {hospNum.trimmed()});
+    return database::patients::hasHemodialysisVisit(db::shared(), hospNum.trimmed());
 }
 
 Load load(Kind kind, const QString& key, const QDate& start, const QString& lastRowDateIfNoRows) {

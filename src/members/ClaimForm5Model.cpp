@@ -4,9 +4,12 @@
 #include "AuditLog.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
+#include "DiagnosesData.h"
 #include "Transaction.h"
 
 namespace cf5 {
@@ -150,21 +153,12 @@ QString lengthOfStay(const QDateTime& admitted, const QDateTime& discharged) {
 
 Entry load(const QString& key) {
     Entry e;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT DiagID, COALESCE(ICDCode, '') AS ICDCode, COALESCE(RVSCode, '') AS RVSCode, "
-                       "COALESCE(Laterality, '') AS Laterality, COALESCE(Sites, '') AS Sites, "
-                       "COALESCE(Times, '') AS Times, COALESCE(IsNewBorn, '') AS IsNewBorn, "
-                       "COALESCE(NewBornWeight1, '') AS NewBornWeight1, COALESCE(NewBornWeight2, '') AS "
-                       "NewBornWeight2, COALESCE(NewBornWeight3, '') AS NewBornWeight3 "
-                       "FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ? ORDER BY DiagID"),
-        {claimkey::normalized(key)}, QStringLiteral("ClaimForm5.LoadCF5"));
-    for (int i = 0; i < rs.rowCount(); ++i) {
-        const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(i, QLatin1String(column))); };
-        placeStored(e.cells, {db::Recordset::toText(rs.at(i, QStringLiteral("DiagID"))).toInt(), text("ICDCode"),
-                              text("RVSCode"), text("Laterality"), text("Sites"), text("Times")});
+    for (const database::diagnoses::Cf5Diagnosis& r :
+         database::diagnoses::cf5Diagnoses(db::shared(), claimkey::normalized(key))) {
+        placeStored(e.cells, {r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times});
         // the tick and the weights end as stored in the last row loaded
-        e.newborn = db::Recordset::toFlag(rs.at(i, QStringLiteral("IsNewBorn")));
-        e.weights = {text("NewBornWeight1"), text("NewBornWeight2"), text("NewBornWeight3")};
+        e.newborn = r.newborn;
+        e.weights = {r.weight1, r.weight2, r.weight3};
     }
     e.stamp = comp::claimStamp(key);
     return e;
@@ -178,15 +172,11 @@ int save(const QString& key, const QString& user, const Entry& entry) {
     db::Connection& c = db::shared();
     db::Transaction t(c, caller, db::Transaction::Allocation);
     const int stamp = comp::checkClaimStamp(c, id, entry.stamp, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF5Diagnosis WHERE IdNum = ?"), {id}, caller);
+    QList<database::diagnoses::Cf5Diagnosis> rows;
     for (const StoredRow& r : rowsToStore(entry.cells))
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF5Diagnosis (DiagID, ICDCode, RVSCode, Laterality, "
-                                 "Sites, Times, IsNewBorn, IdNum, NewBornWeight1, NewBornWeight2, NewBornWeight3) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times,
-                   entry.newborn ? QStringLiteral("1") : QStringLiteral("0"), id, entry.weights[0], entry.weights[1],
-                   entry.weights[2]},
-                  caller);
+        rows.append({r.diagId, r.icd, r.rvs, r.laterality, r.sites, r.times, entry.newborn, entry.weights[0],
+                     entry.weights[1], entry.weights[2]});
+    database::diagnoses::replaceCf5Diagnoses(c, id, rows, caller);
     database::writeAuditRow(c, user, QStringLiteral("Saved CF5 Entry ") + id, id, caller);
     t.commit();
     if (stamp >= 0) ClaimLibrary().claimStampMoved(id, entry.stamp, stamp);
@@ -200,32 +190,23 @@ bool isRestricted(const QString& code) {
 }
 
 QString idNumber(const QString& key) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {claimkey::normalized(key)}, QStringLiteral("ClaimForm5.GetIDNUM"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("IDNum"));
+    return database::computed::computationKey(db::shared(), claimkey::normalized(key));
 }
 
 std::optional<Patient> loadPatient(const QString& key) {
     const QString id = claimkey::normalized(key);
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT b.LastName, b.FirstName, b.MiddleName, "
-                       "CASE WHEN COALESCE(a.Age, '0') NOT IN ('0', '') THEN a.Age "
-                       "WHEN COALESCE(b.Age, '0') NOT IN ('0', '') THEN b.Age END AS Age, "
-                       "b.Sex, a.AdmDate, a.DcrDate FROM Medicare.tbMedPatient a "
-                       "LEFT JOIN Patient_Data.tbMaster b ON a.HospNum = b.HospNum WHERE a.IDNum = ?"),
-        {id}, QStringLiteral("ClaimForm5.LoadPatientName"));
-    if (rs.isEmpty()) return std::nullopt;
+    const std::optional<database::claims::ClaimPatient> stored = database::claims::claimPatient(db::shared(), id);
+    if (!stored) return std::nullopt;
     Patient p;
-    p.lastName = rs.text(QStringLiteral("LastName"));
-    p.firstName = rs.text(QStringLiteral("FirstName"));
-    p.middleName = rs.text(QStringLiteral("MiddleName"));
-    p.female = rs.text(QStringLiteral("Sex")) == QLatin1String("F");
-    p.age = rs.isNull(QStringLiteral("Age")) ? db::shared()
-                                                   .call(QStringLiteral("Medicare..fn_AGE"), {id, QStringLiteral("1")})
-                                                   .text(QStringLiteral("Age"))
-                                             : rs.text(QStringLiteral("Age"));
-    p.lengthOfStay = lengthOfStay(rs.dateTime(QStringLiteral("AdmDate")), rs.dateTime(QStringLiteral("DcrDate")));
+    p.lastName = stored->lastName;
+    p.firstName = stored->firstName;
+    p.middleName = stored->middleName;
+    p.female = stored->sex == QLatin1String("F");
+    p.age = stored->age.isNull() ? db::shared()
+                                       .call(QStringLiteral("Medicare..fn_AGE"), {id, QStringLiteral("1")})
+                                       .text(QStringLiteral("Age"))
+                                 : db::Recordset::toText(stored->age);
+    p.lengthOfStay = lengthOfStay(stored->admitted, stored->discharged);
     return p;
 }
 

@@ -1,15 +1,18 @@
 // Claim Form 1's service operations.
 #include "Form1Model.h"
 
+#include "ChargesData.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "MemberTypeStore.h"
+#include "MembersData.h"
 #include "OtherHospitalGrid.h"
-#include "PersonName.h"
+#include "PatientsData.h"
 #include "ProgramVersion.h"
 #include "RecordStamp.h"
 #include "Transaction.h"
@@ -40,23 +43,14 @@ QString withoutDashes(QString text) { return text.remove(QLatin1Char('-')); }
 // The Claim Form 1 row of the claim, locked for the save: raises Form1ChangedError unless its stamp is
 // still the one the form read (-1: the claim had no row, and still has none). Answers the stamp.
 int checkStamp(db::Connection& c, const QString& key, int opened) {
-    const db::Recordset row = c.query(
-        QStringLiteral("SELECT ChangeStamp FROM Medicare.tbMedForm1 WHERE IDNum = ?%1").arg(c.dialect().forUpdate()),
-        {key}, kSave);
-    if (row.isEmpty()) {
+    const std::optional<int> stamp = database::members::lockForm1Stamp(c, key, kSave);
+    if (!stamp) {
         if (opened >= 0) throw Form1ChangedError(key, {}, {}, {}, true);
         return -1;
     }
-    const int stamp = row.integer(QStringLiteral("ChangeStamp"));
-    if (stamp == opened) return stamp;
-    const db::Recordset by =
-        c.query(QStringLiteral("SELECT f.ChangedBy, f.ChangedAt, %1 AS UserName FROM Medicare.tbMedForm1 f "
-                               "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = f.ChangedBy "
-                               "WHERE f.IDNum = ?")
-                    .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
-                {key}, kSave);
-    throw Form1ChangedError(key, by.text(QStringLiteral("ChangedBy")), by.text(QStringLiteral("UserName")),
-                            by.dateTime(QStringLiteral("ChangedAt")), false);
+    if (*stamp == opened) return *stamp;
+    const database::members::Form1Change by = database::members::form1Change(c, key, kSave);
+    throw Form1ChangedError(key, by.by, by.name, by.at, false);
 }
 
 }  // namespace
@@ -88,9 +82,8 @@ int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString
     c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {key, memberNumber, who, typeCode});
     // the stamp moves from what the form read (0 for a row this save made); a row another first save
     // made meanwhile has moved on already
-    if (c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? "
-                                 "WHERE IDNum = ? AND ChangeStamp = ?"),
-                  {std::max(opened, 0) + 1, who, dates::toDb(savedAt), key, std::max(opened, 0)}, kSave) != 1)
+    if (database::members::moveForm1Stamp(c, key, std::max(opened, 0), std::max(opened, 0) + 1, who, savedAt, kSave) !=
+        1)
         checkStamp(c, key, kNoStamp);
     c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
            {memberNumber, typeCode, m.lastName.trimmed(), m.firstName.trimmed(), m.middleName.trimmed(),
@@ -99,30 +92,18 @@ int SaveForm1(const Form1Values& v, const OtherHospitalGrid& grid, const QString
             m.female ? QStringLiteral("F") : QStringLiteral("M"), who});
     // the claim's member number: the claim's own stamp moves, so that a claim screen opened before
     // cannot overwrite it
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberNumber = ?, ChangeStamp = COALESCE(ChangeStamp, "
-                             "0) + 1, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
-              {memberNumber, who, dates::toDb(savedAt), key}, kSave);
+    database::claims::setMemberNumber(c, key, memberNumber, who, savedAt, kSave);
     SaveOtherInfo_New(c, grid, who, key, hospNum);
-    if (g().EnablePFPHICValidCF1)
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
-                  {v.attendingDoctor.trimmed(), key}, kSave);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"),
-              {m.employerNumber.trimmed(), key}, kSave);
-    c.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE HospNum = ?"),
-              {pin, hospNum}, kSave);
-    c.execute(
-        QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?").arg(claimkey::admissionTable(key)),
-        {memberDigits, key}, kSave);
+    if (g().EnablePFPHICValidCF1) database::members::setForm1Doctor(c, key, v.attendingDoctor.trimmed(), kSave);
+    database::members::setForm1Employer(c, key, m.employerNumber.trimmed(), kSave);
+    database::patients::setOwnMemberNumber(c, hospNum, pin, kSave);
+    database::patients::setUsedMemberNumber(c, key, memberDigits, kSave);
     c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, memberNumber, v.relationship});
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
-        {withoutDashes(m.employerContact), withoutDashes(m.employerNumber.trimmed())}, kSave);
+    database::members::setEmployerContact(c, withoutDashes(m.employerNumber.trimmed()),
+                                          withoutDashes(m.employerContact), kSave);
     modLookup::InsertUserLog(who, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Claim Form 1"), key);
     const auto changeLog = [&](const QString& remark) {
-        c.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
-                                 "Remarks, Module, Version) VALUES (?, ?, ") +
-                      c.dialect().serverNow() + QStringLiteral(", ?, ?, 'PhilHealth', ?)"),
-                  {hospNum, key, who, remark, app::programVersion()}, kSave);
+        database::patients::logPatientInfoUpdate(c, hospNum, key, who, remark, app::programVersion(), kSave);
     };
     changeLog(QStringLiteral("Update Own_PHICMemberNumber: ") + pin);
     changeLog(QStringLiteral("Update Used_PHICMemberNumber: ") + memberDigits);
@@ -196,12 +177,7 @@ std::pair<QString, QString> LoadAdmMedicareType(const QString& idNum) {
 }
 
 std::optional<QString> LoadMedicareType(const QString& code) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
-                       "FROM Medicare.tbAdmPHICTable WHERE PHICCode = ?"),
-        {code}, QStringLiteral("frmForm1Entry.LoadMedicareType"));
-    if (rs.isEmpty()) return std::nullopt;
-    return rs.text(QStringLiteral("DESCRIPTION"));
+    return database::patients::phicTypeDescription(db::shared(), code);
 }
 
 void UpdateMedicareType(const QString& idNum, const QString& code) {
@@ -209,11 +185,7 @@ void UpdateMedicareType(const QString& idNum, const QString& code) {
 }
 
 std::optional<QString> LoadBillingFooter(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Footer5, '') AS Footer5 FROM Billing.tbBillFooter WHERE IDNUM = ?"), {idNum},
-        QStringLiteral("frmForm1Entry.LoadBillingFooter"));
-    if (rs.isEmpty()) return std::nullopt;
-    return rs.text(QStringLiteral("Footer5"));
+    return database::charges::billFooter(db::shared(), idNum);
 }
 
 db::Recordset SearchAdmissions(const QString& hospNum) {

@@ -4,6 +4,7 @@
 #include "ClaimKey.h"
 #include "Connection.h"
 #include "Dialect.h"
+#include "MembersData.h"
 #include "Transaction.h"
 #include "modLookup.h"
 
@@ -267,11 +268,7 @@ bool CheckConfinementOtherHospital(const OtherHospitalGrid& grid) {
     bool number = false;
     const int order = grid.cell(grid.row(), OtherHospitalGrid::colCtr).trimmed().toInt(&number);
     if (!number) return false;
-    return !db::shared()
-                .query(QStringLiteral(
-                           "SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
-                       {member, order}, QStringLiteral("frmForm1Entry.CheckConfinementOtherHospital"))
-                .isEmpty();
+    return database::members::hasOtherHospitalConfinement(db::shared(), member, order);
 }
 
 bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, const QString& user) {
@@ -282,18 +279,7 @@ bool DeleteConfinement(const OtherHospitalGrid& grid, const QString& idNum, cons
     if (!number) return false;
     db::Connection& c = db::shared();
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    if (c.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
-                  {member, order}, caller) == 0)
-        return false;
-    const db::Recordset later = c.query(QStringLiteral("SELECT OrderNum FROM Medicare.tbPHICOtherHospital WHERE "
-                                                       "MemberNumber = ? AND OrderNum > ? ORDER BY OrderNum"),
-                                        {member, order}, caller);
-    for (int i = 0; i < later.rowCount(); ++i) {
-        const int n = later.at(i, QStringLiteral("OrderNum")).toInt();
-        c.execute(QStringLiteral(
-                      "UPDATE Medicare.tbPHICOtherHospital SET OrderNum = ? WHERE MemberNumber = ? AND OrderNum = ?"),
-                  {n - 1, member, n}, caller);
-    }
+    if (!database::members::deleteOtherHospitalConfinement(c, member, order, caller)) return false;
     const QString key = claimkey::normalized(idNum);
     modLookup::InsertUserLog(
         user.trimmed(),

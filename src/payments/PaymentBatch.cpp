@@ -2,6 +2,8 @@
 #include "PaymentBatch.h"
 
 #include "AuditLog.h"
+#include "ClaimDoctorsData.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -23,11 +25,6 @@ QVector<ListRow> rowsOf(const db::Recordset& rs) {
         rows.append(row);
     }
     return rows;
-}
-
-Money sumOf(const QString& sql, const QVariantList& params, const QString& caller) {
-    const db::Recordset rs = db::shared().query(sql, params, caller);
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
 }
 
 }  // namespace
@@ -75,15 +72,11 @@ Money wamRemaining(Money receiptAmount, Money claimPayments, Money doctorPayment
 }
 
 Money receiptClaimPayments(const QString& receipt) {
-    return sumOf(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount FROM Medicare.tbMedPayment "
-                                "WHERE ORNumber = ?"),
-                 {receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPayment"));
+    return database::payments::receiptPayments(db::shared(), receipt);
 }
 
 Money receiptDoctorPayments(const QString& receipt) {
-    return sumOf(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Amount FROM Medicare.tbMedDoctors "
-                                "WHERE OrNumber = ?"),
-                 {receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPaymentDoctor"));
+    return database::claimdoctors::receiptDoctorPayments(db::shared(), receipt);
 }
 
 Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int exceptOrder) {
@@ -93,11 +86,7 @@ Money receiptRemaining(const QString& receipt, const QString& exceptIdNum, int e
     const QString key = exceptIdNum.trimmed();
     if (isClient({"WAM"})) {
         Money claims = receiptClaimPayments(receipt);
-        if (!key.isEmpty())
-            claims -= sumOf(QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount "
-                                           "FROM Medicare.tbMedPayment WHERE IDNum = ? AND PaymentOrder = ? "
-                                           "AND ORNumber = ?"),
-                            {key, exceptOrder, receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadORAmount"));
+        if (!key.isEmpty()) claims -= database::payments::paymentAmount(db::shared(), key, exceptOrder, receipt);
         return wamRemaining(amount, claims, receiptDoctorPayments(receipt));
     }
     QVector<ListRow> rows = LoadORListPayments(receipt, QDate());
@@ -112,13 +101,7 @@ Money entryTotal(const Split& split, Money overPayment) { return split.categorie
 
 Money storedAmount(Money paymentBox, Money tax) { return paymentBox - tax; }
 
-bool isPackageClaim(const QString& idNum) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT 1 AS Found FROM Medicare.tbMedPackage a JOIN Medicare.tbMedActual b "
-                                      "ON a.PackageID = b.PackageID WHERE b.IDNum = ?"),
-                       {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.GetPAllocation"))
-                .isEmpty();
-}
+bool isPackageClaim(const QString& idNum) { return database::computed::hasListedPackage(db::shared(), idNum); }
 
 Money totalClaim(const QString& idNum, Money breakdownFive) {
     const QString key = idNum.trimmed();
@@ -141,46 +124,31 @@ Money autoComputeTax(bool packageClaim, Money breakdownFour, Money totalClaimAmo
 std::optional<Split> proposedAllocation(const QString& idNum) {
     const std::optional<Split> shares = GetPaymentAllocation(idNum);
     if (!shares) return std::nullopt;
-    const db::Recordset paid = db::shared().query(
-        QStringLiteral("SELECT COALESCE(SUM(COALESCE(RoomBoardAmt, 0)), 0) AS RA, "
-                       "COALESCE(SUM(COALESCE(DrugAmt, 0)), 0) AS Drug, "
-                       "COALESCE(SUM(COALESCE(OthersAmt, 0)), 0) AS Others, "
-                       "COALESCE(SUM(COALESCE(ORAmt, 0)), 0) AS ORA FROM Medicare.tbMedPayment WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.Load_Allocated_PHIC"));
+    const database::payments::SplitTotals paid = database::payments::splitTotals(db::shared(), idNum);
     Split s = *shares;
-    if (!paid.isEmpty()) {
-        s.roomBoard -= paid.money(QStringLiteral("RA"));
-        s.drugs -= paid.money(QStringLiteral("Drug"));
-        s.others -= paid.money(QStringLiteral("Others"));
-        s.operatingRoom -= paid.money(QStringLiteral("ORA"));
-    }
+    s.roomBoard -= paid.roomBoard;
+    s.drugs -= paid.drugs;
+    s.others -= paid.others;
+    s.operatingRoom -= paid.operatingRoom;
     s.tax = Money();
     return s;
 }
 
 std::optional<Money> storedOverPayment(const QString& idNum) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(COALESCE(RefundAmount, 0)), 0) AS Amount "
-                                          "FROM Medicare.tbMedPayment WHERE IDNum = ?"),
-                           {idNum.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadPatientClaim"));
-    if (rs.isEmpty() || rs.integer(QStringLiteral("n")) == 0) return std::nullopt;
-    return rs.money(QStringLiteral("Amount"));
+    return database::payments::overPayments(db::shared(), idNum);
 }
 
 std::optional<BatchPayment> loadBatchPayment(const QString& idNum, const QString& receipt) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, Amount, RefundAmount, "
-                       "PaymentOrder, ChangeStamp FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? "
-                       "ORDER BY PaymentOrder"),
-        {idNum.trimmed(), receipt.trimmed()}, QStringLiteral("frmPaymentBatchEntry.LoadPaymentDetails"));
-    if (rs.isEmpty()) return std::nullopt;
+    const std::optional<database::payments::StoredPayment> stored = database::payments::storedPayment(
+        db::shared(), idNum, receipt, std::nullopt, QStringLiteral("frmPaymentBatchEntry.LoadPaymentDetails"));
+    if (!stored) return std::nullopt;
     BatchPayment p;
-    p.split = storedSplit(rs);
-    p.voucher = rs.text(QStringLiteral("APVNum"));
-    p.amount = rs.money(QStringLiteral("Amount"));
-    p.overPayment = rs.money(QStringLiteral("RefundAmount"));
-    p.order = rs.integer(QStringLiteral("PaymentOrder"));
-    p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
+    p.split = storedSplit(*stored);
+    p.voucher = stored->voucher;
+    p.amount = stored->amount;
+    p.overPayment = stored->refundAmount;
+    p.order = stored->order;
+    p.stamp = stored->stamp;
     return p;
 }
 

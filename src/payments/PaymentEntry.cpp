@@ -2,6 +2,8 @@
 #include "PaymentEntry.h"
 
 #include "AuditLog.h"
+#include "ClaimDoctorsData.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -50,16 +52,11 @@ std::optional<Money> receiptRemaining(const QString& receiptBox, bool edit, cons
     return receiptBalance(*held, receiptBox, edit, idNum);
 }
 
-Split storedSplit(const db::Recordset& rs) {
-    return Split{rs.money(QStringLiteral("RoomBoardAmt")), rs.money(QStringLiteral("DrugAmt")),
-                 rs.money(QStringLiteral("OthersAmt")), rs.money(QStringLiteral("ORAmt")),
-                 rs.money(QStringLiteral("Tax"))};
+Split storedSplit(const database::payments::StoredPayment& p) {
+    return Split{p.roomBoard, p.drugs, p.others, p.operatingRoom, p.tax};
 }
 
-void lockPayments(db::Connection& c, const QString& caller) {
-    const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Medicare.tbMedPayment"));
-    if (!lock.isEmpty()) c.execute(lock, {}, caller);
-}
+void lockPayments(db::Connection& c, const QString& caller) { database::payments::lockPaymentsForWrite(c, caller); }
 
 bool HasPayment(const QString& idNum, const QString& orNumber, const QString& paymentOrder) {
     if (!ORExists(idNum, orNumber)) return false;
@@ -69,11 +66,7 @@ bool HasPayment(const QString& idNum, const QString& orNumber, const QString& pa
 }
 
 Money SumDoctorsPayment(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(SUM(COALESCE(Payment, 0)), 0) AS Amount FROM Medicare.tbMedDoctors "
-                       "WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmPayment.SumDoctorsPayment"));
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    return database::claimdoctors::claimDoctorPayments(db::shared(), idNum);
 }
 
 std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QString& orNumber,
@@ -81,26 +74,21 @@ std::optional<StoredPayment> LoadPaymentDetails(const QString& idNum, const QStr
     bool ok = false;
     const int order = paymentOrder.trimmed().toInt(&ok);
     if (!ok) return std::nullopt;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, Tax, APVNum, ChangeStamp "
-                       "FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? "
-                       "AND PaymentOrder = ?"),
-        {idNum.trimmed(), orNumber.trimmed(), order}, QStringLiteral("frmPayment.LoadPaymentDetails"));
-    if (rs.isEmpty()) return std::nullopt;
+    const std::optional<database::payments::StoredPayment> stored = database::payments::storedPayment(
+        db::shared(), idNum, orNumber, order, QStringLiteral("frmPayment.LoadPaymentDetails"));
+    if (!stored) return std::nullopt;
     StoredPayment p;
-    p.split = storedSplit(rs);
-    p.voucher = rs.text(QStringLiteral("APVNum"));
-    p.stamp = rs.integer(QStringLiteral("ChangeStamp"), 0);
+    p.split = storedSplit(*stored);
+    p.voucher = stored->voucher;
+    p.stamp = stored->stamp;
     return p;
 }
 
 std::optional<Split> GetPaymentAllocation(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmPayment.GetPaymentAllocation"));
-    if (rs.isEmpty()) return std::nullopt;
-    Split s{rs.money(QStringLiteral("MedRoomBoard")), rs.money(QStringLiteral("MedDrug")),
-            rs.money(QStringLiteral("MedOthers")), rs.money(QStringLiteral("MedOR")), Money()};
+    const std::optional<database::computed::InsurerShares> shares =
+        database::computed::insurerShares(db::shared(), idNum);
+    if (!shares) return std::nullopt;
+    Split s{shares->roomBoard, shares->drugs, shares->others, shares->operatingRoom, Money()};
     s.tax = allocationTax(s);
     return s;
 }

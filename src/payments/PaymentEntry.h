@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Money.h"
+#include "PaymentsData.h"
 
 #include <QDate>
 #include <QString>
@@ -70,9 +71,8 @@ Money orAmountShown(std::optional<Money> remaining, Money payment);
 /// the screen's showing; a negative remaining locks nothing.
 bool locksSplit(Money remaining, const QString& receiptBox);
 
-/// The split as a payment row stores it (`RoomBoardAmt`, `DrugAmt`, `OthersAmt`, `ORAmt`, `Tax` of the
-/// recordset's current row).
-Split storedSplit(const db::Recordset& rs);
+/// The split as a payment row stores it (`RoomBoardAmt`, `DrugAmt`, `OthersAmt`, `ORAmt`, `Tax`).
+Split storedSplit(const database::payments::StoredPayment& p);
 
 /// Takes the payments' write lock in the save's transaction (PostgreSQL: the table lock; SQLite: the
 /// immediate transaction already holds it), so two workstations spending one receipt take turns: the

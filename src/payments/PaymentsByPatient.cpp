@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Money.h"
+#include "ReportRowsData.h"
 
 namespace payments::bypatient {
 
@@ -42,10 +43,7 @@ Search search(const QString& reportType, bool viewAll, const QDate& start, const
 }
 
 db::Recordset rows(db::Connection& c, const QString& user) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT IDNum, PatientName, HospitalClaim, Payments, Balance, Confinement, MemberNumber "
-                               "FROM Medicare.Medic_Underpaid WHERE UserID = ? ORDER BY PatientName, IDNum"),
-                {user}, QStringLiteral("frmMedPaymentByPatient.LoadPatientList"));
+    const db::Recordset rs = database::reportrows::underpaidRows(c, user);
     db::Recordset out({QString(), QStringLiteral("Adm. #"), QStringLiteral("Patient Name"), QStringLiteral("P.M.B."),
                        QStringLiteral("Amount Paid"), QStringLiteral("Excess/Credit Bal"), QStringLiteral("Admitted"),
                        QStringLiteral("Discharged"), QStringLiteral("MemberNumber"), QStringLiteral("Tick")});

@@ -1,12 +1,15 @@
 // The payments without widgets.
 #include "PaymentsCore.h"
 
+#include "CaseRatesData.h"
+#include "ChargesData.h"
 #include "ClaimBalance.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PaymentsData.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -24,21 +27,10 @@ const QString kFullyPaidBalance = QStringLiteral(" 0.00 ");
 
 Money LoadHospitalClaim(const QString& idNum) {
     const QString key = claimkey::normalized(idNum);
-    QString sql;
-    if (claimkey::isInPatient(key))
-        sql = QStringLiteral(
-            "SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? AND "
-            "RevenueID = 'SS'");
-    else if (claimkey::isDirectFiling(key))
-        sql = QStringLiteral(
-            "SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + COALESCE(ActualOthers, 0) + "
-            "COALESCE(ActualOR, 0) + COALESCE(ActualOutside, 0) AS Amount FROM Medicare.tbMedClaim WHERE IDNum = ?");
-    else
-        sql = QStringLiteral(
-            "SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) AS Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND "
-            "RevenueID = 'SS'");
-    const db::Recordset rs = db::shared().query(sql, {key}, QStringLiteral("frmPaymentList.LoadHospitalClaim"));
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    namespace charges = database::charges;
+    if (claimkey::isInPatient(key)) return charges::inPatientHospitalClaim(db::shared(), key);
+    if (claimkey::isDirectFiling(key)) return charges::directFilingHospitalClaim(db::shared(), key);
+    return charges::outPatientHospitalClaim(db::shared(), key);
 }
 
 bool newEnabled(Money hospitalClaim, Money totalPaid) {
@@ -95,14 +87,10 @@ StatusView letterStatus(Money savedHospitalClaim, Money totalPaid) {
 }
 
 std::optional<RefundDetails> readRefund(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(TotalRefunded, 0) AS TotalRefunded, COALESCE(VoucherNum, '') AS VoucherNum, "
-                       "COALESCE(DebitMemo, '') AS DebitMemo, COALESCE(DoctorRefunded, 0) AS DoctorRefunded "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {claimkey::normalized(idNum)}, QStringLiteral("frmPaymentList.TotalRefunded"));
-    if (rs.isEmpty()) return std::nullopt;
-    return RefundDetails{rs.money(QStringLiteral("TotalRefunded")), rs.money(QStringLiteral("DoctorRefunded")),
-                         rs.text(QStringLiteral("VoucherNum")), rs.text(QStringLiteral("DebitMemo"))};
+    const std::optional<database::payments::StoredRefund> r =
+        database::payments::refundOf(db::shared(), claimkey::normalized(idNum));
+    if (!r) return std::nullopt;
+    return RefundDetails{r->amount, r->doctorRefunded, r->voucher, r->debitMemo};
 }
 
 std::optional<Money> refundAmount(const QString& text) {
@@ -169,18 +157,13 @@ std::optional<Money> cashierAmount(const QString& receipt) {
 }
 
 bool ORExists(const QString& idNum, const QString& orNumber) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ?"),
-                           {idNum.trimmed(), orNumber.trimmed()}, QStringLiteral("frmPayment.ORExists"));
-    return !rs.isEmpty();
+    return database::payments::hasReceipt(db::shared(), idNum, orNumber);
 }
 
 QString GetPaymentOrder(const QString& idNum, Money amount) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ? AND Amount = ? "
-                       "ORDER BY PaymentOrder"),
-        {idNum, db::money(amount)}, QStringLiteral("frmPayment.GetPaymentOrder"));
-    return rs.isEmpty() ? QStringLiteral("0") : rs.text(QStringLiteral("PaymentOrder"), QStringLiteral("0"));
+    const std::optional<int> order =
+        database::payments::orderOfAmount(db::shared(), idNum, amount, QStringLiteral("frmPayment.GetPaymentOrder"));
+    return QString::number(order.value_or(0));
 }
 
 bool PressedDecimal(const QString& text) { return text.trimmed().contains(QLatin1Char('.')); }
@@ -196,26 +179,15 @@ int PosAfterDecimal(const QString& text) {
     return p < 0 ? -1 : int(t.size() - p - 1);
 }
 
-namespace {
-
-db::Recordset activePackage(const QString& packageId, const QString& caller) {
-    return db::shared().query(QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage "
-                                             "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
-                              {packageId.trimmed()}, caller);
-}
-
-}  // namespace
-
 Money LoadPackage(const QString& packageId) {
-    const db::Recordset rs = activePackage(packageId, QStringLiteral("frmPayment.LoadPackage"));
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+    return database::caserates::activePackage(db::shared(), packageId, QStringLiteral("frmPayment.LoadPackage")).amount;
 }
 
 Money LoadPackageClaims(const QString& packageId) {
-    const db::Recordset rs = activePackage(packageId, QStringLiteral("frmPayment.LoadPackageClaims"));
-    if (rs.isEmpty()) return Money();
+    const database::caserates::CaseRate p =
+        database::caserates::activePackage(db::shared(), packageId, QStringLiteral("frmPayment.LoadPackageClaims"));
     // A share at 100% is the share times 100 / 100: the stored share itself, as at any other percentage.
-    return rs.money(QStringLiteral("MedRoomBoard")) + rs.money(QStringLiteral("PF"));
+    return p.medRoomBoard + p.pf;
 }
 
 namespace {
@@ -260,10 +232,9 @@ QString totalHospitalClaimText(const QString& idNum, Money breakdownTotal, Money
                                             LoadPackageClaims(QString::number(modLookup::GetSecondaryPackageID(key))));
         return QString::number(claim.centavos() / 100);
     }
-    const db::Recordset rs =
-        activePackage(QString::number(modLookup::GetPackageID(key)), QStringLiteral("frmPayment.ShowPackageAmount"));
-    return rs.isEmpty() ? QString()
-                        : QStringLiteral(" ") + fmt::shortest(rs.money(QStringLiteral("Amount")).toDouble());
+    const database::caserates::CaseRate p = database::caserates::activePackage(
+        db::shared(), QString::number(modLookup::GetPackageID(key)), QStringLiteral("frmPayment.ShowPackageAmount"));
+    return p.found ? QStringLiteral(" ") + fmt::shortest(p.amount.toDouble()) : QString();
 }
 
 // ---- the doctors' fee payment ----

@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "PaymentsCore.h"
+#include "PaymentsData.h"
 #include "Transaction.h"
 
 namespace payments::pettycash {
@@ -59,8 +60,7 @@ int deleteAllocations(const QString& idNum, const QString& user) {
     const QString caller = QStringLiteral("frmPettyCash.cmdDelete_Click");
     db::Connection& c = db::shared();
     db::Transaction t(c, caller);
-    const int removed =
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbmedpettycash WHERE IDNum = ?"), {idNum.trimmed()}, caller);
+    const int removed = database::payments::deletePettyCash(c, idNum, caller);
     database::writeAuditRow(c, user, QStringLiteral("Delete Over Payment"), idNum.trimmed(), caller);
     t.commit();
     return removed;

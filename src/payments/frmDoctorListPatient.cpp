@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "CurrentUser.h"
 #include "DbError.h"
+#include "DoctorsData.h"
 #include "FieldLimits.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -14,6 +15,8 @@
 #include "Messages.h"
 #include "PaymentEntry.h"
 #include "PaymentsCore.h"
+#include "PaymentsData.h"
+#include "SettingsData.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
@@ -38,28 +41,14 @@ namespace {
 
 const QString kCell = QStringLiteral("#######0.00");
 
-int doctorVat(const QString& doctorId) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(vat, 0) AS vat FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
-        {doctorId.trimmed()}, QStringLiteral("frmDoctorListPatient.GetDoctorVat"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("vat"));
-}
+int doctorVat(const QString& doctorId) { return database::doctors::vatOf(db::shared(), doctorId); }
 
-double doctorTaxWithheld(const QString& doctorId) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(taxwithheld, 0) AS taxwithheld FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
-        {doctorId.trimmed()}, QStringLiteral("frmDoctorListPatient.GetDoctorTaxWithheld"));
-    return rs.isEmpty() ? 0 : std::abs(db::Recordset::toText(rs.at(0, QStringLiteral("taxwithheld"))).toDouble());
-}
+double doctorTaxWithheld(const QString& doctorId) { return database::doctors::taxWithheldOf(db::shared(), doctorId); }
 
 /// The claim's first payment row (amount plus tax) as the label shows it.
 QString hospitalPayment(const QString& idNum) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(Tax, 0) AS Tax FROM Medicare.tbMedPayment "
-                       "WHERE IDNum = ? ORDER BY PaymentOrder"),
-        {idNum.trimmed()}, QStringLiteral("frmDoctorListPatient.GetHospitalPayment"));
-    const Money m = rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount")) + rs.money(QStringLiteral("Tax"));
-    return payments::feeText(m);
+    const std::optional<database::payments::AmountAndTax> first = database::payments::firstPayment(db::shared(), idNum);
+    return payments::feeText(first ? first->amount + first->tax : Money());
 }
 
 }  // namespace
@@ -203,11 +192,7 @@ void frmDoctorListPatient::FormatGrid() {
     for (int c = 0; c < ColumnCount; ++c) gridDoctors->setColumnWidth(c, twips::toPixels(widths[c]));
 }
 
-bool frmDoctorListPatient::IsAutoComputeTax() {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT isAutoComputeTaxPF FROM Medicare.tbMedHospital"),
-                                                {}, QStringLiteral("frmDoctorListPatient.IsAutoComputeTax"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isAutoComputeTaxPF"), false);
-}
+bool frmDoctorListPatient::IsAutoComputeTax() { return database::settings::autoComputesDoctorTax(db::shared()); }
 
 void frmDoctorListPatient::ShowDocAmount() {
     const int r = gridDoctors->currentRow(), c = gridDoctors->currentColumn();

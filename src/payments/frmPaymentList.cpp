@@ -3,6 +3,7 @@
 
 #include "ClaimKey.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "CurrentUser.h"
@@ -14,6 +15,7 @@
 #include "Messages.h"
 #include "PaymentBoxes.h"
 #include "PaymentsCore.h"
+#include "PaymentsData.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
@@ -280,11 +282,9 @@ void frmPaymentList::applyStatusOption() {
 }
 
 QString frmPaymentList::GetPaymentOrder(Money Amount) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment "
-                       "WHERE IDNum = ? AND Amount = ? ORDER BY PaymentOrder"),
-        {claimkey::normalized(IdNum), db::money(Amount)}, objectName() + QStringLiteral(".GetPaymentOrder"));
-    return rs.isEmpty() ? QStringLiteral("0") : QString::number(rs.integer(QStringLiteral("PaymentOrder")));
+    const std::optional<int> order = database::payments::orderOfAmount(
+        db::shared(), claimkey::normalized(IdNum), Amount, objectName() + QStringLiteral(".GetPaymentOrder"));
+    return QString::number(order.value_or(0));
 }
 
 void frmPaymentList::TotalRefunded() {
@@ -381,10 +381,8 @@ void frmPaymentList::Command1_Click() {
             QStringLiteral("frmDenied"),
             {{QStringLiteral("IdNum"), key()}, {QStringLiteral("PatientName"), lblPatInfo[0]->text().trimmed()}});
         // the box shows the denial as stored, whatever the window did
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                               {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".Command1_Click"));
-        const bool denied = !rs.isEmpty() && rs.flag(QStringLiteral("PaymentDenied"));
+        const bool denied = database::claims::paymentDenied(db::shared(), claimkey::normalized(IdNum),
+                                                            objectName() + QStringLiteral(".Command1_Click"));
         if (denied != chkDenied->isChecked()) {
             chkDenied->setChecked(denied);
             applyDenied(denied);

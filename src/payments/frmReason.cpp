@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "PaymentBoxes.h"
 #include "PaymentsCore.h"
+#include "PaymentsData.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -106,8 +107,7 @@ void frmReason::LoadCombo() {
     const QSignalBlocker quiet(cboFormat);
     cboFormat->clear();
     const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT code, Description FROM Medicare.tbMedDefaultDocument ORDER BY code"),
-                           {}, objectName() + QStringLiteral(".LoadCombo"));
+        database::payments::documentFormats(db::shared(), objectName() + QStringLiteral(".LoadCombo"));
     for (int r = 0; r < rs.rowCount(); ++r)
         cboFormat->addItem(db::Recordset::toText(rs.at(r, QStringLiteral("code"))) + QStringLiteral(" - ") +
                            db::Recordset::toText(rs.at(r, QStringLiteral("Description"))));
@@ -122,21 +122,19 @@ void frmReason::LoadDefaultDocument() {
     const QString code = formatCode();
     if (code.isEmpty()) return;
     try {
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"),
-                               {code}, objectName() + QStringLiteral(".LoadDefaultDocument"));
-        if (!rs.isEmpty()) magText->setPlainText(rs.text(QStringLiteral("Document")));
+        const std::optional<QString> document = database::payments::documentFormat(
+            db::shared(), code, objectName() + QStringLiteral(".LoadDefaultDocument"));
+        if (document) magText->setPlainText(*document);
     } catch (const std::exception& e) {
         ui::showError(e);
     }
 }
 
 bool frmReason::LoadSavedDocument() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = ?"),
-                           {claimkey::normalized(IdNum)}, objectName() + QStringLiteral(".LoadSavedDocument"));
-    if (rs.isEmpty()) return false;
-    magText->setPlainText(rs.text(QStringLiteral("Document")));
+    const std::optional<QString> letter = database::payments::underpaymentLetter(
+        db::shared(), claimkey::normalized(IdNum), objectName() + QStringLiteral(".LoadSavedDocument"));
+    if (!letter) return false;
+    magText->setPlainText(*letter);
     return true;
 }
 
@@ -148,9 +146,8 @@ void frmReason::cmdNewFormat_Click() {
         return;
     }
     try {
-        const int rows =
-            db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
-                                 {magText->toPlainText(), code}, objectName() + QStringLiteral(".cmdNewFormat_Click"));
+        const int rows = database::payments::saveDocumentFormat(db::shared(), code, magText->toPlainText(),
+                                                                objectName() + QStringLiteral(".cmdNewFormat_Click"));
         if (rows == 0) {
             ui::msg(refused, ui::Icon::Exclamation, QStringLiteral("Message"));
             return;

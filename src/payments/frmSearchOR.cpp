@@ -1,6 +1,7 @@
 // The receipt search.
 #include "frmSearchOR.h"
 
+#include "ChargesData.h"
 #include "Connection.h"
 #include "Fit.h"
 #include "Formats.h"
@@ -109,24 +110,20 @@ void frmSearchOR::InitReceiptGrid() {
 
 void frmSearchOR::LoadReceipts() {
     // the payer and revenue codes of the insurer's receipts, by client
-    QString filter;
-    QVariantList values;
+    QStringList revenueIds, payers;
     if (isClient({"ZEH"})) {
-        filter = QStringLiteral("RevenueID IN (?, ?) AND IDNum = ?");
-        values = {QStringLiteral("MU"), QStringLiteral("PM"), QStringLiteral("CASH")};
+        revenueIds = {QStringLiteral("MU"), QStringLiteral("PM")};
+        payers = {QStringLiteral("CASH")};
     } else if (isClient({"BELNIQ"})) {
-        filter = QStringLiteral("RevenueID = ? AND IDNum = ?");
-        values = {QStringLiteral("CP"), QStringLiteral("P12")};
+        revenueIds = {QStringLiteral("CP")};
+        payers = {QStringLiteral("P12")};
     } else {
-        filter = QStringLiteral("IDNum IN (?, ?, ?) AND RevenueID = ?");
-        values = {QStringLiteral("PHGS"), QStringLiteral("PHIC"), QStringLiteral("PHOW"), QStringLiteral("CP")};
+        revenueIds = {QStringLiteral("CP")};
+        payers = {QStringLiteral("PHGS"), QStringLiteral("PHIC"), QStringLiteral("PHOW")};
     }
-    values << dates::toDb(dates::periodStart(dpStart->date())) << dates::toDb(dates::periodEnd(dpEnd->date()));
     const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT RefNum, MAX(TransDate) AS TransDate, SUM(Amount) AS Amount "
-                                          "FROM Billing.tbBillOPDailyOut WHERE ") +
-                               filter + QStringLiteral(" AND TransDate >= ? AND TransDate < ? GROUP BY IDNum, RefNum"),
-                           values, objectName() + QStringLiteral(".LoadReceipts"));
+        database::charges::receiptsOf(db::shared(), revenueIds, payers, dates::periodStart(dpStart->date()),
+                                      dates::periodEnd(dpEnd->date()), objectName() + QStringLiteral(".LoadReceipts"));
     if (rs.isEmpty()) return;  // the rows of the earlier period stay
     grdOR->clear();
     grdOR->setEnabled(true);
