@@ -13,4 +13,11 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::diagnoses {}  // namespace database::diagnoses
+namespace database::diagnoses {
+
+/// The number of the claim's diagnoses (Medicare.tbMedDiagnosis).
+int diagnosisCount(db::Connection& c, const QString& idNum);
+/// Whether the claim has the diagnosis of that number.
+bool hasDiagnosis(db::Connection& c, const QString& idNum, int diagId);
+
+}  // namespace database::diagnoses

@@ -9,10 +9,20 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace db {
 class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::members {}  // namespace database::members
+namespace database::members {
+
+/// Whether the claim has its Claim Form 1 row (Medicare.tbMedForm1).
+bool hasForm1(db::Connection& c, const QString& idNum);
+/// The member number of the claim's Claim Form 1; "" when none.
+QString memberNumber(db::Connection& c, const QString& idNum);
+/// The patient's relation to the member (Medicare.tbMedRelationship, "" when Null); nullopt without a row.
+std::optional<QString> relationship(db::Connection& c, const QString& idNum);
+
+}  // namespace database::members
