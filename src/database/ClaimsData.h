@@ -18,11 +18,16 @@ class Recordset;
 
 namespace database::claims {
 
-/// The claim's flags of Medicare.tbMedPatient (Null read as false); false without a row.
+// The claim's flags of Medicare.tbMedPatient, each Null read as false and false without a row.
+/// The claim's cash medicines flag (isCashMeds).
 bool isCashMeds(db::Connection& c, const QString& idNum);
+/// Whether the claim is filed (isFiled).
 bool isFiled(db::Connection& c, const QString& idNum);
+/// Whether the insurer denied the claim's payment (PaymentDenied).
 bool isPaymentDenied(db::Connection& c, const QString& idNum);
+/// Whether the claim is tagged as returned to the hospital (isTagRTH).
 bool isTaggedRTH(db::Connection& c, const QString& idNum);
+/// Whether the claim's Claim Form 2 has been printed (isForm2Printed).
 bool isForm2Printed(db::Connection& c, const QString& idNum);
 /// Whether the claim has been transmitted (a TransDate is stored).
 bool isTransmitted(db::Connection& c, const QString& idNum);
