@@ -1,6 +1,7 @@
 // AdditionalClass.
 #include "AdditionalClass.h"
 
+#include "ClaimDoctorsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -34,12 +35,18 @@ bool AdditionalClass::SavePaymentDoctor(const QString& idNum, const QString& orN
     try {
         db::Connection& c = db::shared();
         db::Transaction t(c, QStringLiteral("AdditionalClass.SavePaymentDoctor"));
-        const int updated = c.execute(
-            QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, TaxRate = ?, "
-                           "WTax = ?, Net = ?, VAT = ?, TaxablePF = ? WHERE IDNum = ? AND DocCode = ?"),
-            {orNumber, db::money(amount), dates::toDb(dates::parse(datePaid)), taxRate, db::money(withholdingTax),
-             db::money(net), db::money(vat), db::money(taxableFee), idNum, doctorCode},
-            QStringLiteral("AdditionalClass.SavePaymentDoctor"));
+        database::claimdoctors::DoctorPayment p;
+        p.idNum = idNum;
+        p.docCode = doctorCode;
+        p.orNumber = orNumber;
+        p.payment = amount;
+        p.datePaid = dates::parse(datePaid);
+        p.taxRate = taxRate;
+        p.withholdingTax = withholdingTax;
+        p.net = net;
+        p.vat = vat;
+        p.taxableFee = taxableFee;
+        const int updated = database::claimdoctors::updateDoctorPayment(c, p);
         if (updated == 0) return false;  // no fee line of that doctor on the claim: nothing was saved
         if (isClient({"TUVO", "TANOK"}))
             c.call(QStringLiteral("MEDICARE..Medic_SaveDoctorPFPayment"),

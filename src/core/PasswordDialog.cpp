@@ -9,6 +9,7 @@
 #include "Kit.h"
 #include "LoginGuard.h"
 #include "Messages.h"
+#include "UsersData.h"
 #include "modLookup.h"
 
 #include <QFormLayout>
@@ -50,21 +51,8 @@ void PasswordDialog::loadScreen() {
 
 bool PasswordDialog::GetPassword(const QString& userId, const QString& password) const {
     if (!passwords::storable(password)) return false;  // no stored form: refused before comparing
-    QStringList marks;
-    QVariantList values;
-    for (const QString& d : departments_) {
-        marks << QStringLiteral("?");
-        values << d;
-    }
-    values << userId << passwords::scramble(password);
-    return !db::shared()
-                .query(
-                    QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain WHERE DepartmentID IN (") +
-                        marks.join(QStringLiteral(", ")) +
-                        QStringLiteral(
-                            ") AND Right_Code1 = 'A' AND Right_Code2 = 'S' AND EmployeeID = ? AND Password = ?"),
-                    values, objectName() + QStringLiteral(".GetPassword"))
-                .isEmpty();
+    return database::users::isSupervisor(db::shared(), departments_, userId, passwords::scramble(password),
+                                         objectName() + QStringLiteral(".GetPassword"));
 }
 
 void PasswordDialog::cmdEnter_Click() {

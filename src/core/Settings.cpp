@@ -4,12 +4,12 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "PatientsData.h"
+#include "SettingsData.h"
 
 namespace settings {
 
 namespace {
-db::Recordset read(const QString& sql, const QString& caller) { return db::shared().query(sql, {}, caller); }
-
 // A date column that must hold a value: Null keeps the global (the empty date at start-up).
 void readDate(const db::Recordset& rs, const char* column, QDate& global) {
     if (!rs.isNull(QLatin1String(column))) global = rs.date(QLatin1String(column));
@@ -23,27 +23,19 @@ void readText(const db::Recordset& rs, const char* column, QString& global) {
 }  // namespace
 
 void LoadPCF() {
-    const db::Recordset rs =
-        read(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital"), QStringLiteral("Main.PCF"));
-    if (!rs.isEmpty())
-        g().PCF = fmt::readNumber(fmt::number(rs.number(QStringLiteral("PCF")), QStringLiteral("#########0.00")));
+    if (const std::optional<double> pcf = database::settings::pcf(db::shared()))
+        g().PCF = fmt::readNumber(fmt::number(*pcf, QStringLiteral("#########0.00")));
 }
 
 void LoadHospitalSetup() {
-    const db::Recordset rs = read(
-        QStringLiteral(
-            "SELECT COALESCE(HospitalCode, '') AS HospitalCode, ACRFormsImplementationDate, "
-            "COALESCE(isPart34onEntry, 0) AS isPart34onEntry, COALESCE(isAllowNewTransmital, 0) AS "
-            "isAllowNewTransmital, "
-            "COALESCE(isAlloSeniorDiscountPhic, 0) AS isAlloSeniorDiscountPhic FROM Medicare.tbMedHospital LIMIT 1"),
-        QStringLiteral("LoadHospitalSetup"));
-    if (rs.isEmpty()) return;
+    const database::settings::HospitalSetup setup = database::settings::hospitalSetup(db::shared());
+    if (!setup.found) return;
     Globals& s = g();
-    s.HospitalCode = rs.text(QStringLiteral("HospitalCode"));
-    readDate(rs, "ACRFormsImplementationDate", s.ACRFormsImplementationDate);
-    s.isPart34onEntry = rs.flag(QStringLiteral("isPart34onEntry"));
-    s.isAllowNewTransmital = rs.flag(QStringLiteral("isAllowNewTransmital"));
-    s.isAlloSeniorDiscountPhic = rs.flag(QStringLiteral("isAlloSeniorDiscountPhic"));
+    s.HospitalCode = setup.hospitalCode;
+    if (setup.acrFormsImplementationDate) s.ACRFormsImplementationDate = *setup.acrFormsImplementationDate;
+    s.isPart34onEntry = setup.isPart34onEntry;
+    s.isAllowNewTransmital = setup.isAllowNewTransmital;
+    s.isAlloSeniorDiscountPhic = setup.isAlloSeniorDiscountPhic;
 }
 
 void ValidateHospitalInfo() {
@@ -105,39 +97,30 @@ void LoadServerDate() {
 }
 
 void LoadHospitalInfo() {
-    const db::Recordset rs =
-        read(QStringLiteral("SELECT * FROM Patient_Data.tbHospitalInfo LIMIT 1"), QStringLiteral("LoadHospitalInfo"));
-    if (rs.isEmpty()) return;
-    g().HospitalName = rs.text(QStringLiteral("Company"));
-    g().HospitalAddress = rs.text(QStringLiteral("Address1"));
-    g().ClientName = rs.text(QStringLiteral("ClientName"));
+    const database::patients::HospitalInfo info = database::patients::hospitalInfo(db::shared());
+    if (!info.found) return;
+    g().HospitalName = info.company;
+    g().HospitalAddress = info.address;
+    g().ClientName = info.clientName;
 }
 
 void LoadBuildFileSetting() {
     g().UserValidated = true;
-    const db::Recordset rs = read(QStringLiteral("SELECT * FROM Build_File.tbcoBuildFileSetting LIMIT 1"),
-                                  QStringLiteral("LoadBuildFileSetting"));
-    if (rs.isEmpty()) return;
-    // Null keeps the switch as it was (off at start-up)
-    g().IsAllowUserVerification = rs.flag(QStringLiteral("isAllowUserVerification"), g().IsAllowUserVerification);
+    // no setting row or Null keeps the switch as it was (off at start-up)
+    if (const std::optional<bool> on = database::settings::allowUserVerification(db::shared()))
+        g().IsAllowUserVerification = *on;
 }
 
 void LoadPhaseSettings() {
-    const db::Recordset rs = read(QStringLiteral("SELECT isAllowShowReportDescription, ActivatePhase1, ActivatePhase2, "
-                                                 "ActivatePhase1_2 FROM Medicare.tbMedHospital LIMIT 1"),
-                                  QStringLiteral("LoadPhaseSettings"));
-    if (rs.isEmpty()) return;
-    g().ActivatePhase1 = rs.flag(QStringLiteral("ActivatePhase1"));
-    g().ActivatePhase1_2 = rs.flag(QStringLiteral("ActivatePhase1_2"));
-    g().IsAllowShowReportDescription = rs.flag(QStringLiteral("isAllowShowReportDescription"));
+    const database::settings::PhaseSettings phases = database::settings::phaseSettings(db::shared());
+    if (!phases.found) return;
+    g().ActivatePhase1 = phases.activatePhase1;
+    g().ActivatePhase1_2 = phases.activatePhase1_2;
+    g().IsAllowShowReportDescription = phases.allowShowReportDescription;
 }
 
 void LoadRegion() {
-    const db::Recordset rs =
-        read(QStringLiteral("SELECT COALESCE(region, '') AS region FROM Medicare.tbMedHospital LIMIT 1"),
-             QStringLiteral("LoadRegion"));
-    if (rs.isEmpty()) return;
-    g().Region = rs.text(QStringLiteral("region"));
+    if (const std::optional<QString> region = database::settings::region(db::shared())) g().Region = *region;
 }
 
 void LoadAll() {

@@ -7,6 +7,8 @@
 #include "Globals.h"
 #include "MenuCatalogue.h"
 #include "ScreenHost.h"
+#include "SettingsData.h"
+#include "UsersData.h"
 
 #include <QAction>
 #include <QHash>
@@ -354,9 +356,7 @@ void UserSetting::Load_UserSetting(const QString& window) {
     const bool mainItems = window.isEmpty() || window == QLatin1String("frmMedicare");
     if (mainItems) heldRights().clear();
     try {
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
-            {CurrentUser().EmployeeCode().trimmed()}, QStringLiteral("UserSetting.Load_UserSetting"));
+        const db::Recordset rs = database::users::userSettings(db::shared(), CurrentUser().EmployeeCode().trimmed());
         const int menuId = rs.columnIndex(QStringLiteral("MenuID")), status = rs.columnIndex(QStringLiteral("Status"));
         for (int r = 0; r < rs.rowCount(); ++r) {
             const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));
@@ -385,8 +385,7 @@ void UserSetting::Load_UserSetting(const QString& window) {
 }
 
 void UserSetting::Load_MenuSetting(const QString& window) {
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu"), {},
-                                                QStringLiteral("UserSetting.Load_MenuSetting"));
+    const db::Recordset rs = database::settings::menuStatuses(db::shared());
     const int menuId = rs.columnIndex(QStringLiteral("MenuID")), status = rs.columnIndex(QStringLiteral("Status"));
     for (int r = 0; r < rs.rowCount(); ++r) {
         const menus::MenuEntry* e = menus::find(db::Recordset::toText(rs.at(r, menuId)));

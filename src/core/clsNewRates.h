@@ -36,5 +36,4 @@ private:
     Money roomAndBoard_, others_, drugs_;
     std::array<Money, 6> orRates_{};
     int orCount_ = 0;
-    QString statement_;  // the last statement run
 };

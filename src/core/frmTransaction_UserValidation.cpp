@@ -10,6 +10,7 @@
 #include "Kit.h"
 #include "LoginGuard.h"
 #include "Messages.h"
+#include "UsersData.h"
 #include "modLookup.h"
 
 #include <QCloseEvent>
@@ -68,13 +69,9 @@ void frmTransaction_UserValidation::loadScreen() {
 
 bool frmTransaction_UserValidation::IsPasswordValid(const QString& userCode, const QString& password) {
     if (!passwords::storable(password)) return false;  // no stored form: refused before comparing
-    return !db::shared()
-                .query(QStringLiteral("SELECT EmployeeID, Password FROM Password.tbPasswordMain "
-                                      "WHERE DepartmentID IN ('8', '00') AND Right_Code1 = 'A' AND Right_Code2 = 'S' "
-                                      "AND EmployeeID = ? AND Password = ?"),
-                       {userCode, passwords::scramble(password)},
-                       QStringLiteral("frmTransaction_UserValidation.IsPasswordValid"))
-                .isEmpty();
+    return database::users::isSupervisor(db::shared(), {QStringLiteral("8"), QStringLiteral("00")}, userCode,
+                                         passwords::scramble(password),
+                                         QStringLiteral("frmTransaction_UserValidation.IsPasswordValid"));
 }
 
 void frmTransaction_UserValidation::signIn() {

@@ -1,13 +1,22 @@
 // mdlMembers: confinement, receipt, doctor, rate and claim-record lookups.
 #include "mdlMembers.h"
 
+#include "CaseRatesData.h"
+#include "ClaimDoctorsData.h"
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
+#include "DoctorsData.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "Lookup.h"
 #include "LookupSupport.h"
+#include "MembersData.h"
 #include "Messages.h"
+#include "PatientsData.h"
+#include "PaymentsData.h"
+#include "SettingsData.h"
+#include "UsersData.h"
 
 namespace mdlMembers {
 
@@ -21,12 +30,10 @@ QVariant ruvValue(const QString& ruv) {
     return ok ? QVariant(d) : QVariant();
 }
 
-QString orRate(const QString& table, const QString& ruv, const QString& type) {
+QString orRate(database::caserates::ORSchedule schedule, const QString& ruv, const QString& type) {
     const QVariant value = ruvValue(ruv);
     if (!value.isValid()) return {};
-    return text(db::lookup(QStringLiteral("SELECT RUVRate FROM ") + table +
-                               QStringLiteral(" WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV"),
-                           {type, value}, QStringLiteral("RUVRate")));
+    return text(database::caserates::orRate(db::shared(), schedule, type, value.toDouble()));
 }
 
 /// The sum of one kind of the claim's prepared discount and HMO rows.
@@ -38,19 +45,11 @@ Money categoryAmount(const QString& procedure, const QString& column, const QStr
 // ---- admission and discharge ----
 
 QString GetAdmissionDate(const QString& idNum) {
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT AdmDate FROM ") + claimkey::confinementTable(idNum) + QStringLiteral(" WHERE IDNum = ?"),
-        {claimkey::normalized(idNum)}, QStringLiteral("GetAdmissionDate"));
-    return rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("AdmDate")));
+    return dates::text(database::patients::confinementAdmission(db::shared(), idNum));
 }
 
 QString GetAdmissionTime(const QString& idNum) {
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT AdmDate FROM (SELECT 1 AS Part, AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ? "
-                       "UNION ALL SELECT 2 AS Part, AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?) AS Adm "
-                       "ORDER BY Part"),
-        {idNum, idNum}, QStringLiteral("GetAdmissionTime"));
-    return rs.isEmpty() ? QString() : dates::timeText(rs.dateTime(QStringLiteral("AdmDate")));
+    return dates::timeText(database::patients::admissionOfEither(db::shared(), idNum));
 }
 
 bool IsValidDischarge(const QDateTime& dcrDate, const QDateTime& admDate, const QString& idNum) {
@@ -60,55 +59,40 @@ bool IsValidDischarge(const QDateTime& dcrDate, const QDateTime& admDate, const 
 }
 
 QString GetDischargeDate(const QString& idNum) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT AdmDate, DcrDate FROM ") + claimkey::admissionTable(idNum) +
-                                      QStringLiteral(" WHERE IDNum = ?"),
-                                  {claimkey::normalized(idNum)}, QStringLiteral("GetDischargeDate"));
-    if (rs.isEmpty()) return {};
-    const QDateTime adm = rs.dateTime(QStringLiteral("AdmDate"));
+    const database::patients::Admission a =
+        database::patients::admission(db::shared(), idNum, QStringLiteral("GetDischargeDate"));
+    if (!a.found) return {};
+    const QDateTime adm = a.admitted;
     if (!adm.isValid()) return {};
-    const QDateTime dcr = rs.dateTime(QStringLiteral("DcrDate"));  // a confinement not yet discharged is never valid
+    const QDateTime dcr = a.discharged;  // a confinement not yet discharged is never valid
     return IsValidDischarge(dcr, adm, idNum) ? db::Recordset::toText(dcr) : QString();
 }
 
 QString GetDcrDate(const QString& idNum) {
     g().DcrDate.clear();
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT DcrDate FROM ") + claimkey::admissionTable(idNum) + QStringLiteral(" WHERE IDNum = ?"),
-        {claimkey::normalized(idNum)}, QStringLiteral("GetDcrDate"));
-    const QString dcr = rs.isEmpty() ? QString() : db::Recordset::toText(rs.dateTime(QStringLiteral("DcrDate")));
+    const database::patients::Admission a =
+        database::patients::admission(db::shared(), idNum, QStringLiteral("GetDcrDate"));
+    const QString dcr = a.found ? db::Recordset::toText(a.discharged) : QString();
     g().DcrDate = dcr;
     return dcr;
 }
 
-bool HasOutDischarges(const QString& idNum) {
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"), {idNum});
-}
+bool HasOutDischarges(const QString& idNum) { return database::claimdoctors::hasOutDischarges(db::shared(), idNum); }
 
 bool HasOutDischargeDates(const QString& idNum) { return HasOutDischarges(idNum); }
 
 QString GetFirstOutDischarge(const QString& idNum) {
     if (!HasOutDischarges(idNum)) return {};
-    db::Connection& c = db::shared();
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT MIN(COALESCE(DateDischarges, ") + c.dialect().serverNow() +
-                    QStringLiteral(")) AS Admitted FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"),
-                {idNum}, QStringLiteral("GetFirstOutDischarge"));
-    return rs.isEmpty() ? QString() : db::Recordset::toText(rs.dateTime(QStringLiteral("Admitted")));
+    return db::Recordset::toText(database::claimdoctors::firstOutDischarge(db::shared(), idNum));
 }
 
 QString GetLastOutDischarge(const QString& idNum) {
     if (!HasOutDischarges(idNum)) return {};
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT MAX(DateDischarges) AS Discharge FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"),
-        {idNum}, QStringLiteral("GetLastOutDischarge"));
-    return rs.isEmpty() ? QString() : db::Recordset::toText(rs.dateTime(QStringLiteral("Discharge")));
+    return db::Recordset::toText(database::claimdoctors::lastOutDischarge(db::shared(), idNum));
 }
 
 QString GetOperationDate(const QString& idNum) {
-    const db::Recordset rs =
-        rows(QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"), {idNum},
-             QStringLiteral("GetOperationDate"));
-    return rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("OperationDate")));
+    return dates::text(database::patients::operationDate(db::shared(), idNum));
 }
 
 int GetPatientMemberType(const QString& idNum) {
@@ -117,24 +101,14 @@ int GetPatientMemberType(const QString& idNum) {
     return type == 0 ? 1 : type;
 }
 
-bool IsPHICMember(const QString& idNum) {
-    return db::lookupFlag(
-        QStringLiteral("SELECT COALESCE(B.Member, 0) AS Member FROM ") + claimkey::admissionTable(idNum) +
-            QStringLiteral(" A LEFT JOIN Medicare.tbAdmPHICTable B ON A.MedicareType = B.PHICCode WHERE A.IDNum = ?"),
-        {claimkey::normalized(idNum)}, QStringLiteral("Member"));
-}
+bool IsPHICMember(const QString& idNum) { return database::patients::isPhicMember(db::shared(), idNum); }
 
 bool IsHemodialysisOutPatient(const QString& idNum) {
-    return db::lookupExists(
-        QStringLiteral("SELECT HemoNum FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND isHemodialysis = 1"),
-        {idNum});
+    return database::patients::isHemodialysisOutPatient(db::shared(), idNum);
 }
 
 QString GetAdmittingDiagnosis(const QString& idNum) {
-    return db::lookupText(
-        QStringLiteral(
-            "SELECT COALESCE(AdmDiagnosis, '') AS Diagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("Diagnosis"));
+    return database::patients::admittingDiagnosis(db::shared(), idNum.trimmed());
 }
 
 QString GetPatientFullName(const QString& idNum) {
@@ -158,59 +132,31 @@ bool ValidateORNumber(QString& orNumber) {
     if (isClient({"RAVO"}) && !number.endsWith(QLatin1Char('N'))) number.append(QLatin1Char('N'));
     orNumber = number;
 
-    QString sql;
-    QVariantList params{number};
-    if (isClient({"PEL", "TANOK"})) {
-        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
-    } else if (isClient({"ZEH"})) {
-        sql = QStringLiteral(
-            "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') AND IDNum = "
-            "'CASH'");
-    } else if (isClient({"BELNIQ"})) {
-        sql = QStringLiteral(
-            "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12'");
-    } else if (isClient({"RAVO"})) {
-        sql = QStringLiteral("SELECT COALESCE(CheckAmount, 0) AS Amount FROM Billing.tbCashORMaster WHERE RefNum = ?");
-    } else {
-        sql = QStringLiteral(
-            "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? "
-            "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)");
-        params << g().AccountNum;
-    }
-    const db::Recordset rs = rows(sql, params, QStringLiteral("ValidateORNumber"));
-    if (rs.isEmpty()) return false;
-    if (!rs.isNull(QStringLiteral("Amount")))
-        g().ORAmount = fmt::number(rs.money(QStringLiteral("Amount")), QStringLiteral("########0.00"));
+    using database::payments::ReceiptBook;
+    const ReceiptBook book = isClient({"PEL", "TANOK"}) ? ReceiptBook::LumpSum
+                             : isClient({"ZEH"})        ? ReceiptBook::CashPayments
+                             : isClient({"BELNIQ"})     ? ReceiptBook::ProfessionalFees
+                             : isClient({"RAVO"})       ? ReceiptBook::CheckAmount
+                                                        : ReceiptBook::InsurerAccounts;
+    const database::payments::CashReceipt receipt =
+        database::payments::cashReceipt(db::shared(), book, number, g().AccountNum);
+    if (!receipt.found) return false;
+    if (receipt.amount) g().ORAmount = fmt::number(*receipt.amount, QStringLiteral("########0.00"));
     return true;
 }
 
 Money GetORPaymentTotal(const QString& orNumber, const QString& excludeIdNum) {
     // A payment's amount is what the receipt paid out for it: the amounts are stored net of the tax
     // withheld (the four categories less the tax), by the single and the batch entry alike.
-    const QString receipt = orNumber.trimmed();
-    const QString exclude = excludeIdNum.trimmed();
-    QString claims = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Medicare.tbMedPayment WHERE ORNumber = ?");
-    QString doctors = QStringLiteral("SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ?");
-    QVariantList params{receipt, receipt};
-    if (!exclude.isEmpty()) {
-        claims += QStringLiteral(" AND NOT IDNum = ?");
-        doctors += QStringLiteral(" AND NOT IDNum = ?");
-        params = {receipt, exclude, receipt, exclude};
-    }
-    return money(db::lookup(QStringLiteral("SELECT (%1) + (%2) AS Amount").arg(claims, doctors), params,
-                            QStringLiteral("Amount")));
+    return database::payments::receiptUsed(db::shared(), orNumber, excludeIdNum);
 }
 
 // ---- doctors, rates, packages ----
 
 void LoadDoctorMedicarePF(const QString& docCode, const QString& docType) {
     Globals& gl = g();
-    const db::Recordset rs = rows(
-        QStringLiteral(
-            "SELECT COALESCE(MedicarePF, 0) AS MedicarPF FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-        {gl.CurrentIDNum, docCode}, QStringLiteral("LoadDoctorMedicarePF"));
-    if (!rs.isEmpty()) {
-        const Money fee = leadingAmount(text(rs.value(QStringLiteral("MedicarPF"))));
+    if (const std::optional<QVariant> pf = database::claimdoctors::medicarePF(db::shared(), gl.CurrentIDNum, docCode)) {
+        const Money fee = leadingAmount(text(*pf));
         if (docType == QLatin1String("P"))
             gl.PhysicianPF = fee;
         else if (docType == QLatin1String("S"))
@@ -221,19 +167,10 @@ void LoadDoctorMedicarePF(const QString& docCode, const QString& docType) {
     gl.TotalDoctorPF = gl.PhysicianPF + gl.SurgeonPF + gl.AnesthesiologistPF;
 }
 
-QString GetDoctorPMCC(const QString& doctorId) {
-    return db::lookupText(
-        QStringLiteral("SELECT COALESCE(PMCC, '') AS PMCC FROM Build_File.tbcoDoctor WHERE DoctorID = ?"), {doctorId},
-        QStringLiteral("PMCC"));
-}
+QString GetDoctorPMCC(const QString& doctorId) { return database::doctors::pmcc(db::shared(), doctorId); }
 
 QString GetDoctorPHICExpireDate(const QString& doctorId) {
-    // no date is stored as Null (the old "NULL" and "  /  /    " texts included)
-    const db::Recordset rs =
-        rows(QStringLiteral(
-                 "SELECT PHICExpireDate FROM Build_File.tbcoDoctor WHERE DoctorID = ? AND PHICExpireDate IS NOT NULL"),
-             {doctorId}, QStringLiteral("GetDoctorPHICExpireDate"));
-    const QString expiry = rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("PHICExpireDate")));
+    const QString expiry = dates::text(database::doctors::accreditationEnd(db::shared(), doctorId));
     if (expiry.isEmpty())
         ui::msg(QStringLiteral("A Non-Philhealth Accredited. Please contact IT Personnel!"), ui::Icon::Information,
                 QStringLiteral("MESSAGE"));
@@ -241,58 +178,39 @@ QString GetDoctorPHICExpireDate(const QString& doctorId) {
 }
 
 QString GetDoctorPHICValidFrom(const QString& doctorId) {
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT PHICValidFrom FROM Build_File.tbcoDoctor WHERE DoctorID = ? AND PhilHealthNum <> ''"),
-        {doctorId}, QStringLiteral("GetDoctorPHICValidFrom"));
-    return rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("PHICValidFrom")));
+    return dates::text(database::doctors::accreditationStart(db::shared(), doctorId));
 }
 
 QString GetDaysToPromptPFExpiry() {
-    const db::Recordset rs = rows(QStringLiteral("SELECT DaysToPromptPFExpiry FROM Medicare.tbMedHospital LIMIT 1"), {},
-                                  QStringLiteral("GetDaysToPromptPFExpiry"));
-    if (rs.isEmpty()) return {};
-    return rs.isNull(QStringLiteral("DaysToPromptPFExpiry")) ? QStringLiteral("60")
-                                                             : text(rs.value(QStringLiteral("DaysToPromptPFExpiry")));
+    const std::optional<QVariant> days = database::settings::daysToPromptPFExpiry(db::shared());
+    if (!days) return {};
+    return days->isNull() ? QStringLiteral("60") : text(*days);
 }
 
 QString GetAuthorizedBeds() {
-    const db::Recordset rs = rows(QStringLiteral("SELECT AuthorizedBeds FROM Medicare.tbMedHospital LIMIT 1"), {},
-                                  QStringLiteral("GetAuthorizedBeds"));
-    if (rs.isEmpty()) return {};
-    return rs.isNull(QStringLiteral("AuthorizedBeds")) ? QStringLiteral("300")
-                                                       : text(rs.value(QStringLiteral("AuthorizedBeds")));
+    const std::optional<QVariant> beds = database::settings::authorizedBeds(db::shared());
+    if (!beds) return {};
+    return beds->isNull() ? QStringLiteral("300") : text(*beds);
 }
 
-QString GetMSSD() {
-    return db::lookupText(QStringLiteral("SELECT COALESCE(MSSD, '') AS MSSD FROM Medicare.tbMedHospital LIMIT 1"), {},
-                          QStringLiteral("MSSD"));
-}
+QString GetMSSD() { return database::settings::mssd(db::shared()); }
 
 QString GetORRate(const QString& ruv, const QString& type) {
-    return orRate(QStringLiteral("Medicare.tbMedORRates"), ruv, type);
+    return orRate(database::caserates::ORSchedule::First, ruv, type);
 }
 QString GetNewORRate(const QString& ruv, const QString& type) {
-    return orRate(QStringLiteral("Medicare.tbMedNewORRates"), ruv, type);
+    return orRate(database::caserates::ORSchedule::Dated, ruv, type);
 }
 
 QString GetRatesAppliedDate(const QString& date) {
     const QDateTime on = dates::parse(date.trimmed());
     if (!on.isValid()) return {};
-    const db::Recordset rs =
-        rows(QStringLiteral("SELECT AppliedDate FROM Medicare.tbMedNewRates WHERE AppliedDate <= ? "
-                            "GROUP BY AppliedDate ORDER BY AppliedDate DESC LIMIT 1"),
-             {on}, QStringLiteral("GetRatesAppliedDate"));
-    return rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("AppliedDate")));
+    return dates::text(database::caserates::latestAppliedDate(db::shared(), on));
 }
 
 QString GetPatientPackage(const QString& idNum) {
     // the package name of the admission's package id (the hospital's package list)
-    const QString table = claimkey::isInPatient(idNum) ? QStringLiteral("Patient_Data.tbPatient2")
-                                                       : QStringLiteral("Patient_Data.tbOutPatient");
-    const QString name = db::lookupText(
-        QStringLiteral("SELECT COALESCE(P.Description, '') AS Package FROM ") + table +
-            QStringLiteral(" A LEFT JOIN Patient_Data.tbAdmPackage P ON P.Code = A.PackageID WHERE A.IDNum = ?"),
-        {claimkey::normalized(idNum)}, QStringLiteral("Package"));
+    const QString name = database::patients::packageName(db::shared(), idNum);
     g().PatientPackageName = name;
     g().HasPatientPackage = !name.isEmpty();
     return name;
@@ -308,67 +226,40 @@ Money GetDiscountAmount(const QString& idNum, const QString& kind) {
 
 // ---- claim records ----
 
-bool HasForm1(const QString& idNum) {
-    return db::lookupExists(QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {idNum});
-}
+bool HasForm1(const QString& idNum) { return database::members::hasForm1(db::shared(), idNum); }
 
 bool CheckPTB(const QString& idNum) {
-    const db::Recordset rs =
-        rows(QStringLiteral("SELECT COALESCE(isPTB, '') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-             QStringLiteral("CheckPTB"));
-    if (rs.isEmpty()) return true;
-    const QString ptb = rs.text(QStringLiteral("PTB"));
+    const QString ptb = database::computed::ptbAnswer(db::shared(), idNum).value_or(QString());
     if (ptb.isEmpty()) return true;
     g().HospitalClaimAnswer = ptb == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y");
     return false;
 }
 
 QString GetActualUserID(const QString& idNum) {
-    const QString user = db::lookupText(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                        {idNum}, QStringLiteral("UserID"));
+    const QString user = database::computed::savedBy(db::shared(), idNum);
     g().ActualUserID = user;
     return user;
 }
 
 bool LoadMedRelationship(const QString& idNum) {
-    const db::Recordset rs =
-        rows(QStringLiteral(
-                 "SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare.tbMedRelationship WHERE IDNum = ?"),
-             {idNum.trimmed()}, QStringLiteral("LoadMedRelationship"));
-    if (rs.isEmpty()) return false;
-    g().Relationship = rs.text(QStringLiteral("Relationship"));
+    const std::optional<QString> relationship = database::members::relationship(db::shared(), idNum.trimmed());
+    if (!relationship) return false;
+    g().Relationship = *relationship;
     return true;
 }
 
-bool IsCashMeds(const QString& idNum) {
-    return db::lookupFlag(
-        QStringLiteral("SELECT COALESCE(isCashMeds, 0) AS isCashMeds FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("isCashMeds"));
-}
+bool IsCashMeds(const QString& idNum) { return database::claims::isCashMeds(db::shared(), idNum.trimmed()); }
 
 bool IsSlashingDistributed(const QString& idNum) {
-    return db::lookupFlag(
-        QStringLiteral("SELECT COALESCE(isDistribute, 0) AS isDistribute FROM Medicare.Medic_Compensable "
-                       "WHERE isCompensable = 0 AND Position IN ('2', '3') AND IDNum = ? LIMIT 1"),
-        {idNum.trimmed()}, QStringLiteral("isDistribute"));
+    return database::computed::isSlashingDistributed(db::shared(), idNum.trimmed());
 }
 
 bool HasFirstCaseRate(const QString& idNum) {
-    return db::lookupExists(
-        QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ? AND FirstICDRVS <> ''"),
-        {idNum.trimmed()});
+    return database::computed::hasFirstCaseRate(db::shared(), idNum.trimmed());
 }
 
-bool IsTransmitted(const QString& idNum) {
-    return db::lookupText(QStringLiteral("SELECT CASE WHEN TransDate IS NULL THEN '0' ELSE '1' END AS TransDate "
-                                         "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                          {idNum.trimmed()}, QStringLiteral("TransDate")) == QLatin1String("1");
-}
+bool IsTransmitted(const QString& idNum) { return database::claims::isTransmitted(db::shared(), idNum.trimmed()); }
 
-QString GetUserInitial() {
-    return db::lookupText(
-        QStringLiteral("SELECT COALESCE(Initial, '') AS Initial FROM Password.tbPasswordMaster WHERE EmployeeID = ?"),
-        {CurrentUser().EmployeeCode().trimmed()}, QStringLiteral("Initial"));
-}
+QString GetUserInitial() { return database::users::initials(db::shared(), CurrentUser().EmployeeCode().trimmed()); }
 
 }  // namespace mdlMembers

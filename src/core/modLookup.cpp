@@ -2,17 +2,22 @@
 #include "modLookup.h"
 
 #include "AuditLog.h"
-#include "ClaimKey.h"
+#include "ChargesData.h"
+#include "ClaimsData.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "DbError.h"
+#include "DiagnosesData.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "Lookup.h"
 #include "LookupSupport.h"
 #include "Messages.h"
-#include "PersonName.h"
+#include "PatientsData.h"
+#include "SettingsData.h"
+#include "SlashingData.h"
 #include "TempActualAmounts.h"
 #include "TempActualTotals.h"
+#include "UsersData.h"
 #include "mdlMembers.h"
 
 namespace modLookup {
@@ -40,62 +45,41 @@ QString GetUserName(const QString& employeeCode) {
 }
 
 QString GetEmployeeName(const QString& employeeCode) {
-    const QString name =
-        db::lookupText(QStringLiteral("SELECT %1 AS EmployeeName FROM Password.tbPasswordMaster WHERE EmployeeID = ?")
-                           .arg(personname::userSql(QStringLiteral("LastName"), QStringLiteral("FirstName"))),
-                       {employeeCode}, QStringLiteral("EmployeeName"));
+    const QString name = database::users::employeeName(db::shared(), employeeCode);
     g().UserCurrentName = name;
     return name;
 }
 
 bool HasMenuRight(const QString& menuId) {
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM Medicare.tbMedUserSetting "
-                                           "WHERE EmployeeID = ? AND MenuID = ? AND Status = 1"),
-                            {employeeCode().trimmed(), menuId});
+    return database::users::holdsRight(db::shared(), employeeCode().trimmed(), menuId);
 }
 
-bool GetSwitchValue(const QString& key) {
-    return db::lookupFlag(
-        QStringLiteral("SELECT COALESCE(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"), {key},
-        QStringLiteral("KeyValue"));
-}
+bool GetSwitchValue(const QString& key) { return database::settings::switchOn(db::shared(), key); }
 
 QString GetReportDescription(const QString& reportNumber) {
     bool numeric = false;
     const int id = reportNumber.trimmed().toInt(&numeric);
     if (!numeric) return QStringLiteral("0");
-    const db::Recordset rs =
-        rows(QStringLiteral("SELECT COALESCE(Name, '0') AS Name, COALESCE(Description, '0') AS Description "
-                            "FROM Medicare.tbReportsDescription WHERE ReportID = ?"),
-             {id}, QStringLiteral("GetReportDescription"));
-    if (rs.isEmpty()) return QStringLiteral("0");
-    return rs.text(QStringLiteral("Description")) + QLatin1Char('-') + rs.text(QStringLiteral("Name"));
+    const std::optional<database::settings::ReportDescription> d =
+        database::settings::reportDescription(db::shared(), id);
+    if (!d) return QStringLiteral("0");
+    return d->description + QLatin1Char('-') + d->name;
 }
 
 // ---- one claim ----
 
 bool IsClaimFiled(const QString& key) {
     try {
-        return db::lookupFlag(
-            QStringLiteral("SELECT COALESCE(isFiled, 0) AS isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
-            QStringLiteral("isFiled"));
+        return database::claims::isFiled(db::shared(), key);
     } catch (const db::DbError& e) {
         ui::msg(QStringLiteral("ERROR : ") + e.message(), ui::Icon::Critical, QStringLiteral("Message"));
         return false;
     }
 }
 
-bool IsPaymentDenied(const QString& key) {
-    return db::lookupFlag(
-        QStringLiteral("SELECT COALESCE(PaymentDenied, 0) AS PaymentDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, QStringLiteral("PaymentDenied"));
-}
+bool IsPaymentDenied(const QString& key) { return database::claims::isPaymentDenied(db::shared(), key); }
 
-bool IsTaggedRTH(const QString& key) {
-    return db::lookupFlag(
-        QStringLiteral("SELECT COALESCE(isTagRTH, 0) AS isTagRTH FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
-        QStringLiteral("isTagRTH"));
-}
+bool IsTaggedRTH(const QString& key) { return database::claims::isTaggedRTH(db::shared(), key); }
 
 QString GetTransmittalTagDate(const QString& key) {
     const db::Recordset rs = proc(QStringLiteral("Medic_PatientTagForTransmittal"), {key});
@@ -103,20 +87,14 @@ QString GetTransmittalTagDate(const QString& key) {
 }
 
 QString GetPHICReceivedDate(const QString& key) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                  {key}, QStringLiteral("GetPHICReceivedDate"));
-    if (rs.isEmpty()) return {};
-    const QDateTime received = rs.dateTime(QStringLiteral("PHICReceived"));
-    return received.isValid() ? dates::text(received) : QStringLiteral("Not Yet");
+    const std::optional<QDateTime> received = database::claims::phicReceived(db::shared(), key);
+    if (!received) return {};
+    return received->isValid() ? dates::text(*received) : QStringLiteral("Not Yet");
 }
 
-bool HasDumpCompensable(const QString& key) {
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key});
-}
+bool HasDumpCompensable(const QString& key) { return database::slashing::hasDumpRows(db::shared(), key); }
 
-bool HasActualEntry(const QString& key) {
-    return db::lookupExists(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
-}
+bool HasActualEntry(const QString& key) { return database::computed::hasComputation(db::shared(), key); }
 
 QString GetTempActualTotal(const QString& key, const QString& kind) {
     db::Recordset rs;
@@ -137,23 +115,19 @@ std::array<QString, 4> GetTempActualTotals(const QString& key) {
 }
 
 QString GetActualOutside(const QString& key) {
-    const QVariant v = db::lookup(
-        QStringLiteral("SELECT COALESCE(ActualOutside, 0) AS ActualOutside FROM Medicare.tbMedClaim WHERE IDNum = ?"),
-        {key}, QStringLiteral("ActualOutside"));
-    return v.isValid() ? fmt::number(money(v), QStringLiteral("#######.00")) : QStringLiteral("0");
+    const std::optional<Money> outside = database::charges::actualOutside(db::shared(), key);
+    return outside ? fmt::number(*outside, QStringLiteral("#######.00")) : QStringLiteral("0");
 }
 
 QString GetDiagnosisCount(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
-                          {key}, QStringLiteral("Total"), QStringLiteral("0"));
+    return QString::number(database::diagnoses::diagnosisCount(db::shared(), key));
 }
 
 bool DiagnosisExists(const QString& key, const QString& diagnosisId) {
     bool numeric = false;
     const int id = diagnosisId.trimmed().toInt(&numeric);
     if (!numeric) return false;
-    return db::lookupExists(QStringLiteral("SELECT DiagID FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-                            {key, id});
+    return database::diagnoses::hasDiagnosis(db::shared(), key, id);
 }
 
 bool IsMultipleAccount(const QString& key) {
@@ -161,14 +135,7 @@ bool IsMultipleAccount(const QString& key) {
                 false);
 }
 
-Money GetCFChargeAmount(const QString& key) {
-    const QString table = claimkey::isInPatient(key) ? QStringLiteral("Billing.tbBillDailyBill")
-                                                     : QStringLiteral("Billing.tbBillOPDailyOut");
-    const QVariant v = db::lookup(QStringLiteral("SELECT ABS(COALESCE(Amount, 0)) AS Amount FROM ") + table +
-                                      QStringLiteral(" WHERE IDNum = ? AND RevenueID = 'CF'"),
-                                  {claimkey::normalized(key)}, QStringLiteral("Amount"));
-    return money(v);
-}
+Money GetCFChargeAmount(const QString& key) { return database::charges::cfChargeAmount(db::shared(), key); }
 
 void DeleteSOAComputation(const QString& key, const QString& mode) {
     if (mode == QLatin1String("2"))
@@ -176,8 +143,7 @@ void DeleteSOAComputation(const QString& key, const QString& mode) {
             QStringLiteral(
                 "Previous computation is greater than the amount of this package. It will be automatically deleted. "),
             ui::Icon::Information, QStringLiteral("MESSAGE"));
-    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {key},
-                         QStringLiteral("DeleteSOAComputation"));
+    database::charges::deleteSOA(db::shared(), key);
 }
 
 // ---- the patient and member behind a claim ----
@@ -196,18 +162,13 @@ int GetMemberConfinementCount(const QString& memberNumber, const QString& startD
 }
 
 QString GetBirthDate(const QString& hospNum) {
-    const db::Recordset rs = rows(QStringLiteral("SELECT BirthDate FROM Patient_Data.tbMaster WHERE HospNum = ?"),
-                                  {hospNum}, QStringLiteral("GetBirthDate"));
-    const QString birth = rs.isEmpty() ? QString() : dates::text(rs.dateTime(QStringLiteral("BirthDate")));
+    const QString birth = dates::text(database::patients::birthDate(db::shared(), hospNum));
     g().PatientBirthDate = birth;
     return birth;
 }
 
 QString GetAccountNumber(const QString& key) {
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT COALESCE(AccountNum, '') AS AccNum FROM Patient_Data.tbPatient WHERE IDNum = ? LIMIT 1"),
-        {key}, QStringLiteral("GetAccountNumber"));
-    return rs.isEmpty() ? QStringLiteral("0") : rs.text(QStringLiteral("AccNum"));
+    return database::patients::accountNumber(db::shared(), key).value_or(QStringLiteral("0"));
 }
 
 QString GetPatientAge(const QString& hospNum) {
@@ -215,19 +176,10 @@ QString GetPatientAge(const QString& hospNum) {
     return text(first(rs, QStringLiteral("Age")));
 }
 
-bool IsHemoPatient(const QString& key) {
-    return db::lookupExists(
-        QStringLiteral("SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND TRIM(COALESCE(HemoNum, '')) <> ''"),
-        {key});
-}
+bool IsHemoPatient(const QString& key) { return database::patients::hasHemoNumber(db::shared(), key); }
 
 QString GetERTag(const QString& key) {
-    return db::lookupExists(
-               QStringLiteral(
-                   "SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ? AND TRIM(COALESCE(ERNum, '')) <> ''"),
-               {key})
-               ? QStringLiteral("W/ ER")
-               : QString();
+    return database::patients::hasERNumber(db::shared(), key) ? QStringLiteral("W/ ER") : QString();
 }
 
 }  // namespace modLookup

@@ -1,16 +1,21 @@
 // The lookup module: doctors' fees, case rates, payments and the computation's lookups.
 #include "modLookup.h"
 
+#include "CaseRatesData.h"
+#include "ChargesData.h"
 #include "ClaimBalance.h"
-#include "ClaimKey.h"
+#include "ClaimDoctorsData.h"
+#include "ClaimsData.h"
+#include "ComputedAmountsData.h"
 #include "DbError.h"
+#include "DoctorsData.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "Lookup.h"
 #include "LookupSupport.h"
+#include "MembersData.h"
 #include "Messages.h"
-
-#include <QRegularExpression>
+#include "PatientsData.h"
+#include "SettingsData.h"
 
 namespace modLookup {
 
@@ -18,21 +23,21 @@ using namespace lookupsupport;
 
 namespace {
 
-/// A column of the claim's saved computation (Medicare.tbMedActual), invalid without a row.
-QVariant actualColumn(const QString& key, const QString& column) {
-    return first(rows(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                      {key}, QStringLiteral("tbMedActual.") + column),
-                 column);
+using database::computed::SavedValue;
+
+/// A value of the claim's saved computation (Medicare.tbMedActual), invalid without a row.
+QVariant actualColumn(const QString& key, SavedValue which) {
+    return database::computed::savedValue(db::shared(), key, which);
 }
 
 /// A saved case-rate code: "1" without a row and for an empty code.
-QString caseRateCode(const QString& key, const QString& column) {
+QString caseRateCode(const QString& key, SavedValue column) {
     const QString code = text(actualColumn(key, column));
     return code.isEmpty() ? QStringLiteral("1") : code;
 }
 
 /// A saved multiplier: 1 without a row, for an empty value and for 0.
-int multiplier(const QString& key, const QString& column) {
+int multiplier(const QString& key, SavedValue column) {
     const QVariant v = actualColumn(key, column);
     bool ok = false;
     const double d = text(v).toDouble(&ok);
@@ -41,7 +46,7 @@ int multiplier(const QString& key, const QString& column) {
 }
 
 /// A saved package id: 1 without a row and for an empty value.
-long packageId(const QString& key, const QString& column) {
+long packageId(const QString& key, SavedValue column) {
     bool ok = false;
     const long id = text(actualColumn(key, column)).trimmed().toLong(&ok);
     return ok ? id : 1;
@@ -68,27 +73,18 @@ Money GetDoctorPF(const QString& key, const QString& doctorCode, int mode) {
 }
 
 QString GetDoctorPFPages(const QString& key) {
-    const int total = db::lookupInt(QStringLiteral("SELECT COUNT(IDNum) AS Total FROM Medicare.tbMedDoctors "
-                                                   "WHERE IDNum = ? AND COALESCE(ActualPF, 0) <> 0"),
-                                    {key}, QStringLiteral("Total"), 0);
+    const int total = database::claimdoctors::feeLinesWithActualPF(db::shared(), key);
     return QString::number(double(total) / 3.0, 'g', 15);
 }
 
 QString GetDoctorCount(const QString& key) {
-    return db::lookupText(QStringLiteral("SELECT COUNT(DocCode) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
-                          {key}, QStringLiteral("Total"));
+    return QString::number(database::claimdoctors::doctorCount(db::shared(), key));
 }
 
-bool IsAutoComputeVatPF() {
-    return db::lookupFlag(
-        QStringLiteral(
-            "SELECT COALESCE(isAutoComputeVatPF, 0) AS isAutoComputeVatPF FROM Medicare.tbMedHospital LIMIT 1"),
-        {}, QStringLiteral("isAutoComputeVatPF"));
-}
+bool IsAutoComputeVatPF() { return database::settings::autoComputeVatPF(db::shared()); }
 
 bool IsAllowSecondCaseRate(const QString& packageNumber) {
-    return db::lookupFlag(QStringLiteral("SELECT isAllowSecondCR FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-                          {packageNumber}, QStringLiteral("isAllowSecondCR"));
+    return database::caserates::allowsSecondCaseRate(db::shared(), packageNumber);
 }
 
 void GetDateCaseRate(const QString& key, bool& isCurrentTable, QString& tableDate) {
@@ -100,14 +96,8 @@ void GetDateCaseRate(const QString& key, bool& isCurrentTable, QString& tableDat
     }
     const bool current = rs.flag(QStringLiteral("RetValue"), false);
     const QString suffix = rs.text(QStringLiteral("DateValue"));
-    if (!current) {
-        // the suffix becomes part of a table name: only a plain name of an existing dated copy will do
-        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
-        if (!plain.match(suffix).hasMatch() ||
-            !db::shared().tableExists(QStringLiteral("Medicare"), QStringLiteral("tbmedpackage_New") + suffix))
-            throw db::DbError(QStringLiteral("No dated case-rate table for the suffix the claim's date gives."), {}, {},
-                              QStringLiteral("GetDateCaseRate"));
-    }
+    // the suffix becomes part of a table name: only a plain name of an existing dated copy will do
+    if (!current) database::caserates::table(db::shared(), suffix);
     isCurrentTable = current;
     tableDate = suffix;
 }
@@ -140,35 +130,18 @@ bool UpdatePaymentRoomDrugOthersBatch(const QString& key, const QString& orNumbe
 
 // ---- case-rate and computation lookups ----
 
-QString GetMemberNumber(const QString& key) {
-    return db::lookupText(
-        QStringLiteral("SELECT COALESCE(MemberNumber, '') AS MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
-        {key}, QStringLiteral("MemberNumber"));
-}
+QString GetMemberNumber(const QString& key) { return database::members::memberNumber(db::shared(), key); }
 
 Money GetDoctorHMOCharge(const QString& key, const QString& doctorCode) {
-    return money(db::lookup(QStringLiteral("SELECT COALESCE(HMO, 0) AS HMO FROM Billing.tbBillHMOChargesDetailed "
-                                           "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'MD'"),
-                            {key.trimmed(), doctorCode.trimmed()}, QStringLiteral("HMO")));
+    return database::charges::doctorHMOCharge(db::shared(), key, doctorCode);
 }
 
 Money GetDoctorFeeCharge(const QString& key, const QString& doctorCode) {
-    const QString k = key.trimmed(), d = doctorCode.trimmed();
-    return money(
-        db::lookup(QStringLiteral("SELECT Amount FROM ("
-                                  "SELECT 1 AS Part, COALESCE(Amount, 0) AS Amount FROM Billing.tbBillDailyBill "
-                                  "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD' "
-                                  "UNION ALL "
-                                  "SELECT 2 AS Part, COALESCE(Amount, 0) AS Amount FROM Billing.tbBillOPDailyOut "
-                                  "WHERE IDNum = ? AND ItemID = ? AND RevenueID = 'FD') AS FeeLines ORDER BY Part"),
-                   {k, d, k, d}, QStringLiteral("Amount")));
+    return database::charges::doctorFeeCharge(db::shared(), key, doctorCode);
 }
 
 QString GetDoctorClaimGroup(const QString& doctorCode) {
-    return db::lookupText(
-        QStringLiteral(
-            "SELECT COALESCE(PHICClaimGroup, '') AS PHICClaimGroup FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
-        {doctorCode.trimmed()}, QStringLiteral("PHICClaimGroup"));
+    return database::doctors::claimGroup(db::shared(), doctorCode.trimmed());
 }
 
 QString GetConsumedDays(const QString& hospNum, bool isMember, const QString& key) {
@@ -183,53 +156,36 @@ bool LoadDoctorRates(const QString& groupCode, const QString& caseType) {
     Globals& gl = g();
     gl.MaxDailyVisitRate = gl.DailyVisitRate = gl.SurgeonBelow500Rate = gl.SurgeonUp500Rate = gl.AnesBelow500Rate =
         gl.AnesUp500Rate = Money();
-    const db::Recordset rs =
-        rows(QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500 "
-                            "FROM Medicare.tbMedDoctorRates WHERE GroupCode = ? AND CaseType = ?"),
-             {groupCode.trimmed(), caseType.trimmed()}, QStringLiteral("LoadDoctorRates"));
-    if (rs.isEmpty()) return false;
-    gl.MaxDailyVisitRate = rs.money(QStringLiteral("MaxDailyVisit"));
-    gl.DailyVisitRate = rs.money(QStringLiteral("DailyVisit"));
-    gl.SurgeonBelow500Rate = rs.money(QStringLiteral("SurgeonBelow500"));
-    gl.SurgeonUp500Rate = rs.money(QStringLiteral("SurgeonUp500"));
-    gl.AnesBelow500Rate = rs.money(QStringLiteral("AnesBelow500"));
-    gl.AnesUp500Rate = rs.money(QStringLiteral("AnesUp500"));
+    const database::caserates::DoctorRates r =
+        database::caserates::doctorRates(db::shared(), groupCode.trimmed(), caseType.trimmed());
+    if (!r.found) return false;
+    gl.MaxDailyVisitRate = r.maxDailyVisit;
+    gl.DailyVisitRate = r.dailyVisit;
+    gl.SurgeonBelow500Rate = r.surgeonBelow500;
+    gl.SurgeonUp500Rate = r.surgeonUp500;
+    gl.AnesBelow500Rate = r.anesBelow500;
+    gl.AnesUp500Rate = r.anesUp500;
     return true;
 }
 
-QString GetFirstICDRVS(const QString& key) { return caseRateCode(key, QStringLiteral("FirstICDRVS")); }
-QString GetSecondICDRVS(const QString& key) { return caseRateCode(key, QStringLiteral("SecondICDRVS")); }
-int GetFirstMultiplier(const QString& key) { return multiplier(key, QStringLiteral("FirstMultiplier")); }
-int GetSecondMultiplier(const QString& key) { return multiplier(key, QStringLiteral("SecondMultiplier")); }
+QString GetFirstICDRVS(const QString& key) { return caseRateCode(key, SavedValue::FirstICDRVS); }
+QString GetSecondICDRVS(const QString& key) { return caseRateCode(key, SavedValue::SecondICDRVS); }
+int GetFirstMultiplier(const QString& key) { return multiplier(key, SavedValue::FirstMultiplier); }
+int GetSecondMultiplier(const QString& key) { return multiplier(key, SavedValue::SecondMultiplier); }
 
-bool IsForm2Printed(const QString& key) {
-    return db::lookupFlag(
-        QStringLiteral(
-            "SELECT COALESCE(isForm2Printed, 0) AS isForm2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, QStringLiteral("isForm2Printed"));
-}
+bool IsForm2Printed(const QString& key) { return database::claims::isForm2Printed(db::shared(), key); }
 
 bool HasPackage(const QString& key) {
-    const QVariant v = actualColumn(key, QStringLiteral("PackageID"));
+    const QVariant v = actualColumn(key, SavedValue::PackageID);
     if (!v.isValid()) return false;
     bool ok = false;
     const double id = text(v).trimmed().toDouble(&ok);
     return ok && id > 1;  // a missing package id counts as 1
 }
 
-QString GetPackageName(const QString& key) {
-    return db::lookupText(
-        QStringLiteral("SELECT COALESCE(b.Package, 'NONE') AS Package FROM Medicare.tbMedActual a "
-                       "LEFT OUTER JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
-        {key}, QStringLiteral("Package"));
-}
+QString GetPackageName(const QString& key) { return database::computed::packageName(db::shared(), key); }
 
-QString GetTrackingNumber(const QString& key) {
-    return db::lookupText(
-        QStringLiteral(
-            "SELECT COALESCE(TrackingNumber, '') AS TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, QStringLiteral("TrackingNumber"));
-}
+QString GetTrackingNumber(const QString& key) { return database::claims::trackingNumber(db::shared(), key); }
 
 bool HasCaseRateWithoutRestriction(const QString& caseRateCode) {
     return !proc(QStringLiteral("Medicare..Medic_GetCaseRateWithoutRestriction"), {caseRateCode}).isEmpty();
@@ -251,10 +207,7 @@ int GetCaseRateConditionHours(const QString& caseRateCode, int age) {
 }
 
 Money GetMedicarePF(const QString& key) {
-    const QVariant v = db::lookup(
-        QStringLiteral("SELECT COALESCE(MedicarePF, 0) AS MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
-        {key}, QStringLiteral("MedicarePF"));
-    return leadingAmount(text(v));
+    return leadingAmount(text(database::claimdoctors::firstMedicarePF(db::shared(), key)));
 }
 
 bool IsConfinementWithin90Days(const QString& key) {
@@ -265,25 +218,21 @@ bool IsNewborn(const QString& key) {
     return flag(first(proc(QStringLiteral("Medicare.dbo.fn_isNewborn"), {key}), QStringLiteral("isNewborn")), true);
 }
 
-long GetPackageID(const QString& key) { return packageId(key, QStringLiteral("PackageID")); }
-long GetSecondaryPackageID(const QString& key) { return packageId(key, QStringLiteral("PackageIDSecondary")); }
+long GetPackageID(const QString& key) { return packageId(key, SavedValue::PackageID); }
+long GetSecondaryPackageID(const QString& key) { return packageId(key, SavedValue::PackageIDSecondary); }
 
 void LoadCF4RequireStartDate() {
-    const db::Recordset rs =
-        rows(QStringLiteral("SELECT COALESCE(Value, '') AS CF4RequireStartDate FROM Station.tbNurseSetup "
-                            "WHERE Field = 'CF4RequireStart' AND Status = 1"),
-             {}, QStringLiteral("LoadCF4RequireStartDate"));
-    if (rs.isEmpty()) return;
-    const QDate d = dates::parseDate(rs.text(QStringLiteral("CF4RequireStartDate")));
+    const std::optional<QString> start = database::patients::cf4RequireStart(db::shared());
+    if (!start) return;
+    const QDate d = dates::parseDate(*start);
     if (d.isValid()) g().CF4RequireStartDate = d;
 }
 
 void LoadAdmissionDate(const QString& key) {
-    const db::Recordset rs = rows(
-        QStringLiteral("SELECT AdmDate FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?"),
-        {claimkey::normalized(key)}, QStringLiteral("LoadAdmissionDate"));
-    if (rs.isEmpty()) return;
-    const QDate d = rs.date(QStringLiteral("AdmDate"));
+    const database::patients::Admission a =
+        database::patients::admission(db::shared(), key, QStringLiteral("LoadAdmissionDate"));
+    if (!a.found) return;
+    const QDate d = a.admitted.date();
     if (d.isValid()) g().AdmissionDateValue = d;
 }
 

@@ -320,4 +320,89 @@ stamps::Record termRecord(const QString& code, int termNum) {
             QStringLiteral("Term %1 of case rate %2").arg(termNum).arg(code.trimmed())};
 }
 
+QVariant orRate(db::Connection& c, ORSchedule schedule, const QString& type, double ruv) {
+    const bool first = schedule == ORSchedule::First;
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT RUVRate FROM ") +
+                    (first ? QStringLiteral("Medicare.tbMedORRates") : QStringLiteral("Medicare.tbMedNewORRates")) +
+                    QStringLiteral(" WHERE Type = ? AND ? BETWEEN FromRUV AND ToRUV"),
+                {type, ruv}, first ? QStringLiteral("GetORRate") : QStringLiteral("GetNewORRate"));
+    return rs.isEmpty() ? QVariant() : rs.value(QStringLiteral("RUVRate"));
+}
+
+QDateTime latestAppliedDate(db::Connection& c, const QDateTime& on) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT AppliedDate FROM Medicare.tbMedNewRates WHERE AppliedDate <= ? "
+                               "GROUP BY AppliedDate ORDER BY AppliedDate DESC LIMIT 1"),
+                {on}, QStringLiteral("GetRatesAppliedDate"));
+    return rs.isEmpty() ? QDateTime() : rs.dateTime(QStringLiteral("AppliedDate"));
+}
+
+bool allowsSecondCaseRate(db::Connection& c, const QString& packageId) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT isAllowSecondCR FROM Medicare.tbMedPackage WHERE PackageID = ?"), {packageId},
+                QStringLiteral("IsAllowSecondCaseRate"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isAllowSecondCR"));
+}
+
+DoctorRates doctorRates(db::Connection& c, const QString& groupCode, const QString& caseType) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT MaxDailyVisit, DailyVisit, SurgeonBelow500, SurgeonUp500, AnesBelow500, AnesUp500 "
+                       "FROM Medicare.tbMedDoctorRates WHERE GroupCode = ? AND CaseType = ?"),
+        {groupCode, caseType}, QStringLiteral("LoadDoctorRates"));
+    if (rs.isEmpty()) return {};
+    return {true,
+            rs.money(QStringLiteral("MaxDailyVisit")),
+            rs.money(QStringLiteral("DailyVisit")),
+            rs.money(QStringLiteral("SurgeonBelow500")),
+            rs.money(QStringLiteral("SurgeonUp500")),
+            rs.money(QStringLiteral("AnesBelow500")),
+            rs.money(QStringLiteral("AnesUp500"))};
+}
+
+bool hasNewRates(db::Connection& c, const QString& memberType, const QString& caseType) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedNewRates WHERE Type = ? AND Category = ? LIMIT 1"),
+                    {memberType, caseType}, QStringLiteral("clsNewRates.LoadRateRows"))
+                .isEmpty();
+}
+
+int newORRateCount(db::Connection& c, const QString& memberType) {
+    return c
+        .query(QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbMedNewORRates WHERE Type = ?"), {memberType},
+               QStringLiteral("clsNewRates.LoadORRateBands"))
+        .integer(QStringLiteral("n"));
+}
+
+NewRates newRates(db::Connection& c, const QString& memberType, const QString& caseType, const QDateTime& applied) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(RoomAndBoard, 0) AS RoomAndBoard, COALESCE(Drugs, 0) AS Drugs, "
+                               "COALESCE(Others, 0) AS Others "
+                               "FROM Medicare.tbMedNewRates WHERE Type = ? AND Category = ? AND AppliedDate = ?"),
+                {memberType, caseType, dates::toDb(applied)}, QStringLiteral("clsNewRates.LoadNewRates"));
+    if (rs.isEmpty()) return {};
+    return {true, rs.money(QStringLiteral("RoomAndBoard")), rs.money(QStringLiteral("Drugs")),
+            rs.money(QStringLiteral("Others"))};
+}
+
+std::array<Money, 4> newORBandRates(db::Connection& c, const QDateTime& applied) {
+    static constexpr double bands[4][2] = {{0, 30}, {31, 80}, {81, 200}, {201, 500}};
+    QVariantList params{dates::toDb(applied)};
+    for (const auto& band : bands) params << band[0] << band[1];
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT FromRUV, ToRUV, COALESCE(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates "
+            "WHERE Type = '1' AND AppliedDate = ? AND ((FromRUV = ? AND ToRUV = ?) OR (FromRUV = ? AND ToRUV = ?) "
+            "OR (FromRUV = ? AND ToRUV = ?) OR (FromRUV = ? AND ToRUV = ?))"),
+        params, QStringLiteral("clsNewRates.GetORRateBand"));
+    std::array<Money, 4> rates{};
+    for (size_t band = 0; band < rates.size(); ++band)
+        for (int r = 0; r < rs.rowCount(); ++r)
+            if (rs.at(r, QStringLiteral("FromRUV")).toDouble() == bands[band][0] &&
+                rs.at(r, QStringLiteral("ToRUV")).toDouble() == bands[band][1]) {
+                rates[band] = Money::fromVariant(rs.at(r, QStringLiteral("RUVRate")));
+                break;
+            }
+    return rates;
+}
+
 }  // namespace database::caserates

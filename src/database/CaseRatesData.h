@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <QDateTime>
 #include <QStringList>
+#include <QVariant>
+#include <array>
 #include <optional>
 #include "RecordStamp.h"
 
@@ -144,5 +147,40 @@ int deleteTerm(db::Connection& c, const QString& code, int termNum, const QStrin
 
 /// The code's term of that number as a stamped row, for the change-stamp check of its save.
 stamps::Record termRecord(const QString& code, int termNum);
+
+/// The operating-room rate schedules: the first (Medicare.tbMedORRates) and the dated one
+/// (Medicare.tbMedNewORRates).
+enum class ORSchedule { First, Dated };
+/// The operating-room rate (RUVRate) of the schedule's band of that type holding the relative value;
+/// invalid when no band holds it (a Null rate stays Null).
+QVariant orRate(db::Connection& c, ORSchedule schedule, const QString& type, double ruv);
+
+/// The latest applied date of the dated rate schedule (Medicare.tbMedNewRates) on or before `on`;
+/// invalid when none.
+QDateTime latestAppliedDate(db::Connection& c, const QDateTime& on);
+
+/// Whether the package (Medicare.tbMedPackage) allows a second case rate; false when not listed.
+bool allowsSecondCaseRate(db::Connection& c, const QString& packageId);
+
+/// The doctors' fee rates of a claim group and case type (Medicare.tbMedDoctorRates).
+struct DoctorRates {
+    bool found = false;
+    Money maxDailyVisit, dailyVisit, surgeonBelow500, surgeonUp500, anesBelow500, anesUp500;
+};
+DoctorRates doctorRates(db::Connection& c, const QString& groupCode, const QString& caseType);
+
+/// Whether the dated rate schedule has any rate of the member type for the case type (Category).
+bool hasNewRates(db::Connection& c, const QString& memberType, const QString& caseType);
+/// The number of operating-room band rows of the member type in the dated schedule.
+int newORRateCount(db::Connection& c, const QString& memberType);
+/// The category rates of the dated schedule for a member type, case type and applied date.
+struct NewRates {
+    bool found = false;
+    Money roomAndBoard, drugs, others;
+};
+NewRates newRates(db::Connection& c, const QString& memberType, const QString& caseType, const QDateTime& applied);
+/// The rates of the four operating-room bands (relative values 0-30, 31-80, 81-200, 201-500) of member
+/// type "1" at the applied date, in band order, read at once; a band without its row reads 0.
+std::array<Money, 4> newORBandRates(db::Connection& c, const QDateTime& applied);
 
 }  // namespace database::caserates

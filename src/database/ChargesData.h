@@ -43,4 +43,17 @@ db::Recordset receiptsOf(db::Connection& c, const QStringList& revenueIds, const
 /// none when the claim has no footer row.
 std::optional<QString> billFooter(db::Connection& c, const QString& idNum);
 
+/// The claim's professional-fee-charge line (RevenueID 'CF') of the hospital's bill (Billing.tbBillDailyBill
+/// for an in-patient key, Billing.tbBillOPDailyOut for any other), as a positive amount; 0 when none.
+Money cfChargeAmount(db::Connection& c, const QString& key);
+/// The HMO share of the doctor's fee line (RevenueID 'MD') of Billing.tbBillHMOChargesDetailed; 0 when none.
+Money doctorHMOCharge(db::Connection& c, const QString& key, const QString& doctorCode);
+/// The doctor's fee charged on the bill (RevenueID 'FD'): the in-patient bill's line first, else the
+/// out-patient bill's; 0 when none.
+Money doctorFeeCharge(db::Connection& c, const QString& key, const QString& doctorCode);
+/// The claim's actual amount outside the hospital (Medicare.tbMedClaim, Null read as 0); nullopt without a row.
+std::optional<Money> actualOutside(db::Connection& c, const QString& key);
+/// Removes the claim's statement-of-account computation (Medicare.tbMedSOA).
+void deleteSOA(db::Connection& c, const QString& key);
+
 }  // namespace database::charges

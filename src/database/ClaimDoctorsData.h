@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QVector>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -49,5 +50,36 @@ Money claimDoctorPayments(db::Connection& c, const QString& idNum);
 
 /// What the doctors received under the receipt: the sum of their `Payment` (0 without rows).
 Money receiptDoctorPayments(db::Connection& c, const QString& orNumber);
+
+/// Whether the claim has out-patient discharge rows (Medicare.tbMedicOutDischarges).
+bool hasOutDischarges(db::Connection& c, const QString& idNum);
+/// The earliest out-patient discharge date of the claim, a row without a date counting as the server's
+/// now; invalid when none.
+QDateTime firstOutDischarge(db::Connection& c, const QString& idNum);
+/// The latest out-patient discharge date of the claim; invalid when none.
+QDateTime lastOutDischarge(db::Connection& c, const QString& idNum);
+
+/// The insurer's fee (MedicarePF, Null read as 0) of the doctor's fee line on the claim; nullopt without
+/// that line.
+std::optional<QVariant> medicarePF(db::Connection& c, const QString& idNum, const QString& docCode);
+/// The insurer's fee (MedicarePF, Null read as 0) of the claim's first fee line; invalid without a line.
+QVariant firstMedicarePF(db::Connection& c, const QString& idNum);
+/// The number of the claim's fee lines with an actual fee (ActualPF not 0).
+int feeLinesWithActualPF(db::Connection& c, const QString& idNum);
+/// The number of the claim's fee lines (Medicare.tbMedDoctors).
+int doctorCount(db::Connection& c, const QString& idNum);
+
+/// The payment of one doctor's fee on a claim.
+struct DoctorPayment {
+    QString idNum, docCode;
+    QString orNumber;
+    Money payment;
+    QDateTime datePaid;
+    double taxRate = 0;
+    Money withholdingTax, net, vat, taxableFee;
+};
+/// Writes the payment into the doctor's fee line of the claim (OrNumber, Payment, DatePaid, TaxRate, WTax,
+/// Net, VAT, TaxablePF); answers the number of lines written (0: the doctor has no line on the claim).
+int updateDoctorPayment(db::Connection& c, const DoctorPayment& p);
 
 }  // namespace database::claimdoctors

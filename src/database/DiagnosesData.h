@@ -43,4 +43,9 @@ QList<Cf5Diagnosis> cf5Diagnoses(db::Connection& c, const QString& idNum);
 void replaceCf5Diagnoses(db::Connection& c, const QString& idNum, const QList<Cf5Diagnosis>& rows,
                          const QString& caller);
 
+/// The number of the claim's diagnoses (Medicare.tbMedDiagnosis).
+int diagnosisCount(db::Connection& c, const QString& idNum);
+/// Whether the claim has the diagnosis of that number.
+bool hasDiagnosis(db::Connection& c, const QString& idNum, int diagId);
+
 }  // namespace database::diagnoses

@@ -5,6 +5,7 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include "RecordStamp.h"
@@ -38,5 +39,14 @@ void logAccreditation(db::Connection& c, const QString& user, const QString& rem
 
 /// The doctor's accreditation as a stamped row, for the change-stamp check of its save.
 stamps::Record accreditationRecord(const QString& doctorId);
+
+/// The doctor's PMCC number (Build_File.tbcoDoctor); "" when none.
+QString pmcc(db::Connection& c, const QString& doctorId);
+/// The end of the doctor's accreditation (PHICExpireDate); invalid when none is stored.
+QDateTime accreditationEnd(db::Connection& c, const QString& doctorId);
+/// The start of the accreditation (PHICValidFrom) of a doctor with an insurer number; invalid when none.
+QDateTime accreditationStart(db::Connection& c, const QString& doctorId);
+/// The doctor's claim group (PHICClaimGroup); "" when none.
+QString claimGroup(db::Connection& c, const QString& doctorId);
 
 }  // namespace database::doctors

@@ -74,4 +74,11 @@ bool hasOtherHospitalConfinement(db::Connection& c, const QString& memberNumber,
 /// one, in the caller's transaction; false (nothing changed) when there is no such confinement.
 bool deleteOtherHospitalConfinement(db::Connection& c, const QString& memberNumber, int order, const QString& caller);
 
+/// Whether the claim has its Claim Form 1 row (Medicare.tbMedForm1).
+bool hasForm1(db::Connection& c, const QString& idNum);
+/// The member number of the claim's Claim Form 1; "" when none.
+QString memberNumber(db::Connection& c, const QString& idNum);
+/// The patient's relation to the member (Medicare.tbMedRelationship, "" when Null); nullopt without a row.
+std::optional<QString> relationship(db::Connection& c, const QString& idNum);
+
 }  // namespace database::members

@@ -314,4 +314,55 @@ std::optional<QString> underpaymentLetter(db::Connection& c, const QString& idNu
     return rs.text(QStringLiteral("Document"));
 }
 
+Money receiptUsed(db::Connection& c, const QString& orNumber, const QString& excludeIdNum) {
+    const QString receipt = orNumber.trimmed();
+    const QString exclude = excludeIdNum.trimmed();
+    QString claims = QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Medicare.tbMedPayment WHERE ORNumber = ?");
+    QString doctors = QStringLiteral("SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors WHERE OrNumber = ?");
+    QVariantList params{receipt, receipt};
+    if (!exclude.isEmpty()) {
+        claims += QStringLiteral(" AND NOT IDNum = ?");
+        doctors += QStringLiteral(" AND NOT IDNum = ?");
+        params = {receipt, exclude, receipt, exclude};
+    }
+    const db::Recordset rs = c.query(QStringLiteral("SELECT (%1) + (%2) AS Amount").arg(claims, doctors), params,
+                                     QStringLiteral("GetORPaymentTotal"));
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount"));
+}
+
+CashReceipt cashReceipt(db::Connection& c, ReceiptBook book, const QString& orNumber, const QString& accountNum) {
+    QString sql;
+    QVariantList params{orNumber};
+    switch (book) {
+        case ReceiptBook::LumpSum:
+            sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
+            break;
+        case ReceiptBook::CashPayments:
+            sql = QStringLiteral(
+                "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID IN ('MU', 'PM') AND IDNum = "
+                "'CASH'");
+            break;
+        case ReceiptBook::ProfessionalFees:
+            sql = QStringLiteral(
+                "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' AND IDNum = 'P12'");
+            break;
+        case ReceiptBook::CheckAmount:
+            sql = QStringLiteral(
+                "SELECT COALESCE(CheckAmount, 0) AS Amount FROM Billing.tbCashORMaster WHERE RefNum = ?");
+            break;
+        case ReceiptBook::InsurerAccounts:
+            sql = QStringLiteral(
+                "SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? "
+                "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)");
+            params << accountNum;
+            break;
+    }
+    const db::Recordset rs = c.query(sql, params, QStringLiteral("ValidateORNumber"));
+    if (rs.isEmpty()) return {};
+    CashReceipt r;
+    r.found = true;
+    if (!rs.isNull(QStringLiteral("Amount"))) r.amount = rs.money(QStringLiteral("Amount"));
+    return r;
+}
+
 }  // namespace database::payments

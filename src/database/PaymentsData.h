@@ -165,4 +165,26 @@ int saveDocumentFormat(db::Connection& c, const QString& code, const QString& do
 /// The letter of under payment saved for the claim (Medicare.tbMedLetterOfUnderpaid); none without one.
 std::optional<QString> underpaymentLetter(db::Connection& c, const QString& idNum, const QString& caller);
 
+/// What recorded payments have used of a receipt: the claims' payments (Medicare.tbMedPayment, their
+/// amounts stored net of the tax) and the doctors' fees paid under it (Medicare.tbMedDoctors), leaving
+/// out one claim's (none left out for an empty key).
+Money receiptUsed(db::Connection& c, const QString& orNumber, const QString& excludeIdNum);
+
+/// Where the cashier's records of a claim's receipt are kept, by the hospital's way of receiving
+/// the insurer's payments.
+enum class ReceiptBook {
+    LumpSum,           ///< Billing.tbCashLumpSum, any receipt
+    CashPayments,      ///< Billing.tbCashORMaster, revenue 'MU' or 'PM' of the account 'CASH'
+    ProfessionalFees,  ///< Billing.tbCashORMaster, revenue 'CP' of the account 'P12'
+    CheckAmount,       ///< Billing.tbCashORMaster, any receipt, its check amount (Null read as 0)
+    InsurerAccounts,   ///< Billing.tbCashORMaster, the insurer's accounts or the hospital's own account
+};
+/// A receipt of the cashier's records.
+struct CashReceipt {
+    bool found = false;
+    std::optional<Money> amount;  ///< nullopt when Null
+};
+/// Looks the receipt up in the book; `accountNum` is the hospital's own account (InsurerAccounts only).
+CashReceipt cashReceipt(db::Connection& c, ReceiptBook book, const QString& orNumber, const QString& accountNum = {});
+
 }  // namespace database::payments

@@ -59,4 +59,106 @@ stamps::Record signatoryRecord(int code) {
             QStringLiteral("Signatory %1").arg(code)};
 }
 
+std::optional<double> pcf(db::Connection& c) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(PCF, 0) AS PCF FROM Medicare.tbMedHospital"), {},
+                                     QStringLiteral("Main.PCF"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.number(QStringLiteral("PCF"));
+}
+
+HospitalSetup hospitalSetup(db::Connection& c) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(HospitalCode, '') AS HospitalCode, ACRFormsImplementationDate, "
+            "COALESCE(isPart34onEntry, 0) AS isPart34onEntry, COALESCE(isAllowNewTransmital, 0) AS "
+            "isAllowNewTransmital, "
+            "COALESCE(isAlloSeniorDiscountPhic, 0) AS isAlloSeniorDiscountPhic FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("LoadHospitalSetup"));
+    if (rs.isEmpty()) return {};
+    HospitalSetup s;
+    s.found = true;
+    s.hospitalCode = rs.text(QStringLiteral("HospitalCode"));
+    if (!rs.isNull(QStringLiteral("ACRFormsImplementationDate")))
+        s.acrFormsImplementationDate = rs.date(QStringLiteral("ACRFormsImplementationDate"));
+    s.isPart34onEntry = rs.flag(QStringLiteral("isPart34onEntry"));
+    s.isAllowNewTransmital = rs.flag(QStringLiteral("isAllowNewTransmital"));
+    s.isAlloSeniorDiscountPhic = rs.flag(QStringLiteral("isAlloSeniorDiscountPhic"));
+    return s;
+}
+
+PhaseSettings phaseSettings(db::Connection& c) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT isAllowShowReportDescription, ActivatePhase1, ActivatePhase2, "
+                               "ActivatePhase1_2 FROM Medicare.tbMedHospital LIMIT 1"),
+                {}, QStringLiteral("LoadPhaseSettings"));
+    if (rs.isEmpty()) return {};
+    return {true, rs.flag(QStringLiteral("ActivatePhase1")), rs.flag(QStringLiteral("ActivatePhase1_2")),
+            rs.flag(QStringLiteral("isAllowShowReportDescription"))};
+}
+
+std::optional<QString> region(db::Connection& c) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(region, '') AS region FROM Medicare.tbMedHospital LIMIT 1"), {},
+                QStringLiteral("LoadRegion"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("region"));
+}
+
+std::optional<QVariant> daysToPromptPFExpiry(db::Connection& c) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT DaysToPromptPFExpiry FROM Medicare.tbMedHospital LIMIT 1"),
+                                     {}, QStringLiteral("GetDaysToPromptPFExpiry"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.value(QStringLiteral("DaysToPromptPFExpiry"));
+}
+
+std::optional<QVariant> authorizedBeds(db::Connection& c) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT AuthorizedBeds FROM Medicare.tbMedHospital LIMIT 1"), {},
+                                     QStringLiteral("GetAuthorizedBeds"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.value(QStringLiteral("AuthorizedBeds"));
+}
+
+QString mssd(db::Connection& c) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(MSSD, '') AS MSSD FROM Medicare.tbMedHospital LIMIT 1"), {},
+                QStringLiteral("GetMSSD"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("MSSD"));
+}
+
+bool autoComputeVatPF(db::Connection& c) {
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT COALESCE(isAutoComputeVatPF, 0) AS isAutoComputeVatPF FROM Medicare.tbMedHospital LIMIT 1"),
+                {}, QStringLiteral("IsAutoComputeVatPF"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isAutoComputeVatPF"));
+}
+
+std::optional<bool> allowUserVerification(db::Connection& c) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT * FROM Build_File.tbcoBuildFileSetting LIMIT 1"), {},
+                                     QStringLiteral("LoadBuildFileSetting"));
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("isAllowUserVerification"))) return std::nullopt;
+    return rs.flag(QStringLiteral("isAllowUserVerification"));
+}
+
+bool switchOn(db::Connection& c, const QString& key) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(KeyValue, 0) AS KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"),
+                {key}, QStringLiteral("GetSwitchValue"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("KeyValue"));
+}
+
+std::optional<ReportDescription> reportDescription(db::Connection& c, int reportId) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(Name, '0') AS Name, COALESCE(Description, '0') AS "
+                               "Description FROM Medicare.tbReportsDescription WHERE ReportID = ?"),
+                {reportId}, QStringLiteral("GetReportDescription"));
+    if (rs.isEmpty()) return std::nullopt;
+    return ReportDescription{rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Description"))};
+}
+
+db::Recordset menuStatuses(db::Connection& c) {
+    return c.query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu"), {},
+                   QStringLiteral("UserSetting.Load_MenuSetting"));
+}
+
 }  // namespace database::settings

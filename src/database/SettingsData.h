@@ -45,4 +45,52 @@ int nextSignatoryCode(db::Connection& c, const QString& caller);
 /// The signatory of that code as a stamped row, for the change-stamp check of its save.
 stamps::Record signatoryRecord(int code);
 
+/// The hospital's professional-fee factor (PCF of Medicare.tbMedHospital, Null read as 0); nullopt without
+/// a hospital row.
+std::optional<double> pcf(db::Connection& c);
+
+/// The hospital's setup of Medicare.tbMedHospital that the program loads at start.
+struct HospitalSetup {
+    bool found = false;
+    QString hospitalCode;
+    std::optional<QDate> acrFormsImplementationDate;  ///< nullopt when Null
+    bool isPart34onEntry = false, isAllowNewTransmital = false, isAlloSeniorDiscountPhic = false;
+};
+HospitalSetup hospitalSetup(db::Connection& c);
+
+/// The phases the hospital has activated (Medicare.tbMedHospital).
+struct PhaseSettings {
+    bool found = false;
+    bool activatePhase1 = false, activatePhase1_2 = false, allowShowReportDescription = false;
+};
+PhaseSettings phaseSettings(db::Connection& c);
+
+/// The hospital's region ("" when Null); nullopt without a hospital row.
+std::optional<QString> region(db::Connection& c);
+/// The days before a doctor's accreditation ends that the program warns (Null stays Null); nullopt
+/// without a hospital row.
+std::optional<QVariant> daysToPromptPFExpiry(db::Connection& c);
+/// The hospital's authorized beds (Null stays Null); nullopt without a hospital row.
+std::optional<QVariant> authorizedBeds(db::Connection& c);
+/// The hospital's MSSD; "" when none.
+QString mssd(db::Connection& c);
+/// Whether the doctors' VAT is computed by itself (isAutoComputeVatPF); false without a hospital row.
+bool autoComputeVatPF(db::Connection& c);
+
+/// Whether the user verification of the build-file setting (Build_File.tbcoBuildFileSetting) is on: nullopt
+/// without a setting row or when Null.
+std::optional<bool> allowUserVerification(db::Connection& c);
+
+/// The switch of Medicare.tbMedSwitch (Null counts as 0); false when there is no row.
+bool switchOn(db::Connection& c, const QString& key);
+
+/// A report's name and description (Medicare.tbReportsDescription, "0" for Null).
+struct ReportDescription {
+    QString name, description;
+};
+std::optional<ReportDescription> reportDescription(db::Connection& c, int reportId);
+
+/// The installation's menu items shown or hidden (Medicare.tbMedMenu): columns MenuID, Status.
+db::Recordset menuStatuses(db::Connection& c);
+
 }  // namespace database::settings

@@ -13,4 +13,9 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::slashing {}  // namespace database::slashing
+namespace database::slashing {
+
+/// Whether the claim has slashing work rows (Medicare.Medic_DumpCompensable) of any user.
+bool hasDumpRows(db::Connection& c, const QString& idNum);
+
+}  // namespace database::slashing
