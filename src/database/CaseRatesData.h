@@ -4,6 +4,8 @@
 #include "Money.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -43,5 +45,16 @@ struct CaseRate {
 /// The case rate of that code (blanks trimmed) in the table of the suffix; with `packageId` other
 /// than "" or "1", the row of that package when the code has several. Not found: found false.
 CaseRate find(db::Connection& c, const QString& suffix, const QString& code, const QString& packageId = {});
+
+/// The amounts of a package in force (Medicare.tbMedPackage, Status 1).
+struct PackageAmounts {
+    Money amount, pf;
+};
+
+/// The amounts of the package in force of that identifier; nullopt when there is none.
+std::optional<PackageAmounts> packageInForce(db::Connection& c, const QString& packageId);
+
+/// The names of the case types (Medicare.tbCaseType) in the order of their codes.
+QStringList caseTypeNames(db::Connection& c, const QString& caller);
 
 }  // namespace database::caserates

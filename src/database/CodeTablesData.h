@@ -14,4 +14,9 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::codes {}  // namespace database::codes
+namespace database::codes {
+
+/// The name of the member type of that code (Medicare.tbMedType); "" when there is none.
+QString memberTypeName(db::Connection& c, int code);
+
+}  // namespace database::codes

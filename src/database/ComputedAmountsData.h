@@ -14,4 +14,16 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::computed {}  // namespace database::computed
+namespace database::computed {
+
+/// The claim's count of printings of its Parts III and IV (`CountPrinting` of Medicare.tbMedActual); 0 when
+/// the claim has no computation or the count is Null.
+int printCount(db::Connection& c, const QString& key, const QString& caller);
+
+/// Marks the claim's Parts III and IV printed (`CountPrinting` of Medicare.tbMedActual set to 1).
+void markPartsPrinted(db::Connection& c, const QString& key, const QString& caller);
+
+/// Counts one more printing of the claim's Parts III and IV (`CountPrinting` + 1, a Null counting as 0).
+void countPartsPrinting(db::Connection& c, const QString& key);
+
+}  // namespace database::computed
