@@ -405,4 +405,20 @@ std::array<Money, 4> newORBandRates(db::Connection& c, const QDateTime& applied)
     return rates;
 }
 
+std::optional<PackageAmounts> packageInForce(db::Connection& c, const QString& packageId) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                {packageId}, QStringLiteral("LoadPackageAmount"));
+    if (rs.isEmpty()) return std::nullopt;
+    return PackageAmounts{rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("PF"))};
+}
+
+QStringList caseTypeNames(db::Connection& c, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {}, caller);
+    QStringList names;
+    for (int i = 0; i < rs.rowCount(); ++i) names << db::Recordset::toText(rs.at(i, QStringLiteral("Name")));
+    return names;
+}
+
 }  // namespace database::caserates

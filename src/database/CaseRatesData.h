@@ -183,4 +183,15 @@ NewRates newRates(db::Connection& c, const QString& memberType, const QString& c
 /// type "1" at the applied date, in band order, read at once; a band without its row reads 0.
 std::array<Money, 4> newORBandRates(db::Connection& c, const QDateTime& applied);
 
+/// The amounts of a package in force (Medicare.tbMedPackage, Status 1).
+struct PackageAmounts {
+    Money amount, pf;
+};
+
+/// The amounts of the package in force of that identifier; nullopt when there is none.
+std::optional<PackageAmounts> packageInForce(db::Connection& c, const QString& packageId);
+
+/// The names of the case types (Medicare.tbCaseType) in the order of their codes.
+QStringList caseTypeNames(db::Connection& c, const QString& caller);
+
 }  // namespace database::caserates

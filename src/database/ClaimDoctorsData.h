@@ -82,4 +82,12 @@ struct DoctorPayment {
 /// Net, VAT, TaxablePF); answers the number of lines written (0: the doctor has no line on the claim).
 int updateDoctorPayment(db::Connection& c, const DoctorPayment& p);
 
+/// The total of the claim's doctors' actual fees (`ActualPF` of Medicare.tbMedDoctors); 0 without doctors.
+Money actualPFTotal(db::Connection& c, const QString& key);
+
+/// The claim's doctors' actual fees plus the doctors' charges (revenue "MD") of the admission's bill: the
+/// in-patient daily bill (Billing.tbBillDailyBill), or the out-patient bill (tbBillOPDailyOut) when
+/// `inPatientBill` is false.
+Money actualPFWithBilling(db::Connection& c, const QString& key, bool inPatientBill);
+
 }  // namespace database::claimdoctors

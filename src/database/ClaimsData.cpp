@@ -4,6 +4,8 @@
 #include "Connection.h"
 #include "Recordset.h"
 
+#include "CaseTypeGroups.h"
+#include "ElectronicClaimsData.h"
 #include "Formats.h"
 #include "PersonName.h"
 
@@ -284,6 +286,277 @@ QString trackingNumber(db::Connection& c, const QString& idNum) {
                     "SELECT COALESCE(TrackingNumber, '') AS TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                 {idNum}, QStringLiteral("GetTrackingNumber"));
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("TrackingNumber"));
+}
+
+std::optional<ClaimCodes> claimCodes(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(RVS, '') AS RVS, COALESCE(IllnessCode, '') AS IllnessCode, "
+            "COALESCE(FirstICDRVS, '') AS FirstICDRVS, COALESCE(SecondICDRVS, '') AS SecondICDRVS, "
+            "COALESCE(FirstICDRVSAddOn, '') AS FirstICDRVSAddOn, COALESCE(SecondICDRVSAddOn, '') AS SecondICDRVSAddOn "
+            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("LoadClaimCodes"));
+    if (rs.isEmpty()) return std::nullopt;
+    const auto text = [&](const char* column) { return rs.text(QLatin1String(column)); };
+    return ClaimCodes{text("RVS"),          text("IllnessCode"),      text("FirstICDRVS"),
+                      text("SecondICDRVS"), text("FirstICDRVSAddOn"), text("SecondICDRVSAddOn")};
+}
+
+int patientDays(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("GetPatientDays"));
+    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("PatientDays"));
+}
+
+namespace {
+/// A LIKE pattern that finds `text` anywhere, its wildcards taken as themselves.
+QString containing(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+/// The claim counts the page printed: its identifier is in the printed pages and the claim is flagged printed.
+const char* const kForm2PagePrinted =
+    "COALESCE(isForm2Printed, 0) = 1 AND COALESCE(Form2Printed, '') LIKE ? ESCAPE '\\'";
+
+QString numberColumnName(NumberColumn column) {
+    switch (column) {
+        case NumberColumn::Refiled:
+            return QStringLiteral("RefiledNum");
+        case NumberColumn::RefiledDenied:
+            return QStringLiteral("RefiledDeniedNum");
+        case NumberColumn::Transmittal:
+            break;
+    }
+    return QStringLiteral("TransmittalNum");
+}
+}  // namespace
+
+int recordForm2PagePrinted(db::Connection& c, const QString& key, const QString& index, const QString& caller) {
+    return c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, "
+                                    "Form2Printed = COALESCE(Form2Printed, '') || ? WHERE IDNum = ? AND NOT (%1)")
+                         .arg(QLatin1String(kForm2PagePrinted)),
+                     {index, key, containing(index)}, caller);
+}
+
+bool form2PagePrinted(db::Connection& c, const QString& key, const QString& index, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ? AND %1")
+                        .arg(QLatin1String(kForm2PagePrinted)),
+                    {key, containing(index)}, caller)
+                .isEmpty();
+}
+
+QString claimNumber(db::Connection& c, const QString& key, NumberColumn column, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?")
+                    .arg(numberColumnName(column)),
+                {key}, caller);
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Num"));
+}
+
+void setClaimNumber(db::Connection& c, const QString& key, NumberColumn column, const QString& number,
+                    const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(numberColumnName(column)),
+              {number, key}, caller);
+}
+
+int setClaimNumberIfNone(db::Connection& c, const QString& key, NumberColumn column, const QString& number,
+                         const QString& caller) {
+    return c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? AND COALESCE(TRIM(%1), '') = ''")
+            .arg(numberColumnName(column)),
+        {number, key}, caller);
+}
+
+void clearClaimNumber(db::Connection& c, const QString& key, NumberColumn column, const QString& caller) {
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(numberColumnName(column)),
+        {key}, caller);
+}
+
+QString indexNumber(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(IndexNumber, '') AS IndexNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("frmTransmittalReport.GetIndexNumber"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("IndexNumber"));
+}
+
+void setIndexNumber(db::Connection& c, const QString& key, const QString& index, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"), {index, key}, caller);
+}
+
+int transmittalNumbersOnDay(db::Connection& c, const DayNumbersFilter& f) {
+    const QString date = f.refiled ? QStringLiteral("A.RefiledDate") : QStringLiteral("A.TransDate");
+    const QString batch = f.refiled ? QStringLiteral("A.RefiledBatch") : QStringLiteral("A.TransBatch");
+    const QString tag = f.refiled ? QStringLiteral("A.TagRefiled") : QStringLiteral("A.TagTransmittal");
+    QString sql = QStringLiteral(
+                      "SELECT COUNT(DISTINCT A.TransmittalNum) AS n FROM Medicare.tbMedPatient A "
+                      "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum LEFT JOIN Medicare.tbMedActual D ON "
+                      "D.IDNum = A.IDNum "
+                      "WHERE %1 >= ? AND %1 < ? AND COALESCE(%2, 1) = ? AND COALESCE(A.BatchType, 'O') = ? AND %3 = 1 "
+                      "AND COALESCE(A.TransmittalNum, '') <> '' ")
+                      .arg(date, batch, tag);
+    QVariantList params{dates::periodStart(f.day), dates::periodEnd(f.day), f.batch, f.batchType};
+    if (f.byCaseTypeGroup) {
+        sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(f.memberTypeCode);
+    } else {
+        sql += QStringLiteral("AND A.MemberType = ?");
+        params << f.memberTypeCode;
+        if (f.category) {
+            sql += QStringLiteral(" AND COALESCE(A.TransMemberType, '') = ?");
+            params << *f.category;
+        }
+    }
+    return c.query(sql, params, QStringLiteral("frmTransmittalReport.CheckTransmittalNum"))
+        .integer(QStringLiteral("n"));
+}
+
+bool inCaseTypeGroup(db::Connection& c, const QString& key, const QString& code) {
+    return !c.query(QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON "
+                                   "A.IDNum = C.IDNum "
+                                   "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.IDNum = ? AND ") +
+                        database::caseTypeGroupCondition(code),
+                    {key}, QStringLiteral("frmTransmittalReport.CheckClaimGroup"))
+                .isEmpty();
+}
+
+std::optional<StagingValues> stagingValues(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(A.TrackingNumber, '') AS TrackingNumber, COALESCE(A.MemberType, '1') AS MemberType, "
+            "COALESCE(B.PackageID, '1') AS PackageID FROM Medicare.tbMedPatient A "
+            "LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum WHERE A.IDNum = ?"),
+        {key}, QStringLiteral("frmTransmittalReport.AddPatientToGrid"));
+    if (rs.isEmpty()) return std::nullopt;
+    return StagingValues{rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("TrackingNumber")),
+                         rs.text(QStringLiteral("MemberType"))};
+}
+
+std::optional<QString> rthReason(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(RTHReason, '') AS RTHReason FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("RTHReason"));
+}
+
+std::optional<RthTag> rthTag(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT RTHDate, COALESCE(RTHRemarks, '') AS RTHRemarks FROM "
+                                                    "Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
+                                     {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return RthTag{rs.dateTime(QStringLiteral("RTHDate")), rs.text(QStringLiteral("RTHRemarks"))};
+}
+
+void tagRth(db::Connection& c, const QString& key, const QDate& day, const QString& remarks,
+            const std::optional<QString>& reason, const QString& caller) {
+    if (reason)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, "
+                                 "RTHReason = ? WHERE IDNum = ?"),
+                  {dates::toDb(day), remarks, *reason, key}, caller);
+    else
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
+                  {dates::toDb(day), remarks, key}, caller);
+}
+
+void untagRth(db::Connection& c, const QString& key, const QString& caller) {
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedPatient SET isTagRTH = 0, RTHDate = NULL, RTHRemarks = NULL WHERE IDNum = ?"),
+              {key}, caller);
+}
+
+void setDenialFlags(db::Connection& c, const QString& key, bool denied, bool rth, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PaymentDenied = ?, isTagRTH = ? WHERE IDNum = ?"),
+              {denied ? 1 : 0, rth ? 1 : 0, key}, caller);
+}
+
+void markLetterPrinted(db::Connection& c, const QString& key, bool rthLetter, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = 1 WHERE IDNum = ?")
+                  .arg(rthLetter ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted")),
+              {key}, caller);
+}
+
+std::optional<ReceivedDates> receivedDates(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(TagRefiled, 0) AS TagRefiled, PHICReceived, PHICRefiledReceived "
+                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return ReceivedDates{rs.integer(QStringLiteral("TagRefiled")) == 1, rs.dateTime(QStringLiteral("PHICReceived")),
+                         rs.dateTime(QStringLiteral("PHICRefiledReceived"))};
+}
+
+void setReceivedDay(db::Connection& c, const QString& key, bool refiled, const QDate& day, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                  .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+              {dates::toDb(day), key}, caller);
+}
+
+void recordReceived(db::Connection& c, const QString& key, const QDateTime& received, const QString& user,
+                    const QString& caller) {
+    c.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET "
+                       "PHICReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN PHICReceived ELSE ? END, "
+                       "PHICRefiledReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN ? ELSE "
+                       "PHICRefiledReceived END, "
+                       "ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = %1 WHERE IDNum = ?")
+            .arg(c.dialect().serverNow()),
+        {dates::toDb(received), dates::toDb(received.date()), user, key}, caller);
+}
+
+std::optional<QDateTime> latestSubmissionDate(db::Connection& c, const QString& transmittalNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? ORDER BY SubmissionDate DESC"),
+        {transmittalNum}, QStringLiteral("frmTransmittalByBatch.SubmissionDate"));
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.dateTime(QStringLiteral("SubmissionDate"));
+}
+
+void setSubmissionDate(db::Connection& c, const QString& transmittalNum, const QDate& day) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SubmissionDate = ? WHERE TransmittalNum = ?"),
+              {QDateTime(day, QTime(0, 0)), transmittalNum}, QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
+}
+
+bool isTBDotsPatient(db::Connection& c, const QString& key) {
+    const db::Recordset rs = c.query(
+        QStringLiteral(
+            "SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key}, QStringLiteral("isTBDotsPatient"));
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isTBDotsPatient"));
+}
+
+db::Recordset transmittalNumbersOfPeriod(db::Connection& c, const QDateTime& from, const QDateTime& to,
+                                         const std::optional<QString>& memberType, const QString& caller) {
+    QVariantList params{from, to};
+    QString where;
+    if (memberType) {
+        where = QStringLiteral(" AND a.MemberType = ? AND COALESCE(a.TransmittalNum, '') <> ''");
+        params << *memberType;
+    }
+    return c.query(
+        QStringLiteral(
+            "SELECT Tick, TransNum FROM (SELECT DISTINCT '' AS Tick, COALESCE(a.TransmittalNum, '') AS TransNum "
+            "FROM Medicare.tbMedPatient a WHERE a.TransDate >= ? AND a.TransDate < ?") +
+            where + QStringLiteral(") t ORDER BY ") + database::eclaims::transmittalOrder(QStringLiteral("TransNum")),
+        params, caller);
+}
+
+db::Recordset transmittalClaims(db::Connection& c, const QString& transmittalNum, const QString& caller) {
+    return c.query(
+        QStringLiteral("SELECT A.IDNum, ") +
+            personname::displaySql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"),
+                                   QStringLiteral("SUBSTR(B.MiddleName, 1, 1)")) +
+            QStringLiteral(
+                " AS Patient FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster B ON B.HospNum = A.HospNum "
+                "WHERE A.TransmittalNum = ? AND A.TransmittalNum <> '' ORDER BY A.IDNum"),
+        {transmittalNum}, caller);
 }
 
 }  // namespace database::claims

@@ -50,4 +50,10 @@ QVariant rvsUnits(db::Connection& c, const QString& code) {
     return rs.isNull(QStringLiteral("Units")) ? QVariant(0) : rs.value(QStringLiteral("Units"));
 }
 
+QString memberTypeName(db::Connection& c, int code) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT Name AS Membership FROM Medicare.tbMedType WHERE Code = ?"),
+                                     {code}, QStringLiteral("GetMembershipName"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Membership"));
+}
+
 }  // namespace database::codes

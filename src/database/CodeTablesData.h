@@ -42,4 +42,7 @@ std::optional<CodeName> rvsCode(db::Connection& c, const QString& code);
 /// when neither is stored.
 QVariant rvsUnits(db::Connection& c, const QString& code);
 
+/// The name of the member type of that code (Medicare.tbMedType); "" when there is none.
+QString memberTypeName(db::Connection& c, int code);
+
 }  // namespace database::codes

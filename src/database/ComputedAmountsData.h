@@ -99,4 +99,14 @@ QString packageName(db::Connection& c, const QString& idNum);
 /// supplies (positions '2' and '3'), as its first such row says.
 bool isSlashingDistributed(db::Connection& c, const QString& idNum);
 
+/// The claim's count of printings of its Parts III and IV (`CountPrinting` of Medicare.tbMedActual); 0 when
+/// the claim has no computation or the count is Null.
+int printCount(db::Connection& c, const QString& key, const QString& caller);
+
+/// Marks the claim's Parts III and IV printed (`CountPrinting` of Medicare.tbMedActual set to 1).
+void markPartsPrinted(db::Connection& c, const QString& key, const QString& caller);
+
+/// Counts one more printing of the claim's Parts III and IV (`CountPrinting` + 1, a Null counting as 0).
+void countPartsPrinting(db::Connection& c, const QString& key);
+
 }  // namespace database::computed

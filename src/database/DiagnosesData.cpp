@@ -50,10 +50,10 @@ void replaceCf5Diagnoses(db::Connection& c, const QString& idNum, const QList<Cf
                   caller);
 }
 
-int diagnosisCount(db::Connection& c, const QString& idNum) {
+int diagnosisCount(db::Connection& c, const QString& idNum, const QString& caller) {
     return c
         .query(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {idNum},
-               QStringLiteral("GetDiagnosisCount"))
+               caller)
         .integer(QStringLiteral("Total"));
 }
 
@@ -61,6 +61,22 @@ bool hasDiagnosis(db::Connection& c, const QString& idNum, int diagId) {
     return !c.query(QStringLiteral("SELECT DiagID FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
                     {idNum, diagId}, QStringLiteral("DiagnosisExists"))
                 .isEmpty();
+}
+
+QList<DiagnosisOperation> diagnosisOperations(db::Connection& c, const QString& key, int firstDiagId, int count) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT DiagID, COALESCE(Laterality, '') AS Laterality, COALESCE(RelatedOperation, '') "
+                               "AS RelatedOperation, COALESCE(DateOfOperation, '') AS DateOfOperation, "
+                               "COALESCE(RVSCode, '') AS RVSCode "
+                               "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID >= ? AND DiagID < ?"),
+                {key, firstDiagId, firstDiagId + count}, QStringLiteral("LoadDiagnosisOperations"));
+    QList<DiagnosisOperation> operations;
+    for (int i = 0; i < rs.rowCount(); ++i) {
+        const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(i, QLatin1String(column))); };
+        operations.append({rs.at(i, QStringLiteral("DiagID")).toInt(), text("Laterality"), text("RelatedOperation"),
+                           text("DateOfOperation"), text("RVSCode")});
+    }
+    return operations;
 }
 
 }  // namespace database::diagnoses

@@ -44,8 +44,18 @@ void replaceCf5Diagnoses(db::Connection& c, const QString& idNum, const QList<Cf
                          const QString& caller);
 
 /// The number of the claim's diagnoses (Medicare.tbMedDiagnosis).
-int diagnosisCount(db::Connection& c, const QString& idNum);
+int diagnosisCount(db::Connection& c, const QString& idNum,
+                   const QString& caller = QStringLiteral("GetDiagnosisCount"));
 /// Whether the claim has the diagnosis of that number.
 bool hasDiagnosis(db::Connection& c, const QString& idNum, int diagId);
+
+/// The operation a coded diagnosis carries, its texts "" when Null.
+struct DiagnosisOperation {
+    int diagId = 0;
+    QString laterality, relatedOperation, dateOfOperation, rvsCode;
+};
+
+/// The operations of the claim's diagnoses numbered `firstDiagId` to `firstDiagId + count - 1`.
+QList<DiagnosisOperation> diagnosisOperations(db::Connection& c, const QString& key, int firstDiagId, int count);
 
 }  // namespace database::diagnoses

@@ -81,4 +81,16 @@ QString memberNumber(db::Connection& c, const QString& idNum);
 /// The patient's relation to the member (Medicare.tbMedRelationship, "" when Null); nullopt without a row.
 std::optional<QString> relationship(db::Connection& c, const QString& idNum);
 
+/// Writes the cancellation of the claim's Claim Form 1 to its quality-objective trail (Remarks, CancelForm1 "1"
+/// when cancelled, "0" when restored).
+void setQualityObjectiveCancel(db::Connection& c, const QString& key, const QString& remarks, bool cancelled,
+                               const QString& caller);
+
+/// Cancels the claim's Claim Form 1 (Cancelled "1") with the remarks, the user and the server's time.
+void cancelForm1(db::Connection& c, const QString& key, const QString& remarks, const QString& user,
+                 const QString& caller);
+
+/// Restores the claim's cancelled Claim Form 1 (Cancelled "0", no remarks) with the user and the server's time.
+void restoreForm1(db::Connection& c, const QString& key, const QString& user, const QString& caller);
+
 }  // namespace database::members

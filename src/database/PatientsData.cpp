@@ -280,4 +280,16 @@ HospitalInfo hospitalInfo(db::Connection& c) {
             rs.text(QStringLiteral("ClientName"))};
 }
 
+std::optional<AdmissionRoom> admissionRoom(db::Connection& c, const QString& key, bool inPatient,
+                                           const QString& caller) {
+    const db::Recordset rs =
+        inPatient
+            ? c.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {key},
+                      caller)
+            : c.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                      {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return AdmissionRoom{rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("RoomID"))};
+}
+
 }  // namespace database::patients

@@ -154,4 +154,14 @@ struct HospitalInfo {
 };
 HospitalInfo hospitalInfo(db::Connection& c);
 
+/// Where an admission lies: the patient's hospital number and room ("OPD" for an out-patient visit).
+struct AdmissionRoom {
+    QString hospNum, roomId;
+};
+
+/// The admission's hospital number and room, from the in-patient admissions (Patient_Data.tbPatient) or,
+/// when `inPatient` is false, the out-patient visits (tbOutPatient); nullopt when the admission has no row.
+std::optional<AdmissionRoom> admissionRoom(db::Connection& c, const QString& key, bool inPatient,
+                                           const QString& caller);
+
 }  // namespace database::patients

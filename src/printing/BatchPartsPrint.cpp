@@ -2,6 +2,7 @@
 #include "BatchPartsPrint.h"
 
 #include "ClaimKey.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "FieldLimits.h"
 #include "Formats.h"
@@ -9,9 +10,9 @@
 #include "GridHelpers.h"
 #include "Kit.h"
 #include "ListGrid.h"
-#include "Lookup.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
+#include "PatientsData.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -163,10 +164,8 @@ void BatchPartsPrint::cmdSearch_Click() {
 
 bool BatchPartsPrint::CheckAlreadyPrinted() {
     const QString key = grdPrint->TextMatrix(grdPrint->Row(), 1).trimmed();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(CountPrinting, 0) AS CountPrinting FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key}, objectName() + QStringLiteral(".CheckAlreadyPrinted"));
-    return !rs.isEmpty() && rs.integer(QStringLiteral("CountPrinting")) == 1;
+    return database::computed::printCount(db::shared(), key, objectName() + QStringLiteral(".CheckAlreadyPrinted")) ==
+           1;
 }
 
 void BatchPartsPrint::grdPrint_Click() {
@@ -231,16 +230,10 @@ void BatchPartsPrint::printClaim(int row) {
         };
         values.insert(QStringLiteral("TotalDeduction"), amount("TotalMedicare"));
         values.insert(QStringLiteral("TotalPF"), amount("TotalPF"));
-        const db::Recordset room =
-            claimkey::isInPatient(k)
-                ? db::shared().query(
-                      QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {k},
-                      objectName() + QStringLiteral(".Room"))
-                : db::shared().query(
-                      QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-                      {k}, objectName() + QStringLiteral(".Room"));
-        values.insert(QStringLiteral("HospNum"), room.isEmpty() ? QString() : room.text(QStringLiteral("HospNum")));
-        values.insert(QStringLiteral("RoomID"), room.isEmpty() ? QString() : room.text(QStringLiteral("RoomID")));
+        const auto room = database::patients::admissionRoom(db::shared(), k, claimkey::isInPatient(k),
+                                                            objectName() + QStringLiteral(".Room"));
+        values.insert(QStringLiteral("HospNum"), room ? room->hospNum : QString());
+        values.insert(QStringLiteral("RoomID"), room ? room->roomId : QString());
     } else {
         values.insert(QStringLiteral("TotalDeduction"), QString());
         values.insert(QStringLiteral("TotalPF"), QString());

@@ -5,11 +5,12 @@
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
+#include "DiagnosesData.h"
 #include "DoctorClasses.h"
 #include "Formats.h"
 #include "Globals.h"
-#include "Lookup.h"
 #include "Messages.h"
 #include "PartsPrinting.h"
 #include "Report.h"
@@ -129,11 +130,7 @@ void followUps(const QString& idNum, const QDate& admitted, bool acr, bool hideD
                   {QStringLiteral("Index"), secondSheetIndex(page)}});
     }
     // Parts III and IV; the claim's print count goes up by one only when they were printed
-    if (showTuvoPartsIIIandIV(idNum))
-        db::shared().execute(
-            QStringLiteral(
-                "UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 WHERE IDNum = ?"),
-            {idNum.trimmed()}, QStringLiteral("PrintClaimForm2"));
+    if (showTuvoPartsIIIandIV(idNum)) database::computed::countPartsPrinting(db::shared(), idNum.trimmed());
 }
 
 }  // namespace
@@ -195,9 +192,7 @@ QString claimForm2File(int formatType, const QDate& admission, const QDate& serv
 }
 
 QString GetDiagnosisPageCount(const QString& idNum) {
-    const int total =
-        db::lookupInt(QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"),
-                      {idNum}, QStringLiteral("Total"));
+    const int total = database::diagnoses::diagnosisCount(db::shared(), idNum, QStringLiteral("GetDiagnosisPageCount"));
     const int pages = (total + cf2::kDiagnosesPerPage - 1) / cf2::kDiagnosesPerPage;
     return QString::number(std::clamp(pages, 1, cf2::kMaxDiagnosisPages));
 }

@@ -2,6 +2,7 @@
 #include "PartsPrinting.h"
 
 #include "ClaimKey.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "PrintService.h"
 #include "ScreenHost.h"
@@ -53,8 +54,7 @@ bool showTuvoPartsIIIandIV(const QString& idNum) {
 }
 
 void markPartsPrinted(const QString& idNum) {
-    db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"),
-                         {idNum.trimmed()}, QStringLiteral("CountPrinting"));
+    database::computed::markPartsPrinted(db::shared(), idNum.trimmed(), QStringLiteral("CountPrinting"));
 }
 
 void prepareClaimCharges(const QString& idNum, const QString& user) {

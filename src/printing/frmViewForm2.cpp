@@ -3,6 +3,7 @@
 
 #include "Busy.h"
 #include "ClaimForm2Print.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "Fit.h"
 #include "Globals.h"
@@ -16,36 +17,12 @@
 
 namespace printing {
 
-namespace {
-/// A LIKE pattern that finds `text` anywhere, its wildcards taken as themselves.
-QString containing(const QString& text) {
-    QString escaped = text;
-    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
-/// The claim counts the page printed: its identifier is in the printed pages and the claim is
-/// flagged printed (both, as the system has always read them).
-const char* const kPrinted = "COALESCE(isForm2Printed, 0) = 1 AND COALESCE(Form2Printed, '') LIKE ? ESCAPE '\\'";
-}  // namespace
-
 bool printFirstCopy(db::Connection& c, const QString& idNum, const QString& index, const std::function<void()>& print) {
     const QString caller = QStringLiteral("frmViewForm2.Print");
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    const int recorded =
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, "
-                                 "Form2Printed = COALESCE(Form2Printed, '') || ? WHERE IDNum = ? AND NOT (%1)")
-                      .arg(QLatin1String(kPrinted)),
-                  {index, idNum, containing(index)}, caller);
-    if (recorded == 0) {
-        const db::Recordset rs =
-            c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ? AND %1")
-                        .arg(QLatin1String(kPrinted)),
-                    {idNum, containing(index)}, caller);
-        if (!rs.isEmpty()) return true;  // the guard rolls back: nothing was written
-    }
+    if (database::claims::recordForm2PagePrinted(c, idNum, index, caller) == 0 &&
+        database::claims::form2PagePrinted(c, idNum, index, caller))
+        return true;  // the guard rolls back: nothing was written
     print();
     t.commit();
     return false;

@@ -1,12 +1,13 @@
 // Transmittal rules shared by the transmittal screens: counters, number formats, numbers of a day.
 #include "TransmittalNumbering.h"
 
-#include "CaseTypeGroups.h"
 #include "Connection.h"
 #include "DbError.h"
-#include "Formats.h"
 #include "Globals.h"
 #include "Recordset.h"
+#include "TransmittalsData.h"
+
+#include <optional>
 
 namespace transmittal {
 
@@ -18,103 +19,82 @@ ModuleGlobals& theGlobals() {
 
 const QString kCaller = QStringLiteral("frmTransmittalReport.TransNumber");
 
-/// The counter column a client's number comes from; "" when the options give none (client TIRB
-/// with neither Fee For Service nor Case Rate chosen).
-QString counterColumn(const Options& o) {
-    if (isClient({"TANOK", "TUVO"})) return QStringLiteral("Sequence");
+using database::transmittals::Counter;
+
+/// The counter a client's number comes from; none when the options give none (client TIRB with
+/// neither Fee For Service nor Case Rate chosen).
+std::optional<Counter> counterOf(const Options& o) {
+    if (isClient({"TANOK", "TUVO"})) return Counter::Sequence;
     if (isClient({"TIRB"})) {
-        if (o.feeForServiceChosen) return o.refiled ? QStringLiteral("RefiledNumFFS") : QStringLiteral("TransNumFFS");
-        if (o.caseRateChosen)
-            return o.refiled ? QStringLiteral("RefiledNumCaseRate") : QStringLiteral("TransNumCaseRate");
-        return {};
+        if (o.feeForServiceChosen) return o.refiled ? Counter::RefiledNumFFS : Counter::TransNumFFS;
+        if (o.caseRateChosen) return o.refiled ? Counter::RefiledNumCaseRate : Counter::TransNumCaseRate;
+        return std::nullopt;
     }
-    return o.refiled ? QStringLiteral("RefiledNum") : QStringLiteral("TransNum");
+    return o.refiled ? Counter::RefiledNum : Counter::TransNum;
 }
 }  // namespace
 
 ModuleGlobals& globals() { return theGlobals(); }
 void resetGlobals() { theGlobals() = ModuleGlobals{}; }
 
-QString numberColumn(const Options& o) {
-    if (!o.refiled) return QStringLiteral("TransmittalNum");
-    return o.refiledKind == QLatin1String("R") ? QStringLiteral("RefiledNum") : QStringLiteral("RefiledDeniedNum");
+database::claims::NumberColumn numberColumn(const Options& o) {
+    using database::claims::NumberColumn;
+    if (!o.refiled) return NumberColumn::Transmittal;
+    return o.refiledKind == QLatin1String("R") ? NumberColumn::Refiled : NumberColumn::RefiledDenied;
 }
 
 QString takeNumber(db::Connection& c, const Options& o) {
-    const QString column = counterColumn(o);
-    if (column.isEmpty()) return {};
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT Sequence, YearNow, %1 AS Counter FROM Medicare.tbMedIndexNumber").arg(column) +
-                    c.dialect().forUpdate(),
-                {}, kCaller);
+    const std::optional<Counter> counter = counterOf(o);
+    if (!counter) return {};
+    const auto row = database::transmittals::lockedCounter(c, *counter);
     const bool tanok = isClient({"TANOK"}), tuvo = isClient({"TUVO"});
-    if (rs.isEmpty() || rs.isNull(QStringLiteral("Counter"))) {
+    if (!row || !row->value) {
         if (tuvo) return {};  // the counter's update changes nothing; the generation goes on without a number
         throw db::DbError(
             QStringLiteral("The transmittal counter holds no number."), {}, {}, kCaller,
             QStringLiteral(
                 "The transmittal counter %1 of Medicare.tbMedIndexNumber holds no number, so no transmittal number "
                 "can be given. Nothing was written.")
-                .arg(column));
+                .arg(database::transmittals::counterName(*counter)));
     }
-    const qint64 stored = rs.value(QStringLiteral("Counter")).toLongLong();
+    const qint64 stored = *row->value;
     const int serverYear = c.serverTime(kCaller).date().year();
     QString number;
     if (tanok) {
         // the counter's year follows the server's: a new year is written before the sequence moves on,
         // and the number carries the server's year (the sequence does not restart)
-        if (rs.integer(QStringLiteral("YearNow")) != serverYear)
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET YearNow = ?"), {serverYear}, kCaller);
+        if (row->yearNow != serverYear) database::transmittals::setCounterYear(c, serverYear);
         number = QString::number(serverYear) + QLatin1Char('-') + QString::number(stored + 1);
     } else if (tuvo) {
         number = QString::number(serverYear % 1000) + QLatin1Char('-') + QString::number(stored + 1);
     } else {
         number = QString::number(stored);
     }
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET %1 = ?").arg(column), {stored + 1}, kCaller);
+    database::transmittals::setCounter(c, *counter, stored + 1);
     return number;
 }
 
 int numbersGivenOnDay(db::Connection& c, const Options& o) {
-    const QString date = o.refiled ? QStringLiteral("A.RefiledDate") : QStringLiteral("A.TransDate");
-    const QString batch = o.refiled ? QStringLiteral("A.RefiledBatch") : QStringLiteral("A.TransBatch");
-    const QString tag = o.refiled ? QStringLiteral("A.TagRefiled") : QStringLiteral("A.TagTransmittal");
-    QString sql = QStringLiteral(
-                      "SELECT COUNT(DISTINCT A.TransmittalNum) AS n FROM Medicare.tbMedPatient A "
-                      "LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = A.IDNum LEFT JOIN Medicare.tbMedActual D ON "
-                      "D.IDNum = A.IDNum "
-                      "WHERE %1 >= ? AND %1 < ? AND COALESCE(%2, 1) = ? AND COALESCE(A.BatchType, 'O') = ? AND %3 = 1 "
-                      "AND COALESCE(A.TransmittalNum, '') <> '' ")
-                      .arg(date, batch, tag);
-    QVariantList params{dates::periodStart(o.transDate), dates::periodEnd(o.transDate), o.viewCode, o.transmittalKind};
-    if (isClient({"PEL", "RAVO"})) {
-        // the member-type list holds case types: the claim's case-type group
-        sql += QStringLiteral("AND ") + database::caseTypeGroupCondition(o.memberTypeCode);
-    } else {
-        sql += QStringLiteral("AND A.MemberType = ?");
-        params << o.memberTypeCode;
-        if (isClient({"ZUH"})) {
-            sql += QStringLiteral(" AND COALESCE(A.TransMemberType, '') = ?");
-            params << o.category;
-        }
-    }
-    return c.query(sql, params, QStringLiteral("frmTransmittalReport.CheckTransmittalNum"))
-        .integer(QStringLiteral("n"));
+    database::claims::DayNumbersFilter f;
+    f.refiled = o.refiled;
+    f.day = o.transDate;
+    f.batch = o.viewCode;
+    f.batchType = o.transmittalKind;
+    f.memberTypeCode = o.memberTypeCode;
+    // the member-type list of PEL and RAVO holds case types: the claim's case-type group
+    f.byCaseTypeGroup = isClient({"PEL", "RAVO"});
+    if (!f.byCaseTypeGroup && isClient({"ZUH"})) f.category = o.category;
+    return database::claims::transmittalNumbersOnDay(c, f);
 }
 
 QString claimTransmittalNumber(db::Connection& c, const QString& key) {
-    const db::Recordset rs =
-        c.query(QStringLiteral(
-                    "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {key.trimmed()}, QStringLiteral("frmTransmittalReport.GetTransmittalNum"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
+    return database::claims::claimNumber(c, key.trimmed(), database::claims::NumberColumn::Transmittal,
+                                         QStringLiteral("frmTransmittalReport.GetTransmittalNum"))
+        .trimmed();
 }
 
 QString batchIndexNumber(db::Connection& c, const QString& firstKey, const QDate& transDate) {
-    const db::Recordset own = c.query(
-        QStringLiteral("SELECT COALESCE(IndexNumber, '') AS IndexNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {firstKey.trimmed()}, QStringLiteral("frmTransmittalReport.GetIndexNumber"));
-    QString index = own.isEmpty() ? QString() : own.text(QStringLiteral("IndexNumber")).trimmed();
+    QString index = database::claims::indexNumber(c, firstKey.trimmed()).trimmed();
     if (index.isEmpty()) {
         const db::Recordset fresh = c.call(QStringLiteral("Medicare..Medic_GetIndexNumber"),
                                            {transDate.toString(QStringLiteral("MM/dd/yyyy"))});

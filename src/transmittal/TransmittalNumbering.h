@@ -3,6 +3,8 @@
 // day, the number each claim of a generation receives, and index numbers.
 #pragma once
 
+#include "ClaimsData.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -41,7 +43,7 @@ struct Options {
 
 /// The claim's column that receives a number of these options: TransmittalNum, or when refiled
 /// RefiledNum (RTH) or RefiledDeniedNum (Denied, or neither chosen).
-QString numberColumn(const Options& o);
+database::claims::NumberColumn numberColumn(const Options& o);
 
 /// Takes the next transmittal number in the client's format and advances its counter. Runs inside the
 /// caller's transaction, which must be a db::Transaction::Allocation: the counter row is read locked,

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "MembersData.h"
 #include "Messages.h"
 #include "TransmittalColumns.h"
 
@@ -170,22 +171,11 @@ bool frmCancellation::write(int row, bool cancel) {
     const QString user = CurrentUser().EmployeeCode().trimmed();
     const QString caller = objectName() + (cancel ? QStringLiteral(".cmdOk_Click") : QStringLiteral(".restore"));
     return claimstatus::saveAll(caller, [&](db::Connection& c) {
-        if (isClient({"XEB"}))
-            c.execute(
-                QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
-                {remarks, cancel ? QStringLiteral("1") : QStringLiteral("0"), key}, caller);
+        if (isClient({"XEB"})) database::members::setQualityObjectiveCancel(c, key, remarks, cancel, caller);
         if (cancel)
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, "
-                                     "CancelledBy = ?, CancelledDate = %1 "
-                                     "WHERE IDNum = ?")
-                          .arg(c.dialect().serverNow()),
-                      {remarks, user, key}, caller);
+            database::members::cancelForm1(c, key, remarks, user, caller);
         else
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', "
-                                     "UncancelledBy = ?, UncancelledDate = %1 "
-                                     "WHERE IDNum = ?")
-                          .arg(c.dialect().serverNow()),
-                      {user, key}, caller);
+            database::members::restoreForm1(c, key, user, caller);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "ClaimKey.h"
 #include "ClaimStatusCommon.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -114,21 +115,17 @@ void frmDeferredClaims::LoadInfo() {
 }
 
 void frmDeferredClaims::LoadOtherInfo() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COALESCE(RTHReason, '') AS RTHReason FROM Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
-        {IdNum.trimmed()}, objectName() + QStringLiteral(".LoadOtherInfo"));
-    if (!rs.isEmpty()) txtRTHReason->setText(rs.text(QStringLiteral("RTHReason")));
+    const auto reason =
+        database::claims::rthReason(db::shared(), IdNum.trimmed(), objectName() + QStringLiteral(".LoadOtherInfo"));
+    if (reason) txtRTHReason->setText(*reason);
 }
 
 bool frmDeferredClaims::CheckRTH() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT RTHDate, COALESCE(RTHRemarks, '') AS RTHRemarks FROM "
-                                          "Medicare.tbMedPatient WHERE IDNum = ? AND isTagRTH = 1"),
-                           {IdNum.trimmed()}, objectName() + QStringLiteral(".CheckRTH"));
-    if (rs.isEmpty()) return false;
-    if (const QDateTime d = rs.dateTime(QStringLiteral("RTHDate")); d.isValid()) dtpRTH->setDate(d.date());
-    txtRTHRemarks->setText(rs.text(QStringLiteral("RTHRemarks")));
+    const auto rth =
+        database::claims::rthTag(db::shared(), IdNum.trimmed(), objectName() + QStringLiteral(".CheckRTH"));
+    if (!rth) return false;
+    if (rth->date.isValid()) dtpRTH->setDate(rth->date.date());
+    txtRTHRemarks->setText(rth->remarks);
     return true;
 }
 
@@ -139,16 +136,10 @@ bool frmDeferredClaims::UpdateRTH() {
     return claimstatus::saveAll(caller, [&](db::Connection& c) {
         comp::checkClaimStamp(c, key, stamp_, caller);
         if (untag_)
-            c.execute(
-                QStringLiteral(
-                    "UPDATE Medicare.tbMedPatient SET isTagRTH = 0, RTHDate = NULL, RTHRemarks = NULL WHERE IDNum = ?"),
-                {key}, caller);
+            database::claims::untagRth(c, key, caller);
         else
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ?, "
-                                     "RTHReason = ? WHERE IDNum = ?"),
-                      {dates::toDb(QDateTime(dtpRTH->date(), QTime(0, 0))), txtRTHRemarks->text().trimmed(),
-                       txtRTHReason->text().trimmed(), key},
-                      caller);
+            database::claims::tagRth(c, key, dtpRTH->date(), txtRTHRemarks->text().trimmed(),
+                                     txtRTHReason->text().trimmed(), caller);
     });
 }
 

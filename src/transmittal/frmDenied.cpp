@@ -4,6 +4,7 @@
 #include "Busy.h"
 #include "ClaimStatusCommon.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -183,14 +184,11 @@ bool frmDenied::save(bool close) {
         c.call(QStringLiteral("Medicare..Medic_UpdateINFODenied"),
                {key(), dateText(dtDenied), txtReasonForDenial->text(), dateText(dtAppeal), dateText(dtApproved),
                 dateText(dtDeniedMan), txtReasonDenied->text()});
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PaymentDenied = ?, isTagRTH = ? WHERE IDNum = ?"),
-                  {denied ? 1 : 0, rth ? 1 : 0, key()}, caller);
+        database::claims::setDenialFlags(c, key(), denied, rth, caller);
         // an empty date box is no date, never the mask's text
         if (rth)
-            c.execute(QStringLiteral(
-                          "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? WHERE IDNum = ?"),
-                      {dates::toDb(dates::parseDate(dateText(dtRTHDate))), txtRTHRemarks->text().trimmed(), key()},
-                      caller);
+            database::claims::tagRth(c, key(), dates::parseDate(dateText(dtRTHDate)), txtRTHRemarks->text().trimmed(),
+                                     std::nullopt, caller);
     });
     if (saved && stamp_ >= 0) ++stamp_;
     if (saved && close) unload();
@@ -205,11 +203,8 @@ bool frmDenied::printLetter(int reportType) {
         return false;  // the host has told the user the letter's window is not available
     // the letter opened: its mark is set now, never before
     const QString caller = objectName() + QStringLiteral(".printLetter");
-    return claimstatus::saveAll(caller, [&](db::Connection& c) {
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = 1 WHERE IDNum = ?")
-                      .arg(reportType == 1 ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted")),
-                  {key()}, caller);
-    });
+    return claimstatus::saveAll(
+        caller, [&](db::Connection& c) { database::claims::markLetterPrinted(c, key(), reportType == 1, caller); });
 }
 
 void frmDenied::cmdPrintRTH_Click() {

@@ -4,6 +4,7 @@
 #include "ClaimKey.h"
 #include "CommandRights.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Kit.h"
 #include "ListGrid.h"
@@ -148,8 +149,7 @@ void frmNearlyElapsedClaims::cmdPart34_Click() {
         user = mdlMembers::GetActualUserID(key).trimmed();
         db::Transaction t(c, QStringLiteral("frmNearlyElapsedClaims.cmdPart34"));
         ClaimLibrary().ClaimCharges().PrepareActualCharges(key, user);
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {key},
-                  QStringLiteral("frmNearlyElapsedClaims.cmdPart34"));
+        database::computed::markPartsPrinted(c, key, QStringLiteral("frmNearlyElapsedClaims.cmdPart34"));
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);

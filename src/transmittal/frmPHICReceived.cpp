@@ -3,6 +3,7 @@
 
 #include "ClaimStatusCommon.h"
 #include "ClaimStore.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -28,14 +29,6 @@ QDateTimeEdit* datePicker(QWidget* parent, const char* name) {
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setCalendarPopup(true);
     return d;
-}
-
-/// Whether the claim is refiled, with its recorded received dates.
-db::Recordset receivedDates(const QString& key, const QString& caller) {
-    return db::shared().query(
-        QStringLiteral("SELECT COALESCE(TagRefiled, 0) AS TagRefiled, PHICReceived, PHICRefiledReceived "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {key}, caller);
 }
 
 }  // namespace
@@ -99,14 +92,13 @@ void frmPHICReceived::loadScreen() {
 }
 
 bool frmPHICReceived::LoadReceivedDates() {
-    const db::Recordset rs = receivedDates(IdNum.trimmed(), objectName() + QStringLiteral(".LoadReceivedDates"));
-    if (rs.isEmpty()) return false;
+    const auto dates = database::claims::receivedDates(db::shared(), IdNum.trimmed(),
+                                                       objectName() + QStringLiteral(".LoadReceivedDates"));
+    if (!dates) return false;
     // the dates already recorded show; a claim without one shows now
-    if (const QDateTime d = rs.dateTime(QStringLiteral("PHICReceived")); d.isValid()) dtpDateReceived->setDateTime(d);
-    const bool refiled = rs.integer(QStringLiteral("TagRefiled")) == 1;
-    if (const QDateTime d = rs.dateTime(QStringLiteral("PHICRefiledReceived")); refiled && d.isValid())
-        dtpRefiledDateReceived->setDateTime(d);
-    return refiled;
+    if (dates->received.isValid()) dtpDateReceived->setDateTime(dates->received);
+    if (dates->refiled && dates->refiledReceived.isValid()) dtpRefiledDateReceived->setDateTime(dates->refiledReceived);
+    return dates->refiled;
 }
 
 bool frmPHICReceived::CmdSave_Click() {
@@ -115,12 +107,10 @@ bool frmPHICReceived::CmdSave_Click() {
     const QString caller = objectName() + QStringLiteral(".CmdSave_Click");
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
         comp::checkClaimStamp(c, key, stamp_, caller);
-        const db::Recordset rs = receivedDates(key, caller);
-        const bool refiled = !rs.isEmpty() && rs.integer(QStringLiteral("TagRefiled")) == 1;
+        const auto dates = database::claims::receivedDates(c, key, caller);
+        const bool refiled = dates && dates->refiled;
         const QDate day = refiled ? dtpRefiledDateReceived->date() : dtpDateReceived->date();
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                      .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
-                  {dates::toDb(QDateTime(day, QTime(0, 0))), key}, caller);
+        database::claims::setReceivedDay(c, key, refiled, day, caller);
     });
     if (saved && stamp_ >= 0) ++stamp_;  // the screen stays open: its next save follows its own
     return saved;

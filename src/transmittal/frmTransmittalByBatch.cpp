@@ -2,7 +2,9 @@
 // the submission date and the reprint of a number's letter.
 #include "frmTransmittalByBatch.h"
 
+#include "CaseRatesData.h"
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -197,11 +199,8 @@ void frmTransmittalByBatch::loadScreen() {
     const QSignalBlocker block(dpTransDate);
     cmbType->clear();
     if (caseTypes()) {
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
-                               QStringLiteral("frmTransmittalByBatch.LoadCaseTypes"));
-        for (int i = 0; i < rs.rowCount(); ++i)
-            cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
+        cmbType->addItems(
+            database::caserates::caseTypeNames(db::shared(), QStringLiteral("frmTransmittalByBatch.LoadCaseTypes")));
         cmbType->setCurrentIndex(std::max(0, cmbType->findText(QStringLiteral("Medical"))));
     } else {
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
@@ -485,17 +484,15 @@ void frmTransmittalByBatch::cmdUpdate_Click() {
         return;
     }
     const QString number = grdBatch2->TextMatrix(numberRow, 1).trimmed();
-    const QString column = Refiled == 1 ? QStringLiteral("RefiledNum") : QStringLiteral("TransmittalNum");
+    const auto column =
+        Refiled == 1 ? database::claims::NumberColumn::Refiled : database::claims::NumberColumn::Transmittal;
     db::Connection& c = db::shared();
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdUpdate"), db::Transaction::Allocation);
         for (const QString& key : keys) {
             // a claim another workstation numbered meanwhile keeps its number: the allocation stops
-            const int changed =
-                c.execute(QStringLiteral(
-                              "UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? AND COALESCE(TRIM(%1), '') = ''")
-                              .arg(column),
-                          {number, key}, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
+            const int changed = database::claims::setClaimNumberIfNone(
+                c, key, column, number, QStringLiteral("frmTransmittalByBatch.cmdUpdate"));
             if (changed == 0)
                 throw db::DbError(
                     QStringLiteral(
@@ -533,13 +530,9 @@ void frmTransmittalByBatch::chkSubmitDate_Click() {
 }
 
 void frmTransmittalByBatch::SubmissionDate() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT SubmissionDate FROM Medicare.tbMedPatient WHERE TransmittalNum = ? ORDER BY SubmissionDate DESC"),
-        {chosenBatch()}, QStringLiteral("frmTransmittalByBatch.SubmissionDate"));
-    if (rs.isEmpty()) return;
-    const QDateTime when = rs.dateTime(QStringLiteral("SubmissionDate"));
-    dtSubmitDate->setDate(when.isValid() ? when.date() : QDate(1900, 1, 1));
+    const auto when = database::claims::latestSubmissionDate(db::shared(), chosenBatch());
+    if (!when) return;
+    dtSubmitDate->setDate(when->isValid() ? when->date() : QDate(1900, 1, 1));
 }
 
 void frmTransmittalByBatch::cmdSaveSubmit_Click() {
@@ -547,9 +540,7 @@ void frmTransmittalByBatch::cmdSaveSubmit_Click() {
     db::Connection& c = db::shared();
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SubmissionDate = ? WHERE TransmittalNum = ?"),
-                  {QDateTime(dtSubmitDate->date(), QTime(0, 0)), batch},
-                  QStringLiteral("frmTransmittalByBatch.cmdSaveSubmit"));
+        database::claims::setSubmissionDate(c, batch, dtSubmitDate->date());
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);

@@ -1,6 +1,7 @@
 // The Transmittal Report window: controls, set-up, option handlers, codes, the two lists of its grid.
 #include "frmTransmittalReport.h"
 
+#include "CaseRatesData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -11,6 +12,7 @@
 #include "Messages.h"
 #include "Recordset.h"
 #include "TransmittalColumns.h"
+#include "TransmittalsData.h"
 #include "frmTransaction_UserValidation.h"
 
 #include <QButtonGroup>
@@ -324,11 +326,8 @@ void frmTransmittalReport::loadScreen() {
 // The type list: the case types (clients RAVO and PEL) or the member types of the member-type library.
 void frmTransmittalReport::loadTypes(bool caseTypes) {
     if (caseTypes) {
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType ORDER BY Code"), {},
-                               QStringLiteral("frmTransmittalReport.LoadCaseTypes"));
-        for (int i = 0; i < rs.rowCount(); ++i)
-            cmbType->addItem(db::Recordset::toText(rs.at(i, QStringLiteral("Name"))));
+        cmbType->addItems(
+            database::caserates::caseTypeNames(db::shared(), QStringLiteral("frmTransmittalReport.LoadCaseTypes")));
         // "Medical" also chooses its entry, so that the first lists use its case type code
         cmbType->setCurrentIndex(cmbType->findText(QStringLiteral("Medical")));
         cmbType->setEditText(QStringLiteral("Medical"));
@@ -543,41 +542,43 @@ void frmTransmittalReport::optTransType_Click(int index) {
     const int type = m.TransmittalType;
 
     // the filter of the staged claims, and the Case Rate view it goes with
-    enum Filter { None, F1, F2, F3, F4, F5, F6, F7, F8 };
-    Filter filter = None;
+    using Filter = database::transmittals::StagedFilter;
+    std::optional<Filter> filter;
     enum class CaseRateView { Keep, Choose, Unchoose } view = CaseRateView::Keep;
     const bool eclaims = isTicked(chkEClaims);
     const QString mt = memberTypeCode();
     if (isClient({"RAVO"})) {
         if (mt.toInt() != 3) {
             if (type == 5)
-                filter = None;
+                filter = std::nullopt;
             else if (type == 1) {
-                filter = eclaims ? F1 : F6;
+                filter = eclaims ? Filter::FeeForServiceTracked : Filter::FeeForServiceUntracked;
                 view = CaseRateView::Unchoose;
             } else {
-                filter = eclaims ? F2 : F8;
+                filter = eclaims ? Filter::CaseRateTracked : Filter::CaseRateUntracked;
                 view = CaseRateView::Choose;
             }
         } else {
-            filter = eclaims ? F1 : F6;
+            filter = eclaims ? Filter::FeeForServiceTracked : Filter::FeeForServiceUntracked;
             view = CaseRateView::Unchoose;
         }
     } else if (eclaims) {
         if (type == 1) {
-            filter = F1;
+            filter = Filter::FeeForServiceTracked;
             view = CaseRateView::Unchoose;
         } else if (type == 2) {
-            filter = F2;
+            filter = Filter::CaseRateTracked;
             view = CaseRateView::Choose;
         }
     } else if (m.IsRefiledTransmittal) {
-        filter = optRefiled[0]->isChecked() ? F3 : optRefiled[1]->isChecked() ? F4 : F5;
+        filter = optRefiled[0]->isChecked()   ? Filter::UntrackedReturned
+                 : optRefiled[1]->isChecked() ? Filter::UntrackedDenied
+                                              : Filter::Untracked;
     } else if (type == 1) {
-        filter = F6;
+        filter = Filter::FeeForServiceUntracked;
         view = CaseRateView::Unchoose;
     } else {
-        filter = F7;
+        filter = Filter::CaseRateUntransmitted;
         if (type == 2) {
             m.IsCaseRateTransmittal = true;
             view = CaseRateView::Choose;
@@ -592,73 +593,20 @@ void frmTransmittalReport::optTransType_Click(int index) {
         LoadList(dpTransDate->date(), memberTypeCode(), isTicked(chkRefiled));
         return;
     }
-    if (filter == None) {
+    if (!filter) {
         // the Transmitted type after a double-click un-chose it, with no staged-claims filter: the empty grid
         cmdGenerateXML->setEnabled(false);
         return;
     }
 
-    QString sql = QStringLiteral(
-        "SELECT A.IdNum AS \"Adm. #\", A.PatientName AS \"Patient Name\", A.MemberName AS \"Member Name\", "
-        "A.PackageID, A.TrackingNumber, A.isRefiled, A.MemberType FROM Medicare.Medic_DumpTransmittal A "
-        "LEFT JOIN Medicare.tbMedPatient B ON A.IdNum = B.IDNum WHERE ");
-    QString limit;
-    if (isClient({"PEL", "TIRB"})) limit = QStringLiteral(" LIMIT 10");
-    QVariantList params;
-    const QString rf = refiledFlag();
-    switch (filter) {
-        case F1:
-            sql += QStringLiteral(
-                "COALESCE(A.PackageID, '1') = '1' AND COALESCE(A.TrackingNumber, '') <> '' AND A.MemberType = ? AND "
-                "A.isRefiled = ?");
-            params << mt << rf;
-            break;
-        case F2:
-            sql += QStringLiteral(
-                "COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') <> '' AND A.MemberType = ? AND "
-                "A.isRefiled = ?");
-            params << mt << rf;
-            break;
-        case F3:
-            sql += QStringLiteral(
-                "COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ? AND B.isTagRTH = 1");
-            params << mt << rf;
-            break;
-        case F4:
-            sql += QStringLiteral(
-                "COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ? AND B.PaymentDenied = 1");
-            params << mt << rf;
-            break;
-        case F5:
-            sql += QStringLiteral("COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND A.isRefiled = ?");
-            params << mt << rf;
-            break;
-        case F6:
-            sql += QStringLiteral(
-                "COALESCE(A.PackageID, '1') = '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND "
-                "A.isRefiled = ?");
-            params << mt << rf;
-            break;
-        case F7:
-            sql += QStringLiteral(
-                "COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND "
-                "B.TagTransmittal = 0");
-            params << mt;
-            break;
-        case F8:
-            sql += QStringLiteral(
-                "COALESCE(A.PackageID, '1') <> '1' AND COALESCE(A.TrackingNumber, '') = '' AND A.MemberType = ? AND "
-                "A.isRefiled = ?");
-            params << mt << rf;
-            break;
-        case None:
-            break;
-    }
-    if (isClient({"RAVO"}))
-        sql += isTicked(chkHemo) ? QStringLiteral(" AND A.ishemo = 1") : QStringLiteral(" AND A.ishemo = 0");
-    if (isTicked(chkAlphabetically)) sql += QStringLiteral(" ORDER BY A.PatientName");
-    sql += limit;
-    const db::Recordset rs = db::shared().query(sql, params, QStringLiteral("frmTransmittalReport.optTransType_Click"));
+    database::transmittals::StagedQuery q;
+    q.filter = *filter;
+    q.memberTypeCode = mt;
+    q.refiledFlag = refiledFlag();
+    if (isClient({"RAVO"})) q.hemo = isTicked(chkHemo);
+    q.alphabetical = isTicked(chkAlphabetically);
+    q.firstTen = isClient({"PEL", "TIRB"});
+    const db::Recordset rs = database::transmittals::stagedClaims(db::shared(), q);
     if (!rs.isEmpty()) {
         flexMSHEntry->clearRows();
         flexMSHEntry->bind(rs);

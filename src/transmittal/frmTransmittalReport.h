@@ -162,7 +162,7 @@ private:
     QStringList letterKeys_;
     /// Picks of claims that carry a number of the kind being built: the number is cleared only when
     /// the claim is staged or generated (key → column).
-    QHash<QString, QString> pendingClears_;
+    QHash<QString, database::claims::NumberColumn> pendingClears_;
     bool loading_ = false;
     bool closeAsked_ = false;
     QString batchTransmittalNum_;

@@ -2,6 +2,7 @@
 // transmittal), staging them, and taking them out again.
 #include "CaseTypeGroups.h"
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Errors.h"
@@ -13,6 +14,7 @@
 #include "Recordset.h"
 #include "Transaction.h"
 #include "TransmittalStaging.h"
+#include "TransmittalsData.h"
 #include "frmTransaction_UserValidation.h"
 #include "frmTransmittalReport.h"
 #include "modLookup.h"
@@ -36,24 +38,17 @@ void info(const QString& text) { ui::msg(text, ui::Icon::Information, kMessage);
 /// operating-room claims (a member of type 5 only with a package), any other code operating-room
 /// claims of a member of type 5 without a package.
 bool CheckClaimGroup(const QString& code, const QString& key) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedClaim C ON "
-                                      "A.IDNum = C.IDNum "
-                                      "LEFT JOIN Medicare.tbMedActual D ON D.IDNum = A.IDNum WHERE A.IDNum = ? AND ") +
-                           database::caseTypeGroupCondition(code),
-                       {key.trimmed()}, QStringLiteral("frmTransmittalReport.CheckClaimGroup"))
-                .isEmpty();
+    return database::claims::inCaseTypeGroup(db::shared(), key.trimmed(), code);
 }
 }  // namespace
 
 // ---- the claim's number of the kind being built
 
 bool frmTransmittalReport::alreadyNumbered(const QString& key) const {
-    const QString column = transmittal::numberColumn(options());
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(column),
-        {key.trimmed()}, QStringLiteral("frmTransmittalReport.GetClaimTransmittalNumbers"));
-    return !rs.isEmpty() && !rs.text(QStringLiteral("Num")).trimmed().isEmpty();
+    return !database::claims::claimNumber(db::shared(), key.trimmed(), transmittal::numberColumn(options()),
+                                          QStringLiteral("frmTransmittalReport.GetClaimTransmittalNumbers"))
+                .trimmed()
+                .isEmpty();
 }
 
 void frmTransmittalReport::clearBox(bool focus) {
@@ -146,10 +141,7 @@ void frmTransmittalReport::cmdAdd_Click() {
 // ---- staging one claim
 
 bool frmTransmittalReport::isAdded(const QString& idNum) const {
-    return !db::shared()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"),
-                       {idNum.trimmed()}, QStringLiteral("frmTransmittalReport.isAdded"))
-                .isEmpty();
+    return database::transmittals::isStaged(db::shared(), idNum.trimmed());
 }
 
 bool frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
@@ -176,8 +168,8 @@ bool frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
         // a pick's claim that carried a number of the kind being built loses it now that it is staged
         const auto pending = pendingClears_.constFind(key);
         if (pending != pendingClears_.constEnd())
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()),
-                      {key}, QStringLiteral("frmTransmittalReport.AddForTransmittal"));
+            database::claims::clearClaimNumber(c, key, pending.value(),
+                                               QStringLiteral("frmTransmittalReport.AddForTransmittal"));
         t.commit();
         pendingClears_.remove(key);
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // The Transmittal Report window: generating the transmittal, the tentative letter, the electronic
 // claims file and the reprint.
 #include "ClaimKey.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Errors.h"
@@ -12,6 +13,7 @@
 #include "TransmittalLetter.h"
 #include "TransmittalNumbering.h"
 #include "TransmittalStaging.h"
+#include "TransmittalsData.h"
 #include "frmTransmittalReport.h"
 #include "modLookup.h"
 
@@ -127,7 +129,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     // the kind each claim is marked with: the options' kind under the All, I.P. and O.P. views only
     const int view = chosenView();
     const QString markKind = view >= 0 && view <= 2 ? o.transmittalKind : QStringLiteral("O");
-    const QString column = transmittal::numberColumn(o);
+    const database::claims::NumberColumn column = transmittal::numberColumn(o);
     const QString indexBefore = BatchIndexNumber;
     db::Connection& c = db::shared();
     QString letterNumber;
@@ -146,19 +148,13 @@ void frmTransmittalReport::cmdGenerate_Click() {
             // a picked claim's earlier number of this kind goes now that it is generated
             const auto pending = pendingClears_.constFind(key);
             if (pending != pendingClears_.constEnd())
-                c.execute(
-                    QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?").arg(pending.value()),
-                    {key}, caller);
+                database::claims::clearClaimNumber(c, key, pending.value(), caller);
             QVariantList mark{key, employee, date, o.refiled, o.viewCode, markKind, o.refiledKind};
             c.call(QStringLiteral("Medic_UpdateTransmittal"), mark);
             const transmittal::ClaimNumber n = numbering.next(c, key);
             if (n.markedOnly) continue;
-            if (n.write)
-                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(column),
-                          {n.number.trimmed(), key}, caller);
-            if (g().IsAllowIndexNumber)
-                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
-                          {BatchIndexNumber.trimmed(), key}, caller);
+            if (n.write) database::claims::setClaimNumber(c, key, column, n.number.trimmed(), caller);
+            if (g().IsAllowIndexNumber) database::claims::setIndexNumber(c, key, BatchIndexNumber.trimmed(), caller);
             c.call(QStringLiteral("Medic_InsertTransmittal"), {key, employee, date, o.refiled, o.viewCode});
         }
         madeForLetter = transmittal::putOnLetter(c, keys, names, employee);
@@ -177,9 +173,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     // after the letter: the transmitted claims leave the staging table
     try {
         db::Transaction t(c, QStringLiteral("frmTransmittalReport.cmdGenerate letter"));
-        for (const QString& key : keys)
-            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {key},
-                      QStringLiteral("frmTransmittalReport.cmdGenerate"));
+        for (const QString& key : keys) database::transmittals::unstage(c, key);
         t.commit();
         ClaimLibrary().RefreshTransmittalLetter(employee, date);
         if (isClient({"XEB"})) {

@@ -1,13 +1,13 @@
 // The TB-DOTS transmittal window.
 #include "frmTransmittalTBDots.h"
 
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
-#include "Lookup.h"
 #include "Messages.h"
 #include "Recordset.h"
 #include "Transaction.h"
@@ -152,10 +152,7 @@ int frmTransmittalTBDots::SearchFromList(const QString& admNum) const {
 }
 
 bool frmTransmittalTBDots::isTBDotsPatient(const QString& admNum) {
-    return db::lookupFlag(
-        QStringLiteral(
-            "SELECT COALESCE(isTBDotsPatient, 0) AS isTBDotsPatient FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {admNum.trimmed()}, QStringLiteral("isTBDotsPatient"));
+    return database::claims::isTBDotsPatient(db::shared(), admNum.trimmed());
 }
 
 bool frmTransmittalTBDots::ThereAreEntries() const {

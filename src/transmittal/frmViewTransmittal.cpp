@@ -2,6 +2,7 @@
 #include "frmViewTransmittal.h"
 
 #include "ClaimStatusCommon.h"
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -277,14 +278,7 @@ bool frmViewTransmittal::cmdSave_Click() {
     const bool saved = claimstatus::saveAll(caller, [&](db::Connection& c) {
         for (const QString& key : keys) {
             // a refiled claim receives the day in its refiled received date, any other the day and time
-            c.execute(
-                QStringLiteral(
-                    "UPDATE Medicare.tbMedPatient SET "
-                    "PHICReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN PHICReceived ELSE ? END, "
-                    "PHICRefiledReceived = CASE WHEN COALESCE(TagRefiled, 0) = 1 THEN ? ELSE PHICRefiledReceived END, "
-                    "ChangeStamp = COALESCE(ChangeStamp, 0) + 1, ChangedBy = ?, ChangedAt = %1 WHERE IDNum = ?")
-                    .arg(c.dialect().serverNow()),
-                {dates::toDb(received), dates::toDb(QDateTime(received.date(), QTime(0, 0))), user, key}, caller);
+            database::claims::recordReceived(c, key, received, user, caller);
         }
     });
     try {

@@ -1,6 +1,7 @@
 // The electronic claims screen.
 #include "frmXML.h"
 
+#include "ClaimsData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "ElectronicClaimsData.h"
@@ -10,7 +11,7 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
-#include "PersonName.h"
+#include "TransmittalsData.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -105,14 +106,12 @@ bool frmXML::isTicked(int row) const {
 
 void frmXML::setTick(int row, bool ticked) { grdBatch->setCellChecked(row, 0, ticked); }
 
-void frmXML::fillTransmittals(const QString& where, const QVariantList& values) {
+void frmXML::fillTransmittals(const std::optional<QString>& memberType) {
     // the numbers of the date in their order ("9" before "10"), each once
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT Tick, TransNum FROM (SELECT DISTINCT '' AS Tick, COALESCE(a.TransmittalNum, '') AS TransNum "
-            "FROM Medicare.tbMedPatient a WHERE a.TransDate >= ? AND a.TransDate < ?") +
-            where + QStringLiteral(") t ORDER BY ") + database::eclaims::transmittalOrder(QStringLiteral("TransNum")),
-        values, objectName() + QStringLiteral(".Form_Load"));
+    const QDate day = dates::parseDate(TransDate);
+    const db::Recordset rs =
+        database::claims::transmittalNumbersOfPeriod(db::shared(), dates::periodStart(day), dates::periodEnd(day),
+                                                     memberType, objectName() + QStringLiteral(".Form_Load"));
     showRows(grdBatch, rs, QStringLiteral("< |<Transmittal #"), 500, 1400);
     for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, false);
     if (grdBatch->Row() <= 0) grdBatch->setRow(1);
@@ -121,26 +120,15 @@ void frmXML::fillTransmittals(const QString& where, const QVariantList& values) 
 }
 
 void frmXML::Form_Load() {
-    const QDate day = dates::parseDate(TransDate);
-    fillTransmittals(QStringLiteral(" AND a.MemberType = ? AND COALESCE(a.TransmittalNum, '') <> ''"),
-                     {dates::periodStart(day), dates::periodEnd(day), QString::number(MedicType + 1)});
+    fillTransmittals(QString::number(MedicType + 1));
     ClearXmlSelection();
 }
 
-void frmXML::LoadTransmittalsAll() {
-    const QDate day = dates::parseDate(TransDate);
-    fillTransmittals(QString(), {dates::periodStart(day), dates::periodEnd(day)});
-}
+void frmXML::LoadTransmittalsAll() { fillTransmittals(std::nullopt); }
 
 void frmXML::LoadTransmittalPatients() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT A.IDNum, ") +
-            personname::displaySql(QStringLiteral("B.LastName"), QStringLiteral("B.FirstName"),
-                                   QStringLiteral("SUBSTR(B.MiddleName, 1, 1)")) +
-            QStringLiteral(
-                " AS Patient FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster B ON B.HospNum = A.HospNum "
-                "WHERE A.TransmittalNum = ? AND A.TransmittalNum <> '' ORDER BY A.IDNum"),
-        {TransmittalNum}, objectName() + QStringLiteral(".LoadTransmittalPatients"));
+    const db::Recordset rs = database::claims::transmittalClaims(
+        db::shared(), TransmittalNum, objectName() + QStringLiteral(".LoadTransmittalPatients"));
     showRows(grdPatient, rs, QStringLiteral("<Admission # |<Patient"), 1000, 3500);
 }
 
@@ -149,8 +137,8 @@ void frmXML::ClearXmlSelection() {
     for (int row = 1; row < grdBatch->Rows(); ++row) setTick(row, false);
     if (current > 0) grdBatch->setRow(current);
     TransmittalNum = grdBatch->TextMatrix(grdBatch->Row(), 1);
-    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ?"), {user()},
-                         objectName() + QStringLiteral(".ClearXmlSelection"));
+    database::transmittals::clearXmlSelection(db::shared(), user(),
+                                              objectName() + QStringLiteral(".ClearXmlSelection"));
     // unticking the box in code would only clear once more
     const QSignalBlocker block(chkSelectAll);
     chkSelectAll->setChecked(false);
@@ -162,17 +150,11 @@ void frmXML::grdBatch_Click(int row) {
         const QString caller = objectName() + QStringLiteral(".grdBatch_Click");
         if (isTicked(row)) {
             setTick(row, false);
-            db::shared().execute(
-                QStringLiteral("DELETE FROM Medicare.tbmed_dumpXMLTransmittal WHERE TransmittalNum = ? AND UserID = ?"),
-                {TransmittalNum, user()}, caller);
+            database::transmittals::unselectXmlTransmittal(db::shared(), TransmittalNum, user(), caller);
             return;
         }
         setTick(row, true);
-        db::Connection& c = db::shared();
-        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbmed_dumpXMLTransmittal"),
-                                     {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")},
-                                     {QStringLiteral("TransmittalNum"), QStringLiteral("UserID")}),
-                  {TransmittalNum, user()}, caller);
+        database::transmittals::selectXmlTransmittal(db::shared(), TransmittalNum, user(), caller);
         LoadTransmittalPatients();
     } catch (const std::exception& e) {
         ui::showError(e);
@@ -258,10 +240,8 @@ bool frmXML::writeFile(const QString& number, const db::Recordset& claims, int v
 
 bool frmXML::GenerateXmlFile() {
     try {
-        const db::Recordset staged = db::shared().query(
-            QStringLiteral("SELECT COUNT(*) AS n FROM Medicare.tbmed_dumpXMLTransmittal WHERE UserID = ?"), {user()},
-            objectName() + QStringLiteral(".GenerateXmlFile"));
-        if (staged.integer(QStringLiteral("n")) == 0) {
+        if (database::transmittals::xmlSelectionCount(db::shared(), user(),
+                                                      objectName() + QStringLiteral(".GenerateXmlFile")) == 0) {
             ui::msg(QStringLiteral("Please select a transmittal number."), ui::Icon::Information, kTitle);
             return false;
         }

@@ -4,6 +4,8 @@
 #include "Recordset.h"
 #include "ScreenHost.h"
 
+#include <optional>
+
 class ListGrid;
 class QCheckBox;
 class QGroupBox;
@@ -62,7 +64,8 @@ public:
     bool isTicked(int row) const;
 
 private:
-    void fillTransmittals(const QString& sql, const QVariantList& values);
+    /// Lists the transmittal numbers of the date: of the member type when given, else all.
+    void fillTransmittals(const std::optional<QString>& memberType);
     void setTick(int row, bool ticked);
     QString user() const;
     /// Writes `number`'s file from the claim rows in the folder of the electronic claims files, all or
