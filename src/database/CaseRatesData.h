@@ -3,6 +3,7 @@
 
 #include "Money.h"
 
+#include <QList>
 #include <QString>
 
 namespace db {
@@ -43,5 +44,22 @@ struct CaseRate {
 /// The case rate of that code (blanks trimmed) in the table of the suffix; with `packageId` other
 /// than "" or "1", the row of that package when the code has several. Not found: found false.
 CaseRate find(db::Connection& c, const QString& suffix, const QString& code, const QString& packageId = {});
+
+/// The first schedule's rates of a member type for one case category (Medicare.tbMedRates): the category
+/// as stored ("O", "I", "C", "D") and the room-and-board, drugs and others rates.
+struct CategoryRates {
+    QString category;
+    Money roomAndBoard, drugs, others;
+};
+/// The member type's rates, one row per category as stored.
+QList<CategoryRates> memberTypeRates(db::Connection& c, const QString& memberType);
+
+/// An O.R. fixed rate of a member type (Medicare.tbMedORFixedRates): its item number and amount.
+struct FixedRate {
+    int item = 0;
+    Money amount;
+};
+/// The member type's O.R. fixed rates by item (and case type within an item).
+QList<FixedRate> orFixedRates(db::Connection& c, const QString& memberType);
 
 }  // namespace database::caserates

@@ -46,4 +46,11 @@ void write(db::Connection& c, QChar coverage, const QString& centre, const QStri
     c.execute(sql + QStringLiteral(" WHERE Centre = ? AND ItemID = ?"), params, caller);
 }
 
+db::Recordset centreItems(db::Connection& c, const QString& centre, const QString& text, const QString& caller) {
+    return c.query(
+        listSelect() + QStringLiteral("WHERE i.Centre = ? AND (UPPER(i.ItemID) LIKE ? OR "
+                                      "UPPER(COALESCE(i.Description, '')) LIKE ?) ORDER BY i.Description, i.ItemID"),
+        {centre, startsWith(text), startsWith(text)}, caller);
+}
+
 }  // namespace database::classification

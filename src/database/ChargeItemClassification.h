@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include "Recordset.h"
 
 namespace db {
 class Connection;
@@ -23,5 +24,9 @@ QString startsWith(const QString& text);
 /// refused (db::DbError) before anything is written.
 void write(db::Connection& c, QChar coverage, const QString& centre, const QString& itemCode, const QString& classCode,
            const QString& caller);
+
+/// The centre's items whose code or description begins with `text` (either case), by description, in the
+/// columns of listSelect().
+db::Recordset centreItems(db::Connection& c, const QString& centre, const QString& text, const QString& caller);
 
 }  // namespace database::classification

@@ -5,6 +5,7 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -13,4 +14,18 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::claimdoctors {}  // namespace database::claimdoctors
+namespace database::claimdoctors {
+
+/// One doctor of a claim (Medicare.tbMedDoctors) as the claim store opens it: the name, PhilHealth and TIN
+/// numbers the row holds, else the doctor master's (Build_File.tbcoDoctor).
+struct ClaimDoctor {
+    QString code, type, services;
+    QDate datePerformed;
+    Money actualPF, philHealthPF, patientPF;
+    QString name, phicNumber, tinNumber;
+    QDate surgeonOperationDate;
+};
+/// The claim's doctors in their order (by order number, then code).
+QList<ClaimDoctor> claimDoctors(db::Connection& c, const QString& idNum);
+
+}  // namespace database::claimdoctors

@@ -5,6 +5,7 @@
 #include "Money.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -13,4 +14,14 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::diagnoses {}  // namespace database::diagnoses
+namespace database::diagnoses {
+
+/// One diagnosis line of a claim (Medicare.tbMedDiagnosis): its number, text and ICD code.
+struct DiagnosisLine {
+    int id = 0;
+    QString text, code;
+};
+/// The claim's numbered diagnosis lines (number above 0), by number.
+QList<DiagnosisLine> claimDiagnoses(db::Connection& c, const QString& idNum);
+
+}  // namespace database::diagnoses

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <QList>
 #include <optional>
 
 namespace db {
@@ -90,5 +91,15 @@ void updateOverPayment(db::Connection& c, const QString& idNum, int order, Money
 
 /// Gives every payment under the receipt that date paid; answers the number changed.
 int updateAllPaymentsWithOR(db::Connection& c, const QDate& datePaid, const QString& orNumber);
+
+/// The claim's payments by order, each with its order, receipt, date paid, amount and tax.
+QList<Payment> claimPayments(db::Connection& c, const QString& idNum);
+
+/// A company account (Patient_Data.tbCompanyAccount): its number and the company.
+struct CompanyAccount {
+    QString number, company;
+};
+/// The company account of that number (blanks and case aside); none when not stored.
+std::optional<CompanyAccount> companyAccount(db::Connection& c, const QString& accountNumber);
 
 }  // namespace database::payments

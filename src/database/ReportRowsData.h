@@ -14,4 +14,11 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::reportrows {}  // namespace database::reportrows
+namespace database::reportrows {
+
+/// Adds a row to the print register (Medicare.tbMedPrintRegister): the claim, the form printed, who printed
+/// it, at the server's time.
+void registerPrint(db::Connection& c, const QString& idNum, const QString& formId, const QString& printedBy,
+                   const QString& caller);
+
+}  // namespace database::reportrows

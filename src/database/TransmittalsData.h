@@ -14,4 +14,12 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::transmittals {}  // namespace database::transmittals
+namespace database::transmittals {
+
+/// Releases the claims the user's transmittal letter staged (Medicare.Medic_DumpTransmittal).
+void releaseStagedClaims(db::Connection& c, const QString& user, const QString& caller);
+
+/// Removes the user's reprinted transmittal letters (Medicare.tbMedTransmittal) dated that day.
+void deleteReprintedLetters(db::Connection& c, const QString& user, const QDate& day, const QString& caller);
+
+}  // namespace database::transmittals
