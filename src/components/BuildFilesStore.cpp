@@ -4,17 +4,12 @@
 #include "ChargeItemClassification.h"
 #include "Connection.h"
 #include "DbError.h"
-#include "SearchWindow.h"
 
 namespace comp {
 
 db::Recordset RevenueCentre::SearchItems(const QString& text) const {
-    return db::shared().query(
-        database::classification::listSelect() +
-            QStringLiteral("WHERE i.Centre = ? AND (UPPER(i.ItemID) LIKE ? OR UPPER(COALESCE(i.Description, '')) "
-                           "LIKE ?) ORDER BY i.Description, i.ItemID"),
-        {centre_, startsWith(text), startsWith(text)},
-        QStringLiteral("BuildFilesLibrary.") + centre_ + QStringLiteral(".SearchItems"));
+    return database::classification::centreItems(
+        db::shared(), centre_, text, QStringLiteral("BuildFilesLibrary.") + centre_ + QStringLiteral(".SearchItems"));
 }
 
 void RevenueCentre::SaveMedicareType(const QString& itemCode, const QString& classCode) const {

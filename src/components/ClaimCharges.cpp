@@ -1,6 +1,7 @@
 // The claim store's charges object: preparation through the claim entry procedures, totals by category.
 #include "ClaimCharges.h"
 
+#include "ChargesData.h"
 #include "ClaimKey.h"
 #include "Connection.h"
 
@@ -17,15 +18,11 @@ void ClaimChargesRecord::PrepareActualCharges(const QString& idNum, const QStrin
 
 bool ClaimChargesRecord::LoadActualCharges(const QString& idNum, const QString& userId, int) {
     for (Money& m : a_) m = Money();
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Position, SUM(Amount) AS Total FROM REPORTS.rpt_ChargeWork "
-                       "WHERE IDNum = ? AND UserID = ? AND Position IN ('1', '2', '3', '4') GROUP BY Position"),
-        {idNum.trimmed(), userId.trimmed()}, QStringLiteral("ClaimLibrary.LoadActualCharges"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const int position = rs.at(r, QStringLiteral("Position")).toString().toInt();
-        a_[position - 1] = Money::fromVariant(rs.at(r, QStringLiteral("Total")));
-    }
-    return !rs.isEmpty();
+    const std::optional<std::array<Money, 4>> totals =
+        database::charges::chargeWorkTotals(db::shared(), idNum.trimmed(), userId.trimmed());
+    if (!totals) return false;
+    for (size_t i = 0; i < totals->size(); ++i) a_[i] = (*totals)[i];
+    return true;
 }
 
 }  // namespace comp

@@ -2,6 +2,7 @@
 #include "ClaimDiagnoses.h"
 
 #include "Connection.h"
+#include "DiagnosesData.h"
 #include "procedures/ClaimEntry.h"
 
 namespace comp {
@@ -17,14 +18,8 @@ void ClaimDiagnosisList::Add(int n, const QString& text, const QString& code) {
 
 void ClaimDiagnosisList::load(db::Connection& c, const QString& idNum) {
     clear();
-    const db::Recordset rs = c.query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
-                                                    "WHERE IDNum = ? AND DiagID > 0 ORDER BY DiagID"),
-                                     {idNum}, QStringLiteral("ClaimLibrary.OpenClaim diagnoses"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const int id = rs.at(r, QStringLiteral("DiagID")).toInt();
-        Add(id, db::Recordset::toText(rs.at(r, QStringLiteral("Diagnosis"))),
-            db::Recordset::toText(rs.at(r, QStringLiteral("ICDCode"))));
-    }
+    for (const database::diagnoses::DiagnosisLine& line : database::diagnoses::claimDiagnoses(c, idNum))
+        Add(line.id, line.text, line.code);
 }
 
 QSet<int> ClaimDiagnosisList::save(db::Connection& c, const QString& idNum) const {

@@ -1,6 +1,7 @@
 // The claim store's doctor lists: loading the claim's doctor rows and writing them through the shared doctor rule.
 #include "ClaimDoctors.h"
 
+#include "ClaimDoctorsData.h"
 #include "Connection.h"
 #include "procedures/ClaimEntry.h"
 
@@ -61,30 +62,15 @@ void ClaimDoctorsRecord::clear() {
 
 void ClaimDoctorsRecord::load(db::Connection& c, const QString& idNum) {
     clear();
-    const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT d.DocCode, d.DocType, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, d.PatientPF, "
-            "COALESCE(d.DoctorName, m.DoctorName) AS DoctorName, COALESCE(d.PHICNumber, m.PhilHealthNum) AS "
-            "PHICNumber, "
-            "COALESCE(d.TinNumber, m.TinNumber) AS TinNumber, d.SurgeonOperationDate "
-            "FROM Medicare.tbMedDoctors d LEFT OUTER JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-            "WHERE d.IDNum = ? ORDER BY COALESCE(d.OrderNum, 0), d.DocCode"),
-        {idNum}, QStringLiteral("ClaimLibrary.OpenClaim doctors"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        auto col = [&](const char* name) { return rs.at(r, QLatin1String(name)); };
-        const QString type = db::Recordset::toText(col("DocType"));
-        const QString kind = cdb::doctorKind(type);
+    for (const database::claimdoctors::ClaimDoctor& d : database::claimdoctors::claimDoctors(c, idNum)) {
+        const QString kind = cdb::doctorKind(d.type);
         ClaimDoctorList* list = kind == QLatin1String("P")   ? &physicians_
                                 : kind == QLatin1String("S") ? &surgeons_
                                 : kind == QLatin1String("A") ? &anesthesiologists_
                                                              : nullptr;
         if (!list) continue;
-        list->loadRow(db::Recordset::toText(col("DocCode")), cdb::doctorRank(type),
-                      db::Recordset::toText(col("DoctorName")), db::Recordset::toText(col("ServicePerformed")),
-                      db::Recordset::toDateTime(col("DatePerformed")).date(), Money::fromVariant(col("ActualPF")),
-                      Money::fromVariant(col("MedicarePF")), Money::fromVariant(col("PatientPF")),
-                      db::Recordset::toText(col("PHICNumber")), db::Recordset::toText(col("TinNumber")),
-                      db::Recordset::toDateTime(col("SurgeonOperationDate")).date());
+        list->loadRow(d.code, cdb::doctorRank(d.type), d.name, d.services, d.datePerformed, d.actualPF, d.philHealthPF,
+                      d.patientPF, d.phicNumber, d.tinNumber, d.surgeonOperationDate);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ClaimHospitalInfo.h"
 
 #include "Connection.h"
+#include "SettingsData.h"
 
 #include <QRegularExpression>
 
@@ -9,15 +10,9 @@ namespace comp {
 
 const ClaimHospitalRecord::Texts& ClaimHospitalRecord::load() const {
     if (loaded_) return texts_;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT HospitalName, Address, AccreditationNum, Beds, Category FROM Medicare.tbMedHospital LIMIT 1"),
-        {}, QStringLiteral("ClaimLibrary.ClaimHospitalInfo"));
+    const std::optional<database::settings::HospitalTexts> h = database::settings::hospitalTexts(db::shared());
     loaded_ = true;
-    if (!rs.isEmpty())
-        texts_ = {rs.text(QStringLiteral("HospitalName")), rs.text(QStringLiteral("Address")),
-                  rs.text(QStringLiteral("AccreditationNum")), rs.text(QStringLiteral("Beds")),
-                  rs.text(QStringLiteral("Category"))};
+    if (h) texts_ = {h->name, h->address, h->accreditation, h->beds, h->category};
     return texts_;
 }
 

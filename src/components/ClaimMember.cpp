@@ -3,31 +3,15 @@
 
 #include "ClaimList.h"
 #include "Connection.h"
-#include "Formats.h"
+#include "MembersData.h"
 #include "PersonName.h"
 
 namespace comp {
 
 namespace {
-// The condition of a member-file table whose number matches the bound one, written with or without
-// dashes; an index of the same expression (schema step 32) finds the row at once.
-QString sameNumber(const QString& keyColumn) {
-    return QStringLiteral("REPLACE(%1, '-', '') = REPLACE(?, '-', '')").arg(keyColumn);
-}
-
 // The two numbers are the same written with or without dashes; an unknown spelling ("") is none.
 bool sameDigits(const QString& known, const QString& number) {
     return !known.isEmpty() && QString(known).remove(QLatin1Char('-')) == QString(number).remove(QLatin1Char('-'));
-}
-
-// The row of a member-file table holding the number, written with or without dashes (the first,
-// when the file holds several spellings): the key column as "k", then the columns asked for.
-db::Recordset byNumber(db::Connection& c, const QString& table, const QString& keyColumn, const QString& columns,
-                       const QString& number, const QString& caller) {
-    return c.query(QStringLiteral("SELECT %2 AS k%3 FROM %1 WHERE %4 ORDER BY %2 LIMIT 1")
-                       .arg(table, keyColumn, columns.isEmpty() ? QString() : QStringLiteral(", ") + columns,
-                            sameNumber(keyColumn)),
-                   {number}, caller);
 }
 }  // namespace
 
@@ -41,11 +25,10 @@ void ClaimEmployerRecord::loaded(const QString& number, const QString& name, con
 bool ClaimEmployerRecord::FindEmployer(const QString& number) {
     const QString n = number.trimmed();
     if (n.isEmpty()) return false;
-    const db::Recordset rs =
-        byNumber(db::shared(), QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"),
-                 QStringLiteral("Name, Address"), n, QStringLiteral("ClaimLibrary.FindEmployer"));
-    if (rs.isEmpty()) return false;
-    loaded(rs.text(QStringLiteral("k")), rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Address")));
+    const std::optional<database::members::Employer> e =
+        database::members::findEmployer(db::shared(), n, QStringLiteral("ClaimLibrary.FindEmployer"));
+    if (!e) return false;
+    loaded(e->number, e->name, e->address);
     return true;
 }
 
@@ -55,14 +38,10 @@ void ClaimEmployerRecord::save(db::Connection& c) {
     const QString caller = QStringLiteral("ClaimLibrary.SaveClaim employer");
     // the file's spelling of the number: known from loading, else looked up (the number itself for a new row)
     if (!sameDigits(stored_, n)) {
-        const db::Recordset rs =
-            byNumber(c, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), {}, n, caller);
-        stored_ = rs.isEmpty() ? n : rs.text(QStringLiteral("k"));
+        const std::optional<database::members::Employer> e = database::members::findEmployer(c, n, caller);
+        stored_ = e ? e->number : n;
     }
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedEmployer"),
-                                 {QStringLiteral("EmployerNum"), QStringLiteral("Name"), QStringLiteral("Address")},
-                                 {QStringLiteral("EmployerNum")}),
-              {stored_, name_, address_}, caller);
+    database::members::writeEmployer(c, {stored_, name_, address_}, caller);
 }
 
 void ClaimEmployerRecord::settle() {
@@ -77,34 +56,26 @@ QString ClaimMemberRecord::ClaimMemberName() const { return personname::display(
 bool ClaimMemberRecord::OpenClaimMember(const QString& number) {
     const QString n = number.trimmed();
     if (n.isEmpty()) return false;
-    // the member and the employer the member file names, in one read
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT m.MemberNumber, m.MemberType, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, "
-            "m.Province, m.ZipCode, m.BirthDate, m.EmployerNum, e.EmployerNum AS EmployerKey, e.Name AS EmployerName, "
-            "e.Address AS EmployerAddress FROM Medicare.tbMedMember m LEFT OUTER JOIN Medicare.tbMedEmployer e "
-            "ON REPLACE(e.EmployerNum, '-', '') = REPLACE(TRIM(m.EmployerNum), '-', '') AND TRIM(m.EmployerNum) <> '' "
-            "WHERE %1 ORDER BY m.MemberNumber, e.EmployerNum LIMIT 1")
-            .arg(sameNumber(QStringLiteral("m.MemberNumber"))),
-        {n}, QStringLiteral("ClaimLibrary.OpenClaimMember"));
-    if (rs.isEmpty()) return false;
-    number_ = rs.text(QStringLiteral("MemberNumber"));
+    const std::optional<database::members::MemberAndEmployer> rs =
+        database::members::findMemberAndEmployer(db::shared(), n, QStringLiteral("ClaimLibrary.OpenClaimMember"));
+    if (!rs) return false;
+    const database::members::Member& m = rs->member;
+    number_ = m.number;
     stored_ = number_;
-    typeCode_ = rs.text(QStringLiteral("MemberType"));
-    lastName_ = rs.text(QStringLiteral("LastName"));
-    firstName_ = rs.text(QStringLiteral("FirstName"));
-    middleName_ = rs.text(QStringLiteral("MiddleName"));
-    street_ = rs.text(QStringLiteral("HouseStreet"));
-    barangay_ = rs.text(QStringLiteral("Barangay"));
-    province_ = rs.text(QStringLiteral("Province"));
-    zipCode_ = rs.text(QStringLiteral("ZipCode"));
-    birthDate_ = rs.date(QStringLiteral("BirthDate"));
+    typeCode_ = m.type;
+    lastName_ = m.lastName;
+    firstName_ = m.firstName;
+    middleName_ = m.middleName;
+    street_ = m.houseStreet;
+    barangay_ = m.barangay;
+    province_ = m.province;
+    zipCode_ = m.zipCode;
+    birthDate_ = m.birthDate;
     employer_.clear();
-    if (!rs.isNull(QStringLiteral("EmployerKey")))
-        employer_.loaded(rs.text(QStringLiteral("EmployerKey")), rs.text(QStringLiteral("EmployerName")),
-                         rs.text(QStringLiteral("EmployerAddress")));
+    if (rs->employer)
+        employer_.loaded(rs->employer->number, rs->employer->name, rs->employer->address);
     else  // an employer the employer file does not know keeps its number
-        employer_.setClaimEmployerNumber(rs.text(QStringLiteral("EmployerNum")).trimmed());
+        employer_.setClaimEmployerNumber(m.employerNumber.trimmed());
     return true;
 }
 
@@ -115,21 +86,22 @@ void ClaimMemberRecord::save(db::Connection& c, const QString& userId) {
     // the file's spelling of the number: known from loading, else looked up (the number itself for a
     // new row), with the province the file keeps for the member
     if (!sameDigits(stored_, n)) {
-        const db::Recordset rs = byNumber(c, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"),
-                                          QStringLiteral("Province"), n, caller);
-        stored_ = rs.isEmpty() ? n : rs.text(QStringLiteral("k"));
-        province_ = rs.isEmpty() ? QString() : rs.text(QStringLiteral("Province"));
+        const std::optional<database::members::Member> stored = database::members::findMemberNumber(c, n, caller);
+        stored_ = stored ? stored->number : n;
+        province_ = stored ? stored->province : QString();
     }
-    c.execute(
-        c.dialect().upsert(QStringLiteral("Medicare.tbMedMember"),
-                           {QStringLiteral("MemberNumber"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                            QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
-                            QStringLiteral("ZipCode"), QStringLiteral("BirthDate"), QStringLiteral("EmployerNum"),
-                            QStringLiteral("MemberType"), QStringLiteral("UserID")},
-                           {QStringLiteral("MemberNumber")}),
-        {stored_, lastName_, firstName_, middleName_, street_, barangay_, zipCode_, dates::toDb(birthDate_),
-         employer_.ClaimEmployerNumber().trimmed(), typeCode_.trimmed(), userId},
-        caller);
+    database::members::Member m;
+    m.number = stored_;
+    m.lastName = lastName_;
+    m.firstName = firstName_;
+    m.middleName = middleName_;
+    m.houseStreet = street_;
+    m.barangay = barangay_;
+    m.zipCode = zipCode_;
+    m.birthDate = birthDate_;
+    m.employerNumber = employer_.ClaimEmployerNumber().trimmed();
+    m.type = typeCode_.trimmed();
+    database::members::writeMember(c, m, userId, caller);
     employer_.save(c);
 }
 

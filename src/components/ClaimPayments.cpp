@@ -3,6 +3,7 @@
 
 #include "ClaimBalance.h"
 #include "Connection.h"
+#include "PaymentsData.h"
 
 namespace comp {
 
@@ -15,17 +16,15 @@ Money ClaimPaymentsRecord::ClaimTotalPaid() const {
 
 void ClaimPaymentsRecord::load(db::Connection& c, const QString& idNum) {
     items_.clear();
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount, Tax FROM Medicare.tbMedPayment "
-                               "WHERE IDNum = ? ORDER BY PaymentOrder"),
-                {idNum}, QStringLiteral("ClaimLibrary.OpenClaim payments"));
-    for (int r = 0; r < rs.rowCount(); ++r) {
+    const QList<database::payments::Payment> payments = database::payments::claimPayments(c, idNum);
+    for (int r = 0; r < payments.size(); ++r) {
+        const database::payments::Payment& p = payments[r];
         ClaimPaymentItem& item = items_.place(r + 1);
-        item.order_ = rs.at(r, QStringLiteral("PaymentOrder")).toInt();
-        item.orNumber_ = db::Recordset::toText(rs.at(r, QStringLiteral("ORNumber")));
-        item.datePaid_ = db::Recordset::toDateTime(rs.at(r, QStringLiteral("DatePaid"))).date();
-        item.amount_ = Money::fromVariant(rs.at(r, QStringLiteral("Amount")));
-        item.tax_ = Money::fromVariant(rs.at(r, QStringLiteral("Tax")));
+        item.order_ = p.order;
+        item.orNumber_ = p.orNumber;
+        item.datePaid_ = p.datePaid;
+        item.amount_ = p.amount;
+        item.tax_ = p.tax.value_or(Money());
     }
 }
 

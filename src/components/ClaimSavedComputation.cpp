@@ -2,33 +2,20 @@
 #include "ClaimSavedComputation.h"
 
 #include "ClaimList.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Transaction.h"
 
 namespace comp {
 
-namespace {
-QStringList amountColumns() {
-    static const QStringList cols{
-        QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"),   QStringLiteral("ActualOthers"),
-        QStringLiteral("ActualOR"),        QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"),
-        QStringLiteral("MedOthers"),       QStringLiteral("MedOR"),        QStringLiteral("PatRoomBoard"),
-        QStringLiteral("PatDrug"),         QStringLiteral("PatOthers"),    QStringLiteral("PatOR")};
-    return cols;
-}
-}  // namespace
-
 bool SavedComputationRecord::LoadSavedComputation(const QString& idNum) {
     clear();
-    const QStringList cols = amountColumns();
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT %1, RUV, RVS FROM Medicare.tbMedActual WHERE IDNum = ?")
-                               .arg(cols.join(QStringLiteral(", "))),
-                           {idNum.trimmed()}, QStringLiteral("ClaimLibrary.LoadSavedComputation"));
-    if (rs.isEmpty()) return false;
-    for (int i = 0; i < cols.size(); ++i) a_[size_t(i / 4)][size_t(i % 4)] = rs.money(cols[i]);
-    ruv_ = rs.number(QStringLiteral("RUV"));
-    rvs_ = rs.text(QStringLiteral("RVS"));
+    const std::optional<database::computed::SavedComputation> saved =
+        database::computed::readSavedComputation(db::shared(), idNum.trimmed());
+    if (!saved) return false;
+    a_ = saved->amounts;
+    ruv_ = saved->ruv;
+    rvs_ = saved->rvs;
     return true;
 }
 
@@ -40,21 +27,17 @@ void SavedComputationRecord::SaveComputation(const QString& idNum, const QString
                                              int filingCode, int patientType, double ruv, const QString& rvs, bool,
                                              int) {
     const QString key = idNum.trimmed();
-    const QStringList cols = amountColumns() + QStringList{QStringLiteral("HospNum"),    QStringLiteral("UserID"),
-                                                           QStringLiteral("FilingCode"), QStringLiteral("PatientType"),
-                                                           QStringLiteral("RUV"),        QStringLiteral("RVS")};
-    QVariantList values;
-    for (Money m : {actualRoomBoard, actualDrugs, actualOthers, actualOR, philHealthRoomBoard, philHealthDrugs,
-                    philHealthOthers, philHealthOR, patientRoomBoard, patientDrugs, patientOthers, patientOR})
-        values << db::money(m);
-    values << hospNum.trimmed() << employeeCode << QString::number(filingCode) << QString::number(patientType) << ruv
-           << rvs.trimmed();
+    database::computed::SavedComputation saved;
+    saved.amounts = {{{actualRoomBoard, actualDrugs, actualOthers, actualOR},
+                      {philHealthRoomBoard, philHealthDrugs, philHealthOthers, philHealthOR},
+                      {patientRoomBoard, patientDrugs, patientOthers, patientOR}}};
+    saved.ruv = ruv;
+    saved.rvs = rvs.trimmed();
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("ClaimLibrary.SaveComputation");
     db::Transaction t(c, caller);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + cols,
-                                 {QStringLiteral("IDNum")}),
-              QVariantList{key} + values, caller);
+    database::computed::writeSavedComputation(c, key, saved, hospNum.trimmed(), employeeCode, filingCode, patientType,
+                                              caller);
     t.commit();
     LoadSavedComputation(key);
 }

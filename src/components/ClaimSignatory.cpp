@@ -2,16 +2,15 @@
 #include "ClaimSignatory.h"
 
 #include "Connection.h"
+#include "SettingsData.h"
 
 namespace comp {
 
 const ClaimSignatoryRecord::Texts& ClaimSignatoryRecord::load() const {
     if (loaded_) return texts_;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Name, Capacity FROM Medicare.tbMedSignatory WHERE isCurrent = 1 ORDER BY Code LIMIT 1"),
-        {}, QStringLiteral("ClaimLibrary.ClaimSignatory"));
+    const std::optional<database::settings::Signatory> s = database::settings::currentSignatory(db::shared());
     loaded_ = true;
-    if (!rs.isEmpty()) texts_ = {rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Capacity"))};
+    if (s) texts_ = {s->name, s->capacity};
     return texts_;
 }
 

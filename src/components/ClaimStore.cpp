@@ -6,11 +6,14 @@
 #include "ClaimKey.h"
 #include "ClaimPatientLists.h"
 #include "ClaimTransmittalLetter.h"
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
+#include "MembersData.h"
 #include "PersonName.h"
 #include "RecordStamp.h"
+#include "ReportRowsData.h"
 #include "Transaction.h"
 
 namespace comp {
@@ -66,10 +69,7 @@ bool ClaimStore::OpenClaim(const QString& idNum) {
 bool ClaimStore::ClaimExists(const QString& idNum) const {
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
-    return !db::shared()
-                .query(QStringLiteral("SELECT 1 AS n FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key},
-                       QStringLiteral("ClaimLibrary.ClaimExists"))
-                .isEmpty();
+    return database::claims::claimExists(db::shared(), key);
 }
 
 bool ClaimStore::RereadClaim(const QString& idNum) {
@@ -93,49 +93,41 @@ void ClaimStore::SaveRolledBack() {
 }
 
 bool ClaimStore::load(db::Connection& c, const QString& key) {
-    const db::Recordset rs = c.query(
-        QStringLiteral(
-            "SELECT p.IDNum, p.HospNum, p.LastName, p.FirstName, p.MiddleName, p.Street, p.Barangay, p.ZipCode, p.Age, "
-            "p.Sex, p.Condition, p.CaseCode, p.AdmDate, p.DcrDate, p.DischargeText, p.DischargeTime, p.PTBFlag, "
-            "p.ClaimDate, p.EncoderUserID, p.AdmDiagnosis, p.MemberNumber, p.MemberType, p.PaymentDenied, "
-            "p.isRefunded, p.RefundDate, p.ChangeStamp, r.Relationship "
-            "FROM Medicare.tbMedPatient p LEFT OUTER JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
-            "WHERE p.IDNum = ?"),
-        {key}, QStringLiteral("ClaimLibrary.OpenClaim"));
-    if (rs.isEmpty()) return false;
-    h_.idNum = rs.text(QStringLiteral("IDNum"));
-    h_.hospNum = rs.text(QStringLiteral("HospNum"));
-    h_.lastName = rs.text(QStringLiteral("LastName"));
-    h_.firstName = rs.text(QStringLiteral("FirstName"));
-    h_.middleName = rs.text(QStringLiteral("MiddleName"));
-    h_.street = rs.text(QStringLiteral("Street"));
-    h_.barangay = rs.text(QStringLiteral("Barangay"));
-    h_.zipCode = rs.text(QStringLiteral("ZipCode"));
-    h_.age = rs.text(QStringLiteral("Age"));
-    h_.sex = rs.text(QStringLiteral("Sex"));
-    h_.condition = rs.text(QStringLiteral("Condition"));
-    h_.caseCode = rs.text(QStringLiteral("CaseCode"));
-    h_.relationship = rs.text(QStringLiteral("Relationship"));
-    h_.ptb = rs.flag(QStringLiteral("PTBFlag"));
-    h_.admission = rs.dateTime(QStringLiteral("AdmDate"));
+    const std::optional<database::claims::ClaimRow> row = database::claims::readClaim(c, key);
+    if (!row) return false;
+    const database::claims::ClaimRow& r = *row;
+    h_.idNum = r.idNum;
+    h_.hospNum = r.hospNum;
+    h_.lastName = r.lastName;
+    h_.firstName = r.firstName;
+    h_.middleName = r.middleName;
+    h_.street = r.street;
+    h_.barangay = r.barangay;
+    h_.zipCode = r.zipCode;
+    h_.age = r.age;
+    h_.sex = r.sex;
+    h_.condition = r.condition;
+    h_.caseCode = r.caseCode;
+    h_.relationship = r.relationship;
+    h_.ptb = r.ptb;
+    h_.admission = r.admission;
     // rows another program made have no discharge text: the discharge date stands for it
-    h_.discharge = rs.isNull(QStringLiteral("DischargeText")) ? generalDate(rs.dateTime(QStringLiteral("DcrDate")))
-                                                              : rs.text(QStringLiteral("DischargeText"));
-    h_.dischargeTime = rs.text(QStringLiteral("DischargeTime"));
-    h_.claimDate = rs.dateTime(QStringLiteral("ClaimDate"));
-    h_.paymentDenied = rs.flag(QStringLiteral("PaymentDenied"));
-    h_.refunded = rs.flag(QStringLiteral("isRefunded"));
-    h_.refundDate = rs.date(QStringLiteral("RefundDate"));
+    h_.discharge = r.dischargeText ? *r.dischargeText : generalDate(r.discharge);
+    h_.dischargeTime = r.dischargeTime;
+    h_.claimDate = r.claimDate;
+    h_.paymentDenied = r.paymentDenied;
+    h_.refunded = r.refunded;
+    h_.refundDate = r.refundDate;
     h_.stampKey = h_.idNum.trimmed();
-    h_.stamp = rs.integer(QStringLiteral("ChangeStamp"));
-    encoder_.EncoderUser().setEncoderEmployeeCode(rs.text(QStringLiteral("EncoderUserID")));
+    h_.stamp = r.stamp;
+    encoder_.EncoderUser().setEncoderEmployeeCode(r.encoderUserId);
 
-    const QString memberNumber = rs.text(QStringLiteral("MemberNumber"));
+    const QString& memberNumber = r.memberNumber;
     if (!memberNumber.trimmed().isEmpty()) member_.OpenClaimMember(memberNumber);
     member_.setClaimMemberNumber(memberNumber);
-    member_.setClaimMemberTypeCode(rs.text(QStringLiteral("MemberType")));
+    member_.setClaimMemberTypeCode(r.memberType);
 
-    diagnoses_.setClaimAdmittingDiagnosis(rs.text(QStringLiteral("AdmDiagnosis")));
+    diagnoses_.setClaimAdmittingDiagnosis(r.admDiagnosis);
     diagnoses_.ClaimDiagnosisList().load(c, h_.idNum);
     computation_.ClaimChargeBreakdown().LoadChargeBreakdown(h_.idNum);
     computation_.SavedComputation().LoadSavedComputation(h_.idNum);
@@ -171,48 +163,36 @@ void ClaimStore::SaveClaim() {
     beforeSave_ = {true, opened, key, h_.stampKey, h_.stamp};
     const bool direct = key == QLatin1String("NEW");
     db::Transaction t(c, kSave, direct ? db::Transaction::Allocation : db::Transaction::Normal);
-    const QString columnsKept = QStringLiteral("ClaimDate, MemberType, PaymentDenied, isRefunded, RefundDate");
     int stamp = 0;
     QDateTime savedAt;
-    db::Recordset row;
+    std::optional<database::claims::LockedClaim> row;
     if (opened) {
         // the claim as opened: written only while its stamp is the one it was opened with
         savedAt = c.serverTime(kSave);
         stamp = h_.stamp + 1;
         if (saveHeader(c, key, stamp, user, savedAt, h_.stamp) != 1) refuse(c, key);
-        row = c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(columnsKept), {key},
-                      kSave);
+        row = database::claims::lockClaim(c, key, kSave);
+        if (!row) refuse(c, key);
     } else {
         if (direct) {
             key = allocateDirectKey(c);
         } else {
             // a claim the store did not find: its row must be this save's own; another workstation's
             // first save of the same claim comes first (on PostgreSQL the insert waits for it)
-            const QString create = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"),
-                                                      {QStringLiteral("IDNum")}, {QStringLiteral("IDNum")});
-            if (c.execute(create, {key}, kSave) != 1) refuse(c, key);
+            if (!database::claims::createClaim(c, key, kSave)) refuse(c, key);
         }
         // the claim's row, locked: its stamp, the columns the save keeps, and the server's time of the save
-        row =
-            c.query(QStringLiteral("SELECT ChangeStamp, %1, %2 AS SavedAt FROM Medicare.tbMedPatient WHERE IDNum = ?%3")
-                        .arg(columnsKept, c.dialect().serverNow(), c.dialect().forUpdate()),
-                    {key}, kSave);
-        if (row.isEmpty()) refuse(c, key);
-        stamp = row.integer(QStringLiteral("ChangeStamp")) + 1;
-        savedAt = row.dateTime(QStringLiteral("SavedAt"));
+        row = database::claims::lockClaim(c, key, kSave);
+        if (!row) refuse(c, key);
+        stamp = row->stamp + 1;
+        savedAt = row->savedAt;
         saveHeader(c, key, stamp, user, savedAt, std::nullopt);
     }
 
     const QString memberNumber = member_.ClaimMemberNumber().trimmed();
-    c.execute(
-        c.dialect().upsert(QStringLiteral("Medicare.tbMedRelationship"),
-                           {QStringLiteral("IDNum"), QStringLiteral("Relationship"), QStringLiteral("MemberNumber")},
-                           {QStringLiteral("IDNum")}),
-        {key, h_.relationship, memberNumber}, kSave);
+    database::members::writeRelationship(c, key, h_.relationship, memberNumber, kSave);
     member_.save(c, encoder_.EncoderUser().EncoderEmployeeCode());
-    if (!memberNumber.isEmpty())
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = ? WHERE IDNum = ?"),
-                  {memberNumber, key}, kSave);
+    if (!memberNumber.isEmpty()) database::members::setForm1MemberNumber(c, key, memberNumber, kSave);
 
     const QSet<int> diagnosisRowsKept = diagnoses_.ClaimDiagnosisList().save(c, key);
     computation_.ClaimChargeBreakdown().save(c, key);
@@ -228,13 +208,13 @@ void ClaimStore::SaveClaim() {
     h_.admission = withTime(h_.admission, h_.admissionTime);
     h_.admissionTime.clear();
     h_.dischargeTime = h_.dischargeTime.trimmed();
-    h_.claimDate = row.isNull(QStringLiteral("ClaimDate")) ? savedAt : row.dateTime(QStringLiteral("ClaimDate"));
-    h_.paymentDenied = row.flag(QStringLiteral("PaymentDenied"));
-    h_.refunded = row.flag(QStringLiteral("isRefunded"));
-    h_.refundDate = row.date(QStringLiteral("RefundDate"));
+    h_.claimDate = row->claimDate ? *row->claimDate : savedAt;
+    h_.paymentDenied = row->paymentDenied;
+    h_.refunded = row->refunded;
+    h_.refundDate = row->refundDate;
     if (!opened) payments_.clear();  // a claim this save made has no payment yet
     const QString type = member_.ClaimMemberTypeCode().trimmed();
-    member_.settle(type.isEmpty() ? row.text(QStringLiteral("MemberType")) : type);
+    member_.settle(type.isEmpty() ? row->memberType : type);
     diagnoses_.ClaimDiagnosisList().settle(diagnosisRowsKept);
     doctors_.settle(doctorsWritten);
 }
@@ -242,15 +222,9 @@ void ClaimStore::SaveClaim() {
 namespace {
 // The refusal of a save whose claim changed: who changed it and when, as the claim's row tells.
 [[noreturn]] void refuseChanged(db::Connection& c, const QString& key, const QString& caller) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT p.ChangedBy, p.ChangedAt, %1 AS UserName FROM Medicare.tbMedPatient p "
-                               "LEFT OUTER JOIN Password.tbPasswordMaster u ON u.EmployeeID = p.ChangedBy "
-                               "WHERE p.IDNum = ?")
-                    .arg(personname::displaySql(QStringLiteral("u.LastName"), QStringLiteral("u.FirstName"))),
-                {key}, caller);
-    if (rs.isEmpty()) throw ClaimChangedError(key, {}, {}, {}, true);
-    throw ClaimChangedError(key, rs.text(QStringLiteral("ChangedBy")), rs.text(QStringLiteral("UserName")),
-                            rs.dateTime(QStringLiteral("ChangedAt")), false);
+    const std::optional<database::claims::LastChange> last = database::claims::lastChange(c, key, caller);
+    if (!last) throw ClaimChangedError(key, {}, {}, {}, true);
+    throw ClaimChangedError(key, last->by, last->name, last->at, false);
 }
 }  // namespace
 
@@ -261,121 +235,71 @@ void ClaimStore::claimStampMoved(const QString& idNum, int from, int to) {
 }
 
 int claimStamp(const QString& idNum) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp FROM Medicare.tbMedPatient "
-                                          "WHERE IDNum = ?"),
-                           {claimkey::normalized(idNum)}, QStringLiteral("ClaimLibrary.claimStamp"));
-    return rs.isEmpty() ? -1 : rs.integer(QStringLiteral("ChangeStamp"));
+    return database::claims::claimStamp(db::shared(), claimkey::normalized(idNum),
+                                        QStringLiteral("ClaimLibrary.claimStamp"));
 }
 
 int checkClaimStamp(db::Connection& c, const QString& idNum, int opened, const QString& caller) {
     const QString key = claimkey::normalized(idNum);
     // the claim's row, locked: its stamp and the server's time of the save
-    const db::Recordset row = c.query(
-        QStringLiteral("SELECT COALESCE(ChangeStamp, 0) AS ChangeStamp, %1 AS SavedAt FROM Medicare.tbMedPatient "
-                       "WHERE IDNum = ?%2")
-            .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
-        {key}, caller);
-    if (row.isEmpty()) {
+    const std::optional<database::claims::LockedClaim> row = database::claims::lockClaim(c, key, caller);
+    if (!row) {
         if (opened >= 0) throw ClaimChangedError(key, {}, {}, {}, true);
         return -1;
     }
-    const int stamp = row.integer(QStringLiteral("ChangeStamp"));
-    if (stamp != opened) refuseChanged(c, key, caller);
-    c.execute(QStringLiteral(
-                  "UPDATE Medicare.tbMedPatient SET ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?"),
-              {stamp + 1, ::CurrentUser().EmployeeCode().trimmed(), row.dateTime(QStringLiteral("SavedAt")), key},
-              caller);
-    return stamp + 1;
+    if (row->stamp != opened) refuseChanged(c, key, caller);
+    database::claims::stampClaim(c, key, row->stamp + 1, ::CurrentUser().EmployeeCode().trimmed(), row->savedAt,
+                                 caller);
+    return row->stamp + 1;
 }
 
 int ClaimStore::saveHeader(db::Connection& c, const QString& key, int stamp, const QString& user,
                            const QDateTime& savedAt, std::optional<int> openedStamp) {
-    const QDateTime admission = withTime(h_.admission, h_.admissionTime);
-    const QDateTime discharge = withTime(dates::parse(h_.discharge), h_.dischargeTime);
-    QStringList columns{
-        QStringLiteral("HospNum"),      QStringLiteral("LastName"),      QStringLiteral("FirstName"),
-        QStringLiteral("MiddleName"),   QStringLiteral("Street"),        QStringLiteral("Barangay"),
-        QStringLiteral("ZipCode"),      QStringLiteral("Age"),           QStringLiteral("Sex"),
-        QStringLiteral("Condition"),    QStringLiteral("CaseCode"),      QStringLiteral("AdmDate"),
-        QStringLiteral("DcrDate"),      QStringLiteral("DischargeText"), QStringLiteral("DischargeTime"),
-        QStringLiteral("PTBFlag"),      QStringLiteral("EncoderUserID"), QStringLiteral("AdmDiagnosis"),
-        QStringLiteral("MemberNumber"), QStringLiteral("ChangeStamp"),   QStringLiteral("ChangedBy"),
-        QStringLiteral("ChangedAt")};
-    QVariantList values{h_.hospNum.trimmed(),
-                        h_.lastName,
-                        h_.firstName,
-                        h_.middleName,
-                        h_.street,
-                        h_.barangay,
-                        h_.zipCode,
-                        h_.age,
-                        h_.sex,
-                        h_.condition,
-                        h_.caseCode,
-                        dates::toDb(admission),
-                        dates::toDb(discharge),
-                        h_.discharge,
-                        h_.dischargeTime.trimmed(),
-                        h_.ptb ? QStringLiteral("1") : QStringLiteral("0"),
-                        encoder_.EncoderUser().EncoderEmployeeCode(),
-                        diagnoses_.ClaimAdmittingDiagnosis(),
-                        member_.ClaimMemberNumber().trimmed(),
-                        stamp,
-                        user,
-                        savedAt};
+    database::claims::ClaimHeader header;
+    header.hospNum = h_.hospNum.trimmed();
+    header.lastName = h_.lastName;
+    header.firstName = h_.firstName;
+    header.middleName = h_.middleName;
+    header.street = h_.street;
+    header.barangay = h_.barangay;
+    header.zipCode = h_.zipCode;
+    header.age = h_.age;
+    header.sex = h_.sex;
+    header.condition = h_.condition;
+    header.caseCode = h_.caseCode;
+    header.admission = withTime(h_.admission, h_.admissionTime);
+    header.discharge = withTime(dates::parse(h_.discharge), h_.dischargeTime);
+    header.dischargeText = h_.discharge;
+    header.dischargeTime = h_.dischargeTime.trimmed();
+    header.ptb = h_.ptb;
+    header.encoderUserId = encoder_.EncoderUser().EncoderEmployeeCode();
+    header.admDiagnosis = diagnoses_.ClaimAdmittingDiagnosis();
+    header.memberNumber = member_.ClaimMemberNumber().trimmed();
     // a claim handed over without a member type keeps the one its computation stored
-    if (const QString type = member_.ClaimMemberTypeCode().trimmed(); !type.isEmpty()) {
-        columns << QStringLiteral("MemberType");
-        values << type;
-    }
-    QStringList sets;
-    for (const QString& column : columns) sets << column + QStringLiteral(" = ?");
-    // the date the claim was first stored
-    sets << QStringLiteral("ClaimDate = COALESCE(ClaimDate, ?)");
-    values << savedAt;
-    values << key;
-    QString where = QStringLiteral("IDNum = ?");
-    if (openedStamp) {
-        // a row no save touched yet may hold no stamp: it counts as 0
-        where += QStringLiteral(" AND COALESCE(ChangeStamp, 0) = ?");
-        values << *openedStamp;
-    }
-    return c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE %2").arg(sets.join(QStringLiteral(", ")), where),
-        values, kSave);
+    header.memberType = member_.ClaimMemberTypeCode().trimmed();
+    return database::claims::writeClaimHeader(c, key, header, stamp, user, savedAt, openedStamp, kSave);
 }
 
 QString ClaimStore::allocateDirectKey(db::Connection& c) {
     // "DF" + six digits + "D": the last letter marks a direct filing, the letters in front keep the
     // keys apart from those made of an admission number and "D"
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE 'DF%' AND ") +
-                    claimkey::sqlIsDirectFiling(QStringLiteral("IDNum")),
-                {}, kSave);
     int next = 1;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        const QString k = claimkey::normalized(rs.at(r, 0).toString());
+    for (const QString& stored : database::claims::directFilingKeys(c, kSave)) {
+        const QString k = claimkey::normalized(stored);
         bool ok = false;
         const int n = k.mid(2, k.size() - 3).toInt(&ok);
         if (ok && n >= next) next = n + 1;
     }
     // another workstation may take the same number at once: the insert then does nothing and the next one is tried
-    const QString insert = c.dialect().upsert(QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")},
-                                              {QStringLiteral("IDNum")});
     for (;; ++next) {
         const QString candidate = claimkey::directFilingKey(QStringLiteral("DF%1").arg(next, 6, 10, QLatin1Char('0')));
-        if (c.execute(insert, {candidate}, kSave) == 1) return candidate;
+        if (database::claims::createClaim(c, candidate, kSave)) return candidate;
     }
 }
 
 void ClaimStore::RegisterClaimPrint(const QString& text, const QString& employeeCode) {
-    db::Connection& c = db::shared();
-    c.execute(
-        QStringLiteral(
-            "INSERT INTO Medicare.tbMedPrintRegister (IDNum, FormID, PrintedBy, PrintedAt) VALUES (?, 'CF2', ?, %1)")
-            .arg(c.dialect().serverNow()),
-        {text.trimmed().left(20), employeeCode.trimmed()}, QStringLiteral("ClaimLibrary.RegisterClaimPrint"));
+    database::reportrows::registerPrint(db::shared(), text.trimmed().left(20), QStringLiteral("CF2"),
+                                        employeeCode.trimmed(), QStringLiteral("ClaimLibrary.RegisterClaimPrint"));
 }
 
 db::Recordset ClaimStore::ListConfinedPatients(const QString& search) { return claimlists::confinedPatients(search); }

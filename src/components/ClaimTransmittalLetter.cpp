@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Formats.h"
 #include "Transaction.h"
+#include "TransmittalsData.h"
 
 namespace comp::claimletters {
 
@@ -12,13 +13,9 @@ void refreshTransmittalLetter(const QString& employeeCode, const QString& transD
     const QString employee = employeeCode.trimmed();
     db::Connection& c = db::shared();
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpTransmittal SET UserID = NULL WHERE UserID = ?"), {employee},
-              caller);
+    database::transmittals::releaseStagedClaims(c, employee, caller);
     const QDate day = dates::parseDate(transDate);
-    if (day.isValid())
-        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE UserID = ? AND isReprint = 1 AND "
-                                 "TransDate >= ? AND TransDate < ?"),
-                  {employee, dates::periodStart(day), dates::periodEnd(day)}, caller);
+    if (day.isValid()) database::transmittals::deleteReprintedLetters(c, employee, day, caller);
     t.commit();
 }
 

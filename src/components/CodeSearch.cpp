@@ -2,6 +2,7 @@
 #include "CodeSearch.h"
 
 #include "Connection.h"
+#include "PaymentsData.h"
 #include "SearchWindow.h"
 
 namespace comp {
@@ -17,13 +18,11 @@ bool CodeSearch::SearchListing(int listing, const QString& text) {
 }
 
 bool CodeSearch::loadCompany(const QString& accountNumber) {
-    const db::Recordset rs = connection().query(
-        QStringLiteral(
-            "SELECT AccountNum, Company FROM Patient_Data.tbCompanyAccount WHERE UPPER(TRIM(AccountNum)) = ?"),
-        {accountNumber.trimmed().toUpper()}, QStringLiteral("CodeSearch.SearchListing"));
-    if (rs.isEmpty()) return false;
-    company_.AccountNumber = rs.text(QStringLiteral("AccountNum")).trimmed();
-    company_.CompanyName = rs.text(QStringLiteral("Company")).trimmed();
+    const std::optional<database::payments::CompanyAccount> account =
+        database::payments::companyAccount(connection(), accountNumber);
+    if (!account) return false;
+    company_.AccountNumber = account->number.trimmed();
+    company_.CompanyName = account->company.trimmed();
     return true;
 }
 

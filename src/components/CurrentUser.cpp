@@ -13,6 +13,7 @@
 #include "ScreenHost.h"
 #include "Setup.h"
 #include "Transaction.h"
+#include "UsersData.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -90,10 +91,7 @@ bool CurrentUserComponent::prepareConnection(QString* error) {
 
 bool CurrentUserComponent::needsFirstAdministrator() {
     if (!prepareConnection()) return false;
-    return connection_
-               ->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {},
-                       QStringLiteral("CurrentUser.needsFirstAdministrator"))
-               .integer(QStringLiteral("n")) == 0;
+    return database::users::passwordUserCount(*connection_, QStringLiteral("CurrentUser.needsFirstAdministrator")) == 0;
 }
 
 QString CurrentUserComponent::workstation() {
@@ -110,14 +108,9 @@ bool CurrentUserComponent::login(const QString& employeeId, const QString& passw
     if (guard.waitLeft(id) > 0) return false;  // the ID waits: no password is compared
     // a password with a character outside the scrambling's code page has no stored form: it matches
     // nobody and is refused before any comparison
-    const bool found =
-        passwords::storable(password) &&
-        !connection_
-             ->query(
-                 QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain WHERE EmployeeID = ? AND Password = ? "
-                                "AND DepartmentID = ?"),
-                 {id, passwords::scramble(password), PasswordDeptCode}, QStringLiteral("CurrentUser.login"))
-             .isEmpty();
+    const bool found = passwords::storable(password) &&
+                       database::users::passwordMatches(*connection_, id, passwords::scramble(password),
+                                                        PasswordDeptCode, QStringLiteral("CurrentUser.login"));
     if (!found) {
         const int failures = guard.failed(id);
         // the audit row: the ID as typed (cut to what the column holds), the time, the workstation;
@@ -140,17 +133,14 @@ bool CurrentUserComponent::login(const QString& employeeId, const QString& passw
 }
 
 void CurrentUserComponent::loadIdentity(const QString& employeeId) {
-    const db::Recordset rs = connection_->query(
-        QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, m.LastName AS MainLast, "
-                       "n.LastName, n.FirstName, n.Initial FROM Password.tbPasswordMain m "
-                       "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE m.EmployeeID = ?"),
-        {employeeId}, QStringLiteral("CurrentUser.loadIdentity"));
+    const database::users::UserIdentity who =
+        database::users::userIdentity(*connection_, employeeId).value_or(database::users::UserIdentity());
     employeeCode_ = employeeId;
-    right1_ = rs.text(QStringLiteral("Right_Code1")).trimmed();
-    right2_ = rs.text(QStringLiteral("Right_Code2")).trimmed();
-    const QString last = rs.text(QStringLiteral("LastName"), rs.text(QStringLiteral("MainLast"))).trimmed();
-    const QString first = rs.text(QStringLiteral("FirstName")).trimmed();
-    const QString middle = rs.text(QStringLiteral("Initial")).trimmed();
+    right1_ = who.rightCode1.trimmed();
+    right2_ = who.rightCode2.trimmed();
+    const QString last = who.lastName.trimmed();
+    const QString first = who.firstName.trimmed();
+    const QString middle = who.initial.trimmed();
     QStringList parts;
     for (const QString& p : {first, middle, last})
         if (!p.isEmpty()) parts << p;
@@ -189,24 +179,13 @@ bool CurrentUserComponent::createFirstAdministrator(const QString& employeeId, c
         // locked against other writers on a server): of two first starts at the same moment, the second
         // waits for the first and then finds its administrator.
         db::Transaction t(*connection_, caller, db::Transaction::Allocation);
-        if (const QString lock = connection_->dialect().lockTableForWrite(main); !lock.isEmpty())
-            connection_->execute(lock, {}, caller);
-        if (connection_->query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {}, caller)
-                .integer(QStringLiteral("n")) > 0) {
+        database::users::lockPasswordTable(*connection_, caller);
+        if (database::users::passwordUserCount(*connection_, caller) > 0) {
             if (error) *error = QStringLiteral("The first administrator was already created.");
             return false;
         }
-        connection_->execute(
-            QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, "
-                           "Right_Code2, LastName) VALUES (?, ?, '8', 'A', 'S', ?)"),
-            {id, passwords::scramble(password), lastName.trimmed()}, caller);
-        connection_->execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, "
-                                            "Initial) VALUES (?, ?, ?, '')"),
-                             {id, lastName.trimmed(), firstName.trimmed()}, caller);
-        // the first administrator may use every numbered menu item, so the rights of others can be set
-        connection_->execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                            "SELECT ?, MenuID, 1 FROM Medicare.tbMedMenu"),
-                             {id}, caller);
+        database::users::addFirstAdministrator(*connection_, id, passwords::scramble(password), lastName.trimmed(),
+                                               firstName.trimmed(), caller);
         t.commit();
     } catch (const db::DbError& e) {
         if (error) *error = e.message();

@@ -2,6 +2,7 @@
 #include "DoctorStore.h"
 
 #include "Connection.h"
+#include "DoctorsData.h"
 
 namespace comp {
 
@@ -12,15 +13,12 @@ bool DoctorStore::LoadDoctor(const QString& code) {
     phic_.clear();
     const QString key = code.trimmed();
     if (key.isEmpty()) return false;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT DoctorID, DoctorName, TinNumber, PhilHealthNum FROM Build_File.tbcoDoctor "
-                       "WHERE UPPER(DoctorID) = UPPER(?)"),
-        {key}, QStringLiteral("DoctorLibrary.LoadDoctor"));
-    if (rs.isEmpty()) return false;
-    code_ = rs.text(QStringLiteral("DoctorID")).trimmed();
-    name_ = rs.text(QStringLiteral("DoctorName")).trimmed();
-    tin_ = rs.text(QStringLiteral("TinNumber")).trimmed();
-    phic_ = rs.text(QStringLiteral("PhilHealthNum")).trimmed();
+    const std::optional<database::doctors::DoctorMaster> d = database::doctors::doctorByCode(db::shared(), key);
+    if (!d) return false;
+    code_ = d->code.trimmed();
+    name_ = d->name.trimmed();
+    tin_ = d->tinNumber.trimmed();
+    phic_ = d->philHealthNumber.trimmed();
     return true;
 }
 

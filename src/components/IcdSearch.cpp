@@ -1,6 +1,7 @@
 // The ICD-10 code search.
 #include "IcdSearch.h"
 
+#include "CodeTablesData.h"
 #include "Connection.h"
 #include "SearchWindow.h"
 
@@ -15,12 +16,10 @@ bool IcdSearch::ValidateICDCode(const QString& code, const QString& category, db
 }
 
 bool IcdSearch::load(const QString& code, db::Connection& connection) {
-    const db::Recordset rs = connection.query(
-        QStringLiteral("SELECT Code, Description FROM Build_File.tbIcdDiagMain WHERE UPPER(TRIM(Code)) = ?"),
-        {code.trimmed().toUpper()}, QStringLiteral("ICDSearch.ValidateICDCode"));
-    if (rs.isEmpty()) return false;
-    icd_.ICDCode = rs.text(QStringLiteral("Code")).trimmed();
-    icd_.Description = rs.text(QStringLiteral("Description")).trimmed();
+    const std::optional<database::codes::CodeName> found = database::codes::icdCodeAnyCase(connection, code);
+    if (!found) return false;
+    icd_.ICDCode = found->code.trimmed();
+    icd_.Description = found->description.trimmed();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "Library.h"
 
 #include "Connection.h"
+#include "Setup.h"
 
 namespace comp {
 
@@ -12,7 +13,7 @@ bool Library::checkConnection(const QString& connectionString) {
     db::Connection& c = db::shared();
     if (connectionString != c.connectionString()) return false;
     // raises when the database does not answer
-    c.query(QStringLiteral("SELECT 1 AS ok"), {}, QStringLiteral("Library.ConnectLibrary"));
+    database::checkAnswers(c, QStringLiteral("Library.ConnectLibrary"));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "Components.h"
 #include "Connection.h"
 #include "Transaction.h"
+#include "UsersData.h"
 
 #include <QObject>
 #include <QTimer>
@@ -58,12 +59,11 @@ void LoginGuard::setClock(std::shared_ptr<LoginClock> clock) {
 }
 
 qint64 LoginGuard::waitLeft(db::Connection& c, const QString& id) const {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
-                {keyOf(id)}, QStringLiteral("LoginGuard.waitLeft"));
-    if (rs.isEmpty()) return 0;
-    const qint64 wait = waitAfter(rs.integer(QStringLiteral("Failures")));
-    const QDateTime last = rs.dateTime(QStringLiteral("LastRefusal"));
+    const std::optional<database::users::LoginRefusals> refusals =
+        database::users::loginRefusals(c, keyOf(id), QStringLiteral("LoginGuard.waitLeft"));
+    if (!refusals) return 0;
+    const qint64 wait = waitAfter(refusals->failures);
+    const QDateTime& last = refusals->last;
     if (wait == 0 || !last.isValid()) return 0;
     // a clock set back leaves at most the whole wait, never more
     return std::clamp<qint64>(wait - last.msecsTo(clock_->now(c)), 0, wait);
@@ -75,27 +75,19 @@ int LoginGuard::failed(db::Connection& c, const QString& id) {
     const QDateTime now = clock_->now(c);
     // the row is made if missing and raised under its lock, so refusals at two workstations both count
     db::Transaction t(c, caller, db::Transaction::Allocation);
-    c.execute(c.dialect().upsert(kTable, {QStringLiteral("UserCode")}, {QStringLiteral("UserCode")}), {key}, caller);
-    c.execute(QStringLiteral(
-                  "UPDATE Medicare.tbMedLoginRefusal SET Failures = Failures + 1, LastRefusal = ? WHERE UserCode = ?"),
-              {now, key}, caller);
-    const int failures =
-        c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {key}, caller)
-            .integer(QStringLiteral("Failures"));
+    const int failures = database::users::countLoginRefusal(c, key, now, caller);
     t.commit();
     return failures;
 }
 
 void LoginGuard::succeeded(db::Connection& c, const QString& id) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {keyOf(id)},
-              QStringLiteral("LoginGuard.succeeded"));
+    database::users::clearLoginRefusals(c, keyOf(id), QStringLiteral("LoginGuard.succeeded"));
 }
 
 int LoginGuard::failures(db::Connection& c, const QString& id) const {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT Failures FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {keyOf(id)},
-                QStringLiteral("LoginGuard.failures"));
-    return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("Failures"));
+    const std::optional<database::users::LoginRefusals> refusals =
+        database::users::loginRefusals(c, keyOf(id), QStringLiteral("LoginGuard.failures"));
+    return refusals ? refusals->failures : 0;
 }
 
 qint64 LoginGuard::waitLeft(const QString& id) const {

@@ -1,20 +1,20 @@
 // Member types and the first schedule's rates.
 #include "MemberTypeStore.h"
 
+#include "CaseRatesData.h"
+#include "CodeTablesData.h"
 #include "Connection.h"
 
 namespace comp {
 
 namespace {
-const char* kTypeColumns = "SELECT Code, Name, ReportWord, Address1, Address2 FROM Medicare.tbMedType";
-
-MemberTypeItem itemOf(const db::Recordset& rs, int row) {
+MemberTypeItem itemOf(const database::codes::MemberType& t) {
     MemberTypeItem it;
-    it.MemberTypeCode = rs.at(row, QStringLiteral("Code")).toInt();
-    it.TypeName = db::Recordset::toText(rs.at(row, QStringLiteral("Name"))).trimmed();
-    it.ReportWord = db::Recordset::toText(rs.at(row, QStringLiteral("ReportWord"))).trimmed();
-    it.Address1 = db::Recordset::toText(rs.at(row, QStringLiteral("Address1"))).trimmed();
-    it.Address2 = db::Recordset::toText(rs.at(row, QStringLiteral("Address2"))).trimmed();
+    it.MemberTypeCode = t.code;
+    it.TypeName = t.name.trimmed();
+    it.ReportWord = t.reportWord.trimmed();
+    it.Address1 = t.address1.trimmed();
+    it.Address2 = t.address2.trimmed();
     return it;
 }
 }  // namespace
@@ -28,10 +28,8 @@ int MemberTypeList::positionOf(int memberTypeCode) const {
 }
 
 MemberTypeList MemberTypeStore::MemberTypes() const {
-    const db::Recordset rs = db::shared().query(QLatin1String(kTypeColumns) + QStringLiteral(" ORDER BY Code"), {},
-                                                QStringLiteral("MedicareTypeLibrary.MemberTypes"));
     MemberTypeList list;
-    for (int r = 0; r < rs.rowCount(); ++r) list.items_ << itemOf(rs, r);
+    for (const database::codes::MemberType& t : database::codes::memberTypes(db::shared())) list.items_ << itemOf(t);
     return list;
 }
 
@@ -40,10 +38,9 @@ bool MemberTypeStore::SelectMemberType(const QString& code) {
     bool ok = false;
     const int n = code.trimmed().toInt(&ok);
     if (!ok) return false;
-    const db::Recordset rs = db::shared().query(QLatin1String(kTypeColumns) + QStringLiteral(" WHERE Code = ?"), {n},
-                                                QStringLiteral("MedicareTypeLibrary.SelectMemberType"));
-    if (rs.isEmpty()) return false;
-    current_ = itemOf(rs, 0);
+    const std::optional<database::codes::MemberType> t = database::codes::memberType(db::shared(), n);
+    if (!t) return false;
+    current_ = itemOf(*t);
     return true;
 }
 
@@ -57,31 +54,26 @@ bool MemberTypeStore::LoadMemberTypeRates(const QString& memberType) {
     const QString type = memberType.trimmed();
     if (type.isEmpty()) return false;
     db::Connection& c = db::shared();
-    const db::Recordset rates =
-        c.query(QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = ?"),
-                {type}, QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
+    const QList<database::caserates::CategoryRates> rates = database::caserates::memberTypeRates(c, type);
     if (rates.isEmpty()) return false;
-    for (int r = 0; r < rates.rowCount(); ++r) {
-        const QString category = db::Recordset::toText(rates.at(r, QStringLiteral("Category"))).trimmed().toUpper();
+    for (const database::caserates::CategoryRates& rate : rates) {
+        const QString category = rate.category.trimmed().toUpper();
         CaseRates* target = category == QLatin1String("O")   ? &ordinary_
                             : category == QLatin1String("I") ? &intensive_
                             : category == QLatin1String("C") ? &catastrophic_
                                                              : nullptr;
         if (!target) continue;  // case D has its own row, read by the screens
-        target->RoomAndBoardRate = Money::fromVariant(rates.at(r, QStringLiteral("RoomAndBoard")));
-        target->DrugsRate = Money::fromVariant(rates.at(r, QStringLiteral("Drugs")));
-        target->OthersRate = Money::fromVariant(rates.at(r, QStringLiteral("Others")));
+        target->RoomAndBoardRate = rate.roomAndBoard;
+        target->DrugsRate = rate.drugs;
+        target->OthersRate = rate.others;
     }
-    const db::Recordset fixed = c.query(
-        QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item, CaseType"),
-        {type}, QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
     int last = 0;
-    for (int r = 0; r < fixed.rowCount(); ++r) {
-        const int item = fixed.at(r, QStringLiteral("Item")).toInt();
+    for (const database::caserates::FixedRate& fixed : database::caserates::orFixedRates(c, type)) {
+        const int item = fixed.item;
         if (item <= last) continue;  // one amount per item
         // items are numbered by case; a gap reads as 0
         while (++last < item) orFixed_.amounts_ << Money();
-        orFixed_.amounts_ << Money::fromVariant(fixed.at(r, QStringLiteral("Amount")));
+        orFixed_.amounts_ << fixed.amount;
     }
     return true;
 }

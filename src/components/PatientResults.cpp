@@ -5,6 +5,7 @@
 #include "Formats.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "PatientsData.h"
 #include "PersonName.h"
 
 #include <QHBoxLayout>
@@ -41,17 +42,7 @@ frmPatientResults::frmPatientResults(QWidget* parent) : ui::Screen(parent) {
 
 void frmPatientResults::loadScreen() {
     db::Connection& c = db::shared();
-    QString sql = QStringLiteral(
-        "SELECT ExamDate, COALESCE(Section, '') AS Section, COALESCE(ExamName, '') AS ExamName, "
-        "COALESCE(Result, '') AS Result, COALESCE(NormalValues, '') AS NormalValues, "
-        "COALESCE(ReleasedBy, '') AS ReleasedBy FROM Patient_Data.tbPatientExamResult WHERE IDNum = ?");
-    QVariantList params{idNum_};
-    if (!hospNum_.isEmpty()) {
-        sql += QStringLiteral(" AND HospNum = ?");
-        params << hospNum_;
-    }
-    db::Recordset rs = c.query(sql + QStringLiteral(" ORDER BY ExamDate DESC, ResultID"), params,
-                               QStringLiteral("frmPatientResults.loadScreen"));
+    const db::Recordset rs = database::patients::examResults(c, idNum_, hospNum_);
     // dates as the program shows them
     db::Recordset shown(rs.columns());
     for (int r = 0; r < rs.rowCount(); ++r) {
@@ -64,15 +55,8 @@ void frmPatientResults::loadScreen() {
     const int widths[] = {1200, 1500, 2800, 3200, 1600, 1800};
     for (int col = 0; col < 6; ++col) grdResults->setColWidthTwips(col, widths[col]);
 
-    const db::Recordset who = c.query(
-        QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName FROM Patient_Data.tbMaster m WHERE m.HospNum = "
-                       "COALESCE(NULLIF(?, ''), (SELECT p.HospNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?), "
-                       "(SELECT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.IDNum = ?))"),
-        {hospNum_, idNum_, idNum_}, QStringLiteral("frmPatientResults.loadScreen"));
-    const QString name =
-        who.isEmpty() ? QString()
-                      : personname::display(who.text(QStringLiteral("LastName")), who.text(QStringLiteral("FirstName")),
-                                            who.text(QStringLiteral("MiddleName")));
+    const std::optional<database::patients::PatientNames> who = database::patients::patientNames(c, hospNum_, idNum_);
+    const QString name = who ? personname::display(who->lastName, who->firstName, who->middleName) : QString();
     lblPatient->setText(QStringLiteral("Adm #: %1   Hospital #: %2   %3").arg(idNum_, hospNum_, name));
 }
 

@@ -2,6 +2,7 @@
 #include "PatientStore.h"
 
 #include "Connection.h"
+#include "PatientsData.h"
 #include "ZipCodeStore.h"
 
 namespace comp {
@@ -9,16 +10,6 @@ namespace comp {
 void PatientStore::OpenConnection(const QString& connectionString) { connected_ = checkConnection(connectionString); }
 
 namespace {
-// the patient master, zip place and company account, joined to an admission (a) or a visit (a)
-const char* kCommonColumns =
-    "a.IDNum, a.HospNum, a.AdmDate, a.DcrDate, a.AccountNum, a.Used_PHICMemberNumber, "
-    "m.LastName, m.FirstName, m.MiddleName, m.Sex, m.Age, m.BirthDate, m.Own_PHICMemberNumber, "
-    "m.HouseStreet, m.Barangay, m.ZipCode, z.Town, z.Province, c.Company";
-const char* kCommonJoins =
-    " LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum"
-    " LEFT JOIN Build_File.tbcoZipCode z ON z.ZipCode = m.ZipCode"
-    " LEFT JOIN Patient_Data.tbCompanyAccount c ON c.AccountNum = a.AccountNum";
-
 QString ageAt(const QDate& birth, const QDate& on) {
     if (!birth.isValid() || !on.isValid() || on < birth) return {};
     int years = on.year() - birth.year();
@@ -37,31 +28,30 @@ void PatientRecord::clear() {
     Account = PatientAccount();
 }
 
-void PatientRecord::fill(const db::Recordset& rs) {
+void PatientRecord::fill(const database::patients::PatientVisit& v) {
     Found = true;
-    IDNumber = rs.text(QStringLiteral("IDNum")).trimmed();
-    HospitalNumber = rs.text(QStringLiteral("HospNum")).trimmed();
-    AdmissionDate = rs.dateTime(QStringLiteral("AdmDate"));
-    DischargeDate = rs.dateTime(QStringLiteral("DcrDate"));
-    Patient.LastName = rs.text(QStringLiteral("LastName")).trimmed();
-    Patient.FirstName = rs.text(QStringLiteral("FirstName")).trimmed();
-    Patient.MiddleName = rs.text(QStringLiteral("MiddleName")).trimmed();
-    Patient.Sex = rs.text(QStringLiteral("Sex")).trimmed();
-    Patient.BirthDate = rs.date(QStringLiteral("BirthDate"));
-    Patient.Age = rs.text(QStringLiteral("Age")).trimmed();
+    IDNumber = v.idNum.trimmed();
+    HospitalNumber = v.hospNum.trimmed();
+    AdmissionDate = v.admission;
+    DischargeDate = v.discharge;
+    Patient.LastName = v.lastName.trimmed();
+    Patient.FirstName = v.firstName.trimmed();
+    Patient.MiddleName = v.middleName.trimmed();
+    Patient.Sex = v.sex.trimmed();
+    Patient.BirthDate = v.birthDate;
+    Patient.Age = v.age.trimmed();
     if (Patient.Age.isEmpty() || Patient.Age == QLatin1String("0")) {
         const QString computed = ageAt(Patient.BirthDate, AdmissionDate.date());
         if (!computed.isEmpty()) Patient.Age = computed;
     }
-    const QString used = rs.text(QStringLiteral("Used_PHICMemberNumber")).trimmed();
-    Patient.SSSGSIS = used.isEmpty() ? rs.text(QStringLiteral("Own_PHICMemberNumber")).trimmed() : used;
-    Patient.Address.HouseStreet = rs.text(QStringLiteral("HouseStreet")).trimmed();
-    Patient.Address.Barangay = rs.text(QStringLiteral("Barangay")).trimmed();
-    Patient.Address.ZipCode = rs.text(QStringLiteral("ZipCode")).trimmed();
-    Patient.Address.Province =
-        ZipCodeStore::placeName(rs.text(QStringLiteral("Town")), rs.text(QStringLiteral("Province")));
-    Account.Number = rs.text(QStringLiteral("AccountNum")).trimmed();
-    Account.Company = rs.text(QStringLiteral("Company")).trimmed();
+    const QString used = v.usedMemberNumber.trimmed();
+    Patient.SSSGSIS = used.isEmpty() ? v.ownMemberNumber.trimmed() : used;
+    Patient.Address.HouseStreet = v.houseStreet.trimmed();
+    Patient.Address.Barangay = v.barangay.trimmed();
+    Patient.Address.ZipCode = v.zipCode.trimmed();
+    Patient.Address.Province = ZipCodeStore::placeName(v.town, v.province);
+    Account.Number = v.accountNumber.trimmed();
+    Account.Company = v.company.trimmed();
 }
 
 void Admission::clear() {
@@ -75,21 +65,13 @@ bool Admission::OpenAdmission(const QString& idNum) {
     clear();
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT ") + QLatin1String(kCommonColumns) +
-                               QStringLiteral(", a.ConditionCode, a.AttendingDoctorID, h.AdmDiagnosis, d.DoctorName "
-                                              "FROM Patient_Data.tbPatient a") +
-                               QLatin1String(kCommonJoins) +
-                               QStringLiteral(" LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = a.IDNum"
-                                              " LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = a.AttendingDoctorID"
-                                              " WHERE a.IDNum = ?"),
-                           {key}, QStringLiteral("PatientLibrary.OpenAdmission"));
-    if (rs.isEmpty()) return false;
-    fill(rs);
-    Condition = rs.text(QStringLiteral("ConditionCode")).trimmed();
-    History.AdmittingDiagnosis = rs.text(QStringLiteral("AdmDiagnosis"));
-    AttendingDoctor1.code = rs.text(QStringLiteral("AttendingDoctorID")).trimmed();
-    AttendingDoctor1.CompleteName = rs.text(QStringLiteral("DoctorName")).trimmed();
+    const std::optional<database::patients::PatientVisit> v = database::patients::admission(db::shared(), key);
+    if (!v) return false;
+    fill(*v);
+    Condition = v->condition.trimmed();
+    History.AdmittingDiagnosis = v->admittingDiagnosis;
+    AttendingDoctor1.code = v->attendingDoctorId.trimmed();
+    AttendingDoctor1.CompleteName = v->attendingDoctorName.trimmed();
     return Found;
 }
 
@@ -97,12 +79,9 @@ bool OutPatientVisit::OpenOutPatient(const QString& idNum) {
     clear();
     const QString key = idNum.trimmed();
     if (key.isEmpty()) return false;
-    const db::Recordset rs = db::shared().query(QStringLiteral("SELECT ") + QLatin1String(kCommonColumns) +
-                                                    QStringLiteral(" FROM Patient_Data.tbOutPatient a") +
-                                                    QLatin1String(kCommonJoins) + QStringLiteral(" WHERE a.IDNum = ?"),
-                                                {key}, QStringLiteral("PatientLibrary.OpenOutPatient"));
-    if (rs.isEmpty()) return false;
-    fill(rs);
+    const std::optional<database::patients::PatientVisit> v = database::patients::outPatientVisit(db::shared(), key);
+    if (!v) return false;
+    fill(*v);
     return Found;
 }
 

@@ -6,8 +6,8 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace db {
-class Recordset;
+namespace database::patients {
+struct PatientVisit;
 }
 
 namespace comp {
@@ -60,8 +60,8 @@ public:
 protected:
     /// Empties every member (an open that finds nothing leaves nothing of the record before).
     virtual void clear();
-    /// Reads the record's common members from the row of `rs`.
-    void fill(const db::Recordset& rs);
+    /// Reads the record's common members from the admission or visit `v`.
+    void fill(const database::patients::PatientVisit& v);
 };
 
 /// An in-patient admission (Patient_Data.tbPatient).

@@ -1,6 +1,7 @@
 // The relative value scale search.
 #include "RvsSearch.h"
 
+#include "CodeTablesData.h"
 #include "Connection.h"
 #include "SearchWindow.h"
 
@@ -11,12 +12,10 @@ void RvsSearch::SearchRVS() {
     points_ = 0;
     const QString picked = runSearch(QStringLiteral("frmRVSLookup"), QString());
     if (picked.isEmpty()) return;
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT Node_Key, COALESCE(Unit, NewUnit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
-        {picked}, QStringLiteral("RVSLibrary.SearchRVS"));
-    if (rs.isEmpty()) return;
-    code_ = rs.text(QStringLiteral("Node_Key")).trimmed();
-    points_ = rs.number(QStringLiteral("Units"));
+    const std::optional<database::codes::RvsUnits> found = database::codes::rvsCodeUnits(db::shared(), picked);
+    if (!found) return;
+    code_ = found->code.trimmed();
+    points_ = found->units;
 }
 
 }  // namespace comp

@@ -1,6 +1,7 @@
 // Zip-code records.
 #include "ZipCodeStore.h"
 
+#include "CodeTablesData.h"
 #include "Connection.h"
 
 #include <QStringList>
@@ -18,11 +19,9 @@ bool ZipCodeStore::LoadZipCode(const QString& zipCode) {
     placeName_.clear();
     const QString code = zipCode.trimmed();
     if (code.isEmpty()) return false;
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT Town, Province FROM Build_File.tbcoZipCode WHERE ZipCode = ?"),
-                           {code}, QStringLiteral("ZipCodeLibrary.LoadZipCode"));
-    if (rs.isEmpty()) return false;
-    placeName_ = placeName(rs.text(QStringLiteral("Town")), rs.text(QStringLiteral("Province")));
+    const std::optional<database::codes::ZipPlace> place = database::codes::zipPlace(db::shared(), code);
+    if (!place) return false;
+    placeName_ = placeName(place->town, place->province);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Claim Form 4 entry window.
 #include "frmCF4Entry.h"
 
+#include "ClinicalFormsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Kit.h"
@@ -97,21 +98,13 @@ void frmCF4Entry::loadScreen() {
     grdCourse->setRowCount(0);
     db::Connection& c = db::shared();
     const QString key = idNum_.trimmed();
-    const db::Recordset head = c.query(
-        QStringLiteral(
-            "SELECT ChiefComplaint, HistoryOfIllness, PertinentFindings FROM Medicare.tbMedCF4 WHERE IDNum = ?"),
-        {key}, QStringLiteral("frmCF4Entry.loadScreen"));
-    if (!head.isEmpty()) {
-        txtChiefComplaint->setPlainText(head.text(QStringLiteral("ChiefComplaint")));
-        txtHistoryOfIllness->setPlainText(head.text(QStringLiteral("HistoryOfIllness")));
-        txtPertinentFindings->setPlainText(head.text(QStringLiteral("PertinentFindings")));
+    if (const std::optional<database::clinical::Cf4Texts> head = database::clinical::cf4Texts(c, key)) {
+        txtChiefComplaint->setPlainText(head->chiefComplaint);
+        txtHistoryOfIllness->setPlainText(head->historyOfIllness);
+        txtPertinentFindings->setPlainText(head->pertinentFindings);
     }
-    const db::Recordset course =
-        c.query(QStringLiteral(
-                    "SELECT CourseDate, DoctorsAction FROM Medicare.tbMedCF4Course WHERE IDNum = ? ORDER BY OrderNum"),
-                {key}, QStringLiteral("frmCF4Entry.loadScreen"));
-    for (int r = 0; r < course.rowCount(); ++r)
-        addRow(dates::text(db::Recordset::toDateTime(course.at(r, 0))), db::Recordset::toText(course.at(r, 1)));
+    for (const database::clinical::Cf4CourseLine& line : database::clinical::cf4Course(c, key))
+        addRow(dates::text(line.date), line.action);
     const bool hasClaim = !key.isEmpty();
     cmdSave->setEnabled(hasClaim);
     modified_ = false;
@@ -121,11 +114,7 @@ void frmCF4Entry::loadScreen() {
 bool frmCF4Entry::saveEntries() {
     const QString key = idNum_.trimmed();
     if (key.isEmpty()) return false;
-    struct CourseRow {
-        QDate date;
-        QString action;
-    };
-    QList<CourseRow> rows;
+    QList<database::clinical::Cf4CourseLine> rows;
     for (int r = 0; r < grdCourse->rowCount(); ++r) {
         const QString dateText = grdCourse->item(r, 0) ? grdCourse->item(r, 0)->text().trimmed() : QString();
         const QString action = grdCourse->item(r, 1) ? grdCourse->item(r, 1)->text().trimmed() : QString();
@@ -138,26 +127,17 @@ bool frmCF4Entry::saveEntries() {
             grdCourse->setFocus();
             return false;
         }
-        rows << CourseRow{date, action};
+        rows << database::clinical::Cf4CourseLine{date.startOfDay(), action};
     }
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("frmCF4Entry.saveEntries");
     const QDateTime now = c.serverTime(caller);
     db::Transaction t(c, caller);
-    c.execute(
-        c.dialect().upsert(QStringLiteral("Medicare.tbMedCF4"),
-                           {QStringLiteral("IDNum"), QStringLiteral("StationID"), QStringLiteral("ChiefComplaint"),
-                            QStringLiteral("HistoryOfIllness"), QStringLiteral("PertinentFindings"),
-                            QStringLiteral("EncodedBy"), QStringLiteral("EncodedDate")},
-                           {QStringLiteral("IDNum")}),
-        {key, stationID_, txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(),
-         txtPertinentFindings->toPlainText(), employeeCode_, now},
-        caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCF4Course WHERE IDNum = ?"), {key}, caller);
-    for (int i = 0; i < rows.size(); ++i)
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCF4Course (IDNum, OrderNum, CourseDate, DoctorsAction) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {key, i + 1, dates::toDb(rows[i].date), rows[i].action}, caller);
+    database::clinical::writeCf4Texts(
+        c, key, stationID_,
+        {txtChiefComplaint->toPlainText(), txtHistoryOfIllness->toPlainText(), txtPertinentFindings->toPlainText()},
+        employeeCode_, now, caller);
+    database::clinical::replaceCf4Course(c, key, rows, caller);
     t.commit();
     saved_ = true;
     modified_ = false;

@@ -421,4 +421,28 @@ QStringList caseTypeNames(db::Connection& c, const QString& caller) {
     return names;
 }
 
+QList<CategoryRates> memberTypeRates(db::Connection& c, const QString& memberType) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Category, RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Type = ?"),
+                {memberType}, QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
+    QList<CategoryRates> rates;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        rates << CategoryRates{db::Recordset::toText(rs.at(r, QStringLiteral("Category"))),
+                               Money::fromVariant(rs.at(r, QStringLiteral("RoomAndBoard"))),
+                               Money::fromVariant(rs.at(r, QStringLiteral("Drugs"))),
+                               Money::fromVariant(rs.at(r, QStringLiteral("Others")))};
+    return rates;
+}
+
+QList<FixedRate> orFixedRates(db::Connection& c, const QString& memberType) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT Item, Amount FROM Medicare.tbMedORFixedRates WHERE Type = ? ORDER BY Item, CaseType"),
+        {memberType}, QStringLiteral("MedicareTypeLibrary.LoadMemberTypeRates"));
+    QList<FixedRate> rates;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        rates << FixedRate{rs.at(r, QStringLiteral("Item")).toInt(),
+                           Money::fromVariant(rs.at(r, QStringLiteral("Amount")))};
+    return rates;
+}
+
 }  // namespace database::caserates

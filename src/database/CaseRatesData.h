@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <QDateTime>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 #include <array>
@@ -193,5 +194,22 @@ std::optional<PackageAmounts> packageInForce(db::Connection& c, const QString& p
 
 /// The names of the case types (Medicare.tbCaseType) in the order of their codes.
 QStringList caseTypeNames(db::Connection& c, const QString& caller);
+
+/// The first schedule's rates of a member type for one case category (Medicare.tbMedRates): the category
+/// as stored ("O", "I", "C", "D") and the room-and-board, drugs and others rates.
+struct CategoryRates {
+    QString category;
+    Money roomAndBoard, drugs, others;
+};
+/// The member type's rates, one row per category as stored.
+QList<CategoryRates> memberTypeRates(db::Connection& c, const QString& memberType);
+
+/// An O.R. fixed rate of a member type (Medicare.tbMedORFixedRates): its item number and amount.
+struct FixedRate {
+    int item = 0;
+    Money amount;
+};
+/// The member type's O.R. fixed rates by item (and case type within an item).
+QList<FixedRate> orFixedRates(db::Connection& c, const QString& memberType);
 
 }  // namespace database::caserates

@@ -72,4 +72,11 @@ void setOtherRevenueCompensable(db::Connection& c, const QString& itemCode, bool
               QStringLiteral("frmBuildFiles.flexMSHList_Click"));
 }
 
+db::Recordset centreItems(db::Connection& c, const QString& centre, const QString& text, const QString& caller) {
+    return c.query(
+        listSelect() + QStringLiteral("WHERE i.Centre = ? AND (UPPER(i.ItemID) LIKE ? OR "
+                                      "UPPER(COALESCE(i.Description, '')) LIKE ?) ORDER BY i.Description, i.ItemID"),
+        {centre, startsWith(text), startsWith(text)}, caller);
+}
+
 }  // namespace database::classification

@@ -39,4 +39,8 @@ QString otherRevenueOtherSection(db::Connection& c, const QString& itemCode);
 /// Stores whether the other-revenue item is compensable outside Medicare (`NM_Compensable` "Y" or "N").
 void setOtherRevenueCompensable(db::Connection& c, const QString& itemCode, bool compensable);
 
+/// The centre's items whose code or description begins with `text` (either case), by description, in the
+/// columns of listSelect().
+db::Recordset centreItems(db::Connection& c, const QString& centre, const QString& text, const QString& caller);
+
 }  // namespace database::classification

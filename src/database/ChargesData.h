@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 
 namespace db {
@@ -73,5 +74,17 @@ bool hasEmergencyCharges(db::Connection& c, const QString& key, bool inPatientBi
 
 /// Whether either bill of the admission holds a blood component (the laboratory items of blood components).
 bool hasBloodComponent(db::Connection& c, const QString& key);
+
+/// A claim's charge breakdown (Medicare.tbMedClaim) as [share][category]: the shares actual, the insurer's
+/// ("Med") and the patient's ("Pat"); the categories room and board, drugs, others, O.R. and outside.
+using ChargeBreakdown = std::array<std::array<Money, 5>, 3>;
+/// The claim's charge breakdown; none when the claim has no row.
+std::optional<ChargeBreakdown> readChargeBreakdown(db::Connection& c, const QString& idNum);
+/// Makes or replaces the claim's charge breakdown.
+void writeChargeBreakdown(db::Connection& c, const QString& idNum, const ChargeBreakdown& amounts);
+
+/// The totals of the claim's charge work rows of the user (REPORTS.rpt_ChargeWork) by position, '1' room and
+/// board to '4' O.R., in position order (a position without rows 0); none when the user has no such row.
+std::optional<std::array<Money, 4>> chargeWorkTotals(db::Connection& c, const QString& idNum, const QString& user);
 
 }  // namespace database::charges

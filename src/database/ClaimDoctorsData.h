@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <QDateTime>
+#include <QList>
 #include <QVector>
 #include <optional>
 
@@ -89,5 +90,17 @@ Money actualPFTotal(db::Connection& c, const QString& key);
 /// in-patient daily bill (Billing.tbBillDailyBill), or the out-patient bill (tbBillOPDailyOut) when
 /// `inPatientBill` is false.
 Money actualPFWithBilling(db::Connection& c, const QString& key, bool inPatientBill);
+
+/// One doctor of a claim (Medicare.tbMedDoctors) as the claim store opens it: the name, PhilHealth and TIN
+/// numbers the row holds, else the doctor master's (Build_File.tbcoDoctor).
+struct ClaimDoctor {
+    QString code, type, services;
+    QDate datePerformed;
+    Money actualPF, philHealthPF, patientPF;
+    QString name, phicNumber, tinNumber;
+    QDate surgeonOperationDate;
+};
+/// The claim's doctors in their order (by order number, then code).
+QList<ClaimDoctor> claimDoctors(db::Connection& c, const QString& idNum);
 
 }  // namespace database::claimdoctors

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <QList>
 #include <QVector>
 #include <optional>
 #include <utility>
@@ -44,5 +45,35 @@ QVariant rvsUnits(db::Connection& c, const QString& code);
 
 /// The name of the member type of that code (Medicare.tbMedType); "" when there is none.
 QString memberTypeName(db::Connection& c, int code);
+
+/// The ICD-10 code of the diagnosis table (Build_File.tbIcdDiagMain) that reads `code`, blanks and case
+/// aside, with its description; none when the table does not hold it.
+std::optional<CodeName> icdCodeAnyCase(db::Connection& c, const QString& code);
+
+/// The units of an RVS code (Medicare.tbMedRVS): its unit, else its new unit.
+struct RvsUnits {
+    QString code;
+    double units = 0;
+};
+/// The RVS code of that key with its unit (else its new unit), as the RVS library picks it; none when
+/// the table does not hold it.
+std::optional<RvsUnits> rvsCodeUnits(db::Connection& c, const QString& code);
+
+/// The place of a zip code (Build_File.tbcoZipCode).
+struct ZipPlace {
+    QString town, province;
+};
+/// The place of that zip code; none when the table does not hold it.
+std::optional<ZipPlace> zipPlace(db::Connection& c, const QString& zipCode);
+
+/// A member type (Medicare.tbMedType): its code, name, the word the reports use and its address lines.
+struct MemberType {
+    int code = 0;
+    QString name, reportWord, address1, address2;
+};
+/// Every member type, by code.
+QList<MemberType> memberTypes(db::Connection& c);
+/// The member type of that code; none when there is none.
+std::optional<MemberType> memberType(db::Connection& c, int code);
 
 }  // namespace database::codes

@@ -58,4 +58,12 @@ struct DiagnosisOperation {
 /// The operations of the claim's diagnoses numbered `firstDiagId` to `firstDiagId + count - 1`.
 QList<DiagnosisOperation> diagnosisOperations(db::Connection& c, const QString& key, int firstDiagId, int count);
 
+/// One diagnosis line of a claim (Medicare.tbMedDiagnosis): its number, text and ICD code.
+struct DiagnosisLine {
+    int id = 0;
+    QString text, code;
+};
+/// The claim's numbered diagnosis lines (number above 0), by number.
+QList<DiagnosisLine> claimDiagnoses(db::Connection& c, const QString& idNum);
+
 }  // namespace database::diagnoses

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include "RecordStamp.h"
 
 namespace db {
@@ -48,5 +49,12 @@ QDateTime accreditationEnd(db::Connection& c, const QString& doctorId);
 QDateTime accreditationStart(db::Connection& c, const QString& doctorId);
 /// The doctor's claim group (PHICClaimGroup); "" when none.
 QString claimGroup(db::Connection& c, const QString& doctorId);
+
+/// A doctor of the doctor master (Build_File.tbcoDoctor): code, name, TIN and PhilHealth number.
+struct DoctorMaster {
+    QString code, name, tinNumber, philHealthNumber;
+};
+/// The doctor of that code (either case); none when the master does not hold it.
+std::optional<DoctorMaster> doctorByCode(db::Connection& c, const QString& code);
 
 }  // namespace database::doctors

@@ -28,11 +28,11 @@ std::optional<QString> form1MemberNumber(db::Connection& c, const QString& key, 
 void setForm1MemberNumber(db::Connection& c, const QString& key, const QString& memberNumber, const QString& user,
                           const QString& caller);
 
-/// An employer's name and address (tbMedEmployer).
+/// An employer of the employer file (Medicare.tbMedEmployer).
 struct Employer {
-    QString name, address;
+    QString number, name, address;
 };
-/// The employer of that number; none when unknown.
+/// The employer of that number as written; none when unknown.
 std::optional<Employer> employer(db::Connection& c, const QString& employerNumber, const QString& caller);
 
 /// Writes the sex ("M" or "F") of the member whose number, without its dashes, is `memberDigits`
@@ -92,5 +92,41 @@ void cancelForm1(db::Connection& c, const QString& key, const QString& remarks, 
 
 /// Restores the claim's cancelled Claim Form 1 (Cancelled "0", no remarks) with the user and the server's time.
 void restoreForm1(db::Connection& c, const QString& key, const QString& user, const QString& caller);
+
+/// Makes or replaces the claim's row of the patient's relationship to the member
+/// (Medicare.tbMedRelationship): the relationship and the member number.
+void writeRelationship(db::Connection& c, const QString& idNum, const QString& relationship,
+                       const QString& memberNumber, const QString& caller);
+
+/// Writes the member number into the claim's Claim Form 1 (Medicare.tbMedForm1), when it has one.
+void setForm1MemberNumber(db::Connection& c, const QString& idNum, const QString& memberNumber, const QString& caller);
+
+/// The employer whose number is `number` written with or without dashes (the first by number when the file
+/// holds several spellings), with the number as the file spells it; none when the file does not hold it.
+std::optional<Employer> findEmployer(db::Connection& c, const QString& number, const QString& caller);
+/// Makes or replaces the employer's row under its number.
+void writeEmployer(db::Connection& c, const Employer& e, const QString& caller);
+
+/// A member of the member file (Medicare.tbMedMember).
+struct Member {
+    QString number, type, lastName, firstName, middleName, houseStreet, barangay, province, zipCode;
+    QDate birthDate;
+    /// The employer's number as the member's row holds it.
+    QString employerNumber;
+};
+/// The member whose number is `number` written with or without dashes (the first by number when the file
+/// holds several spellings), with the number as the file spells it, and the employer the row names when
+/// the employer file holds it (found with or without dashes); none when the member file does not hold it.
+struct MemberAndEmployer {
+    Member member;
+    std::optional<Employer> employer;
+};
+std::optional<MemberAndEmployer> findMemberAndEmployer(db::Connection& c, const QString& number, const QString& caller);
+/// The member number as the member file spells it and the province it keeps for the member, for a number
+/// written with or without dashes; none when the file does not hold it.
+std::optional<Member> findMemberNumber(db::Connection& c, const QString& number, const QString& caller);
+/// Makes or replaces the member's row under its number: the names, address (not the province), birth
+/// date, employer number, member type and the user who wrote it.
+void writeMember(db::Connection& c, const Member& m, const QString& userId, const QString& caller);
 
 }  // namespace database::members

@@ -6,6 +6,7 @@
 
 #include "ClaimKey.h"
 #include "Dialect.h"
+#include "NumberSearch.h"
 #include "PersonName.h"
 
 namespace database::patients {
@@ -290,6 +291,186 @@ std::optional<AdmissionRoom> admissionRoom(db::Connection& c, const QString& key
                       {key}, caller);
     if (rs.isEmpty()) return std::nullopt;
     return AdmissionRoom{rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("RoomID"))};
+}
+
+namespace {
+// The patient's name as the lists show it.
+const QString& listName() {
+    static const QString name = personname::displaySql(QStringLiteral("m.LastName"), QStringLiteral("m.FirstName"),
+                                                       QStringLiteral("m.MiddleName"));
+    return name;
+}
+
+// " AND m.Sex = ?" for `sex` 2 (male) and 3 (female), its value appended to `params`; nothing otherwise.
+QString sexFilter(int sex, QVariantList& params) {
+    if (sex != 2 && sex != 3) return {};
+    params << (sex == 2 ? QStringLiteral("M") : QStringLiteral("F"));
+    return QStringLiteral(" AND m.Sex = ?");
+}
+
+// Runs a list statement in which %1 stands for the patient's name and %2 for the search condition
+// on the name and on one number column (nothing for an empty search), followed by `rest` and its values.
+db::Recordset searched(db::Connection& c, const QString& sql, const QString& rest, const QVariantList& restParams,
+                       const QString& search, const QString& numberColumn, const QString& caller) {
+    const QString text = search.trimmed().toUpper();
+    QVariantList params;
+    QString filter;
+    if (!text.isEmpty() && text.at(0).isDigit()) {
+        // a search that starts with a digit is a number, as everywhere in the lists (no name starts so)
+        filter = db::numberPrefixCondition(numberColumn, text, params);
+    } else if (!text.isEmpty()) {
+        // the last name's index answers the name; the number's the numbers that start with no digit
+        filter = db::nameOrNumberCondition(c.dialect(), listName(), QStringLiteral("m.LastName"), numberColumn, text,
+                                           params);
+    }
+    return c.query(sql.arg(listName(), filter) + rest, params + restParams, caller);
+}
+}  // namespace
+
+// Claim Form 1 is joined by its key (one row per claim at most), which the planner may probe or hash.
+db::Recordset confinedPatients(db::Connection& c, const QString& search) {
+    return searched(
+        c,
+        QStringLiteral("SELECT %1 AS \"Patient Name\", p.AdmDate AS \"Admitted\", p.DcrDate AS \"Discharged\", "
+                       "p.AccountNum AS \"Account #\", p.IDNum AS \"Admission #\", "
+                       "CASE WHEN f.IDNum IS NULL THEN 0 ELSE 1 END AS \"Form 1\" "
+                       "FROM Patient_Data.tbPatient p LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "LEFT OUTER JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
+                       "WHERE p.DcrDate IS NULL%2"),
+        QStringLiteral(" ORDER BY 1, p.IDNum"), {}, search, QStringLiteral("p.IDNum"),
+        QStringLiteral("ClaimLibrary.ListConfinedPatients"));
+}
+
+db::Recordset outPatients(db::Connection& c, const QString& search, int registration, int sex) {
+    const QString today = c.dialect().serverToday();
+    QString rest = registration == 1   ? QStringLiteral(" AND o.AdmDate >= ") + today
+                   : registration == 2 ? QStringLiteral(" AND o.AdmDate < ") + today
+                                       : QString();
+    QVariantList params;
+    rest += sexFilter(sex, params) + QStringLiteral(" ORDER BY 1, o.IDNum");
+    return searched(
+        c,
+        QStringLiteral(
+            "SELECT %1 AS \"Patient Name\", o.IDNum AS \"OPD Number\", '' AS \"Account Number\", "
+            "m.BirthDate AS \"Birth Date\" "
+            "FROM Patient_Data.tbOutPatient o LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = o.HospNum "
+            "WHERE 1 = 1%2"),
+        rest, params, search, QStringLiteral("o.IDNum"), QStringLiteral("ClaimLibrary.ListOutPatients"));
+}
+
+// Each patient's latest discharge is one probe of the (HospNum, DcrDate, IDNum) index (schema step 60),
+// so the list costs what its patients cost, with or without a search.
+db::Recordset dischargedPatients(db::Connection& c, const QString& search, int sex) {
+    QVariantList params;
+    const QString rest = sexFilter(sex, params) + QStringLiteral(" ORDER BY 1, m.HospNum");
+    return searched(
+        c,
+        QStringLiteral(
+            "SELECT %1 AS \"Patient Name\", m.BirthDate AS \"Birth Date\", m.HospNum AS \"Hospital Number\", "
+            "(SELECT x.IDNum FROM Patient_Data.tbPatient x WHERE x.HospNum = m.HospNum AND x.DcrDate IS NOT NULL "
+            "ORDER BY x.DcrDate DESC, x.IDNum DESC LIMIT 1) AS \"Admission Number\" "
+            "FROM Patient_Data.tbMaster m WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient p "
+            "WHERE p.HospNum = m.HospNum AND p.DcrDate IS NOT NULL)%2"),
+        rest, params, search, QStringLiteral("m.HospNum"), QStringLiteral("ClaimLibrary.ListDischargedPatients"));
+}
+
+db::Recordset patientConfinements(db::Connection& c, const QString& hospNum) {
+    return c.query(
+        QStringLiteral("SELECT %1 AS \"Patient Name\", p.DcrDate AS \"Discharged\", p.AccountNum AS \"Account #\", "
+                       "p.IDNum AS \"Admission #\" "
+                       "FROM Patient_Data.tbPatient p LEFT OUTER JOIN Patient_Data.tbMaster m ON m.HospNum = p.HospNum "
+                       "WHERE p.HospNum = ? ORDER BY p.AdmDate DESC, p.IDNum DESC")
+            .arg(listName()),
+        {hospNum}, QStringLiteral("ClaimLibrary.ListPatientConfinements"));
+}
+
+namespace {
+// the patient master, zip place and company account, joined to an admission (a) or a visit (a)
+const char* kVisitColumns =
+    "a.IDNum, a.HospNum, a.AdmDate, a.DcrDate, a.AccountNum, a.Used_PHICMemberNumber, "
+    "m.LastName, m.FirstName, m.MiddleName, m.Sex, m.Age, m.BirthDate, m.Own_PHICMemberNumber, "
+    "m.HouseStreet, m.Barangay, m.ZipCode, z.Town, z.Province, c.Company";
+const char* kVisitJoins =
+    " LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum"
+    " LEFT JOIN Build_File.tbcoZipCode z ON z.ZipCode = m.ZipCode"
+    " LEFT JOIN Patient_Data.tbCompanyAccount c ON c.AccountNum = a.AccountNum";
+
+PatientVisit visitOf(const db::Recordset& rs) {
+    PatientVisit v;
+    v.idNum = rs.text(QStringLiteral("IDNum"));
+    v.hospNum = rs.text(QStringLiteral("HospNum"));
+    v.admission = rs.dateTime(QStringLiteral("AdmDate"));
+    v.discharge = rs.dateTime(QStringLiteral("DcrDate"));
+    v.accountNumber = rs.text(QStringLiteral("AccountNum"));
+    v.usedMemberNumber = rs.text(QStringLiteral("Used_PHICMemberNumber"));
+    v.lastName = rs.text(QStringLiteral("LastName"));
+    v.firstName = rs.text(QStringLiteral("FirstName"));
+    v.middleName = rs.text(QStringLiteral("MiddleName"));
+    v.sex = rs.text(QStringLiteral("Sex"));
+    v.age = rs.text(QStringLiteral("Age"));
+    v.birthDate = rs.date(QStringLiteral("BirthDate"));
+    v.ownMemberNumber = rs.text(QStringLiteral("Own_PHICMemberNumber"));
+    v.houseStreet = rs.text(QStringLiteral("HouseStreet"));
+    v.barangay = rs.text(QStringLiteral("Barangay"));
+    v.zipCode = rs.text(QStringLiteral("ZipCode"));
+    v.town = rs.text(QStringLiteral("Town"));
+    v.province = rs.text(QStringLiteral("Province"));
+    v.company = rs.text(QStringLiteral("Company"));
+    return v;
+}
+}  // namespace
+
+std::optional<PatientVisit> admission(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ") + QLatin1String(kVisitColumns) +
+                    QStringLiteral(", a.ConditionCode, a.AttendingDoctorID, h.AdmDiagnosis, d.DoctorName "
+                                   "FROM Patient_Data.tbPatient a") +
+                    QLatin1String(kVisitJoins) +
+                    QStringLiteral(" LEFT JOIN Patient_Data.tbPatientHistory h ON h.IDNum = a.IDNum"
+                                   " LEFT JOIN Build_File.tbcoDoctor d ON d.DoctorID = a.AttendingDoctorID"
+                                   " WHERE a.IDNum = ?"),
+                {idNum}, QStringLiteral("PatientLibrary.OpenAdmission"));
+    if (rs.isEmpty()) return std::nullopt;
+    PatientVisit v = visitOf(rs);
+    v.condition = rs.text(QStringLiteral("ConditionCode"));
+    v.attendingDoctorId = rs.text(QStringLiteral("AttendingDoctorID"));
+    v.attendingDoctorName = rs.text(QStringLiteral("DoctorName"));
+    v.admittingDiagnosis = rs.text(QStringLiteral("AdmDiagnosis"));
+    return v;
+}
+
+std::optional<PatientVisit> outPatientVisit(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT ") + QLatin1String(kVisitColumns) +
+                                         QStringLiteral(" FROM Patient_Data.tbOutPatient a") +
+                                         QLatin1String(kVisitJoins) + QStringLiteral(" WHERE a.IDNum = ?"),
+                                     {idNum}, QStringLiteral("PatientLibrary.OpenOutPatient"));
+    if (rs.isEmpty()) return std::nullopt;
+    return visitOf(rs);
+}
+
+db::Recordset examResults(db::Connection& c, const QString& idNum, const QString& hospNum) {
+    QString sql = QStringLiteral(
+        "SELECT ExamDate, COALESCE(Section, '') AS Section, COALESCE(ExamName, '') AS ExamName, "
+        "COALESCE(Result, '') AS Result, COALESCE(NormalValues, '') AS NormalValues, "
+        "COALESCE(ReleasedBy, '') AS ReleasedBy FROM Patient_Data.tbPatientExamResult WHERE IDNum = ?");
+    QVariantList params{idNum};
+    if (!hospNum.isEmpty()) {
+        sql += QStringLiteral(" AND HospNum = ?");
+        params << hospNum;
+    }
+    return c.query(sql + QStringLiteral(" ORDER BY ExamDate DESC, ResultID"), params,
+                   QStringLiteral("frmPatientResults.loadScreen"));
+}
+
+std::optional<PatientNames> patientNames(db::Connection& c, const QString& hospNum, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName FROM Patient_Data.tbMaster m WHERE m.HospNum = "
+                       "COALESCE(NULLIF(?, ''), (SELECT p.HospNum FROM Patient_Data.tbPatient p WHERE p.IDNum = ?), "
+                       "(SELECT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.IDNum = ?))"),
+        {hospNum, idNum, idNum}, QStringLiteral("frmPatientResults.loadScreen"));
+    if (rs.isEmpty()) return std::nullopt;
+    return PatientNames{rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                        rs.text(QStringLiteral("MiddleName"))};
 }
 
 }  // namespace database::patients

@@ -365,4 +365,32 @@ CashReceipt cashReceipt(db::Connection& c, ReceiptBook book, const QString& orNu
     return r;
 }
 
+QList<Payment> claimPayments(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT PaymentOrder, ORNumber, DatePaid, Amount, Tax FROM Medicare.tbMedPayment "
+                               "WHERE IDNum = ? ORDER BY PaymentOrder"),
+                {idNum}, QStringLiteral("ClaimLibrary.OpenClaim payments"));
+    QList<Payment> payments;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        Payment p;
+        p.idNum = idNum;
+        p.order = rs.at(r, QStringLiteral("PaymentOrder")).toInt();
+        p.orNumber = db::Recordset::toText(rs.at(r, QStringLiteral("ORNumber")));
+        p.datePaid = db::Recordset::toDateTime(rs.at(r, QStringLiteral("DatePaid"))).date();
+        p.amount = Money::fromVariant(rs.at(r, QStringLiteral("Amount")));
+        p.tax = Money::fromVariant(rs.at(r, QStringLiteral("Tax")));
+        payments << p;
+    }
+    return payments;
+}
+
+std::optional<CompanyAccount> companyAccount(db::Connection& c, const QString& accountNumber) {
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT AccountNum, Company FROM Patient_Data.tbCompanyAccount WHERE UPPER(TRIM(AccountNum)) = ?"),
+                {accountNumber.trimmed().toUpper()}, QStringLiteral("CodeSearch.SearchListing"));
+    if (rs.isEmpty()) return std::nullopt;
+    return CompanyAccount{rs.text(QStringLiteral("AccountNum")), rs.text(QStringLiteral("Company"))};
+}
+
 }  // namespace database::payments

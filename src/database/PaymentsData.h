@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <QList>
 #include <optional>
 
 namespace db {
@@ -186,5 +187,15 @@ struct CashReceipt {
 };
 /// Looks the receipt up in the book; `accountNum` is the hospital's own account (InsurerAccounts only).
 CashReceipt cashReceipt(db::Connection& c, ReceiptBook book, const QString& orNumber, const QString& accountNum = {});
+
+/// The claim's payments by order, each with its order, receipt, date paid, amount and tax.
+QList<Payment> claimPayments(db::Connection& c, const QString& idNum);
+
+/// A company account (Patient_Data.tbCompanyAccount): its number and the company.
+struct CompanyAccount {
+    QString number, company;
+};
+/// The company account of that number (blanks and case aside); none when not stored.
+std::optional<CompanyAccount> companyAccount(db::Connection& c, const QString& accountNumber);
 
 }  // namespace database::payments

@@ -55,4 +55,12 @@ db::Recordset underpaidRows(db::Connection& c, const QString& user) {
                    {user}, QStringLiteral("frmMedPaymentByPatient.LoadPatientList"));
 }
 
+void registerPrint(db::Connection& c, const QString& idNum, const QString& formId, const QString& printedBy,
+                   const QString& caller) {
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedPrintRegister (IDNum, FormID, PrintedBy, PrintedAt) "
+                             "VALUES (?, ?, ?, %1)")
+                  .arg(c.dialect().serverNow()),
+              {idNum, formId, printedBy}, caller);
+}
+
 }  // namespace database::reportrows

@@ -42,4 +42,9 @@ void clearQualityObjectives(db::Connection& c, const QString& caller);
 /// `HospitalClaim`, `Payments`, `Balance`, `Confinement`, `MemberNumber`, by patient name and key.
 db::Recordset underpaidRows(db::Connection& c, const QString& user);
 
+/// Adds a row to the print register (Medicare.tbMedPrintRegister): the claim, the form printed, who printed
+/// it, at the server's time.
+void registerPrint(db::Connection& c, const QString& idNum, const QString& formId, const QString& printedBy,
+                   const QString& caller);
+
 }  // namespace database::reportrows

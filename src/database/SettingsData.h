@@ -93,4 +93,18 @@ std::optional<ReportDescription> reportDescription(db::Connection& c, int report
 /// The installation's menu items shown or hidden (Medicare.tbMedMenu): columns MenuID, Status.
 db::Recordset menuStatuses(db::Connection& c);
 
+/// The hospital as the claim forms name it (Medicare.tbMedHospital), as texts.
+struct HospitalTexts {
+    QString name, address, accreditation, beds, category;
+};
+/// The hospital's settings row; none when the hospital is not set up.
+std::optional<HospitalTexts> hospitalTexts(db::Connection& c);
+
+/// The signatory of the claim forms (Medicare.tbMedSignatory): name and capacity.
+struct Signatory {
+    QString name, capacity;
+};
+/// The current signatory (the first by code when several are current); none when no signatory is current.
+std::optional<Signatory> currentSignatory(db::Connection& c);
+
 }  // namespace database::settings

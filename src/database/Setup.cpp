@@ -177,4 +177,6 @@ void loadDemoData(db::Connection& c) {
     t.commit();
 }
 
+void checkAnswers(db::Connection& c, const QString& caller) { c.query(QStringLiteral("SELECT 1 AS ok"), {}, caller); }
+
 }  // namespace database

@@ -32,4 +32,7 @@ void loadDemoData(db::Connection& c);
 /// True when the database holds no hospital settings yet.
 bool isEmpty(db::Connection& c);
 
+/// Raises db::DbError when the database does not answer a statement.
+void checkAnswers(db::Connection& c, const QString& caller);
+
 }  // namespace database

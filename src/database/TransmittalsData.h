@@ -108,4 +108,10 @@ void unselectXmlTransmittal(db::Connection& c, const QString& transmittalNum, co
 /// The number of transmittals in the user's selection for the electronic claims file.
 int xmlSelectionCount(db::Connection& c, const QString& user, const QString& caller);
 
+/// Releases the claims the user's transmittal letter staged (Medicare.Medic_DumpTransmittal).
+void releaseStagedClaims(db::Connection& c, const QString& user, const QString& caller);
+
+/// Removes the user's reprinted transmittal letters (Medicare.tbMedTransmittal) dated that day.
+void deleteReprintedLetters(db::Connection& c, const QString& user, const QDate& day, const QString& caller);
+
 }  // namespace database::transmittals

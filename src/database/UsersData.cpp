@@ -62,4 +62,73 @@ bool isSupervisor(db::Connection& c, const QStringList& departments, const QStri
                 .isEmpty();
 }
 
+int passwordUserCount(db::Connection& c, const QString& caller) {
+    return c.query(QStringLiteral("SELECT COUNT(*) AS n FROM Password.tbPasswordMain"), {}, caller)
+        .integer(QStringLiteral("n"));
+}
+
+bool passwordMatches(db::Connection& c, const QString& employeeId, const QString& scrambledPassword,
+                     const QString& department, const QString& caller) {
+    return !c.query(
+                 QStringLiteral("SELECT EmployeeID FROM Password.tbPasswordMain WHERE EmployeeID = ? AND Password = ? "
+                                "AND DepartmentID = ?"),
+                 {employeeId, scrambledPassword, department}, caller)
+                .isEmpty();
+}
+
+std::optional<UserIdentity> userIdentity(db::Connection& c, const QString& employeeId) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT m.EmployeeID, m.Right_Code1, m.Right_Code2, m.LastName AS MainLast, "
+                       "n.LastName, n.FirstName, n.Initial FROM Password.tbPasswordMain m "
+                       "LEFT JOIN Password.tbPasswordMaster n ON n.EmployeeID = m.EmployeeID WHERE m.EmployeeID = ?"),
+        {employeeId}, QStringLiteral("CurrentUser.loadIdentity"));
+    if (rs.isEmpty()) return std::nullopt;
+    return UserIdentity{rs.text(QStringLiteral("Right_Code1")), rs.text(QStringLiteral("Right_Code2")),
+                        rs.text(QStringLiteral("LastName"), rs.text(QStringLiteral("MainLast"))),
+                        rs.text(QStringLiteral("FirstName")), rs.text(QStringLiteral("Initial"))};
+}
+
+void lockPasswordTable(db::Connection& c, const QString& caller) {
+    if (const QString lock = c.dialect().lockTableForWrite(QStringLiteral("Password.tbPasswordMain")); !lock.isEmpty())
+        c.execute(lock, {}, caller);
+}
+
+void addFirstAdministrator(db::Connection& c, const QString& employeeId, const QString& scrambledPassword,
+                           const QString& lastName, const QString& firstName, const QString& caller) {
+    c.execute(QStringLiteral("INSERT INTO Password.tbPasswordMain (EmployeeID, Password, DepartmentID, Right_Code1, "
+                             "Right_Code2, LastName) VALUES (?, ?, '8', 'A', 'S', ?)"),
+              {employeeId, scrambledPassword, lastName}, caller);
+    c.execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, LastName, FirstName, "
+                             "Initial) VALUES (?, ?, ?, '')"),
+              {employeeId, lastName, firstName}, caller);
+    // the first administrator may use every numbered menu item, so the rights of others can be set
+    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                             "SELECT ?, MenuID, 1 FROM Medicare.tbMedMenu"),
+              {employeeId}, caller);
+}
+
+std::optional<LoginRefusals> loginRefusals(db::Connection& c, const QString& userCode, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT Failures, LastRefusal FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"),
+                {userCode}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return LoginRefusals{rs.integer(QStringLiteral("Failures")), rs.dateTime(QStringLiteral("LastRefusal"))};
+}
+
+int countLoginRefusal(db::Connection& c, const QString& userCode, const QDateTime& at, const QString& caller) {
+    // the row is made if missing and raised under its lock
+    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedLoginRefusal"), {QStringLiteral("UserCode")},
+                                 {QStringLiteral("UserCode")}),
+              {userCode}, caller);
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedLoginRefusal SET Failures = Failures + 1, LastRefusal = ? WHERE UserCode = ?"),
+              {at, userCode}, caller);
+    const std::optional<LoginRefusals> now = loginRefusals(c, userCode, caller);
+    return now ? now->failures : 0;
+}
+
+void clearLoginRefusals(db::Connection& c, const QString& userCode, const QString& caller) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedLoginRefusal WHERE UserCode = ?"), {userCode}, caller);
+}
+
 }  // namespace database::users

@@ -6,6 +6,7 @@
 #include "Keys.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListSearch.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,9 +18,6 @@
 namespace kit = ui::kit;
 
 namespace comp {
-
-QString startsWith(const QString& text) { return text.toUpper() + QLatin1Char('%'); }
-QString contains(const QString& text) { return QLatin1Char('%') + text.toUpper() + QLatin1Char('%'); }
 
 SearchWindow::SearchWindow(SearchSpec spec, QWidget* parent) : ui::Screen(parent), spec_(std::move(spec)) {
     setObjectName(spec_.name);
@@ -60,7 +58,7 @@ void SearchWindow::loadScreen() {
 }
 
 void SearchWindow::refreshList() {
-    const Statement st = spec_.statement(txtSearch->text(), filter_);
+    const db::Statement st = db::listSearchStatement(spec_.search, txtSearch->text(), filter_);
     grdList->bind(db::shared().query(st.sql, st.params, objectName() + QStringLiteral(".refreshList")));
     grdList->setFormatString(spec_.format);
     for (int c = 0; c < spec_.widthsTwips.size(); ++c) grdList->setColWidthTwips(c, spec_.widthsTwips[c]);
@@ -106,115 +104,103 @@ QString runSearch(const QString& name, const QString& text, const QString& filte
 }
 
 namespace {
-QString limit() { return QStringLiteral(" LIMIT ") + QString::number(SearchRowLimit); }
-QString withoutDashes(QString s) { return s.remove(QLatin1Char('-')); }
+using db::ListColumn;
+using db::Match;
+
+// A search window's list of `table`: its code `key`, the other columns, the columns matched and the order.
+db::ListSearch list(const QString& table, const QString& key, QList<ListColumn> columns, QList<db::SearchMatch> matches,
+                    QStringList orderBy) {
+    db::ListSearch s;
+    s.table = table;
+    s.key = key;
+    s.columns = std::move(columns);
+    s.matches = std::move(matches);
+    s.orderBy = std::move(orderBy);
+    s.limit = SearchRowLimit;
+    return s;
+}
 }  // namespace
 
 QList<SearchSpec> searchSpecs() {
     QList<SearchSpec> specs;
-    specs << SearchSpec{QStringLiteral("frmDoctorSearch"),
-                        QStringLiteral("Doctor Search"),
-                        QStringLiteral("<Code|<Doctor's Name|<Specialization|<PhilHealth #"),
-                        {1200, 4200, 2000, 1800},
-                        [](const QString& text, const QString&) {
-                            return Statement{
-                                QStringLiteral("SELECT DoctorID, COALESCE(DoctorName, '') AS DoctorName, "
-                                               "COALESCE(Specialization, '') AS Specialization, "
-                                               "COALESCE(PhilHealthNum, '') AS PhilHealthNum "
-                                               "FROM Build_File.tbcoDoctor "
-                                               "WHERE UPPER(COALESCE(DoctorName, '')) LIKE ? OR UPPER(DoctorID) LIKE ? "
-                                               "ORDER BY DoctorName, DoctorID") +
-                                    limit(),
-                                {startsWith(text), startsWith(text)}};
-                        },
-                        0};
+    specs << SearchSpec{
+        QStringLiteral("frmDoctorSearch"),
+        QStringLiteral("Doctor Search"),
+        QStringLiteral("<Code|<Doctor's Name|<Specialization|<PhilHealth #"),
+        {1200, 4200, 2000, 1800},
+        list(QStringLiteral("Build_File.tbcoDoctor"), QStringLiteral("DoctorID"),
+             {{QStringLiteral("DoctorName")}, {QStringLiteral("Specialization")}, {QStringLiteral("PhilHealthNum")}},
+             {{QStringLiteral("DoctorName"), Match::Prefix}, {QStringLiteral("DoctorID"), Match::Prefix}},
+             {QStringLiteral("DoctorName"), QStringLiteral("DoctorID")}),
+        0};
     specs << SearchSpec{QStringLiteral("frmZipSearch"),
                         QStringLiteral("Zip Code Search"),
                         QStringLiteral("<Zip Code|<Town / City|<Province"),
                         {1100, 3500, 3000},
-                        [](const QString& text, const QString&) {
-                            return Statement{
-                                QStringLiteral("SELECT ZipCode, COALESCE(Town, '') AS Town, "
-                                               "COALESCE(Province, '') AS Province FROM Build_File.tbcoZipCode "
-                                               "WHERE ZipCode LIKE ? OR UPPER(COALESCE(Town, '')) LIKE ? "
-                                               "OR UPPER(COALESCE(Province, '')) LIKE ? ORDER BY Town, ZipCode") +
-                                    limit(),
-                                {startsWith(text), startsWith(text), startsWith(text)}};
-                        },
+                        list(QStringLiteral("Build_File.tbcoZipCode"), QStringLiteral("ZipCode"),
+                             {{QStringLiteral("Town")}, {QStringLiteral("Province")}},
+                             {{QStringLiteral("ZipCode"), Match::PrefixAsStored},
+                              {QStringLiteral("Town"), Match::Prefix},
+                              {QStringLiteral("Province"), Match::Prefix}},
+                             {QStringLiteral("Town"), QStringLiteral("ZipCode")}),
+                        0};
+    // members of the type the caller filters by, and those whose type was never recorded
+    db::ListSearch members = list(
+        QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"),
+        {{QStringLiteral("LastName")},
+         {QStringLiteral("FirstName")},
+         {QStringLiteral("MiddleName")},
+         {QStringLiteral("BirthDate"), {}, {}, true}},
+        {{QStringLiteral("LastName"), Match::Prefix}, {QStringLiteral("MemberNumber"), Match::PrefixWithoutDashes}},
+        {QStringLiteral("LastName"), QStringLiteral("FirstName"), QStringLiteral("MemberNumber")});
+    members.filterColumn = QStringLiteral("MemberType");
+    specs << SearchSpec{QStringLiteral("frmMemberSearch"),
+                        QStringLiteral("Member Search"),
+                        QStringLiteral("<PhilHealth #|<Last Name|<First Name|<Middle Name|<Birth Date"),
+                        {1900, 2200, 2200, 1800, 1300},
+                        members,
                         0};
     specs << SearchSpec{
-        QStringLiteral("frmMemberSearch"),
-        QStringLiteral("Member Search"),
-        QStringLiteral("<PhilHealth #|<Last Name|<First Name|<Middle Name|<Birth Date"),
-        {1900, 2200, 2200, 1800, 1300},
-        [](const QString& text, const QString& filter) {
-            QString sql = QStringLiteral(
-                "SELECT MemberNumber, COALESCE(LastName, '') AS LastName, COALESCE(FirstName, '') AS FirstName, "
-                "COALESCE(MiddleName, '') AS MiddleName, BirthDate FROM Medicare.tbMedMember "
-                "WHERE (UPPER(COALESCE(LastName, '')) LIKE ? OR REPLACE(MemberNumber, '-', '') LIKE ?)");
-            QVariantList params{startsWith(text), startsWith(withoutDashes(text))};
-            // members of the chosen type, and those whose type was never recorded
-            if (!filter.trimmed().isEmpty()) {
-                sql += QStringLiteral(" AND (COALESCE(TRIM(MemberType), '') = '' OR TRIM(MemberType) = ?)");
-                params << filter.trimmed();
-            }
-            return Statement{sql + QStringLiteral(" ORDER BY LastName, FirstName, MemberNumber") + limit(), params};
-        },
+        QStringLiteral("frmEmployerList"),
+        QStringLiteral("Employer List"),
+        QStringLiteral("<Employer #|<Employer|<Address"),
+        {1900, 3800, 3800},
+        list(QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"),
+             {{QStringLiteral("Name")}, {QStringLiteral("Address")}},
+             {{QStringLiteral("Name"), Match::Prefix}, {QStringLiteral("EmployerNum"), Match::PrefixWithoutDashes}},
+             {QStringLiteral("Name"), QStringLiteral("EmployerNum")}),
         0};
-    specs << SearchSpec{QStringLiteral("frmEmployerList"),
-                        QStringLiteral("Employer List"),
-                        QStringLiteral("<Employer #|<Employer|<Address"),
-                        {1900, 3800, 3800},
-                        [](const QString& text, const QString&) {
-                            return Statement{
-                                QStringLiteral("SELECT EmployerNum, COALESCE(Name, '') AS Name, "
-                                               "COALESCE(Address, '') AS Address FROM Medicare.tbMedEmployer "
-                                               "WHERE UPPER(COALESCE(Name, '')) LIKE ? "
-                                               "OR REPLACE(EmployerNum, '-', '') LIKE ? ORDER BY Name, EmployerNum") +
-                                    limit(),
-                                {startsWith(text), startsWith(withoutDashes(text))}};
-                        },
-                        0};
-    specs << SearchSpec{QStringLiteral("frmICDSearch"),
-                        QStringLiteral("ICD-10 Search"),
-                        QStringLiteral("<ICD-10 Code|<Description"),
-                        {1300, 7500},
-                        [](const QString& text, const QString&) {
-                            return Statement{
-                                QStringLiteral("SELECT Code, COALESCE(Description, '') AS Description "
-                                               "FROM Build_File.tbIcdDiagMain WHERE UPPER(Code) LIKE ? "
-                                               "OR UPPER(COALESCE(Description, '')) LIKE ? ORDER BY Code") +
-                                    limit(),
-                                {startsWith(text), contains(text)}};
-                        },
-                        0};
-    specs << SearchSpec{QStringLiteral("frmCodeSearch"),
-                        QStringLiteral("Company Accounts"),
-                        QStringLiteral("<Account #|<Company"),
-                        {1600, 6000},
-                        [](const QString& text, const QString&) {
-                            return Statement{
-                                QStringLiteral("SELECT AccountNum, COALESCE(Company, '') AS Company "
-                                               "FROM Patient_Data.tbCompanyAccount WHERE UPPER(AccountNum) LIKE ? "
-                                               "OR UPPER(COALESCE(Company, '')) LIKE ? ORDER BY Company, AccountNum") +
-                                    limit(),
-                                {startsWith(text), startsWith(text)}};
-                        },
-                        0};
+    specs << SearchSpec{
+        QStringLiteral("frmICDSearch"),
+        QStringLiteral("ICD-10 Search"),
+        QStringLiteral("<ICD-10 Code|<Description"),
+        {1300, 7500},
+        list(QStringLiteral("Build_File.tbIcdDiagMain"), QStringLiteral("Code"), {{QStringLiteral("Description")}},
+             {{QStringLiteral("Code"), Match::Prefix}, {QStringLiteral("Description"), Match::Contains}},
+             {QStringLiteral("Code")}),
+        0};
+    specs << SearchSpec{
+        QStringLiteral("frmCodeSearch"),
+        QStringLiteral("Company Accounts"),
+        QStringLiteral("<Account #|<Company"),
+        {1600, 6000},
+        list(QStringLiteral("Patient_Data.tbCompanyAccount"), QStringLiteral("AccountNum"),
+             {{QStringLiteral("Company")}},
+             {{QStringLiteral("AccountNum"), Match::Prefix}, {QStringLiteral("Company"), Match::Prefix}},
+             {QStringLiteral("Company"), QStringLiteral("AccountNum")}),
+        0};
+    // classification nodes (keys beginning with "_") are not codes
+    db::ListSearch rvs = list(
+        QStringLiteral("Medicare.tbMedRVS"), QStringLiteral("Node_Key"),
+        {{QStringLiteral("Description")}, {QStringLiteral("Unit"), QStringLiteral("NewUnit"), QStringLiteral("Units")}},
+        {{QStringLiteral("Node_Key"), Match::Prefix}, {QStringLiteral("Description"), Match::Contains}},
+        {QStringLiteral("Node_Key")});
+    rvs.excludedKeyPrefix = QStringLiteral("_");
     specs << SearchSpec{QStringLiteral("frmRVSLookup"),
                         QStringLiteral("Relative Value Scale"),
                         QStringLiteral("<RVS Code|<Description|>Units"),
                         {1300, 6500, 900},
-                        [](const QString& text, const QString&) {
-                            // classification nodes (keys beginning with "_") are not codes
-                            return Statement{
-                                QStringLiteral("SELECT Node_Key, COALESCE(Description, '') AS Description, "
-                                               "COALESCE(Unit, NewUnit) AS Units FROM Medicare.tbMedRVS "
-                                               "WHERE SUBSTR(Node_Key, 1, 1) <> '_' AND (UPPER(Node_Key) LIKE ? "
-                                               "OR UPPER(COALESCE(Description, '')) LIKE ?) ORDER BY Node_Key") +
-                                    limit(),
-                                {startsWith(text), contains(text)}};
-                        },
+                        rvs,
                         0};
     return specs;
 }

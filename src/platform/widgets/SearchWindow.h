@@ -1,6 +1,7 @@
 // The search windows of the class libraries: a search box over a list, the clerk picks one row.
 #pragma once
 
+#include "ListSearch.h"
 #include "ScreenHost.h"
 
 #include <QVariantList>
@@ -12,29 +13,16 @@ class QPushButton;
 
 namespace comp {
 
-/// A statement and its bound values.
-struct Statement {
-    QString sql;
-    QVariantList params;
-};
-
-/// What makes one search window: its name and caption, the list's headings and widths, the statement
-/// that answers a search text (and the caller's filter), and the column that holds the row's code.
+/// What makes one search window: its name and caption, the list's headings and widths, the list a
+/// search text (and the caller's filter) searches, and the column that holds the row's code.
 struct SearchSpec {
     QString name;
     QString title;
     QString format;          // ListGrid format string
     QList<int> widthsTwips;  // one per column
-    std::function<Statement(const QString& text, const QString& filter)> statement;
+    db::ListSearch search;
     int keyColumn = 0;
 };
-
-/// The pattern every search binds for a typed text: the text in capitals followed by '%', so that
-/// "SAN" finds what begins with SAN. The text is a bound value; pattern characters typed ('%', '_')
-/// act as patterns, as in the system's own pickers.
-QString startsWith(const QString& text);
-/// As startsWith, with '%' on both sides: the text anywhere.
-QString contains(const QString& text);
 
 /// The most rows a search window lists; typing more of the text narrows the list.
 constexpr int SearchRowLimit = 1000;
