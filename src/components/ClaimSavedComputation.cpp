@@ -2,6 +2,7 @@
 #include "ClaimSavedComputation.h"
 
 #include "ClaimList.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Transaction.h"
 
@@ -40,21 +41,22 @@ void SavedComputationRecord::SaveComputation(const QString& idNum, const QString
                                              int filingCode, int patientType, double ruv, const QString& rvs, bool,
                                              int) {
     const QString key = idNum.trimmed();
-    const QStringList cols = amountColumns() + QStringList{QStringLiteral("HospNum"),    QStringLiteral("UserID"),
-                                                           QStringLiteral("FilingCode"), QStringLiteral("PatientType"),
-                                                           QStringLiteral("RUV"),        QStringLiteral("RVS")};
-    QVariantList values;
-    for (Money m : {actualRoomBoard, actualDrugs, actualOthers, actualOR, philHealthRoomBoard, philHealthDrugs,
-                    philHealthOthers, philHealthOR, patientRoomBoard, patientDrugs, patientOthers, patientOR})
-        values << db::money(m);
-    values << hospNum.trimmed() << employeeCode << QString::number(filingCode) << QString::number(patientType) << ruv
-           << rvs.trimmed();
+    database::computed::ComputedRow row;
+    row.key = key;
+    row.amounts =
+        database::computed::ComputedAmounts{{actualRoomBoard, actualDrugs, actualOthers, actualOR},
+                                            {philHealthRoomBoard, philHealthDrugs, philHealthOthers, philHealthOR},
+                                            {patientRoomBoard, patientDrugs, patientOthers, patientOR},
+                                            hospNum,
+                                            employeeCode,
+                                            QString::number(filingCode),
+                                            QString::number(patientType),
+                                            ruv,
+                                            rvs};
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("ClaimLibrary.SaveComputation");
     db::Transaction t(c, caller);
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + cols,
-                                 {QStringLiteral("IDNum")}),
-              QVariantList{key} + values, caller);
+    database::computed::save(c, row, caller);
     t.commit();
     LoadSavedComputation(key);
 }

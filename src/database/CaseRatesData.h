@@ -4,6 +4,9 @@
 #include "Money.h"
 
 #include <QString>
+#include <array>
+#include <optional>
+#include "Recordset.h"
 
 namespace db {
 class Connection;
@@ -43,5 +46,23 @@ struct CaseRate {
 /// The case rate of that code (blanks trimmed) in the table of the suffix; with `packageId` other
 /// than "" or "1", the row of that package when the code has several. Not found: found false.
 CaseRate find(db::Connection& c, const QString& suffix, const QString& code, const QString& packageId = {});
+
+/// Whether a case rate of the table `table(c, suffix)` may be claimed more than once (canMultiple).
+bool canMultiple(db::Connection& c, const QString& suffix, const QString& packageId, const QString& caller);
+
+/// The first schedule's rates of the super catastrophic case (Medicare.tbMedRates, category 'D', the
+/// one row of every member type): room and board, drugs, others; nothing without the row.
+std::optional<std::array<Money, 3>> superCatastrophicRates(db::Connection& c, const QString& caller);
+
+/// The benefit packages offered (Medicare.tbMedPackage, Status 1) by package id, or the one of
+/// `packageId`: Package ('1' when none), PackageID ('1'), Amount, PF (0), IsAllowSlashing, isZBenefit (0).
+db::Recordset offeredPackages(db::Connection& c, const std::optional<QString>& packageId, const QString& caller);
+
+/// The package's whole amount and professional fee (Medicare.tbMedPackage, whatever its status);
+/// nothing without the package.
+struct PackageAmount {
+    Money amount, pf;
+};
+std::optional<PackageAmount> packageAmount(db::Connection& c, const QString& packageId, const QString& caller);
 
 }  // namespace database::caserates

@@ -14,4 +14,9 @@ class Connection;
 class Recordset;
 }  // namespace db
 
-namespace database::settings {}  // namespace database::settings
+namespace database::settings {
+
+/// The hospital's ward rate a day (WardRate of Medicare.tbMedHospital; 0 when none).
+Money wardRate(db::Connection& c, const QString& caller);
+
+}  // namespace database::settings
