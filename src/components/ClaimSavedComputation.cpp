@@ -27,17 +27,22 @@ void SavedComputationRecord::SaveComputation(const QString& idNum, const QString
                                              int filingCode, int patientType, double ruv, const QString& rvs, bool,
                                              int) {
     const QString key = idNum.trimmed();
-    database::computed::SavedComputation saved;
-    saved.amounts = {{{actualRoomBoard, actualDrugs, actualOthers, actualOR},
-                      {philHealthRoomBoard, philHealthDrugs, philHealthOthers, philHealthOR},
-                      {patientRoomBoard, patientDrugs, patientOthers, patientOR}}};
-    saved.ruv = ruv;
-    saved.rvs = rvs.trimmed();
+    database::computed::ComputedRow row;
+    row.key = key;
+    row.amounts =
+        database::computed::ComputedAmounts{{actualRoomBoard, actualDrugs, actualOthers, actualOR},
+                                            {philHealthRoomBoard, philHealthDrugs, philHealthOthers, philHealthOR},
+                                            {patientRoomBoard, patientDrugs, patientOthers, patientOR},
+                                            hospNum.trimmed(),
+                                            employeeCode,
+                                            QString::number(filingCode),
+                                            QString::number(patientType),
+                                            ruv,
+                                            rvs.trimmed()};
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("ClaimLibrary.SaveComputation");
     db::Transaction t(c, caller);
-    database::computed::writeSavedComputation(c, key, saved, hospNum.trimmed(), employeeCode, filingCode, patientType,
-                                              caller);
+    database::computed::save(c, row, caller);
     t.commit();
     LoadSavedComputation(key);
 }

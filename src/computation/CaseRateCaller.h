@@ -2,6 +2,8 @@
 // in-patient and the out-patient computation screens implement it.
 #pragma once
 
+#include "Money.h"
+
 #include <QString>
 
 class QComboBox;
@@ -16,7 +18,7 @@ struct CaseRateSlotControls {
     QLabel* lblCaseRates[2] = {};
     QLineEdit* txtIcdCode[2] = {};  // txtIcdCode1, txtIcdCode2
     QComboBox* cmbPackageID[2] = {};
-    QLineEdit* txtPF[2] = {};
+    Money* fee[2] = {};  // the slots' professional fees, held by the screen's form
     QLabel* lblfirstPF = nullptr;
     QLabel* lblSecondPF = nullptr;
     QLabel* lblPF = nullptr;

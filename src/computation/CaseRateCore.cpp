@@ -246,11 +246,11 @@ void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares, 
 }
 
 SlotPrice priceFirst(Money amount, Money pf, int multiplier) {
-    return {fmt::shortest((amount - pf).times(multiplier).toDouble()), fmt::shortest(pf.times(multiplier).toDouble())};
+    return {(amount - pf).times(multiplier), pf.times(multiplier)};
 }
 
 SlotPrice priceSecond(Money hospital, Money fee, int multiplier) {
-    return {fmt::shortest(hospital.times(multiplier).toDouble()), fmt::shortest(fee.times(multiplier).toDouble())};
+    return {hospital.times(multiplier), fee.times(multiplier)};
 }
 
 Money caseAmount(const QVector<Money>& categoryAmounts) {

@@ -121,10 +121,10 @@ Spread spreadCompensable(CellTable& grid, const Policy& policy, Money compensabl
 /// recalculates; rows from `fromRow` (the dated schedule keeps room and board: from Drugs).
 void clearPhilHealth(CellTable& grid, const Policy& policy, bool patientShares, int fromRow = 1);
 
-/// The hospital share and fee of a case rate as the slot shows them (plain number texts).
+/// The hospital share and fee of a case rate as the slot holds them.
 struct SlotPrice {
-    QString hospital;
-    QString fee;
+    Money hospital;
+    Money fee;
 };
 /// First case rate: (rate − fee) × multiplier and fee × multiplier.
 SlotPrice priceFirst(Money amount, Money pf, int multiplier);

@@ -11,8 +11,10 @@
 #include "GridEntry.h"
 #include "Messages.h"
 #include "PatientStore.h"
+#include "PatientsData.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
+#include "SlashingData.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
@@ -250,11 +252,7 @@ bool openSlashing(const SlashingRequest& r) {
     QString screen;
     QVariantMap properties{{QStringLiteral("IdNum"), r.key}, {QStringLiteral("CaseType"), r.caseType}};
     if (form == QLatin1String("2")) {
-        if (r.refresh)
-            c.execute(
-                QStringLiteral(
-                    "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND COALESCE(LocationID, '') <> '20'"),
-                {r.key}, caller);
+        if (r.refresh) database::slashing::clearWorkRowsBut(c, r.key, QStringLiteral("20"), caller);
         screen = QStringLiteral("frmSlashingNew");
         properties.insert(QStringLiteral("MedType"), r.memberType());
         properties.insert(QStringLiteral("PatientType"), r.patientType);
@@ -262,7 +260,7 @@ bool openSlashing(const SlashingRequest& r) {
         properties.insert(QStringLiteral("Refreshed"), r.refresh);
     } else {
         if (form != QLatin1String("3") && (r.refresh || r.startAfresh))
-            c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {r.key}, caller);
+            database::slashing::clearWorkRows(c, r.key, caller);
         if (r.chooseFirstMemberType) r.chooseFirstMemberType();
         screen = form == QLatin1String("3") ? QStringLiteral("frmNewSlashing") : QStringLiteral("frmSlashing");
         properties.insert(QStringLiteral("MedType"), r.memberType());
@@ -307,13 +305,10 @@ void showPartsThreeAndFour(const PartsReport& report) {
         fee = partsAmount(totals, QStringLiteral("TotalPF"));
     }
     // a visit has no room of its own
-    const db::Recordset patient =
-        c.query(report.visit ? QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?")
-                             : QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"),
-                {report.admissionKey}, QStringLiteral("computation.Parts34"));
-    if (!patient.isEmpty()) {
-        hospNum = patient.text(QStringLiteral("HospNum"));
-        roomId = report.visit ? report.visitRoom : patient.text(QStringLiteral("RoomID"));
+    if (const auto patient =
+            database::patients::place(c, report.admissionKey, report.visit, QStringLiteral("computation.Parts34"))) {
+        hospNum = patient->hospitalNumber;
+        roomId = report.visit ? report.visitRoom : patient->roomId;
     }
     QVariantMap properties{{QStringLiteral("PatientName"), report.patientName},
                            {QStringLiteral("TotalDeduction"), deduction},

@@ -1,13 +1,16 @@
 // The computation form: the values of one claim's computation, its checks and its save's rows.
 #include "ComputationForm.h"
 
+#include "ChargesData.h"
 #include "ClaimKey.h"
 #include "Components.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "LateSubmission.h"
+#include "PatientsData.h"
 #include "Recordset.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
@@ -20,18 +23,15 @@ namespace computation {
 namespace {
 
 const QString kSave = QStringLiteral("frmMedComputationACR.cmdSave");
-const char* const kCategoryColumns[] = {"RoomBoard", "Drug", "Others", "OR"};
 
 QString saver() { return CurrentUser().EmployeeCode(); }
 
 /// The computation was saved by another workstation after the screen read it (or removed).
 [[noreturn]] void refuseStale(db::Connection& c, const QString& key) {
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, kSave);
-    const QString who =
-        rs.isEmpty() ? QStringLiteral("another workstation") : rs.text(QStringLiteral("ChangedBy")).trimmed();
+    const std::optional<database::computed::LastChange> last = database::computed::lastChange(c, key, kSave);
+    const QString who = last ? last->by : QStringLiteral("another workstation");
     // when, as far as the row tells: a row of before the stamps has none
-    const QDateTime at = rs.isEmpty() ? QDateTime() : rs.dateTime(QStringLiteral("ChangedAt"));
+    const QDateTime at = last ? last->at : QDateTime();
     const QString when =
         at.isValid() ? QStringLiteral(" on %1 at %2").arg(dates::text(at), dates::timeText(at)) : QString();
     throw db::DbError(
@@ -63,7 +63,6 @@ FormOptions FormOptions::inPatient() {
     o.grid = Policy::inPatient();
     o.saveRemark = QStringLiteral("IP Computation - Save");
     o.billingCheck = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate");
-    o.dailyBill = QStringLiteral("Billing.tbBillDailyBill");
     o.patientType = QStringLiteral("1");
     o.dialogPatientType = QStringLiteral("INPATIENT");
     return o;
@@ -77,7 +76,6 @@ FormOptions FormOptions::outPatient() {
     o.billingCheck = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDateOP");
     o.hospitalClaimOnly = true;
     o.notClaimedIsLate = true;
-    o.dailyBill = QStringLiteral("Billing.tbBillOPDailyOut");
     o.patientType = QStringLiteral("2");
     o.dialogPatientType = QStringLiteral("OUTPATIENT");
     o.hemodialysisDaysAllowance = 90;
@@ -166,20 +164,13 @@ void ComputationForm::takeStamp(const db::Recordset& savedRow) {
 }
 
 void ComputationForm::loadCreditMemo(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"),
-        {key.trimmed()}, QStringLiteral("frmMedComputationACR.restoreCreditMemo"));
-    if (rs.isEmpty()) return;
-    for (int kind = 0; kind < 4; ++kind)
-        values.creditMemoAmounts[size_t(kind)] = rs.money(QLatin1String("CM") + QLatin1String(kCategoryColumns[kind]));
+    if (const auto memo =
+            database::computed::creditMemo(db::shared(), key, QStringLiteral("frmMedComputationACR.restoreCreditMemo")))
+        values.creditMemoAmounts = *memo;
 }
 
 db::Recordset ComputationForm::readSavedRow(const QString& key, const QString& caller) {
-    return db::shared().query(
-        QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
-                       "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
-                       "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key.trimmed()}, caller);
+    return database::computed::savedFlags(db::shared(), key, caller);
 }
 
 db::Recordset ComputationForm::readMemberCaseType(const QString& key) {
@@ -219,18 +210,14 @@ void ComputationForm::load(const QString& key) {
         values.rvs = saved.SavedRVS().trimmed();
     }
     // what only a save writes back: the package ids, the case-rate amounts, the filing code
-    const db::Recordset rates = db::shared().query(
-        QStringLiteral(
-            "SELECT HospNum, PackageID, PackageIDSecondary, FirstICDRVSAmount, SecondICDRVSAmount, FilingCode "
-            "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {values.key}, QStringLiteral("ComputationForm.load"));
-    if (!rates.isEmpty()) {
-        values.hospitalNumber = rates.text(QStringLiteral("HospNum")).trimmed();
-        values.caseRates[0].packageId = rates.text(QStringLiteral("PackageID")).trimmed();
-        values.caseRates[1].packageId = rates.text(QStringLiteral("PackageIDSecondary")).trimmed();
-        values.caseRates[0].hospital = rates.money(QStringLiteral("FirstICDRVSAmount"));
-        values.caseRates[1].hospital = rates.money(QStringLiteral("SecondICDRVSAmount"));
-        values.late = rates.text(QStringLiteral("FilingCode")).trimmed() == QLatin1String("2");
+    if (const auto rates =
+            database::computed::savedCaseRates(db::shared(), values.key, QStringLiteral("ComputationForm.load"))) {
+        values.hospitalNumber = rates->hospitalNumber;
+        values.caseRates[0].packageId = rates->packageId;
+        values.caseRates[1].packageId = rates->packageIdSecondary;
+        values.caseRates[0].hospital = rates->firstAmount;
+        values.caseRates[1].hospital = rates->secondAmount;
+        values.late = rates->filingCode == QLatin1String("2");
     }
     // the case type, credit memo and operation size
     const db::Recordset caseType = readMemberCaseType(values.key);
@@ -260,14 +247,11 @@ void ComputationForm::load(const QString& key) {
 
 std::optional<Failure> ComputationForm::endorsedAccount() const {
     const QString& key = values.key;
-    const db::Recordset endorsed = db::shared().query(
-        QStringLiteral("SELECT COALESCE(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?")
-            .arg(claimkey::admissionTable(key)),
-        {key},
+    const std::optional<database::patients::Endorsement> endorsed = database::patients::endorsement(
+        db::shared(), key,
         (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
             QStringLiteral(".endorsed"));
-    if (endorsed.isEmpty() || endorsed.text(QStringLiteral("InvoiceNumber")).isEmpty() ||
-        endorsed.isNull(QStringLiteral("isAdjust")) || endorsed.flag(QStringLiteral("isAdjust")))
+    if (!endorsed || endorsed->invoiceNumber.isEmpty() || !endorsed->adjust.has_value() || *endorsed->adjust)
         return std::nullopt;
     return Failure{
         QStringLiteral(
@@ -360,16 +344,13 @@ ComputationForm::Locked ComputationForm::lockRow() {
     // The transaction took the write lock at once and the row is read FOR UPDATE: of two
     // workstations saving one computation, the second waits for the first and then sees its stamp.
     db::Connection& c = db::shared();
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT ChangeStamp, UserID, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
-                    .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
-                {values.key}, kSave);
+    const std::optional<database::computed::LockedRow> locked = database::computed::lockForSave(c, values.key, kSave);
     Locked row;
-    row.saved = !rs.isEmpty();
-    row.stamp = row.saved ? rs.integer(QStringLiteral("ChangeStamp")) : -1;
+    row.saved = locked.has_value();
+    row.stamp = row.saved ? locked->stamp : -1;
     if (row.stamp != values.stamp) refuseStale(c, values.key);
-    row.savedBy = row.saved ? rs.text(QStringLiteral("UserID")) : QString();
-    row.savedAt = row.saved ? QVariant(rs.dateTime(QStringLiteral("SavedAt"))) : QVariant(c.serverTime());
+    row.savedBy = row.saved ? locked->savedBy : QString();
+    row.savedAt = row.saved ? QVariant(locked->savedAt) : QVariant(c.serverTime());
     return row;
 }
 
@@ -388,15 +369,8 @@ void ComputationForm::actualComputation() {
          {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
         for (const CategoryAmounts& a : values.categories) amounts << db::money(a.*column);
     const QString ruv = fmt::shortest(values.relativeValue);
-    if (options_.savedThroughClaimLibrary) {
-        const QVariantList v = savedComputationValues();
-        const auto m = [&v](int i) { return Money::fromDouble(v[i].toDouble()); };
-        ClaimLibrary().ClaimComputation().SavedComputation().SaveComputation(
-            v[0].toString(), v[1].toString(), m(2), m(3), m(4), m(5), m(6), m(7), m(8), m(9), m(10), m(11), m(12),
-            m(13), v[14].toString(), v[15].toInt(), v[16].toInt(), v[17].toDouble(), v[18].toString(), v[19].toBool(),
-            v[20].toBool() ? 1 : 0);
-        return;
-    }
+    // the claims library's computation is written with the claim's flags, as one row (claimFlags)
+    if (options_.savedThroughClaimLibrary) return;
     if (options_.hospitalClaimOnly || values.hospitalClaim) {
         call("Medicare..Medic_SaveActualComputation_New",
              QVariantList{key, values.hospitalNumber} + amounts +
@@ -412,48 +386,48 @@ void ComputationForm::actualComputation() {
     }
 }
 
-QVariantList ComputationForm::savedComputationValues() const {
-    QVariantList v{values.key, values.hospitalNumber};
-    for (Money CategoryAmounts::*column :
-         {&CategoryAmounts::actualHB, &CategoryAmounts::philHealth, &CategoryAmounts::patient})
-        for (const CategoryAmounts& a : values.categories) v << (a.*column).toDouble();
-    v << saver() << lateCode() << options_.patientType.toInt() << values.relativeValue << values.rvsCaption << true
-      << false;
-    return v;
+database::computed::ComputedAmounts ComputationForm::computedAmounts() const {
+    database::computed::ComputedAmounts a;
+    for (size_t kind = 0; kind < 4; ++kind) {
+        a.actual[kind] = values.categories[kind].actualHB;
+        a.philHealth[kind] = values.categories[kind].philHealth;
+        a.patient[kind] = values.categories[kind].patient;
+    }
+    a.hospitalNumber = values.hospitalNumber;
+    a.user = saver();
+    a.filingCode = QString::number(lateCode());
+    a.patientType = options_.patientType;
+    a.ruv = values.relativeValue;
+    a.rvs = values.rvsCaption;
+    return a;
 }
 
 void ComputationForm::claimFlags(const Locked& row) {
-    const QString maximize =
-        g().isAllowMaximize ? QStringLiteral("isMaximize = %1, ").arg(values.maximize ? 1 : 0) : QString();
-    const QString ptb = values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
-    if (!options_.caseRateSlots) {
-        // the flags and the change stamp, with the package id and the operation size where the claim has them
-        QVariantList args{ptb, values.cataract ? 1 : 0};
-        if (options_.packageAndCreditMemo) args << values.caseRates[0].packageId << values.operationSize;
-        args << row.nextStamp() << saver() << row.savedAt << values.key;
-        db::shared().execute(
-            QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, %2ChangeStamp = ?, "
-                           "ChangedBy = ?, ChangedAt = ? WHERE IDNum = ?")
-                .arg(maximize,
-                     options_.packageAndCreditMemo ? QStringLiteral("PackageID = ?, OperationType = ?, ") : QString()),
-            args, kSave);
-        return;
+    database::computed::ComputedRow r;
+    r.key = values.key;
+    if (options_.savedThroughClaimLibrary) r.amounts = computedAmounts();
+    database::computed::ComputedFlags& flags = r.flags.emplace();
+    flags.ptb = values.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
+    if (g().isAllowMaximize) flags.maximize = values.maximize;
+    flags.cataract = values.cataract;
+    // the package id and the operation size where the claim has them
+    if (options_.caseRateSlots || options_.packageAndCreditMemo) {
+        flags.packageId = values.caseRates[0].packageId;
+        flags.operationSize = values.operationSize;
     }
-    // the case-rate codes, the change stamp; the operation size and the case-rate amounts, which no
-    // statement between writes, go with them
-    const CaseRateSlot& first = values.caseRates[0];
-    const CaseRateSlot& second = values.caseRates[1];
-    db::shared().execute(
-        QStringLiteral(
-            "UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, PackageIDSecondary = ?, "
-            "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?, OperationType = ?, "
-            "FirstICDRVSAmount = ?, SecondICDRVSAmount = ?, ChangeStamp = ?, ChangedBy = ?, ChangedAt = ? WHERE IDNum "
-            "= ?")
-            .arg(maximize),
-        {ptb, values.cataract ? 1 : 0, first.packageId, second.packageId, first.multiplier, second.multiplier,
-         first.code, second.code, values.operationSize, db::money(first.hospital), db::money(second.hospital),
-         row.nextStamp(), saver(), row.savedAt, values.key},
-        kSave);
+    // the case-rate codes and amounts, which no statement between writes, go with them
+    if (options_.caseRateSlots) {
+        const CaseRateSlot& first = values.caseRates[0];
+        const CaseRateSlot& second = values.caseRates[1];
+        r.caseRates = database::computed::ComputedCaseRates{second.packageId, first.multiplier, second.multiplier,
+                                                            first.hospital, second.hospital};
+        r.codes = database::computed::CaseRateCodePair{first.code, second.code};
+    }
+    r.change = database::computed::ChangeMark{row.nextStamp(), saver(), row.savedAt};
+    database::computed::save(db::shared(), r, kSave);
+    // the claims library holds the computation it wrote
+    if (options_.savedThroughClaimLibrary)
+        ClaimLibrary().ClaimComputation().SavedComputation().LoadSavedComputation(values.key);
 }
 
 void ComputationForm::splitCaseFlags() {
@@ -461,12 +435,8 @@ void ComputationForm::splitCaseFlags() {
     if (!(options_.hospitalClaimOnly || values.hospitalClaim) || !g().isallowSplitCaserate) return;
     const CaseRateSlot& first = values.caseRates[0];
     const CaseRateSlot& second = values.caseRates[1];
-    db::shared().execute(
-        QStringLiteral(
-            "UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, FirstMultiplier = ?, "
-            "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-        {first.packageId, second.packageId, first.multiplier, second.multiplier, first.code, second.code, values.key},
-        kSave);
+    database::computed::saveSplitCaseCodes(db::shared(), values.key, first.packageId, second.packageId,
+                                           first.multiplier, second.multiplier, {first.code, second.code}, kSave);
 }
 
 void ComputationForm::qualityObjective() {
@@ -483,7 +453,7 @@ void ComputationForm::caseTypeAndCreditMemo() {
         call("Medicare.dbo.Medic_SaveCM", {values.key, db::money(cm[0]), db::money(cm[1]), db::money(cm[2]),
                                            db::money(cm[3]), values.creditMemoNumber, saver()});
     } else {
-        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {values.key}, kSave);
+        database::computed::removeCreditMemo(db::shared(), values.key, kSave);
     }
 }
 
@@ -494,7 +464,7 @@ void ComputationForm::memberTypeAndLateSubmission() {
 
 void ComputationForm::doctorLinesRemoved() {
     // written again by doctorsFees()
-    db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {values.key}, kSave);
+    database::computed::removeDoctorFees(db::shared(), values.key, kSave);
 }
 
 void ComputationForm::statementOfAccount() {
@@ -510,16 +480,18 @@ void ComputationForm::statementOfAccount() {
                 call("MEDICARE..Medic_SavePHICSOA_Package", {values.key, saver()});
         }
     } else if (options_.statementRemovedUnlessClaimed) {
-        db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {values.key}, kSave);
+        database::charges::removeStatement(db::shared(), values.key, kSave);
     }
-    if (options_.caseRateSlots)
-        db::shared().execute(
-            QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-            {values.caseRates[0].codeBox, values.caseRates[1].codeBox, values.key}, kSave);
+    if (options_.caseRateSlots) {
+        // the codes as typed in the boxes
+        database::computed::ComputedRow codes;
+        codes.key = values.key;
+        codes.codes = database::computed::CaseRateCodePair{values.caseRates[0].codeBox, values.caseRates[1].codeBox};
+        database::computed::save(db::shared(), codes, kSave);
+    }
     if (!formThree) {
-        db::shared().execute(
-            QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
-            {values.key}, kSave);
+        database::computed::clearCompensable(db::shared(), values.key, kSave,
+                                             database::computed::CompensableItems::CompensableOnly);
         if (clients_.doctorBillLinesRemoved)
             call("Medicare..Medic_AutoComputeNonCompensableNew", {values.key});
         else
@@ -528,31 +500,24 @@ void ComputationForm::statementOfAccount() {
 }
 
 bool ComputationForm::distributed() const {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 0 AND "
-                       "Position IN ('2', '3', '4') "
-                       "LIMIT 1"),
-        {values.key},
+    return database::computed::distributed(
+        db::shared(), values.key, options_.unflaggedDistributed,
         (options_.isOutPatient() ? QStringLiteral("frmMedComputationOPACR") : QStringLiteral("frmMedComputationACR")) +
             QStringLiteral(".CheckisDistribute"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), options_.unflaggedDistributed);
 }
 
 void ComputationForm::admissionFlags() {
     // the adjustment that was allowed is used up; a hemodialysis case rate marks the admission (or visit)
-    const QString patients = claimkey::admissionTable(values.key);
-    db::shared().execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?").arg(patients), {values.key},
-                         kSave);
+    database::patients::closeAdjustment(db::shared(), values.key, kSave);
     for (const CaseRateSlot& slot : values.caseRates)
         if (slot.codeBox.trimmed() == QLatin1String("90935"))
-            db::shared().execute(QStringLiteral("UPDATE %1 SET isHemodialysis = 1 WHERE IDNum = ?").arg(patients),
-                                 {values.key}, kSave);
+            database::patients::markHemodialysis(db::shared(), values.key, kSave);
 }
 
 void ComputationForm::doctorsFees() {
     if (clients_.doctorBillLinesRemoved)
-        db::shared().execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(options_.dailyBill),
-                             {options_.dailyBillRevenue, values.key}, kSave);
+        database::charges::removeBillLines(db::shared(), options_.isOutPatient(), values.key, options_.dailyBillRevenue,
+                                           kSave);
     if (clients_.doctorsDeletedFirst) call("Medicare..Medic_DeleteDoctor", {values.key});
     for (const DoctorLine& d : values.doctors) {
         call("MEDICARE..Medic_SaveDoctorPF",
@@ -579,9 +544,8 @@ void ComputationForm::writeTentative(const QString& key, const QString& hospital
     db::Connection& c = db::shared();
     c.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
     if (clients_.tentativeMemberType)
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                  {QString::number(values.memberType), values.maximize ? 1 : 0, values.key.trimmed()},
-                  QStringLiteral("ComputationForm.writeTentative"));
+        database::computed::markTentative(c, values.key, QString::number(values.memberType), values.maximize,
+                                          QStringLiteral("ComputationForm.writeTentative"));
 }
 
 void ComputationForm::auditLine() {

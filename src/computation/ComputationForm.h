@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CaseRateCore.h"
+#include "ComputedAmountsData.h"
 #include "Messages.h"
 #include "Money.h"
 
@@ -40,8 +41,6 @@ struct FormOptions {
     bool hospitalClaimOnly = false;
     /// A claim the hospital does not claim is filed late (code 2): the out-patient visit.
     bool notClaimedIsLate = false;
-    /// The bill whose doctors' lines (`dailyBillRevenue`) TUVO's save removes.
-    QString dailyBill;
     /// Patient type of the save (1 admission, 2 visit).
     QString patientType;
     /// The patient kind the dialogs the screen opens take ("INPATIENT", "OUTPATIENT").
@@ -79,7 +78,8 @@ struct FormOptions {
     bool packageStatement = true;
     /// A compensable item without a distribution flag (NULL) counts as distributed (the visits).
     bool unflaggedDistributed = false;
-    /// The revenue of the doctors' lines that TUVO's save removes from `dailyBill`.
+    /// The revenue of the doctors' lines that TUVO's save removes from the claim's bill (the admission's
+    /// daily bill or the visit's).
     QString dailyBillRevenue = QStringLiteral("MD");
 
     bool isOutPatient() const { return patient == Patient::Out; }
@@ -123,8 +123,8 @@ struct CaseRateSlot {
     QString codeBox;    // the code box as typed (txtIcdCode1 / txtIcdCode2)
     QString packageId;  // the package id, trimmed
     int multiplier = 1;
-    Money hospital;  // the slot's hospital share (txtTotalPackageAmount)
-    Money fee;       // the slot's professional fee (txtPF)
+    Money hospital;  // the slot's hospital share
+    Money fee;       // the slot's professional fee
 };
 
 /// A line of the doctors' grid.
@@ -242,10 +242,10 @@ public:
     /// Medic_DumpActual, under the admission's key and hospital number and the RVS caption as shown.
     void writeTentative(const QString& key, const QString& hospitalNumber, const QString& rvsCaption);
 
-    /// The 21 values the claims library's SaveComputation receives, in its order: key, hospital number,
-    /// the twelve amounts (room and board 0 on the visit), saver, late code, patient type, units, the
-    /// RVS label as shown, true, false.
-    QVariantList savedComputationValues() const;
+    /// The computation the claims library's path writes on the claim's row, with the claim's flags in one
+    /// statement: hospital number, the twelve amounts (room and board 0 on the visit), saver, late code,
+    /// patient type, units and the RVS label as shown.
+    database::computed::ComputedAmounts computedAmounts() const;
 
     /// The claim's compensable items were distributed (the distribution dialog's amounts).
     bool distributed() const;

@@ -3,6 +3,7 @@
 
 #include "Connection.h"
 #include "Formats.h"
+#include "PatientsData.h"
 #include "Recordset.h"
 #include "clsNewRates.h"
 #include "mdlMembers.h"
@@ -223,20 +224,14 @@ bool otherComputedVisits(const QString& idNumber, const QString& hospitalNumber,
     if (!visitDate.isValid()) return false;
     db::Connection& c = db::shared();
     const QString caller = QStringLiteral("frmMedComputationOPNew.CheckOtherConfinement");
-    const db::Recordset own =
-        c.query(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNumber}, caller);
+    const std::optional<QDateTime> own = database::patients::visitTime(c, idNumber, caller);
     // the visit's year, and from 90 days before its stored date (none without its row)
     const QDate yearStart(visitDate.year(), 1, 1);
-    const QDateTime ownDate = own.isEmpty() ? QDateTime() : own.dateTime(QStringLiteral("AdmDate"));
+    const QDateTime ownDate = own.value_or(QDateTime());
     const QVariant recentFrom = ownDate.isValid() ? QVariant(ownDate.date().addDays(-90).startOfDay())
                                                   : QVariant(QDateTime(QDate(9999, 12, 31), QTime()));
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT COUNT(a.HospNum) AS AdmList FROM Patient_Data.tbOutPatient a "
-                               "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-                               "WHERE c.MedDrug + c.MedOthers + c.MedOR > 0 AND a.HospNum = ? "
-                               "AND ((a.AdmDate >= ? AND a.AdmDate < ?) OR a.AdmDate >= ?)"),
-                {hospitalNumber, yearStart.startOfDay(), yearStart.addYears(1).startOfDay(), recentFrom}, caller);
-    return !rs.isEmpty() && rs.integer(QStringLiteral("AdmList")) > 1;
+    return database::patients::computedVisits(c, hospitalNumber, yearStart.startOfDay(),
+                                              yearStart.addYears(1).startOfDay(), recentFrom, caller) > 1;
 }
 
 // ---- doctors' fees

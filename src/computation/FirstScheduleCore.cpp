@@ -1,6 +1,7 @@
 // The first benefit schedule as a source of limits.
 #include "FirstScheduleCore.h"
 
+#include "CaseRatesData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -41,14 +42,11 @@ dated::ScheduleRates loadScheduleRates(const QString& caseLetter, int memberType
         out.others = rates->OthersRate;
     } else if (caseLetter == QLatin1String("D")) {
         // the super catastrophic case has one row for every member type
-        const db::Recordset d = db::shared().query(
-            QStringLiteral(
-                "SELECT RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Category = 'D' AND Type = '1'"),
-            {}, QStringLiteral("frmMedComputation.CaseTypeD"));
-        if (!d.isEmpty()) {
-            out.roomAndBoard = d.money(QStringLiteral("RoomAndBoard"));
-            out.drugs = d.money(QStringLiteral("Drugs"));
-            out.others = d.money(QStringLiteral("Others"));
+        if (const auto d = database::caserates::superCatastrophicRates(db::shared(),
+                                                                       QStringLiteral("frmMedComputation.CaseTypeD"))) {
+            out.roomAndBoard = (*d)[0];
+            out.drugs = (*d)[1];
+            out.others = (*d)[2];
         }
     }
     out.orRatesCount = library.ORFixedRates().Count();

@@ -4,6 +4,7 @@
 #include "Dialect.h"
 #include "Formats.h"
 #include "Money.h"
+#include "SlashingData.h"
 #include "Transaction.h"
 
 namespace computation::overmed {
@@ -67,16 +68,11 @@ int writeRows(db::Connection& c, const Target& target, const CellTable& grid, co
         const Money amount = Money::fromDouble(fmt::leadingNumber(grid.text(r, MedAmount)));
         const QString code = grid.text(r, Code).trimmed(), revenue = grid.text(r, Revenue).trimmed();
         if (target.user.isEmpty())
-            c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, "
-                                     "isHMO = ? WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND LocationID = ?"),
-                      {qty, db::money(amount),
-                       grid.text(r, Hmo) == QLatin1String("Y") ? QStringLiteral("1") : QStringLiteral("0"), code,
-                       revenue, target.key, grid.text(r, Location).trimmed()},
-                      caller);
+            database::slashing::allowAtLocation(
+                c, target.key, code, revenue, grid.text(r, Location).trimmed(), qty, amount,
+                grid.text(r, Hmo) == QLatin1String("Y") ? QStringLiteral("1") : QStringLiteral("0"), caller);
         else
-            c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
-                                     "WHERE Code = ? AND RevenueID = ? AND UserID = ? AND IDNum = ?"),
-                      {qty, db::money(amount), code, revenue, target.user, target.key}, caller);
+            database::slashing::allowForUser(c, target.key, target.user, code, revenue, qty, amount, caller);
     }
     t.commit();
     return int(rows.size());

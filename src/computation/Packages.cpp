@@ -1,6 +1,9 @@
 // The benefit packages of the dated rate schedule, the claim's saved package and statement share.
 #include "Packages.h"
 
+#include "CaseRatesData.h"
+#include "ChargesData.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Recordset.h"
 
@@ -9,10 +12,6 @@ namespace computation::packages {
 namespace {
 
 const QString kCaller = QStringLiteral("computation.packages");
-const QString kColumns = QStringLiteral(
-    "SELECT COALESCE(Package, '1') AS Package, COALESCE(PackageID, '1') AS PackageID, COALESCE(Amount, 0) AS Amount, "
-    "COALESCE(PF, 0) AS PF, COALESCE(IsAllowSlashing, 0) AS IsAllowSlashing, COALESCE(isZBenefit, 0) AS isZBenefit "
-    "FROM Medicare.tbMedPackage WHERE Status = 1");
 
 Package at(const db::Recordset& rs, int row) {
     const auto text = [&](const char* column) { return db::Recordset::toText(rs.at(row, QLatin1String(column))); };
@@ -25,46 +24,36 @@ Package at(const db::Recordset& rs, int row) {
 }  // namespace
 
 QVector<Package> offered() {
-    const db::Recordset rs = db::shared().query(kColumns + QStringLiteral(" ORDER BY PackageID"), {}, kCaller);
+    const db::Recordset rs = database::caserates::offeredPackages(db::shared(), std::nullopt, kCaller);
     QVector<Package> out;
     for (int r = 0; r < rs.rowCount(); ++r) out << at(rs, r);
     return out;
 }
 
 std::optional<Package> offeredPackage(const QString& id) {
-    const db::Recordset rs =
-        db::shared().query(kColumns + QStringLiteral(" AND PackageID = ?"), {id.trimmed()}, kCaller);
+    const db::Recordset rs = database::caserates::offeredPackages(db::shared(), id, kCaller);
     if (rs.isEmpty()) return std::nullopt;
     return at(rs, 0);
 }
 
 std::optional<Money> hospitalShare(const QString& id) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF FROM Medicare.tbMedPackage "
-                       "WHERE PackageID = ?"),
-        {id.trimmed()}, kCaller);
-    if (rs.isEmpty()) return std::nullopt;
-    return rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"));
+    const auto package = database::caserates::packageAmount(db::shared(), id, kCaller);
+    if (!package) return std::nullopt;
+    return package->amount - package->pf;
 }
 
 QString savedPackageId(const QString& key) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(PackageID, '') AS PackageID, COALESCE(FirstICDRVS, '') AS FirstICDRVS "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {key.trimmed()}, kCaller);
-    if (rs.isEmpty()) return kNone;
-    const QString package = rs.text(QStringLiteral("PackageID")).trimmed();
-    if (!package.isEmpty()) return package;
-    const QString older = rs.text(QStringLiteral("FirstICDRVS")).trimmed();
-    return older.isEmpty() ? kNone : older;
+    const auto saved = database::computed::savedCaseRates(db::shared(), key, kCaller);
+    if (!saved) return kNone;
+    if (!saved->packageId.isEmpty()) return saved->packageId;
+    return saved->firstCode.isEmpty() ? kNone : saved->firstCode;
 }
 
 Money statementShare(const QString& key, bool roomAndBoardToo) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ?") +
-            (roomAndBoardToo ? QString() : QStringLiteral(" AND RevenueID <> 'RA'")),
-        {key}, kCaller);
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("PHICAmount"));
+    return database::charges::statementAmount(
+        db::shared(), key,
+        roomAndBoardToo ? database::charges::StatementPart::All : database::charges::StatementPart::BeyondRoom,
+        kCaller);
 }
 
 }  // namespace computation::packages

@@ -1,9 +1,12 @@
 // The slashing core: the item list's rules, the work rows' statements and the hand-back's cells.
 #include "SlashingCore.h"
 
+#include "ChargesData.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Dialect.h"
 #include "Formats.h"
+#include "SlashingData.h"
 #include "Transaction.h"
 
 namespace computation::slashing {
@@ -120,35 +123,25 @@ bool searchAllowed(const QString& department, int index) {
 }
 
 QString postedBy(db::Connection& c, const QString& key, bool* computed) {
-    const db::Recordset rs = c.query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-                                     QStringLiteral("frmSlashingNew.CheckMedActual"));
-    if (computed) *computed = !rs.isEmpty();
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("UserID"));
+    const std::optional<QString> by =
+        database::computed::computedBy(c, key, QStringLiteral("frmSlashingNew.CheckMedActual"));
+    if (computed) *computed = by.has_value();
+    return by.value_or(QString());
 }
 
 bool hasWorkRows(db::Connection& c, const QString& key, const QString& user) {
-    return !c.query(QStringLiteral("SELECT 1 AS n FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
-                                   "LIMIT 1"),
-                    {key, user}, QStringLiteral("frmSlashingNew.CheckCompensable"))
-                .isEmpty();
+    return database::slashing::hasWorkRows(c, key, user, QStringLiteral("frmSlashingNew.CheckCompensable"));
 }
 
 QDateTime slashedDate(db::Connection& c, const QString& key, const QString& user) {
     const QString caller = QStringLiteral("frmNewSlashing.CheckCompensable");
-    const db::Recordset rs =
-        c.query(QStringLiteral("SELECT SlashedDate FROM Medicare.Medic_DumpCompensable WHERE IDNum "
-                               "= ? AND UserID = ? ORDER BY Code, RevenueID, RefNum"),
-                {key, user}, caller);
-    if (rs.isEmpty()) return {};
-    const QDateTime when = rs.dateTime(QStringLiteral("SlashedDate"));
-    return when.isValid() ? when : c.serverTime(caller);
+    const std::optional<QDateTime> when = database::slashing::slashedDate(c, key, user, caller);
+    if (!when) return {};
+    return when->isValid() ? *when : c.serverTime(caller);
 }
 
 bool hasDumpCharges(db::Connection& c, const QString& key, const QString& user) {
-    return !c.query(QStringLiteral("SELECT 1 AS n FROM Medicare.Medic_DumpCharges WHERE IDNum = ? AND UserID = ? "
-                                   "LIMIT 1"),
-                    {key, user}, QStringLiteral("frmSlashingNew.CheckDumpCharges"))
-                .isEmpty();
+    return database::charges::hasDumpCharges(c, key, user, QStringLiteral("frmSlashingNew.CheckDumpCharges"));
 }
 
 void copyItems(db::Connection& c, const CellTable& list, int dataRows, const CopyContext& context,
@@ -166,9 +159,9 @@ void copyItems(db::Connection& c, const CellTable& list, int dataRows, const Cop
 void rebuild(db::Connection& c, const QString& key) {
     const QString caller = QStringLiteral("frmSlashingNew.RebuildDumpCharges");
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    database::computed::clearCompensable(c, key, caller);
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {key});
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {key}, caller);
+    database::charges::clearDumpCharges(c, key, caller);
     db::Recordset rs = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {key});
     static const char* const kFields[] = {"code",         "Description",    "Quantity", "Amount",     "RevenueID",
                                           "Position",     "IdNum",          "UserID",   "ActualDrug", "ActualOthers",
@@ -186,36 +179,28 @@ void rebuild(db::Connection& c, const QString& key) {
 void saveTag(db::Connection& c, const QString& key, const CellTable& list, int row) {
     const QString caller = QStringLiteral("frmSlashingNew.grdCompensable_DblClick");
     const bool nonCompensable = isTagged(list, row);
-    const QString code = cell(list, row, Code), revenue = cell(list, row, Revenue), refNum = cell(list, row, RefNum);
+    const database::slashing::Item item{cell(list, row, Code), cell(list, row, Revenue), cell(list, row, RefNum)};
     db::Transaction t(c, caller);
-    c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND Code = ? "
-                             "AND RevenueID = ? AND RefNum = ?"),
-              {nonCompensable ? 1 : 0, key, code, revenue, refNum}, caller);
+    database::slashing::tagItem(c, key, item, nonCompensable, caller);
     const QVariant quantity = nonCompensable ? 0.0 : typed(cell(list, row, Quantity));
     const Money amount = nonCompensable ? Money() : Money::fromDouble(typed(cell(list, row, Amount)));
-    c.execute(
-        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? WHERE Code = ? "
-                       "AND RevenueID = ? AND IDNum = ? AND RefNum = ?"),
-        {quantity, db::money(amount), code.trimmed(), revenue.trimmed(), key, refNum}, caller);
+    database::slashing::allowItem(c, key, item, quantity, amount, caller);
     rebuild(c, key);
     t.commit();
 }
 
 void rebuildCompensable(db::Connection& c, const QString& key, const QString& user) {
     const QString caller = QStringLiteral("frmSlashing.AutoComputeCompensable");
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    database::computed::clearCompensable(c, key, caller);
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {key, user});
 }
 
 void saveUserTag(db::Connection& c, const QString& key, const QString& user, const CellTable& list, int row) {
     const QString caller = QStringLiteral("frmSlashing.grdCompensable_DblClick");
     db::Transaction t(c, caller);
-    c.execute(
-        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND UserID = ? "
-                       "AND Code = ? AND RevenueID = ? AND RefNum = ?"),
-        {isTagged(list, row) ? 1 : 0, key, user, cell(list, row, Code), cell(list, row, Revenue),
-         cell(list, row, RefNum)},
-        caller);
+    database::slashing::tagUserItem(c, key, user,
+                                    {cell(list, row, Code), cell(list, row, Revenue), cell(list, row, RefNum)},
+                                    isTagged(list, row), caller);
     rebuildCompensable(c, key, user);
     t.commit();
 }
@@ -229,17 +214,14 @@ void saveListed(db::Connection& c, const QString& key, const QString& user, cons
         const QString refNum = cell(list, r, RefNum).trimmed();
         const double quantity = nonCompensable ? 0.0 : fmt::leadingNumber(cell(list, r, Quantity));
         const Money amount = nonCompensable ? Money() : Money::fromDouble(fmt::leadingNumber(cell(list, r, Amount)));
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                                 "AmountAllowed = ? WHERE IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
-                                 "AND RefNum = ?"),
-                  {nonCompensable ? 1 : 0, quantity, db::money(amount), key, user, code, revenue, refNum}, caller);
+        database::slashing::writeUserItem(c, key, user, {code, revenue, refNum}, nonCompensable, quantity, amount,
+                                          caller);
     }
     t.commit();
 }
 
 void discardWorkRows(db::Connection& c, const QString& key, const QString& user) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {key, user},
-              QStringLiteral("frmNewSlashing.cmdRecompute_Click"));
+    database::slashing::clearUserRows(c, key, user, QStringLiteral("frmNewSlashing.cmdRecompute_Click"));
 }
 
 void recordCaseType(db::Connection& c, const QString& key, const QString& code, bool clearPharmacy,
@@ -247,18 +229,13 @@ void recordCaseType(db::Connection& c, const QString& key, const QString& code, 
     const QString caller = QStringLiteral("frmSlashingInfo.cmdSlashing_Click");
     db::Transaction t(c, caller);
     c.call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {key, code});
-    if (clearPharmacy)
-        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = ?"),
-                  {workKey, kPharmacyLocation}, caller);
+    if (clearPharmacy) database::slashing::clearLocationRows(c, workKey, kPharmacyLocation, caller);
     t.commit();
 }
 
 Money dumpChargeTotal(db::Connection& c, const QString& key, const QString& position) {
-    return c
-        .query(QStringLiteral("SELECT SUM(PHICAmount2) AS Amount FROM Medicare.Medic_DumpCharges WHERE Position = ? "
-                              "AND IDNum = ?"),
-               {position, key}, QStringLiteral("frmSlashingNew.ComputeDumpChargeTotals"))
-        .money(QStringLiteral("Amount"));
+    return database::charges::dumpChargeTotal(c, key, position,
+                                              QStringLiteral("frmSlashingNew.ComputeDumpChargeTotals"));
 }
 
 int categoryRow(bool inPatient, const QString& position) {

@@ -4,6 +4,8 @@
 #include "CaseRateCaller.h"
 #include "CaseRatesData.h"
 #include "ClaimKey.h"
+#include "ClaimsData.h"
+#include "CodeTablesData.h"
 #include "Components.h"
 #include "ComputationColumns.h"
 #include "Connection.h"
@@ -12,6 +14,7 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
@@ -232,11 +235,7 @@ void frmLookUp::flxPackage_Click() {
 // ---- the rules
 
 QString frmLookUp::GetPatientHospNum(const QString& key) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(HospNum, '') AS HospNum FROM ") +
-                               claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?"),
-                           {claimkey::normalized(key)}, objectName() + QStringLiteral(".GetPatientHospNum"));
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
+    return database::patients::hospitalNumber(db::shared(), key, objectName() + QStringLiteral(".GetPatientHospNum"));
 }
 
 bool frmLookUp::daysDiffer(bool first) {
@@ -245,14 +244,10 @@ bool frmLookUp::daysDiffer(bool first) {
     const QString key = txtID->text();
     const QString hospNum = GetPatientHospNum(key);
     // the latest discharge among the patient's other claims with the same code in the same position
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT MAX(DcrDate) AS DcrDate FROM Medicare.tbMedPatient WHERE HospNum = ? AND %1 = ? AND IDNum <> ?")
-            .arg(first ? QStringLiteral("FirstICDRVS") : QStringLiteral("SecondICDRVS")),
-        {hospNum, code, key},
+    const QDateTime discharged = database::claims::lastDischargeWithCaseRate(
+        db::shared(), hospNum, code, first, key,
         objectName() +
             (first ? QStringLiteral(".GetFirstCaseRateDaysDiffer") : QStringLiteral(".GetSecondCaseRateDaysDiffer")));
-    const QDateTime discharged = rs.isEmpty() ? QDateTime() : rs.dateTime(QStringLiteral("DcrDate"));
     if (!discharged.isValid()) return false;
     const QDateTime now = db::shared().serverTime(objectName() + QStringLiteral(".DaysDiffer"));
     return discharged.date().daysTo(now.date()) <= 90;
@@ -262,18 +257,14 @@ bool frmLookUp::GetFirstCaseRateDaysDiffer() { return daysDiffer(true); }
 bool frmLookUp::GetSecondCaseRateDaysDiffer() { return daysDiffer(false); }
 
 bool frmLookUp::IsPackageMultiple(const QString& packageId) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(canMultiple, 0) AS canMultiple FROM ") +
-            database::caserates::table(db::shared(), txtOld->text()) + QStringLiteral(" WHERE PackageID = ?"),
-        {packageId.trimmed()}, objectName() + QStringLiteral(".IsPackageMultiple"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("canMultiple"));
+    return database::caserates::canMultiple(db::shared(), txtOld->text(), packageId,
+                                            objectName() + QStringLiteral(".IsPackageMultiple"));
 }
 
-QString frmLookUp::GetERConsultationFee(bool emergent) {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT fixedfee FROM Build_File.ESOA_ER WHERE code = ?"),
-        {emergent ? QStringLiteral("4") : QStringLiteral("5")}, objectName() + QStringLiteral(".GetERConsultationFee"));
-    return rs.isEmpty() ? QStringLiteral("0") : fmt::shortest(rs.money(QStringLiteral("fixedfee")).toDouble());
+Money frmLookUp::GetERConsultationFee(bool emergent) {
+    return database::codes::erConsultationFee(db::shared(), emergent,
+                                              objectName() + QStringLiteral(".GetERConsultationFee"))
+        .value_or(Money());
 }
 
 bool frmLookUp::caseRateTermsInForce(const QString& admissionDate) const {
@@ -341,7 +332,7 @@ void frmLookUp::cmdSelect_Click() {
         }
         const double factor = fmt::leadingNumber(txtRepitition->text());
         const int count = txtRepitition->text().trimmed().isEmpty() ? 1 : to16Bit(roundHalfEven(factor, 0));
-        QString fee = fmt::shortest(fmt::leadingNumber(pf) * factor);
+        Money fee = Money::fromDouble(fmt::leadingNumber(pf) * factor);
         if (first && code == QLatin1String("OPER1")) {
             const bool emergent = ui::yesNo(
                 inPatient
@@ -365,9 +356,9 @@ void frmLookUp::cmdSelect_Click() {
             ICDRVSCode = code;
             ctl.txtIcdCode[0]->setText(ICDRVSCode);
             ctl.cmdLookPackage1->setEnabled(description != QLatin1String("NONE"));
-            ctl.txtPF[0]->setText(fee);
-            ctl.lblfirstPF->setText(fee);
-            ctl.lblPF->setText(fmt::number(fmt::leadingNumber(ctl.txtPF[0]->text()), pattern));
+            *ctl.fee[0] = fee;
+            ctl.lblfirstPF->setText(fmt::shortest(fee.toDouble()));
+            ctl.lblPF->setText(fmt::number(*ctl.fee[0], pattern));
         } else {
             caller->setSecondProcMultiplier(count);
             ctl.lblCaseRates[1]->setText(description);
@@ -376,10 +367,9 @@ void frmLookUp::cmdSelect_Click() {
             ICDRVSCode = code;
             ctl.txtIcdCode[1]->setText(ICDRVSCode);
             if (inPatient) caller->ComputePackage(1, lessOne);
-            ctl.txtPF[1]->setText(fee);
-            ctl.lblSecondPF->setText(fee);
-            ctl.lblPF->setText(fmt::number(
-                fmt::leadingNumber(ctl.txtPF[0]->text()) + fmt::leadingNumber(ctl.txtPF[1]->text()), pattern));
+            *ctl.fee[1] = fee;
+            ctl.lblSecondPF->setText(fmt::shortest(fee.toDouble()));
+            ctl.lblPF->setText(fmt::number(*ctl.fee[0] + *ctl.fee[1], pattern));
             if (!inPatient) caller->ComputePackage(1, lessOne);
         }
         unload();

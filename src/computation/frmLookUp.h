@@ -1,6 +1,7 @@
 // frmLookUp: the case-rate search ("Search") and the pick of a first or second case rate with its rules.
 #pragma once
 
+#include "Money.h"
 #include "ScreenHost.h"
 
 #include <array>
@@ -64,7 +65,7 @@ private:
     bool daysDiffer(bool first);
     bool IsPackageMultiple(const QString& packageId);
     QString GetPatientHospNum(const QString& key);
-    QString GetERConsultationFee(bool emergent);
+    Money GetERConsultationFee(bool emergent);
     bool caseRateTermsInForce(const QString& admissionDate) const;
     void restoreDesign();
     void fillGrid(const QString& procedure, const QVariantList& args, bool searchResult);

@@ -3,9 +3,11 @@
 // statement-of-account shares.
 #include "frmManualComputation.h"
 
+#include "ChargesData.h"
 #include "ClaimKey.h"
 #include "Components.h"
 #include "ComputationColumns.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -13,7 +15,9 @@
 #include "Kit.h"
 #include "ListGrid.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "Recordset.h"
+#include "SlashingData.h"
 #include "Transaction.h"
 #include "frmTransaction_UserValidation.h"
 #include "modLookup.h"
@@ -58,9 +62,7 @@ QString employee() { return CurrentUser().EmployeeCode(); }
 /// allocating the same claim check the package amount one after the other (SQLite already holds the
 /// write lock).
 void lockClaim(db::Connection& c, const QString& key, const QString& caller) {
-    c.query(QStringLiteral("SELECT IDNum FROM ") + claimkey::admissionTable(key) + QStringLiteral(" WHERE IDNum = ?") +
-                c.dialect().forUpdate(),
-            {claimkey::normalized(key)}, caller);
+    database::patients::lockAdmission(c, key, caller);
 }
 
 }  // namespace
@@ -176,25 +178,9 @@ void frmManualComputation::loadScreen() {
     grdManualAllocation->setRows(1);
     try {
         const QString caller = objectName() + QStringLiteral(".Form_Load");
-        const db::Recordset centres =
-            PackageID != QLatin1String("1")
-                ? db::shared().query(
-                      QStringLiteral("SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpTable a LEFT JOIN "
-                                     "Build_File.tbcoRevenueCode b "
-                                     "ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND (a.Position IN ('1', '2', "
-                                     "'3', '4') OR (a.Position = 'N' AND NOT EXISTS "
-                                     "(SELECT 1 FROM Billing.tbBillExamListing h WHERE h.ItemID = a.Code AND "
-                                     "h.RevenueID = a.RevenueID AND h.NM_MedicareType = '4'))) "
-                                     "AND a.RevenueID IN (SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE LGRP "
-                                     "NOT IN ('D', 'S', 'L', 'F')) "
-                                     "AND a.RevenueID NOT IN ('AA', 'BB', 'TB', 'RA') GROUP BY b.ItemName, a.RevenueID "
-                                     "ORDER BY a.RevenueID"),
-                      {IdNum}, caller)
-                : db::shared().query(
-                      QStringLiteral("SELECT a.RevenueID, b.ItemName FROM Medicare.Medic_DumpCompensable a LEFT JOIN "
-                                     "Build_File.tbcoRevenueCode b ON a.RevenueID = b.RevenueID WHERE a.IDNum = ? AND "
-                                     "a.RevenueID <> 'RA' GROUP BY b.ItemName, a.RevenueID ORDER BY a.RevenueID"),
-                      {IdNum}, caller);
+        const db::Recordset centres = PackageID != QLatin1String("1")
+                                          ? database::charges::packageRevenueCentres(db::shared(), IdNum, caller)
+                                          : database::slashing::revenueCentres(db::shared(), IdNum, caller);
         if (!centres.isEmpty()) grdRevenueCenters->bind(centres);
         InitGrids();
         CheckPackage();
@@ -210,19 +196,16 @@ void frmManualComputation::loadScreen() {
 }
 
 void frmManualComputation::CheckPackage() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(a.PackageID, '1') AS PackageID, COALESCE(b.Package, '') AS Package FROM "
-                       "Medicare.tbMedActual a "
-                       "LEFT JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE a.IDNum = ?"),
-        {IdNum}, objectName() + QStringLiteral(".CheckPackage"));
+    const std::optional<database::computed::SavedPackage> saved =
+        database::computed::savedPackage(db::shared(), IdNum, objectName() + QStringLiteral(".CheckPackage"));
     lblPackageName->setText(Package);
-    if (!rs.isEmpty() && rs.text(QStringLiteral("PackageID")).trimmed() != PackageID.trimmed()) {
+    if (saved && saved->packageId.trimmed() != PackageID.trimmed()) {
         if (ui::yesNo(
                 QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
                 QString(), ui::Icon::Question))
             modLookup::DeleteSOAComputation(IdNum, QStringLiteral("1"));
         else
-            lblPackageName->setText(rs.text(QStringLiteral("Package")));
+            lblPackageName->setText(saved->package);
     }
     lblPackageAmount->setText(fmt::shortest(PackageAmount));
     ShowAllocatableAmount();
@@ -233,11 +216,10 @@ Money frmManualComputation::packageAmount() const {
 }
 
 void frmManualComputation::ShowAllocatableAmount() {
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) AS PHICAmount FROM Medicare.tbMedSOA WHERE IDNum = ?"),
-        {IdNum}, objectName() + QStringLiteral(".ShowAllocatableAmount"));
-    lblAllocatableAmount->setText(
-        fmt::number(Money::fromDouble(PackageAmount) - rs.money(QStringLiteral("PHICAmount")), kAmount));
+    const Money allocated =
+        database::charges::statementAmount(db::shared(), IdNum, database::charges::StatementPart::All,
+                                           objectName() + QStringLiteral(".ShowAllocatableAmount"));
+    lblAllocatableAmount->setText(fmt::number(Money::fromDouble(PackageAmount) - allocated, kAmount));
 }
 
 // ---- the grids
@@ -296,26 +278,13 @@ Money frmManualComputation::GetAllocatedAmount(const QString& mode) {
     const int row = grdManualAllocation->Row();
     const QString item = row > 0 ? grdManualAllocation->TextMatrix(row, ItemID) : QString();
     const QString location = row > 0 ? grdManualAllocation->TextMatrix(row, Location) : QString();
-    QString sql;
-    QVariantList params{IdNum};
-    if (mode == QLatin1String("1")) {
-        sql = QStringLiteral(
-            "SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND "
-            "NOT (RevenueID = ? AND ItemID = ? AND LocationID = ?)");
-        params << currentRevenue() << item << location;
-    } else if (mode == QLatin1String("2")) {
-        sql = QStringLiteral(
-            "SELECT COALESCE(SUM(PHICAmount), 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID <> "
-            "?");
-        params << currentRevenue();
-    } else {
-        sql = QStringLiteral(
-            "SELECT COALESCE(PHICAmount, 0) AS PhicAmount FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND "
-            "ItemID = ? AND LocationID = ?");
-        params << currentRevenue() << item << location;
-    }
-    const db::Recordset rs = db::shared().query(sql, params, objectName() + QStringLiteral(".GetAllocatedAmount"));
-    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("PhicAmount"));
+    using database::charges::StatementPart;
+    const StatementPart part = mode == QLatin1String("1")   ? StatementPart::OtherItems
+                               : mode == QLatin1String("2") ? StatementPart::OtherRevenues
+                                                            : StatementPart::Item;
+    return database::charges::statementAmount(db::shared(), IdNum, part,
+                                              objectName() + QStringLiteral(".GetAllocatedAmount"), currentRevenue(),
+                                              item, location);
 }
 
 // ---- editing
@@ -369,25 +338,11 @@ void frmManualComputation::commitEntry() {
 }
 
 void frmManualComputation::writeItem(int row, const QString& revenue, Money amount) {
-    db::Connection& c = db::shared();
-    const QString caller = objectName() + QStringLiteral(".writeItem");
-    const QString item = grdManualAllocation->TextMatrix(row, ItemID);
-    const QString location = grdManualAllocation->TextMatrix(row, Location);
-    if (amount == Money()) {
-        c.execute(
-            QStringLiteral(
-                "DELETE FROM Medicare.tbMedSOA WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND LocationID = ?"),
-            {IdNum, revenue, item, location}, caller);
-        return;
-    }
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedSOA"),
-                                 {QStringLiteral("RevenueID"), QStringLiteral("PHICAmount"), QStringLiteral("IDNum"),
-                                  QStringLiteral("ItemID"), QStringLiteral("AllocationDate"),
-                                  QStringLiteral("LocationID"), QStringLiteral("UserID")},
-                                 {QStringLiteral("IDNum"), QStringLiteral("RevenueID"), QStringLiteral("ItemID"),
-                                  QStringLiteral("LocationID")}),
-              {revenue, db::money(amount), IdNum, item, dates::toDb(QDate::currentDate()), location, employee()},
-              caller);
+    database::charges::writeStatementItem(
+        db::shared(), IdNum,
+        {revenue, grdManualAllocation->TextMatrix(row, ItemID), grdManualAllocation->TextMatrix(row, Location), amount,
+         QDate::currentDate(), employee()},
+        objectName() + QStringLiteral(".writeItem"));
 }
 
 bool frmManualComputation::UpdateCurrentItem() {

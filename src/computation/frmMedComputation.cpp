@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Messages.h"
+#include "PatientsData.h"
 #include "Recordset.h"
 #include "mdlMembers.h"
 
@@ -60,13 +61,8 @@ bool frmMedComputation::CheckOtherConfinement() {
     const QDate admitted = dates::parseDate(lblPatInfo[1]->text().trimmed());
     if (!admitted.isValid()) return false;
     const QDate from(admitted.year(), 1, 1);
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT COUNT(HospNum) AS AdmList FROM Patient_Data.tbPatient WHERE HospNum = ? AND AdmDate >= ? "
-            "AND AdmDate < ?"),
-        {hospNum_, from.startOfDay(), from.addYears(1).startOfDay()},
-        objectName() + QStringLiteral(".CheckOtherConfinement"));
-    return !rs.isEmpty() && rs.integer(QStringLiteral("AdmList")) > 1;
+    return database::patients::admissions(db::shared(), hospNum_, from.startOfDay(), from.addYears(1).startOfDay(),
+                                          objectName() + QStringLiteral(".CheckOtherConfinement")) > 1;
 }
 
 int frmMedComputation::GetDaysDiffer() {

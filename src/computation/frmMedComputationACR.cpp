@@ -164,10 +164,6 @@ QGroupBox* frmMedComputationACR::buildCaseRateFrame() {
         cmbPackageID[i]->setEditable(true);
         cmbPackageID[i]->setVisible(false);
         cmbPackage[i]->setVisible(false);
-        txtTotalPackageAmount[i] = kit::textBox(fraCompute5, QStringLiteral("txtTotalPackageAmount%1").arg(i));
-        txtTotalPackageAmount[i]->setVisible(false);
-        txtPF[i] = kit::textBox(fraCompute5, QStringLiteral("txtPF%1").arg(i));
-        txtPF[i]->setVisible(false);
     }
     return fraCompute5;
 }
@@ -330,9 +326,9 @@ bool frmMedComputationACR::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- keys, claim key, policy
 
-QString frmMedComputationACR::K() const { return lblPatInfo[3]->text().trimmed(); }
+QString frmMedComputationACR::K() const { return headerKey_; }
 
-QString frmMedComputationACR::bareKey() const { return QString(lblPatInfo[3]->text()).remove(QLatin1Char(' ')); }
+QString frmMedComputationACR::bareKey() const { return QString(headerKey_).remove(QLatin1Char(' ')); }
 
 bool frmMedComputationACR::emergencyVisit() const {
     return form_.clients().emergencyVisits && modLookup::GetERTag(idNum_.trimmed()) == QLatin1String("W/ ER") &&

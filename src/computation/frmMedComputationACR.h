@@ -69,14 +69,14 @@ public:
     Q_INVOKABLE void setFirstProcMultiplier(int value) override { form_.values.caseRates[0].multiplier = value; }
     Q_INVOKABLE void setSecondProcMultiplier(int value) override { form_.values.caseRates[1].multiplier = value; }
     // the case-rate search's view of the screen
-    QString headerClaimKey() const override { return lblPatInfo[3]->text().trimmed(); }
+    QString headerClaimKey() const override { return headerKey_; }
     QString headerAdmissionDate() const override { return lblPatInfo[1]->text().trimmed(); }
     QString headerAge() const override { return lblPatInfo[5]->text().trimmed(); }
     computation::CaseRateSlotControls caseRateSlots() override {
         return {{lblCaseRates[0], lblCaseRates[1]},
                 {txtIcdCode1, txtIcdCode2},
                 {cmbPackageID[0], cmbPackageID[1]},
-                {txtPF[0], txtPF[1]},
+                {&slotFee(0), &slotFee(1)},
                 lblfirstPF,
                 lblSecondPF,
                 lblPF,
@@ -163,8 +163,9 @@ public:
     std::array<QPushButton*, 2> cmdLookPackage{};
     std::array<QComboBox*, 2> cmbPackage{};
     std::array<QComboBox*, 2> cmbPackageID{};
-    std::array<QLineEdit*, 2> txtTotalPackageAmount{};
-    std::array<QLineEdit*, 2> txtPF{};
+    /// The case-rate slots' hospital shares and professional fees, held by the form's values.
+    Money& slotHospital(int i) { return form_.values.caseRates[size_t(i)].hospital; }
+    Money& slotFee(int i) { return form_.values.caseRates[size_t(i)].fee; }
     QGroupBox* Frame2 = nullptr;  // "&Computation"
     GridEntry* geCompute = nullptr;
     QLabel* lblPackageAmount = nullptr;
@@ -381,6 +382,8 @@ private:
 
     computation::ComputationForm form_;
     QString idNum_;
+    /// The claim key the header shows (trimmed), kept as the screen showed it.
+    QString headerKey_;
     QString suffix_;
     bool mCloseConfirmed = false;
     bool mSavedEntry = false;

@@ -10,6 +10,8 @@
 #include "Kit.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
+#include "SettingsData.h"
+#include "SlashingData.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,10 +67,8 @@ void frmMedComputationACR::copyIntoPhilHealth(int column) {
 
 void frmMedComputationACR::cmdTuvoManualAllocate_Click() {
     const double package = fmt::amountElseLeading(lblPackageAmount->text());
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral("SELECT COALESCE(WardRate, 0) AS WardRate FROM Medicare.tbMedHospital LIMIT 1"), {},
-        objectName() + QStringLiteral(".cmdTuvoManualAllocate"));
-    const double ward = rs.isEmpty() ? 0 : rs.money(QStringLiteral("WardRate")).toDouble();
+    const double ward =
+        database::settings::wardRate(db::shared(), objectName() + QStringLiteral(".cmdTuvoManualAllocate")).toDouble();
     const double roomAndBoard = fmt::leadingNumber(txtDays->text()) * ward;
     geCompute->setCellText(1, 2, allocated(roomAndBoard));
     const double remainder = package - roomAndBoard;
@@ -83,13 +83,12 @@ void frmMedComputationACR::cmdTuvoManualAllocate_Click() {
 }
 
 void frmMedComputationACR::cmdManual_Click() {
-    if (refuseEndorsedAccount(lblPatInfo[3]->text().trimmed())) return;
+    if (refuseEndorsedAccount(K())) return;
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID[0]->currentText()}};
     if (lblCaseRates[1]->text() != QLatin1String("NONE"))
         properties.insert(QStringLiteral("PackageIDSecondary"), cmbPackageID[1]->currentText());
     const double roomAndBoard = kindAmount(0, 2);
-    const double package = fmt::leadingNumber(txtTotalPackageAmount[0]->text()) +
-                           fmt::leadingNumber(txtTotalPackageAmount[1]->text()) - roomAndBoard;
+    const double package = (slotHospital(0) + slotHospital(1)).toDouble() - roomAndBoard;
     const double actual = fmt::amountElseLeading(geCompute->CellText(totalRow(), 1));
     properties.insert(QStringLiteral("PackageAmount"), actual < package ? actual - roomAndBoard : package);
     QString name = lblCaseRates[0]->text();
@@ -106,9 +105,6 @@ void frmMedComputationACR::cmdManual_Click() {
 }
 
 void frmMedComputationACR::GetCompensableTotal() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM "
-                                          "Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RevenueID <> 'RA'"),
-                           {idNum_}, objectName() + QStringLiteral(".GetCompensableTotal"));
-    spreadCompensable(rs.isEmpty() ? Money() : rs.money(QStringLiteral("Amount")));
+    spreadCompensable(database::slashing::compensableTotal(db::shared(), idNum_,
+                                                           objectName() + QStringLiteral(".GetCompensableTotal")));
 }

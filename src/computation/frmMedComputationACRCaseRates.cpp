@@ -3,14 +3,17 @@
 #include "frmMedComputationACR.h"
 
 #include "CaseRatesData.h"
+#include "ChargesData.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Messages.h"
 #include "Recordset.h"
+#include "SlashingData.h"
 #include "mdlMembers.h"
 #include "modLookup.h"
 
@@ -30,26 +33,19 @@ using namespace computation::screen;
 // ---- the actual charges
 
 bool frmMedComputationACR::CheckCompensable() {
-    const QString table = modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA")
-                                                        : QStringLiteral("Medicare.Medic_DumpCompensable");
-    return !db::shared()
-                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"),
-                       {K(), employee()}, objectName() + QStringLiteral(".CheckCompensable"))
-                .isEmpty();
+    const QString caller = objectName() + QStringLiteral(".CheckCompensable");
+    return modLookup::HasPackage(idNum_) ? database::charges::hasStatementRows(db::shared(), K(), employee(), caller)
+                                         : database::slashing::hasWorkRows(db::shared(), K(), employee(), caller);
 }
 
 void frmMedComputationACR::LoadSavedCategoryAmounts(const QString& key) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrug, 0) AS "
-                                          "MedDrug, COALESCE(MedOthers, 0) AS MedOthers, "
-                                          "COALESCE(MedOR, 0) AS MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {key}, objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
-    if (rs.isEmpty()) return;
-    const char* cols[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    const auto shares = database::computed::insurerShares(db::shared(), key,
+                                                          objectName() + QStringLiteral(".LoadSavedCategoryAmounts"));
+    if (!shares) return;
     for (int kind = 0; kind <= 3; ++kind)
         if (rowOf(kind) > 0)
             geCompute->setCellText(rowOf(kind), 2,
-                                   fmt::number(rs.money(QLatin1String(cols[kind])), QStringLiteral("########0.00")));
+                                   fmt::number((*shares)[size_t(kind)], QStringLiteral("########0.00")));
     writeTempActuals();
 }
 
@@ -115,9 +111,7 @@ void frmMedComputationACR::loadSecondMultiplier(const QString& key) {
 }
 
 void frmMedComputationACR::showTotals() {
-    lblPackageAmount->setText(fmt::number(
-        fmt::leadingNumber(txtTotalPackageAmount[0]->text()) + fmt::leadingNumber(txtTotalPackageAmount[1]->text()),
-        kLabelPattern));
+    lblPackageAmount->setText(fmt::number(slotHospital(0) + slotHospital(1), kLabelPattern));
 }
 
 void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
@@ -129,10 +123,10 @@ void frmMedComputationACR::LoadFirstCaseRate(const QString& code) {
     setPackageText(cmbPackageID[0], r.packageId);
     lblCaseRates[0]->setText(r.package);
     const computation::SlotPrice price = computation::priceFirst(r.amount, r.pf, firstMultiplier());
-    txtTotalPackageAmount[0]->setText(price.hospital);
-    lblPackageAmount->setText(fmt::number(fmt::leadingNumber(price.hospital), kLabelPattern));
-    txtPF[0]->setText(price.fee);
-    lblPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
+    slotHospital(0) = price.hospital;
+    lblPackageAmount->setText(fmt::number(price.hospital, kLabelPattern));
+    slotFee(0) = price.fee;
+    lblPF->setText(fmt::number(price.fee, kLabelPattern));
     lblfirstPF->setText(lblPF->text());
 }
 
@@ -146,22 +140,18 @@ void frmMedComputationACR::LoadSecondCaseRate(const QString& code) {
     lblCaseRates[1]->setText(r.package);
     const computation::SlotPrice price =
         computation::priceSecond(r.secondHospital(), r.secondFee(), secondMultiplier());
-    txtTotalPackageAmount[1]->setText(price.hospital);
+    slotHospital(1) = price.hospital;
     showTotals();
-    txtPF[1]->setText(price.fee);
-    lblPF->setText(
-        fmt::number(fmt::leadingNumber(txtPF[0]->text()) + fmt::leadingNumber(txtPF[1]->text()), kLabelPattern));
-    lblSecondPF->setText(fmt::number(fmt::leadingNumber(price.fee), kLabelPattern));
+    slotFee(1) = price.fee;
+    lblPF->setText(fmt::number(slotFee(0) + slotFee(1), kLabelPattern));
+    lblSecondPF->setText(fmt::number(price.fee, kLabelPattern));
 }
 
 void frmMedComputationACR::GETFirstICDRVS(const QString& key) {
     const db::Recordset rs =
         key == idNum_.trimmed()
             ? savedActual()
-            : db::shared().query(
-                  QStringLiteral(
-                      "SELECT COALESCE(FirstICDRVS, '') AS FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                  {key}, objectName() + QStringLiteral(".GETFirstICDRVS"));
+            : database::computed::savedFlags(db::shared(), key, objectName() + QStringLiteral(".GETFirstICDRVS"));
     txtIcdCode1->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("FirstICDRVS")));
 }
 
@@ -169,10 +159,7 @@ void frmMedComputationACR::GETSecondICDRVS(const QString& key) {
     const db::Recordset rs =
         key == idNum_.trimmed()
             ? savedActual()
-            : db::shared().query(
-                  QStringLiteral(
-                      "SELECT COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                  {key}, objectName() + QStringLiteral(".GETSecondICDRVS"));
+            : database::computed::savedFlags(db::shared(), key, objectName() + QStringLiteral(".GETSecondICDRVS"));
     txtIcdCode2->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("SecondICDRVS")));
 }
 
@@ -194,7 +181,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     mPicked[size_t(index)] = true;
     const QDate admitted = dates::parseDate(mdlMembers::GetAdmissionDate(idNum_));
     setPackageText(cmbPackageID[index], fmt::shortest(fmt::leadingNumber(packageId) + 1));
-    txtTotalPackageAmount[index]->setText(fmt::shortest(GetCaseRateAmount(index).toDouble()));
+    slotHospital(index) = GetCaseRateAmount(index);
     showTotals();
     // a claim without an admission date counts as before the benefits' implementation
     if (admitted.isValid() && admitted > g().BenefitsImplementationDate) {
@@ -290,12 +277,8 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
 }
 
 bool frmMedComputationACR::CheckisDistribute() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
-                                          "isCompensable = 0 AND Position IN ('2', '3', '4') "
-                                          "LIMIT 1"),
-                           {idNum_}, objectName() + QStringLiteral(".CheckisDistribute"));
-    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"));
+    return database::computed::distributed(db::shared(), idNum_, false,
+                                           objectName() + QStringLiteral(".CheckisDistribute"));
 }
 
 QString frmMedComputationACR::GetCase() const {

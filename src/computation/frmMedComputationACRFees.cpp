@@ -171,7 +171,7 @@ void frmMedComputationACR::geDoctor_Enter() {
     if (isClient({"VORN", "TOSKA"})) {
         const double total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
-        cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(lblPatInfo[3]->text().trimmed()));
+        cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
         if (total > fee) {
             ui::msg(kOverCaseRate, ui::Icon::None);
             return;
@@ -199,7 +199,7 @@ void frmMedComputationACR::visitDoctorEnter(int row) {
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
             if (total > caseRatesFee()) ui::msg(kOverCaseRate, ui::Icon::None);
-            cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(lblPatInfo[3]->text().trimmed()));
+            cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
         }
     }
     accreditationReminder(row);

@@ -7,6 +7,7 @@
 #include "Components.h"
 #include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Formats.h"
 #include "Globals.h"
@@ -15,6 +16,7 @@
 #include "Messages.h"
 #include "PersonName.h"
 #include "Recordset.h"
+#include "SlashingData.h"
 #include "TempActualTotals.h"
 #include "Transaction.h"
 #include "mdlMembers.h"
@@ -102,6 +104,7 @@ void frmMedComputationACR::resetForm() {
     // the form's values of a fresh claim: no stamp, multipliers 1 until a stored computation or a pick
     // sets them, no picked codes, no credit memo of the last claim
     form_.values = {};
+    headerKey_.clear();
     form_.setClients(computation::ClientRules::current());
     mDoctorExpireDate.clear();
     mLoading = mCloseAfterSave = true;
@@ -168,6 +171,7 @@ void frmMedComputationACR::loadHeader() {
     auto header = [this](const comp::PatientRecord& rec) {
         lblPatInfo[0]->setText(QLatin1Char(' ') + personname::display(rec.Patient.LastName, rec.Patient.FirstName,
                                                                       rec.Patient.MiddleName));
+        headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(QLatin1Char(' ') + rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(rec.AdmissionDate));
         lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
@@ -317,10 +321,7 @@ void frmMedComputationACR::loadClaimFlags() {
 }
 
 bool frmMedComputationACR::HasSavedComputation(const QString& key) {
-    return !db::shared()
-                .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {key},
-                       objectName() + QStringLiteral(".HasSavedComputation"))
-                .isEmpty();
+    return database::computed::hasComputation(db::shared(), key, objectName() + QStringLiteral(".HasSavedComputation"));
 }
 
 void frmMedComputationACR::caseTypeCheck() { AskComputeUnderCaseType(); }
@@ -342,7 +343,7 @@ bool frmMedComputationACR::savedComputationLoaded() {
 }
 
 bool frmMedComputationACR::hasFirstCaseRate() {
-    const QString key = lblPatInfo[3]->text().trimmed();
+    const QString key = K();
     if (!mOpening.active || key != idNum_.trimmed()) return mdlMembers::HasFirstCaseRate(key);
     if (!mOpening.hasFirstCaseRate) mOpening.hasFirstCaseRate = mdlMembers::HasFirstCaseRate(key);
     return *mOpening.hasFirstCaseRate;
@@ -372,11 +373,11 @@ void frmMedComputationACR::loadScreen() {
     if (g().isAllowSlashing) {
         if (g().SlashingForm == QLatin1String("1") || g().SlashingForm == QLatin1String("3")) {
             if (savedActual().isEmpty()) {
-                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
-                                     {idNum_.trimmed()}, objectName() + QStringLiteral(".load"));
+                database::slashing::clearWorkRows(db::shared(), idNum_.trimmed(),
+                                                  objectName() + QStringLiteral(".load"));
                 if (g().SlashingForm == QLatin1String("1"))
-                    db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"),
-                                         {idNum_.trimmed()}, objectName() + QStringLiteral(".load"));
+                    database::computed::clearCompensable(db::shared(), idNum_.trimmed(),
+                                                         objectName() + QStringLiteral(".load"));
             }
             if (g().SlashingForm == QLatin1String("3")) chkRecompute->setEnabled(false);
         }

@@ -15,6 +15,7 @@
 #include "Kit.h"
 #include "Messages.h"
 #include "PatientStore.h"
+#include "PatientsData.h"
 #include "Recordset.h"
 #include "ScreenHost.h"
 #include "mdlMembers.h"
@@ -127,11 +128,8 @@ void frmMedComputationACR::showSidePanels() {
 
 void frmMedComputationACR::LoadMedicalFeesNote() {
     // any one of the visit's discharge notices; without one the box stays empty
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT COALESCE(MedicalFees, '') AS MedicalFees FROM "
-                                          "Station.tbNurseDischargeNotice WHERE IDNum = ? LIMIT 1"),
-                           {idNum_}, objectName() + QStringLiteral(".LoadMedicalFeesNote"));
-    txtHBPS->setText(rs.isEmpty() ? QString() : rs.text(QStringLiteral("MedicalFees")));
+    txtHBPS->setText(database::patients::medicalFeesNote(db::shared(), idNum_,
+                                                         objectName() + QStringLiteral(".LoadMedicalFeesNote")));
 }
 
 bool frmMedComputationACR::CheckOtherConfinement() {
@@ -141,12 +139,8 @@ bool frmMedComputationACR::CheckOtherConfinement() {
     if (mOutPatient) {
         // the patient's earlier visits of the year with an insurer's share, at most 90 days before the
         // visit's stored date
-        const db::Recordset rs = db::shared().query(
-            QStringLiteral("SELECT a.AdmDate, b.AdmDate AS VisitDate FROM Patient_Data.tbOutPatient a "
-                           "JOIN Patient_Data.tbOutPatient b ON b.HospNum = a.HospNum AND b.IDNum = ? "
-                           "JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-                           "WHERE a.HospNum = ? AND a.AdmDate < ? AND c.MedDrug + c.MedOthers + c.MedOR > 0"),
-            {adm.IDNumber, adm.HospitalNumber, admitted.startOfDay()},
+        const db::Recordset rs = database::patients::earlierComputedVisits(
+            db::shared(), adm.IDNumber, adm.HospitalNumber, admitted.startOfDay(),
             objectName() + QStringLiteral(".CheckOtherConfinement"));
         int earlier = 0;
         for (int i = 0; i < rs.rowCount(); ++i) {
@@ -156,12 +150,9 @@ bool frmMedComputationACR::CheckOtherConfinement() {
         }
         return earlier > 1;
     }
-    const db::Recordset rs = db::shared().query(
-        QStringLiteral(
-            "SELECT a.AdmDate FROM Patient_Data.tbPatient a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-            "WHERE a.HospNum = ? AND a.AdmDate < ? AND COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + "
-            "COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) > 0"),
-        {adm.HospitalNumber, admitted.startOfDay()}, objectName() + QStringLiteral(".CheckOtherConfinement"));
+    const db::Recordset rs =
+        database::patients::earlierComputedAdmissions(db::shared(), adm.HospitalNumber, admitted.startOfDay(),
+                                                      objectName() + QStringLiteral(".CheckOtherConfinement"));
     int earlier = 0;
     for (int i = 0; i < rs.rowCount(); ++i) {
         const QDate d = dates::parse(db::Recordset::toText(rs.at(i, QStringLiteral("AdmDate")))).date();

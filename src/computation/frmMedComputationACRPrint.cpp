@@ -25,8 +25,8 @@ void frmMedComputationACR::SaveDumpActual() {
 }
 
 void frmMedComputationACR::showPartsThreeAndFour(int whatReport, int reportType) {
-    computation::screen::showPartsThreeAndFour({whatReport, reportType, idNum_, lblPatInfo[3]->text().trimmed(),
-                                                lblPatInfo[0]->text(), mOutPatient, QString()});
+    computation::screen::showPartsThreeAndFour(
+        {whatReport, reportType, idNum_, K(), lblPatInfo[0]->text(), mOutPatient, QString()});
     activate();
 }
 

@@ -44,8 +44,6 @@ void frmMedComputationACR::bindValues() {
         computation::CaseRateSlot& slot = v.caseRates[i];
         slot.codeBox = codes[i]->text();
         slot.packageId = cmbPackageID[i]->currentText().trimmed();
-        slot.hospital = computation::cellAmount(txtTotalPackageAmount[i]->text());
-        slot.fee = computation::cellAmount(txtPF[i]->text());
     }
     computation::screen::bindOptions(v, {optPTB[1], chkLate, chkPackage, chkMaximize, optCataract[0], optMinor,
                                          optMedium, optMajor, cmbType, chkCM, txtCM, lblRUV, lblRVS});
@@ -68,7 +66,7 @@ bool frmMedComputationACR::refuseEndorsedAccount(const QString& key) {
 
 bool frmMedComputationACR::save() {
     // the claim key from the header
-    idNum_ = lblPatInfo[3]->text().trimmed();
+    idNum_ = K();
     if (computation::screen::runSave(this, form_, idNum_, [this] { bindValues(); }) !=
         computation::screen::SaveOutcome::Saved)
         return false;

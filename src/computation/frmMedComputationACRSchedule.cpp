@@ -7,6 +7,7 @@
 #include "ComputationScreenParts.h"
 #include "DatedRateCore.h"
 
+#include "ChargesData.h"
 #include "Components.h"
 #include "Connection.h"
 #include "Formats.h"
@@ -84,11 +85,9 @@ void frmMedComputationACR::AskComputeUnderCaseType() {
     recalculate();
     if (isClient({"TUVO"})) {  // room and board: the in-patient grid only
         fraCompute7->setVisible(true);
-        const db::Recordset rs =
-            db::shared().query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Amount FROM Billing.tbBillDailyBill "
-                                              "WHERE RevenueID = 'RA' AND IDNum = ?"),
-                               {idNum_.trimmed()}, objectName() + QStringLiteral(".AskComputeUnderCaseType"));
-        geCompute->setCellText(1, 1, amountText(rs.isEmpty() ? 0 : rs.money(QStringLiteral("Amount")).toDouble()));
+        const Money roomAndBoard = database::charges::dailyBillRoomAndBoard(
+            db::shared(), idNum_.trimmed(), objectName() + QStringLiteral(".AskComputeUnderCaseType"));
+        geCompute->setCellText(1, 1, amountText(roomAndBoard.toDouble()));
     }
 }
 
@@ -108,7 +107,7 @@ bool frmMedComputationACR::loadScheduleRates(double& drugs, double& others) {
     else if (optD->isChecked())
         code = QStringLiteral("D");
     QString applied = mdlMembers::GetRatesAppliedDate(lblPatInfo[1]->text().trimmed());
-    QString memberType = QString::number(mdlMembers::GetPatientMemberType(lblPatInfo[3]->text()));
+    QString memberType = QString::number(mdlMembers::GetPatientMemberType(K()));
     clsNewRates& rates = clsNewRates::shared();
     if (!rates.LoadNewRates(code, memberType, applied)) return false;
     if (GetCase().isEmpty()) return false;

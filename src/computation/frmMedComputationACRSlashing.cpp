@@ -3,6 +3,7 @@
 // the Refresh box; and Recompute, which runs the claim's slashing again and closes the screen.
 #include "frmMedComputationACR.h"
 
+#include "ClaimsData.h"
 #include "Components.h"
 #include "ComputationCommands.h"
 #include "ComputationScreenParts.h"
@@ -44,7 +45,7 @@ void frmMedComputationACR::cmdSlashing_Click() {
     if (mOutPatient && !caseType.isEmpty()) mMemberCaseType = caseType;
     computation::screen::SlashingRequest request;
     request.receiver = this;
-    request.key = lblPatInfo[3]->text().trimmed();
+    request.key = K();
     request.caseType = mOutPatient ? mMemberCaseType : caseType;
     request.memberType = [this] { return QLatin1Char(' ') + QString::number(cmbType->currentIndex() + 1); };
     request.patientType = patientType();
@@ -72,13 +73,9 @@ void frmMedComputationACR::cmdSlashing_Click() {
 }
 
 void frmMedComputationACR::cmdRecompute_Click() {
-    const QString key = lblPatInfo[3]->text().trimmed();
+    const QString key = K();
     db::Connection& c = db::shared();
-    const db::Recordset rs =
-        c.query(QStringLiteral(
-                    "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {key}, objectName() + QStringLiteral(".cmdRecompute"));
-    const QString batch = rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum")).trimmed();
+    const QString batch = database::claims::transmittalNumber(c, key, objectName() + QStringLiteral(".cmdRecompute"));
     if (!computation::screen::approved(QStringLiteral("Computation - Recompute"), key)) return;
     if (!batch.isEmpty() &&
         !ui::yesNo(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),

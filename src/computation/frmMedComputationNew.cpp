@@ -137,7 +137,6 @@ QWidget* frmMedComputationNew::buildOptions() {
     cmbPackage->setMinimumContentsLength(16);
     cmbPackageID = list("cmbPackageID", false);
     cmbPackageSlashing = list("cmbPackageSlashing", false);
-    txtTotalPackageAmount = list("txtTotalPackageAmount", false);
     cmbzbenefit = list("cmbzbenefit", false);
     lblZBenefits = kit::textBox(fraCompute3, QStringLiteral("lblZBenefits"));
     lblCaseRates = kit::textBox(fraCompute3, QStringLiteral("lblCaseRates"));

@@ -121,11 +121,14 @@ public:
     QPushButton* UpDownUp = nullptr;
     QPushButton* UpDownDown = nullptr;
     QComboBox* cmbType = nullptr;
-    QComboBox* cmbPackage = nullptr;             // the package names, shown
-    QComboBox* cmbPackageID = nullptr;           // hidden, parallel: the package ids ("1" none)
-    QComboBox* cmbPackageSlashing = nullptr;     // hidden, parallel: "True"/"False", slashing allowed
-    QComboBox* txtTotalPackageAmount = nullptr;  // hidden, parallel: the hospital share as a plain number
-    QComboBox* cmbzbenefit = nullptr;            // hidden, parallel: "True"/"False", a Z-benefit
+    QComboBox* cmbPackage = nullptr;          // the package names, shown
+    QComboBox* cmbPackageID = nullptr;        // hidden, parallel: the package ids ("1" none)
+    QComboBox* cmbPackageSlashing = nullptr;  // hidden, parallel: "True"/"False", slashing allowed
+    /// The offered packages' hospital shares, parallel to the package lists, and the current package's
+    /// (less the room and board once handed to the manual allocation).
+    QVector<Money> packageShares_;
+    Money packageAmount_;
+    QComboBox* cmbzbenefit = nullptr;  // hidden, parallel: "True"/"False", a Z-benefit
     QLineEdit* lblCaseRates = nullptr;
     QLineEdit* lblZBenefits = nullptr;
     std::array<QRadioButton*, 2> optCataract{};
@@ -279,6 +282,8 @@ protected:
 
     computation::ComputationForm form_;
     QString idNum_;
+    /// The claim key the header shows (trimmed), kept as the screen showed it.
+    QString headerKey_;
     QString hospNum_;
     bool savedEntry_ = false;
     bool exitWithoutAsking_ = false;

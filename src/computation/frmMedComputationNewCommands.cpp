@@ -44,16 +44,17 @@ QString truth(bool b) { return b ? QStringLiteral("True") : QStringLiteral("Fals
 // ---- the package lists
 
 void frmMedComputationNew::LoadPackageList() {
-    QComboBox* const lists[] = {cmbPackage, cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, cmbzbenefit};
+    QComboBox* const lists[] = {cmbPackage, cmbPackageID, cmbPackageSlashing, cmbzbenefit};
     for (QComboBox* c : lists) {
         const QSignalBlocker quiet(c);
         c->clear();
     }
+    packageShares_.clear();
     for (const packages::Package& p : packages::offered()) {
         cmbPackage->addItem(p.name);
         cmbPackageID->addItem(p.id);
         cmbPackageSlashing->addItem(truth(p.allowSlashing));
-        txtTotalPackageAmount->addItem(fmt::shortest(p.hospitalShare.toDouble()));
+        packageShares_ << p.hospitalShare;
         cmbzbenefit->addItem(truth(p.zBenefit));
     }
     // no entry is current until the claim's package is restored
@@ -62,10 +63,11 @@ void frmMedComputationNew::LoadPackageList() {
 }
 
 void frmMedComputationNew::setPackagePosition(int position) {
-    for (QComboBox* c : {cmbPackage, cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, cmbzbenefit}) {
+    for (QComboBox* c : {cmbPackage, cmbPackageID, cmbPackageSlashing, cmbzbenefit}) {
         const QSignalBlocker quiet(c);
         c->setCurrentIndex(position);
     }
+    packageAmount_ = position >= 0 && position < packageShares_.size() ? packageShares_[position] : Money();
 }
 
 void frmMedComputationNew::LoadPackageByID(const QString& packageId) {
@@ -167,7 +169,7 @@ void frmMedComputationNew::cmdManual_Click() {
     if (refusedAsEndorsed(form_, shownKey())) return;
     if (visit()) {
         // the visit: the current package as it stands, the smaller of the bill's total and its amount
-        const Money package = computation::cellAmount(txtTotalPackageAmount->currentText());
+        const Money package = packageAmount_;
         const Money actual = computation::cellAmount(geCompute->CellText(form_.options().grid.totalRow(), 1));
         ui::screens().open(QStringLiteral("frmManualComputation"),
                            {{QStringLiteral("PackageID"), cmbPackageID->currentText()},
@@ -184,8 +186,8 @@ void frmMedComputationNew::cmdManual_Click() {
     LoadPackageByID(cmbPackageID->currentText());
     QVariantMap properties{{QStringLiteral("PackageID"), cmbPackageID->currentText()}};
     const Money roomAndBoard = computation::cellAmount(geCompute->CellText(1, 2));
-    const Money net = computation::cellAmount(txtTotalPackageAmount->currentText()) - roomAndBoard;
-    txtTotalPackageAmount->setEditText(fmt::shortest(net.toDouble()));
+    const Money net = packageAmount_ - roomAndBoard;
+    packageAmount_ = net;
     const Money actual = computation::cellAmount(geCompute->CellText(5, 1));
     properties.insert(QStringLiteral("PackageAmount"), (actual < net ? actual - roomAndBoard : net).toDouble());
     properties.insert(QStringLiteral("Package"), cmbPackage->currentText());

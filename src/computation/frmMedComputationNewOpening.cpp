@@ -3,8 +3,10 @@
 #include "frmMedComputationNew.h"
 
 #include "Busy.h"
+#include "ChargesData.h"
 #include "Components.h"
 #include "ComputationScreenParts.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "FirstScheduleCore.h"
 #include "Formats.h"
@@ -17,6 +19,7 @@
 #include "PatientStore.h"
 #include "PersonName.h"
 #include "Recordset.h"
+#include "SlashingData.h"
 #include "TempActualTotals.h"
 #include "clsNewRates.h"
 #include "mdlMembers.h"
@@ -47,7 +50,7 @@ QString datedLetter(const QString& letter) { return letter.isEmpty() ? QStringLi
 
 // ---- what the opening and the limits read
 
-QString frmMedComputationNew::shownKey() const { return lblPatInfo[3]->text().trimmed(); }
+QString frmMedComputationNew::shownKey() const { return headerKey_; }
 
 bool frmMedComputationNew::emergencyVisit() const {
     if (visit()) return false;  // the visit's own screen: every visit is priced as one
@@ -138,12 +141,10 @@ QString frmMedComputationNew::CaseType(const QString&) {
 
 bool frmMedComputationNew::CheckCompensable() {
     // the visit asks the slashing work rows only
-    const QString table = !visit() && modLookup::HasPackage(idNum_) ? QStringLiteral("Medicare.tbMedSOA")
-                                                                    : QStringLiteral("Medicare.Medic_DumpCompensable");
-    return !db::shared()
-                .query(QStringLiteral("SELECT IDNum FROM ") + table + QStringLiteral(" WHERE IDNum = ? AND UserID = ?"),
-                       {shownKey(), employee()}, objectName() + QStringLiteral(".CheckCompensable"))
-                .isEmpty();
+    const QString caller = objectName() + QStringLiteral(".CheckCompensable");
+    return !visit() && modLookup::HasPackage(idNum_)
+               ? database::charges::hasStatementRows(db::shared(), shownKey(), employee(), caller)
+               : database::slashing::hasWorkRows(db::shared(), shownKey(), employee(), caller);
 }
 
 bool frmMedComputationNew::ComputeOK() { return computation::screen::billingInTime(form_, idNum_); }
@@ -295,6 +296,7 @@ void frmMedComputationNew::resetState() {
     computedInBilling_ = false;
     form_.setClients(computation::ClientRules::current());
     form_.values = {};
+    headerKey_.clear();
     clsNewRates::shared().Reset();
     loadedActualPF_.clear();
     filledActualPF_.clear();
@@ -313,10 +315,12 @@ void frmMedComputationNew::resetState() {
     ui::kit::setOption(optPTB[1], true);
     ui::kit::setOption(optCataract[1], true);
     for (QCheckBox* c : {chkCM, chkMaximize, chkLate, chkRecompute, chkPackage}) c->setChecked(false);
-    for (QComboBox* c : {cmbPackage, cmbPackageID, cmbPackageSlashing, txtTotalPackageAmount, cmbzbenefit}) {
+    for (QComboBox* c : {cmbPackage, cmbPackageID, cmbPackageSlashing, cmbzbenefit}) {
         const QSignalBlocker quiet(c);
         c->clear();
     }
+    packageShares_.clear();
+    packageAmount_ = Money();
     cmbPackageID->setEditText(QStringLiteral("1"));
     for (QLineEdit* kind : {lblCaseRates, lblZBenefits}) kind->setStyleSheet(QString());
     fraBenefitsLeft->setVisible(false);
@@ -355,6 +359,7 @@ void frmMedComputationNew::loadPatient() {
         if (!rec.OpenOutPatient(idNum_)) return;
         lblPatInfo[0]->setText(name(rec));
         lblPatInfo[4]->setText(rec.Account.Company);
+        headerKey_ = rec.IDNumber.trimmed();
         lblPatInfo[3]->setText(rec.IDNumber);
         if (rec.AdmissionDate.isValid()) lblPatInfo[1]->setText(dates::text(rec.AdmissionDate));
         lblPatInfo[5]->setText(modLookup::GetPatientAge(rec.HospitalNumber));
@@ -366,6 +371,7 @@ void frmMedComputationNew::loadPatient() {
         comp::OutPatientVisit& visit = PatientLibrary().clsOutPatient();
         if (visit.OpenOutPatient(idNum_)) {
             lblPatInfo[0]->setText(name(visit));
+            headerKey_ = visit.IDNumber.trimmed();
             lblPatInfo[3]->setText(QLatin1Char(' ') + visit.IDNumber);
             if (visit.AdmissionDate.isValid())
                 lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(visit.AdmissionDate));
@@ -382,6 +388,7 @@ void frmMedComputationNew::loadPatient() {
     if (!adm.OpenAdmission(idNum_)) return;
     lblPatInfo[0]->setText(name(adm));
     if (adm.AdmissionDate.isValid()) lblPatInfo[1]->setText(QLatin1Char(' ') + dates::text(adm.AdmissionDate));
+    headerKey_ = adm.IDNumber.trimmed();
     lblPatInfo[3]->setText(QLatin1Char(' ') + adm.IDNumber);
     lblPatInfo[5]->setText(modLookup::GetPatientAge(adm.HospitalNumber));
     const QString discharge = mdlMembers::GetDischargeDate(idNum_);
@@ -521,11 +528,9 @@ void frmMedComputationNew::loadScreen() {
     if (g().isAllowSlashing) {
         const bool formOne = g().SlashingForm == QLatin1String("1"), formThree = g().SlashingForm == QLatin1String("3");
         if ((formOne || formThree) && !modLookup::HasActualEntry(idNum_)) {
-            db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key},
-                                 objectName() + QStringLiteral(".load"));
+            database::slashing::clearWorkRows(db::shared(), key, objectName() + QStringLiteral(".load"));
             if (formOne)
-                db::shared().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key},
-                                     objectName() + QStringLiteral(".load"));
+                database::computed::clearCompensable(db::shared(), key, objectName() + QStringLiteral(".load"));
         }
         if (formThree) chkRecompute->setEnabled(false);
     } else {

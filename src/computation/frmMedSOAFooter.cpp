@@ -1,6 +1,7 @@
 // frmMedSOAFooter: read, edit and store the statement-of-account footnote of a claim.
 #include "frmMedSOAFooter.h"
 
+#include "ClaimsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -31,12 +32,11 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget* parent) : ui::Screen(parent) {
 }
 
 void frmMedSOAFooter::GetLastRemarks(const QString& idNum) {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum},
-                           objectName() + QStringLiteral(".GetLastRemarks"));
-    rowFound_ = !rs.isEmpty();
+    const std::optional<QString> footer =
+        database::claims::soaFooter(db::shared(), idNum, objectName() + QStringLiteral(".GetLastRemarks"));
+    rowFound_ = footer.has_value();
     // a claim without a row has no footnote: nothing of an earlier claim carries over
-    Footer = rowFound_ ? rs.text(QStringLiteral("SOAFooter")) : QString();
+    Footer = footer.value_or(QString());
     loaded_ = Footer;
 }
 
@@ -57,18 +57,15 @@ void frmMedSOAFooter::cmdOK_Click() {
         db::Connection& c = db::shared();
         db::Transaction t(c, caller, db::Transaction::Allocation);
         // another workstation may have changed the footnote since it was read here
-        const db::Recordset rs = c.query(
-            QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = ?") + c.dialect().forUpdate(),
-            {IdNum}, caller);
-        if (!rs.isEmpty() && (!rowFound_ || rs.text(QStringLiteral("SOAFooter")) != loaded_))
+        const std::optional<QString> current = database::claims::soaFooter(c, IdNum, caller, true);
+        if (current && (!rowFound_ || *current != loaded_))
             throw db::DbError(
                 QStringLiteral(
                     "The footnote of claim %1 was changed at another workstation after you opened it. Nothing was "
                     "saved; open the footnote again.")
                     .arg(IdNum.trimmed()),
                 {}, {}, caller);
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, IdNum},
-                  caller);
+        database::claims::setSoaFooter(c, IdNum, text, caller);
         t.commit();
     } catch (const std::exception& e) {
         ui::showError(e);

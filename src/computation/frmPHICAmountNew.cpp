@@ -5,6 +5,7 @@
 #include "ClaimPatientLabels.h"
 #include "Components.h"
 #include "ComputationColumns.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "DbError.h"
 #include "Formats.h"
@@ -188,24 +189,22 @@ void frmPHICAmountNew::Grid_Init() {
 }
 
 void frmPHICAmountNew::LoadMedActual() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                           {IdNum}, objectName() + QStringLiteral(".LoadMedActual"));
-    const char* cols[] = {"MedDrug", "MedOthers", "MedOR"};
+    const auto shares =
+        database::computed::insurerShares(db::shared(), IdNum, objectName() + QStringLiteral(".LoadMedActual"));
     for (int i = 0; i < 3; ++i) {
-        categoryAmount_[size_t(i)] = rs.isEmpty() ? Money() : rs.money(QLatin1String(cols[i]));
+        // drugs, others and O.R.
+        categoryAmount_[size_t(i)] = shares ? (*shares)[size_t(i + 1)] : Money();
         remaining_[size_t(i)] = categoryAmount_[size_t(i)];
     }
 }
 
 void frmPHICAmountNew::GetTotalPHIC() {
-    const db::Recordset rs =
-        db::shared().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {IdNum},
-                           objectName() + QStringLiteral(".GetTotalPHIC"));
+    const bool computed =
+        database::computed::hasComputation(db::shared(), IdNum, objectName() + QStringLiteral(".GetTotalPHIC"));
     for (int i = 0; i < 3; ++i)
         amountText_[size_t(i)] =
-            rs.isEmpty() ? QString()
-                         : fmt::number(categoryAmount_[size_t(i)], i == 0 ? QStringLiteral("#######0.00") : kShare);
+            !computed ? QString()
+                      : fmt::number(categoryAmount_[size_t(i)], i == 0 ? QStringLiteral("#######0.00") : kShare);
 }
 
 void frmPHICAmountNew::ComputeAmount(int row) {
@@ -326,14 +325,11 @@ bool frmPHICAmountNew::save() {
         for (int r = 1; r < grdPHICAmount->Rows(); ++r) {
             // each item must still hold the share it held when the grid was loaded: another
             // workstation's distribution (or a recompute) meanwhile is not overwritten
-            const int written = c.execute(
-                QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? "
-                               "AND Code = ? AND "
-                               "RevenueID = ? AND isCompensable = 0 AND LocationID = ? AND COALESCE(PHICAmount, 0) = "
-                               "CAST(? AS NUMERIC(14, 2))"),
-                {db::money(Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC)))), IdNum,
-                 grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
-                 grdPHICAmount->TextMatrix(r, Location), db::money(loadedShares_.value(r - 1))},
+            const int written = database::computed::writeDistributedShare(
+                c, IdNum,
+                {grdPHICAmount->TextMatrix(r, ItemID).trimmed(), grdPHICAmount->TextMatrix(r, Revenue).trimmed(),
+                 grdPHICAmount->TextMatrix(r, Location),
+                 Money::fromDouble(fmt::leadingNumber(grdPHICAmount->TextMatrix(r, PHIC))), loadedShares_.value(r - 1)},
                 caller);
             if (written != 1)
                 throw db::DbError(

@@ -445,4 +445,39 @@ QList<FixedRate> orFixedRates(db::Connection& c, const QString& memberType) {
     return rates;
 }
 
+bool canMultiple(db::Connection& c, const QString& suffix, const QString& packageId, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT COALESCE(canMultiple, 0) AS canMultiple FROM %1 WHERE PackageID = ?")
+                    .arg(table(c, suffix)),
+                {packageId.trimmed()}, caller);
+    return !rs.isEmpty() && rs.flag(QStringLiteral("canMultiple"));
+}
+
+std::optional<std::array<Money, 3>> superCatastrophicRates(db::Connection& c, const QString& caller) {
+    const db::Recordset d =
+        c.query(QStringLiteral(
+                    "SELECT RoomAndBoard, Drugs, Others FROM Medicare.tbMedRates WHERE Category = 'D' AND Type = '1'"),
+                {}, caller);
+    if (d.isEmpty()) return std::nullopt;
+    return std::array<Money, 3>{d.money(QStringLiteral("RoomAndBoard")), d.money(QStringLiteral("Drugs")),
+                                d.money(QStringLiteral("Others"))};
+}
+
+db::Recordset offeredPackages(db::Connection& c, const std::optional<QString>& packageId, const QString& caller) {
+    const QString columns = QStringLiteral(
+        "SELECT COALESCE(Package, '1') AS Package, COALESCE(PackageID, '1') AS PackageID, COALESCE(Amount, 0) AS "
+        "Amount, COALESCE(PF, 0) AS PF, COALESCE(IsAllowSlashing, 0) AS IsAllowSlashing, COALESCE(isZBenefit, 0) AS "
+        "isZBenefit FROM Medicare.tbMedPackage WHERE Status = 1");
+    if (packageId) return c.query(columns + QStringLiteral(" AND PackageID = ?"), {packageId->trimmed()}, caller);
+    return c.query(columns + QStringLiteral(" ORDER BY PackageID"), {}, caller);
+}
+
+std::optional<PackageAmount> packageAmount(db::Connection& c, const QString& packageId, const QString& caller) {
+    const db::Recordset rs = c.query(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF FROM "
+                                                    "Medicare.tbMedPackage WHERE PackageID = ?"),
+                                     {packageId.trimmed()}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return PackageAmount{rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("PF"))};
+}
+
 }  // namespace database::caserates

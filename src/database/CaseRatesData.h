@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include "RecordStamp.h"
+#include "Recordset.h"
 
 namespace db {
 class Recordset;
@@ -211,5 +212,23 @@ struct FixedRate {
 };
 /// The member type's O.R. fixed rates by item (and case type within an item).
 QList<FixedRate> orFixedRates(db::Connection& c, const QString& memberType);
+
+/// Whether a case rate of the table `table(c, suffix)` may be claimed more than once (canMultiple).
+bool canMultiple(db::Connection& c, const QString& suffix, const QString& packageId, const QString& caller);
+
+/// The first schedule's rates of the super catastrophic case (Medicare.tbMedRates, category 'D', the
+/// one row of every member type): room and board, drugs, others; nothing without the row.
+std::optional<std::array<Money, 3>> superCatastrophicRates(db::Connection& c, const QString& caller);
+
+/// The benefit packages offered (Medicare.tbMedPackage, Status 1) by package id, or the one of
+/// `packageId`: Package ('1' when none), PackageID ('1'), Amount, PF (0), IsAllowSlashing, isZBenefit (0).
+db::Recordset offeredPackages(db::Connection& c, const std::optional<QString>& packageId, const QString& caller);
+
+/// The package's whole amount and professional fee (Medicare.tbMedPackage, whatever its status);
+/// nothing without the package.
+struct PackageAmount {
+    Money amount, pf;
+};
+std::optional<PackageAmount> packageAmount(db::Connection& c, const QString& packageId, const QString& caller);
 
 }  // namespace database::caserates

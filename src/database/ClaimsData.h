@@ -380,4 +380,19 @@ struct ClaimHeader {
 int writeClaimHeader(db::Connection& c, const QString& idNum, const ClaimHeader& h, int stamp, const QString& user,
                      const QDateTime& savedAt, std::optional<int> openedStamp, const QString& caller);
 
+/// The latest discharge (DcrDate of Medicare.tbMedPatient) among the patient's other claims (not `key`)
+/// whose first (or, not `first`, second) case-rate code is `code`; invalid when none.
+QDateTime lastDischargeWithCaseRate(db::Connection& c, const QString& hospitalNumber, const QString& code, bool first,
+                                    const QString& key, const QString& caller);
+
+/// The transmittal the claim went in (TransmittalNum of Medicare.tbMedPatient; '' when none).
+QString transmittalNumber(db::Connection& c, const QString& key, const QString& caller);
+
+/// The footnote of the claim's statement of account (SOAFooter of Medicare.tbMedPatient); nothing
+/// without the claim's row. `lock` holds the row for the rest of the transaction.
+std::optional<QString> soaFooter(db::Connection& c, const QString& key, const QString& caller, bool lock = false);
+
+/// Writes the footnote of the claim's statement of account.
+void setSoaFooter(db::Connection& c, const QString& key, const QString& text, const QString& caller);
+
 }  // namespace database::claims

@@ -76,4 +76,8 @@ QList<MemberType> memberTypes(db::Connection& c);
 /// The member type of that code; none when there is none.
 std::optional<MemberType> memberType(db::Connection& c, int code);
 
+/// The fixed consultation fee of the emergency room (Build_File.ESOA_ER): the emergent's (code 4) or
+/// the non-emergent's (code 5); nothing without the row.
+std::optional<Money> erConsultationFee(db::Connection& c, bool emergent, const QString& caller);
+
 }  // namespace database::codes

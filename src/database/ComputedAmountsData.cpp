@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Recordset.h"
 
+#include <QStringList>
 #include "Dialect.h"
 
 namespace database::computed {
@@ -195,19 +196,192 @@ std::optional<SavedComputation> readSavedComputation(db::Connection& c, const QS
     return s;
 }
 
-void writeSavedComputation(db::Connection& c, const QString& idNum, const SavedComputation& s, const QString& hospNum,
-                           const QString& userId, int filingCode, int patientType, const QString& caller) {
-    const QStringList cols =
-        savedAmountColumns() + QStringList{QStringLiteral("HospNum"),    QStringLiteral("UserID"),
-                                           QStringLiteral("FilingCode"), QStringLiteral("PatientType"),
-                                           QStringLiteral("RUV"),        QStringLiteral("RVS")};
-    QVariantList values{idNum};
-    for (const auto& share : s.amounts)
-        for (Money m : share) values << db::money(m);
-    values << hospNum << userId << QString::number(filingCode) << QString::number(patientType) << s.ruv << s.rvs;
-    c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"), QStringList{QStringLiteral("IDNum")} + cols,
-                                 {QStringLiteral("IDNum")}),
-              values, caller);
+namespace {
+const char* const kKinds[] = {"RoomBoard", "Drug", "Others", "OR"};
+}  // namespace
+
+void save(db::Connection& c, const ComputedRow& row, const QString& caller) {
+    QStringList columns;
+    QVariantList values;
+    const auto put = [&](const QString& column, const QVariant& value) {
+        columns << column;
+        values << value;
+    };
+    if (const auto& a = row.amounts) {
+        const std::array<Money, 4>* groups[] = {&a->actual, &a->philHealth, &a->patient};
+        const char* prefixes[] = {"Actual", "Med", "Pat"};
+        for (int g = 0; g < 3; ++g)
+            for (int k = 0; k < 4; ++k)
+                put(QLatin1String(prefixes[g]) + QLatin1String(kKinds[k]), db::money((*groups[g])[size_t(k)]));
+        put(QStringLiteral("HospNum"), a->hospitalNumber.trimmed());
+        put(QStringLiteral("UserID"), a->user);
+        put(QStringLiteral("FilingCode"), a->filingCode);
+        put(QStringLiteral("PatientType"), a->patientType);
+        put(QStringLiteral("RUV"), a->ruv);
+        put(QStringLiteral("RVS"), a->rvs.trimmed());
+    }
+    if (const auto& f = row.flags) {
+        put(QStringLiteral("isPTB"), f->ptb);
+        if (f->maximize) put(QStringLiteral("isMaximize"), *f->maximize ? 1 : 0);
+        put(QStringLiteral("isCataract"), f->cataract ? 1 : 0);
+        if (f->packageId) put(QStringLiteral("PackageID"), *f->packageId);
+        if (f->operationSize) put(QStringLiteral("OperationType"), *f->operationSize);
+    }
+    if (const auto& r = row.caseRates) {
+        put(QStringLiteral("PackageIDSecondary"), r->packageIdSecondary);
+        put(QStringLiteral("FirstMultiplier"), r->firstMultiplier);
+        put(QStringLiteral("SecondMultiplier"), r->secondMultiplier);
+        put(QStringLiteral("FirstICDRVSAmount"), db::money(r->firstAmount));
+        put(QStringLiteral("SecondICDRVSAmount"), db::money(r->secondAmount));
+    }
+    if (const auto& codes = row.codes) {
+        put(QStringLiteral("FirstICDRVS"), codes->first);
+        put(QStringLiteral("SecondICDRVS"), codes->second);
+    }
+    if (const auto& m = row.change) {
+        put(QStringLiteral("ChangeStamp"), m->stamp);
+        put(QStringLiteral("ChangedBy"), m->by);
+        put(QStringLiteral("ChangedAt"), m->at);
+    }
+    if (columns.isEmpty()) return;
+    const QString key = row.key.trimmed();
+    if (row.amounts) {
+        c.execute(c.dialect().upsert(QStringLiteral("Medicare.tbMedActual"),
+                                     QStringList{QStringLiteral("IDNum")} + columns, {QStringLiteral("IDNum")}),
+                  QVariantList{key} + values, caller);
+        return;
+    }
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 = ? WHERE IDNum = ?")
+                  .arg(columns.join(QStringLiteral(" = ?, "))),
+              values << key, caller);
+}
+
+std::optional<LastChange> lastChange(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ChangedBy, ChangedAt FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return LastChange{rs.text(QStringLiteral("ChangedBy")).trimmed(), rs.dateTime(QStringLiteral("ChangedAt"))};
+}
+
+std::optional<LockedRow> lockForSave(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ChangeStamp, UserID, %1 AS SavedAt FROM Medicare.tbMedActual WHERE IDNum = ?%2")
+                    .arg(c.dialect().serverNow(), c.dialect().forUpdate()),
+                {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return LockedRow{rs.integer(QStringLiteral("ChangeStamp")), rs.text(QStringLiteral("UserID")),
+                     rs.dateTime(QStringLiteral("SavedAt"))};
+}
+
+db::Recordset savedFlags(db::Connection& c, const QString& key, const QString& caller) {
+    return c.query(
+        QStringLiteral("SELECT UserID, ChangeStamp, COALESCE(isPTB, '') AS PTB, COALESCE(isMaximize, 0) AS isMaximize, "
+                       "COALESCE(isCataract, 0) AS isCataract, COALESCE(FirstICDRVS, '') AS FirstICDRVS, "
+                       "COALESCE(SecondICDRVS, '1') AS SecondICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key.trimmed()}, caller);
+}
+
+std::optional<SavedCaseRates> savedCaseRates(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT HospNum, PackageID, PackageIDSecondary, FirstICDRVS, FirstICDRVSAmount, "
+                               "SecondICDRVSAmount, FilingCode FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {key.trimmed()}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return SavedCaseRates{rs.text(QStringLiteral("HospNum")).trimmed(),
+                          rs.text(QStringLiteral("PackageID")).trimmed(),
+                          rs.text(QStringLiteral("PackageIDSecondary")).trimmed(),
+                          rs.text(QStringLiteral("FirstICDRVS")).trimmed(),
+                          rs.money(QStringLiteral("FirstICDRVSAmount")),
+                          rs.money(QStringLiteral("SecondICDRVSAmount")),
+                          rs.text(QStringLiteral("FilingCode")).trimmed()};
+}
+
+bool hasComputation(db::Connection& c, const QString& key, const QString& caller) {
+    return !c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, caller).isEmpty();
+}
+
+std::optional<QString> computedBy(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.text(QStringLiteral("UserID"));
+}
+
+std::optional<std::array<Money, 4>> insurerShares(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    std::array<Money, 4> out;
+    for (int k = 0; k < 4; ++k) out[size_t(k)] = rs.money(QLatin1String("Med") + QLatin1String(kKinds[k]));
+    return out;
+}
+
+void saveSplitCaseCodes(db::Connection& c, const QString& key, const QString& packageId,
+                        const QString& packageIdSecondary, int firstMultiplier, int secondMultiplier,
+                        const CaseRateCodePair& codes, const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
+                             "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? WHERE "
+                             "IDNum = ?"),
+              {packageId, packageIdSecondary, firstMultiplier, secondMultiplier, codes.first, codes.second, key},
+              caller);
+}
+
+std::optional<std::array<Money, 4>> creditMemo(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT CMRoomBoard, CMDrug, CMOthers, CMOR FROM Medicare.tbMedCM WHERE IDNum = ?"),
+                {key.trimmed()}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    std::array<Money, 4> out;
+    for (int k = 0; k < 4; ++k) out[size_t(k)] = rs.money(QLatin1String("CM") + QLatin1String(kKinds[k]));
+    return out;
+}
+
+void removeCreditMemo(db::Connection& c, const QString& key, const QString& caller) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IDNum = ?"), {key}, caller);
+}
+
+void removeDoctorFees(db::Connection& c, const QString& key, const QString& caller) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IDNum = ?"), {key}, caller);
+}
+
+void clearCompensable(db::Connection& c, const QString& key, const QString& caller, CompensableItems which) {
+    c.execute(which == CompensableItems::All
+                  ? QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?")
+                  : QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"),
+              {key}, caller);
+}
+
+bool distributed(db::Connection& c, const QString& key, bool unflagged, const QString& caller) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable "
+                               "= 0 AND Position IN ('2', '3', '4') LIMIT 1"),
+                {key}, caller);
+    return !rs.isEmpty() && rs.flag(QStringLiteral("isDistribute"), unflagged);
+}
+
+int writeDistributedShare(db::Connection& c, const QString& key, const DistributedShare& s, const QString& caller) {
+    return c.execute(
+        QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE IDNum = ? AND "
+                       "Code = ? AND RevenueID = ? AND isCompensable = 0 AND LocationID = ? AND COALESCE(PHICAmount, "
+                       "0) = CAST(? AS NUMERIC(14, 2))"),
+        {db::money(s.share), key, s.code, s.revenue, s.location, db::money(s.loaded)}, caller);
+}
+
+void markTentative(db::Connection& c, const QString& key, const QString& memberType, bool maximize,
+                   const QString& caller) {
+    c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
+              {memberType, maximize ? 1 : 0, key.trimmed()}, caller);
+}
+
+std::optional<SavedPackage> savedPackage(db::Connection& c, const QString& key, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(a.PackageID, '1') AS PackageID, COALESCE(b.Package, '') AS Package FROM "
+                       "Medicare.tbMedActual a LEFT JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID WHERE "
+                       "a.IDNum = ?"),
+        {key}, caller);
+    if (rs.isEmpty()) return std::nullopt;
+    return SavedPackage{rs.text(QStringLiteral("PackageID")), rs.text(QStringLiteral("Package"))};
 }
 
 }  // namespace database::computed

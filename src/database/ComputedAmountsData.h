@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <QDateTime>
 #include <array>
 #include <optional>
 
@@ -120,9 +121,150 @@ struct SavedComputation {
 };
 /// The claim's saved computation; none when the claim has none.
 std::optional<SavedComputation> readSavedComputation(db::Connection& c, const QString& idNum);
-/// Makes or replaces the claim's saved computation with the hospital number, the user, the filing code and
-/// the patient type.
-void writeSavedComputation(db::Connection& c, const QString& idNum, const SavedComputation& s, const QString& hospNum,
-                           const QString& userId, int filingCode, int patientType, const QString& caller);
+/// The twelve amounts of a computation: the actual charges, the insurer's and the patient's shares, each
+/// by charge kind (room and board, drugs, others, O.R.).
+struct ComputedAmounts {
+    std::array<Money, 4> actual, philHealth, patient;
+    QString hospitalNumber;
+    QString user;
+    QString filingCode;   // "1", "2" late
+    QString patientType;  // "1" admission, "2" visit
+    double ruv = 0;       // relative value units
+    QString rvs;
+};
+
+/// The claim's flags as a save writes them: Hosp Claim ("Y" / "N"), Maximize (only where the
+/// installation allows it), Cataract, and where the screen has them the package id and operation size.
+struct ComputedFlags {
+    QString ptb;
+    std::optional<bool> maximize;
+    bool cataract = false;
+    std::optional<QString> packageId;
+    std::optional<QString> operationSize;
+};
+
+/// The case-rate columns of a computation with case-rate slots (the primary package id goes with the flags).
+struct ComputedCaseRates {
+    QString packageIdSecondary;
+    int firstMultiplier = 1, secondMultiplier = 1;
+    Money firstAmount, secondAmount;
+};
+
+/// The two case-rate codes (FirstICDRVS, SecondICDRVS).
+struct CaseRateCodePair {
+    QString first, second;
+};
+
+/// The change stamp a save writes, who saved and when.
+struct ChangeMark {
+    int stamp = 0;
+    QString by;
+    QVariant at;
+};
+
+/// One claim's computation row (Medicare.tbMedActual) as a save writes it: each group that is set is
+/// written, the others keep what the row holds.
+struct ComputedRow {
+    QString key;
+    std::optional<ComputedAmounts> amounts;
+    std::optional<ComputedFlags> flags;
+    std::optional<ComputedCaseRates> caseRates;
+    std::optional<CaseRateCodePair> codes;
+    std::optional<ChangeMark> change;
+};
+
+/// The one writer of a claim's computation row (Medicare.tbMedActual): one statement. With its amounts
+/// the row is created when the claim has none; without them only an existing row is written.
+void save(db::Connection& c, const ComputedRow& row, const QString& caller);
+
+/// Who last saved the claim's computation and when (ChangedBy, ChangedAt of Medicare.tbMedActual);
+/// nothing without a row. A row of before the stamps answers an invalid time.
+struct LastChange {
+    QString by;
+    QDateTime at;
+};
+std::optional<LastChange> lastChange(db::Connection& c, const QString& key, const QString& caller);
+
+/// The claim's computation row locked for a save (FOR UPDATE where the engine locks rows): its change
+/// stamp, its owner (UserID) and the server's time; nothing without a row.
+struct LockedRow {
+    int stamp = -1;
+    QString savedBy;
+    QDateTime savedAt;
+};
+std::optional<LockedRow> lockForSave(db::Connection& c, const QString& key, const QString& caller);
+
+/// The claim's saved row as the screens' opening reads it (Medicare.tbMedActual): UserID, ChangeStamp,
+/// PTB, isMaximize, isCataract, FirstICDRVS ('' when none), SecondICDRVS ('1' when none); no row without
+/// a saved computation.
+db::Recordset savedFlags(db::Connection& c, const QString& key, const QString& caller);
+
+/// What only a save writes back on the claim's row (Medicare.tbMedActual): the hospital number, the
+/// package ids, the first case-rate code, the case-rate amounts and the filing code.
+struct SavedCaseRates {
+    QString hospitalNumber;
+    QString packageId, packageIdSecondary;
+    QString firstCode;
+    Money firstAmount, secondAmount;
+    QString filingCode;
+};
+std::optional<SavedCaseRates> savedCaseRates(db::Connection& c, const QString& key, const QString& caller);
+
+/// True when the claim has a saved computation (a Medicare.tbMedActual row).
+bool hasComputation(db::Connection& c, const QString& key, const QString& caller);
+
+/// The user who saved the claim's computation (UserID of Medicare.tbMedActual); nothing without a row.
+std::optional<QString> computedBy(db::Connection& c, const QString& key, const QString& caller);
+
+/// The insurer's four shares of the claim's saved computation (MedRoomBoard, MedDrug, MedOthers, MedOR;
+/// a missing share 0); nothing without a saved computation.
+std::optional<std::array<Money, 4>> insurerShares(db::Connection& c, const QString& key, const QString& caller);
+
+/// The split-case copy's codes (Medicare.tbMedActual_Package): package ids, multipliers, case-rate codes.
+void saveSplitCaseCodes(db::Connection& c, const QString& key, const QString& packageId,
+                        const QString& packageIdSecondary, int firstMultiplier, int secondMultiplier,
+                        const CaseRateCodePair& codes, const QString& caller);
+
+/// The credit memo's four amounts saved with the claim (Medicare.tbMedCM), by charge kind; nothing without one.
+std::optional<std::array<Money, 4>> creditMemo(db::Connection& c, const QString& key, const QString& caller);
+
+/// Removes the claim's credit memo (Medicare.tbMedCM).
+void removeCreditMemo(db::Connection& c, const QString& key, const QString& caller);
+
+/// Removes the claim's doctors' actual fees (Medicare.tbMedActualDoctor).
+void removeDoctorFees(db::Connection& c, const QString& key, const QString& caller);
+
+/// Which of the claim's compensable items a clearing removes.
+enum class CompensableItems { All, CompensableOnly };
+
+/// Removes the claim's items of Medicare.Medic_Compensable: all of them, or those tagged compensable
+/// (isCompensable 1) only.
+void clearCompensable(db::Connection& c, const QString& key, const QString& caller,
+                      CompensableItems which = CompensableItems::All);
+
+/// Whether the claim's non-compensable items of drugs, others and O.R. were distributed (isDistribute of
+/// the first such item of Medicare.Medic_Compensable); an item without the flag counts as `unflagged`,
+/// a claim without such items as not distributed.
+bool distributed(db::Connection& c, const QString& key, bool unflagged, const QString& caller);
+
+/// One distributed share of a non-compensable item (Medicare.Medic_Compensable), written only while the
+/// item still holds `loaded` (the share read when the grid was loaded). Answers the rows written.
+struct DistributedShare {
+    QString code, revenue, location;
+    Money share, loaded;
+};
+int writeDistributedShare(db::Connection& c, const QString& key, const DistributedShare& s, const QString& caller);
+
+/// The member type and Maximize on the user's tentative row of the claim (Medicare.Medic_DumpActual).
+void markTentative(db::Connection& c, const QString& key, const QString& memberType, bool maximize,
+                   const QString& caller);
+
+/// The claim's saved package (PackageID of Medicare.tbMedActual, '1' when none) and its name
+/// (Package of Medicare.tbMedPackage, '' when none); nothing without a saved computation.
+struct SavedPackage {
+    QString packageId;
+    QString package;
+};
+std::optional<SavedPackage> savedPackage(db::Connection& c, const QString& key, const QString& caller);
 
 }  // namespace database::computed

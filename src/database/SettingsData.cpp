@@ -180,4 +180,10 @@ std::optional<Signatory> currentSignatory(db::Connection& c) {
     return Signatory{rs.text(QStringLiteral("Name")), rs.text(QStringLiteral("Capacity"))};
 }
 
+Money wardRate(db::Connection& c, const QString& caller) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT COALESCE(WardRate, 0) AS WardRate FROM Medicare.tbMedHospital LIMIT 1"), {}, caller);
+    return rs.isEmpty() ? Money() : rs.money(QStringLiteral("WardRate"));
+}
+
 }  // namespace database::settings

@@ -107,4 +107,7 @@ struct Signatory {
 /// The current signatory (the first by code when several are current); none when no signatory is current.
 std::optional<Signatory> currentSignatory(db::Connection& c);
 
+/// The hospital's ward rate a day (WardRate of Medicare.tbMedHospital; 0 when none).
+Money wardRate(db::Connection& c, const QString& caller);
+
 }  // namespace database::settings

@@ -143,7 +143,7 @@ inline void pick(frmMedComputationACR* s, int slot, const QString& packageId, co
     (slot == 0 ? s->txtIcdCode1 : s->txtIcdCode2)->setText(code);
     s->cmbPackageID[slot]->setEditText(packageId);
     s->ComputePackage(slot, QString::number(packageId.toInt() - 1));
-    s->txtPF[slot]->setText(QString::number(fee * repetitions));
+    s->slotFee(slot) = Money::fromDouble(fee * repetitions);
 }
 
 /// The computation screen of that name opened for the claim (not shown).

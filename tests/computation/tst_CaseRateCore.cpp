@@ -200,10 +200,10 @@ private slots:
 
     void slotPrices() {
         const SlotPrice first = priceFirst(Money::fromText("12600"), Money::fromText("3600"), 2);
-        QCOMPARE(first.hospital, QString("18000"));
-        QCOMPARE(first.fee, QString("7200"));
+        QCOMPARE(first.hospital, Money::fromText("18000"));
+        QCOMPARE(first.fee, Money::fromText("7200"));
         const SlotPrice second = priceSecond(Money::fromText("4500.50"), Money::fromText("1000"), 1);
-        QCOMPARE(second.hospital, QString("4500.5"));
+        QCOMPARE(second.hospital, Money::fromText("4500.50"));
     }
 };
 

@@ -153,9 +153,9 @@ private slots:
         QCOMPARE(w->secondMultiplier(), 1);
         QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE FEVER"));
         QCOMPARE(w->cmbPackageID[0]->currentText(), QString("5"));
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("18000"));
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString("18000")));
         QCOMPARE(w->lblPackageAmount->text(), QString("18,000.00"));
-        QCOMPARE(w->txtPF[0]->text(), QString("7200"));
+        QCOMPARE(w->slotFee(0), Money::fromText(QString("7200")));
         QCOMPARE(w->lblPF->text(), QString("7,200.00"));
         QCOMPARE(w->lblfirstPF->text(), QString("7,200.00"));
         QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
@@ -229,9 +229,9 @@ private slots:
         QVERIFY(w->Picture2->isHidden());
         QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
         QCOMPARE(w->cmbPackageID[0]->currentText(), QString());
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString());
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString()));
         QCOMPARE(w->lblPackageAmount->text(), QString());
-        QCOMPARE(w->txtPF[0]->text(), QString());
+        QCOMPARE(w->slotFee(0), Money::fromText(QString()));
         QCOMPARE(w->lblPF->text(), QString());
         QVERIFY(w->fraCompute0->isEnabled());  // the pricing had locked the case type
         QCOMPARE(w->geDoctor->CellText(1, 0), QString());
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(w->packageLookedUp());
         QCOMPARE(w->FirstICDRVS(), QString("A91"));
         QCOMPARE(w->cmbPackageID[0]->currentText(), QString("7"));
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), hospitalShare);
+        QCOMPARE(w->slotHospital(0), Money::fromText(hospitalShare));
         QCOMPARE(column(w->geCompute, 2), philHealth);
         // after the search the compensable column shows the claim's temporary-actual totals again
         QStringList compensable;
@@ -387,7 +387,7 @@ private slots:
         QVERIFY(!w->packageLookedUp());
         QCOMPARE(w->SecondICDRVS(), QString("J18"));
         // the second case rate alone: half of the rate
-        QCOMPARE(w->txtTotalPackageAmount[1]->text(), QString("7500"));
+        QCOMPARE(w->slotHospital(1), Money::fromText(QString("7500")));
         QCOMPARE(w->lblPackageAmount->text(), QString("14,500.00"));
         // both distributed together: 7000 + 7500
         QCOMPARE(column(w->geCompute, 2).mid(0, 4), (QStringList{"5,800.00", "4,350.00", "2,900.00", "1,450.00"}));
@@ -417,12 +417,12 @@ private slots:
         frmMedComputationACR* w = open(QStringLiteral("1010"));
         QCOMPARE(w->caseRateSuffix(), QString("20120101"));
         QCOMPARE(w->lblCaseRates[0]->text(), QString("DENGUE (2012)"));
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("6000"));
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString("6000")));
         // the pricing procedure reads the claim's dated table too
         scriptSearch(0, QStringLiteral("5"), QStringLiteral("A91"), QStringLiteral("DENGUE (2012)"), 2000, 1);
         w->cmdLookPackage[0]->click();
         QCOMPARE(ui::screens().requests().last().properties.value("txtOld").toString(), QString("20120101"));
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("6000"));
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString("6000")));
     }
 
     void datedSuffixThatNamesNoTableIsRefused() {

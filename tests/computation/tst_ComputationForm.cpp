@@ -59,6 +59,33 @@ ComputationForm visitForm(const FormOptions& options, bool hospitalClaim = true)
     return f;
 }
 
+/// The computation the claims library's path writes: the hospital number, the twelve amounts by charge
+/// kind (room and board 0 on the visit), the saver, the late code, patient type 2, the units and the RVS
+/// label as shown.
+void expectAmounts(const database::computed::ComputedAmounts& a, const QStringList& actual,
+                   const QStringList& philHealth, const QStringList& patient, int lateCode, double ruv,
+                   const QString& rvs) {
+    const auto texts = [](const std::array<Money, 4>& m) {
+        QStringList out;
+        for (Money x : m) out << x.toPlain();
+        return out;
+    };
+    const auto plain = [](const QStringList& l) {
+        QStringList out;
+        for (const QString& s : l) out << Money::fromText(s).toPlain();
+        return out;
+    };
+    QCOMPARE(a.hospitalNumber, QStringLiteral("H-1"));
+    QCOMPARE(texts(a.actual), plain(actual));
+    QCOMPARE(texts(a.philHealth), plain(philHealth));
+    QCOMPARE(texts(a.patient), plain(patient));
+    QCOMPARE(a.user, computationtest::kUser);
+    QCOMPARE(a.filingCode, QString::number(lateCode));
+    QCOMPARE(a.patientType, QStringLiteral("2"));
+    QCOMPARE(a.ruv, ruv);
+    QCOMPARE(a.rvs, rvs);
+}
+
 void saveInOneTransaction(ComputationForm& f) {
     db::Transaction t(db::shared(), QStringLiteral("test"), db::Transaction::Allocation);
     f.save(t);
@@ -288,7 +315,7 @@ private slots:
         }
     }
 
-    // The dated visit hands its computation to the claims library: the 21 values in their order.
+    // The dated visit writes the claims library's computation: its amounts, late code and units.
     void datedVisitValues_data() {
         QTest::addColumn<bool>("hospitalClaim");
         QTest::addColumn<bool>("late");
@@ -311,12 +338,8 @@ private slots:
         v.categories[3] = {Money::fromDouble(100), Money::fromDouble(60), Money::fromDouble(40)};
         v.relativeValue = 12.5;
         v.rvsCaption = QStringLiteral(" 47562");
-        const QVariantList expected{kVisit,   "H-1", 0.0,   300.0,    200.0,
-                                    100.0,    0.0,   250.5, 200.0,    60.0,
-                                    0.0,      49.5,  0.0,   40.0,     computationtest::kUser,
-                                    lateCode, 2,     12.5,  " 47562", true,
-                                    false};
-        QCOMPARE(f.savedComputationValues(), expected);
+        expectAmounts(f.computedAmounts(), {"0", "300", "200", "100"}, {"0", "250.50", "200", "60"},
+                      {"0", "49.50", "0", "40"}, lateCode, 12.5, QStringLiteral(" 47562"));
         saveInOneTransaction(f);
         QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.MedDrug"), kVisit), QString("250.5"));
         QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.FilingCode"), kVisit), QString::number(lateCode));
@@ -355,8 +378,8 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Medicare.tbMedActual.MedDrug"), kVisit), QString("50"));
     }
 
-    // The first schedule's visit hands its computation to the claims library (the 21 values), then
-    // writes Hosp Claim, Maximize and Cataract with the change stamp.
+    // The first schedule's visit writes the claims library's computation with Hosp Claim, Maximize and
+    // Cataract and the change stamp.
     void firstVisitSave_data() {
         QTest::addColumn<bool>("hospitalClaim");
         QTest::addColumn<bool>("late");       // Late Submission ticked
@@ -396,12 +419,8 @@ private slots:
         v.rvsCaption = QStringLiteral(" 66984");
         v.doctors = {{QStringLiteral("D1"), Money::fromDouble(5000), Money::fromDouble(2000), Money(), Money(),
                       QStringLiteral("S")}};
-        const QVariantList expected{kVisit, "H-1", 0.0,    1500.0,   800.0,
-                                    250.0,  0.0,   1000.0, 0.0,      200.5,
-                                    0.0,    500.0, 800.0,  49.5,     computationtest::kUser,
-                                    flag,   2,     20.0,   " 66984", true,
-                                    false};
-        QCOMPARE(f.savedComputationValues(), expected);
+        expectAmounts(f.computedAmounts(), {"0", "1500", "800", "250"}, {"0", "1000", "0", "200.50"},
+                      {"0", "500", "800", "49.50"}, flag, 20, QStringLiteral(" 66984"));
         saveInOneTransaction(f);
         const auto at = [](const char* column) { return stored(QLatin1String(column), kVisit); };
         QCOMPARE(QStringList({at("Medicare.tbMedActual.isPTB"), at("Medicare.tbMedActual.isCataract"),

@@ -156,9 +156,9 @@ private slots:
         visit(QStringLiteral("1003B"), {"5000.00", "3000.00", "2000.00"});
         frmMedComputationOPACR* w = open(QStringLiteral("1003B"));
         pick(w, 0, QStringLiteral("7"), QStringLiteral("90935"), QStringLiteral("HEMODIALYSIS"), 350, 1);
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("3650"));
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString("3650")));
         pick(w, 1, QStringLiteral("8"), QStringLiteral("A09"), QStringLiteral("DIARRHEA"), 1800, 1);
-        QCOMPARE(w->txtTotalPackageAmount[1]->text(), QString("1800"));
+        QCOMPARE(w->slotHospital(1), Money::fromText(QString("1800")));
         // the two case rates' 3650 + 1800 spread together in proportion to the charges
         QCOMPARE(column(w->geCompute, 1), (QStringList{"5000.00", "3000.00", "2000.00", "10000.00"}));
         QCOMPARE(column(w->geCompute, 2), (QStringList{"2725.00", "1635.00", "1090.00", "5450.00"}));
@@ -615,7 +615,7 @@ private slots:
         w = open(QStringLiteral("1005B"));
         // the screen's controls are empty again: no amounts, fees or doctors of the last visit
         QCOMPARE(w->lblCaseRates[0]->text(), QString("NONE"));
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString());
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString()));
         QCOMPARE(w->lblPackageAmount->text(), QString());
         QCOMPARE(w->lblPF->text(), QString());
         QCOMPARE(w->geDoctor->CellText(1, 1), QString());

@@ -99,8 +99,8 @@ private slots:
         w->txtIcdCode1->setText(QStringLiteral("A91"));
         w->cmbPackageID[0]->setEditText(QStringLiteral("5"));
         w->setFirstProcMultiplier(1);
-        w->txtTotalPackageAmount[0]->setText(QStringLiteral("8,000.00"));
-        w->txtPF[0]->setText(QStringLiteral("3000"));
+        w->slotHospital(0) = Money::fromText(QStringLiteral("8,000.00"));
+        w->slotFee(0) = Money::fromText(QStringLiteral("3000"));
         w->optCatastrophic->setChecked(true);
         w->optMajor->setChecked(true);
         w->cmbType->setCurrentIndex(1);
@@ -691,7 +691,7 @@ private slots:
         frmMedComputationACR* w = open(QStringLiteral("2015"));
         w->lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA"));
         w->cmbPackageID[0]->setEditText(QStringLiteral("7"));
-        w->txtTotalPackageAmount[0]->setText(QStringLiteral("5000"));
+        w->slotHospital(0) = Money::fromText(QStringLiteral("5000"));
         insurerShares(w, {"400.00", "0.00", "0.00", "0.00"});
         ui::screens().clearRequests();
         scripted::recorder().clear();

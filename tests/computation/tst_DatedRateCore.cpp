@@ -430,25 +430,32 @@ private slots:
         QTest::addColumn<QDate>("earlier");  // the earlier visit's date; invalid: none
         QTest::addColumn<double>("share");   // its insurer's drugs
         QTest::addColumn<bool>("other");
+        QTest::addColumn<bool>("othersMissing");  // the earlier visit's other shares never written (Null)
         const QDate visit(2012, 1, 20);
-        QTest::newRow("only this visit computed") << QDate() << 0.0 << false;
-        QTest::newRow("same year") << QDate(2012, 1, 2) << 100.0 << true;
-        QTest::newRow("last year, 90 days back") << visit.addDays(-90) << 100.0 << true;
-        QTest::newRow("last year, 91 days back") << visit.addDays(-91) << 100.0 << false;
-        QTest::newRow("same year without a share") << QDate(2012, 1, 2) << 0.0 << false;
+        QTest::newRow("only this visit computed") << QDate() << 0.0 << false << false;
+        QTest::newRow("same year") << QDate(2012, 1, 2) << 100.0 << true << false;
+        QTest::newRow("last year, 90 days back") << visit.addDays(-90) << 100.0 << true << false;
+        QTest::newRow("last year, 91 days back") << visit.addDays(-91) << 100.0 << false << false;
+        QTest::newRow("same year without a share") << QDate(2012, 1, 2) << 0.0 << false << false;
+        // a missing share counts 0: the drugs' share alone makes the visit a computed one
+        QTest::newRow("same year, the other shares missing") << QDate(2012, 1, 2) << 100.0 << true << true;
     }
     void otherComputedVisits() {
         QFETCH(QDate, earlier);
         QFETCH(double, share);
         QFETCH(bool, other);
+        QFETCH(bool, othersMissing);
         const QDate visit(2012, 1, 20);
-        const auto computed = [](const QString& key, const QDate& on, double drugs) {
+        const auto computed = [](const QString& key, const QDate& on, double drugs, bool missing) {
             fixture::visit(key, QStringLiteral("H-7"), on.startOfDay());
-            fixture::insert(QStringLiteral("Medicare.tbMedActual"),
-                            {{"IDNum", key}, {"MedDrug", drugs}, {"MedOthers", 0}, {"MedOR", 0}});
+            if (missing)
+                fixture::insert(QStringLiteral("Medicare.tbMedActual"), {{"IDNum", key}, {"MedDrug", drugs}});
+            else
+                fixture::insert(QStringLiteral("Medicare.tbMedActual"),
+                                {{"IDNum", key}, {"MedDrug", drugs}, {"MedOthers", 0}, {"MedOR", 0}});
         };
-        computed(QStringLiteral("7001B"), visit, 50);
-        if (earlier.isValid()) computed(QStringLiteral("7000B"), earlier, share);
+        computed(QStringLiteral("7001B"), visit, 50, false);
+        if (earlier.isValid()) computed(QStringLiteral("7000B"), earlier, share, othersMissing);
         QCOMPARE(computation::dated::otherComputedVisits(QStringLiteral("7001B"), QStringLiteral("H-7"), visit), other);
     }
 

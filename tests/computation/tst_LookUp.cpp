@@ -34,7 +34,7 @@ public:
             c.txtIcdCode[i] = new QLineEdit(this);
             c.cmbPackageID[i] = new QComboBox(this);
             c.cmbPackageID[i]->setEditable(true);
-            c.txtPF[i] = new QLineEdit(this);
+            c.fee[i] = &fees[i];
         }
         c.lblfirstPF = new QLabel(this);
         c.lblSecondPF = new QLabel(this);
@@ -50,9 +50,13 @@ public:
     void setFirstProcMultiplier(int v) override { calls << QStringLiteral("first x%1").arg(v); }
     void setSecondProcMultiplier(int v) override { calls << QStringLiteral("second x%1").arg(v); }
     void ComputePackage(int index, const QString& id) override {
-        calls << QStringLiteral("price %1 %2 fee '%3'").arg(index).arg(id, c.txtPF[index]->text());
+        const Money fee = fees[size_t(index)];
+        calls << QStringLiteral("price %1 %2 fee '%3'")
+                     .arg(index)
+                     .arg(id, fee.isZero() ? QString() : QString::number(fee.toDouble()));
     }
     computation::CaseRateSlotControls c;
+    std::array<Money, 2> fees{};
     QStringList calls;
 };
 
@@ -199,8 +203,8 @@ private slots:
         QCOMPARE(w->txtIcdCode1->text(), QString("A91"));
         QCOMPARE(w->cmbPackageID[0]->currentText(), QString("5"));
         QCOMPARE(w->firstMultiplier(), 2);
-        QCOMPARE(w->txtTotalPackageAmount[0]->text(), QString("14000"));
-        QCOMPARE(w->txtPF[0]->text(), QString("6000"));
+        QCOMPARE(w->slotHospital(0), Money::fromText(QString("14000")));
+        QCOMPARE(w->slotFee(0), Money::fromText(QString("6000")));
         QCOMPARE(w->lblPF->text(), QString("6,000.00"));
         QCOMPARE(w->FirstICDRVS(), QString("A91"));
         QVERIFY(w->cmdLookPackage[1]->isEnabled());
@@ -234,7 +238,7 @@ private slots:
                  refused);
         // a refused case rate is never left on the screen
         QCOMPARE(w->lblCaseRates[0]->text(), refused ? QString("NONE") : QString("DENGUE FEVER"));
-        QCOMPARE(w->txtTotalPackageAmount[0]->text().isEmpty() || w->txtTotalPackageAmount[0]->text() == "0", refused);
+        QCOMPARE(w->slotHospital(0).isZero(), refused);
     }
 
     void aRepeatableCaseRateIsExemptFromTheNinetyDays() {
@@ -295,8 +299,8 @@ private slots:
         QCOMPARE(w->lblCaseRates[1]->text(), QString("HEMODIALYSIS"));
         QCOMPARE(w->txtIcdCode2->text(), QString("90935"));
         QCOMPARE(w->secondMultiplier(), 2);
-        QCOMPARE(w->txtTotalPackageAmount[1]->text(), QString("4500"));
-        QCOMPARE(w->txtPF[1]->text(), QString("700"));
+        QCOMPARE(w->slotHospital(1), Money::fromText(QString("4500")));
+        QCOMPARE(w->slotFee(1), Money::fromText(QString("700")));
         QCOMPARE(w->lblPF->text(), QString("5,200.00"));  // 4,500.00 + 700.00
         QCOMPARE(w->SecondICDRVS(), QString("90935"));
     }
@@ -307,7 +311,7 @@ private slots:
         searchAndPick(w, 0, QStringLiteral("OPER1"));
         QCOMPARE(lastQuestion(),
                  QString("CLICK YES IF ED CONSULTATION IS EMERGENT ER, CLICK NO IF ED CONSULTATION IS URGENT ER?"));
-        QCOMPARE(w->txtPF[0]->text(), QString("300"));
+        QCOMPARE(w->slotFee(0), Money::fromText(QString("300")));
         QCOMPARE(w->lblfirstPF->text(), QString("300"));
     }
 
@@ -335,7 +339,7 @@ private slots:
         pick(QStringLiteral("2"), 2, QStringLiteral("90935"));
         // the second case rate is priced after its fee is written
         QCOMPARE(op->calls, (QStringList{"first x1", "price 0 7 fee ''", "second x1", "price 1 6 fee '350'"}));
-        QCOMPARE(op->c.txtPF[0]->text(), QString("500"));
+        QCOMPARE(op->fees[0], Money::fromText("500"));
         QCOMPARE(op->c.lblPF->text(), QString("850.00"));
         QVERIFY(!op->c.cmdManual->isEnabled());  // not the out-patient screen's
         QVERIFY(op->c.cmdSave->isEnabled());

@@ -8,6 +8,7 @@
 // tbMedPatientCase, Patient_Data.tbPatient, tbOutPatient,
 // Billing.tbBillDailyBill, tbBillOPDailyOut.
 #include "ClaimKey.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Procedures.h"
 #include "Registration.h"
@@ -298,7 +299,7 @@ Recordset Medic_ReSlashing(Connection& c, const ProcArgs& a) {
                   {key, user}, caller);
     }
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"), {key}, caller);
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    database::computed::clearCompensable(c, key, caller);
     QVariantList params{key};
     QString sql = QStringLiteral(
         "INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "

@@ -5,6 +5,7 @@
 // Billing.tbBillDailyBill, tbBillOPDailyOut, Build_File.tbcoRevenueCode, tbcoMedicareItem.
 #include "ClaimEntry.h"
 #include "ClaimKey.h"
+#include "ComputedAmountsData.h"
 #include "Connection.h"
 #include "Procedures.h"
 #include "Registration.h"
@@ -212,7 +213,7 @@ Recordset Medic_InsertCompensable(Connection& c, const ProcArgs& a) {
 void rebuildCompensable(Connection& c, const QString& key, const QString& user, const QString& caller) {
     QVariantList params{key, key};
     if (!user.isEmpty()) params << user;
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key}, caller);
+    database::computed::clearCompensable(c, key, caller);
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
