@@ -6,6 +6,7 @@
 #include "ComputationScreenParts.h"
 #include "Connection.h"
 #include "FieldLimits.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -129,23 +130,7 @@ bool approved(const QString& remark, const QString& key) {
     return g().UserValidated;
 }
 
-namespace {
-/// The frames and controls inside `parent`, each before those inside it; a grid's or a list's own parts
-/// and the screen's own windows (menus) are passed over.
-void placeInside(QWidget* parent) {
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow()) continue;
-        if (w->layout()) w->layout()->activate();
-        if (!qobject_cast<GridEntry*>(w) && !qobject_cast<QComboBox*>(w)) placeInside(w);
-    }
-}
-}  // namespace
-
-void placeFrames(QWidget* screen) {
-    if (screen->layout()) screen->layout()->activate();
-    placeInside(screen);
-}
+void placeFrames(QWidget* screen) { ui::placeLayouts(screen); }
 
 std::optional<QString> unreadableAmount(const GridEntry* compute, int totalRow, const GridEntry* doctors) {
     const auto readable = [](const QString& text) {

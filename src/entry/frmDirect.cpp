@@ -93,6 +93,7 @@ frmDirect::frmDirect(QWidget* parent) : ui::Screen(parent) {
     buildHeader(top);
     buildTabs();
     buildBottom(bottom);
+    ui::placeLayouts(this);  // the grids take their widths from the widths they show with
     setUpGrids();
     connectHandlers();
     setReadingOrder();

@@ -9,6 +9,7 @@
 #include "EntryFields.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
+#include "Fit.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
@@ -91,7 +92,8 @@ void frmOldEntry::loadScreen() {
         EntrySaved = false;
         StoredIsPTB.clear();
         lblStatus->clear();
-        // the grids
+        // the grids, their widths from the widths they show with
+        ui::placeLayouts(this);
         entrygrids::setUpOldFormatDiagnosisGrid(geDx);
         entrygrids::setUpOldFormatChargesGrid(geCharges, IdNum());
         setUpDoctorsGrid();

@@ -21,6 +21,7 @@
 #include "PrintService.h"
 #include "Report.h"
 #include "ReportViewer.h"
+#include "Road.h"
 #include "ScreenHost.h"
 #include "Screens.h"
 #include "Scripted.h"
@@ -58,7 +59,8 @@ T* control(QWidget* screen, const char* name) {
     return w;
 }
 
-QString shown() { return scripted::recorder().texts().join(QLatin1Char('|')); }
+using road::element;
+using road::shown;
 
 /// The claim's row of a table (the first when several).
 db::Recordset row(const QString& table, const QString& where = QStringLiteral("IDNum = ?"),
@@ -72,14 +74,6 @@ int count(const QString& table, const QString& where, const QVariantList& params
         .integer(QStringLiteral("n"));
 }
 
-/// The attributes of the first element of that name in an electronic claims file.
-QXmlStreamAttributes element(const QByteArray& xml, const QString& name) {
-    QXmlStreamReader r(xml);
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name) return r.attributes();
-    return {};
-}
-
 }  // namespace
 
 class tst_NewcomersRoad : public QObject {
@@ -88,30 +82,10 @@ class tst_NewcomersRoad : public QObject {
 
 private slots:
     void init() {
-        fixture::resetProgram();
         folder = std::make_unique<QTemporaryDir>();
-        // a new database takes the demo hospital; the first login creates the administrator
-        database::loadDemoData(db::shared());
-        QVERIFY(CurrentUser().needsFirstAdministrator());
-        QVERIFY(CurrentUser().createFirstAdministrator(kAdmin, QStringLiteral("ROSALES"), QStringLiteral("NINA"),
-                                                       QStringLiteral("s3cret")));
-        fixture::login(kAdmin, QStringLiteral("s3cret"));
-        settings::LoadAll();
-        g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holds Reports/
-        screenstest::registerEveryScreen();
-        // a workstation without a printer: a print goes to the PDF file the clerk names
-        report::askForPdfFileWhenNoPrinter();
-        report::programPrinter().setOutputFormat(QPrinter::PdfFormat);
-        report::programPrinter().setOutputFileName(QString());
-        // the installation's settings of the electronic claims file
-        appSettings().setValue(QStringLiteral("eclaims/outputFolder"), folder->path());
-        QVERIFY(eclaims::setUserPassword(QStringLiteral("demo-pass")));
+        road::setUp(*folder);
     }
-    void cleanup() {
-        ui::screens().reset();
-        report::programPrinter().setOutputFormat(QPrinter::NativeFormat);
-        report::setPdfFileChooser(nullptr);
-    }
+    void cleanup() { road::tearDown(); }
 
     void aDischargedDemoClaimWalksTheWholeRoad() {
         QCOMPARE(g().ClientName, QString("DEMO"));

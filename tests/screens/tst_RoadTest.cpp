@@ -1,10 +1,11 @@
-// The road test: on the demo hospital as it is seeded, one claim of each older period (the first
-// schedule in-patient and out-patient, the dated rates with the new forms out-patient) goes the way a
-// clerk takes it: its entry screen and the computation screen of its period, Claim Form 2 in both
-// layouts (plain and pre-printed), a numbered transmittal and the electronic claims file of the claims
-// transmitted that day, a payment recorded on the payment list (which shows the claim's hospital claim,
-// then the claim fully paid) and the claim's statement of account. A claim of all case rates walks its
-// road in tst_NewcomersRoad.
+// The road test: on the demo hospital as it is seeded, one claim of each period (the first schedule
+// in-patient and out-patient, the dated rates with the new forms out-patient, and the discharged
+// confinement of all case rates) goes the way a clerk takes it: its entry screen and the computation
+// screen of its period (for all case rates with the final diagnosis coded and the case rate picked in
+// the case-rate search), Claim Form 2 in both layouts (plain and pre-printed), a numbered transmittal
+// and the electronic claims file of the claims transmitted that day, a payment recorded on the payment
+// list (which shows the claim's hospital claim, then the claim fully paid) and the claim's statement of
+// account.
 // Every screen is opened by name through the screen host and driven by the names of its controls.
 #include "AppSettings.h"
 #include "BarcodeReader.h"
@@ -17,10 +18,13 @@
 #include "Fixture.h"
 #include "Formats.h"
 #include "Globals.h"
+#include "GridEntry.h"
+#include "ListGrid.h"
 #include "PaymentsCore.h"
 #include "PrintService.h"
 #include "Report.h"
 #include "ReportViewer.h"
+#include "Road.h"
 #include "ScreenHost.h"
 #include "Scripted.h"
 #include "Settings.h"
@@ -57,7 +61,8 @@ T* control(QWidget* screen, const QString& name) {
     return w;
 }
 
-QString shown() { return scripted::recorder().texts().join(QLatin1Char('|')); }
+using road::element;
+using road::shown;
 
 db::Recordset claimRow(const QString& key) {
     return db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
@@ -97,14 +102,6 @@ QStringList scannedBarcodes(const report::Document& doc) {
     return read;
 }
 
-/// The attributes of the first element of that name in an electronic claims file.
-QXmlStreamAttributes element(const QByteArray& xml, const QString& name) {
-    QXmlStreamReader r(xml);
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == name) return r.attributes();
-    return {};
-}
-
 }  // namespace
 
 class tst_RoadTest : public QObject {
@@ -113,29 +110,10 @@ class tst_RoadTest : public QObject {
 
 private slots:
     void init() {
-        fixture::resetProgram();
         folder = std::make_unique<QTemporaryDir>();
-        database::loadDemoData(db::shared());
-        QVERIFY(CurrentUser().createFirstAdministrator(kAdmin, QStringLiteral("ROSALES"), QStringLiteral("NINA"),
-                                                       QStringLiteral("s3cret")));
-        fixture::login(kAdmin, QStringLiteral("s3cret"));
-        settings::LoadAll();
-        g().AppPath = QStringLiteral(PHIC_SOURCE_DIR);  // the program folder holds Reports/
-        screenstest::registerEveryScreen();
-        report::askForPdfFileWhenNoPrinter();
-        report::programPrinter().setOutputFormat(QPrinter::PdfFormat);
-        report::programPrinter().setOutputFileName(QString());
-        // the installation's settings of the electronic claims file
-        appSettings().setValue(QStringLiteral("eclaims/outputFolder"), folder->path());
-        QVERIFY(eclaims::setUserPassword(QStringLiteral("demo-pass")));
-        scripted::recorder().clear();
+        road::setUp(*folder);
     }
-    void cleanup() {
-        ui::screens().reset();
-        report::programPrinter().setOutputFormat(QPrinter::NativeFormat);
-        report::setPdfFileChooser(nullptr);
-        core::setPrintTrackingNumberForm2(false);
-    }
+    void cleanup() { road::tearDown(); }
 
     // The demo's claims as the hospital's systems hold them: each claim row with its admission date and
     // patient, and each filed claim's hospital claim (what the billing posts) equal to the insurer's share
@@ -169,27 +147,52 @@ private slots:
         QTest::addColumn<QString>("admitted");
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("hospitalClaim");
+        // all case rates: the final diagnosis the clerk codes and the case rate picked for it (the
+        // older periods have neither)
+        QTest::addColumn<QString>("diagnosisCode");
+        QTest::addColumn<QString>("caseRate");
+        // the transmittal's kind of the claims transmitted that day: fee for service or case rate
+        QTest::addColumn<QString>("transmittalKind");
         QTest::newRow("first schedule, in-patient") << "0806000101"
                                                     << "frmOldEntry"
                                                     << "frmMedComputation"
                                                     << "DELA CRUZ"
                                                     << "06/10/2008"
                                                     << "4"
-                                                    << "4300.00";
+                                                    << "4300.00"
+                                                    << ""
+                                                    << ""
+                                                    << "optAll4";
         QTest::newRow("first schedule, out-patient") << "080700201B"
                                                      << "frmOldEntry"
                                                      << "frmMedComputationOP"
                                                      << "DELA CRUZ"
                                                      << "07/02/2008"
                                                      << ""
-                                                     << "750.00";
+                                                     << "750.00"
+                                                     << ""
+                                                     << ""
+                                                     << "optAll4";
         QTest::newRow("dated rates and new forms, out-patient") << "100600201B"
                                                                 << "frmEntry"
                                                                 << "frmMedComputationOPNew"
                                                                 << "SANTOS"
                                                                 << "06/07/2010"
                                                                 << ""
-                                                                << "950.00";
+                                                                << "950.00"
+                                                                << ""
+                                                                << ""
+                                                                << "optAll4";
+        QTest::newRow("all case rates, in-patient") << "2612000101"
+                                                    << "frmEntryACR"
+                                                    << "frmMedComputationACR"
+                                                    << "DELA CRUZ"
+                                                    << "12/01/2026"
+                                                    << "4"
+                                                    << "8320.50"
+                                                    << "J18.9"
+                                                    << "1021"
+                                                    << "optAll3";
     }
     void aClaimOfEachPeriodGoesTheWholeRoad() {
         QFETCH(QString, key);
@@ -199,6 +202,9 @@ private slots:
         QFETCH(QString, admitted);
         QFETCH(QString, days);
         QFETCH(QString, hospitalClaim);
+        QFETCH(QString, diagnosisCode);
+        QFETCH(QString, caseRate);
+        QFETCH(QString, transmittalKind);
 
         // 1. the entry screen opens on the claim as the demo holds it, and saves it
         QString patientShown, admittedShown, daysShown;
@@ -207,6 +213,10 @@ private slots:
             patientShown = control<QLineEdit>(w, QStringLiteral("txtPatInfo2"))->text();
             admittedShown = control<QDateTimeEdit>(w, QStringLiteral("dtpAdm"))->text();
             daysShown = control<QLineEdit>(w, QStringLiteral("txtDays"))->text();
+            if (!diagnosisCode.isEmpty()) {
+                control<GridEntry>(w, QStringLiteral("geDx"))->setCellText(1, 2, diagnosisCode);
+                control<QRadioButton>(w, QStringLiteral("optDisposition0"))->click();  // Improved
+            }
             control<QPushButton>(w, QStringLiteral("cmdSave"))->click();
             entrySaved = !w->isVisible();  // a saved entry closes its screen
         });
@@ -218,14 +228,33 @@ private slots:
         QVERIFY(entrySaved);
 
         // 2. the computation screen of the claim's period opens on its charges and saves
-        ui::screens().script(computation,
-                             [](QWidget* w) { control<QPushButton>(w, QStringLiteral("cmdSave"))->click(); });
+        ui::screens().script(QStringLiteral("frmLookUp"), [&](QWidget* w) {
+            control<QRadioButton>(w, QStringLiteral("optSearchType_1"))->click();  // ICD code
+            control<QLineEdit>(w, QStringLiteral("txtSearch"))->setText(diagnosisCode);
+            auto* list = control<ListGrid>(w, QStringLiteral("flxPackage"));
+            QVERIFY(list->Rows() > 1);
+            QCOMPARE(list->TextMatrix(1, 0), caseRate);
+            list->setRow(1);
+            control<QPushButton>(w, QStringLiteral("cmdOptions_1"))->click();  // Select
+        });
+        ui::screens().script(computation, [&](QWidget* w) {
+            if (!caseRate.isEmpty()) control<QPushButton>(w, QStringLiteral("cmdLookPackage0"))->click();
+            control<QPushButton>(w, QStringLiteral("cmdSave"))->click();
+        });
         ui::screens().open(computation, {{QStringLiteral("IdNum"), key}});
         QVERIFY2(shown().isEmpty(), qPrintable(shown()));
-        QCOMPARE(db::shared()
-                     .query(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key})
-                     .text("UserID"),
-                 kAdmin);
+        const db::Recordset computed =
+            db::shared().query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+        QCOMPARE(computed.text("UserID"), kAdmin);
+        if (!caseRate.isEmpty()) QCOMPARE(computed.text("PackageID"), caseRate);
+        // the case rate covers the whole bill: the insurer's share of the hospital charges, which the
+        // billing claims from the insurer
+        if (!caseRate.isEmpty()) {
+            Money insurer;
+            for (const char* c : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+                insurer += computed.money(QLatin1String(c));
+            QCOMPARE(insurer, Money::fromText(hospitalClaim));
+        }
 
         // the insurer's tracking number of the claim, as the member check hands it over; the form's barcode
         // must carry it where a scanner reads it
@@ -269,15 +298,15 @@ private slots:
         // the claim carries the insurer's tracking number: an e-claim, listed under the claim's member type
         // with the E-Claims box ticked
         const int memberType = claimRow(key).text("MemberType").toInt();
-        ui::screens().script(QStringLiteral("frmTransmittalReport"), [&key, memberType](QWidget* w) {
+        ui::screens().script(QStringLiteral("frmTransmittalReport"), [&key, memberType, &transmittalKind](QWidget* w) {
             control<QComboBox>(w, QStringLiteral("cmbType"))->setCurrentIndex(memberType - 1);
             control<QCheckBox>(w, QStringLiteral("chkEClaims"))->click();
             control<QLineEdit>(w, QStringLiteral("txtAdmNum"))->setText(key);
             control<QPushButton>(w, QStringLiteral("cmdAdd"))->click();
             control<QPushButton>(w, QStringLiteral("cmdGenerate"))->click();
             QVERIFY2(shown().isEmpty(), qPrintable(shown()));
-            // the claims of the day transmitted for fee for service, the kind of the older periods' claims
-            control<QRadioButton>(w, QStringLiteral("optAll4"))->click();        // Fee For Service
+            // the claims of the day transmitted of the claim's kind
+            control<QRadioButton>(w, transmittalKind)->click();                  // Fee For Service, Case Rate
             control<QRadioButton>(w, QStringLiteral("optTransType5"))->click();  // Transmitted
             control<QPushButton>(w, QStringLiteral("cmdGenerateXML"))->click();
         });
@@ -300,6 +329,17 @@ private slots:
 
         // 6. a payment of the whole hospital claim under the insurer's cashier receipt: the list shows the
         // claim's amount, then the claim fully paid
+        // the claim computed on the road has no hospital claim in the billing yet: the billing posts the
+        // insurer's share of the saved computation, as it did for the demo's filed claims
+        if (payments::LoadHospitalClaim(key).isZero())
+            fixture::insert(QStringLiteral("Billing.tbBillDailyBill"),
+                            {{QStringLiteral("IDNum"), key},
+                             {QStringLiteral("RevenueID"), QStringLiteral("SS")},
+                             {QStringLiteral("ItemID"), QStringLiteral("PHIC")},
+                             {QStringLiteral("RefNum"), QStringLiteral("S") + key},
+                             {QStringLiteral("Amount"), hospitalClaim},
+                             {QStringLiteral("Quantity"), 1}});
+        QCOMPARE(payments::LoadHospitalClaim(key), Money::fromText(hospitalClaim));
         const QString receipt = QStringLiteral("OR") + key;
         fixture::insert(QStringLiteral("Billing.tbCashORMaster"), {{QStringLiteral("RefNum"), receipt},
                                                                    {QStringLiteral("RevenueID"), QStringLiteral("CP")},

@@ -1,11 +1,14 @@
 // A walk through every screen of the program on the demo hospital, as a clerk sees them: no caption
-// shows the "&" that marks its access key, and no column of a list is narrower than its heading or than
-// what it holds. The main window's lists are walked loaded, each page with the demo's rows.
+// shows the "&" that marks its access key, no column of a list is narrower than its heading or than
+// what it holds, and no column of any grid (lists, entry grids, tables) is narrower than its heading
+// once the screen is shown and laid out. The main window's lists are walked loaded, each page with the
+// demo's rows.
 #include "Components.h"
 #include "Connection.h"
 #include "EveryScreen.h"
 #include "Fixture.h"
 #include "Globals.h"
+#include "GridEntry.h"
 #include "ListGrid.h"
 #include "ScreenHost.h"
 #include "Settings.h"
@@ -17,6 +20,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -77,6 +82,49 @@ QStringList cutColumns(QWidget* screen) {
     return out;
 }
 
+/// The width a heading takes whole, as its header draws it: the text in the header's font, the margins
+/// on both sides and, on the sorted column, the sort mark.
+int headingWidth(const QHeaderView* header, int col, const QString& text) {
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.orientation = Qt::Horizontal;
+    opt.section = col;
+    opt.text = text;
+    opt.fontMetrics = header->fontMetrics();
+    opt.sortIndicator = header->isSortIndicatorShown() && header->sortIndicatorSection() == col
+                            ? (header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp)
+                            : QStyleOptionHeader::None;
+    return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
+}
+
+/// The columns of every grid of the screen (on every page of its tabs) narrower than their headings.
+QStringList cutHeadings(QWidget* screen) {
+    QStringList out;
+    for (QTableView* view : screen->findChildren<QTableView*>()) {
+        const QAbstractItemModel* m = view->model();
+        const QHeaderView* header = view->horizontalHeader();
+        if (!m || header->isHidden()) continue;
+        // an entry grid is named for the control that holds it
+        const QString name = view->objectName().isEmpty() && view->parentWidget() ? view->parentWidget()->objectName()
+                                                                                  : view->objectName();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (view->isColumnHidden(c) || view->columnWidth(c) == 0) continue;
+            const QString text = shownText(m, -1, c);
+            if (text.isEmpty()) continue;
+            const int need = headingWidth(header, c, text);
+            if (view->columnWidth(c) < need)
+                out << QStringLiteral("%1 column %2 (%3px) cuts its heading \"%4\" (%5px)")
+                           .arg(name)
+                           .arg(c)
+                           .arg(view->columnWidth(c))
+                           .arg(text)
+                           .arg(need);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 class tst_ScreenWalk : public QObject {
@@ -110,8 +158,73 @@ private slots:
         QApplication::processEvents();
         const QStringList marks = captionsShowingTheirMark(w);
         QVERIFY2(marks.isEmpty(), qPrintable(marks.join(QLatin1String("; "))));
-        const QStringList cut = cutColumns(w);
+        const QStringList cut = cutColumns(w) + cutHeadings(w);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+        w->hide();
+    }
+
+    // The screens that lay out their grids when they open on a claim, each opened on a demo claim of its
+    // period as the program opens it: every heading whole once the screen shows.
+    void theWorkScreensOpenedOnAClaimShowTheirHeadings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        const struct {
+            const char* name;
+            const char* key;
+        } rows[] = {{"frmOldEntry", "0806000101"},
+                    {"frmEntry", "1003000102"},
+                    {"frmEntryACR", "2612000101"},
+                    {"frmDirect", "2612000105D"},
+                    {"frmMedComputation", "0806000101"},
+                    {"frmMedComputationOP", "080700201B"},
+                    {"frmMedComputationNew", "1003000102"},
+                    {"frmMedComputationOPNew", "100600201B"},
+                    {"frmMedComputationACR", "2612000101"},
+                    {"frmMedComputationOPACR", "261200201B"},
+                    {"ClaimForm5", "2612000101"}};
+        for (const auto& r : rows) QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.key);
+    }
+    void theWorkScreensOpenedOnAClaimShowTheirHeadings() {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QWidget* w = ui::screens().open(name, {{QStringLiteral("IdNum"), key}}, ui::Modality::Modeless);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QApplication::processEvents();
+        const QStringList cut = cutHeadings(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+        w->hide();
+    }
+
+    // The entry screens lay out their tabs before their grids take their widths from the grid's: the code
+    // column of the doctors a tenth of the grid as laid out, the name and the services sharing the rest.
+    void theEntryScreensSizeTheirGridsLaidOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("frmOldEntry") << "frmOldEntry"
+                                     << "0806000101";
+        QTest::newRow("frmDirect") << "frmDirect"
+                                   << "2612000105D";
+    }
+    void theEntryScreensSizeTheirGridsLaidOut() {
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QWidget* w = ui::screens().open(name, {{QStringLiteral("IdNum"), key}}, ui::Modality::Modeless);
+        QVERIFY(w && w->isVisible());
+        QApplication::processEvents();
+        auto* doctors = w->findChild<GridEntry*>(QStringLiteral("geDoctors"));
+        QVERIFY(doctors);
+        // the grid as it shows on its tab
+        auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("stMed"));
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(doctors)) tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        QVERIFY2(doctors->width() > 400, qPrintable(QString::number(doctors->width())));
+        // taken from the laid-out page, not from a grid never placed (100 pixels): the page may still
+        // widen a little when it shows
+        QVERIFY2(doctors->ColumnWidth(1) >= doctors->Width() / 20,
+                 qPrintable(QStringLiteral("%1 of %2").arg(doctors->ColumnWidth(1)).arg(doctors->Width())));
         w->hide();
     }
 

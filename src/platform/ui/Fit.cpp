@@ -1,10 +1,14 @@
 // Pages that scroll, windows within the screen.
 #include "Fit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QWidget>
 
 namespace ui {
@@ -38,6 +42,33 @@ void resizeWithinScreen(QWidget* window, QSize preferred) {
     // and within the smallest work area, so that a screen opens whole on every workstation
     preferred = preferred.boundedTo(kSmallestWorkArea - kWindowFrame);
     window->resize(preferred.expandedTo(window->minimumSize()));
+}
+
+namespace {
+void placeInside(QWidget* parent) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (w->layout()) w->layout()->activate();
+        // the pages of a tab not shown yet take the place the shown page has
+        if (auto* pages = qobject_cast<QStackedWidget*>(w))
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->widget(i) != pages->currentWidget()) pages->widget(i)->setGeometry(pages->contentsRect());
+        // a scrolled page: as wide as its area shows it, never below its own size
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widgetResizable() && area->widget()) {
+            QWidget* page = area->widget();
+            page->resize(area->maximumViewportSize().expandedTo(page->sizeHint()));
+            if (page->layout()) page->layout()->activate();
+            placeInside(page);
+        }
+        if (!qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QComboBox*>(w)) placeInside(w);
+    }
+}
+}  // namespace
+
+void placeLayouts(QWidget* window) {
+    if (window->layout()) window->layout()->activate();
+    placeInside(window);
 }
 
 }  // namespace ui

@@ -25,4 +25,9 @@ QScrollArea* scrolled(QWidget* page);
 /// work area (never below its minimum size, which its layout sets). The window may be enlarged later.
 void resizeWithinScreen(QWidget* window, QSize preferred);
 
+/// Lets the layouts place the window's frames now (the window's layout, then each frame's inside it), so
+/// that grids take their column widths from the widths they show with: a window that was never shown
+/// has not been laid out yet. Lists, boxes and other windows inside it are passed over.
+void placeLayouts(QWidget* window);
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 #include "GridEntry.h"
 
 #include "Formats.h"
+#include "GridHelpers.h"
 #include "Kit.h"
 #include "Money.h"
 
@@ -274,6 +275,7 @@ void GridEntry::setCellText(int row, int col, const QString& text) {
     if (cells_[row][col] == text) return;
     cells_[row][col] = text;
     model_->cellChanged(row, col);
+    if (row == 0) applyColumnWidth(col);  // a longer heading widens its column
 }
 
 void GridEntry::setCurrentRow(int row) {
@@ -380,7 +382,10 @@ void GridEntry::applyColumnWidth(int col) {
     applyingWidth_ = true;
     const int w = colWidth_[col];
     view_->setColumnHidden(col, w <= 0);
-    if (w > 0) view_->setColumnWidth(col, std::max(1, twips::toPixels(w)));
+    // the width the screen gave, never narrower than the heading: ColumnWidth answers the width given
+    if (w > 0)
+        view_->setColumnWidth(col, std::max({1, twips::toPixels(w),
+                                             headingWidth(*view_->horizontalHeader(), col, cells_[0].value(col))}));
     applyingWidth_ = false;
     placeEditor();
 }

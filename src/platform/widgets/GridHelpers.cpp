@@ -3,6 +3,10 @@
 
 #include "ListGrid.h"
 
+#include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
+
 void SetGridCellForeColor(ListGrid& grid, bool /*flag*/, quint32 /*colour*/) {
     if (grid.Row() <= 0) return;
     grid.setCellForeColor(grid.Row(), grid.Col(), grid.palette().color(QPalette::WindowText));
@@ -14,3 +18,18 @@ void FilterNumericKey(int& keyAscii) {
 }
 
 QColor systemColor(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
+
+int headingWidth(const QHeaderView& header, int col, const QString& text) {
+    if (text.trimmed().isEmpty()) return 0;
+    QStyleOptionHeader opt;
+    opt.initFrom(&header);
+    opt.orientation = header.orientation();
+    opt.section = col;
+    opt.text = text.trimmed();
+    opt.fontMetrics = header.fontMetrics();
+    opt.sortIndicator = QStyleOptionHeader::None;
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == col)
+        opt.sortIndicator = header.sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                              : QStyleOptionHeader::SortUp;
+    return header.style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), &header).width();
+}

@@ -17,3 +17,11 @@ void FilterNumericKey(int& keyAscii);
 
 /// A colour given as the system's 0x00BBGGRR value (16373706 is red 202, green 215, blue 249).
 QColor systemColor(quint32 bgr);
+
+class QHeaderView;
+class QString;
+
+/// The least width in pixels that shows a column's heading whole as its header draws it: the text in
+/// the header's font, the header's margins on both sides and, on the sorted column, the sort mark. 0
+/// for an empty heading. A grid shows no column narrower than this, whatever width its screen gives it.
+int headingWidth(const QHeaderView& header, int col, const QString& text);

@@ -2,6 +2,7 @@
 #include "ListGrid.h"
 
 #include "Formats.h"
+#include "GridHelpers.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -407,7 +408,9 @@ void ListGrid::setColWidthTwips(int col, int twips) {
         setColumnHidden(col, true);
     else {
         if (isColumnHidden(col)) setColumnHidden(col, false);
-        setColumnWidth(col, twips::toPixels(twips));
+        // the width the screen gave, never narrower than the heading
+        setColumnWidth(
+            col, std::max(twips::toPixels(twips), headingWidth(*horizontalHeader(), col, model_->headingText(col))));
     }
 }
 
@@ -452,6 +455,8 @@ void ListGrid::setTextMatrix(int row, int col, const QString& text) {
     if (col >= columnCount()) setColumnCount(col + 1);
     if (row == 0) {
         model_->setHeadingText(col, text);  // keeps the heading's alignment and font
+        if (!isColumnHidden(col))
+            setColumnWidth(col, std::max(columnWidth(col), headingWidth(*horizontalHeader(), col, text)));
         return;
     }
     if (row > rowCount()) setRowCount(row);
