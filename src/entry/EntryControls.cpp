@@ -41,11 +41,6 @@ bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
 }
 
 template <std::size_t PatientBoxes>
-bool EntryControls<PatientBoxes>::mayClose(const QString& question, const QString& title) const {
-    return EntrySaved || ui::yesNo(question, title, ui::Icon::Question);
-}
-
-template <std::size_t PatientBoxes>
 bool EntryControls<PatientBoxes>::lookUpMemberNumber(bool moveFocus) {
     if (lookingUpMember_) return false;
     lookingUpMember_ = true;

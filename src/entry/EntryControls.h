@@ -21,9 +21,6 @@ namespace entryfields {
 /// (`PatientBoxes` the count of its `txtPatInfo` boxes: 10, or 11 with the patient's PIN).
 template <std::size_t PatientBoxes>
 struct EntryControls {
-    // ---- screen state
-    bool EntrySaved = false;
-
     // ---- the patient frame
     QGroupBox* fraPatInfo = nullptr;
     std::array<QLineEdit*, PatientBoxes> txtPatInfo{};
@@ -85,9 +82,6 @@ struct EntryControls {
     /// option of the relationship, the condition, the case or the PTB, or the member type list.
     bool entersMoveOn(const QWidget* w) const;
 
-    /// Closing: true when the claim was saved or the user answers yes to `question` (titled `title`).
-    bool mayClose(const QString& question, const QString& title) const;
-
     /// "Self" chosen: the patient's names and address into the member's empty boxes.
     void copyPatientWhenSelf() const;
 
@@ -96,6 +90,10 @@ struct EntryControls {
     /// None while Enter's own look-up moves the focus on: that leaving looks no second time. True when
     /// the member was found.
     bool lookUpMemberNumber(bool moveFocus);
+
+    /// The patient header's boxes, for the shared readings and fillings (the admitting type's boxes
+    /// empty: ClaimEntryControls has them).
+    HeaderBoxes headerBoxes() const { return headerBoxesOf(*this); }
 
     /// The member and employer boxes, for the shared look-ups.
     MemberBoxes memberBoxes() const {
