@@ -43,6 +43,10 @@ public:
     void cmdPrintClaim_Click() { cmdPrint_Click(); }
     void cmdChkMDR_Click();
 
+    /// Enter in the member number: the look-up, then the focus to the employer number (found) or to
+    /// the birth date (not found).
+    void txtMemNumber_Enter();
+
     // ---- what the medical records' diagnosis viewer (frmDiagnosis) hands over
     bool WithICDCode() const;
     void LoadDiagnostic(QString& diagnosis);
@@ -139,9 +143,6 @@ private:
     void mnuDoctors_Click(const QString& specialization);
 
     // member, employer and patient fields
-    /// Enter in the member number: the look-up, then the focus to the employer number (found) or to
-    /// the birth date (not found).
-    void txtMemNumber_Enter();
     /// Leaving the member number: the same look-up; the focus goes where Tab or the click sent it.
     void txtMemNumber_Validate();
     void cmdMemberList_Click();
