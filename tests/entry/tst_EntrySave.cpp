@@ -45,8 +45,9 @@ frmEntryACR* open(const QString& key) {
     return qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
 }
 
-/// The claim opened, with every field the checks ask for filled.
-frmEntryACR* openFilled(const QString& key) {
+/// The claim opened, with every field the checks ask for filled (by default the stored claim "1001",
+/// for a database that holds the claim's admission history already).
+frmEntryACR* openFilled(const QString& key = QStringLiteral("1001")) {
     frmEntryACR* w = open(key);
     child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
     child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
@@ -128,21 +129,6 @@ std::shared_ptr<db::Connection> sharedDatabase(const db::ConnectionSettings& s) 
                     {{QStringLiteral("IDNum"), entryclaims::storedInPatient()},
                      {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
     return c;
-}
-
-/// The entry screen of the stored claim "1001" with every field the checks ask for filled (openValid
-/// on a database that holds the claim's admission history already).
-frmEntryACR* openFilled() {
-    frmEntryACR* w = open(QStringLiteral("1001"));
-    child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
-    child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
-    child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
-    child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
-    child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
-    child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
-    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
-    scripted::recorder().clear();
-    return w;
 }
 
 void waitForFile(const QString& file) {
