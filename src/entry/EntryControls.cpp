@@ -30,6 +30,12 @@ void EntryControls<PatientBoxes>::typeInCapitals() const {
 }
 
 template <std::size_t PatientBoxes>
+void EntryControls<PatientBoxes>::handOverStay(const entry::EntryOptions& options) const {
+    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
+    if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
+}
+
+template <std::size_t PatientBoxes>
 bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
     if (!w) return false;
     if (qobject_cast<const QLineEdit*>(w)) return true;

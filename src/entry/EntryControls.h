@@ -78,6 +78,10 @@ struct EntryControls {
     /// digits only in the member's zip code.
     void typeInCapitals() const;
 
+    /// The stay's pickers as a save's hand-over leaves them: the admission picker takes the admission
+    /// time picker's time (and the discharge picker the discharge's, for the clients that ask).
+    void handOverStay(const entry::EntryOptions& options) const;
+
     /// True when Enter on `w` moves the focus on as Tab does: a text box, a picker of the stay, an
     /// option of the relationship, the condition, the case or the PTB, or the member type list.
     bool entersMoveOn(const QWidget* w) const;

@@ -167,7 +167,7 @@ protected:
     entry::EntryOptions saveOptions() const override { return options(); }
     /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
     /// for one client, the discharge picker the discharge time).
-    void handOver(const entry::EntryOptions& options) override;
+    void handOver(const entry::EntryOptions& options) override { handOverStay(options); }
     void printForm2(const entry::EntryForm& form) override;
 
 private:

@@ -145,8 +145,7 @@ entry::EntryValues frmEntryACR::formValues() const {
 }
 
 void frmEntryACR::handOver(const entry::EntryOptions& options) {
-    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
-    if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
+    handOverStay(options);
     // an empty outside-purchase box is saved, and shown, as 0
     if (txtTotalDrugs->text().isEmpty()) txtTotalDrugs->setText(QStringLiteral("0"));
     if (txtTotalLab->text().isEmpty()) txtTotalLab->setText(QStringLiteral("0"));

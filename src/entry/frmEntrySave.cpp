@@ -36,11 +36,6 @@ entry::EntryValues frmEntry::formValues() const {
     return v;
 }
 
-void frmEntry::handOver(const entry::EntryOptions& options) {
-    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
-    if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
-}
-
 // ---------------------------------------------------------------- Save and Print (EntryScreen's flow)
 
 void frmEntry::cmdSave_Click() { saveClaim(); }

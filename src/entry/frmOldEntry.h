@@ -107,7 +107,7 @@ protected:
     bool passesChecks(entry::Command command) override;
     /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
     /// for one client, the discharge picker the discharge time).
-    void handOver(const entry::EntryOptions& options) override;
+    void handOver(const entry::EntryOptions& options) override { handOverStay(options); }
     void printForm2(const entry::EntryForm& form) override;
 
 private:

@@ -38,11 +38,6 @@ entry::EntryValues frmOldEntry::formValues() const {
     return v;
 }
 
-void frmOldEntry::handOver(const entry::EntryOptions& options) {
-    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
-    if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
-}
-
 // ---------------------------------------------------------------- save and print (EntryScreen's flow)
 
 bool frmOldEntry::passesChecks(entry::Command) {
