@@ -1472,11 +1472,13 @@ Timed programMemberLookup() {
     session().window();
     auto* w = qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
     if (!w) throw db::DbError(QStringLiteral("the claim entry screen is not built"));
-    w->txtMemNumber->setText(nextMemberNumber());
+    auto* number = w->findChild<QLineEdit*>(QStringLiteral("txtMemNumber"));
+    const auto memberBox = [w](int i) { return w->findChild<QLineEdit*>(QStringLiteral("txtMember%1").arg(i)); };
+    number->setText(nextMemberNumber());
     Stopwatch clock;
     w->txtMemNumber_Enter();
-    if (w->txtMember[0]->text().isEmpty() && w->txtMember[7]->text().isEmpty())
-        throw db::DbError(QStringLiteral("member %1 not found").arg(w->txtMemNumber->text()));
+    if (memberBox(0)->text().isEmpty() && memberBox(7)->text().isEmpty())
+        throw db::DbError(QStringLiteral("member %1 not found").arg(number->text()));
     return {clock.seconds(), -1};
 }
 

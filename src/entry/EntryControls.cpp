@@ -30,6 +30,12 @@ void EntryControls<PatientBoxes>::typeInCapitals() const {
 }
 
 template <std::size_t PatientBoxes>
+void EntryControls<PatientBoxes>::handOverStay(const entry::EntryOptions& options) const {
+    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
+    if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
+}
+
+template <std::size_t PatientBoxes>
 bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
     if (!w) return false;
     if (qobject_cast<const QLineEdit*>(w)) return true;
@@ -38,11 +44,6 @@ bool EntryControls<PatientBoxes>::entersMoveOn(const QWidget* w) const {
                                           optPTBNo,   optPTBYes,  optRel[0],  optRel[1],       optRel[2],
                                           optRel[3],  cmbType};
     return movers.contains(w);
-}
-
-template <std::size_t PatientBoxes>
-bool EntryControls<PatientBoxes>::mayClose(const QString& question, const QString& title) const {
-    return EntrySaved || ui::yesNo(question, title, ui::Icon::Question);
 }
 
 template <std::size_t PatientBoxes>

@@ -21,9 +21,6 @@ namespace entryfields {
 /// (`PatientBoxes` the count of its `txtPatInfo` boxes: 10, or 11 with the patient's PIN).
 template <std::size_t PatientBoxes>
 struct EntryControls {
-    // ---- screen state
-    bool EntrySaved = false;
-
     // ---- the patient frame
     QGroupBox* fraPatInfo = nullptr;
     std::array<QLineEdit*, PatientBoxes> txtPatInfo{};
@@ -81,12 +78,13 @@ struct EntryControls {
     /// digits only in the member's zip code.
     void typeInCapitals() const;
 
+    /// The stay's pickers as a save's hand-over leaves them: the admission picker takes the admission
+    /// time picker's time (and the discharge picker the discharge's, for the clients that ask).
+    void handOverStay(const entry::EntryOptions& options) const;
+
     /// True when Enter on `w` moves the focus on as Tab does: a text box, a picker of the stay, an
     /// option of the relationship, the condition, the case or the PTB, or the member type list.
     bool entersMoveOn(const QWidget* w) const;
-
-    /// Closing: true when the claim was saved or the user answers yes to `question` (titled `title`).
-    bool mayClose(const QString& question, const QString& title) const;
 
     /// "Self" chosen: the patient's names and address into the member's empty boxes.
     void copyPatientWhenSelf() const;
@@ -96,6 +94,10 @@ struct EntryControls {
     /// None while Enter's own look-up moves the focus on: that leaving looks no second time. True when
     /// the member was found.
     bool lookUpMemberNumber(bool moveFocus);
+
+    /// The patient header's boxes, for the shared readings and fillings (the admitting type's boxes
+    /// empty: ClaimEntryControls has them).
+    HeaderBoxes headerBoxes() const { return headerBoxesOf(*this); }
 
     /// The member and employer boxes, for the shared look-ups.
     MemberBoxes memberBoxes() const {

@@ -182,7 +182,7 @@ public:
     static QString GetCaseString(const QString& code) { return caseLetter(code); }
 
 private:
-    HeaderBoxes boxes() const { return headerBoxesOf(static_cast<const Screen&>(*this)); }
+    HeaderBoxes boxes() const { return static_cast<const Screen&>(*this).headerBoxes(); }
 };
 
 /// The header's and the member tab's values as the form model saves them (every entry screen

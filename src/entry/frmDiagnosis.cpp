@@ -92,7 +92,8 @@ void frmDiagnosis::loadScreen() {
     // the entry screen takes the admission diagnosis of the records (never an empty one over its own)
     if (OptView == 1) {
         const QString admission = txtAdmDx->toPlainText().trimmed();
-        if (frmEntryACR* acr = entryScreen(); acr && !admission.isEmpty()) acr->txtAdmDx->setText(admission);
+        if (frmEntryACR* acr = entryScreen(); acr && !admission.isEmpty())
+            acr->findChild<QLineEdit*>(QStringLiteral("txtAdmDx"))->setText(admission);
     }
 }
 
@@ -104,7 +105,7 @@ bool frmDiagnosis::WithICDCode() {
 void frmDiagnosis::transferToEntry() {
     frmEntryACR* acr = entryScreen();
     if (!acr) return;
-    GridEntry* geDx = acr->geDx;
+    auto* geDx = acr->findChild<GridEntry*>(QStringLiteral("geDx"));
     if (!WithICDCode())
         for (int k = 1; k <= 5; ++k) geDx->setCellText(k, 2, *icd_[k - 1]);
     for (int k = 1; k <= 5; ++k)

@@ -85,7 +85,8 @@ void keep(std::array<QRadioButton*, N>& group, const QList<QRadioButton*>& made)
 
 }  // namespace
 
-frmDirect::frmDirect(QWidget* parent) : ui::Screen(parent) {
+frmDirect::frmDirect(QWidget* parent)
+    : entryfields::EntryScreen(parent, {QStringLiteral("Are you sure to exit?"), {}}) {
     const entrysupport::EntryScreenFrame f = entrysupport::layOutEntryScreen(this, QStringLiteral("frmDirect"));
     stMed = f.tabs;
     QWidget* top = f.top;
@@ -556,25 +557,25 @@ void frmDirect::resetControls() {
 void frmDirect::loadScreen() {
     resetControls();
     ui::safely([&] {
-        // 1. the position
+        // the position
         if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
-        // 2. the screen state
+        // the screen state
         ReturnToEmployerNumber = false;
         ReturnToEmployerName = false;
         SkipTabFocus = true;
         EntrySaved = false;
-        // 6. the waiver kind chosen at design
+        // the waiver kind chosen at design
         optWaiver_Click(0);
-        // 7. the member types; an empty list leaves the box empty
+        // the member types; an empty list leaves the box empty
         cmbType->clear();
         const comp::MemberTypeList types = MedicareTypeLibrary().MemberTypes();
         for (int n = 1; n <= types.Count(); ++n) cmbType->addItem(types.Item(n).TypeName);
         entrysupport::selectIndex(cmbType, 0);
         cmbType_Click();
-        // 8. the medical records' diagnoses
+        // the medical records' diagnoses
         cmdMedDiag->setEnabled(
             !db::shared().call(QStringLiteral("Medicare..Medic_GetDiagnosis"), {IdNum().trimmed()}).isEmpty());
-        // 9. an existing key, or a new record
+        // an existing key, or a new record
         if (IdNum() != QLatin1String("NEW")) {
             LoadInfo(IdNum());
             TBDotsFlagLoad();
@@ -590,7 +591,7 @@ void frmDirect::loadScreen() {
             showNewRecord();
             stMed->setTabVisible(kWaiverTab, false);
         }
-        // 10–11. the first tab, the pay options
+        // the first tab, the pay options
         stMed->setCurrentIndex(0);
         for (int i = 0; i < 4; ++i) frmMain[size_t(i)]->setEnabled(i == 0);
         RAVO0->setVisible(options().payOptions);
@@ -608,8 +609,7 @@ void frmDirect::cmbType_Click() {
     entryfields::showMemberNumberCaption(lblMember0, cmbType->currentText());
     if (!options().transmittalCategory) return;
     // the frame follows the type; the category chosen stays as the clerk left it
-    entryfields::showTransmittalFrame(entryfields::headerBoxesOf(*this), cmbType->currentText(),
-                                      cmbType->currentText());
+    entryfields::showTransmittalFrame(headerBoxes(), cmbType->currentText(), cmbType->currentText());
 }
 
 void frmDirect::optRel_Click() { copyPatientWhenSelf(); }
@@ -668,28 +668,8 @@ bool frmDirect::eventFilter(QObject* watched, QEvent* event) {
     return ui::Screen::eventFilter(watched, event);
 }
 
-void frmDirect::closeEvent(QCloseEvent* e) {
-    if (!mayClose(QStringLiteral("Are you sure to exit?"), QString())) {
-        e->ignore();
-        return;
-    }
-    ui::Screen::closeEvent(e);
-}
-
-void frmDirect::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // Enter in a text box, a picker, an option of the patient frame or the member type moves on
-        QWidget* w = QApplication::focusWidget();
-        if (w && w != dtTransaction &&
-            (qobject_cast<QLineEdit*>(w) || qobject_cast<QDateTimeEdit*>(w) || qobject_cast<QRadioButton*>(w) ||
-             w == cmbType)) {
-            focusNextChild();
-            return;
-        }
-    }
-    ui::Screen::keyPressEvent(e);
+bool frmDirect::entersMoveOnAt(const QWidget* w) const {
+    return w && w != dtTransaction &&
+           (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QDateTimeEdit*>(w) ||
+            qobject_cast<const QRadioButton*>(w) || w == cmbType);
 }

@@ -5,7 +5,7 @@
 
 #include "EntryControls.h"
 #include "EntryForm.h"
-#include "ScreenHost.h"
+#include "EntryScreen.h"
 
 #include <QDateTime>
 #include <array>
@@ -16,9 +16,13 @@ class QListWidget;
 /// "NEW" for a claim not yet made) and shows the screen modally. Loading fills it from the claim
 /// store, else from the hospital's admission or visit, else as a new record, and writes nothing. A new
 /// filing receives its direct-filing key in the transaction of its first save or print.
-class frmDirect : public ui::Screen, public entryfields::EntryControls<10>, public entryfields::HeaderCodes<frmDirect> {
+class frmDirect : public entryfields::EntryScreen,
+                  protected entryfields::EntryControls<10>,
+                  public entryfields::HeaderCodes<frmDirect> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+    friend class entryfields::HeaderCodes<frmDirect>;
+
 public:
     explicit frmDirect(QWidget* parent = nullptr);
 
@@ -27,7 +31,28 @@ public:
     void loadScreen() override;
 
     static entry::EntryOptions options() { return entry::EntryOptions::directFiling(); }
+    /// The tab indices of the TB DOTS and Waiver pages.
+    static constexpr int kTBDotsTab = 4;
+    static constexpr int kWaiverTab = 5;
 
+    // ---- the commands (their buttons run them too) and the values a save hands over
+    entry::EntryValues formValues() const override;
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void cmdWaiver_Click();
+    void cmdPrintWaiver_Click();
+    // ---- the treatment dates of the waiver
+    /// The treatment dates in list order.
+    QList<QDate> treatmentDates() const;
+    void addTreatmentDate();
+    void cmdDelete_Click();
+
+    // ---- the focus flags of the member look-ups (the employer-list button hands the focus on once)
+    bool ReturnToEmployerNumber = false;
+    bool ReturnToEmployerName = false;
+
+private:
     // ---- loading (frmDirectLoad.cpp)
     void LoadInfo(const QString& idNum);
     void TBDotsFlagLoad();
@@ -35,20 +60,10 @@ public:
     void showNewRecord();
 
     // ---- save and prints (frmDirectSave.cpp)
-    entry::EntryValues formValues() const;
-    void cmdSave_Click();
-    void cmdPrintClaim_Click();
     void Command3_Click();
-    void cmdPrint_Click();
-    void cmdWaiver_Click();
     void cmdClose_Click();
     void optWaiver_Click(int index);
     void LoadWaiverData(const QString& idNum);
-    void cmdPrintWaiver_Click();
-    /// The treatment dates in list order.
-    QList<QDate> treatmentDates() const;
-    void addTreatmentDate();
-    void cmdDelete_Click();
     void optTBDots_Click();
     /// The waiver kind chosen (0 to 3; the fourth when none of the first three is).
     int waiverKind() const;
@@ -61,8 +76,6 @@ public:
 
     // ---- screen state
     bool SkipTabFocus = true;
-    bool ReturnToEmployerNumber = false;
-    bool ReturnToEmployerName = false;
 
     // ---- the patient frame
     QPushButton* cmdFindZip;
@@ -75,19 +88,19 @@ public:
     std::array<QRadioButton*, 2> optPS;  // "PAY", "SERVICE"
 
     // ---- the tabs
-    // 1. member
+    // tab 1: member
     QLabel* lblMember0;
     QPushButton* cmdMemFindZip;
     QGroupBox* RAVO1;
     std::array<QRadioButton*, 2> optDC;  // "Pay to the Doctor", "Pay to the Chief"
-    // 2. diagnosis
+    // tab 2: diagnosis
     QGroupBox* fraDx;
     QGroupBox* fraAdmDx;
-    // 3. charges
+    // tab 3: charges
     QGroupBox* fraCharges;
-    // 4. doctors
+    // tab 4: doctors
     QGroupBox* fraDoctors;
-    // 5. TB DOTS: the detail frames (nothing loads or stores their choices)
+    // tab 5: TB DOTS: the detail frames (nothing loads or stores their choices)
     QWidget* tbDotsPage;
     QGroupBox* Frame3;
     QGroupBox* Frame4;
@@ -95,7 +108,7 @@ public:
     QGroupBox* Frame9;
     QLineEdit* txtExtraPulmonary;
     QDateTimeEdit* dpDeathDate;
-    // 6. waiver
+    // tab 6: waiver
     QWidget* waiverPage;
     QDateTimeEdit* dtTransaction;
     QLineEdit* txtAmount;
@@ -116,14 +129,14 @@ public:
     QPushButton* cmdPrintWaiver;
     QPushButton* cmdClose;
 
-    /// The tab indices of the TB DOTS and Waiver pages.
-    static constexpr int kTBDotsTab = 4;
-    static constexpr int kWaiverTab = 5;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    /// Enter in a text box, a picker, an option of the patient frame or the member type moves on
+    /// (the date of transaction keeps Enter for its list).
+    bool entersMoveOnAt(const QWidget* w) const override;
+    // the save's own transaction (frmDirectSave.cpp) allocates a new filing's key
+    SaveControls saveControls() const override { return {lblStatus, cmbType}; }
+    entry::EntryOptions saveOptions() const override { return options(); }
 
 private:
     void buildHeader(QWidget* top);

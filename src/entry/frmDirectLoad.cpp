@@ -148,7 +148,7 @@ void frmDirect::TBDotsFlagLoad() {
 
 void frmDirect::Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType) {
     // the stored category is chosen whatever the member type, so that a save writes it back as it was
-    const entryfields::HeaderBoxes h = entryfields::headerBoxesOf(*this);
+    const entryfields::HeaderBoxes h = headerBoxes();
     entryfields::showTransmittalFrame(h, cmbType->currentText(), memberType);
     entryfields::loadTransmittalCategory(h, idNum);
 }

@@ -29,7 +29,7 @@
 entry::EntryValues frmDirect::formValues() const {
     entry::EntryValues v;
     v.key = IdNum();
-    entryfields::readHeader(entryfields::headerBoxesOf(*this), memberBoxes(), v);
+    entryfields::readHeader(headerBoxes(), memberBoxes(), v);
     v.hospitalNumber = v.hospitalNumber.trimmed();
     entryfields::readClaimTabs(txtAdmDx, geDx, geCharges, geDoctors, v);
     v.directReason = txtDirectReason->toPlainText();

@@ -182,7 +182,7 @@ void frmEntry::moveTabFocus() {
 
 // ---------------------------------------------------------------- the gate of a save and a print
 
-bool frmEntry::passesGate(entry::Command command) {
+bool frmEntry::passesChecks(entry::Command command) {
     const bool save = command == entry::Command::Save;
     // the supervisor's re-validation, asked afresh at every press; its own dialog tells a refusal
     if (g().IsAllowUserVerification)
@@ -202,33 +202,12 @@ bool frmEntry::passesGate(entry::Command command) {
 
 // ---------------------------------------------------------------- keys and closing
 
-void frmEntry::closeEvent(QCloseEvent* e) {
-    if (!mayClose(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"))) {
-        e->ignore();
-        return;
-    }
-    ui::Screen::closeEvent(e);
-}
-
-void frmEntry::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    // Enter on a picker, an option of the patient frame or a text box moves on (the grids keep theirs)
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && entersMoveOn(QApplication::focusWidget())) {
-        focusNextChild();
-        return;
-    }
-    ui::Screen::keyPressEvent(e);
-}
-
 // ---------------------------------------------------------------- the load sequence
 
 void frmEntry::loadScreen() {
     resetControls();
     try {
-        // 1. the phase switch: the online check stands in place of the print
+        // the phase switch: the online check stands in place of the print
         if (g().ActivatePhase1_2) {
             chkprintTrackingNumberForm2->setChecked(true);
             chkprintTrackingNumberForm2->setEnabled(false);
@@ -236,13 +215,13 @@ void frmEntry::loadScreen() {
             cmdChkMDR->show();
             lblTrackingNumber->show();
         }
-        // 2–4. the claim's charge work tables, for the computing user
+        // the claim's charge work tables, for the computing user
         const QString user = mdlMembers::GetActualUserID(IdNum());
         ClaimLibrary().ClaimCharges().PrepareActualCharges(IdNum(), user);
-        // 5–6. the position
+        // the position
         if (const QScreen* s = screen()) move(std::max(0, (s->availableGeometry().width() - width()) / 2), 0);
         fraWait->move(twips::toPixels(2730), twips::toPixels(2940));
-        // 7. the screen state
+        // the screen state
         blnEmployerNoFocus = false;
         blnEmployerNameFocus = false;
         blnCodeInDiagnosis = false;
@@ -254,34 +233,34 @@ void frmEntry::loadScreen() {
         ComputedCaseType.clear();
         ComputedPTBFlag.clear();
         lblStatus->clear();
-        // 8–10. the grids
+        // the grids
         DiagnosisGrid_Init();
         ChargesGrid_Init();
         DoctorsGrid_Init();
-        // 11. the member types, the first chosen
+        // the member types, the first chosen
         entryfields::fillMemberTypes(cmbType);
-        // 12. the medical records' diagnoses
+        // the medical records' diagnoses
         cmdMedDiag->setEnabled(GetDiagnosis(IdNum()));
-        // 13. the packages
+        // the packages
         LoadPackageList();
         SelectPackage(modLookup::GetFirstICDRVS(IdNum().trimmed()));
-        // 14–15. the claim
+        // the claim
         LoadInfo(IdNum());
         cmbPackage_Click();
-        // 16–18. the filed flag (set, never written), the footer remarks, the admitting type
+        // the filed flag (set, never written), the footer remarks, the admitting type
         chkFiled->setChecked(modLookup::IsClaimFiled(IdNum()));
         txtFooter->setPlainText(GetFooterRemarks(IdNum()));
         LoadAdmMedicareType();
-        // 19. the first tab
+        // the first tab
         stMed->setCurrentIndex(0);
-        // 20. cash medicines
+        // cash medicines
         if (!g().isAllowCashMeds) chkCashMeds->hide();
-        // 21. the transmittal tags
+        // the transmittal tags
         if (const auto tags = database::claims::transmittalTags(db::shared(), IdNum(), caller("TransmittalTags"))) {
             chkFiled->setChecked(tags->transmitted);
             chkrefile->setChecked(tags->refiled);
         }
-        // 22–23. the client frames
+        // the client frames
         const entry::EntryOptions o = options();
         if (o.transmittalCategory) {
             Medic_GetTransmittalCategory(IdNum().trimmed(), cmbType->currentText().trimmed());
@@ -291,7 +270,7 @@ void frmEntry::loadScreen() {
             fraPayService->show();
             fraPayTo->show();
         }
-        // 24. the confinement days
+        // the confinement days
         CheckConfinementDays();
     } catch (const std::exception& e) {
         ui::showError(e);

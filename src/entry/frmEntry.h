@@ -5,7 +5,7 @@
 
 #include "EntryControls.h"
 #include "EntryForm.h"
-#include "ScreenHost.h"
+#include "EntryScreen.h"
 
 #include <QDateTime>
 #include <array>
@@ -14,11 +14,13 @@
 /// all-case-rates date. The main window sets `IdNum` (the program-wide current claim key) and shows the
 /// screen modally; loading fills it from the claim store, or from the hospital's admission or visit
 /// when the store does not know the claim, and writes nothing.
-class frmEntry : public ui::Screen,
-                 public entryfields::ClaimEntryControls<10>,
+class frmEntry : public entryfields::EntryScreen,
+                 protected entryfields::ClaimEntryControls<10>,
                  public entryfields::HeaderCodes<frmEntry> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+    friend class entryfields::HeaderCodes<frmEntry>;
+
 public:
     explicit frmEntry(QWidget* parent = nullptr);
 
@@ -28,7 +30,26 @@ public:
 
     /// The options of this screen for the installation's client (read at each use: the client is a setting).
     static entry::EntryOptions options() { return entry::EntryOptions::newFormat(); }
+    /// The empty date of the pickers ("1900-01-01").
+    static QDateTime emptyDate();
 
+    // ---- the commands (their buttons run them too)
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdPrintClaim_Click();
+    void cmdChkMDR_Click();
+    // ---- the gate of a save and a print: the supervisor's re-validation (asked afresh each time; a
+    // refusal ends the command silently), then on a save the confinement days
+    bool passesChecks(entry::Command command) override;
+
+    // ---- the doctors grid's set-up and the listed doctors' reload, the member number's Enter
+    void DoctorsGrid_Init();
+    void LoadDoctorInfo();
+    void txtMemNumber_Enter();
+    /// Enter in the member number found the member: the employer-list button hands the focus back once.
+    bool blnEmployerNoFocus = false;
+
+private:
     // ---- the spine: filed flag, footer remarks, transmittal category, days, tabs
     QString GetFooterRemarks(const QString& idNum);
     void Medic_GetTransmittalCategory(const QString& idNum, const QString& memberType);
@@ -44,21 +65,10 @@ public:
     int GetStoredPatientDays(const QString& idNum);
     QString GetCaseType();
 
-    // ---- the gate of a save and a print: the supervisor's re-validation (asked afresh each time; a
-    // refusal ends the command silently), then on a save the confinement days
-    bool passesGate(entry::Command command);
-    void cmdSave_Click();
-    void cmdPrint_Click();
-
     // ---- the hand-over, the save, the print, the online member check (frmEntrySave.cpp)
     /// The screen's values as the form model saves them.
-    entry::EntryValues formValues() const;
-    /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
-    /// for one client, the discharge picker the discharge time).
-    void LoadSaveInfo();
-    void cmdPrintClaim_Click();
+    entry::EntryValues formValues() const override;
     void Command3_Click();
-    void cmdChkMDR_Click();
 
     // ---- the diagnosis grid and the medical records
     void DiagnosisGrid_Init();
@@ -75,8 +85,6 @@ public:
     void Command1_Click();
 
     // ---- the doctors grid
-    void DoctorsGrid_Init();
-    void LoadDoctorInfo();
     void LoadCardiologists();
     void geDoctors_KeyPress(int keyAscii);
     void geDoctors_ValidateCell();
@@ -93,7 +101,6 @@ public:
     void cmdCharges_Click();
 
     // ---- member, employer, patient fields, admitting type
-    void txtMemNumber_Enter();
     void txtMemNumber_Validate();
     void cmdMemberList_Click();
     void txtEmplrNumber_Enter();
@@ -114,14 +121,10 @@ public:
     void cmdHelp_Click();
     void cmdUpdateMedicare_Click();
 
-    /// The empty date of the pickers ("1900-01-01").
-    static QDateTime emptyDate();
-
     // ---- screen state
     bool FieldsValid = true;
     QString MissingField;
     bool SkipTabFocus = true;
-    bool blnEmployerNoFocus = false;
     bool blnEmployerNameFocus = false;
     bool blnCodeInDiagnosis = false;
     QString ComputedCaseType;
@@ -158,8 +161,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    bool entersMoveOnAt(const QWidget* w) const override { return entersMoveOn(w); }
+    // ---- what the shared save and print take from this screen (frmEntrySave.cpp)
+    SaveControls saveControls() const override { return {lblStatus, cmbType}; }
+    entry::EntryOptions saveOptions() const override { return options(); }
+    /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
+    /// for one client, the discharge picker the discharge time).
+    void handOver(const entry::EntryOptions& options) override { handOverStay(options); }
+    void printForm2(const entry::EntryForm& form) override;
 
 private:
     void buildHeader(QWidget* top);
@@ -179,6 +188,4 @@ private:
     void showLoadedDoctor();
     void clearDoctorRow();
     int caseIndex() const;
-    void showNotices(const entry::EntryForm& form);
-    void afterFailedSave(int typeIndex, bool storeSaved);
 };

@@ -366,26 +366,6 @@ void frmEntryACR::cmbPackage_Click(int index) {
     fraCase->setEnabled(entrysupport::isNoPackage(cmbPackageID[index]->currentText()));
 }
 
-void frmEntryACR::closeEvent(QCloseEvent* e) {
-    if (!mayClose(QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare"))) {
-        e->ignore();
-        return;
-    }
-    ui::Screen::closeEvent(e);
-}
-
-void frmEntryACR::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sendsTabOnEnter(QApplication::focusWidget())) {
-        focusNextChild();
-        return;
-    }
-    ui::Screen::keyPressEvent(e);
-}
-
 // ---------------------------------------------------------------- the load sequence
 
 QString frmEntryACR::IdNum() const { return g().CurrentIDNum; }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "EntryControls.h"
-#include "ScreenHost.h"
+#include "EntryScreen.h"
 
 #include <QDateTime>
 #include <array>
@@ -22,11 +22,13 @@ enum class Command;
 /// window sets `IdNum` (the program-wide current claim key) and shows the screen modally; loading
 /// fills it from the claim store, or from the hospital's admission or visit when the store does not
 /// know the claim. Control arrays of the system carry their index in the name (`txtPatInfo0`).
-class frmEntryACR : public ui::Screen,
-                    public entryfields::ClaimEntryControls<11>,
+class frmEntryACR : public entryfields::EntryScreen,
+                    protected entryfields::ClaimEntryControls<11>,
                     public entryfields::HeaderCodes<frmEntryACR> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+    friend class entryfields::HeaderCodes<frmEntryACR>;
+
 public:
     explicit frmEntryACR(QWidget* parent = nullptr);
 
@@ -35,14 +37,39 @@ public:
 
     void loadScreen() override;
 
+    // ---- the commands (their buttons run them too)
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void cmdPrintClaim_Click() { cmdPrint_Click(); }
+    void cmdChkMDR_Click();
+
+    /// Enter in the member number: the look-up, then the focus to the employer number (found) or to
+    /// the birth date (not found).
+    void txtMemNumber_Enter();
+
+    // ---- what the medical records' diagnosis viewer (frmDiagnosis) hands over
+    bool WithICDCode() const;
+    void LoadDiagnostic(QString& diagnosis);
+    void LoadDiagnosticNew(QString& diagnosis);
+
+    /// The layout number of Claim Form 2 for the print options; `maternity` is set for variant #1 only.
+    static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
+    /// The empty date of the pickers ("1900-01-01").
+    static QDateTime emptyDate();
+
+    // ---- the screen's state
+    bool SkipTabFocusOnce = true;
+    bool EmployerNumberFocusFlag = false;
+    bool EmployerNameFocusFlag = false;
+    bool FieldsValid = true;
+    QString MissingFieldText;
+
+private:
     // loaders the load sequence calls (public, as the other parts of the screen call them too)
     void LoadInfo(const QString& idNum);
     void LoadConfinementInfo();
     void GetDiagnosisLaterality(const QString& strIdnum, const QString& diagId, int intctr);
     bool GetDiagnosis(const QString& strIdnum);
-    bool WithICDCode() const;
-    void LoadDiagnostic(QString& diagnosis);
-    void LoadDiagnosticNew(QString& diagnosis);
     void GetPatientHistory();
     QString GetCaseType();
     void GetRVSInfo(bool blnFound);
@@ -77,12 +104,7 @@ public:
     void optTBDots_Click();
     void optTBDots_DblClick();
 
-    // checks, save and print through the form model (entry::EntryForm), the online member check
-    // (frmEntryACRSave.cpp)
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    void cmdPrintClaim_Click() { cmdPrint_Click(); }
-    void cmdChkMDR_Click();
+    // the online member check's days and the admitting type's update (frmEntryACRSave.cpp)
     void UpdateMedicareType(const QString& idNum, const QString& code);
 
     // the admitting member type and the dialog buttons
@@ -121,9 +143,6 @@ public:
     void mnuDoctors_Click(const QString& specialization);
 
     // member, employer and patient fields
-    /// Enter in the member number: the look-up, then the focus to the employer number (found) or to
-    /// the birth date (not found).
-    void txtMemNumber_Enter();
     /// Leaving the member number: the same look-up; the focus goes where Tab or the click sent it.
     void txtMemNumber_Validate();
     void cmdMemberList_Click();
@@ -140,16 +159,8 @@ public:
     void UpDownAge_DownClick();
     void UpDownAge_UpClick();
 
-    /// The layout number of Claim Form 2 for the print options; `maternity` is set for variant #1 only.
-    static int Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity);
-
     // module values
-    bool SkipTabFocusOnce = true;
-    bool EmployerNumberFocusFlag = false;
-    bool EmployerNameFocusFlag = false;
     bool DiagnosisHasCodes = false;
-    bool FieldsValid = true;
-    QString MissingFieldText;
     QString ActualCaseType;
     QString ActualIsPTB;
 
@@ -261,32 +272,30 @@ public:
     std::array<QRadioButton*, 2> OptConsentSB;
     QLineEdit* txtConsentARName;
 
-    /// The empty date of the pickers ("1900-01-01").
-    static QDateTime emptyDate();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    /// Enter in this control moves on to the next one (text boxes outside the grids, the pickers,
+    /// the option buttons of the patient frame and the relationship, the member type).
+    bool entersMoveOnAt(const QWidget* w) const override;
 
-private:
+    // ---- what the shared save and print take from this screen (frmEntryACRSave.cpp)
+    SaveControls saveControls() const override;
+    entry::EntryOptions saveOptions() const override;
     /// The screen's values for the form model (entry::EntryForm), read from the controls.
-    entry::EntryValues formValues() const;
+    entry::EntryValues formValues() const override;
     /// What the hand-over does to the controls themselves: the admission picker takes the time
     /// picker's time (and the discharge's, for the clients that ask), an empty outside-purchase box 0.
-    void handOverPickers(const entry::EntryOptions& options);
+    void handOver(const entry::EntryOptions& options) override;
     /// The checks before a save or print, in their order; false at the first that fails.
-    bool passesChecks(entry::Command command);
-    /// A failed check: its tab brought forward, its field focused, its mark painted, its message shown.
-    void showFailure(const entry::Failure& failure);
+    bool passesChecks(entry::Command command) override;
     /// Rows 21 and later of the diagnosis grid that hold more than a diagnosis and its code are not
     /// saved in full: true when there are none or the user goes on.
-    bool confirmRowsPastTwenty(const entry::EntryForm& form);
-    /// The messages of the save's steps that failed without stopping it.
-    void showNotices(const entry::EntryForm& form);
-    /// After a save that failed: the typed values kept; the claim store opened again when its own save
-    /// had gone through before the failure.
-    void afterFailedSave(int typeIndex, bool storeSaved);
+    bool confirmValues(const entry::EntryForm& form) override;
+    void printForm2(const entry::EntryForm& form) override;
+
+private:
+    /// A failed check: its tab brought forward, its field focused, its mark painted, its message shown.
+    void showFailure(const entry::Failure& failure);
     void buildMemberTab();
     void buildDiagnosisTab();
     void buildChargesTab();
@@ -312,9 +321,6 @@ private:
     static bool showPlaceName(const QString& zipCode, QLineEdit* place);
     /// The focus of a tab change: to the shown tab's first field, unless the loading asked to skip it once.
     void moveTabFocus();
-    /// Enter in this control moves on to the next one (text boxes outside the grids, the pickers,
-    /// the option buttons of the patient frame and the relationship, the member type).
-    bool sendsTabOnEnter(const QWidget* w) const;
     /// Every control back to its design state: nothing of the claim opened before stays.
     void resetControls();
     void setUpDiagnosisGrid();

@@ -269,7 +269,7 @@ void frmEntryACR::moveTabFocus() {
                                geDoctorsNew);
 }
 
-bool frmEntryACR::sendsTabOnEnter(const QWidget* w) const {
+bool frmEntryACR::entersMoveOnAt(const QWidget* w) const {
     if (!w) return false;
     for (const QWidget* p = w; p && p != this; p = p->parentWidget())
         if (qobject_cast<const GridEntry*>(p)) return false;  // the grids handle their own Enter

@@ -56,7 +56,9 @@ using entrysupport::optionLine;
 
 }  // namespace
 
-frmEntryACR::frmEntryACR(QWidget* parent) : ui::Screen(parent) {
+frmEntryACR::frmEntryACR(QWidget* parent)
+    : entryfields::EntryScreen(parent,
+                               {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare")}) {
     QWidget *top = nullptr, *bottom = nullptr;
     entrysupport::entryScreenFrame(this, QStringLiteral("frmEntryACR"), top, stMed, bottom);
 

@@ -2,25 +2,20 @@
 // claim store, the save procedures and statements, the Claim Form 2 print and the online member check.
 #include "frmEntryACR.h"
 
-#include "Busy.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
 #include "ClaimStore.h"
 #include "Components.h"
-#include "Connection.h"
 #include "EntryFields.h"
 #include "EntryForm.h"
 #include "EntryGrids.h"
 #include "EntrySupport.h"
-#include "Errors.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Messages.h"
 #include "ScreenHost.h"
-#include "Transaction.h"
-#include "modLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,8 +31,6 @@
 using entrysupport::cellValue;
 
 namespace {
-
-QString caller(const char* step) { return QStringLiteral("frmEntryACR.") + QLatin1String(step); }
 
 /// A red mark of the checks (caption colour 255).
 void paintRed(QWidget* w) {
@@ -151,9 +144,8 @@ entry::EntryValues frmEntryACR::formValues() const {
     return v;
 }
 
-void frmEntryACR::handOverPickers(const entry::EntryOptions& options) {
-    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
-    if (options.handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
+void frmEntryACR::handOver(const entry::EntryOptions& options) {
+    handOverStay(options);
     // an empty outside-purchase box is saved, and shown, as 0
     if (txtTotalDrugs->text().isEmpty()) txtTotalDrugs->setText(QStringLiteral("0"));
     if (txtTotalLab->text().isEmpty()) txtTotalLab->setText(QStringLiteral("0"));
@@ -210,7 +202,7 @@ bool frmEntryACR::passesChecks(entry::Command command) {
     return true;
 }
 
-bool frmEntryACR::confirmRowsPastTwenty(const entry::EntryForm& form) {
+bool frmEntryACR::confirmValues(const entry::EntryForm& form) {
     const QStringList rows = form.rowsNotSavedInFull();
     if (rows.isEmpty()) return true;
     return ui::yesNo(QStringLiteral("The procedure details (RVS code, related procedures, date of operation, "
@@ -224,97 +216,35 @@ void frmEntryACR::UpdateMedicareType(const QString& idNum, const QString& code) 
     entrysupport::setAdmittingType(idNum, code);
 }
 
-void frmEntryACR::showNotices(const entry::EntryForm& form) { entryfields::showNotices(form); }
+// ---------------------------------------------------------------- Save and Print (EntryScreen's flow)
 
-void frmEntryACR::afterFailedSave(int typeIndex, bool storeSaved) {
-    entryfields::restoreAfterFailedSave(lblStatus, cmbType, typeIndex, storeSaved);
-}
+entryfields::EntryScreen::SaveControls frmEntryACR::saveControls() const { return {lblStatus, cmbType}; }
 
-// ---------------------------------------------------------------- Save
+entry::EntryOptions frmEntryACR::saveOptions() const { return entry::EntryOptions::allCaseRates(); }
 
-void frmEntryACR::cmdSave_Click() {
-    if (!passesChecks(entry::Command::Save)) return;
-    entry::EntryForm form;
-    form.values = formValues();
-    if (!confirmRowsPastTwenty(form)) return;
-    const int typeIndex = cmbType->currentIndex();
-    try {
-        ui::Busy busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        // the write lock at once: the save reads before its first write, and a second clerk saving
-        // at the same moment then waits and meets the change stamp, not a locked database
-        db::Transaction t(db::shared(), caller("cmdSave_Click"), db::Transaction::Allocation);
-        handOverPickers(form.options());
-        form.values = formValues();
-        form.save(t, entry::Command::Save);
-        t.commit();
-    } catch (const std::exception& e) {
-        showNotices(form);
-        afterFailedSave(typeIndex, form.storeSaved());
-        ui::showError(e, QStringLiteral("Medicare"));
-        return;
-    }
-    lblStatus->clear();
-    showNotices(form);
-    EntrySaved = true;
-    close();
-}
-
-// ---------------------------------------------------------------- Print
+void frmEntryACR::cmdSave_Click() { saveClaim(); }
 
 int frmEntryACR::Form2Layout(bool prePrinted, int variant, bool maternityTicked, std::optional<bool>& maternity) {
     return entry::form2Layout(prePrinted, variant, maternityTicked, maternity);
 }
 
-void frmEntryACR::cmdPrint_Click() {
-    core::ClaimForm2Values& form = core::claimForm2Values();
-    form.TransDatesText.clear();
-    const int typeIndex = cmbType->currentIndex();
-    bool saved = false;
-    entry::EntryForm model;
-    try {
-        if (!passesChecks(entry::Command::Print)) return;
-        model.values = formValues();
-        if (!confirmRowsPastTwenty(model)) return;
-        const QString key = IdNum().trimmed();
-        // asked before anything is written, so that no question waits inside the transaction
-        bool markPrinted = false;
-        if (model.options().askUnprintedList && !modLookup::IsForm2Printed(key))
-            markPrinted = ui::yesNo(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
-                                    QStringLiteral("OPTION"), ui::Icon::None);
-        {
-            ui::Busy busy;
-            lblStatus->setText(QStringLiteral("Saving Entries..."));
-            // the write lock at once: the save reads before its first write, and a second clerk saving
-            // at the same moment then waits and meets the change stamp, not a locked database
-            db::Transaction t(db::shared(), caller("cmdPrint_Click"), db::Transaction::Allocation);
-            handOverPickers(model.options());
-            model.values = formValues();
-            model.save(t, entry::Command::Print, markPrinted);
-            t.commit();
-        }
-        showNotices(model);
-        saved = true;
-        EntrySaved = true;
-        entryfields::printClaimForm2({optRAVOPayTo[1], optRAVOPay[0], chkprintTrackingNumberForm2, OptPrint[0], optHemo,
-                                      chkMaternity, chkHideDoctor, lblStatus, fraPrint},
-                                     model.options(), model.values.admissionNumber.trimmed());
-    } catch (const std::exception& e) {
-        entryfields::printFailed(model, saved, lblStatus, cmbType, typeIndex, e);
-    }
+void frmEntryACR::cmdPrint_Click() { printClaim(); }
+
+void frmEntryACR::printForm2(const entry::EntryForm& form) {
+    entryfields::printClaimForm2({optRAVOPayTo[1], optRAVOPay[0], chkprintTrackingNumberForm2, OptPrint[0], optHemo,
+                                  chkMaternity, chkHideDoctor, lblStatus, fraPrint},
+                                 form.options(), form.values.admissionNumber.trimmed());
 }
 
 // ---------------------------------------------------------------- online member check
 
 void frmEntryACR::cmdChkMDR_Click() {
     CheckConfinementDays();
-    if (!FieldsValid) {
-        ui::msg(QStringLiteral("Please check ") + MissingFieldText + QStringLiteral("!"), ui::Icon::Information,
-                QStringLiteral("MESSAGE"));
-        return;
-    }
-    entryfields::checkMemberOnline({fraWait, cmdChkMDR, cmdPrintClaim}, txtPatInfo[0]->text().trimmed(),
-                                   txtMemNumber->text(), cellValue(geCharges->CellText(6, 1)),
-                                   cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2)),
-                                   PendingTrackingNumber);
+    checkMemberOnline(FieldsValid ? QString() : MissingFieldText,
+                      {{fraWait, cmdChkMDR, cmdPrintClaim},
+                       txtPatInfo[0]->text().trimmed(),
+                       txtMemNumber->text(),
+                       cellValue(geCharges->CellText(6, 1)),
+                       cellValue(txtPF->text()) + cellValue(geCharges->CellText(6, 2))},
+                      PendingTrackingNumber);
 }

@@ -38,7 +38,9 @@ using entrysupport::optionLine;
 
 QDateTime frmEntry::emptyDate() { return entrysupport::emptyDate(); }
 
-frmEntry::frmEntry(QWidget* parent) : ui::Screen(parent) {
+frmEntry::frmEntry(QWidget* parent)
+    : entryfields::EntryScreen(parent,
+                               {QStringLiteral("Are you sure to close this form?"), QStringLiteral("Medicare")}) {
     QWidget *top = nullptr, *bottom = nullptr;
     entrysupport::entryScreenFrame(this, QStringLiteral("frmEntry"), top, stMed, bottom);
 

@@ -331,23 +331,3 @@ void frmOldEntry::cmdOrder_Click() {
 void frmOldEntry::cmdServicesEntry_Click() { entrygrids::openDoctorServices(txtPatInfo[0]->text(), geDoctors); }
 
 // ---------------------------------------------------------------- keys and closing
-
-void frmOldEntry::closeEvent(QCloseEvent* e) {
-    if (!mayClose(QStringLiteral("Are you sure to exit?"), QString())) {
-        e->ignore();
-        return;
-    }
-    ui::Screen::closeEvent(e);
-}
-
-void frmOldEntry::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    if (isEnter(e) && entersMoveOn(QApplication::focusWidget())) {
-        focusNextChild();
-        return;
-    }
-    ui::Screen::keyPressEvent(e);
-}

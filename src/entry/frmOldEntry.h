@@ -5,7 +5,7 @@
 
 #include "EntryControls.h"
 #include "EntryForm.h"
-#include "ScreenHost.h"
+#include "EntryScreen.h"
 
 #include <QDateTime>
 #include <array>
@@ -13,11 +13,13 @@
 /// Claim Form 2 data of one confinement or visit admitted before the forms date. The main window sets
 /// `IdNum` (the program-wide current claim key) and shows the screen modally; loading fills it from the
 /// claim store, or from the hospital's admission or visit when the store does not know the claim.
-class frmOldEntry : public ui::Screen,
-                    public entryfields::ClaimEntryControls<10>,
+class frmOldEntry : public entryfields::EntryScreen,
+                    protected entryfields::ClaimEntryControls<10>,
                     public entryfields::HeaderCodes<frmOldEntry> {
     Q_OBJECT
     Q_PROPERTY(QString IdNum READ IdNum WRITE setIdNum)
+    friend class entryfields::HeaderCodes<frmOldEntry>;
+
 public:
     explicit frmOldEntry(QWidget* parent = nullptr);
 
@@ -27,7 +29,19 @@ public:
 
     /// The options of this screen for the installation's client (read at each use: the client is a setting).
     static entry::EntryOptions options() { return entry::EntryOptions::oldFormat(); }
+    /// The empty date of the pickers ("1900-01-01").
+    static QDateTime emptyDate();
 
+    // ---- the commands and the handlers the tests drive (their controls run them too)
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void cmdUpdateMedicare_Click();
+    void UpDownAge_DownClick();
+    void UpDownAge_UpClick();
+    void geCharges_CellChanged();
+
+private:
     // ---- loading
     void LoadInfo(const QString& idNum);
     QString GetCaseType();
@@ -40,21 +54,14 @@ public:
     void LoadDoctorInfo();
 
     // ---- save and print
-    entry::EntryValues formValues() const;
-    void LoadSaveInfo();
-    void cmdSave_Click();
-    void cmdPrintClaim_Click();
+    entry::EntryValues formValues() const override;
     void Command3_Click();
-    void cmdPrint_Click();
 
     // ---- handlers
     void chkFiled_Click();
     void cmbType_Click();
     void stMed_Click();
     void optRel_Click();
-    void UpDownAge_DownClick();
-    void UpDownAge_UpClick();
-    void geCharges_CellChanged();
     void cmdCharges_Click();
     void geDoctors_CellKeyPress(int keyAscii);
     void cmdOrder_Click();
@@ -62,15 +69,11 @@ public:
     void cmdMedDiag_Click();
     void Command1_Click();
     void cmdHelp_Click();
-    void cmdUpdateMedicare_Click();
     void txtMemNumber_Enter();
     void txtEmplrNumber_Enter();
     void txtMember3_Enter();
     void txtPatInfo5_Enter();
     void cmdFindZip_Click();
-
-    /// The empty date of the pickers ("1900-01-01").
-    static QDateTime emptyDate();
 
     // ---- screen state
     bool SkipTabFocus = true;
@@ -96,8 +99,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
+    bool entersMoveOnAt(const QWidget* w) const override { return entersMoveOn(w); }
+    // ---- what the shared save and print take from this screen (frmOldEntrySave.cpp)
+    SaveControls saveControls() const override { return {lblStatus, cmbType}; }
+    entry::EntryOptions saveOptions() const override { return options(); }
+    /// Every "Date Performed" the save reads is a date or empty, before anything is written.
+    bool passesChecks(entry::Command command) override;
+    /// The pickers as the hand-over leaves them: the admission picker takes the admission time (and,
+    /// for one client, the discharge picker the discharge time).
+    void handOver(const entry::EntryOptions& options) override { handOverStay(options); }
+    void printForm2(const entry::EntryForm& form) override;
 
 private:
     void buildHeader(QWidget* top);
@@ -111,5 +122,4 @@ private:
     void loadStoredClaim(bool inPatient);
     void loadNewClaim(bool inPatient);
     void fillListedDoctors(bool inPatient);
-    void runSave(entry::Command command);
 };

@@ -60,7 +60,8 @@ QPushButton* dots(QWidget* parent, const QString& name) {
 
 QDateTime frmOldEntry::emptyDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 
-frmOldEntry::frmOldEntry(QWidget* parent) : ui::Screen(parent) {
+frmOldEntry::frmOldEntry(QWidget* parent)
+    : entryfields::EntryScreen(parent, {QStringLiteral("Are you sure to exit?"), {}}) {
     setObjectName(QStringLiteral("frmOldEntry"));
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
     ui::resizeWithinScreen(this, QSize(twips::toPixels(13800), twips::toPixels(10000)));
@@ -204,7 +205,7 @@ void frmOldEntry::buildTabs() {
         texts_ << box;
         return box;
     };
-    // 1. member and employer
+    // tab 1: member and employer
     {
         auto* page = new QWidget;
         frmMain[0] = page;
@@ -276,7 +277,7 @@ void frmOldEntry::buildTabs() {
         v->addStretch();
         stMed->addTab(ui::scrolled(page), QStringLiteral("&1. Member"));
     }
-    // 2. diagnosis
+    // tab 2: diagnosis
     {
         auto* page = new QWidget;
         frmMain[1] = page;
@@ -303,7 +304,7 @@ void frmOldEntry::buildTabs() {
         v->addWidget(fraAdmDx);
         stMed->addTab(ui::scrolled(page), QStringLiteral("&2. Diagnosis"));
     }
-    // 3. charges
+    // tab 3: charges
     {
         auto* page = new QWidget;
         frmMain[2] = page;
@@ -323,7 +324,7 @@ void frmOldEntry::buildTabs() {
         v->addWidget(txtFooter);
         stMed->addTab(ui::scrolled(page), QStringLiteral("&3. Charges"));
     }
-    // 4. doctors
+    // tab 4: doctors
     {
         auto* page = new QWidget;
         frmMain[3] = page;

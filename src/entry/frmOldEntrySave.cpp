@@ -2,11 +2,9 @@
 // and the print of Claim Form 2 through the model's steps in one transaction (docs/entry.md).
 #include "frmOldEntry.h"
 
-#include "Busy.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
 #include "Components.h"
-#include "Connection.h"
 #include "EntryForm.h"
 #include "EntrySupport.h"
 #include "Errors.h"
@@ -14,8 +12,6 @@
 #include "Globals.h"
 #include "GridEntry.h"
 #include "Messages.h"
-#include "Transaction.h"
-#include "modLookup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-
-namespace {
-
-QString caller(const char* step) { return QStringLiteral("frmOldEntry.") + QLatin1String(step); }
-
-}  // namespace
 
 // ---------------------------------------------------------------- the form's values
 
@@ -48,16 +38,9 @@ entry::EntryValues frmOldEntry::formValues() const {
     return v;
 }
 
-void frmOldEntry::LoadSaveInfo() {
-    dtpAdm->setDateTime(QDateTime(dtpAdm->date(), dpAdmTime->time()));
-    if (options().handOverDischargeTime) dtpDcr->setDateTime(QDateTime(dtpDcr->date(), dpDcrTime->time()));
-}
+// ---------------------------------------------------------------- save and print (EntryScreen's flow)
 
-// ---------------------------------------------------------------- save and print
-
-void frmOldEntry::runSave(entry::Command command) {
-    const bool print = command == entry::Command::Print;
-    // every "Date Performed" the save reads is a date or empty, before anything is written
+bool frmOldEntry::passesChecks(entry::Command) {
     const entry::EntryOptions o = options();
     for (const QVector<int>* rows : {&o.physicianRows, &o.surgeonRows, &o.anesthesiologistRows, &o.physicianInfoRows})
         for (int r : *rows) try {
@@ -67,55 +50,25 @@ void frmOldEntry::runSave(entry::Command command) {
                 geDoctors->setCurrentRow(r);
                 geDoctors->setCurrentColumn(7);
                 ui::showError(e, QStringLiteral("Medicare"));
-                return;
+                return false;
             }
-    const QString key = IdNum().trimmed();
-    // asked before anything is written, so that no question waits inside the transaction
-    bool markPrinted = false;
-    if (print && o.askUnprintedList && !modLookup::IsForm2Printed(key))
-        markPrinted = ui::yesNo(QStringLiteral("Do you want to delete this patient to the Unprinted List"),
-                                QStringLiteral("OPTION"), ui::Icon::None);
-    entry::EntryForm form(o);
-    const int typeIndex = cmbType->currentIndex();
-    try {
-        ui::Busy busy;
-        lblStatus->setText(QStringLiteral("Saving Entries..."));
-        // the write lock at once: a second clerk saving at the same moment waits and meets the change stamp
-        db::Transaction t(db::shared(), caller(print ? "cmdPrint_Click" : "cmdSave_Click"),
-                          db::Transaction::Allocation);
-        LoadSaveInfo();
-        form.values = formValues();
-        form.save(t, command, markPrinted);
-        t.commit();
-    } catch (const std::exception& e) {
-        entryfields::showNotices(form);
-        // a failure after the store's save rolled that save back too: the store reads the claim again
-        entryfields::restoreAfterFailedSave(lblStatus, cmbType, typeIndex, form.storeSaved());
-        ui::showError(e, print ? QString() : QStringLiteral("Medicare"));
-        return;
-    }
-    entryfields::showNotices(form);
-    EntrySaved = true;
-    if (!print) {
-        lblStatus->clear();
-        close();
-        return;
-    }
-    ui::safely([&] {
-        lblStatus->setText(QStringLiteral("Generating Form II..."));
-        core::ClaimForm2Values& cf2 = core::claimForm2Values();
-        cf2.IsPrePrinted = OptPrint[0]->isChecked();
-        std::optional<bool> maternity;
-        const int layout = entry::form2Layout(cf2.IsPrePrinted, 0, chkMaternity->isChecked(), maternity);
-        cf2.IsMaternityPackage = maternity.value_or(false);
-        const core::ClaimForm2Printing& printing = core::claimForm2Printing();
-        if (printing.PrintClaimForm2) printing.PrintClaimForm2(txtPatInfo[0]->text().trimmed(), layout, false);
-        fraPrint->hide();
-    });
+    return true;
+}
+
+void frmOldEntry::printForm2(const entry::EntryForm&) {
+    lblStatus->setText(QStringLiteral("Generating Form II..."));
+    core::ClaimForm2Values& cf2 = core::claimForm2Values();
+    cf2.IsPrePrinted = OptPrint[0]->isChecked();
+    std::optional<bool> maternity;
+    const int layout = entry::form2Layout(cf2.IsPrePrinted, 0, chkMaternity->isChecked(), maternity);
+    cf2.IsMaternityPackage = maternity.value_or(false);
+    const core::ClaimForm2Printing& printing = core::claimForm2Printing();
+    if (printing.PrintClaimForm2) printing.PrintClaimForm2(txtPatInfo[0]->text().trimmed(), layout, false);
+    fraPrint->hide();
     lblStatus->clear();
 }
 
-void frmOldEntry::cmdSave_Click() { runSave(entry::Command::Save); }
+void frmOldEntry::cmdSave_Click() { saveClaim(); }
 void frmOldEntry::cmdPrintClaim_Click() { fraPrint->show(); }
 void frmOldEntry::Command3_Click() { fraPrint->hide(); }
-void frmOldEntry::cmdPrint_Click() { runSave(entry::Command::Print); }
+void frmOldEntry::cmdPrint_Click() { printClaim(); }

@@ -3,6 +3,7 @@
 // an existing claim under its change stamp, the waiver and Claim Form 2 prints; the zip-code searches,
 // the doctor search, capitals as typed, the member number's caption and its look-up on leaving the
 // box, and the employer's focus flags.
+#include "Child.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
 #include "ComponentData.h"
@@ -66,7 +67,7 @@ void drive(const QString& key, int tab, const std::function<void(frmDirect*)>& f
         w->show();
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->stMed->setCurrentIndex(tab);
+        child::of<QTabWidget>(w, "stMed")->setCurrentIndex(tab);
         fn(w);
         w->EntrySaved = true;
     });
@@ -215,20 +216,20 @@ private slots:
 
     void newRecord() {
         frmDirect* w = open(QStringLiteral("NEW"));
-        QCOMPARE(w->txtPatInfo[0]->text(), QString(" NEW"));
-        QCOMPARE(w->txtPatInfo[1]->text(), QString(" NEW"));
-        QVERIFY(!w->txtPatInfo[0]->isEnabled());
-        QVERIFY(!w->txtPatInfo[1]->isEnabled());
-        QCOMPARE(w->dtpAdm->date(), QDate::currentDate());
-        QVERIFY(!w->stMed->isTabVisible(frmDirect::kWaiverTab));
-        QVERIFY(w->optTBDotsNo->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString(" NEW"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 1)->text(), QString(" NEW"));
+        QVERIFY(!child::of<QLineEdit>(w, "txtPatInfo", 0)->isEnabled());
+        QVERIFY(!child::of<QLineEdit>(w, "txtPatInfo", 1)->isEnabled());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpAdm")->date(), QDate::currentDate());
+        QVERIFY(!child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kWaiverTab));
+        QVERIFY(child::of<QRadioButton>(w, "optTBDotsNo")->isChecked());
         QVERIFY(directKeys().isEmpty());  // opening makes no record
         // the diagnosis grid: five rows of 100 characters; ten doctor rows
-        QCOMPARE(w->geDx->RowCount(), 6);
-        QCOMPARE(w->geDoctors->RowCount(), 11);
-        QCOMPARE(w->geDoctors->CellText(2, 0), QString("Surgeon 1 "));
-        QCOMPARE(w->geDoctors->CellText(7, 0), QString("Surgeon 3"));
-        QCOMPARE(w->geDoctors->CellText(10, 0), QString("Anesthesiologist 4"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 6);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->RowCount(), 11);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(2, 0), QString("Surgeon 1 "));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(7, 0), QString("Surgeon 3"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(10, 0), QString("Anesthesiologist 4"));
     }
 
     void keysThatAreNotNew_data() {
@@ -239,8 +240,9 @@ private slots:
     void keysThatAreNotNew() {
         QFETCH(QString, key);
         frmDirect* w = open(key);
-        QVERIFY(w->stMed->isTabVisible(frmDirect::kWaiverTab));
-        QCOMPARE(w->txtPatInfo[0]->text(), QString(" NEW"));  // the new-record display of the loader
+        QVERIFY(child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kWaiverTab));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(),
+                 QString(" NEW"));  // the new-record display of the loader
     }
 
     // Closing without a save asks "Are you sure to exit?" with no title of its own; No keeps the screen.
@@ -267,8 +269,8 @@ private slots:
     void emptyMemberTypeListOpens() {
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedType"));
         frmDirect* w = open(QStringLiteral("NEW"));
-        QCOMPARE(w->cmbType->count(), 0);
-        QCOMPARE(w->txtPatInfo[0]->text(), QString(" NEW"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 0);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString(" NEW"));
     }
 
     void storedClaimLoads() {
@@ -276,13 +278,13 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET directFreason = NULL WHERE IDNum = ?"),
                              {key});
         frmDirect* w = open(key);
-        QCOMPARE(w->txtPatInfo[0]->text().trimmed(), key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("DELA CRUZ1"));
-        QCOMPARE(w->txtDirectReason->toPlainText(), QString());
-        QVERIFY(w->stMed->isTabVisible(frmDirect::kWaiverTab));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text().trimmed(), key);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("DELA CRUZ1"));
+        QCOMPARE(child::of<QPlainTextEdit>(w, "txtDirectReason")->toPlainText(), QString());
+        QVERIFY(child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kWaiverTab));
         // the row exists: the TB DOTS tab is hidden, "No" chosen
-        QVERIFY(!w->stMed->isTabVisible(frmDirect::kTBDotsTab));
-        QVERIFY(w->optTBDotsNo->isChecked());
+        QVERIFY(!child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kTBDotsTab));
+        QVERIFY(child::of<QRadioButton>(w, "optTBDotsNo")->isChecked());
     }
 
     /// The header's options as the save reads them (the family's codes; the screen has no admitting
@@ -307,12 +309,13 @@ private slots:
         QFETCH(bool, ptb);
         QFETCH(QString, codes);
         frmDirect* w = open(entryclaims::storedInPatient());
-        (sex == 0 ? w->optPatMale : w->optPatFemale)->setChecked(true);
-        w->optRel[size_t(relationship)]->setChecked(true);
-        w->optCondition[size_t(condition)]->setChecked(true);
-        w->optCase[size_t(caseType)]->setChecked(true);
-        (ptb ? w->optPTBYes : w->optPTBNo)->setChecked(true);
-        w->txtPatInfo[1]->setText(QStringLiteral(" 12345 "));
+        (sex == 0 ? child::of<QRadioButton>(w, "optPatMale") : child::of<QRadioButton>(w, "optPatFemale"))
+            ->setChecked(true);
+        child::of<QRadioButton>(w, "optRel", size_t(relationship))->setChecked(true);
+        child::of<QRadioButton>(w, "optCondition", size_t(condition))->setChecked(true);
+        child::of<QRadioButton>(w, "optCase", size_t(caseType))->setChecked(true);
+        (ptb ? child::of<QRadioButton>(w, "optPTBYes") : child::of<QRadioButton>(w, "optPTBNo"))->setChecked(true);
+        child::of<QLineEdit>(w, "txtPatInfo", 1)->setText(QStringLiteral(" 12345 "));
         const entry::EntryValues v = w->formValues();
         QCOMPARE(QStringList({v.sex, v.relationship, v.condition, v.caseCode}).join('|'), codes);
         QCOMPARE(v.ptb, ptb);
@@ -329,7 +332,7 @@ private slots:
         QStringList saved;
         for (const char* name : {"REYES", "SANTOS"}) {
             frmDirect* w = open(QStringLiteral("NEW"));
-            w->txtPatInfo[2]->setText(QLatin1String(name));
+            child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QLatin1String(name));
             w->cmdSave_Click();
             QVERIFY(w->EntrySaved);
             QVERIFY(!w->isVisible());
@@ -352,7 +355,7 @@ private slots:
         open(stored);
         QVERIFY(ClaimLibrary().ClaimDiagnoses().ClaimDiagnosisList().Count() > 0);
         frmDirect* w = open(QStringLiteral("NEW"));
-        w->txtPatInfo[2]->setText(QStringLiteral("REYES"));
+        child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QStringLiteral("REYES"));
         w->cmdSave_Click();
         const db::Recordset rs = db::shared().query(
             QStringLiteral(
@@ -375,22 +378,22 @@ private slots:
     void tbDotsFlag() {
         QFETCH(bool, yes);
         frmDirect* w = open(QStringLiteral("NEW"));
-        (yes ? w->optTBDotsYes : w->optTBDotsNo)->click();
-        QVERIFY(!w->stMed->isTabVisible(frmDirect::kTBDotsTab));
+        (yes ? child::of<QRadioButton>(w, "optTBDotsYes") : child::of<QRadioButton>(w, "optTBDotsNo"))->click();
+        QVERIFY(!child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kTBDotsTab));
         w->cmdSave_Click();
         const QString key = w->IdNum();
         QCOMPARE(patientRow(key).integer("isTBDotsPatient"), yes ? 1 : 0);
         w = open(key);
-        QCOMPARE(w->optTBDotsYes->isChecked(), yes);
-        QVERIFY(!w->stMed->isTabVisible(frmDirect::kTBDotsTab));
+        QCOMPARE(child::of<QRadioButton>(w, "optTBDotsYes")->isChecked(), yes);
+        QVERIFY(!child::of<QTabWidget>(w, "stMed")->isTabVisible(frmDirect::kTBDotsTab));
     }
 
     void existingClaimSavesItsColumns() {
         const QString key = entryclaims::storedInPatient();
         g().IsAllowEditPatientDays = true;
         frmDirect* w = open(key);
-        w->txtDirectReason->setPlainText(QStringLiteral("  ABROAD  "));
-        w->txtDays->setText(QStringLiteral("6"));
+        child::of<QPlainTextEdit>(w, "txtDirectReason")->setPlainText(QStringLiteral("  ABROAD  "));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("6"));
         w->cmdSave_Click();
         QVERIFY(w->EntrySaved);
         const db::Recordset row = patientRow(key);
@@ -404,7 +407,7 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmDirect* w = open(key);
         w->show();
-        w->txtDirectReason->setPlainText(QStringLiteral("MINE"));
+        child::of<QPlainTextEdit>(w, "txtDirectReason")->setPlainText(QStringLiteral("MINE"));
         // another clerk saved the claim meanwhile
         db::shared().execute(
             QStringLiteral(
@@ -439,9 +442,11 @@ private slots:
         for (auto& row : core::claimForm2Values().DiagnosisRowFields) row = {"OTHER", "X00", "", "", "", ""};
         frmDirect* w = open(key);
         w->cmdPrintClaim_Click();
-        (prePrinted ? w->OptPrint[0] : w->OptPrint[1])->setChecked(true);
-        (tbDots ? w->optTBDotsYes : w->optTBDotsNo)->setChecked(true);
-        w->lstTransDates->addItem(direct::treatmentDateItem(QDate(2024, 1, 5)));
+        (prePrinted ? child::of<QRadioButton>(w, "OptPrint", 0) : child::of<QRadioButton>(w, "OptPrint", 1))
+            ->setChecked(true);
+        (tbDots ? child::of<QRadioButton>(w, "optTBDotsYes") : child::of<QRadioButton>(w, "optTBDotsNo"))
+            ->setChecked(true);
+        child::of<QListWidget>(w, "lstTransDates")->addItem(direct::treatmentDateItem(QDate(2024, 1, 5)));
         w->cmdPrint_Click();
         QCOMPARE(prints.size(), 1);
         QCOMPARE(prints[0].key, key);
@@ -452,7 +457,7 @@ private slots:
         QCOMPARE(cf2.TransDatesText, QString("01/05/2024"));
         for (size_t r = 5; r < 20; ++r) QCOMPARE(cf2.DiagnosisRowFields[r][0], QString());
         QVERIFY(w->EntrySaved);
-        QVERIFY(!w->fraPrint->isHidden());
+        QVERIFY(!child::of<QGroupBox>(w, "fraPrint")->isHidden());
         QCOMPARE(patientRow(key).integer("isTBDotsPatient"), tbDots ? 1 : 0);
         QCOMPARE(
             db::shared()
@@ -478,9 +483,9 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmDirect* w = open(key);
         w->cmdWaiver_Click();
-        QVERIFY(!w->fraWaiver->isHidden());
-        w->txtAmount->setText(QStringLiteral("."));
-        w->txtORNumber->setText(QStringLiteral("OR-1"));
+        QVERIFY(!child::of<QGroupBox>(w, "fraWaiver")->isHidden());
+        child::of<QLineEdit>(w, "txtAmount")->setText(QStringLiteral("."));
+        child::of<QLineEdit>(w, "txtORNumber")->setText(QStringLiteral("OR-1"));
         ui::screens().clearRequests();
         w->cmdPrintWaiver_Click();
         const QList<ui::ScreenRequest>& requests = ui::screens().requests();
@@ -498,8 +503,8 @@ private slots:
 
     void waiverAmountThatIsNoNumberIsRefused() {
         frmDirect* w = open(entryclaims::storedInPatient());
-        w->txtAmount->setValidator(nullptr);
-        w->txtAmount->setText(QStringLiteral("1.2.3"));
+        child::of<QLineEdit>(w, "txtAmount")->setValidator(nullptr);
+        child::of<QLineEdit>(w, "txtAmount")->setText(QStringLiteral("1.2.3"));
         ui::screens().clearRequests();
         w->cmdPrintWaiver_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please enter the waiver amount as a number."});
@@ -508,14 +513,14 @@ private slots:
 
     void treatmentDatesListAndDelete() {
         frmDirect* w = open(entryclaims::storedInPatient());
-        w->optWaiver[1]->click();
-        QVERIFY(!w->lstTransDates->isHidden() || !w->isVisible());
+        child::of<QRadioButton>(w, "optWaiver", 1)->click();
+        QVERIFY(!child::of<QListWidget>(w, "lstTransDates")->isHidden() || !w->isVisible());
         for (int day : {5, 12, 19}) {
-            w->dtTransaction->setDate(QDate(2024, 1, day));
+            child::of<QDateTimeEdit>(w, "dtTransaction")->setDate(QDate(2024, 1, day));
             w->addTreatmentDate();
         }
-        w->lstTransDates->item(0)->setCheckState(Qt::Checked);
-        w->lstTransDates->item(2)->setCheckState(Qt::Checked);
+        child::of<QListWidget>(w, "lstTransDates")->item(0)->setCheckState(Qt::Checked);
+        child::of<QListWidget>(w, "lstTransDates")->item(2)->setCheckState(Qt::Checked);
         w->cmdDelete_Click();
         QCOMPARE(w->treatmentDates(), QList<QDate>{QDate(2024, 1, 12)});
     }
@@ -566,8 +571,10 @@ private slots:
         fixture::zipCode(QStringLiteral("6000"), QStringLiteral("CEBU CITY"), QStringLiteral("CEBU"));
         fixture::zipCode(QStringLiteral("6014"), QStringLiteral("MANDAUE CITY"), QStringLiteral("CEBU"));
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
-            QLineEdit* zipBox = member ? w->txtMember[3] : w->txtPatInfo[5];
-            QLineEdit* placeBox = member ? w->txtMember[4] : w->txtPatInfo[6];
+            QLineEdit* zipBox =
+                member ? child::of<QLineEdit>(w, "txtMember", 3) : child::of<QLineEdit>(w, "txtPatInfo", 5);
+            QLineEdit* placeBox =
+                member ? child::of<QLineEdit>(w, "txtMember", 4) : child::of<QLineEdit>(w, "txtPatInfo", 6);
             placeBox->setText(QStringLiteral("OLD PLACE"));
             zipBox->setFocus();
             zipBox->clear();
@@ -576,7 +583,8 @@ private slots:
             QString started;
             scriptSearch(QStringLiteral("frmZipSearch"), pick, &started);
             if (button)
-                (member ? w->cmdMemFindZip : w->cmdFindZip)->click();
+                (member ? child::of<QPushButton>(w, "cmdMemFindZip") : child::of<QPushButton>(w, "cmdFindZip"))
+                    ->click();
             else
                 QTest::keyClick(zipBox, Qt::Key_Return);
             QCOMPARE(started, searchedFor);
@@ -625,7 +633,7 @@ private slots:
         fixture::doctor(QStringLiteral("D21"), QStringLiteral("DR. TWENTY ONE"));
         fixture::doctor(QStringLiteral("D5"), QStringLiteral("DR. FIVE"));
         drive(QStringLiteral("NEW"), 3, [&](frmDirect* w) {
-            GridEntry* docs = w->geDoctors;
+            GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
             const int r = 5;  // "Surgeon 2"
             if (!code.isEmpty())
                 for (const auto& [c, text] : {std::pair{1, code},
@@ -672,13 +680,14 @@ private slots:
         g().ClientName = client;
         frmDirect* w = open(QStringLiteral("NEW"));
         if (chosen >= 0) {
-            w->cmbType->setCurrentIndex(chosen);
-            emit w->cmbType->activated(chosen);
+            child::of<QComboBox>(w, "cmbType")->setCurrentIndex(chosen);
+            emit child::of<QComboBox>(w, "cmbType")->activated(chosen);
         }
-        QCOMPARE(w->lblMember0->text(), caption);
-        QCOMPARE(w->lblMember0->buddy(), static_cast<QWidget*>(w->txtMemNumber));
-        QCOMPARE(!w->fraTrans->isHidden(), transmittalShown);
-        QCOMPARE(w->optOptions[2]->text(), thirdCategory);
+        QCOMPARE(child::of<QLabel>(w, "lblMember0")->text(), caption);
+        QCOMPARE(child::of<QLabel>(w, "lblMember0")->buddy(),
+                 static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMemNumber")));
+        QCOMPARE(!child::of<QGroupBox>(w, "fraTrans")->isHidden(), transmittalShown);
+        QCOMPARE(child::of<QRadioButton>(w, "optOptions", 2)->text(), thirdCategory);
     }
 
     void storedTransmittalCategoryKept() {
@@ -690,9 +699,9 @@ private slots:
             QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P', MemberType = '3' WHERE IDNum = ?"),
             {key});
         frmDirect* w = open(key);
-        QCOMPARE(w->lblMember0->text(), QString("OWWA #"));
-        QVERIFY(w->optOptions[1]->isChecked());
-        QVERIFY(!w->fraTrans->isHidden());  // shown at the end of the opening whatever the type
+        QCOMPARE(child::of<QLabel>(w, "lblMember0")->text(), QString("OWWA #"));
+        QVERIFY(child::of<QRadioButton>(w, "optOptions", 1)->isChecked());
+        QVERIFY(!child::of<QGroupBox>(w, "fraTrans")->isHidden());  // shown at the end of the opening whatever the type
         w->cmdSave_Click();
         QVERIFY(w->EntrySaved);
         QCOMPARE(patientRow(key).text("TransMemberType"), QString("P"));
@@ -731,7 +740,7 @@ private slots:
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
             auto* edit = w->findChild<QLineEdit*>(box);
             QVERIFY(edit);
-            w->stMed->setCurrentIndex(0);
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(0);
             edit->setFocus();
             edit->clear();
             QTest::keyClicks(edit, typed);
@@ -773,23 +782,24 @@ private slots:
         QFETCH(QString, employer);
         memberWithEmployer();
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
-            w->optRel[0]->setChecked(self);
-            w->optRel[1]->setChecked(!self);
-            w->txtMember[0]->setText(QStringLiteral("OLD"));
-            w->txtMember[7]->setText(QStringLiteral("KEPT"));
-            w->txtMember[5]->setText(QStringLiteral("OLD EMPLOYER"));
-            w->txtMemNumber->setFocus();
-            w->txtMemNumber->setText(number);
+            child::of<QRadioButton>(w, "optRel", 0)->setChecked(self);
+            child::of<QRadioButton>(w, "optRel", 1)->setChecked(!self);
+            child::of<QLineEdit>(w, "txtMember", 0)->setText(QStringLiteral("OLD"));
+            child::of<QLineEdit>(w, "txtMember", 7)->setText(QStringLiteral("KEPT"));
+            child::of<QLineEdit>(w, "txtMember", 5)->setText(QStringLiteral("OLD EMPLOYER"));
+            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(number);
             if (reason == Qt::TabFocusReason) {
-                w->txtMember[1]->setFocus(Qt::TabFocusReason);
-                QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[1]));  // leaving moves no focus
+                child::of<QLineEdit>(w, "txtMember", 1)->setFocus(Qt::TabFocusReason);
+                QCOMPARE(focused(),
+                         static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 1)));  // leaving moves no focus
             } else {
                 QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
-                QApplication::sendEvent(w->txtMemNumber, &out);
+                QApplication::sendEvent(child::of<QLineEdit>(w, "txtMemNumber"), &out);
             }
-            QCOMPARE(w->txtMember[0]->text(), lastName);
-            QCOMPARE(w->txtMember[7]->text(), firstName);
-            QCOMPARE(w->txtMember[5]->text(), employer);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), lastName);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 7)->text(), firstName);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), employer);
             QVERIFY(!w->ReturnToEmployerNumber);  // only Enter's look-up sends the focus past the list button
         });
     }
@@ -799,45 +809,45 @@ private slots:
         drive(QStringLiteral("NEW"), 0, [&](frmDirect* w) {
             // a member found by Enter: the focus on the employer number; the list button hands it
             // back once, then keeps it
-            w->txtMemNumber->setFocus();
-            w->txtMemNumber->setText(QStringLiteral("01-000000009-9"));
-            QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
-            QCOMPARE(w->txtMember[0]->text(), QString("BAUTISTA"));
-            QCOMPARE(w->txtMember[5]->text(), QString("ACME CORP"));
-            QCOMPARE(focused(), static_cast<QWidget*>(w->txtEmplrNumber));
+            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-000000009-9"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Return);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), QString("BAUTISTA"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("ACME CORP"));
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtEmplrNumber")));
             QVERIFY(w->ReturnToEmployerNumber);
-            w->cmdEmployerList->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(w->txtEmplrNumber));
+            child::of<QPushButton>(w, "cmdEmployerList")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtEmplrNumber")));
             QVERIFY(!w->ReturnToEmployerNumber);
-            w->cmdEmployerList->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(w->cmdEmployerList));
+            child::of<QPushButton>(w, "cmdEmployerList")->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QPushButton>(w, "cmdEmployerList")));
             // a member not found: no flag
-            w->txtMemNumber->setFocus();
-            w->txtMemNumber->setText(QStringLiteral("NOPE"));
-            QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
-            QCOMPARE(focused(), static_cast<QWidget*>(w->dtpBday));
+            child::of<QLineEdit>(w, "txtMemNumber")->setFocus();
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("NOPE"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMemNumber"), Qt::Key_Return);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QDateTimeEdit>(w, "dtpBday")));
             QVERIFY(!w->ReturnToEmployerNumber);
             // Enter in the employer number: an unknown one empties name and address and puts the focus
             // on the name; the address hands the focus back to the name once
-            w->txtMember[5]->setText(QStringLiteral("X"));
-            w->txtEmplrNumber->setFocus();
-            w->txtEmplrNumber->setText(QStringLiteral("NONE"));
-            QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
-            QCOMPARE(w->txtMember[5]->text(), QString());
-            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[5]));
+            child::of<QLineEdit>(w, "txtMember", 5)->setText(QStringLiteral("X"));
+            child::of<QLineEdit>(w, "txtEmplrNumber")->setFocus();
+            child::of<QLineEdit>(w, "txtEmplrNumber")->setText(QStringLiteral("NONE"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtEmplrNumber"), Qt::Key_Return);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString());
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 5)));
             QVERIFY(w->ReturnToEmployerName);
-            w->txtMember[6]->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[5]));
+            child::of<QLineEdit>(w, "txtMember", 6)->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 5)));
             QVERIFY(!w->ReturnToEmployerName);
-            w->txtMember[6]->setFocus(Qt::TabFocusReason);
-            QCOMPARE(focused(), static_cast<QWidget*>(w->txtMember[6]));
+            child::of<QLineEdit>(w, "txtMember", 6)->setFocus(Qt::TabFocusReason);
+            QCOMPARE(focused(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtMember", 6)));
             // a known one fills the employer; Enter in the address goes on to the diagnosis tab
-            w->txtEmplrNumber->setFocus();
-            w->txtEmplrNumber->setText(QStringLiteral("EMP-9"));
-            QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
-            QCOMPARE(w->txtMember[6]->text(), QString("MANDAUE"));
-            QTest::keyClick(w->txtMember[6], Qt::Key_Return);
-            QCOMPARE(w->stMed->currentIndex(), 1);
+            child::of<QLineEdit>(w, "txtEmplrNumber")->setFocus();
+            child::of<QLineEdit>(w, "txtEmplrNumber")->setText(QStringLiteral("EMP-9"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtEmplrNumber"), Qt::Key_Return);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 6)->text(), QString("MANDAUE"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMember", 6), Qt::Key_Return);
+            QCOMPARE(child::of<QTabWidget>(w, "stMed")->currentIndex(), 1);
         });
     }
 };

@@ -1,5 +1,6 @@
 // The entry screen's diagnosis grid driven by keys and clicks, the admitting member type and the
 // dialog buttons of the doctors and diagnosis tabs.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Components.h"
 #include "Connection.h"
@@ -39,7 +40,7 @@ namespace {
 void drive(const QString& key, int tab, const std::function<void(frmEntryACR*)>& fn) {
     ui::screens().script(QStringLiteral("frmEntryACR"), [&](QWidget* s) {
         auto* w = qobject_cast<frmEntryACR*>(s);
-        w->stMed->setCurrentIndex(tab);
+        child::of<QTabWidget>(w, "stMed")->setCurrentIndex(tab);
         fn(w);
     });
     ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
@@ -119,7 +120,7 @@ private slots:
 
     void codeLookUpOnEnterAndOnLeavingTheCell() {
         drive(entryclaims::storedInPatient(), 1, [&](frmEntryACR* w) {
-            GridEntry* dx = w->geDx;
+            GridEntry* dx = child::of<GridEntry>(w, "geDx");
             for (int r = 1; r <= 4; ++r) setRow(dx, r, {});
             typeInto(dx, 1, 2, QStringLiteral("a01 "), Qt::Key_Return);  // found: described, trimmed, capitals
             QCOMPARE(dx->CellText(1, 1), QString("TYPHOID FEVER"));
@@ -144,7 +145,7 @@ private slots:
 
     void lateralityToggles() {
         drive(entryclaims::storedInPatient(), 1, [&](frmEntryACR* w) {
-            GridEntry* dx = w->geDx;
+            GridEntry* dx = child::of<GridEntry>(w, "geDx");
             setRow(dx, 1, {"PNEUMONIA", "J18.9"});
             click(dx, 1, 6);
             QCOMPARE(sides(dx, 1), QStringList({"X", "", "", ""}));
@@ -195,7 +196,7 @@ private slots:
         QFETCH(QStringList, above);
         QFETCH(bool, allowed);
         drive(entryclaims::storedInPatient(), 1, [&](frmEntryACR* w) {
-            GridEntry* dx = w->geDx;
+            GridEntry* dx = child::of<GridEntry>(w, "geDx");
             setRow(dx, 1, {});  // only the row directly above counts
             setRow(dx, 2, above);
             setRow(dx, 3, {"PNEUMONIA", "J18.9"});
@@ -210,36 +211,36 @@ private slots:
             const QString before = medicareType(key);
             // the button refuses an empty code and one the member type list does not know
             for (const char* code : {"", " ", "ZZ"}) {
-                w->txtMedCode->setText(QLatin1String(code));
+                child::of<QLineEdit>(w, "txtMedCode")->setText(QLatin1String(code));
                 scripted::recorder().clear();
-                w->cmdUpdateMedicare->click();
+                child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
                 QCOMPARE(scripted::recorder().texts().size(), 1);
                 QCOMPARE(medicareType(key), before);
             }
             QVERIFY(logRemarks().isEmpty());
 
             // a known code is written at once with its audit row, and both boxes are read back
-            w->txtMedCode->setText(QStringLiteral(" ss "));
+            child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral(" ss "));
             scripted::recorder().clear();
-            w->cmdUpdateMedicare->click();
+            child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
             QCOMPARE(medicareType(key), QString("SS"));
             QCOMPARE(logRemarks(), QStringList{"Data Entry: Update 1001 MedicareType to SS"});
             QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
-            QCOMPARE(w->txtMedCode->text(), QString("SS"));
-            QCOMPARE(w->txtMedDescription->text(), QString("SSS MEMBER"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMedCode")->text(), QString("SS"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMedDescription")->text(), QString("SSS MEMBER"));
 
             // Enter on an unknown code opens the picker: no choice writes nothing
             db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedLogs"));
             ui::screens().script("frmMedType", [](QWidget* f) { qobject_cast<frmMedType*>(f)->cmdCancel->click(); });
-            w->txtMedCode->setText(QStringLiteral("Q"));
-            QTest::keyClick(w->txtMedCode, Qt::Key_Return);
+            child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("Q"));
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMedCode"), Qt::Key_Return);
             QVERIFY(logRemarks().isEmpty());
-            QCOMPARE(w->txtMedCode->text(), QString("Q"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMedCode")->text(), QString("Q"));
             // a pick is written without pressing Update
             db::shared().execute(
                 QStringLiteral("UPDATE Patient_Data.tbPatient SET MedicareType = 'NN' WHERE IDNum = ?"), {key});
             ui::screens().script("frmMedType", [](QWidget* f) { qobject_cast<frmMedType*>(f)->cmdSelect->click(); });
-            QTest::keyClick(w->txtMedCode, Qt::Key_Return);
+            QTest::keyClick(child::of<QLineEdit>(w, "txtMedCode"), Qt::Key_Return);
             QCOMPARE(medicareType(key), QString("SS"));
             QCOMPARE(logRemarks(), QStringList{"Data Entry: Update 1001 MedicareType to SS"});
         });
@@ -248,7 +249,7 @@ private slots:
     void addAndRemoveDoctor() {
         const QString key = entryclaims::storedInPatient();
         drive(key, 3, [&](frmEntryACR* w) {
-            GridEntry* docs = w->geDoctorsNew;
+            GridEntry* docs = child::of<GridEntry>(w, "geDoctorsNew");
             const int rows = docs->RowCount();
             QVERIFY(rows > 2);
             const QString code = docs->CellText(1, 1).trimmed(), name = docs->CellText(1, 2).trimmed();
@@ -261,23 +262,23 @@ private slots:
             QCOMPARE(stored(), 1);
             docs->setCurrentRow(1);
             scripted::recorder().answers.enqueue(false);
-            w->cmdDelete->click();
+            child::of<QPushButton>(w, "cmdDelete")->click();
             QCOMPARE(stored(), 1);
             QCOMPARE(docs->RowCount(), rows);
             scripted::recorder().answers.enqueue(true);
-            w->cmdDelete->click();
+            child::of<QPushButton>(w, "cmdDelete")->click();
             QCOMPARE(stored(), 0);
             QCOMPARE(docs->RowCount(), rows - 1);
             QCOMPARE(logRemarks(), QStringList{"Data Entry: Deleted Doctor " + code + " " + name});
 
-            w->cmdAddDoc->click();  // the last row holds a doctor: one empty row more
+            child::of<QPushButton>(w, "cmdAddDoc")->click();  // the last row holds a doctor: one empty row more
             QCOMPARE(docs->RowCount(), rows);
             QCOMPARE(docs->CurrentRow(), rows - 1);
             QCOMPARE(docs->CurrentColumn(), 1);
-            w->cmdAddDoc->click();  // not while the last row has no doctor
+            child::of<QPushButton>(w, "cmdAddDoc")->click();  // not while the last row has no doctor
             QCOMPARE(docs->RowCount(), rows);
             scripted::recorder().clear();
-            w->cmdDelete->click();  // the empty row: nothing asked
+            child::of<QPushButton>(w, "cmdDelete")->click();  // the empty row: nothing asked
             QCOMPARE(scripted::recorder().texts(), QStringList{"Please select a Doctor."});
             QVERIFY(scripted::recorder().asked.isEmpty());
         });
@@ -293,18 +294,18 @@ private slots:
                 grid = f->property("GrdDoctors").value<QObject*>();
                 f->close();
             });
-            w->cmdServicesEntry->click();
-            QCOMPARE(servicesKey, w->txtPatInfo[0]->text());
-            QCOMPARE(grid, static_cast<QObject*>(w->geDoctors));
+            child::of<QPushButton>(w, "cmdServicesEntry")->click();
+            QCOMPARE(servicesKey, child::of<QLineEdit>(w, "txtPatInfo", 0)->text());
+            QCOMPARE(grid, static_cast<QObject*>(child::of<GridEntry>(w, "geDoctors")));
             ui::screens().script("frmProcedures", [&](QWidget* f) {
                 proceduresKey = f->property("IdNum").toString();
                 f->close();
             });
-            w->Command1->click();
+            child::of<QPushButton>(w, "Command1")->click();
             QCOMPARE(proceduresKey, key);
             // the fixed doctors grid lies hidden under the specialization grid and takes no keyboard
-            QCOMPARE(w->geDoctors->view()->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(w->geDoctors->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->view()->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->focusPolicy(), Qt::NoFocus);
         });
     }
 
@@ -352,9 +353,10 @@ private slots:
         g().isAllowDirectAutomaticCompute = directSwitch;
         drive(entryclaims::storedInPatient(), 2, [&](frmEntryACR* w) {
             g().ClientName = client;
-            (ptbYes ? w->optPTBYes : w->optPTBNo)->setChecked(true);
-            w->chkCashMeds->setChecked(cashMedsTicked);
-            GridEntry* ch = w->geCharges;
+            (ptbYes ? child::of<QRadioButton>(w, "optPTBYes") : child::of<QRadioButton>(w, "optPTBNo"))
+                ->setChecked(true);
+            child::of<QCheckBox>(w, "chkCashMeds")->setChecked(cashMedsTicked);
+            GridEntry* ch = child::of<GridEntry>(w, "geCharges");
             const QStringList rows[] = {
                 {"1,000.50", "200", "5"}, {"100", "150", ""}, {"abc", "", ""}, {"12 xy", "", ""}, {"300", "0", "7"}};
             for (int r = 1; r <= 5; ++r)
@@ -372,18 +374,18 @@ private slots:
             w->show();
             QApplication::setActiveWindow(w);
             QVERIFY(QTest::qWaitForWindowActive(w));
-            w->txtTotalDrugs->setFocus();
-            w->txtTotalDrugs->setText(QStringLiteral("12a"));
+            child::of<QLineEdit>(w, "txtTotalDrugs")->setFocus();
+            child::of<QLineEdit>(w, "txtTotalDrugs")->setText(QStringLiteral("12a"));
             scripted::recorder().clear();
-            w->txtTotalLab->setFocus();
+            child::of<QLineEdit>(w, "txtTotalLab")->setFocus();
             QCOMPARE(scripted::recorder().texts(), QStringList{"Please enter numbers only."});
-            QCOMPARE(w->txtTotalDrugs->text(), QString());
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTotalDrugs));
-            w->txtTotalDrugs->setText(QStringLiteral("1,500.00"));
-            w->txtTotalLab->setText(QStringLiteral("0"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtTotalDrugs")->text(), QString());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtTotalDrugs")));
+            child::of<QLineEdit>(w, "txtTotalDrugs")->setText(QStringLiteral("1,500.00"));
+            child::of<QLineEdit>(w, "txtTotalLab")->setText(QStringLiteral("0"));
             scripted::recorder().clear();
-            w->txtTotalLab->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtTotalLab));
+            child::of<QLineEdit>(w, "txtTotalLab")->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtTotalLab")));
             QVERIFY(scripted::recorder().texts().isEmpty());
         });
     }
@@ -398,19 +400,19 @@ private slots:
             fixture::insert(QStringLiteral("Medicare.tbmedpackage_New"), row);
         }
         drive(entryclaims::storedInPatient(), 0, [&](frmEntryACR* w) {
-            QComboBox* box = w->cmbpackage[0];
+            QComboBox* box = child::of<QComboBox>(w, "cmbpackage", 0);
             box->setCurrentIndex(-1);
             // a pick from the list (keys): "01", "1", "5" in that order
             const bool expected[] = {false, true, false};
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClick(box, Qt::Key_Down);
-                QCOMPARE(w->cmbPackageID[0]->currentIndex(), i);
-                QCOMPARE(w->fraCase->isEnabled(), expected[i]);
+                QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentIndex(), i);
+                QCOMPARE(child::of<QGroupBox>(w, "fraCase")->isEnabled(), expected[i]);
             }
             // the second box acts on the same frame
-            w->cmbpackage[1]->setCurrentIndex(0);
-            QTest::keyClick(w->cmbpackage[1], Qt::Key_Down);
-            QCOMPARE(w->fraCase->isEnabled(), true);
+            child::of<QComboBox>(w, "cmbpackage", 1)->setCurrentIndex(0);
+            QTest::keyClick(child::of<QComboBox>(w, "cmbpackage", 1), Qt::Key_Down);
+            QCOMPARE(child::of<QGroupBox>(w, "fraCase")->isEnabled(), true);
         });
     }
 
@@ -440,10 +442,10 @@ private slots:
             ui::screens().script("frmView", [&](QWidget* v) {
                 for (const char* p : {"WhatReport", "IdNum", "UserID"}) seen.insert(p, v->property(p));
                 rowsWhileShown = workRows();
-                status = w->lblStatus->text();
+                status = child::of<QLabel>(w, "lblStatus")->text();
             });
-            w->cmdCharges->click();
-            QCOMPARE(w->lblStatus->text(), QString());
+            child::of<QPushButton>(w, "cmdCharges")->click();
+            QCOMPARE(child::of<QLabel>(w, "lblStatus")->text(), QString());
         });
         QCOMPARE(seen, (QVariantMap{{"WhatReport", 1}, {"IdNum", key}, {"UserID", "E01"}}));
         QCOMPARE(rowsWhileShown, 1);
@@ -489,14 +491,14 @@ private slots:
         QFETCH(QString, actual);
         QFETCH(QString, philHealth);
         drive(entryclaims::storedInPatient(), 3, [&](frmEntryACR* w) {
-            for (QRadioButton* b : w->optCase) {
+            for (QRadioButton* b : child::all<QRadioButton>(w, "optCase", 4)) {
                 b->setAutoExclusive(false);
                 b->setChecked(false);
                 b->setAutoExclusive(true);
             }
-            if (caseOption >= 0) w->optCase[caseOption]->setChecked(true);
-            w->txtDays->setText(days);
-            GridEntry* docs = w->geDoctors;
+            if (caseOption >= 0) child::of<QRadioButton>(w, "optCase", caseOption)->setChecked(true);
+            child::of<QLineEdit>(w, "txtDays")->setText(days);
+            GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
             docs->setCellText(9, 5, QStringLiteral("77"));
             typeInto(docs, 9, 3, actual, Qt::Key_Return);
             QCOMPARE(docs->CellText(9, 4), philHealth);
@@ -507,7 +509,7 @@ private slots:
     void fixedDoctorsGridKeys() {
         fixture::doctor(QStringLiteral("D21"), QStringLiteral("DR. TWENTY ONE"));
         drive(entryclaims::storedInPatient(), 3, [&](frmEntryACR* w) {
-            GridEntry* docs = w->geDoctors;
+            GridEntry* docs = child::of<GridEntry>(w, "geDoctors");
             QCOMPARE(docs->CellText(2, 0), QString("Surgeon 1 "));
             QCOMPARE(docs->CellText(6, 0), QString("Surgeon 2"));
             QCOMPARE(docs->ColumnWidth(7), 0);  // no date performed unless the hospital shows it
@@ -555,7 +557,7 @@ private slots:
         }
         drive(key, 3, [&](frmEntryACR* w) {
             QStringList codes;
-            for (int r : {3, 7, 11, 15}) codes << w->geDoctors->CellText(r, 1);
+            for (int r : {3, 7, 11, 15}) codes << child::of<GridEntry>(w, "geDoctors")->CellText(r, 1);
             QCOMPARE(codes, QStringList({"K1", "K2", "K3", "K4"}));
         });
     }
@@ -563,21 +565,21 @@ private slots:
     void specializationGridLookUpAndMenu() {
         fixture::doctor(QStringLiteral("D31"), QStringLiteral("DR. THIRTY ONE"));
         drive(entryclaims::storedInPatient(), 3, [&](frmEntryACR* w) {
-            GridEntry* docs = w->geDoctorsNew;
-            w->cmdAddDoc->click();
+            GridEntry* docs = child::of<GridEntry>(w, "geDoctorsNew");
+            child::of<QPushButton>(w, "cmdAddDoc")->click();
             const int r = docs->RowCount() - 1;
             // a look-up on the empty row: code, name and fees of 0.00
             scriptDoctorSearch(QStringLiteral("D31"));
             QTest::keyClick(docs->view(), Qt::Key_F3);
             QCOMPARE(cells(docs, r, 1, 5), QStringList({"D31", "DR. THIRTY ONE", "0.00", "0.00", "0.00"}));
             // the right button on a row with a doctor: the pop-up writes the specialization
-            QVERIFY(!w->mnuDoctors->isVisible());
+            QVERIFY(!child::of<QMenu>(w, "mnuDoctors")->isVisible());
             emit docs->CellMouseDown(2, 0, 100, 100);
-            QVERIFY(w->mnuDoctors->isVisible());
-            w->mnuDoctors->findChild<QAction*>("mnuCardio")->trigger();
-            w->mnuDoctors->hide();
+            QVERIFY(child::of<QMenu>(w, "mnuDoctors")->isVisible());
+            child::of<QMenu>(w, "mnuDoctors")->findChild<QAction*>("mnuCardio")->trigger();
+            child::of<QMenu>(w, "mnuDoctors")->hide();
             QCOMPARE(docs->CellText(r, 0), QString("Cardiologist"));
-            w->mnuDoctors->findChild<QAction*>("mnuBlank")->trigger();
+            child::of<QMenu>(w, "mnuDoctors")->findChild<QAction*>("mnuBlank")->trigger();
             QCOMPARE(docs->CellText(r, 0), QString("Cardiologist"));
             // the code cleared and looked up again: every cell but the specialization emptied
             docs->setCellText(r, 6, QStringLiteral("CONSULT"));
@@ -588,7 +590,7 @@ private slots:
             QCOMPARE(cells(docs, r, 0, 7), QStringList({"Cardiologist", "", "", "", "", "", "", ""}));
             // no menu for a row without a doctor
             emit docs->CellMouseDown(2, 0, 100, 100);
-            QVERIFY(!w->mnuDoctors->isVisible());
+            QVERIFY(!child::of<QMenu>(w, "mnuDoctors")->isVisible());
         });
     }
 };

@@ -1,6 +1,7 @@
 // The entry screen on a laptop: it fits the smallest work area with its commands in sight, the tabs
 // scroll rather than squeeze their fields, the patient header's controls do not overlap, and Tab and
 // Enter follow the screen's reading order.
+#include "Child.h"
 #include "ComponentData.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
@@ -37,7 +38,7 @@ void drive(int tab, const std::function<void(frmEntryACR*)>& fn) {
         w->show();
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        w->stMed->setCurrentIndex(tab);
+        child::of<QTabWidget>(w, "stMed")->setCurrentIndex(tab);
         fn(w);
     });
     ui::screens().open(QStringLiteral("frmEntryACR"), {{QStringLiteral("IdNum"), key}});
@@ -76,25 +77,28 @@ private slots:
                      qPrintable(QStringLiteral("minimum %1x%2").arg(least.width()).arg(least.height())));
             w->resize(least);
             QApplication::processEvents();
-            for (int tab = 0; tab < w->stMed->count(); ++tab) {
-                w->stMed->setCurrentIndex(tab);
+            for (int tab = 0; tab < child::of<QTabWidget>(w, "stMed")->count(); ++tab) {
+                child::of<QTabWidget>(w, "stMed")->setCurrentIndex(tab);
                 QApplication::processEvents();
-                for (QPushButton* command : {w->cmdSave, w->cmdPrintClaim, w->cmdCharges, w->cmdCancel})
+                for (QPushButton* command :
+                     {child::of<QPushButton>(w, "cmdSave"), child::of<QPushButton>(w, "cmdPrintClaim"),
+                      child::of<QPushButton>(w, "cmdCharges"), child::of<QPushButton>(w, "cmdCancel")})
                     QVERIFY2(whollyInSight(command), qPrintable(command->objectName()));
-                QVERIFY(qobject_cast<QScrollArea*>(w->stMed->widget(tab)));
+                QVERIFY(qobject_cast<QScrollArea*>(child::of<QTabWidget>(w, "stMed")->widget(tab)));
             }
-            w->stMed->setCurrentIndex(0);
+            child::of<QTabWidget>(w, "stMed")->setCurrentIndex(0);
             QApplication::processEvents();
-            for (QWidget* field : w->frmMain[0]->findChildren<QWidget*>()) {
+            for (QWidget* field : child::of<QWidget>(w, "frmMain", 0)->findChildren<QWidget*>()) {
                 if (!field->isVisible() || !qobject_cast<QLineEdit*>(field)) continue;
                 QVERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
             }
             // the field that takes the focus is scrolled into view
-            auto* area = qobject_cast<QScrollArea*>(w->stMed->widget(0));
-            w->cmdUpdateMedicare->setFocus(Qt::OtherFocusReason);
+            auto* area = qobject_cast<QScrollArea*>(child::of<QTabWidget>(w, "stMed")->widget(0));
+            child::of<QPushButton>(w, "cmdUpdateMedicare")->setFocus(Qt::OtherFocusReason);
             QApplication::processEvents();
-            QVERIFY(whollyInSight(w->cmdUpdateMedicare));
-            QVERIFY(area->verticalScrollBar()->value() > 0 || area->viewport()->height() >= w->frmMain[0]->height());
+            QVERIFY(whollyInSight(child::of<QPushButton>(w, "cmdUpdateMedicare")));
+            QVERIFY(area->verticalScrollBar()->value() > 0 ||
+                    area->viewport()->height() >= child::of<QWidget>(w, "frmMain", 0)->height());
         });
     }
 
@@ -103,7 +107,7 @@ private slots:
     void headerReadsClearly() {
         drive(0, [](frmEntryACR* w) {
             QList<QWidget*> placed;
-            for (QWidget* c : w->fraPatInfo->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            for (QWidget* c : child::of<QGroupBox>(w, "fraPatInfo")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (c->isVisible()) placed << c;
             for (int i = 0; i < placed.size(); ++i)
                 for (int j = i + 1; j < placed.size(); ++j)
@@ -113,11 +117,12 @@ private slots:
             for (QLabel* caption : w->findChildren<QLabel*>())
                 if (caption->text().contains(QLatin1Char('&'))) QVERIFY2(caption->buddy(), qPrintable(caption->text()));
             const QLabel* admission = nullptr;
-            for (QLabel* caption : w->fraPatInfo->findChildren<QLabel*>())
+            for (QLabel* caption : child::of<QGroupBox>(w, "fraPatInfo")->findChildren<QLabel*>())
                 if (caption->text() == QLatin1String("&Admission No.")) admission = caption;
             QVERIFY(admission);
-            QCOMPARE(admission->buddy(), static_cast<QWidget*>(w->txtPatInfo[0]));
-            for (QToolButton* arrow : {w->UpDownAgeUp, w->UpDownAgeDown}) {
+            QCOMPARE(admission->buddy(), static_cast<QWidget*>(child::of<QLineEdit>(w, "txtPatInfo", 0)));
+            for (QToolButton* arrow :
+                 {child::of<QToolButton>(w, "UpDownAgeUp"), child::of<QToolButton>(w, "UpDownAgeDown")}) {
                 QVERIFY(!arrow->accessibleName().isEmpty());
                 QVERIFY(!arrow->toolTip().isEmpty());
             }

@@ -1,5 +1,6 @@
 // Loading a claim into the all-case-rates entry screen: layout, the four paths, the client variants,
 // and that opening and closing writes nothing.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "EntryClaims.h"
@@ -77,32 +78,34 @@ private slots:
     void layoutOfTheScreen() {
         frmEntryACR* w = open(entryclaims::storedInPatient());
         QCOMPARE(w->windowTitle(), QString("Medicare Data Entry"));
-        QCOMPARE(w->stMed->count(), 6);
-        QCOMPARE(w->stMed->tabText(5), QString("&6. Consent to APRs"));
-        QCOMPARE(w->stMed->currentIndex(), 0);
-        QCOMPARE(w->geDx->RowCount(), 30);
-        QCOMPARE(w->geDx->ColumnCount(), 10);
-        QCOMPARE(w->geDx->ColumnWidth(1), 8000);
-        QCOMPARE(w->geDx->CellText(25, 0), QString("25"));
-        QCOMPARE(w->geDx->CellText(26, 0), QString());
-        QVERIFY(!w->geDx->isCellEditable(1, 6));
-        QCOMPARE(w->geCharges->RowCount(), 7);
-        QCOMPARE(column(w->geCharges, 0, 1, 6),
+        QCOMPARE(child::of<QTabWidget>(w, "stMed")->count(), 6);
+        QCOMPARE(child::of<QTabWidget>(w, "stMed")->tabText(5), QString("&6. Consent to APRs"));
+        QCOMPARE(child::of<QTabWidget>(w, "stMed")->currentIndex(), 0);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 30);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->ColumnCount(), 10);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->ColumnWidth(1), 8000);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(25, 0), QString("25"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(26, 0), QString());
+        QVERIFY(!child::of<GridEntry>(w, "geDx")->isCellEditable(1, 6));
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->RowCount(), 7);
+        QCOMPARE(column(child::of<GridEntry>(w, "geCharges"), 0, 1, 6),
                  QStringList({"a. Room and Board", "b. Drugs & Medicines", "c. Xray/Lab/Others", "d. O.R. Fee",
                               "e. Meds bought & Lab performed outside hosp. during conf'nt", "TOTAL"}));
-        QCOMPARE(w->geCharges->ColumnWidth(2), w->geCharges->Width() / 7);
-        QCOMPARE(w->geCharges->ColumnWidth(1), w->geCharges->ColumnWidth(2) + 50);
-        w->frmMain[2]->setEnabled(true);
-        QVERIFY(w->geCharges->isCellEditable(1, 1));
-        QVERIFY(!w->geCharges->isCellEditable(6, 1));
-        QCOMPARE(w->geDoctors->RowCount(), 17);
-        QCOMPARE(column(w->geDoctors, 0, 1, 4),
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->ColumnWidth(2),
+                 child::of<GridEntry>(w, "geCharges")->Width() / 7);
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->ColumnWidth(1),
+                 child::of<GridEntry>(w, "geCharges")->ColumnWidth(2) + 50);
+        child::of<QWidget>(w, "frmMain", 2)->setEnabled(true);
+        QVERIFY(child::of<GridEntry>(w, "geCharges")->isCellEditable(1, 1));
+        QVERIFY(!child::of<GridEntry>(w, "geCharges")->isCellEditable(6, 1));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->RowCount(), 17);
+        QCOMPARE(column(child::of<GridEntry>(w, "geDoctors"), 0, 1, 4),
                  QStringList({"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1"}));
-        QCOMPARE(w->geDoctors->CellText(16, 0), QString("Anesthesiologist 4"));
-        QCOMPARE(w->geDoctors->ColumnWidth(7), 0);
-        QVERIFY(w->fraWait->isHidden());
-        QVERIFY(!ownEnabled(w->txtConsentARName));
-        QCOMPARE(w->cmbType->count(), 5);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(16, 0), QString("Anesthesiologist 4"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->ColumnWidth(7), 0);
+        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
+        QVERIFY(!ownEnabled(child::of<QLineEdit>(w, "txtConsentARName")));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 5);
     }
 
     void storedInPatientClaim() {
@@ -113,70 +116,73 @@ private slots:
                 "RelatedOperation = 'LAP CHOLE', DateOfOperation = '03/02/2024' WHERE IDNum = ? AND DiagID = 2"),
             {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->txtPatInfo[0]->text(), key);
-        QCOMPARE(w->txtPatInfo[1]->text(), QString("H-1"));
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("DELA CRUZ1"));
-        QCOMPARE(w->txtPatInfo[8]->text(), QString("JUAN1"));
-        QCOMPARE(w->txtPatInfo[7]->text(), QString("41"));
-        QCOMPARE(w->dtpAdm->date(), QDate(2024, 3, 1));
-        QCOMPARE(w->dpAdmTime->time(), QTime(8, 30));
-        QCOMPARE(w->dtpDcr->date(), QDate(2024, 3, 5));
-        QCOMPARE(w->dpDcrTime->time(), QTime(14, 45));
-        QCOMPARE(w->txtDays->text(), QString("4"));
-        QVERIFY(!ownEnabled(w->dtpAdm));
-        QVERIFY(!ownEnabled(w->dtpDcr));
-        QVERIFY(w->optPatFemale->isChecked());
-        QVERIFY(w->optRel[1]->isChecked());        // "S" spouse
-        QVERIFY(w->optCondition[0]->isChecked());  // "D"
-        QVERIFY(w->optCase[1]->isChecked());       // "I" = B
-        QVERIFY(w->optPTBYes->isChecked());
-        QCOMPARE(w->cmbType->currentIndex(), 1);  // member type 2
-        QCOMPARE(w->txtMemNumber->text(), QString("01-050000001-1"));
-        QCOMPARE(w->txtMember[0]->text(), QString("DELA CRUZ1"));
-        QCOMPARE(w->txtMember[7]->text(), QString("PEDRO1"));
-        QCOMPARE(w->txtEmplrNumber->text(), QString("20-000001-3"));
-        QCOMPARE(w->txtMember[5]->text(), QString("ACME TRADING 1"));
-        QCOMPARE(w->dtpBday->date(), QDate(1970, 1, 1));
-        QCOMPARE(w->txtAdmDx->text(), QString("FEVER 1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), key);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 1)->text(), QString("H-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("DELA CRUZ1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 8)->text(), QString("JUAN1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 7)->text(), QString("41"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpAdm")->date(), QDate(2024, 3, 1));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpAdmTime")->time(), QTime(8, 30));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), QDate(2024, 3, 5));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpDcrTime")->time(), QTime(14, 45));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("4"));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpAdm")));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpDcr")));
+        QVERIFY(child::of<QRadioButton>(w, "optPatFemale")->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optRel", 1)->isChecked());        // "S" spouse
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 0)->isChecked());  // "D"
+        QVERIFY(child::of<QRadioButton>(w, "optCase", 1)->isChecked());       // "I" = B
+        QVERIFY(child::of<QRadioButton>(w, "optPTBYes")->isChecked());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 1);  // member type 2
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-050000001-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), QString("DELA CRUZ1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 7)->text(), QString("PEDRO1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString("20-000001-3"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("ACME TRADING 1"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpBday")->date(), QDate(1970, 1, 1));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("FEVER 1"));
         // diagnoses in their rows, the laterality loader's columns for row 2
-        QCOMPARE(row(w->geDx, 1), QStringList({"PNEUMONIA 1", "J18.1", "", "", "", "", "", "", ""}));
-        QCOMPARE(row(w->geDx, 2),
+        QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 1),
+                 QStringList({"PNEUMONIA 1", "J18.1", "", "", "", "", "", "", ""}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 2),
                  QStringList({"HYPERTENSION 1", "I10", "47562", "LAP CHOLE", "03/02/2024", "", "", "X", ""}));
-        QCOMPARE(row(w->geDx, 3), QStringList(9, QString()));
-        QCOMPARE(w->geDx->CellText(4, 1), QString("DIABETES 1"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 3), QStringList(9, QString()));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(4, 1), QString("DIABETES 1"));
         // saved computation; no outside row on the in-patient path
-        QCOMPARE(row(w->geCharges, 1), QStringList({"1234.50", "5.00", "9.00"}));
-        QCOMPARE(row(w->geCharges, 4), QStringList({"4.00", "8.00", "-12.00"}));
-        QCOMPARE(row(w->geCharges, 5), QStringList({"", "", ""}));
-        QCOMPARE(row(w->geCharges, 6), QStringList({"1243.50", "26.00", "18.00"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 1), QStringList({"1234.50", "5.00", "9.00"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 4), QStringList({"4.00", "8.00", "-12.00"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 5), QStringList({"", "", ""}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 6), QStringList({"1243.50", "26.00", "18.00"}));
         // doctors by kind and rank; amounts as plain numbers
-        QCOMPARE(row(w->geDoctors, 1),
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 1),
                  QStringList({"D11", "DR. ONE", "5000.01", "3000.01", "2000.01", "DAILY VISIT", "03/02/2024"}));
-        QCOMPARE(row(w->geDoctors, 5).mid(0, 5), QStringList({"D21", "DR. TWO", "1000.01", "0.01", "1000.01"}));
-        QCOMPARE(w->geDoctors->CellText(5, 7), QString());  // no date performed stored: an empty cell
-        QCOMPARE(row(w->geDoctors, 2), QStringList(7, QString()));
-        QCOMPARE(row(w->geDoctors, 6).mid(0, 2), QStringList({"D31", "DR. THREE"}));
-        QCOMPARE(w->geDoctors->CellText(6, 7), QString("03/03/2024"));
-        QCOMPARE(row(w->geDoctors, 4).mid(0, 2), QStringList({"D41", "DR. FOUR"}));
-        QCOMPARE(row(w->geDoctors, 3), QStringList(7, QString()));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 5).mid(0, 5),
+                 QStringList({"D21", "DR. TWO", "1000.01", "0.01", "1000.01"}));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 7),
+                 QString());  // no date performed stored: an empty cell
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 2), QStringList(7, QString()));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 6).mid(0, 2), QStringList({"D31", "DR. THREE"}));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(6, 7), QString("03/03/2024"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 4).mid(0, 2), QStringList({"D41", "DR. FOUR"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 3), QStringList(7, QString()));
     }
 
     void storedOutPatientClaim() {
         frmEntryACR* w = open(entryclaims::storedOutPatient());
-        QVERIFY(ownEnabled(w->dtpAdm));
-        QVERIFY(ownEnabled(w->dpAdmTime));
-        QVERIFY(ownEnabled(w->fraCondition));
-        QVERIFY(w->optCondition[1]->isChecked());  // "E"
-        QVERIFY(w->optRel[2]->isChecked());        // "C"
-        QVERIFY(w->optCase[2]->isChecked());       // "C"
-        QVERIFY(w->optPTBNo->isChecked());
-        w->frmMain[2]->setEnabled(true);
-        QVERIFY(!w->geCharges->isCellEditable(1, 1));  // no room and board for a visit
+        QVERIFY(ownEnabled(child::of<QDateTimeEdit>(w, "dtpAdm")));
+        QVERIFY(ownEnabled(child::of<QDateTimeEdit>(w, "dpAdmTime")));
+        QVERIFY(ownEnabled(child::of<QGroupBox>(w, "fraCondition")));
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 1)->isChecked());  // "E"
+        QVERIFY(child::of<QRadioButton>(w, "optRel", 2)->isChecked());        // "C"
+        QVERIFY(child::of<QRadioButton>(w, "optCase", 2)->isChecked());       // "C"
+        QVERIFY(child::of<QRadioButton>(w, "optPTBNo")->isChecked());
+        child::of<QWidget>(w, "frmMain", 2)->setEnabled(true);
+        QVERIFY(!child::of<GridEntry>(w, "geCharges")->isCellEditable(1, 1));  // no room and board for a visit
         // the charge breakdown with its outside row: (100000 * (col + 1) + 1000 * cat + 55) * 2 + 2 centavos
-        QCOMPARE(row(w->geCharges, 1), QStringList({"2001.12", "4001.12", "6001.12"}));
-        QCOMPARE(row(w->geCharges, 5), QStringList({"2081.12", "4081.12", "6081.12"}));
-        QCOMPARE(w->txtAdmDx->text(), QString("FEVER 2"));
-        QCOMPARE(w->geDx->CellText(4, 1), QString("DIABETES 2"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 1), QStringList({"2001.12", "4001.12", "6001.12"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 5), QStringList({"2081.12", "4081.12", "6081.12"}));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("FEVER 2"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(4, 1), QString("DIABETES 2"));
     }
 
     void newInPatientClaim() {
@@ -187,32 +193,33 @@ private slots:
         fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"),
                         {{"IDNum", key}, {"Seq", 2}, {"ICDCode", "J45"}});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->txtPatInfo[0]->text(), key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("SANTOS"));
-        QCOMPARE(w->txtPatInfo[9]->text(), QString("LUZ"));
-        QCOMPARE(w->txtPatInfo[6]->text(), QString("CEBU CITY, CEBU"));
-        QCOMPARE(w->dtpAdm->date(), QDate(2024, 4, 10));
-        QCOMPARE(w->dpAdmTime->time(), QTime(9, 15));
-        QCOMPARE(w->dtpDcr->date(), QDate(2024, 4, 13));
-        QCOMPARE(w->dpDcrTime->time(), QTime(10, 0));
-        QVERIFY(!ownEnabled(w->dtpDcr));
-        QCOMPARE(w->txtDays->text(), QString("3"));
-        QVERIFY(w->optPatFemale->isChecked());
-        QVERIFY(w->optCondition[1]->isChecked());  // condition "4": expired
-        QVERIFY(w->optCase[0]->isChecked());       // no case type: A
-        QVERIFY(w->optPTBNo->isChecked());
-        for (QRadioButton* b : w->optRel) QVERIFY(!b->isChecked());
-        QCOMPARE(w->txtAdmDx->text(), QString("COUGH"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), key);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("SANTOS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 9)->text(), QString("LUZ"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 6)->text(), QString("CEBU CITY, CEBU"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpAdm")->date(), QDate(2024, 4, 10));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpAdmTime")->time(), QTime(9, 15));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), QDate(2024, 4, 13));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpDcrTime")->time(), QTime(10, 0));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpDcr")));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("3"));
+        QVERIFY(child::of<QRadioButton>(w, "optPatFemale")->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 1)->isChecked());  // condition "4": expired
+        QVERIFY(child::of<QRadioButton>(w, "optCase", 0)->isChecked());       // no case type: A
+        QVERIFY(child::of<QRadioButton>(w, "optPTBNo")->isChecked());
+        for (QRadioButton* b : child::all<QRadioButton>(w, "optRel", 4)) QVERIFY(!b->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("COUGH"));
         // the final diagnosis split, the coded diagnoses beside it
-        QCOMPARE(column(w->geDx, 1, 1, 3), QStringList({"PNEUMONIA", "ASTHMA", "GERD"}));
-        QCOMPARE(column(w->geDx, 2, 1, 3), QStringList({"J18.9", "J45", ""}));
-        QCOMPARE(w->geDx->RowCount(), 6);
-        QCOMPARE(w->geDx->CellText(1, 3), QString());  // RVS columns only for KAJEL and TANOK
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 1, 1, 3), QStringList({"PNEUMONIA", "ASTHMA", "GERD"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 2, 1, 3), QStringList({"J18.9", "J45", ""}));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 6);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 3), QString());  // RVS columns only for KAJEL and TANOK
         // no saved computation: no amounts, totals still made
-        QCOMPARE(row(w->geCharges, 1), QStringList({"", "", ""}));
-        QCOMPARE(row(w->geCharges, 6), QStringList({"0.00", "0.00", "0.00"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 1), QStringList({"", "", ""}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 6), QStringList({"0.00", "0.00", "0.00"}));
         // no doctor list: the attending doctor
-        QCOMPARE(row(w->geDoctors, 1), QStringList({"DOC-A", "DR. ATTENDING", "0.00", "", "0.00", "Daily Visit", ""}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 1),
+                 QStringList({"DOC-A", "DR. ATTENDING", "0.00", "", "0.00", "Daily Visit", ""}));
     }
 
     void newOutPatientClaim() {
@@ -220,16 +227,17 @@ private slots:
         fixture::insert(QStringLiteral("Patient_Data.tbOutPatientHistory"),
                         {{"IDNum", key}, {"Findings", "URTI"}, {"DiagnosisID1", "J06"}});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("REYES"));
-        QVERIFY(w->optPatMale->isChecked());
-        QVERIFY(!ownEnabled(w->fraCondition));
-        QVERIFY(w->optCondition[0]->isChecked());
-        QVERIFY(!ownEnabled(w->dtpDcr));
-        QVERIFY(ownEnabled(w->dtpAdm));
-        QCOMPARE(w->txtAdmDx->text(), QString());
-        QCOMPARE(w->geDx->CellText(1, 1), QString("URTI(J06)"));
-        QCOMPARE(row(w->geDoctors, 1), QStringList(7, QString()));  // no list, no attending doctor for a visit
-        QCOMPARE(w->cmbType->currentIndex(), 0);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("REYES"));
+        QVERIFY(child::of<QRadioButton>(w, "optPatMale")->isChecked());
+        QVERIFY(!ownEnabled(child::of<QGroupBox>(w, "fraCondition")));
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 0)->isChecked());
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpDcr")));
+        QVERIFY(ownEnabled(child::of<QDateTimeEdit>(w, "dtpAdm")));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 1), QString("URTI(J06)"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 1),
+                 QStringList(7, QString()));  // no list, no attending doctor for a visit
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 0);
     }
 
     void hemodialysisVisit() {
@@ -237,9 +245,9 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET HemoNum = 'HD-7' WHERE IDNum = ?"),
                              {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->geDx->CellText(1, 1), QString("ESRD ON HD"));
-        QCOMPARE(w->geDx->CellText(1, 2), QString("N-18.0"));
-        QCOMPARE(w->txtAdmDx->text(), QString("ESRD ON HD"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 1), QString("ESRD ON HD"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 2), QString("N-18.0"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("ESRD ON HD"));
     }
 
     void newClaimDoctorPlacement_data() {
@@ -279,16 +287,18 @@ private slots:
         for (int i = 0; i < types.size(); ++i) {
             const QString code = QStringLiteral("DOC%1").arg(i);
             if (rows[i] == 0) {
-                for (int r = 0; r < w->geDoctors->RowCount(); ++r) QVERIFY(w->geDoctors->CellText(r, 1) != code);
+                for (int r = 0; r < child::of<GridEntry>(w, "geDoctors")->RowCount(); ++r)
+                    QVERIFY(child::of<GridEntry>(w, "geDoctors")->CellText(r, 1) != code);
                 continue;
             }
-            QCOMPARE(w->geDoctors->CellText(rows[i], 1), code);
-            QCOMPARE(w->geDoctors->CellText(rows[i], 3), QString("0.00"));
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 1), code);
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 3), QString("0.00"));
         }
-        QCOMPARE(w->geDoctors->CellText(0, 1), QString("Code "));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(0, 1), QString("Code "));
         QCOMPARE(scripted::recorder().shown.size(), reported);
         if (key == QLatin1String("1002") && rows[0] == 1)
-            QCOMPARE(w->geDoctors->CellText(1, 6), QString("DAILY VISIT 04/10/2024-04/13/2024"));
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 6),
+                     QString("DAILY VISIT 04/10/2024-04/13/2024"));
     }
 
     void storedDischargeRules_data() {
@@ -321,7 +331,8 @@ private slots:
             db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"),
                                  {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->dtpDcr->date(), shown.isValid() ? shown : db::shared().serverTime().date());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(),
+                 shown.isValid() ? shown : db::shared().serverTime().date());
     }
 
     void storedVisitAtNoon() {
@@ -329,7 +340,7 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmDate = ? WHERE IDNum = ?"),
                              {QDateTime(QDate(2024, 3, 2), QTime(12, 0)), key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->dpAdmTime->time(), QTime(8, 30));  // the visit's own time
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpAdmTime")->time(), QTime(8, 30));  // the visit's own time
     }
 
     void storedDaysAndMemberType_data() {
@@ -363,9 +374,9 @@ private slots:
             QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ?, MemberType = ? WHERE IDNum = ?"),
             {patientDays, memberType, key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->txtDays->text(), days);
-        QCOMPARE(w->cmbType->currentIndex(), typeIndex);
-        QCOMPARE(w->cmbType->currentText(), typeText);
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), days);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), typeIndex);
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentText(), typeText);
     }
 
     void filedFlag_data() {
@@ -387,11 +398,11 @@ private slots:
             {filed, transmitted, key});
         const QStringList before = claimRows();
         frmEntryACR* w = open(key);
-        QCOMPARE(w->chkFiled->isChecked(), ticked);
-        QCOMPARE(!w->chkrefile->isHidden(), transmitted == 1);
+        QCOMPARE(child::of<QCheckBox>(w, "chkFiled")->isChecked(), ticked);
+        QCOMPARE(!child::of<QCheckBox>(w, "chkrefile")->isHidden(), transmitted == 1);
         QCOMPARE(claimRows(), before);  // opening and closing wrote nothing
         // the user's change is written
-        w->chkFiled->click();
+        child::of<QCheckBox>(w, "chkFiled")->click();
         QCOMPARE(db::shared()
                      .query(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
                      .integer("isFiled"),
@@ -410,14 +421,14 @@ private slots:
     void nothingOfThePreviousClaimStays() {
         open(entryclaims::storedInPatient());
         frmEntryACR* w = open(entryclaims::newOutPatient());
-        QCOMPARE(w->txtMemNumber->text(), QString());
-        QCOMPARE(w->txtMember[7]->text(), QString());
-        QCOMPARE(w->txtEmplrNumber->text(), QString());
-        QCOMPARE(w->geDx->CellText(1, 1), QString());
-        QCOMPARE(w->geDoctors->CellText(1, 1), QString());
-        QCOMPARE(w->geCharges->CellText(1, 1), QString());
-        QCOMPARE(w->txtICDFirst->text(), QString());
-        for (QRadioButton* b : w->optRel) QVERIFY(!b->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 7)->text(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 1), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 1), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->CellText(1, 1), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtICDFirst")->text(), QString());
+        for (QRadioButton* b : child::all<QRadioButton>(w, "optRel", 4)) QVERIFY(!b->isChecked());
     }
 
     void closeQuestion() {
@@ -456,29 +467,33 @@ private slots:
                                             "DrugsOutside = 150.5 WHERE IDNum = ?"),
                              {key});
         frmEntryACR* w = open(key);
-        QVERIFY(w->optReferred[0]->isChecked());
-        QCOMPARE(w->txtReferredHCIName->text(), QString("CITY HOSPITAL"));
-        QVERIFY(w->optDisposition[5]->isChecked());
-        QVERIFY(w->optAccomodation[0]->isChecked());
-        QVERIFY(w->chkProcedure[6]->isChecked());
-        QVERIFY(!w->chkProcedure[0]->isChecked());
-        QCOMPARE(w->txtProcedures[6]->text(), QString("03-01-2024"));
-        QVERIFY(w->chkEssentialNBCare[3]->isChecked());
-        QVERIFY(!w->chkEssentialNBCare[0]->isChecked());
-        QVERIFY(w->optTBDots[1]->isChecked());
-        QVERIFY(ownEnabled(w->txtNTPCardNo));
-        QCOMPARE(w->txtNTPCardNo->text(), QString("NTP-9"));
-        QVERIFY(w->optNewbornCP[2]->isChecked());
-        QVERIFY(w->chkNewbornCP[2]->isChecked());
-        QVERIFY(w->chkNHSTRightEarR->isChecked() && !w->chkNHSTRightEarP->isChecked());
-        QVERIFY(ownEnabled(w->chkNHSTLeftEarNP) && !w->chkNHSTLeftEarNP->isChecked());
-        QCOMPARE(w->dpLMP->date(), QDate(2023, 6, 1));
-        QCOMPARE(
-            QList<bool>({w->optPaidBy[0]->isChecked(), w->optPaidBy[1]->isChecked(), w->optPaidBy[2]->isChecked()}),
-            QList<bool>({false, false, true}));
-        QVERIFY(w->optDocPaidBy[0]->isChecked() && !w->optDocPaidBy[2]->isChecked());
-        QCOMPARE(w->txtTotalDrugs->text(), QString("150.5"));
-        QCOMPARE(w->txtTotalLab->text(), QString("0"));
+        QVERIFY(child::of<QRadioButton>(w, "optReferred", 0)->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtReferredHCIName")->text(), QString("CITY HOSPITAL"));
+        QVERIFY(child::of<QRadioButton>(w, "optDisposition", 5)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optAccomodation", 0)->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkProcedure", 6)->isChecked());
+        QVERIFY(!child::of<QCheckBox>(w, "chkProcedure", 0)->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtProcedures", 6)->text(), QString("03-01-2024"));
+        QVERIFY(child::of<QCheckBox>(w, "chkEssentialNBCare", 3)->isChecked());
+        QVERIFY(!child::of<QCheckBox>(w, "chkEssentialNBCare", 0)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optTBDots", 1)->isChecked());
+        QVERIFY(ownEnabled(child::of<QLineEdit>(w, "txtNTPCardNo")));
+        QCOMPARE(child::of<QLineEdit>(w, "txtNTPCardNo")->text(), QString("NTP-9"));
+        QVERIFY(child::of<QRadioButton>(w, "optNewbornCP", 2)->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkNewbornCP", 2)->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkNHSTRightEarR")->isChecked() &&
+                !child::of<QCheckBox>(w, "chkNHSTRightEarP")->isChecked());
+        QVERIFY(ownEnabled(child::of<QCheckBox>(w, "chkNHSTLeftEarNP")) &&
+                !child::of<QCheckBox>(w, "chkNHSTLeftEarNP")->isChecked());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpLMP")->date(), QDate(2023, 6, 1));
+        QCOMPARE(QList<bool>({child::of<QCheckBox>(w, "optPaidBy", 0)->isChecked(),
+                              child::of<QCheckBox>(w, "optPaidBy", 1)->isChecked(),
+                              child::of<QCheckBox>(w, "optPaidBy", 2)->isChecked()}),
+                 QList<bool>({false, false, true}));
+        QVERIFY(child::of<QCheckBox>(w, "optDocPaidBy", 0)->isChecked() &&
+                !child::of<QCheckBox>(w, "optDocPaidBy", 2)->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalDrugs")->text(), QString("150.5"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtTotalLab")->text(), QString("0"));
     }
 
     void consentReason_data() {
@@ -499,11 +514,12 @@ private slots:
                 "AprThumbmarkedBy = 'R', AprDateSigned = ? WHERE IDNum = ?"),
             {code, QDateTime(QDate(2024, 3, 6), QTime(0, 0)), key});
         frmEntryACR* w = open(key);
-        QVERIFY(w->optResonForSigning[option]->isChecked());
-        QCOMPARE(w->txtReasonforSigning->text(), code == QLatin1String("O") ? QString("ABROAD") : QString());
-        QVERIFY(w->optRepresentativeRel[3]->isChecked());
-        QVERIFY(w->optThumbMark[1]->isChecked());
-        QCOMPARE(w->dtpConsentDateSigned->date(), QDate(2024, 3, 6));
+        QVERIFY(child::of<QRadioButton>(w, "optResonForSigning", option)->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtReasonforSigning")->text(),
+                 code == QLatin1String("O") ? QString("ABROAD") : QString());
+        QVERIFY(child::of<QRadioButton>(w, "optRepresentativeRel", 3)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optThumbMark", 1)->isChecked());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpConsentDateSigned")->date(), QDate(2024, 3, 6));
     }
 
     void diagnosisSplit_data() {
@@ -523,8 +539,8 @@ private slots:
         frmEntryACR* w = open(entryclaims::newOutPatient());
         w->LoadDiagnosticNew(text);
         QVERIFY(text.isEmpty());
-        QCOMPARE(column(w->geDx, 1, 1, int(cells.size())), cells);
-        QCOMPARE(w->geDx->RowCount(), rowCount);
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 1, 1, int(cells.size())), cells);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), rowCount);
     }
 
     void splitGrowsTheGrid() {
@@ -533,8 +549,8 @@ private slots:
         for (int i = 1; i <= 35; ++i) parts << QString::number(i);
         QString text = parts.join(';');
         w->LoadDiagnosticNew(text);
-        QCOMPARE(w->geDx->RowCount(), 36);
-        QCOMPARE(column(w->geDx, 1, 1, 35), parts);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 36);
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 1, 1, 35), parts);
     }
 
     void splitWithCodes_data() {
@@ -553,8 +569,8 @@ private slots:
         QFETCH(QStringList, codes);
         frmEntryACR* w = open(entryclaims::newOutPatient());
         w->LoadDiagnostic(text);
-        QCOMPARE(column(w->geDx, 1, 1, int(texts.size())), texts);
-        QCOMPARE(column(w->geDx, 2, 1, int(codes.size())), codes);
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 1, 1, int(texts.size())), texts);
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 2, 1, int(codes.size())), codes);
     }
 
     void clientVariants_data() {
@@ -581,20 +597,22 @@ private slots:
                 "UPDATE Patient_Data.tbPatientHistory SET FinalDiagnosis = 'FLU (J11); GERD' WHERE IDNum = ?"),
             {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(!w->fraTrans->isHidden(), client == "ZUH");
-        QCOMPARE(!w->RAVO[0]->isHidden() && !w->RAVO[1]->isHidden(), client == "RAVO");
-        QCOMPARE(ownEnabled(w->dpAdmTime), client == "ZEH");
+        QCOMPARE(!child::of<QGroupBox>(w, "fraTrans")->isHidden(), client == "ZUH");
+        QCOMPARE(!child::of<QGroupBox>(w, "RAVO", 0)->isHidden() && !child::of<QGroupBox>(w, "RAVO", 1)->isHidden(),
+                 client == "RAVO");
+        QCOMPARE(ownEnabled(child::of<QDateTimeEdit>(w, "dpAdmTime")), client == "ZEH");
         const bool rvs = client == "KAJEL" || client == "TANOK";
-        QCOMPARE(w->geDx->CellText(1, 3), rvs ? QString("99") : QString());
-        QCOMPARE(w->geDx->CellText(1, 4), rvs ? QString("CONSULT") : QString());
-        QCOMPARE(w->geDx->CellText(1, 1), client == "JOT"   ? QString()
-                                          : client == "XEB" ? QString("FLU")
-                                                            : QString("FLU (J11)"));
-        QCOMPARE(w->geDx->CellText(1, 2), client == "XEB" ? QString("J11") : QString("J18.9"));
-        QCOMPARE(w->geDoctors->CellText(1, 6),
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 3), rvs ? QString("99") : QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 4), rvs ? QString("CONSULT") : QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 1), client == "JOT"   ? QString()
+                                                                  : client == "XEB" ? QString("FLU")
+                                                                                    : QString("FLU (J11)"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(1, 2), client == "XEB" ? QString("J11") : QString("J18.9"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 6),
                  client == "XEB" ? QString("04/10/2024-04/13/2024") : QString("Daily Visit"));
-        QCOMPARE(w->geCharges->CellText(6, 0), QString("TOTAL"));  // no package chosen
-        QCOMPARE(w->dtpConsentDateSigned->date(), client == "TANOK" ? QDate(1900, 1, 1) : QDate(1900, 1, 1));
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->CellText(6, 0), QString("TOTAL"));  // no package chosen
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpConsentDateSigned")->date(),
+                 client == "TANOK" ? QDate(1900, 1, 1) : QDate(1900, 1, 1));
     }
 
     void zuhCategoryAndPackageLabel() {
@@ -613,15 +631,15 @@ private slots:
             QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '1' WHERE IDNum = ?"),
             {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->cmbpackage[0]->currentText(), QString("PNEUMONIA"));
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString("7"));
-        QCOMPARE(w->cmbpackage[1]->currentIndex(), -1);
-        QCOMPARE(w->geCharges->CellText(6, 0), QString("Benefit Package"));
-        QCOMPARE(w->txtICDFirst->text(), QString("J18.9"));
-        QVERIFY(!w->fraTrans->isHidden());
-        QCOMPARE(w->fraTrans->title(), QString("SSS - Transmittal Category"));
-        QVERIFY(w->optOptions[2]->isChecked());
-        QCOMPARE(w->optOptions[2]->text(), QString("Self Employed"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->currentText(), QString("PNEUMONIA"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(), QString("7"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 1)->currentIndex(), -1);
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->CellText(6, 0), QString("Benefit Package"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtICDFirst")->text(), QString("J18.9"));
+        QVERIFY(!child::of<QGroupBox>(w, "fraTrans")->isHidden());
+        QCOMPARE(child::of<QGroupBox>(w, "fraTrans")->title(), QString("SSS - Transmittal Category"));
+        QVERIFY(child::of<QRadioButton>(w, "optOptions", 2)->isChecked());
+        QCOMPARE(child::of<QRadioButton>(w, "optOptions", 2)->text(), QString("Self Employed"));
     }
 
     void settingsVisibility() {
@@ -633,17 +651,18 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = 2 WHERE IDNum = ?"), {key});
         frmEntryACR* w = open(key);
-        QVERIFY(w->chkprintTrackingNumberForm2->isChecked());
-        QVERIFY(!ownEnabled(w->chkprintTrackingNumberForm2));
-        QVERIFY(w->cmdPrintClaim->isHidden());
-        QVERIFY(!w->cmdChkMDR->isHidden());
-        QVERIFY(w->chkCashMeds->isHidden());
-        QCOMPARE(w->optPTBNo->y(), twips::toPixels(370));
-        QVERIFY(!w->FramePBEF->isHidden());  // admitted on the implementation date
-        QVERIFY(w->OptNone->isChecked());
-        QCOMPARE(w->geDoctors->ColumnWidth(7), 2 * w->geDoctors->ColumnWidth(1));
-        w->frmMain[3]->setEnabled(true);
-        QVERIFY(w->geDoctors->isCellEditable(1, 7));
+        QVERIFY(child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->isChecked());
+        QVERIFY(!ownEnabled(child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")));
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        QVERIFY(child::of<QCheckBox>(w, "chkCashMeds")->isHidden());
+        QCOMPARE(child::of<QRadioButton>(w, "optPTBNo")->y(), twips::toPixels(370));
+        QVERIFY(!child::of<QGroupBox>(w, "FramePBEF")->isHidden());  // admitted on the implementation date
+        QVERIFY(child::of<QRadioButton>(w, "OptNone")->isChecked());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->ColumnWidth(7),
+                 2 * child::of<GridEntry>(w, "geDoctors")->ColumnWidth(1));
+        child::of<QWidget>(w, "frmMain", 3)->setEnabled(true);
+        QVERIFY(child::of<GridEntry>(w, "geDoctors")->isCellEditable(1, 7));
     }
 
     void escapeAsksBeforeClosing() {
@@ -664,8 +683,9 @@ private slots:
         const QString key = entryclaims::newInPatient();
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->geDoctors->CellText(1, 6), QString("04/10/2024-") + dates::text(db::shared().serverTime().date()));
-        QCOMPARE(w->dtpDcr->date(), db::shared().serverTime().date());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 6),
+                 QString("04/10/2024-") + dates::text(db::shared().serverTime().date()));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), db::shared().serverTime().date());
     }
 };
 

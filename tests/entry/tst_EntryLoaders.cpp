@@ -1,5 +1,6 @@
 // The entry screen's small loaders: header values, newborn defaults, cardiologists, the
 // specialization doctors grid and the members of a new claim.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "EntryClaims.h"
@@ -82,19 +83,19 @@ private slots:
                            "FirstICDRVSAddOn = 'ADD1' WHERE IDNum = ?"),
             {key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->txtMedCode->text(), QString("SS"));
-        QCOMPARE(w->txtMedDescription->text(), QString("SSS MEMBER"));
-        QCOMPARE(w->txtPatInfo[10]->text(), QString("190501234567"));
-        QCOMPARE(w->dpbdate5->date(), QDate(1980, 2, 29));
-        QCOMPARE(w->txtFooter->toPlainText(), QString("FOR REFILING"));
-        QCOMPARE(w->txtIllnessCode->text(), QString("IC-4"));
-        QCOMPARE(w->txtRVS->text(), QString("47562"));
-        QCOMPARE(w->txtICDFirst->text(), QString());  // "1": no case rate
-        QCOMPARE(w->txtICDSecond->text(), QString("K35.8"));
-        QCOMPARE(w->txtICDFirstAdd->text(), QString("ADD1"));
-        QVERIFY(!ownEnabled(w->cmdMedDiag));  // no medical-records diagnoses
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedCode")->text(), QString("SS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMedDescription")->text(), QString("SSS MEMBER"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 10)->text(), QString("190501234567"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpbdate5")->date(), QDate(1980, 2, 29));
+        QCOMPARE(child::of<QPlainTextEdit>(w, "txtFooter")->toPlainText(), QString("FOR REFILING"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtIllnessCode")->text(), QString("IC-4"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtRVS")->text(), QString("47562"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtICDFirst")->text(), QString());  // "1": no case rate
+        QCOMPARE(child::of<QLineEdit>(w, "txtICDSecond")->text(), QString("K35.8"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtICDFirstAdd")->text(), QString("ADD1"));
+        QVERIFY(!ownEnabled(child::of<QPushButton>(w, "cmdMedDiag")));  // no medical-records diagnoses
         // consent: a header row without a date shows the server's date
-        QCOMPARE(w->dtpConsentDateSigned->date(), db::shared().serverTime().date());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpConsentDateSigned")->date(), db::shared().serverTime().date());
     }
 
     void caseFrameFollowsThePackage_data() {
@@ -116,8 +117,8 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = ?"),
                              {caseRate, key});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->cmbpackage[0]->count(), 1);  // active packages only
-        QCOMPARE(ownEnabled(w->fraCase), enabled);
+        QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->count(), 1);  // active packages only
+        QCOMPARE(ownEnabled(child::of<QGroupBox>(w, "fraCase")), enabled);
     }
 
     void newbornDefaults() {
@@ -125,18 +126,18 @@ private slots:
         db::shared().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE HospNum = 'P-2'"),
                              {QDateTime(QDate(2024, 4, 9), QTime(0, 0))});
         frmEntryACR* w = open(key);
-        for (QCheckBox* box : w->chkNewbornCP) QVERIFY(box->isChecked());
-        for (QCheckBox* box : w->chkEssentialNBCare) QVERIFY(box->isChecked());
-        QVERIFY(ownEnabled(w->txtNHSRegCardNo));
-        QVERIFY(ownEnabled(w->chkNHSTLeftEarR));
-        QVERIFY(ownEnabled(w->txtFilterCardNo));
+        for (QCheckBox* box : child::all<QCheckBox>(w, "chkNewbornCP", 3)) QVERIFY(box->isChecked());
+        for (QCheckBox* box : child::all<QCheckBox>(w, "chkEssentialNBCare", 9)) QVERIFY(box->isChecked());
+        QVERIFY(ownEnabled(child::of<QLineEdit>(w, "txtNHSRegCardNo")));
+        QVERIFY(ownEnabled(child::of<QCheckBox>(w, "chkNHSTLeftEarR")));
+        QVERIFY(ownEnabled(child::of<QLineEdit>(w, "txtFilterCardNo")));
 
         // not a newborn: everything cleared and the hearing-test fields disabled
         frmEntryACR* again = open(entryclaims::newOutPatient());
-        for (QCheckBox* box : again->chkEssentialNBCare) QVERIFY(!box->isChecked());
-        QVERIFY(!ownEnabled(again->txtNHSRegCardNo));
-        QVERIFY(!ownEnabled(again->chkNHSTRightEarP));
-        QVERIFY(!ownEnabled(again->txtFilterCardNo));
+        for (QCheckBox* box : child::all<QCheckBox>(again, "chkEssentialNBCare", 9)) QVERIFY(!box->isChecked());
+        QVERIFY(!ownEnabled(child::of<QLineEdit>(again, "txtNHSRegCardNo")));
+        QVERIFY(!ownEnabled(child::of<QCheckBox>(again, "chkNHSTRightEarP")));
+        QVERIFY(!ownEnabled(child::of<QLineEdit>(again, "txtFilterCardNo")));
     }
 
     void storedCardiologists() {
@@ -154,8 +155,9 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedDoctors"),
                         {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C2"}, {"ActualPF", 312.5}});
         frmEntryACR* w = open(key);
-        QCOMPARE(row(w->geDoctors, 3), QStringList({"C1", "DR. HEART", "250", "", "", "ECHO", "03/02/2024"}));
-        QCOMPARE(row(w->geDoctors, 7).mid(0, 3), QStringList({"C2", "DR. PULSE", "312.5"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 3),
+                 QStringList({"C1", "DR. HEART", "250", "", "", "ECHO", "03/02/2024"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 7).mid(0, 3), QStringList({"C2", "DR. PULSE", "312.5"}));
     }
 
     // two cardiologists of one type: the one without an order number first, on both engines
@@ -167,8 +169,8 @@ private slots:
                         {{"IDNum", key}, {"DocCode", "C2"}, {"DocType", "C"}, {"OrderNum", 1}});
         fixture::insert(QStringLiteral("Medicare.tbMedDoctors"), {{"IDNum", key}, {"DocCode", "C1"}, {"DocType", "C"}});
         frmEntryACR* w = open(key);
-        QCOMPARE(w->geDoctors->CellText(3, 1), QString("C1"));
-        QCOMPARE(w->geDoctors->CellText(7, 1), QString("C2"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(3, 1), QString("C1"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(7, 1), QString("C2"));
     }
 
     void cardiologistsOfTheComputation() {
@@ -179,21 +181,23 @@ private slots:
         entryclaims::computedDoctor(key, QStringLiteral("C1"), QStringLiteral("C"));
         entryclaims::computedDoctor(key, QStringLiteral("C9"), QStringLiteral("C3"));  // position 2: no row
         frmEntryACR* w = open(key);
-        QCOMPARE(row(w->geDoctors, 3).mid(0, 5), QStringList({"C1", "DR. HEART", "0.00", "0.00", "0.00"}));
-        for (int r = 0; r < w->geDoctors->RowCount(); ++r) QVERIFY(w->geDoctors->CellText(r, 1) != QString("C9"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 3).mid(0, 5),
+                 QStringList({"C1", "DR. HEART", "0.00", "0.00", "0.00"}));
+        for (int r = 0; r < child::of<GridEntry>(w, "geDoctors")->RowCount(); ++r)
+            QVERIFY(child::of<GridEntry>(w, "geDoctors")->CellText(r, 1) != QString("C9"));
     }
 
     void specializationGrid() {
         const QString key = entryclaims::storedInPatient();
         fixture::doctor(QStringLiteral("D11"), QStringLiteral("DR. ONE"), {}, {}, QStringLiteral("INTERNAL MEDICINE"));
         frmEntryACR* w = open(key);
-        QCOMPARE(w->geDoctorsNew->RowCount(), 5);  // four doctors of the claim
+        QCOMPARE(child::of<GridEntry>(w, "geDoctorsNew")->RowCount(), 5);  // four doctors of the claim
         bool found = false;
-        for (int r = 1; r < w->geDoctorsNew->RowCount(); ++r)
-            if (w->geDoctorsNew->CellText(r, 1) == QLatin1String("D11")) {
+        for (int r = 1; r < child::of<GridEntry>(w, "geDoctorsNew")->RowCount(); ++r)
+            if (child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 1) == QLatin1String("D11")) {
                 found = true;
-                QCOMPARE(w->geDoctorsNew->CellText(r, 0), QString("INTERNAL MEDICINE"));
-                QCOMPARE(w->geDoctorsNew->CellText(r, 3), QString("5000.01"));
+                QCOMPARE(child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 0), QString("INTERNAL MEDICINE"));
+                QCOMPARE(child::of<GridEntry>(w, "geDoctorsNew")->CellText(r, 3), QString("5000.01"));
             }
         QVERIFY(found);
 
@@ -203,7 +207,8 @@ private slots:
             QStringLiteral("Medicare.tbMedActualDoctor"),
             {{"IDNum", fresh}, {"DoctorID", "D77"}, {"DocType", "P"}, {"ActualPF", 1000}, {"MedicarePF", 600}});
         frmEntryACR* other = open(fresh);
-        QCOMPARE(row(other->geDoctorsNew, 1), QStringList({"D77", "", "1000.00", "600.00", "400.00", " ", ""}));
+        QCOMPARE(row(child::of<GridEntry>(other, "geDoctorsNew"), 1),
+                 QStringList({"D77", "", "1000.00", "600.00", "400.00", " ", ""}));
     }
 
     void newClaimMember_data() {
@@ -228,26 +233,27 @@ private slots:
         }
         member(QStringLiteral("01-2345"), QStringLiteral("EMP-1"));
         frmEntryACR* w = open(key);
-        QCOMPARE(w->txtMemNumber->text(), QString("01-2345"));
-        QCOMPARE(w->txtMember[0]->text(), QString("SANTOS"));
-        QCOMPARE(w->txtMember[4]->text(), QString("CEBU CITY, CEBU"));
-        QCOMPARE(w->dtpBday->date(), QDate(1965, 7, 4));
-        QCOMPARE(w->txtEmplrNumber->text(), QString("EMP-1"));  // the member row of the load sequence gives it
-        QCOMPARE(w->txtMember[5]->text(), QString("VISAYAN MILLS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-2345"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), QString("SANTOS"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 4)->text(), QString("CEBU CITY, CEBU"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpBday")->date(), QDate(1965, 7, 4));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(),
+                 QString("EMP-1"));  // the member row of the load sequence gives it
+        QCOMPARE(child::of<QLineEdit>(w, "txtMember", 5)->text(), QString("VISAYAN MILLS"));
         if (key == QLatin1String("1002")) {
-            QVERIFY(w->optRel[2]->isChecked());
-            QVERIFY(w->optCase[3]->isChecked());
-            QVERIFY(w->optPTBYes->isChecked());  // isPTB "N" shows Yes, as the system does
-            QCOMPARE(w->txtRVS->text(), QString("10060"));
+            QVERIFY(child::of<QRadioButton>(w, "optRel", 2)->isChecked());
+            QVERIFY(child::of<QRadioButton>(w, "optCase", 3)->isChecked());
+            QVERIFY(child::of<QRadioButton>(w, "optPTBYes")->isChecked());  // isPTB "N" shows Yes, as the system does
+            QCOMPARE(child::of<QLineEdit>(w, "txtRVS")->text(), QString("10060"));
         }
     }
 
     void unknownClaimLeavesTheSetUp() {
         frmEntryACR* w = open(QStringLiteral("999999"));
-        QCOMPARE(w->txtPatInfo[0]->text(), QString());
-        QCOMPARE(w->geDx->RowCount(), 30);
-        QCOMPARE(w->geDoctors->CellText(1, 1), QString());
-        QVERIFY(!ownEnabled(w->dtpAdm));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 30);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 1), QString());
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpAdm")));
     }
 };
 

@@ -1,5 +1,6 @@
 // The new-format entry screen: its layout, loading a stored and a new claim (writing nothing), the
 // doctors' placement, the hemodialysis default, the gate of a save and a print, the admitting type.
+#include "Child.h"
 #include "ComponentData.h"
 #include "Connection.h"
 #include "EntryClaims.h"
@@ -89,83 +90,87 @@ private slots:
     void layoutOfTheScreen() {
         frmEntry* w = open(entryclaims::storedInPatient());
         QCOMPARE(w->windowTitle(), QString("Medicare Data Entry"));
-        QCOMPARE(w->stMed->count(), 4);
-        QCOMPARE(w->stMed->tabText(3), QString("&4. Doctors"));
-        QCOMPARE(w->geDx->ColumnCount(), 3);
-        QCOMPARE(w->geDx->RowCount(), 30);
-        QCOMPARE(w->geDx->CellText(25, 0), QString("25"));
-        QCOMPARE(w->geDx->CellText(26, 0), QString());
-        QCOMPARE(w->geDoctors->RowCount(), 17);
-        QCOMPARE(w->geDoctors->CellText(0, 4), QString("Medicare "));
-        QCOMPARE(w->geDoctors->CellText(2, 0), QString("Surgeon 1 "));
-        QCOMPARE(w->geCharges->CellText(6, 0), QString("TOTAL"));
-        for (QWidget* hidden :
-             {static_cast<QWidget*>(w->fraPrint), static_cast<QWidget*>(w->fraWait), static_cast<QWidget*>(w->fraTrans),
-              static_cast<QWidget*>(w->fraPayTo), static_cast<QWidget*>(w->fraPayService),
-              static_cast<QWidget*>(w->cmdChkMDR), static_cast<QWidget*>(w->lblTrackingNumber)})
+        QCOMPARE(child::of<QTabWidget>(w, "stMed")->count(), 4);
+        QCOMPARE(child::of<QTabWidget>(w, "stMed")->tabText(3), QString("&4. Doctors"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->ColumnCount(), 3);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 30);
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(25, 0), QString("25"));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(26, 0), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->RowCount(), 17);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(0, 4), QString("Medicare "));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(2, 0), QString("Surgeon 1 "));
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->CellText(6, 0), QString("TOTAL"));
+        for (QWidget* hidden : {static_cast<QWidget*>(child::of<QGroupBox>(w, "fraPrint")),
+                                static_cast<QWidget*>(child::of<QGroupBox>(w, "fraWait")),
+                                static_cast<QWidget*>(child::of<QGroupBox>(w, "fraTrans")),
+                                static_cast<QWidget*>(child::of<QGroupBox>(w, "fraPayTo")),
+                                static_cast<QWidget*>(child::of<QGroupBox>(w, "fraPayService")),
+                                static_cast<QWidget*>(child::of<QPushButton>(w, "cmdChkMDR")),
+                                static_cast<QWidget*>(child::of<QLabel>(w, "lblTrackingNumber"))})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QVERIFY(w->OptPrint[1]->isChecked());
-        QVERIFY(w->optHemo[0]->isChecked());
-        QVERIFY(w->chkHideDoctor->isChecked());
-        QCOMPARE(w->cmbType->count(), 5);
+        QVERIFY(child::of<QRadioButton>(w, "OptPrint", 1)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optHemo", 0)->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkHideDoctor")->isChecked());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->count(), 5);
     }
 
     void storedInPatientClaim() {
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
-        QCOMPARE(w->txtPatInfo[0]->text(), key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("DELA CRUZ1"));
-        QCOMPARE(w->dtpAdm->date(), QDate(2024, 3, 1));
-        QCOMPARE(w->dpAdmTime->time(), QTime(8, 30));
-        QCOMPARE(w->dtpDcr->date(), QDate(2024, 3, 5));
-        QCOMPARE(w->dpDcrTime->time(), QTime(14, 45));
-        QCOMPARE(w->txtDays->text(), QString("4"));
-        QVERIFY(!ownEnabled(w->dtpAdm));
-        QVERIFY(!ownEnabled(w->dtpDcr));
-        QVERIFY(!ownEnabled(w->dpDcrTime));
-        QVERIFY(w->optPatFemale->isChecked());
-        QVERIFY(w->optRel[1]->isChecked());
-        QVERIFY(w->optCondition[0]->isChecked());
-        QVERIFY(w->optCase[1]->isChecked());
-        QVERIFY(w->optPTBYes->isChecked());
-        QCOMPARE(w->cmbType->currentIndex(), 1);
-        QCOMPARE(w->txtMemNumber->text(), QString("01-050000001-1"));
-        QCOMPARE(w->txtEmplrNumber->text(), QString("20-000001-3"));
-        QCOMPARE(w->txtAdmDx->text(), QString("FEVER 1"));
-        QCOMPARE(row(w->geDx, 1), QStringList({"PNEUMONIA 1", "J18.1"}));
-        QCOMPARE(w->geDx->CellText(4, 1), QString("DIABETES 1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), key);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("DELA CRUZ1"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpAdm")->date(), QDate(2024, 3, 1));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpAdmTime")->time(), QTime(8, 30));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), QDate(2024, 3, 5));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpDcrTime")->time(), QTime(14, 45));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("4"));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpAdm")));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dtpDcr")));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dpDcrTime")));
+        QVERIFY(child::of<QRadioButton>(w, "optPatFemale")->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optRel", 1)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 0)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optCase", 1)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optPTBYes")->isChecked());
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 1);
+        QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), QString("01-050000001-1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(), QString("20-000001-3"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("FEVER 1"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 1), QStringList({"PNEUMONIA 1", "J18.1"}));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(4, 1), QString("DIABETES 1"));
         // the stored breakdown, rows 1 to 5, whole amounts with two decimals
-        QCOMPARE(row(w->geCharges, 1), QStringList({"1000.56", "2000.56", "3000.56"}));
-        QCOMPARE(row(w->geCharges, 5), QStringList({"1040.56", "2040.56", "3040.56"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 1), QStringList({"1000.56", "2000.56", "3000.56"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 5), QStringList({"1040.56", "2040.56", "3040.56"}));
         // the stored doctors by kind and rank, fees as plain numbers
-        QCOMPARE(row(w->geDoctors, 1).mid(0, 5), QStringList({"D11", "DR. ONE", "5000.01", "3000.01", "2000.01"}));
-        QCOMPARE(row(w->geDoctors, 6).mid(0, 2), QStringList({"D31", "DR. THREE"}));
-        QCOMPARE(row(w->geDoctors, 4).mid(0, 2), QStringList({"D41", "DR. FOUR"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 1).mid(0, 5),
+                 QStringList({"D11", "DR. ONE", "5000.01", "3000.01", "2000.01"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 6).mid(0, 2), QStringList({"D31", "DR. THREE"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 4).mid(0, 2), QStringList({"D41", "DR. FOUR"}));
     }
 
     void storedClaimWithoutBreakdown() {
         const QString key = entryclaims::storedInPatient();
         db::shared().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key});
         frmEntry* w = open(key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("DELA CRUZ1"));  // still the stored claim
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("DELA CRUZ1"));  // still the stored claim
         // the saved computation, rows 1 to 4; row 5 as set up; the totals
-        QCOMPARE(row(w->geCharges, 1), QStringList({"1234.50", "5.00", "9.00"}));
-        QCOMPARE(row(w->geCharges, 5), QStringList({"", "", ""}));
-        QCOMPARE(row(w->geCharges, 6), QStringList({"1243.50", "26.00", "18.00"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 1), QStringList({"1234.50", "5.00", "9.00"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 5), QStringList({"", "", ""}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 6), QStringList({"1243.50", "26.00", "18.00"}));
     }
 
     void storedOutPatientClaim() {
         frmEntry* w = open(entryclaims::storedOutPatient());
-        QVERIFY(ownEnabled(w->dtpAdm));
-        QVERIFY(ownEnabled(w->dpAdmTime));
-        QVERIFY(!ownEnabled(w->dpDcrTime));  // client TEST
-        QVERIFY(ownEnabled(w->fraCondition));
-        QVERIFY(w->optCondition[1]->isChecked());
-        w->frmMain[2]->setEnabled(true);
-        QVERIFY(!w->geCharges->isCellEditable(1, 1));  // no room and board for a visit
-        QCOMPARE(row(w->geCharges, 1), QStringList({"2001.12", "4001.12", "6001.12"}));
-        QCOMPARE(row(w->geCharges, 5), QStringList({"2081.12", "4081.12", "6081.12"}));
-        QCOMPARE(w->txtAdmDx->text(), QString("FEVER 2"));
+        QVERIFY(ownEnabled(child::of<QDateTimeEdit>(w, "dtpAdm")));
+        QVERIFY(ownEnabled(child::of<QDateTimeEdit>(w, "dpAdmTime")));
+        QVERIFY(!ownEnabled(child::of<QDateTimeEdit>(w, "dpDcrTime")));  // client TEST
+        QVERIFY(ownEnabled(child::of<QGroupBox>(w, "fraCondition")));
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 1)->isChecked());
+        child::of<QWidget>(w, "frmMain", 2)->setEnabled(true);
+        QVERIFY(!child::of<GridEntry>(w, "geCharges")->isCellEditable(1, 1));  // no room and board for a visit
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 1), QStringList({"2001.12", "4001.12", "6001.12"}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 5), QStringList({"2081.12", "4081.12", "6081.12"}));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("FEVER 2"));
     }
 
     void newInPatientClaim() {
@@ -173,21 +178,22 @@ private slots:
         fixture::insert(QStringLiteral("Patient_Data.tbPatientDiagnosis"),
                         {{"IDNum", key}, {"Seq", 1}, {"ICDCode", " J18.9 "}, {"RVSCode", "99"}});
         frmEntry* w = open(key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("SANTOS"));
-        QCOMPARE(w->dtpDcr->date(), QDate(2024, 4, 13));
-        QCOMPARE(w->dpDcrTime->time(), QTime(10, 0));
-        QCOMPARE(w->txtDays->text(), QString("3"));
-        QVERIFY(w->optCondition[1]->isChecked());  // condition "4": expired
-        QVERIFY(w->optCase[0]->isChecked());       // no computation: case A
-        QVERIFY(w->optPTBNo->isChecked());
-        for (QRadioButton* b : w->optRel) QVERIFY(!b->isChecked());
-        QCOMPARE(w->txtAdmDx->text().trimmed(), QString("COUGH"));
-        QCOMPARE(column(w->geDx, 1, 1, 3), QStringList({"PNEUMONIA", "ASTHMA", "GERD"}));
-        QCOMPARE(column(w->geDx, 2, 1, 2), QStringList({"J18.9", ""}));
-        QCOMPARE(w->geDx->RowCount(), 6);
-        QCOMPARE(row(w->geCharges, 6), QStringList({"0.00", "0.00", "0.00"}));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("SANTOS"));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), QDate(2024, 4, 13));
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpDcrTime")->time(), QTime(10, 0));
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString("3"));
+        QVERIFY(child::of<QRadioButton>(w, "optCondition", 1)->isChecked());  // condition "4": expired
+        QVERIFY(child::of<QRadioButton>(w, "optCase", 0)->isChecked());       // no computation: case A
+        QVERIFY(child::of<QRadioButton>(w, "optPTBNo")->isChecked());
+        for (QRadioButton* b : child::all<QRadioButton>(w, "optRel", 4)) QVERIFY(!b->isChecked());
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text().trimmed(), QString("COUGH"));
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 1, 1, 3), QStringList({"PNEUMONIA", "ASTHMA", "GERD"}));
+        QCOMPARE(column(child::of<GridEntry>(w, "geDx"), 2, 1, 2), QStringList({"J18.9", ""}));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 6);
+        QCOMPARE(row(child::of<GridEntry>(w, "geCharges"), 6), QStringList({"0.00", "0.00", "0.00"}));
         // no doctor list: the attending doctor, his whole fee the patient's
-        QCOMPARE(row(w->geDoctors, 1), QStringList({"DOC-A", "DR. ATTENDING", "0.00", "", "0.00", "Daily Visit", ""}));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDoctors"), 1),
+                 QStringList({"DOC-A", "DR. ATTENDING", "0.00", "", "0.00", "Daily Visit", ""}));
     }
 
     void ptbAndCaseFromTheComputation_data() {
@@ -213,8 +219,8 @@ private slots:
                          {"CaseType", caseType.isEmpty() ? QVariant() : QVariant(caseType)},
                          {"isPTB", isPTB.isEmpty() ? QVariant() : QVariant(isPTB)}});
         frmEntry* w = open(key);
-        QCOMPARE(w->optPTBYes->isChecked(), ptbYes);
-        QVERIFY(w->optCase[caseIndex]->isChecked());
+        QCOMPARE(child::of<QRadioButton>(w, "optPTBYes")->isChecked(), ptbYes);
+        QVERIFY(child::of<QRadioButton>(w, "optCase", caseIndex)->isChecked());
     }
 
     void hemodialysisDefault() {
@@ -224,9 +230,9 @@ private slots:
         fixture::insert(QStringLiteral("Patient_Data.tbOutPatientHistory"),
                         {{"IDNum", key}, {"Findings", "URTI; COUGH"}});
         frmEntry* w = open(key);
-        QCOMPARE(row(w->geDx, 1), QStringList({"ESRD ON HD", "N-18.0"}));
-        QCOMPARE(w->geDx->CellText(2, 1), QString("COUGH"));
-        QCOMPARE(w->txtAdmDx->text(), QString("ESRD ON HD"));
+        QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 1), QStringList({"ESRD ON HD", "N-18.0"}));
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->CellText(2, 1), QString("COUGH"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("ESRD ON HD"));
     }
 
     void visitFindingsByClient_data() {
@@ -244,7 +250,7 @@ private slots:
         fixture::insert(QStringLiteral("Patient_Data.tbOutPatientHistory"),
                         {{"IDNum", key}, {"Findings", "ACUTE GASTRITIS"}, {"DiagnosisID1", "K29.1"}});
         frmEntry* w = open(key);
-        QCOMPARE(row(w->geDx, 1), row1);
+        QCOMPARE(row(child::of<GridEntry>(w, "geDx"), 1), row1);
     }
 
     void newClaimDoctorPlacement_data() {
@@ -271,15 +277,17 @@ private slots:
         for (int i = 0; i < types.size(); ++i) {
             const QString code = QStringLiteral("DOC%1").arg(i);
             if (rows[i] == 0) {
-                for (int r = 0; r < w->geDoctors->RowCount(); ++r) QVERIFY(w->geDoctors->CellText(r, 1) != code);
+                for (int r = 0; r < child::of<GridEntry>(w, "geDoctors")->RowCount(); ++r)
+                    QVERIFY(child::of<GridEntry>(w, "geDoctors")->CellText(r, 1) != code);
                 continue;
             }
-            QCOMPARE(w->geDoctors->CellText(rows[i], 1), code);
-            QCOMPARE(w->geDoctors->CellText(rows[i], 3), QString("0.00"));
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 1), code);
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 3), QString("0.00"));
         }
-        QCOMPARE(w->geDoctors->CellText(0, 1), QString("Code "));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(0, 1), QString("Code "));
         if (key == QLatin1String("1002") && rows[0] == 1)
-            QCOMPARE(w->geDoctors->CellText(1, 6), QString("DAILY VISIT 04/10/2024-04/13/2024"));
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 6),
+                     QString("DAILY VISIT 04/10/2024-04/13/2024"));
     }
 
     void updateOrderReload() {
@@ -290,16 +298,18 @@ private slots:
             entryclaims::computedDoctor(key, QStringLiteral("DOC%1").arg(i), types[i]);
         }
         drive(key, [&](frmEntry* w) {
-            w->geDoctors->setRowCount(1);
-            w->geDoctors->ClearCells();
+            child::of<GridEntry>(w, "geDoctors")->setRowCount(1);
+            child::of<GridEntry>(w, "geDoctors")->ClearCells();
             w->DoctorsGrid_Init();
             w->LoadDoctorInfo();
             // by the reload's table; S4 at the third surgeon's place has no row
             const QList<int> rows{1, 2, 4, 5, 6, 3, 0};
             for (int i = 0; i < types.size(); ++i)
-                if (rows[i] > 0) QCOMPARE(w->geDoctors->CellText(rows[i], 1), QStringLiteral("DOC%1").arg(i));
-            QCOMPARE(w->geDoctors->CellText(14, 1), QString());
-            QCOMPARE(w->geDoctors->CellText(5, 6), QString("04/10/2024-04/13/2024"));
+                if (rows[i] > 0)
+                    QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 1),
+                             QStringLiteral("DOC%1").arg(i));
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(14, 1), QString());
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 6), QString("04/10/2024-04/13/2024"));
             w->EntrySaved = true;
             w->close();
         });
@@ -337,8 +347,8 @@ private slots:
             QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ?, TagTransmittal = ? WHERE IDNum = ?"),
             {filed, transmitted, key});
         frmEntry* w = open(key);
-        QCOMPARE(w->chkFiled->isChecked(), ticked);
-        w->chkFiled->click();  // the user's change is written at once
+        QCOMPARE(child::of<QCheckBox>(w, "chkFiled")->isChecked(), ticked);
+        child::of<QCheckBox>(w, "chkFiled")->click();  // the user's change is written at once
         QCOMPARE(db::shared()
                      .query(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
                      .integer("isFiled"),
@@ -366,11 +376,11 @@ private slots:
         g().IsAllowUserVerification = false;
         drive(entryclaims::storedInPatient(), [&](frmEntry* w) {
             g().UserValidated = validated;
-            w->txtDays->setText(days);
+            child::of<QLineEdit>(w, "txtDays")->setText(days);
             scripted::recorder().clear();
-            QCOMPARE(w->passesGate(save ? entry::Command::Save : entry::Command::Print), passes);
+            QCOMPARE(w->passesChecks(save ? entry::Command::Save : entry::Command::Print), passes);
             QCOMPARE(scripted::recorder().texts(), message.isEmpty() ? QStringList() : QStringList{message});
-            QCOMPARE(w->Frame3->styleSheet().isEmpty(), !days.trimmed().isEmpty());
+            QCOMPARE(child::of<QGroupBox>(w, "Frame3")->styleSheet().isEmpty(), !days.trimmed().isEmpty());
             w->EntrySaved = true;
             w->close();
         });
@@ -383,18 +393,18 @@ private slots:
         drive(key, [&](frmEntry* w) {
             const QString before = medicareType(key);
             for (const char* code : {"", "ZZ"}) {
-                w->txtMedCode->setText(QLatin1String(code));
+                child::of<QLineEdit>(w, "txtMedCode")->setText(QLatin1String(code));
                 scripted::recorder().clear();
-                w->cmdUpdateMedicare->click();
+                child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
                 QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose a member type from the list."});
                 QCOMPARE(medicareType(key), before);
             }
-            w->txtMedCode->setText(QStringLiteral(" ss "));
+            child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral(" ss "));
             scripted::recorder().clear();
-            w->cmdUpdateMedicare->click();
+            child::of<QPushButton>(w, "cmdUpdateMedicare")->click();
             QCOMPARE(medicareType(key), QString("SS"));
             QCOMPARE(scripted::recorder().texts(), QStringList{"Membership updated."});
-            QCOMPARE(w->txtMedDescription->text(), QString("SSS MEMBER"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtMedDescription")->text(), QString("SSS MEMBER"));
             w->EntrySaved = true;
             w->close();
         });
@@ -418,17 +428,19 @@ private slots:
         QFETCH(QString, number);
         QFETCH(QString, lastName);
         drive(entryclaims::storedInPatient(), [&](frmEntry* w) {
-            ui::kit::setOption(w->optRel[self ? 0 : 1], true);
-            w->txtMember[0]->setText(QStringLiteral("TYPED"));
-            w->txtMember[7]->setText(QStringLiteral("FIRST"));
-            w->txtEmplrNumber->clear();
-            w->txtMemNumber->setText(typed);
+            ui::kit::setOption(child::of<QRadioButton>(w, "optRel", self ? 0 : 1), true);
+            child::of<QLineEdit>(w, "txtMember", 0)->setText(QStringLiteral("TYPED"));
+            child::of<QLineEdit>(w, "txtMember", 7)->setText(QStringLiteral("FIRST"));
+            child::of<QLineEdit>(w, "txtEmplrNumber")->clear();
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(typed);
             w->txtMemNumber_Enter();
-            QCOMPARE(w->txtMemNumber->text(), number);
-            QCOMPARE(w->txtMember[0]->text(), lastName);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMemNumber")->text(), number);
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 0)->text(), lastName);
             // the first name stays when the member is not found; the employer comes with a found one
-            QCOMPARE(w->txtMember[7]->text(), lastName == "DELA CRUZ1" ? QString("PEDRO1") : QString("FIRST"));
-            QCOMPARE(w->txtEmplrNumber->text(), lastName == "DELA CRUZ1" ? QString("20-000001-3") : QString());
+            QCOMPARE(child::of<QLineEdit>(w, "txtMember", 7)->text(),
+                     lastName == "DELA CRUZ1" ? QString("PEDRO1") : QString("FIRST"));
+            QCOMPARE(child::of<QLineEdit>(w, "txtEmplrNumber")->text(),
+                     lastName == "DELA CRUZ1" ? QString("20-000001-3") : QString());
             QCOMPARE(w->blnEmployerNoFocus, lastName == "DELA CRUZ1");
             w->EntrySaved = true;
             w->close();
@@ -437,9 +449,9 @@ private slots:
 
     void ageArrows() {
         drive(entryclaims::storedInPatient(), [](frmEntry* w) {
-            w->txtPatInfo[7]->setText(QStringLiteral("12"));
-            w->UpDownAgeDown->click();
-            QCOMPARE(w->txtPatInfo[7]->text(), QString("11"));
+            child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(QStringLiteral("12"));
+            child::of<QToolButton>(w, "UpDownAgeDown")->click();
+            QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 7)->text(), QString("11"));
             w->EntrySaved = true;
             w->close();
         });

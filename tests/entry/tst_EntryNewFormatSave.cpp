@@ -1,6 +1,7 @@
 // The new-format entry screen's save, print and online member check: the form model's steps under
 // the new format's options in one transaction, the screen's own procedures, Claim Form 2 by name.
 #include "AppSettings.h"
+#include "Child.h"
 #include "ClaimForm2Hooks.h"
 #include "ComponentData.h"
 #include "Connection.h"
@@ -31,7 +32,7 @@ namespace {
 frmEntry* open(const QString& key) {
     ui::screens().open(QStringLiteral("frmEntry"), {{QStringLiteral("IdNum"), key}});
     auto* w = qobject_cast<frmEntry*>(ui::screens().screen(QStringLiteral("frmEntry")));
-    w->txtDays->setText(QStringLiteral("4"));
+    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
     scripted::recorder().clear();
     return w;
 }
@@ -133,7 +134,7 @@ private slots:
         QFETCH(QString, stored);
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
-        w->txtPatInfo[7]->setText(typed);
+        child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(typed);
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), stored);
@@ -145,18 +146,18 @@ private slots:
         fixture::doctor(QStringLiteral("D78"), QStringLiteral("DR. THIRD"));
         g().IsAllowEditPatientDays = true;
         frmEntry* w = open(key);
-        w->geDx->setCellText(6, 1, QStringLiteral("ANEMIA"));
-        w->geDx->setCellText(6, 2, QStringLiteral("D64.9"));
-        w->geDoctors->setCellText(3, 1, QStringLiteral("D77"));
-        w->geDoctors->setCellText(3, 3, QStringLiteral("1500.50"));
-        w->geDoctors->setCellText(3, 7, QStringLiteral("3/5/2008"));
-        w->geDoctors->setCellText(9, 1, QStringLiteral("D78"));
-        w->geDoctors->setCellText(9, 6, QStringLiteral("VISIT"));
-        w->txtFooter->setPlainText(QStringLiteral("  FOOT  "));
-        w->txtIllnessCode->setText(QStringLiteral("IC1"));
-        w->txtRVS->setText(QStringLiteral("99213"));
-        w->chkrefile->setChecked(false);
-        w->txtDays->setText(QStringLiteral(" 6 "));
+        child::of<GridEntry>(w, "geDx")->setCellText(6, 1, QStringLiteral("ANEMIA"));
+        child::of<GridEntry>(w, "geDx")->setCellText(6, 2, QStringLiteral("D64.9"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(3, 1, QStringLiteral("D77"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(3, 3, QStringLiteral("1500.50"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(3, 7, QStringLiteral("3/5/2008"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(9, 1, QStringLiteral("D78"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(9, 6, QStringLiteral("VISIT"));
+        child::of<QPlainTextEdit>(w, "txtFooter")->setPlainText(QStringLiteral("  FOOT  "));
+        child::of<QLineEdit>(w, "txtIllnessCode")->setText(QStringLiteral("IC1"));
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99213"));
+        child::of<QCheckBox>(w, "chkrefile")->setChecked(false);
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral(" 6 "));
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 6", {key}),
@@ -187,8 +188,8 @@ private slots:
         QCOMPARE(core::claimForm2Values().DiagnosisRowFields[5][0], QString("ANEMIA"));
         // reopened, the doctors stand on the rows they were saved from
         frmEntry* again = open(key);
-        QCOMPARE(again->geDoctors->CellText(3, 1), QString("D77"));
-        QCOMPARE(again->geDoctors->CellText(9, 1), QString("D78"));
+        QCOMPARE(child::of<GridEntry>(again, "geDoctors")->CellText(3, 1), QString("D77"));
+        QCOMPARE(child::of<GridEntry>(again, "geDoctors")->CellText(9, 1), QString("D78"));
         again->EntrySaved = true;
         again->close();
     }
@@ -198,11 +199,11 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
         for (int r = 6; r <= 20; ++r) {
-            w->geDx->setCellText(r, 1, QStringLiteral("T%1").arg(r));
-            w->geDx->setCellText(r, 2, QStringLiteral("C%1").arg(r));
+            child::of<GridEntry>(w, "geDx")->setCellText(r, 1, QStringLiteral("T%1").arg(r));
+            child::of<GridEntry>(w, "geDx")->setCellText(r, 2, QStringLiteral("C%1").arg(r));
         }
-        w->geDoctors->setCellText(13, 1, QStringLiteral("D13"));
-        w->geDoctors->setCellText(13, 4, QStringLiteral("1500.50"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(13, 1, QStringLiteral("D13"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(13, 4, QStringLiteral("1500.50"));
         w->cmdSave_Click();
         QVERIFY(w->EntrySaved);
         QCOMPARE(calls.size(), 7);
@@ -252,15 +253,15 @@ private slots:
                                                       c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");
                                                       return db::Recordset();
                                                   });
-        w->txtRVS->setText(QStringLiteral("99999"));
-        w->txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
+        child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QStringLiteral("CHANGED"));
         w->cmdSave_Click();
         if (lastStatement)
             db::shared().execute("ALTER TABLE Medicare.tbMedPatient RENAME COLUMN TransMemberType0 TO TransMemberType");
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
-        QCOMPARE(w->txtRVS->text(), QString("99999"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtRVS")->text(), QString("99999"));
         // once the statement works again the same screen saves
         database::procedures::registerNewFormatEntry(db::ProcedureRegistry::instance());
         scripted::recorder().clear();
@@ -278,7 +279,7 @@ private slots:
             c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");  // aborts the transaction on PostgreSQL
             return db::Recordset();
         });
-        w->txtRVS->setText(QStringLiteral("77777"));
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("77777"));
         w->cmdSave_Click();
         database::procedures::registerEntrySave(db::ProcedureRegistry::instance());
         const QList<scripted::Message> shown = scripted::recorder().shown;
@@ -312,14 +313,14 @@ private slots:
         frmEntry* w = open(key);
         core::claimForm2Values().IsMaternityPackage = true;
         w->cmdPrintClaim_Click();
-        QVERIFY(!w->fraPrint->isHidden());
-        w->OptPrint[prePrinted ? 0 : 1]->setChecked(true);
-        w->optHemo[size_t(variant)]->setChecked(true);
-        w->chkMaternity->setChecked(maternity);
-        w->chkHideDoctor->setChecked(false);
-        w->chkprintTrackingNumberForm2->setChecked(false);
-        w->txtDays->clear();  // a print is not refused for the days
-        w->txtRVS->setText(QStringLiteral("55555"));
+        QVERIFY(!child::of<QGroupBox>(w, "fraPrint")->isHidden());
+        child::of<QRadioButton>(w, "OptPrint", prePrinted ? 0 : 1)->setChecked(true);
+        child::of<QRadioButton>(w, "optHemo", size_t(variant))->setChecked(true);
+        child::of<QCheckBox>(w, "chkMaternity")->setChecked(maternity);
+        child::of<QCheckBox>(w, "chkHideDoctor")->setChecked(false);
+        child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->setChecked(false);
+        child::of<QLineEdit>(w, "txtDays")->clear();  // a print is not refused for the days
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("55555"));
         w->cmdPrint_Click();
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(prints.size(), 1);
@@ -335,7 +336,7 @@ private slots:
         QCOMPARE(count("Medicare.tbMedPrintRegister"), 1);
         // the screen stays open, its frame hidden; closing asks nothing
         QVERIFY(w->EntrySaved);
-        QVERIFY(w->fraPrint->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraPrint")->isHidden());
         w->close();
         QVERIFY(scripted::recorder().asked.isEmpty());
     }
@@ -366,11 +367,11 @@ private slots:
         g().ActivatePhase1_2 = true;
         const QString key = entryclaims::storedInPatient();
         frmEntry* w = open(key);
-        QVERIFY(w->cmdPrintClaim->isHidden());
-        QVERIFY(!w->cmdChkMDR->isHidden());
-        w->txtMemNumber->setText(QStringLiteral(" 01/050000001-1 "));
-        w->geCharges->setCellText(6, 1, QStringLiteral("2000.00"));
-        w->geCharges->setCellText(6, 2, QStringLiteral("800.00"));
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral(" 01/050000001-1 "));
+        child::of<GridEntry>(w, "geCharges")->setCellText(6, 1, QStringLiteral("2000.00"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(6, 2, QStringLiteral("800.00"));
         check.answer(QStringLiteral("AB-12-3"));
         w->cmdChkMDR_Click();
         QCOMPARE(check.requests.size(), 1);
@@ -380,9 +381,9 @@ private slots:
         QCOMPARE(r.MemberCheckTotalCharges, Money::fromCentavos(200000));
         QCOMPARE(r.MemberCheckClaimAmount, Money::fromCentavos(80000));
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("AB123"));
-        QVERIFY(w->cmdChkMDR->isHidden());
-        QVERIFY(!w->cmdPrintClaim->isHidden());
-        QVERIFY(w->fraWait->isHidden());
+        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
     }
 
     void failedMemberCheckStoresNothing_data() {
@@ -405,10 +406,10 @@ private slots:
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), QString("OLD123"));
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("Nothing was stored"));
-        QVERIFY(!w->cmdChkMDR->isHidden());
-        QVERIFY(w->cmdChkMDR->isEnabled());
-        QVERIFY(w->cmdPrintClaim->isHidden());
-        QVERIFY(w->fraWait->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
     }
 };
 

@@ -1,6 +1,7 @@
 // Pins of the all-case-rates entry screen taken before its values, checks and save moved into the form
 // model: the order in which loading a claim runs the handlers of its controls, and every row a save
 // writes, on small fixture claims. They hold the screen's behaviour still while its inside changes.
+#include "Child.h"
 #include "ClaimForm2Hooks.h"
 #include "Connection.h"
 #include "EntryClaims.h"
@@ -40,22 +41,25 @@ QStringList* traceLoad(frmEntryACR* w) {
             *trace << b->objectName() + (on ? QStringLiteral("+") : QStringLiteral("-"));
         });
     };
-    for (QCheckBox* b : w->chkNewbornCP) button(b);
-    for (QRadioButton* b : w->optTBDots) button(b);
-    for (QCheckBox* b : w->chkProcedure) button(b);
-    for (QRadioButton* b : w->optDisposition) button(b);
-    for (QRadioButton* b : w->optReferred) button(b);
-    for (QRadioButton* b : w->optRepresentativeRel) button(b);
-    for (QRadioButton* b : w->optResonForSigning) button(b);
-    for (QCheckBox* b : {w->chkNHSTRightEarP, w->chkNHSTRightEarR, w->chkNHSTRightEarNP, w->chkNHSTLeftEarP,
-                         w->chkNHSTLeftEarR, w->chkNHSTLeftEarNP})
+    for (QCheckBox* b : child::all<QCheckBox>(w, "chkNewbornCP", 3)) button(b);
+    for (QRadioButton* b : child::all<QRadioButton>(w, "optTBDots", 2)) button(b);
+    for (QCheckBox* b : child::all<QCheckBox>(w, "chkProcedure", 9)) button(b);
+    for (QRadioButton* b : child::all<QRadioButton>(w, "optDisposition", 6)) button(b);
+    for (QRadioButton* b : child::all<QRadioButton>(w, "optReferred", 2)) button(b);
+    for (QRadioButton* b : child::all<QRadioButton>(w, "optRepresentativeRel", 6)) button(b);
+    for (QRadioButton* b : child::all<QRadioButton>(w, "optResonForSigning", 3)) button(b);
+    for (QCheckBox* b : {child::of<QCheckBox>(w, "chkNHSTRightEarP"), child::of<QCheckBox>(w, "chkNHSTRightEarR"),
+                         child::of<QCheckBox>(w, "chkNHSTRightEarNP"), child::of<QCheckBox>(w, "chkNHSTLeftEarP"),
+                         child::of<QCheckBox>(w, "chkNHSTLeftEarR"), child::of<QCheckBox>(w, "chkNHSTLeftEarNP")})
         button(b);
-    for (QComboBox* box : {w->cmbType, w->cmbpackage[0], w->cmbpackage[1]})
+    for (QComboBox* box : {child::of<QComboBox>(w, "cmbType"), child::of<QComboBox>(w, "cmbpackage", 0),
+                           child::of<QComboBox>(w, "cmbpackage", 1)})
         QObject::connect(box, &QComboBox::currentIndexChanged, w,
                          [trace, box](int i) { *trace << box->objectName() + QLatin1Char('=') + QString::number(i); });
-    QObject::connect(w->stMed, &QTabWidget::currentChanged, w,
+    QObject::connect(child::of<QTabWidget>(w, "stMed"), &QTabWidget::currentChanged, w,
                      [trace](int i) { *trace << QStringLiteral("stMed=") + QString::number(i); });
-    for (QLineEdit* box : {w->txtDays, w->txtMember[3], w->txtPatInfo[5], w->txtNTPCardNo})
+    for (QLineEdit* box : {child::of<QLineEdit>(w, "txtDays"), child::of<QLineEdit>(w, "txtMember", 3),
+                           child::of<QLineEdit>(w, "txtPatInfo", 5), child::of<QLineEdit>(w, "txtNTPCardNo")})
         QObject::connect(box, &QLineEdit::textChanged, w,
                          [trace, box](const QString& t) { *trace << box->objectName() + QStringLiteral("=") + t; });
     return trace;
@@ -130,34 +134,34 @@ QStringList written(const QStringList& before, const QStringList& after) {
 
 /// Fills the fields the checks ask for and a few of every kind the save writes.
 void fill(frmEntryACR* w) {
-    w->txtMedCode->setText(QStringLiteral("S"));
-    w->txtMedDescription->setText(QStringLiteral("SSS MEMBER"));
-    w->txtMemNumber->setText(QStringLiteral(" 01-050000001-1 "));
-    w->geDx->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
-    w->geDx->setCellText(1, 2, QStringLiteral("J18.9"));
-    w->geDx->setCellText(1, 7, QStringLiteral("X"));
-    w->txtAdmDx->setText(QStringLiteral(" FEVER "));
-    w->txtDays->setText(QStringLiteral("4"));
-    w->optPat[1]->setChecked(true);
-    w->txtPatInfo[10]->setText(QStringLiteral("12-3456-7"));
-    w->txtIllnessCode->setText(QStringLiteral(" J18 "));
-    w->txtRVS->setText(QStringLiteral("47562"));
-    w->txtFooter->setPlainText(QStringLiteral(" SEEN "));
-    w->geCharges->setCellText(1, 1, QStringLiteral("1,500.00"));
-    w->geCharges->setCellText(1, 2, QStringLiteral("1,000.00"));
-    w->geCharges->setCellText(1, 3, QStringLiteral("500"));
-    w->chkNewbornCP[2]->setChecked(true);
-    w->chkNHSTRightEarR->setChecked(true);
-    w->chkNHSTLeftEarNP->setChecked(true);
-    w->txtNHSRegCardNo->setText(QStringLiteral(" NHS-1 "));
-    w->optDisposition[1]->setChecked(true);
-    w->dpABPackage[0]->setDate(QDate(2024, 3, 2));
-    w->optRepresentativeRel[3]->setChecked(true);
-    w->optPaidBy[1]->setChecked(true);
-    w->optDocPaidBy[0]->setChecked(true);
-    w->txtTotalDrugs->setText(QStringLiteral("1,234.50"));
-    w->chkProcedure[2]->setChecked(true);
-    w->txtProcedures[2]->setText(QStringLiteral("03/01/2024"));
+    child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
+    child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
+    child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral(" 01-050000001-1 "));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 7, QStringLiteral("X"));
+    child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral(" FEVER "));
+    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
+    child::of<QRadioButton>(w, "optPat", 1)->setChecked(true);
+    child::of<QLineEdit>(w, "txtPatInfo", 10)->setText(QStringLiteral("12-3456-7"));
+    child::of<QLineEdit>(w, "txtIllnessCode")->setText(QStringLiteral(" J18 "));
+    child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("47562"));
+    child::of<QPlainTextEdit>(w, "txtFooter")->setPlainText(QStringLiteral(" SEEN "));
+    child::of<GridEntry>(w, "geCharges")->setCellText(1, 1, QStringLiteral("1,500.00"));
+    child::of<GridEntry>(w, "geCharges")->setCellText(1, 2, QStringLiteral("1,000.00"));
+    child::of<GridEntry>(w, "geCharges")->setCellText(1, 3, QStringLiteral("500"));
+    child::of<QCheckBox>(w, "chkNewbornCP", 2)->setChecked(true);
+    child::of<QCheckBox>(w, "chkNHSTRightEarR")->setChecked(true);
+    child::of<QCheckBox>(w, "chkNHSTLeftEarNP")->setChecked(true);
+    child::of<QLineEdit>(w, "txtNHSRegCardNo")->setText(QStringLiteral(" NHS-1 "));
+    child::of<QRadioButton>(w, "optDisposition", 1)->setChecked(true);
+    child::of<QDateTimeEdit>(w, "dpABPackage", 0)->setDate(QDate(2024, 3, 2));
+    child::of<QRadioButton>(w, "optRepresentativeRel", 3)->setChecked(true);
+    child::of<QCheckBox>(w, "optPaidBy", 1)->setChecked(true);
+    child::of<QCheckBox>(w, "optDocPaidBy", 0)->setChecked(true);
+    child::of<QLineEdit>(w, "txtTotalDrugs")->setText(QStringLiteral("1,234.50"));
+    child::of<QCheckBox>(w, "chkProcedure", 2)->setChecked(true);
+    child::of<QLineEdit>(w, "txtProcedures", 2)->setText(QStringLiteral("03/01/2024"));
     scripted::recorder().clear();
 }
 

@@ -1,6 +1,7 @@
 // Saving and printing from the all-case-rates entry screen: the checks in their order, the full save
 // in one transaction, the Claim Form 2 print, the online member check.
 #include "AppSettings.h"
+#include "Child.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimStore.h"
 #include "ComponentData.h"
@@ -44,16 +45,17 @@ frmEntryACR* open(const QString& key) {
     return qobject_cast<frmEntryACR*>(ui::screens().screen(QStringLiteral("frmEntryACR")));
 }
 
-/// The claim opened, with every field the checks ask for filled.
-frmEntryACR* openFilled(const QString& key) {
+/// The claim opened, with every field the checks ask for filled (by default the stored claim "1001",
+/// for a database that holds the claim's admission history already).
+frmEntryACR* openFilled(const QString& key = QStringLiteral("1001")) {
     frmEntryACR* w = open(key);
-    w->txtMedCode->setText(QStringLiteral("S"));
-    w->txtMedDescription->setText(QStringLiteral("SSS MEMBER"));
-    w->txtMemNumber->setText(QStringLiteral("01-050000001-1"));
-    w->geDx->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
-    w->geDx->setCellText(1, 2, QStringLiteral("J18.9"));
-    w->txtAdmDx->setText(QStringLiteral("FEVER"));
-    w->txtDays->setText(QStringLiteral("4"));
+    child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
+    child::of<QLineEdit>(w, "txtMedDescription")->setText(QStringLiteral("SSS MEMBER"));
+    child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000001-1"));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
+    child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("J18.9"));
+    child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("FEVER"));
+    child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("4"));
     scripted::recorder().clear();
     return w;
 }
@@ -127,21 +129,6 @@ std::shared_ptr<db::Connection> sharedDatabase(const db::ConnectionSettings& s) 
                     {{QStringLiteral("IDNum"), entryclaims::storedInPatient()},
                      {QStringLiteral("AdmDiagnosis"), QStringLiteral("OLD")}});
     return c;
-}
-
-/// The entry screen of the stored claim "1001" with every field the checks ask for filled (openValid
-/// on a database that holds the claim's admission history already).
-frmEntryACR* openFilled() {
-    frmEntryACR* w = open(QStringLiteral("1001"));
-    w->txtMedCode->setText(QStringLiteral("S"));
-    w->txtMedDescription->setText(QStringLiteral("SSS MEMBER"));
-    w->txtMemNumber->setText(QStringLiteral("01-050000001-1"));
-    w->geDx->setCellText(1, 1, QStringLiteral("PNEUMONIA"));
-    w->geDx->setCellText(1, 2, QStringLiteral("J18.9"));
-    w->txtAdmDx->setText(QStringLiteral("FEVER"));
-    w->txtDays->setText(QStringLiteral("4"));
-    scripted::recorder().clear();
-    return w;
 }
 
 void waitForFile(const QString& file) {
@@ -307,30 +294,33 @@ private slots:
         const QStringList before = savedRows();
         if (change == "YV code" || change == "YV description") {
             g().ClientName = QStringLiteral("YV");
-            (change == "YV code" ? w->txtMedCode : w->txtMedDescription)->clear();
+            (change == "YV code" ? child::of<QLineEdit>(w, "txtMedCode") : child::of<QLineEdit>(w, "txtMedDescription"))
+                ->clear();
         } else if (change == "no description") {
-            w->txtMedDescription->clear();
+            child::of<QLineEdit>(w, "txtMedDescription")->clear();
         } else if (change == "NN") {
-            w->txtMedCode->setText(QStringLiteral("NN"));
+            child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("NN"));
         } else if (change == "nn") {
-            w->txtMedCode->setText(QStringLiteral("nn"));
+            child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("nn"));
         } else if (change == "everything empty") {
-            w->txtMedCode->clear();
-            w->txtMemNumber->clear();
-            w->geDx->ClearCells();
-            w->txtAdmDx->clear();
+            child::of<QLineEdit>(w, "txtMedCode")->clear();
+            child::of<QLineEdit>(w, "txtMemNumber")->clear();
+            child::of<GridEntry>(w, "geDx")->ClearCells();
+            child::of<QLineEdit>(w, "txtAdmDx")->clear();
         } else if (change == "referred") {
-            w->optReferred[0]->setChecked(true);
+            child::of<QRadioButton>(w, "optReferred", 0)->setChecked(true);
         } else if (change == "transferred" || change == "improved") {
-            w->optDisposition[change == "improved" ? 0 : 5]->setChecked(true);
-            w->txtReferringHCI->setText(change == "improved" ? QString() : QStringLiteral("CITY HOSPITAL"));
-            w->txtReferringHCIAddress->setText(change == "improved" ? QString() : QStringLiteral("CEBU"));
-            w->txtReferralReason->setText(QStringLiteral("   "));
+            child::of<QRadioButton>(w, "optDisposition", change == "improved" ? 0 : 5)->setChecked(true);
+            child::of<QLineEdit>(w, "txtReferringHCI")
+                ->setText(change == "improved" ? QString() : QStringLiteral("CITY HOSPITAL"));
+            child::of<QLineEdit>(w, "txtReferringHCIAddress")
+                ->setText(change == "improved" ? QString() : QStringLiteral("CEBU"));
+            child::of<QLineEdit>(w, "txtReferralReason")->setText(QStringLiteral("   "));
         } else if (change == "member") {
-            w->txtMemNumber->setText(QStringLiteral("   "));
+            child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("   "));
         } else if (change == "no diagnosis" || change == "row 2" || change == "procedure") {
-            for (int c = 1; c <= 9; ++c) w->geDx->setCellText(1, c, QString());
-            GridEntry* dx = w->geDx;
+            for (int c = 1; c <= 9; ++c) child::of<GridEntry>(w, "geDx")->setCellText(1, c, QString());
+            GridEntry* dx = child::of<GridEntry>(w, "geDx");
             const int r = change == "row 2" ? 2 : 1;
             if (change != "no diagnosis") {
                 dx->setCellText(r, 3, QStringLiteral("47562"));
@@ -343,19 +333,22 @@ private slots:
                 }
             }
         } else if (change == "tb dots" || change == "tb dots blank") {
-            w->optTBDots[1]->setChecked(true);
-            w->txtNTPCardNo->setText(change == "tb dots" ? QString() : QStringLiteral(" "));
+            child::of<QRadioButton>(w, "optTBDots", 1)->setChecked(true);
+            child::of<QLineEdit>(w, "txtNTPCardNo")->setText(change == "tb dots" ? QString() : QStringLiteral(" "));
         } else if (change == "admission" || change == "admission blank") {
-            w->txtAdmDx->setText(change == "admission" ? QString() : QStringLiteral(" "));
+            child::of<QLineEdit>(w, "txtAdmDx")->setText(change == "admission" ? QString() : QStringLiteral(" "));
         } else if (change == "validation") {
             g().IsAllowUserVerification = true;
             g().UserValidated = false;
         } else if (change == "days") {
-            w->txtDays->setText(QStringLiteral("   "));
+            child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("   "));
         } else if (change == "pbef" || change == "pbef later") {
             g().EnablePBEF = true;
-            g().isPBEFImplementationDate = change == "pbef" ? w->dtpAdm->date() : w->dtpAdm->date().addDays(1);
-            for (QRadioButton* b : {w->OptYes, w->OptNo, w->OptNone}) b->setAutoExclusive(false), b->setChecked(false);
+            g().isPBEFImplementationDate = change == "pbef" ? child::of<QDateTimeEdit>(w, "dtpAdm")->date()
+                                                            : child::of<QDateTimeEdit>(w, "dtpAdm")->date().addDays(1);
+            for (QRadioButton* b : {child::of<QRadioButton>(w, "OptYes"), child::of<QRadioButton>(w, "OptNo"),
+                                    child::of<QRadioButton>(w, "OptNone")})
+                b->setAutoExclusive(false), b->setChecked(false);
         }
         w->cmdSave_Click();
 
@@ -380,17 +373,17 @@ private slots:
 
     void codesOfTheOptions() {
         frmEntryACR* w = openValid();
-        w->optRel[0]->setChecked(true);
+        child::of<QRadioButton>(w, "optRel", 0)->setChecked(true);
         QCOMPARE(w->GetRelationship(), QString());
-        w->optRel[3]->setChecked(true);
+        child::of<QRadioButton>(w, "optRel", 3)->setChecked(true);
         QCOMPARE(w->GetRelationship(), QString("P"));
-        w->optCase[1]->setChecked(true);
+        child::of<QRadioButton>(w, "optCase", 1)->setChecked(true);
         QCOMPARE(w->GetCase(), QString("I"));
-        w->optPatFemale->setChecked(true);
+        child::of<QRadioButton>(w, "optPatFemale")->setChecked(true);
         QCOMPARE(w->GetSex(), QString("F"));
-        w->optPatMale->setChecked(true);
+        child::of<QRadioButton>(w, "optPatMale")->setChecked(true);
         QCOMPARE(w->GetSex(), QString("M"));
-        w->optPTBYes->setChecked(true);
+        child::of<QRadioButton>(w, "optPTBYes")->setChecked(true);
         QCOMPARE(w->GetPTB(), true);
         QCOMPARE(frmEntryACR::GetRelString("S"), QString("Spouse"));
         QCOMPARE(frmEntryACR::GetRelString(""), QString());
@@ -404,34 +397,34 @@ private slots:
         fixture::insert(QStringLiteral("Medicare.tbMedForm1"),
                         {{QStringLiteral("IDNum"), key}, {QStringLiteral("MemberNumber"), QStringLiteral("OLD")}});
         fixture::doctor(QStringLiteral("D77"), QStringLiteral("DR. CUTTER"));
-        w->txtMemNumber->setText(QStringLiteral(" 01-050000001-1 "));
-        w->optPat[1]->setChecked(true);  // the member is female
-        w->txtPatInfo[10]->setText(QStringLiteral("12-3456-7"));
-        w->txtPatInfo[7]->setText(QStringLiteral("10D"));
-        w->txtAdmDx->setText(QStringLiteral("  HIGH FEVER "));
-        w->txtIllnessCode->setText(QStringLiteral(" J18 "));
-        w->txtRVS->setText(QStringLiteral("47562"));
-        w->chkrefile->setChecked(true);
-        w->txtFooter->setPlainText(QStringLiteral("  CHECKED BY NURSE  "));
-        w->geDx->setCellText(1, 6, QStringLiteral("X"));
-        w->geDx->setCellText(1, 8, QStringLiteral("X"));
-        w->geCharges->setCellText(1, 1, QStringLiteral("1,500.00"));
-        w->geCharges->setCellText(1, 2, QStringLiteral("1,000.00"));
-        w->geCharges->setCellText(1, 3, QStringLiteral("500"));
-        w->geDoctors->setCellText(2, 1, QStringLiteral("D77"));
-        w->geDoctors->setCellText(2, 3, QStringLiteral("2,500.00"));
-        w->geDoctors->setCellText(2, 7, QStringLiteral("03/02/2024"));
-        w->chkNewbornCP[2]->setChecked(true);
-        w->chkNHSTRightEarP->setChecked(true);
-        w->chkNHSTRightEarR->setChecked(true);  // one result per ear: Refer unticks Pass
-        w->chkNHSTLeftEarNP->setChecked(true);
-        w->txtNHSRegCardNo->setText(QStringLiteral(" NHS-1 "));
-        w->optDisposition[1]->setChecked(true);
-        w->dpABPackage[0]->setDate(QDate(2024, 3, 2));
-        w->optRepresentativeRel[3]->setChecked(true);
-        w->optResonForSigning[0]->setChecked(true);
-        w->optPaidBy[1]->setChecked(true);
-        w->txtTotalDrugs->setText(QStringLiteral("1,234.50"));
+        child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral(" 01-050000001-1 "));
+        child::of<QRadioButton>(w, "optPat", 1)->setChecked(true);  // the member is female
+        child::of<QLineEdit>(w, "txtPatInfo", 10)->setText(QStringLiteral("12-3456-7"));
+        child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(QStringLiteral("10D"));
+        child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("  HIGH FEVER "));
+        child::of<QLineEdit>(w, "txtIllnessCode")->setText(QStringLiteral(" J18 "));
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("47562"));
+        child::of<QCheckBox>(w, "chkrefile")->setChecked(true);
+        child::of<QPlainTextEdit>(w, "txtFooter")->setPlainText(QStringLiteral("  CHECKED BY NURSE  "));
+        child::of<GridEntry>(w, "geDx")->setCellText(1, 6, QStringLiteral("X"));
+        child::of<GridEntry>(w, "geDx")->setCellText(1, 8, QStringLiteral("X"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(1, 1, QStringLiteral("1,500.00"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(1, 2, QStringLiteral("1,000.00"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(1, 3, QStringLiteral("500"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(2, 1, QStringLiteral("D77"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(2, 3, QStringLiteral("2,500.00"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(2, 7, QStringLiteral("03/02/2024"));
+        child::of<QCheckBox>(w, "chkNewbornCP", 2)->setChecked(true);
+        child::of<QCheckBox>(w, "chkNHSTRightEarP")->setChecked(true);
+        child::of<QCheckBox>(w, "chkNHSTRightEarR")->setChecked(true);  // one result per ear: Refer unticks Pass
+        child::of<QCheckBox>(w, "chkNHSTLeftEarNP")->setChecked(true);
+        child::of<QLineEdit>(w, "txtNHSRegCardNo")->setText(QStringLiteral(" NHS-1 "));
+        child::of<QRadioButton>(w, "optDisposition", 1)->setChecked(true);
+        child::of<QDateTimeEdit>(w, "dpABPackage", 0)->setDate(QDate(2024, 3, 2));
+        child::of<QRadioButton>(w, "optRepresentativeRel", 3)->setChecked(true);
+        child::of<QRadioButton>(w, "optResonForSigning", 0)->setChecked(true);
+        child::of<QCheckBox>(w, "optPaidBy", 1)->setChecked(true);
+        child::of<QLineEdit>(w, "txtTotalDrugs")->setText(QStringLiteral("1,234.50"));
 
         w->cmdSave_Click();
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
@@ -512,14 +505,14 @@ private slots:
         const QString key = entryclaims::storedOutPatient();
         fixture::insert(QStringLiteral("Patient_Data.tbPatientHistory"), {{QStringLiteral("IDNum"), key}});
         frmEntryACR* w = open(key);
-        w->txtMedCode->setText(QStringLiteral("S"));
-        w->txtMemNumber->setText(QStringLiteral("01-050000002-1"));
-        w->geDx->setCellText(1, 1, QStringLiteral("UTI"));
-        w->geDx->setCellText(1, 2, QStringLiteral("N39.0"));
-        w->txtAdmDx->setText(QStringLiteral("DYSURIA"));
-        w->txtDays->setText(QStringLiteral("1"));
-        w->dtpDcr->setDate(QDate(2024, 3, 2));
-        w->dpDcrTime->setTime(QTime(17, 5, 9));
+        child::of<QLineEdit>(w, "txtMedCode")->setText(QStringLiteral("S"));
+        child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral("01-050000002-1"));
+        child::of<GridEntry>(w, "geDx")->setCellText(1, 1, QStringLiteral("UTI"));
+        child::of<GridEntry>(w, "geDx")->setCellText(1, 2, QStringLiteral("N39.0"));
+        child::of<QLineEdit>(w, "txtAdmDx")->setText(QStringLiteral("DYSURIA"));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("1"));
+        child::of<QDateTimeEdit>(w, "dtpDcr")->setDate(QDate(2024, 3, 2));
+        child::of<QDateTimeEdit>(w, "dpDcrTime")->setTime(QTime(17, 5, 9));
         scripted::recorder().clear();
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
@@ -548,22 +541,22 @@ private slots:
         QFETCH(QDateTime, saved);
         frmEntryACR* w = stored ? openValid() : openFilled(entryclaims::newInPatient());
         const QString key = w->IdNum();
-        if (typed.isValid()) w->dpDcrTime->setTime(typed);
+        if (typed.isValid()) child::of<QDateTimeEdit>(w, "dpDcrTime")->setTime(typed);
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(
             db::shared().query("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}).dateTime("DcrDate"),
             saved);
         w = open(key);
-        QCOMPARE(w->dtpDcr->date(), saved.date());
-        QCOMPARE(w->dpDcrTime->time(), saved.time());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpDcr")->date(), saved.date());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dpDcrTime")->time(), saved.time());
     }
 
     // A doctor without a date performed shows an empty cell, and the save keeps it without a date.
     void emptyDatePerformedStaysEmpty() {
         frmEntryACR* w = openValid();
-        QCOMPARE(w->geDoctors->CellText(5, 1), QString("D21"));
-        QCOMPARE(w->geDoctors->CellText(5, 7), QString());
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 1), QString("D21"));
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(5, 7), QString());
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QVERIFY(db::shared()
@@ -572,10 +565,10 @@ private slots:
         // opened again (the doctors save by specialization may move D21 to another physician row)
         w = open(QStringLiteral("1001"));
         int shown = 0;
-        for (int r = 1; r < w->geDoctors->RowCount(); ++r) {
-            if (w->geDoctors->CellText(r, 1) != QLatin1String("D21")) continue;
+        for (int r = 1; r < child::of<GridEntry>(w, "geDoctors")->RowCount(); ++r) {
+            if (child::of<GridEntry>(w, "geDoctors")->CellText(r, 1) != QLatin1String("D21")) continue;
             ++shown;
-            QCOMPARE(w->geDoctors->CellText(r, 7), QString());
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(r, 7), QString());
         }
         QCOMPARE(shown, 1);
     }
@@ -583,7 +576,7 @@ private slots:
     void clientVariantsOfTheSave() {
         frmEntryACR* w = openValid();
         g().ClientName = QStringLiteral("ZUH");
-        w->optOptions[1]->setChecked(true);
+        child::of<QRadioButton>(w, "optOptions", 1)->setChecked(true);
         w->cmdSave_Click();
         QVERIFY(w->EntrySaved);
         QCOMPARE(text("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("P"));
@@ -598,15 +591,15 @@ private slots:
             c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");
             return db::Recordset();
         });
-        w->txtRVS->setText(QStringLiteral("99999"));
-        w->cmbType->setCurrentIndex(2);
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
+        child::of<QComboBox>(w, "cmbType")->setCurrentIndex(2);
         w->cmdSave_Click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
         // typed values stay, the store answers what is stored
-        QCOMPARE(w->txtRVS->text(), QString("99999"));
-        QCOMPARE(w->cmbType->currentIndex(), 2);
+        QCOMPARE(child::of<QLineEdit>(w, "txtRVS")->text(), QString("99999"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbType")->currentIndex(), 2);
         QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("FEVER 1"));
         // once the procedure works again the same screen saves
         database::procedures::registerEntrySave(db::ProcedureRegistry::instance());
@@ -653,14 +646,14 @@ private slots:
     void refusalOfTheClaimStoreWritesNothing() {
         frmEntryACR* w = openValid();
         const QStringList before = savedRows();
-        w->txtPatInfo[0]->clear();  // the store refuses a claim without key
+        child::of<QLineEdit>(w, "txtPatInfo", 0)->clear();  // the store refuses a claim without key
         w->cmdSave_Click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
         // the store keeps what was handed over (it is not opened again behind the clerk's back)
         QCOMPARE(ClaimLibrary().ClaimDiagnoses().ClaimAdmittingDiagnosis(), QString("FEVER"));
-        QCOMPARE(w->txtAdmDx->text(), QString("FEVER"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtAdmDx")->text(), QString("FEVER"));
     }
 
     // Another workstation saved the claim after this screen opened it: nothing is written, the
@@ -672,14 +665,14 @@ private slots:
             "WHERE IDNum = ?",
             {QStringLiteral("OTHER"), QStringLiteral("1001")});
         const QStringList before = savedRows();
-        w->txtRVS->setText(QStringLiteral("99999"));
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
         w->cmdSave_Click();
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY2(scripted::recorder().shown[0].text.contains("after you opened it"),
                  qPrintable(scripted::recorder().shown[0].text));
-        QCOMPARE(w->txtRVS->text(), QString("99999"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtRVS")->text(), QString("99999"));
         QVERIFY(w->isVisible() || ui::screens().isLoaded(QStringLiteral("frmEntryACR")));
     }
 
@@ -701,8 +694,8 @@ private slots:
             db::setShared(mine);
         }
         const QStringList before = savedRows();
-        w->chkNewbornCP[0]->setChecked(true);
-        w->txtRVS->setText(QStringLiteral("99999"));
+        child::of<QCheckBox>(w, "chkNewbornCP", 0)->setChecked(true);
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99999"));
         w->cmdSave_Click();
         QVERIFY(!w->EntrySaved);
         QCOMPARE(scripted::recorder().shown.size(), 1);
@@ -710,7 +703,7 @@ private slots:
                  qPrintable(scripted::recorder().shown[0].text));
         QCOMPARE(savedRows(), before);
         QCOMPARE(text("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("OTHER"));
-        QCOMPARE(w->txtRVS->text(), QString("99999"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtRVS")->text(), QString("99999"));
     }
 
     // Two clerks save the claim at the same moment (two processes): the first saves, the second waits
@@ -764,9 +757,9 @@ private slots:
 
     void rowsPastTwentyAreWarnedAbout() {
         frmEntryACR* w = openValid();
-        w->geDx->setRowCount(30);
-        w->geDx->setCellText(22, 1, QStringLiteral("EXTRA"));
-        w->geDx->setCellText(22, 3, QStringLiteral("12345"));
+        child::of<GridEntry>(w, "geDx")->setRowCount(30);
+        child::of<GridEntry>(w, "geDx")->setCellText(22, 1, QStringLiteral("EXTRA"));
+        child::of<GridEntry>(w, "geDx")->setCellText(22, 3, QStringLiteral("12345"));
         scripted::recorder().answers.enqueue(false);
         w->cmdSave_Click();
         QCOMPARE(scripted::recorder().asked.size(), 1);
@@ -812,12 +805,12 @@ private slots:
         g().isPart34onEntry = true;
         g().ACRFormsImplementationDate = QDate(2014, 1, 1);
         // load values: "Printed", "#1", hide doctor, with tracking number
-        QVERIFY(w->OptPrint[1]->isChecked());
-        QVERIFY(w->optHemo[0]->isChecked());
-        QVERIFY(w->chkHideDoctor->isChecked());
-        w->chkMaternity->setChecked(true);
-        w->chkprintTrackingNumberForm2->setChecked(false);
-        w->txtDays->clear();  // a print is not refused for the days
+        QVERIFY(child::of<QRadioButton>(w, "OptPrint", 1)->isChecked());
+        QVERIFY(child::of<QRadioButton>(w, "optHemo", 0)->isChecked());
+        QVERIFY(child::of<QCheckBox>(w, "chkHideDoctor")->isChecked());
+        child::of<QCheckBox>(w, "chkMaternity")->setChecked(true);
+        child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->setChecked(false);
+        child::of<QLineEdit>(w, "txtDays")->clear();  // a print is not refused for the days
         w->cmdPrintClaim_Click();
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(prints.size(), 1);
@@ -831,7 +824,7 @@ private slots:
         QCOMPARE(appSettings().value("MEDICARE/printTrackingNumberForm2").toString(), QString("0"));
         QVERIFY(!core::printTrackingNumberForm2());
         QVERIFY(w->EntrySaved);
-        QVERIFY(w->fraPrint->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraPrint")->isHidden());
         const db::Recordset logs = db::shared().query("SELECT Remarks FROM Medicare.tbMedLogs ORDER BY LogID");
         QCOMPARE(logs.rowCount(), 3);
         QCOMPARE(logs.rows()[0][0].toString(), QString("Data Entry: Updated 1001 Generate Report"));
@@ -840,7 +833,7 @@ private slots:
         QCOMPARE(count("Medicare.tbMedPrintRegister"), 1);
         QCOMPARE(count("Patient_Data.tbAdmPatientInfoUpdate"), 3);
         // ticked again, the setting says so
-        w->chkprintTrackingNumberForm2->setChecked(true);
+        child::of<QCheckBox>(w, "chkprintTrackingNumberForm2")->setChecked(true);
         w->cmdPrint_Click();
         QVERIFY(core::printTrackingNumberForm2());
         QCOMPARE(prints.size(), 2);
@@ -889,16 +882,17 @@ private slots:
         addPackage("8", "K35.8", "APPENDICITIS");
         frmEntryACR* w = stored ? openValid() : openFilled(entryclaims::newInPatient());
         const QString key = w->IdNum();
-        QCOMPARE(w->cmbpackage[0]->currentIndex(), -1);
-        w->txtICDFirst->setText(QStringLiteral("J18.9"));
+        QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->currentIndex(), -1);
+        child::of<QLineEdit>(w, "txtICDFirst")->setText(QStringLiteral("J18.9"));
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         if (!computed.isEmpty())
             db::shared().execute("UPDATE Medicare.tbMedActual SET FirstICDRVS = ? WHERE IDNum = ?", {computed, key});
         w = open(key);
-        QCOMPARE(w->txtICDFirst->text(), code);
-        QCOMPARE(w->cmbpackage[0]->currentText(), package);
-        QCOMPARE(w->cmbPackageID[0]->currentText(), QString(package == "PNEUMONIA" ? "7" : "8"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtICDFirst")->text(), code);
+        QCOMPARE(child::of<QComboBox>(w, "cmbpackage", 0)->currentText(), package);
+        QCOMPARE(child::of<QComboBox>(w, "cmbPackageID", 0)->currentText(),
+                 QString(package == "PNEUMONIA" ? "7" : "8"));
         w->EntrySaved = true;
         w->close();
     }
@@ -910,11 +904,11 @@ private slots:
         g().ActivatePhase1_2 = true;
         g().HospitalCode = QStringLiteral("H0001");
         frmEntryACR* w = openValid();
-        QVERIFY(w->cmdPrintClaim->isHidden());
-        QVERIFY(!w->cmdChkMDR->isHidden());
-        w->txtMemNumber->setText(QStringLiteral(" 01/050000001-1 "));
-        w->geCharges->setCellText(6, 1, QStringLiteral("2,000.00"));
-        w->geCharges->setCellText(6, 2, QStringLiteral("800.00"));
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        child::of<QLineEdit>(w, "txtMemNumber")->setText(QStringLiteral(" 01/050000001-1 "));
+        child::of<GridEntry>(w, "geCharges")->setCellText(6, 1, QStringLiteral("2,000.00"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(6, 2, QStringLiteral("800.00"));
         check.answer(QStringLiteral("1234-5678-9012"));
         w->cmdChkMDR_Click();
         QCOMPARE(check.requests.size(), 1);
@@ -926,9 +920,9 @@ private slots:
         QCOMPARE(r.MemberCheckHospitalCode, QString("H0001"));
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
                  QString("123456789012"));
-        QVERIFY(w->cmdChkMDR->isHidden());
-        QVERIFY(!w->cmdPrintClaim->isHidden());
-        QVERIFY(w->fraWait->isHidden());
+        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
     }
 
     void cancelledMemberCheckChangesNothing_data() {
@@ -950,10 +944,10 @@ private slots:
         QCOMPARE(text("SELECT TrackingNumber FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), QString("OLD123"));
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(scripted::recorder().shown[0].text.contains("Nothing was stored"));
-        QVERIFY(!w->cmdChkMDR->isHidden());
-        QVERIFY(w->cmdChkMDR->isEnabled());
-        QVERIFY(w->cmdPrintClaim->isHidden());
-        QVERIFY(w->fraWait->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isEnabled());
+        QVERIFY(child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraWait")->isHidden());
     }
 
     // A claim never saved has no row to take the tracking number: the screen keeps it, and the save or
@@ -972,8 +966,8 @@ private slots:
         w->cmdChkMDR_Click();
         QCOMPARE(text("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), QString("0"));
         QVERIFY(scripted::recorder().shown.isEmpty());
-        QVERIFY(w->cmdChkMDR->isHidden());
-        QVERIFY(!w->cmdPrintClaim->isHidden());
+        QVERIFY(child::of<QPushButton>(w, "cmdChkMDR")->isHidden());
+        QVERIFY(!child::of<QPushButton>(w, "cmdPrintClaim")->isHidden());
         if (print)
             w->cmdPrint_Click();
         else
@@ -987,7 +981,7 @@ private slots:
     void memberCheckNeedsTheDays() {
         scripted::MemberCheck& check = scripted::installMemberCheck();
         frmEntryACR* w = openValid();
-        w->txtDays->setText(QStringLiteral("  "));
+        child::of<QLineEdit>(w, "txtDays")->setText(QStringLiteral("  "));
         w->cmdChkMDR_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please check (Confinement Days)!"});
         QVERIFY(check.requests.isEmpty());

@@ -1,5 +1,6 @@
 // The old-format entry screen: opening stored and new claims, its handlers, the save's own statements
 // under the old format's options in one transaction, and Claim Form 2 by its form numbers.
+#include "Child.h"
 #include "ClaimForm2Hooks.h"
 #include "ComponentData.h"
 #include "Connection.h"
@@ -105,17 +106,17 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
         QCOMPARE(w->windowTitle(), QString("Medicare Data Entry"));
-        QCOMPARE(w->txtPatInfo[0]->text(), key);
-        QCOMPARE(w->txtPatInfo[2]->text(), QString("DELA CRUZ1"));
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 0)->text(), key);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 2)->text(), QString("DELA CRUZ1"));
         // the grids of the old format: 20 diagnosis rows, P, S, A × 5, the charges with their total
-        QCOMPARE(w->geDx->RowCount(), 20);
-        QCOMPARE(w->geDoctors->RowCount(), 16);
-        QCOMPARE(w->geDoctors->CellText(2, 0), QString("Surgeon 1 "));
-        QCOMPARE(w->geCharges->CellText(6, 0), QString("TOTAL"));
-        QVERIFY(!w->dtpAdm->isEnabled());
-        QVERIFY(!w->dpDcrTime->isEnabled());
-        QVERIFY(w->fraPrint->isHidden());
-        QCOMPARE(w->lblMember0->text(), w->cmbType->currentText() + " #");
+        QCOMPARE(child::of<GridEntry>(w, "geDx")->RowCount(), 20);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->RowCount(), 16);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(2, 0), QString("Surgeon 1 "));
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->CellText(6, 0), QString("TOTAL"));
+        QVERIFY(!child::of<QDateTimeEdit>(w, "dtpAdm")->isEnabled());
+        QVERIFY(!child::of<QDateTimeEdit>(w, "dpDcrTime")->isEnabled());
+        QVERIFY(child::of<QGroupBox>(w, "fraPrint")->isHidden());
+        QCOMPARE(child::of<QLabel>(w, "lblMember0")->text(), child::of<QComboBox>(w, "cmbType")->currentText() + " #");
         w->EntrySaved = true;
         w->close();
     }
@@ -126,9 +127,9 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         db::shared().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmDate = NULL WHERE IDNum = ?"), {key});
         frmOldEntry* w = open(key);
-        QCOMPARE(w->dtpAdm->text().trimmed(), QString());
-        QCOMPARE(w->txtDays->text(), QString());
-        QVERIFY(!w->dtpDcr->text().trimmed().isEmpty());
+        QCOMPARE(child::of<QDateTimeEdit>(w, "dtpAdm")->text().trimmed(), QString());
+        QCOMPARE(child::of<QLineEdit>(w, "txtDays")->text(), QString());
+        QVERIFY(!child::of<QDateTimeEdit>(w, "dtpDcr")->text().trimmed().isEmpty());
         w->EntrySaved = true;
         w->close();
     }
@@ -171,12 +172,13 @@ private slots:
         }
         frmOldEntry* w = open(key);
         for (int i = 0; i < rows.size(); ++i)
-            QCOMPARE(w->geDoctors->CellText(rows[i], 1), QStringLiteral("D%1").arg(i + 1));
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(rows[i], 1), QStringLiteral("D%1").arg(i + 1));
         // a confinement's physicians carry the stay as their services
         if (inPatient && types.first() == "P")
-            QCOMPARE(w->geDoctors->CellText(1, 6), QString("DAILY VISIT 04/10/2024-04/13/2024"));
-        QVERIFY(!w->dtpDcr->isEnabled());
-        QCOMPARE(w->fraCondition->isEnabled(), inPatient);
+            QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CellText(1, 6),
+                     QString("DAILY VISIT 04/10/2024-04/13/2024"));
+        QVERIFY(!child::of<QDateTimeEdit>(w, "dtpDcr")->isEnabled());
+        QCOMPARE(child::of<QGroupBox>(w, "fraCondition")->isEnabled(), inPatient);
         w->EntrySaved = true;
         w->close();
     }
@@ -197,9 +199,9 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QString, after);
         frmOldEntry* w = open(entryclaims::storedInPatient());
-        w->txtPatInfo[7]->setText(age);
+        child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(age);
         up ? w->UpDownAge_UpClick() : w->UpDownAge_DownClick();
-        QCOMPARE(w->txtPatInfo[7]->text(), after);
+        QCOMPARE(child::of<QLineEdit>(w, "txtPatInfo", 7)->text(), after);
         w->EntrySaved = true;
         w->close();
     }
@@ -210,9 +212,10 @@ private slots:
         QCOMPARE(frmOldEntry::GetCaseString("I"), QString("B"));
         QCOMPARE(frmOldEntry::GetCaseString("A"), QString());
         frmOldEntry* w = open(entryclaims::storedInPatient());
-        for (QRadioButton* b : w->optCondition) b->setAutoExclusive(false), b->setChecked(false);
+        for (QRadioButton* b : child::all<QRadioButton>(w, "optCondition", 2))
+            b->setAutoExclusive(false), b->setChecked(false);
         QCOMPARE(w->GetCondition(), QString());
-        w->optCase[3]->setChecked(true);
+        child::of<QRadioButton>(w, "optCase", 3)->setChecked(true);
         QCOMPARE(w->GetCase(), QString("D"));
         w->EntrySaved = true;
         w->close();
@@ -222,10 +225,10 @@ private slots:
         g().isAllowEntryAutomaticCompute = true;
         g().isAllowDirectAutomaticCompute = true;
         frmOldEntry* w = open(entryclaims::storedInPatient());
-        w->geCharges->setCellText(3, 1, QStringLiteral("1000"));
-        w->geCharges->setCellText(3, 2, QStringLiteral("250.5"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(3, 1, QStringLiteral("1000"));
+        child::of<GridEntry>(w, "geCharges")->setCellText(3, 2, QStringLiteral("250.5"));
         w->geCharges_CellChanged();
-        QCOMPARE(w->geCharges->CellText(3, 3), QString("749.50"));
+        QCOMPARE(child::of<GridEntry>(w, "geCharges")->CellText(3, 3), QString("749.50"));
         w->EntrySaved = true;
         w->close();
     }
@@ -238,7 +241,7 @@ private slots:
     void admittingTypeRefusesUnknownCodes() {
         QFETCH(QString, code);
         frmOldEntry* w = open(entryclaims::storedInPatient());
-        w->txtMedCode->setText(code);
+        child::of<QLineEdit>(w, "txtMedCode")->setText(code);
         w->cmdUpdateMedicare_Click();
         QCOMPARE(scripted::recorder().texts(), QStringList{"Please choose a member type from the list."});
         w->EntrySaved = true;
@@ -251,13 +254,13 @@ private slots:
         recordOwnProcedures();
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
-        for (int r = 6; r < w->geDx->RowCount(); ++r) {
-            w->geDx->setCellText(r, 1, QStringLiteral("T%1").arg(r));
-            w->geDx->setCellText(r, 2, QStringLiteral("C%1").arg(r));
+        for (int r = 6; r < child::of<GridEntry>(w, "geDx")->RowCount(); ++r) {
+            child::of<GridEntry>(w, "geDx")->setCellText(r, 1, QStringLiteral("T%1").arg(r));
+            child::of<GridEntry>(w, "geDx")->setCellText(r, 2, QStringLiteral("C%1").arg(r));
         }
-        w->geDoctors->setCellText(10, 1, QStringLiteral("D10"));
-        w->geDoctors->setCellText(10, 3, QStringLiteral("1,500.50"));
-        w->txtRVS->setText(QStringLiteral("99213"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(10, 1, QStringLiteral("D10"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(10, 3, QStringLiteral("1,500.50"));
+        child::of<QLineEdit>(w, "txtRVS")->setText(QStringLiteral("99213"));
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(calls.size(), 3);
@@ -295,7 +298,7 @@ private slots:
         QFETCH(QString, age);
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
-        w->txtPatInfo[7]->setText(age);
+        child::of<QLineEdit>(w, "txtPatInfo", 7)->setText(age);
         w->cmdSave_Click();
         QVERIFY2(w->EntrySaved, qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(text("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}), age);
@@ -307,7 +310,7 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         db::shared().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?", {key});
         frmOldEntry* w = open(key);
-        w->optOptions[0]->setChecked(true);
+        child::of<QRadioButton>(w, "optOptions", 0)->setChecked(true);
         w->cmdPrint_Click();
         QStringList order;
         for (const Call& c : calls) order << c.procedure;
@@ -325,7 +328,7 @@ private slots:
             c.query("SELECT NoSuchColumn FROM Medicare.tbMedPatient");
             return db::Recordset();
         });
-        w->txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
+        child::of<QLineEdit>(w, "txtPatInfo", 2)->setText(QStringLiteral("CHANGED"));
         w->cmdSave_Click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
@@ -342,12 +345,12 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
         const QStringList before = savedRows();
-        w->geDoctors->setCellText(5, 7, QStringLiteral("NOT A DATE"));
+        child::of<GridEntry>(w, "geDoctors")->setCellText(5, 7, QStringLiteral("NOT A DATE"));
         w->cmdSave_Click();
         QCOMPARE(scripted::recorder().shown.size(), 1);
         QVERIFY(!w->EntrySaved);
         QCOMPARE(savedRows(), before);
-        QCOMPARE(w->geDoctors->CurrentRow(), 5);
+        QCOMPARE(child::of<GridEntry>(w, "geDoctors")->CurrentRow(), 5);
         w->EntrySaved = true;
         w->close();
     }
@@ -370,10 +373,10 @@ private slots:
         const QString key = entryclaims::storedInPatient();
         frmOldEntry* w = open(key);
         w->cmdPrintClaim_Click();
-        QVERIFY(!w->fraPrint->isHidden());
-        w->OptPrint[prePrinted ? 0 : 1]->setChecked(true);
-        w->chkMaternity->setChecked(maternity);
-        w->txtIllnessCode->setText(QStringLiteral("IC9"));
+        QVERIFY(!child::of<QGroupBox>(w, "fraPrint")->isHidden());
+        child::of<QRadioButton>(w, "OptPrint", prePrinted ? 0 : 1)->setChecked(true);
+        child::of<QCheckBox>(w, "chkMaternity")->setChecked(maternity);
+        child::of<QLineEdit>(w, "txtIllnessCode")->setText(QStringLiteral("IC9"));
         w->cmdPrint_Click();
         QVERIFY2(scripted::recorder().texts().isEmpty(), qPrintable(scripted::recorder().texts().join(" / ")));
         QCOMPARE(prints.size(), 1);
@@ -385,7 +388,7 @@ private slots:
         QCOMPARE(text("SELECT COUNT(*) AS n FROM Medicare.tbMedPrintRegister"), QString("1"));
         // the screen stays open with its frame hidden; closing asks nothing
         QVERIFY(w->EntrySaved);
-        QVERIFY(w->fraPrint->isHidden());
+        QVERIFY(child::of<QGroupBox>(w, "fraPrint")->isHidden());
         w->close();
         QVERIFY(scripted::recorder().asked.isEmpty());
     }

@@ -1,4 +1,5 @@
 // The membership type picker and the medical-records viewers, opened as their callers open them.
+#include "Child.h"
 #include "Connection.h"
 #include "EntryClaims.h"
 #include "EntryScreens.h"
@@ -179,26 +180,26 @@ private slots:
         records(key, 2, "ADM", client == "XEB" ? "A (J1); B" : "A; B");
         ui::screens().open("frmEntryACR", {{"IdNum", key}});
         auto* acr = qobject_cast<frmEntryACR*>(ui::screens().screen("frmEntryACR"));
-        acr->geDx->ClearCells();
-        acr->geDx->setCellText(2, 1, "TYPED");
-        acr->geDx->setCellText(12, 2, codeInRow12);
-        acr->txtAdmDx->setText("OLD");
+        child::of<GridEntry>(acr, "geDx")->ClearCells();
+        child::of<GridEntry>(acr, "geDx")->setCellText(2, 1, "TYPED");
+        child::of<GridEntry>(acr, "geDx")->setCellText(12, 2, codeInRow12);
+        child::of<QLineEdit>(acr, "txtAdmDx")->setText("OLD");
         openDiagnosis(key, 1);
-        QCOMPARE(acr->txtAdmDx->text(), QString("ADM"));
+        QCOMPARE(child::of<QLineEdit>(acr, "txtAdmDx")->text(), QString("ADM"));
         QStringList gotDiagnoses, gotCodes;
         for (int r = 1; r <= 5; ++r) {
-            gotDiagnoses << acr->geDx->CellText(r, 1);
-            gotCodes << acr->geDx->CellText(r, 2);
+            gotDiagnoses << child::of<GridEntry>(acr, "geDx")->CellText(r, 1);
+            gotCodes << child::of<GridEntry>(acr, "geDx")->CellText(r, 2);
         }
         QCOMPARE(gotDiagnoses, diagnoses);
         QCOMPARE(gotCodes, codes);
-        QCOMPARE(acr->geDx->CellText(12, 2), codeInRow12);
+        QCOMPARE(child::of<GridEntry>(acr, "geDx")->CellText(12, 2), codeInRow12);
 
         // the next opener that does not ask for the hand-over only views
-        acr->geDx->ClearCells();
+        child::of<GridEntry>(acr, "geDx")->ClearCells();
         openDiagnosis(key);
-        QCOMPARE(acr->geDx->CellText(1, 1), QString());
-        QCOMPARE(acr->geDx->CellText(1, 2), QString());
+        QCOMPARE(child::of<GridEntry>(acr, "geDx")->CellText(1, 1), QString());
+        QCOMPARE(child::of<GridEntry>(acr, "geDx")->CellText(1, 2), QString());
     }
 };
 
