@@ -7,6 +7,14 @@
 # What would hide an include from that comparison is refused as well: a header of the program included
 # in angle brackets (<core/X.h>, <Money.h>), an include through a macro (#include SOME_HEADER), and a
 # header named other than .h (.hpp, .hh, .hxx, .h++), which the libraries' globs and this check skip.
+#
+# A folder's model/ subfolder (core/model, entry/model, ...) stands on its folder's floor and holds the
+# cores and form models the library `models` builds without widgets. A file there includes only headers
+# of model folders and of the floors that library links (platform/common, platform/db, database), and no
+# header of Qt Gui or Qt Widgets (<QWidget>, <QtWidgets/QWidget>, <QColor>, ...). Given
+# -DQT_INCLUDE_ROOT=<the folder holding QtCore, QtGui, QtWidgets ...>, a bare <QName> is looked up in
+# the folders of those modules; without it only <QtGui/...>, <QtWidgets/...> ... are known.
+# -DMODELS_ONLY=ON checks the files of the model folders alone (the build of `models` runs that).
 
 cmake_minimum_required(VERSION 3.25)  # run with -P: the policies of the project's own version
 if(NOT SOURCE_DIR)
@@ -42,6 +50,34 @@ foreach(i RANGE 0 ${last} 2)
   list(APPEND tops ${top})
 endforeach()
 list(REMOVE_DUPLICATES tops)
+
+# The floors a model may include besides the model folders: what the library `models` links.
+set(model_floors platform/common platform/db database)
+
+# True when the folder is a model folder (<folder>/model or below it).
+function(is_model folder out)
+  if(folder MATCHES "(^|/)model(/|$)")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The Qt module (QtGui, QtWidgets, ...) of an angle-bracket header that needs Qt Gui, or "".
+function(gui_module included out)
+  set(module "")
+  if(included MATCHES "^(QtGui|QtWidgets|QtPrintSupport|QtOpenGL|QtOpenGLWidgets)/")
+    set(module "${CMAKE_MATCH_1}")
+  elseif(QT_INCLUDE_ROOT AND included MATCHES "^Q[A-Za-z0-9]*$")
+    foreach(candidate QtGui QtWidgets QtPrintSupport QtOpenGL QtOpenGLWidgets)
+      if(EXISTS "${QT_INCLUDE_ROOT}/${candidate}/${included}")
+        set(module ${candidate})
+        break()
+      endif()
+    endforeach()
+  endif()
+  set(${out} "${module}" PARENT_SCOPE)
+endfunction()
 
 # The listed folder a file's folder belongs to ("" when none).
 function(floor_group folder out)
@@ -100,6 +136,10 @@ foreach(f IN LISTS files)
     continue()
   endif()
   floor_of(${group} rank)
+  is_model("${dir}" model)
+  if(MODELS_ONLY AND NOT model)
+    continue()  # the build's check of the models (src/CMakeLists.txt); the test checks every file
+  endif()
   file(STRINGS ${SOURCE_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include(_next)?[ \t]*" "" operand "${line}")
@@ -110,6 +150,11 @@ foreach(f IN LISTS files)
       string(REGEX REPLACE "/.*" "" top "${included}")
       if(DEFINED home_${name} OR (included MATCHES "/" AND top IN_LIST tops))
         string(APPEND problems "  ${f} includes <${included}> in angle brackets (a header of the program: \"${name}\")\n")
+      elseif(model)
+        gui_module("${included}" module)
+        if(module)
+          string(APPEND problems "  ${f} (a model, without widgets) includes <${included}> (${module})\n")
+        endif()
       endif()
       continue()
     elseif(NOT operand MATCHES "^\"([^\"]+)\"")
@@ -122,6 +167,13 @@ foreach(f IN LISTS files)
       continue()  # generated (moc) or a library's own header
     endif()
     floor_group("${home_${name}}" target)
+    if(model)
+      is_model("${home_${name}}" target_model)
+      if(NOT target_model AND NOT target IN_LIST model_floors AND NOT target STREQUAL "")
+        string(APPEND problems "  ${f} (a model, without widgets) includes ${name} (${home_${name}}, not a model)\n")
+        continue()
+      endif()
+    endif()
     if(target STREQUAL group OR target STREQUAL "")
       continue()
     endif()

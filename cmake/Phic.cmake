@@ -30,13 +30,21 @@ function(phic_library target folder)
   phic_rerun_moc_on_new_files(${target} "${sources}")
 endfunction()
 
-# phic_test_suite(<name> <folder> LIBS ...): one executable from every .cpp of the folder (recursively);
-# CTest runs it once on SQLite and once on PostgreSQL (skipped when no server is named in PHIC_TEST_PG).
+# phic_test_suite(<name> <folder> [MODELS] LIBS ...): one executable from every .cpp of the folder
+# (recursively); CTest runs it once on SQLite and once on PostgreSQL (skipped when no server is named in
+# PHIC_TEST_PG). A suite of screens runs in a QApplication with the whole test support; a MODELS suite
+# runs in a QCoreApplication with the test support without widgets (tests/support/model) and links
+# nothing of Qt Gui or Qt Widgets.
 function(phic_test_suite name folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "MODELS" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} Qt6::Test)
+  if(ARG_MODELS)
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/ModelsMain.cpp)
+    target_link_libraries(${name} PRIVATE test_support_model ${ARG_LIBS} Qt6::Test)
+  else()
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main/ProgramMain.cpp)
+    target_link_libraries(${name} PRIVATE test_support ${ARG_LIBS} Qt6::Test)
+  endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   phic_rerun_moc_on_new_files(${name} "${sources}")
   add_test(NAME ${name}_sqlite COMMAND ${name})

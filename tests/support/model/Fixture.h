@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 namespace fixture {
@@ -62,10 +63,22 @@ void hospital(const QString& clientName = QStringLiteral("TEST"), const QVariant
 void employee(const QString& id, const QString& password, const QString& department = QStringLiteral("8"),
               const QString& right1 = QStringLiteral("A"), const QString& right2 = QStringLiteral("S"),
               const QString& lastName = QStringLiteral("TESTER"), const QString& firstName = QStringLiteral("TINA"));
-/// Logs the employee in as the current user (no window).
+/// What the program's side with windows adds to the fixture. The main of a suite of screens
+/// (tests/support/main/ProgramMain.cpp) installs it; a suite of the models alone runs without it.
+struct ProgramHooks {
+    /// Resets the components, the screens (scripted mode) and the messages (recorded).
+    std::function<void()> reset;
+    /// Makes the connection the one every login opens.
+    std::function<void(std::shared_ptr<db::Connection>)> connect;
+    /// Closes the screens and releases the components at the suite's end.
+    std::function<void()> shutdown;
+};
+void setProgramHooks(ProgramHooks hooks);
+
+/// Logs the employee in as the current user (no window; ProgramFixture.cpp, suites of screens).
 void login(const QString& id, const QString& password);
 /// Scripts the login window ("frmLogin") to sign in with these: the next time it shows, it fills the
-/// employee and password and presses OK.
+/// employee and password and presses OK (suites of screens).
 void scriptLogin(const QString& id, const QString& password);
 
 /// Drops the run's PostgreSQL databases (the suite's main calls it).

@@ -1,10 +1,10 @@
-// The main of every test suite.
+// What the main of every test suite runs.
 #include "TestMain.h"
 
 #include "Fixture.h"
 #include "LocalZone.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -64,7 +64,7 @@ ChildResult runChild(const QString& name, const QStringList& args, int timeoutMs
     return finishChild(startChild(name, args), timeoutMs);
 }
 
-int runAll(int argc, char** argv) {
+int runAll(int argc, char** argv, const ApplicationFactory& application) {
     // as the program does before anything else
     dates::readLocalZoneOnce();
     // the offscreen platform warns about window features it lacks; those lines hide real output
@@ -73,10 +73,10 @@ int runAll(int argc, char** argv) {
         if (msg.startsWith(QLatin1String("This plugin does not support"))) return;
         previous(type, ctx, msg);
     });
-    QApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = application(argc, argv);
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         // a child process: its function's answer is the exit code; the program's globals end as in
-        // the program (after QApplication), and nothing of the fixture is made or dropped
+        // the program (after the application), and nothing of the fixture is made or dropped
         QStringList args;
         for (int i = 3; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
         const auto it = children().constFind(QString::fromLocal8Bit(argv[2]));
@@ -111,5 +111,3 @@ int runAll(int argc, char** argv) {
 }
 
 }  // namespace testing
-
-int main(int argc, char** argv) { return testing::runAll(argc, argv); }

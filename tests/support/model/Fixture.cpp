@@ -2,22 +2,26 @@
 #include "Fixture.h"
 
 #include "AppSettings.h"
-#include "Components.h"
 #include "DbError.h"
 #include "EncryptDecrypt.h"
 #include "Globals.h"
-#include "ScreenHost.h"
-#include "Scripted.h"
 #include "Setup.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <utility>
 
 namespace fixture {
+
+namespace {
+ProgramHooks& hooks() {
+    static ProgramHooks h;
+    return h;
+}
+}  // namespace
+
+void setProgramHooks(ProgramHooks h) { hooks() = std::move(h); }
 
 namespace {
 struct PgState {
@@ -105,7 +109,7 @@ std::shared_ptr<db::Connection> database() {
         database::prepare(*c);
     }
     db::setShared(c);
-    comp::CurrentUserComponent::setConnectionFactory([c] { return c; });
+    if (hooks().connect) hooks().connect(c);
     return c;
 }
 
@@ -151,10 +155,7 @@ void resetProgramState() {
     useSettingsFile(settingsDir.filePath(QStringLiteral("test.ini")));
     appSettings().clear();
     resetGlobals();
-    comp::resetComponents();
-    ui::screens().reset();
-    ui::screens().setScripted(true);
-    scripted::install();
+    if (hooks().reset) hooks().reset();
     db::setShared(nullptr);
 }
 }  // namespace
@@ -167,7 +168,7 @@ std::shared_ptr<db::Connection> resetProgram() {
 void resetProgramOn(std::shared_ptr<db::Connection> connection) {
     resetProgramState();
     db::setShared(connection);
-    comp::CurrentUserComponent::setConnectionFactory([connection] { return connection; });
+    if (hooks().connect) hooks().connect(connection);
 }
 
 TwoWorkstations resetProgramForTwoWorkstations() {
@@ -242,24 +243,9 @@ void employee(const QString& id, const QString& password, const QString& departm
                                                          {QStringLiteral("Initial"), QString()}});
 }
 
-void login(const QString& id, const QString& password) {
-    CurrentUser().PasswordDeptCode = QStringLiteral("8");
-    if (!CurrentUser().login(id, password)) throw db::DbError(QStringLiteral("fixture login failed for ") + id);
-}
-
-void scriptLogin(const QString& id, const QString& password) {
-    ui::screens().script(QStringLiteral("frmLogin"), [id, password](QWidget* w) {
-        w->findChild<QLineEdit*>(QStringLiteral("txtUserID"))->setText(id);
-        w->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(password);
-        w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-    });
-}
-
 void shutdown() {
-    ui::screens().reset();
+    if (hooks().shutdown) hooks().shutdown();
     db::setShared(nullptr);
-    comp::resetComponents();
-    comp::CurrentUserComponent::setConnectionFactory({});
     PgState& s = pg();
     if (s.scratchMade) {
         try {

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QCoreApplication;
 class QProcess;
 
 namespace testing {
@@ -13,13 +15,16 @@ namespace testing {
 using TestFactory = std::function<QObject*()>;
 /// Adds a test class to the suite (PHIC_TEST does it at start-up).
 int registerTest(const char* name, TestFactory factory);
+/// Makes the suite's application: a QApplication for a suite of screens, a QCoreApplication for the
+/// models (tests/support/main/).
+using ApplicationFactory = std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)>;
 /// Runs every registered class (or those named with -only Class,Class); answers the failure count.
 /// `--child NAME ARGS...` runs the child NAME instead (see runChild).
-int runAll(int argc, char** argv);
+int runAll(int argc, char** argv, const ApplicationFactory& application);
 
 /// A child of a test: a function the suite's own executable runs in a process of its own (with its own
-/// QApplication, and nothing of the fixture) when started with `--child NAME ARGS...`; its answer is
-/// the process's exit code, after QApplication and the program's globals have gone as in the program.
+/// application, and nothing of the fixture) when started with `--child NAME ARGS...`; its answer is
+/// the process's exit code, after the application and the program's globals have gone as in the program.
 using ChildFunction = std::function<int(const QStringList& args)>;
 int registerChild(const char* name, ChildFunction function);
 

@@ -1,0 +1,2 @@
+// An entry header beside the screens.
+#pragma once
