@@ -16,42 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace kit = ui::kit;
-
-namespace {
-/// Runs the caller's statement with the criteria bound at each "##" marker.
-db::Recordset runQuery(const QString& query, const QString& criteria) {
-    const QString q = query.trimmed();
-    static const QRegularExpression select(QStringLiteral("^(SELECT|WITH)\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (select.match(q).hasMatch()) {
-        QString sql = q;
-        sql.replace(QStringLiteral("'##'"), QStringLiteral("?"));
-        sql.replace(QStringLiteral("##"), QStringLiteral("?"));
-        const QVariantList params(q.count(QStringLiteral("##")), criteria);
-        return db::shared().query(sql, params, QStringLiteral("frmSearcher"));
-    }
-    // a procedure call: its name, then its arguments separated by commas
-    const qsizetype space = q.indexOf(QRegularExpression(QStringLiteral("\\s")));
-    const QString name = space < 0 ? q : q.left(space);
-    QVariantList args;
-    if (space >= 0) {
-        for (QString arg : q.mid(space + 1).split(QLatin1Char(','))) {
-            arg = arg.trimmed();
-            if (arg == QLatin1String("'##'") || arg == QLatin1String("##"))
-                args << criteria;
-            else if (arg.size() >= 2 && arg.startsWith(QLatin1Char('\'')) && arg.endsWith(QLatin1Char('\'')))
-                args << arg.mid(1, arg.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
-            else if (!arg.isEmpty())
-                args << arg;
-        }
-    }
-    return db::shared().call(name, args);
-}
-}  // namespace
 
 frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
     setObjectName(QStringLiteral("frmSearcher"));
@@ -105,7 +72,7 @@ frmSearcher::frmSearcher(QWidget* parent) : ui::Screen(parent) {
 
 void frmSearcher::loadScreen() {
     valid_ = false;
-    grdDispWindow->bind(dialogsupport::withFixedColumn(runQuery(Query, Criteria)));
+    grdDispWindow->bind(dialogsupport::withFixedColumn(db::runSearcherQuery(Query, Criteria)));
     cmdSelect->setEnabled(grdDispWindow->Rows() > 1);
     lblHospital->setText(g().HospitalName);
     setWindowTitle(SearchCaption);

@@ -1,6 +1,10 @@
 // The search windows' lists.
 #include "ListSearch.h"
 
+#include "Connection.h"
+
+#include <QRegularExpression>
+
 namespace db {
 
 QString prefixPattern(const QString& text) { return text.toUpper() + QLatin1Char('%'); }
@@ -59,6 +63,35 @@ Statement listSearchStatement(const ListSearch& s, const QString& text, const QS
     if (!s.orderBy.isEmpty()) st.sql += QStringLiteral(" ORDER BY ") + s.orderBy.join(QStringLiteral(", "));
     if (s.limit > 0) st.sql += QStringLiteral(" LIMIT ") + QString::number(s.limit);
     return st;
+}
+
+Recordset runSearcherQuery(const QString& query, const QString& criteria) {
+    const QString q = query.trimmed();
+    static const QRegularExpression select(QStringLiteral("^(SELECT|WITH)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (select.match(q).hasMatch()) {
+        QString sql = q;
+        sql.replace(QStringLiteral("'##'"), QStringLiteral("?"));
+        sql.replace(QStringLiteral("##"), QStringLiteral("?"));
+        const QVariantList params(q.count(QStringLiteral("##")), criteria);
+        return shared().query(sql, params, QStringLiteral("frmSearcher"));
+    }
+    // a procedure call: its name, then its arguments separated by commas
+    const qsizetype space = q.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QString name = space < 0 ? q : q.left(space);
+    QVariantList args;
+    if (space >= 0) {
+        for (QString arg : q.mid(space + 1).split(QLatin1Char(','))) {
+            arg = arg.trimmed();
+            if (arg == QLatin1String("'##'") || arg == QLatin1String("##"))
+                args << criteria;
+            else if (arg.size() >= 2 && arg.startsWith(QLatin1Char('\'')) && arg.endsWith(QLatin1Char('\'')))
+                args << arg.mid(1, arg.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+            else if (!arg.isEmpty())
+                args << arg;
+        }
+    }
+    return shared().call(name, args);
 }
 
 }  // namespace db

@@ -2,6 +2,8 @@
 // statement, for both engines, that lists its rows.
 #pragma once
 
+#include "Recordset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,5 +66,9 @@ QString containsPattern(const QString& text);
 /// The statement that lists the rows of `s` for the typed `text` and the caller's `filter`; every
 /// value is bound.
 Statement listSearchStatement(const ListSearch& s, const QString& text, const QString& filter = {});
+
+/// The rows of a search window opened on a caller's query: a statement (SELECT or WITH) or a procedure
+/// call with its arguments separated by commas; the typed criteria are bound at each "##" marker.
+Recordset runSearcherQuery(const QString& query, const QString& criteria);
 
 }  // namespace db
