@@ -576,11 +576,11 @@ Timed programTransmittedList() {
     const QDate day = transmittalDay();
     auto* w = static_cast<frmTransmittalReport*>(ui::screens().screen(QStringLiteral("frmTransmittalReport")));
     w->loadScreen();
-    w->optTransType[1]->setChecked(true);
-    w->optAll[0]->setChecked(true);
+    w->findChild<QRadioButton*>(QStringLiteral("optTransType1"))->setChecked(true);
+    w->findChild<QRadioButton*>(QStringLiteral("optAll0"))->setChecked(true);
     Stopwatch clock;
     w->LoadList(day, QStringLiteral("1"), false);
-    return {clock.seconds(), w->flexMSHEntry->Rows() - 2};
+    return {clock.seconds(), w->findChild<ListGrid*>(QStringLiteral("flexMSHEntry"))->Rows() - 2};
 }
 
 Timed floorTransmittedList() {
@@ -1580,11 +1580,11 @@ Timed programComputation(const ComputationKind& kind) {
     if (!s) throw db::DbError(QStringLiteral("the computation screen is not built"));
     // the search's pick of pneumonia (package 1), as the case-rate search hands it over
     computation::CaseRateCaller& caller = *s;
-    const computation::CaseRateSlotControls slots = caller.caseRateSlots();
+    const computation::CaseRateSlotControls slot = caller.caseRateSlots();
     caller.setFirstProcMultiplier(1);
-    slots.lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"));
-    slots.txtIcdCode[0]->setText(QStringLiteral("J18.9"));
-    slots.cmbPackageID[0]->setEditText(QStringLiteral("1"));
+    slot.lblCaseRates[0]->setText(QStringLiteral("PNEUMONIA, UNSPECIFIED ORGANISM"));
+    slot.txtIcdCode[0]->setText(QStringLiteral("J18.9"));
+    slot.cmbPackageID[0]->setEditText(QStringLiteral("1"));
     caller.ComputePackage(0, QStringLiteral("0"));
     return {clock.seconds(), -1};
 }
@@ -2954,11 +2954,12 @@ Timed programBatchReceipt() {
     auto* w = static_cast<frmPaymentBatchEntry*>(ui::screens().screen(QStringLiteral("frmPaymentBatchEntry")));
     const QString receipt = batchReceipt();
     w->loadScreen();
-    w->txtPayment->setText(receipt);
+    w->findChild<QLineEdit*>(QStringLiteral("txtPayment"))->setText(receipt);
+    auto* ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     Stopwatch clock;
-    w->cmdOK_Click();
+    ok->click();
     const double seconds = clock.seconds();
-    const qint64 rows = w->flexMSHList->topLevelItemCount();
+    const qint64 rows = w->findChild<QTreeWidget*>(QStringLiteral("flexMSHList"))->topLevelItemCount();
     if (rows < 50) throw db::DbError(QStringLiteral("receipt %1 lists %2 payments").arg(receipt).arg(rows));
     return {seconds, rows};
 }

@@ -52,9 +52,11 @@ public:
     /// The grid as the list of claims for transmittal reads and changes it.
     Q_INVOKABLE QObject* Transmittal() const;
 
-    // ---- the lists, as the tests read them
+    // ---- the lists, as the tests and the benchmarks run them
     /// The refresh: the staged claims of the options, or the claims transmitted on the date.
     void optTransType_Click(int index);
+    /// The claims transmitted on the date for the member type (the refiled ones when `refiled`).
+    void LoadList(const QDate& date, const QString& memberType, bool refiled);
     void ClearGrid();
     /// The claim keys of the data rows that hold one, in grid order (trimmed).
     QStringList gridKeys() const;
@@ -120,8 +122,6 @@ private:
     transmittal::Options options() const;
 
     // ---- the lists
-    /// The claims transmitted on the date for the member type (the refiled ones when `refiled`).
-    void LoadList(const QDate& date, const QString& memberType, bool refiled);
     void ClearGridNew();
     /// The first data row whose "Adm. #" (trimmed) is `admNum` (trimmed); 0 when none.
     int SearchFromList(const QString& admNum) const;
