@@ -1,13 +1,13 @@
 // Generic search dialog.
 #include "frmSearcher.h"
 
-#include "Connection.h"
 #include "DialogSupport.h"
 #include "FieldLimits.h"
 #include "Formats.h"
 #include "Globals.h"
 #include "Kit.h"
 #include "ListGrid.h"
+#include "ListSearch.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
