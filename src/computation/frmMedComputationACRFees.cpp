@@ -127,7 +127,7 @@ void frmMedComputationACR::geDoctor_Enter() {
     // an empty actual fee
     if (geDoctor->CellText(row, 2).isEmpty() && g().isAllowUpdateDoctorPF) {
         geDoctor->setCellText(row, 2, geDoctor->CellText(row, 3));
-        if (isClient({"FARNEB"})) {
+        if (form_.clients().doctorFeeOnTop) {
             geDoctor->setCellText(row, 5, geDoctor->CellText(row, 2));
             geDoctor->setCellText(row, 2,
                                   feeText(fmt::leadingNumber(geDoctor->CellText(row, 3)) +
@@ -139,7 +139,7 @@ void frmMedComputationACR::geDoctor_Enter() {
     const double fee = caseRatesFee();
     geDoctor->setEnabled(true);
     // the fee ceiling of two clients
-    if (isClient({"VORN", "TOSKA"})) {
+    if (form_.clients().doctorFeeCeiling) {
         const double total = TotalDoctorsPF();
         txtPFpackage->setText(feeText(total));
         cmdSave->setEnabled(!mdlMembers::HasFirstCaseRate(K()));
@@ -159,7 +159,7 @@ void frmMedComputationACR::geDoctor_Enter() {
 void frmMedComputationACR::visitDoctorEnter(int row) {
     if (geDoctor->CurrentColumn() == 0) {
         doctors().enterCode(row, idNum_);
-        if (isClient({"VORN", "TOSKA"})) {
+        if (form_.clients().doctorFeeCeiling) {
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
             if (total > caseRatesFee()) ui::msg(kOverCaseRate, ui::Icon::None);
@@ -174,7 +174,7 @@ void frmMedComputationACR::visitDoctorEnter(int row) {
 void frmMedComputationACR::geDoctor_CellLeave() {
     const int row = geDoctor->CurrentRow();
     if (geDoctor->CurrentColumn() == 0 && !geDoctor->CurrentText().isEmpty()) {
-        if (isClient({"TOSKA"}) && !mOutPatient) {
+        if (form_.clients().doctorFeeCeilingOnLeave && !mOutPatient) {
             const double fee = caseRatesFee();
             const double total = TotalDoctorsPF();
             txtPFpackage->setText(feeText(total));
