@@ -6,6 +6,7 @@
 #include "AuditLog.h"
 #include "ClaimForm2Hooks.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "ClaimStore.h"
 #include "Components.h"
 #include "Connection.h"
@@ -229,8 +230,7 @@ std::optional<Failure> EntryForm::checksAfterValidation(Command command) const {
             return Failure::titledMessage(QStringLiteral("Unable to save. Please check (Confinement Days)!"),
                                           QStringLiteral("Frame3"));
     }
-    if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() && v.admitted.date() >= g().isPBEFImplementationDate &&
-        !v.pbefAnswered)
+    if (g().EnablePBEF && claimperiod::pbefDateReached(v.admitted.date()) && !v.pbefAnswered)
         return Failure::titledMessage(save ? QStringLiteral("Unable to save. PBEF field is required!")
                                            : QStringLiteral("Unable to print. PBEF field is required!"));
     return std::nullopt;
@@ -764,8 +764,7 @@ void EntryForm::statement(Step step, const QString& key) {
             database::members::setMemberSexByNumber(c, memberDigits, memberSex, who);
             break;
         case Step::Pbef:
-            if (g().EnablePBEF && g().isPBEFImplementationDate.isValid() &&
-                v.admitted.date() >= g().isPBEFImplementationDate)
+            if (g().EnablePBEF && claimperiod::pbefDateReached(v.admitted.date()))
                 database::claims::setPbef(c, key, v.pbef, who);
             break;
         case Step::PatientDays:

@@ -6,6 +6,7 @@
 #include "ClaimForm2Hooks.h"
 #include "ClaimForm2Print.h"
 #include "ClaimKey.h"
+#include "ClaimPeriod.h"
 #include "Components.h"
 #include "CurrentUser.h"
 #include "Errors.h"
@@ -35,7 +36,7 @@ QDate admissionDate(const QString& idNum) {
     State& s = state();
     const QString key = claimkey::normalized(idNum);
     if (!key.isEmpty() && key == s.AdmissionKey) return s.Admission;
-    const QDate d = dates::parseDate(mdlMembers::GetAdmissionDate(idNum));
+    const QDate d = mdlMembers::GetAdmissionDate(idNum);
     if (!d.isValid())
         throw AppError(QStringLiteral("Claim %1 has no admission date: Claim Form 2 cannot be printed for it.")
                            .arg(idNum.trimmed()));
@@ -139,8 +140,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     gl.CurrentIDNum = claim.ClaimIDNum();
     const QString key = gl.CurrentIDNum;
     const QDate admitted = admissionDate(key);
-    const bool formsPeriod = admitted >= gl.FormsImplementationDate;
-    const bool acrPeriod = admitted >= gl.ACRFormsImplementationDate;
+    const bool formsPeriod = claimperiod::newForms(admitted);
+    const bool acrPeriod = claimperiod::allCaseRates(admitted);
 
     // 5. age: the months of an infant
     const QString age = claim.ClaimAge();
@@ -170,7 +171,7 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     // 7. admitting diagnosis: 254 characters, the rest on the all-case-rates forms' second line
     const QString admitting = claim.ClaimDiagnoses().ClaimAdmittingDiagnosis();
     put(r, field::AdmittingDiagnosis, admitting.left(254));
-    if (admitted > gl.ACRFormsImplementationDate) put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
+    if (claimperiod::allCaseRatesAfterFirstDay(admitted)) put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
 
     // 8. confinement dates
     const QDateTime admission = claim.ClaimAdmissionDateTime();

@@ -2,6 +2,7 @@
 // the unpaid, underpaid, aging and package reports, Parts III and IV, the claim letters, the
 // over-payment voucher, the doctors' remittances and the other lists of frmView2.
 #include "ViewerCatalogue.h"
+#include "ClaimPeriod.h"
 #include "frmView2.h"
 
 #include "mdlMembers.h"
@@ -54,13 +55,13 @@ int ledgerType(const frmView& v) {
 /// Report 26: the claim's admission date, looked up before the file opens.
 const char* const kAdmission = "admissionDate";
 void lookUpAdmission(frmView& v) {
-    v.setProperty(kAdmission, dates::parseDate(mdlMembers::GetAdmissionDate(v.get_IdNum())));
+    v.setProperty(kAdmission, mdlMembers::GetAdmissionDate(v.get_IdNum()));
 }
 /// Part II and III signatory from the forms' date on, where the hospital allows it; a claim without an
 /// admission date prints none.
 bool signatoryApplies(frmView& v) {
     const QDate admitted = v.property(kAdmission).toDate();
-    return g().IsAllowPart23Signatory && admitted.isValid() && admitted >= g().FormsImplementationDate;
+    return g().IsAllowPart23Signatory && claimperiod::newForms(admitted);
 }
 
 /// A value of the over-payment window, which stays open beneath the viewer (empty when it is not there).
