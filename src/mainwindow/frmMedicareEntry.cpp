@@ -82,7 +82,8 @@ void frmMedicare::mnuAutomaticComputation_Click() {
             }
         }
     }
-    QWidget* screen = ui::screens().open(claimperiod::computationScreen(period, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
+    QWidget* screen =
+        ui::screens().open(claimperiod::computationScreen(period, !inPatientScreen), {{QStringLiteral("IdNum"), key}});
     if (removeWhenSaved && screen && screen->property("SavedEntry").toBool()) removeSelectedRow(grid);
 }
 

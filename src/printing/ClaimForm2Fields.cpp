@@ -171,7 +171,8 @@ void FillClaimForm2Fields(report::Report& r, bool withICD, bool hideDoctor, int 
     // 7. admitting diagnosis: 254 characters, the rest on the all-case-rates forms' second line
     const QString admitting = claim.ClaimDiagnoses().ClaimAdmittingDiagnosis();
     put(r, field::AdmittingDiagnosis, admitting.left(254));
-    if (claimperiod::allCaseRatesAfterFirstDay(admitted)) put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
+    if (claimperiod::allCaseRatesAfterFirstDay(admitted))
+        put(r, field::AdmittingDiagnosisContinued, admitting.mid(254, 254));
 
     // 8. confinement dates
     const QDateTime admission = claim.ClaimAdmissionDateTime();

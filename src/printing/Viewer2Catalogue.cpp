@@ -1,8 +1,8 @@
 // The second viewer's catalogue, reports 1 to 41 (no 40): the blank claim forms, the maternity package,
 // the unpaid, underpaid, aging and package reports, Parts III and IV, the claim letters, the
 // over-payment voucher, the doctors' remittances and the other lists of frmView2.
-#include "ViewerCatalogue.h"
 #include "ClaimPeriod.h"
+#include "ViewerCatalogue.h"
 #include "frmView2.h"
 
 #include "mdlMembers.h"
@@ -54,9 +54,7 @@ int ledgerType(const frmView& v) {
 
 /// Report 26: the claim's admission date, looked up before the file opens.
 const char* const kAdmission = "admissionDate";
-void lookUpAdmission(frmView& v) {
-    v.setProperty(kAdmission, mdlMembers::GetAdmissionDate(v.get_IdNum()));
-}
+void lookUpAdmission(frmView& v) { v.setProperty(kAdmission, mdlMembers::GetAdmissionDate(v.get_IdNum())); }
 /// Part II and III signatory from the forms' date on, where the hospital allows it; a claim without an
 /// admission date prints none.
 bool signatoryApplies(frmView& v) {

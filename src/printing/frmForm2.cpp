@@ -83,8 +83,8 @@ void frmForm2::printPage(int page) {
     const bool preprinted = chkPrePrinted->isChecked();
     core::claimForm2Values().IsPrePrinted = preprinted;
     // the layout of the "Preprinted" box: 4 ticked, 3 not
-    report::Report& r = printing::openClaimFormReport(
-        claimperiod::claimForm2File(preprinted ? 4 : 3, admitted, gl.ServerDate.date()));
+    report::Report& r =
+        printing::openClaimFormReport(claimperiod::claimForm2File(preprinted ? 4 : 3, admitted, gl.ServerDate.date()));
     // 3. the page's doctors, then the field map
     cf2::FillCF2PhysicianFields(r, page);
     cf2::FillCF2SurgeonFields(r, page);

@@ -98,8 +98,8 @@ private slots:
         QTest::addColumn<QDate>("server");
         QTest::addColumn<QString>("file");
         const QDate admitted(2024, 3, 1), now(2024, 6, 3), later(2025, 1, 1);
-        QTest::newRow("preprinted, forms period") << true << QDate(2020, 1, 1) << later << now
-                                                  << "NewClaimForm2_Preprinted.rpt";
+        QTest::newRow("preprinted, forms period")
+            << true << QDate(2020, 1, 1) << later << now << "NewClaimForm2_Preprinted.rpt";
         QTest::newRow("preprinted, admitted the day before the forms")
             << true << admitted.addDays(1) << later << now << "NewClaimWithICD_PrePrinted.rpt";
         QTest::newRow("preprinted, server the day before the forms")

@@ -14,22 +14,22 @@ Dates settingsDates() { return datesOf(g()); }
 
 QDate firstScheduleEnd() { return {2009, 4, 5}; }
 
-// The null date sorts before every date, so an empty setting is reached by every admission.
+// A date the settings leave empty (the null date) sorts before every date: every admission reaches it.
 Period periodOf(const QDate& admitted, const Dates& dates) {
     if (!admitted.isValid() || admitted < firstScheduleEnd()) return Period::FirstSchedule;
-    if (admitted >= dates.allCaseRates) return Period::AllCaseRates;
-    if (admitted >= dates.forms) return Period::NewForms;
+    if (allCaseRates(admitted, dates)) return Period::AllCaseRates;
+    if (newForms(admitted, dates)) return Period::NewForms;
     return Period::DatedRates;
 }
 
-bool newForms(const QDate& day, const Dates& dates) { return periodOf(day, dates) >= Period::NewForms; }
+bool newForms(const QDate& day, const Dates& dates) { return day.isValid() && day >= dates.forms; }
 
 bool allCaseRates(const QDate& admitted, const Dates& dates) {
-    return periodOf(admitted, dates) == Period::AllCaseRates;
+    return admitted.isValid() && admitted >= dates.allCaseRates;
 }
 
 bool allCaseRatesAfterFirstDay(const QDate& admitted, const Dates& dates) {
-    return allCaseRates(admitted, dates) && admitted > dates.allCaseRates;
+    return admitted.isValid() && admitted > dates.allCaseRates;
 }
 
 bool afterBenefitsDate(const QDate& admitted, const Dates& dates) {
@@ -72,16 +72,16 @@ QString computationScreen(Period period, bool outPatient) {
 
 QString claimForm2File(int formatType, const QDate& admitted, const QDate& serverDay, const Dates& dates) {
     const bool serverForms = newForms(serverDay, dates);
-    const Period period = periodOf(admitted, dates);
+    const bool admittedForms = newForms(admitted, dates);
     // the printed layouts: the all-case-rates or the new form once the server is past the forms' date
     const auto printed = [&](const QString& older) {
         if (!serverForms) return older;
-        if (period == Period::AllCaseRates) return QStringLiteral("NewClaimForm2ACR.rpt");
-        return period == Period::NewForms ? QStringLiteral("NewClaimForm2.rpt") : older;
+        if (allCaseRates(admitted, dates)) return QStringLiteral("NewClaimForm2ACR.rpt");
+        return admittedForms ? QStringLiteral("NewClaimForm2.rpt") : older;
     };
-    // the pre-printed layouts have one new form for the new forms and the all-case-rates claims
+    // the pre-printed layouts have one new form, also for the all-case-rates claims
     const auto preprinted = [&](const QString& older) {
-        return serverForms && period >= Period::NewForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt") : older;
+        return serverForms && admittedForms ? QStringLiteral("NewClaimForm2_Preprinted.rpt") : older;
     };
     switch (formatType) {
         case 1:

@@ -12,7 +12,8 @@ namespace claimperiod {
 /// The periods a claim's admission date falls in, in their order. The first schedule ends with a fixed
 /// day; the hospital settings start the new forms (FormsImplementationDate) and the all-case-rates
 /// scheme (ACRFormsImplementationDate). The dated rates run from the first schedule's end to the
-/// all-case-rates date: a claim of the new forms is computed on the dated rates too.
+/// all-case-rates date: a claim of the new forms is computed on the dated rates too. periodOf orders
+/// the periods; each predicate below compares with its own date alone, whatever the others say.
 enum class Period { FirstSchedule, DatedRates, NewForms, AllCaseRates };
 
 /// The implementation dates of the hospital settings that the rules compare with.
@@ -30,18 +31,19 @@ Dates settingsDates();
 /// The day the dated rate schedule begins: admissions before it are of the first schedule.
 QDate firstScheduleEnd();
 
-/// The period of a claim admitted on `admitted`. A day before the first schedule's end is of the first
-/// schedule whatever the settings say; from there the latest period whose start the day has reached
-/// (an implementation date the settings leave empty counts as reached). A claim without an admission
-/// date (the null date) is of the first schedule, as no date sorts first.
+/// The period of a claim admitted on `admitted`, which chooses its entry and computation screens. A day
+/// before the first schedule's end is of the first schedule whatever the settings say (a claim without
+/// an admission date too, as no date sorts first); a later day is of the all-case-rates period from
+/// that date on, else of the new forms from theirs, else of the dated rates. The dates are meant in
+/// their order (first schedule's end, forms, all case rates); an empty setting is reached by every day.
 Period periodOf(const QDate& admitted, const Dates& dates = settingsDates());
 
-/// The new claim forms are in use on the day: its period is the new forms' or the all-case-rates'.
-/// Asked of an admission date, and of the server's date where the form printed depends on the day.
+/// The new claim forms are in use on the day: on or after the forms' date. Asked of an admission, and of
+/// the server's date where the form printed depends on the day. No date (the null date): not in use.
 bool newForms(const QDate& day, const Dates& dates = settingsDates());
-/// The claim is of the all-case-rates period.
+/// Admitted on or after the all-case-rates date; a claim without an admission date is not.
 bool allCaseRates(const QDate& admitted, const Dates& dates = settingsDates());
-/// The claim is of the all-case-rates period and admitted after its first day.
+/// Admitted after the all-case-rates date's first day.
 bool allCaseRatesAfterFirstDay(const QDate& admitted, const Dates& dates = settingsDates());
 
 /// The benefit packages change the claim's case and amounts: admitted on a later day than the benefits'
